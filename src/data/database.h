@@ -1,0 +1,135 @@
+#pragma once
+
+#include "core/error.h"
+#include "data/record.h"
+#include "data/sql.h"
+
+#include <functional>
+#include <memory>
+
+namespace zf {
+
+/// The table engine refused something: a full disk, a damaged file, a repeated unique key.
+class DatabaseError : public Error {
+public:
+    using Error::Error;
+};
+
+/// The row to be written was deleted, or changed, by another workstation.
+class ConflictError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
+/// Whether a write goes over what another workstation has stored in the same fields since they were read.
+enum class Conflicts { Overwrite, Refuse };
+
+/// One connection, to one file or to several that commit together.
+///
+/// No call leaves a statement open, since a half-read one would block every other workstation's commit. A lock held
+/// elsewhere is waited for without limit.
+class Database {
+public:
+    enum class Open { Existing, Create };
+
+    /// `name` is what SQL and the schema call the file.
+    Database(const QString& path, const QString& name, Open open = Open::Existing);
+    ~Database();
+
+    void attach(const QString& path, const QString& name, Open open = Open::Existing);
+    /// The names of the files, the first one first.
+    QStringList names() const;
+
+    // Any SQL.
+
+    /// Returns the number of rows changed.
+    int execute(const Sql& sql);
+    Records query(const Sql& sql);
+    /// Row by row, for results too long to hold. `visit` must not show a message or wait for the user.
+    void forEach(const Sql& sql, const std::function<void(const Record&)>& visit);
+    /// An empty row of the same fields when there is none.
+    Record queryOne(const Sql& sql);
+    /// The first column of the first row, which needs no note of its kind; empty when there is none.
+    Value scalar(const Sql& sql, Value::Kind kind);
+    Decimal decimal(const Sql& sql) { return scalar(sql, Value::Kind::Decimal).toDecimal(); }
+    qint64 integer(const Sql& sql) { return scalar(sql, Value::Kind::Integer).toInteger(); }
+
+    // One table. Without an order, rows come as stored.
+
+    Records select(const Table& table, const Sql& condition = {}, const Sql& order = {});
+    /// When there is none, an empty row that is not stored.
+    Record first(const Table& table, const Sql& condition = {}, const Sql& order = {});
+    /// The first row of the key's table with that key: `find(goods::goodno, code)`.
+    Record find(const Field& key, const Value& value);
+    bool exists(const Table& table, const Sql& condition = {});
+    bool exists(const Field& key, const Value& value);
+    int count(const Table& table, const Sql& condition = {});
+    /// Over the field's table; empty when that has no rows.
+    Value smallest(const Field& field);
+    Value largest(const Field& field);
+
+    /// Takes the fields by name. Returns the new row's id.
+    qint64 insert(const Table& table, const Record& row);
+    using Assignments = std::vector<std::pair<Field, Value>>;
+    qint64 insert(const Table& table, const Assignments& values);
+    /// Writes the fields in which `changed` differs from the stored row `read`. Throws ConflictError.
+    void update(const Table& table, const Record& read, const Record& changed,
+                Conflicts conflicts = Conflicts::Overwrite);
+    /// Returns the number of rows changed, as does remove().
+    int update(const Table& table, const Assignments& values, const Sql& condition);
+    /// Raises a balance in the first row that meets the condition, from whatever it holds now; false when there is no
+    /// such row. Call it inside a transaction.
+    bool add(const Field& balance, Decimal amount, const Sql& condition);
+    int remove(const Table& table, const Sql& condition);
+    void remove(const Table& table, const Record& stored);
+
+    // Transactions.
+
+    /// Runs `work` as one transaction over all files, and rolls back when it throws. One inside another is part of it.
+    /// No message may be shown and no window opened until it ends.
+    void transaction(const std::function<void()>& work);
+    /// Lets several reads see the same state of the files. Other workstations' saves wait meanwhile.
+    void snapshot(const std::function<void()>& work);
+    bool inTransaction() const;
+    /// Runs `action` once the present transaction has been committed; never, when it is rolled back.
+    void afterCommit(std::function<void()> action);
+
+    /// Grows with every row that this connection writes.
+    qint64 changeCount() const;
+    /// Called again and again while a lock is waited for (true), and when the wait is over (false).
+    static void onWaiting(std::function<void(bool waiting)> notify);
+    /// Timers that fire meanwhile must leave the databases alone.
+    static bool isWaiting();
+
+    /// Writes a consistent copy of one of the files to `path`, replacing what is there. Inside snapshot(), the copies
+    /// of several files agree with each other.
+    void copyTo(const QString& name, const QString& path);
+
+private:
+    class Statement;
+    struct Connection;
+    void run(const Sql& begin, const std::function<void()>& work);
+
+    std::unique_ptr<Connection> connection_;
+};
+
+/// The firm's six databases: the connection that a DatabaseScope has made current.
+Database& db();
+/// Whether it is in the middle of a transaction, which nothing may hold up by waiting for the user.
+bool transactionIsOpen();
+
+class DatabaseScope {
+public:
+    explicit DatabaseScope(Database& database);
+    ~DatabaseScope();
+    DatabaseScope(const DatabaseScope&) = delete;
+    DatabaseScope& operator=(const DatabaseScope&) = delete;
+
+private:
+    Database* previous_;
+};
+
+/// Whether the file begins as every SQLite database does.
+bool isDatabaseFile(const QString& path);
+
+} // namespace zf
