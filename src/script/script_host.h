@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/error.h"
+#include "script/scriptable.h"
+
+#include <chrono>
+
+namespace zf {
+
+/// The message names the file and the line.
+class ScriptError : public Error {
+public:
+    ScriptError(const QString& file, int line, const QString& reason);
+
+    int line() const { return line_; }
+
+private:
+    int line_;
+};
+
+/// Runs editable programs: JavaScript, with the shared library at hand. What one run defines, the next run on the same
+/// host can use.
+class ScriptHost {
+public:
+    ScriptHost();
+    ~ScriptHost();
+
+    void define(const QString& name, const Value& value);
+    void define(const QString& name, Scriptable object);
+
+    /// The value of the last expression. Throws ScriptError when the program fails, or computes for too long.
+    Value run(const QString& source, const QString& fileName = {});
+    Value runFile(const QString& path);
+
+    /// "Compiles": throws ScriptError unless the syntax is right. Nothing is run.
+    static void check(const QString& source, const QString& fileName = {});
+
+    /// Time spent waiting for the user does not count.
+    static inline std::chrono::milliseconds timeLimit{5000};
+
+private:
+    class Bridge;
+    std::unique_ptr<Bridge> bridge_;
+};
+
+/// UTF-8, or else Big5. Throws Error.
+QString readProgram(const QString& path);
+/// Nothing but line comments, as every program is until someone edits it: not worth starting a host for.
+bool isEmptyProgram(const QString& source);
+
+} // namespace zf

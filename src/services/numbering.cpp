@@ -1,0 +1,109 @@
+#include "services/numbering.h"
+
+#include "core/mask.h"
+#include "data/database.h"
+#include "services/settings/settings.h"
+
+namespace zf {
+namespace {
+
+qint64 serialsOf(int digits)
+{
+    return QString(digits, u'9').toLongLong();
+}
+
+/// `advance` makes the next number from the last, which the first row in that order holds.
+QString draw(const TextField& counter, const Sql& which, const Sql& order, Draw how,
+             const std::function<QString(const QString& last)>& advance)
+{
+    const Table table{counter.table};
+    QString next;
+    const auto step = [&] {
+        const Record row = db().first(table, which, order);
+        next = advance(row[counter]);
+        if (how == Draw::Peek)
+            return;
+        const Sql field = Sql::name(counter.name);
+        db().execute(row.isStored() ? "UPDATE" + Sql(table) + "SET" + field + Sql("= ?", next) + "WHERE" +
+                                          rowIdOf(table) + Sql("= ?", row.id())
+                                    : "INSERT INTO" + Sql(table) + "(" + field + Sql(") VALUES (?)", next));
+    };
+    if (how == Draw::Take)
+        db().transaction(step);
+    else
+        step();
+    return next;
+}
+
+} // namespace
+
+QString serialNumber(const TextField& counter, const QString& head, const TextField& key, Draw how)
+{
+    constexpr int digits = 5;
+    // A blank head keeps its place, since the serial is read from the second character on.
+    const QString letter = head.leftJustified(1, u' ', true);
+    return draw(counter, {}, {}, how, [&](const QString& last) {
+        qint64 serial = std::max<qint64>(Decimal::leading(last.mid(1, digits)).toInteger(), 0);
+        while (++serial <= serialsOf(digits)) {
+            if (const QString number = letter + zeroPadded(serial, digits); !db().exists(key, number))
+                return number;
+        }
+        throw Error("流水號 " + letter + "99999 已用完,請在參數設定更換起始字元並重設目前編號");
+    });
+}
+
+QString periodNumber(const TextField& counter, const QString& head, const QString& period, int serialDigits, Draw how)
+{
+    // The length too: after a change of scheme, "1101" is also the beginning of a day's row "1101231001".
+    const Sql ofPeriod =
+        startsWith(counter, period) && "length(" + Sql(counter) + Sql(") = ?", period.size() + serialDigits);
+    return head + draw(counter, ofPeriod, Sql(counter) + "DESC", how, [&](const QString& last) {
+               const qint64 serial = last.mid(period.size()).toLongLong() + 1;
+               if (serial > serialsOf(serialDigits))
+                   throw Error(QString("期間 %1 的單號已用完,請改用其他日期或編號方式").arg(period));
+               return period + zeroPadded(serial, serialDigits);
+           });
+}
+
+Numbering::Numbering(const Kind& kind)
+    : kind_(kind), flag_(settings().flag(kind.scheme)), head_(settings().text(kind.head))
+{
+    const int chosen = flag_ - '0';
+    scheme_ = chosen < 0 ? Scheme::Typed : chosen > static_cast<int>(kind.lastScheme) ? kind.otherwise : Scheme{chosen};
+}
+
+QString Numbering::periodOf(Scheme scheme, QDate date)
+{
+    const int year = documentYear(date);
+    if (scheme == Scheme::Monthly)
+        return zeroPadded(year, 2) + date.toString("MM");
+    return zeroPadded(year, scheme == Scheme::Daily ? 4 : 3) + date.toString("MMdd");
+}
+
+QString Numbering::next(QDate date, Draw how) const
+{
+    if (followsDate() && date.isNull())
+        throw Error("日期未輸入,無法編號");
+    const QString period = periodOf(scheme_, date);
+    switch (scheme_) {
+    case Scheme::Serial: return serialNumber(kind_.serialCounter, head_, kind_.key, how);
+    case Scheme::Daily: return periodNumber(kind_.periodCounter, {}, period, 2, how);
+    case Scheme::Monthly:
+        return periodNumber(kind_.periodCounter, kind_.monthlyHead ? kind_.monthlyHead : head_, period, 4, how);
+    case Scheme::DailyShort: return periodNumber(kind_.periodCounter, {}, period, 3, how);
+    case Scheme::Typed: break;
+    }
+    return {};
+}
+
+QString accountMonth(int closingDay, QDate date)
+{
+    if (date.isNull())
+        return {};
+    const QDate month = statementMonth(closingDay, date);
+    const bool republic = settings().flag(param::republicAccountMonth) == '1';
+    const int year = republic ? month.year() - republicEraOffset : documentYear(month);
+    return zeroPadded(year, settings().flag(param::longAccountMonth) == '1' ? 4 : 2) + month.toString("MM");
+}
+
+} // namespace zf

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "data/table.h"
+#include "services/settings/parameters.h"
+
+namespace zf {
+
+enum class Draw {
+    Peek, ///< Shows the next number; another workstation may still take it.
+    Take, ///< In a transaction of its own: the number stays used even when the save fails.
+};
+
+// Both throw an Error for the user when the serials have run out.
+
+/// The head letter and five digits, counted in a field of a one-row table. Numbers in use as `key` are passed over.
+QString serialNumber(const TextField& counter, const QString& head, const TextField& key, Draw draw);
+/// Head, period and serial. The counter's table holds the last number of each period, without the head.
+QString periodNumber(const TextField& counter, const QString& head, const QString& period, int serialDigits, Draw draw);
+
+/// How one kind of document is numbered, as the parameters said when this was made.
+class Numbering {
+public:
+    enum class Scheme {
+        Serial,     ///< S00001
+        Typed,      ///< By the user.
+        Daily,      ///< 0113011501
+        Monthly,    ///< S13010001
+        DailyShort, ///< 1130115001
+    };
+
+    struct Kind {
+        Switch scheme;
+        Parameter head;
+        TextField key;
+        TextField serialCounter;
+        /// Left out by kinds that know no date schemes.
+        TextField periodCounter;
+        /// The last scheme that the kind knows.
+        Scheme lastScheme = Scheme::Typed;
+        /// What a parameter beyond that means.
+        Scheme otherwise = Scheme::Typed;
+        /// In place of the head letter of monthly numbers.
+        const char* monthlyHead = nullptr;
+    };
+
+    explicit Numbering(const Kind& kind);
+
+    Scheme scheme() const { return scheme_; }
+    bool isTyped() const { return scheme_ == Scheme::Typed; }
+    bool followsDate() const { return scheme_ >= Scheme::Daily; }
+    /// The parameters themselves, for the log.
+    char schemeFlag() const { return flag_; }
+    const QString& head() const { return head_; }
+
+    /// Empty when numbers are typed.
+    QString next(QDate date, Draw draw) const;
+    /// The part of a date-based number that comes from the date.
+    static QString periodOf(Scheme scheme, QDate date);
+
+private:
+    Kind kind_;
+    char flag_;
+    Scheme scheme_;
+    QString head_;
+};
+
+/// `monthsec`: the statement month of a document, for a party with that closing day.
+QString accountMonth(int closingDay, QDate date);
+
+} // namespace zf

@@ -1,0 +1,25 @@
+#include "services/settings/parameters.h"
+
+namespace zf {
+
+std::span<const Parameter> allParameters()
+{
+#define ZF_SWITCH(name, ...) param::name,
+#define ZF_FIELD(kind, name, ...) param::name,
+    static constexpr Parameter all[] = {
+#include "services/settings/parameters.inc"
+    };
+    return all;
+}
+
+std::span<const Global> allGlobals()
+{
+#define ZF_GLOBAL(name, stored) setting::name,
+#define ZF_SECRET_GLOBAL(name, stored) setting::name,
+    static constexpr Global all[] = {
+#include "services/settings/globals.inc"
+    };
+    return all;
+}
+
+} // namespace zf
