@@ -6,6 +6,8 @@ std::span<const Parameter> allParameters()
 {
 #define ZF_SWITCH(name, ...) param::name,
 #define ZF_FIELD(kind, name, ...) param::name,
+#define ZF_SHARED_SWITCH(...)
+#define ZF_SHARED_FIELD(...)
     static constexpr Parameter all[] = {
 #include "services/settings/parameters.inc"
     };

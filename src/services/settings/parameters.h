@@ -24,6 +24,12 @@ struct Parameter {
     Kind kind;
     /// In a new installation.
     std::string_view first;
+
+    /// The field number `index`, from 0, of a parameter that is a row of equally wide fields.
+    constexpr Parameter slice(int index, int sliceWidth) const
+    {
+        return {name, string, position + index * sliceWidth, sliceWidth, kind, {}};
+    }
 };
 
 struct Switch : Parameter {};
@@ -34,12 +40,17 @@ namespace param {
     inline constexpr Switch name{{#name, string, position, 1, Parameter::Kind::Switch, first}};
 #define ZF_FIELD(kind, name, string, from, to, first)                                                                  \
     inline constexpr Parameter name{#name, string, from, to - from + 1, Parameter::Kind::kind, first};
+#define ZF_SHARED_SWITCH(...) ZF_SWITCH(__VA_ARGS__, "")
+#define ZF_SHARED_FIELD(...) ZF_FIELD(__VA_ARGS__, "")
 #include "services/settings/parameters.inc"
 #undef ZF_SWITCH
 #undef ZF_FIELD
+#undef ZF_SHARED_SWITCH
+#undef ZF_SHARED_FIELD
 
 } // namespace param
 
+/// Those that own their positions; no two of them overlap.
 std::span<const Parameter> allParameters();
 
 /// A field of a master or a document that the firm switches on and names itself.
@@ -48,6 +59,18 @@ struct UserField {
     Parameter caption;
 };
 using UserFields = std::array<UserField, 5>;
+
+/// A size code and what is printed for it.
+struct SizePair {
+    Parameter code;
+    Parameter printed;
+};
+
+struct ReceiptPrinterParameters {
+    Parameter name;
+    Parameter copies;
+    Parameter layout;
+};
 
 namespace param {
 
@@ -62,6 +85,33 @@ ZF_USER_FIELDS(goods)
 ZF_USER_FIELDS(slip)
 #undef ZF_USER_FIELDS
 #undef ZF_USER_FIELD
+
+/// The goods' user fields 6 to 15.
+inline constexpr auto extraGoodsUserFields = [] {
+    std::array<UserField, 10> fields{};
+    for (int i = 0; i < 10; ++i)
+        fields[i] = {Switch{extraGoodsFieldsShown.slice(i, 1)}, extraGoodsFieldCaptions.slice(i, 8)};
+    return fields;
+}();
+
+inline constexpr auto sizePairs = [] {
+    std::array<SizePair, 14> pairs{};
+    for (int i = 0; i < 8; ++i)
+        pairs[i] = {sizeCodes1.slice(i, 3), printedSizes1.slice(i, 3)};
+    for (int i = 0; i < 6; ++i)
+        pairs[8 + i] = {sizeCodes2.slice(i, 3), printedSizes2.slice(i, 3)};
+    return pairs;
+}();
+
+inline constexpr std::array dealerPriceCaptions{dealerPriceCaption1, dealerPriceCaption2, dealerPriceCaption3,
+                                                dealerPriceCaption4, dealerPriceCaption5};
+
+inline constexpr std::array<ReceiptPrinterParameters, 4> receiptPrinters{{
+    {receiptPrinterName1, receiptCopies1, receiptLayout1},
+    {receiptPrinterName2, receiptCopies2, receiptLayout2},
+    {receiptPrinterName3, receiptCopies3, receiptLayout3},
+    {receiptPrinterName4, receiptCopies4, receiptLayout4},
+}};
 
 } // namespace param
 

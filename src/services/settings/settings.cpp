@@ -100,13 +100,8 @@ Settings Settings::first(const QString& folder)
     Settings settings(folder);
     for (const char string : strings)
         settings.entries_[stringName(string)] = unsetString(string);
-    // Where a position has two meanings, the one with a value of its own comes last.
-    for (const bool withValue : {false, true}) {
-        for (const Parameter& parameter : allParameters()) {
-            if (withValue == (!parameter.first.empty() && parameter.first != "0"))
-                settings.write(parameter.string, parameter.position, parameter.width, textOf(parameter.first));
-        }
-    }
+    for (const Parameter& parameter : allParameters())
+        settings.write(parameter.string, parameter.position, parameter.width, textOf(parameter.first));
     settings.set(setting::companyName, "我的公司");
     settings.set(setting::temporaryFolder, "tmp\\");
     settings.set(setting::programCode, "ZFERP");
