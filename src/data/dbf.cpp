@@ -1,0 +1,177 @@
+#include "data/dbf.h"
+
+#include "core/big5.h"
+#include "core/clock.h"
+#include "core/error.h"
+#include "core/files.h"
+
+#include <QDir>
+#include <QtEndian>
+
+namespace zf {
+namespace {
+
+// The file is a header, a descriptor for each field, an end mark, and rows of equal length.
+constexpr int blockSize = 32;
+constexpr int changeDateAt = 1;
+constexpr int rowCountAt = 4;
+constexpr int headerSizeAt = 8;
+constexpr int rowSizeAt = 10;
+constexpr int codePageAt = 29;
+
+constexpr int longestName = 10;
+constexpr int letterAt = 11;
+constexpr int widthAt = 16;
+constexpr int decimalsAt = 17;
+
+constexpr char withoutMemos = 0x03;
+constexpr char big5CodePage = 0x78;
+constexpr char endOfFields = 0x0D;
+constexpr char endOfFile = 0x1A;
+constexpr char deletedMark = '*';
+
+struct Column {
+    Field field;
+    char letter;
+    int offset;
+    int width;
+};
+
+std::optional<FieldType> typeOf(char letter, int width, int decimals)
+{
+    switch (letter) {
+    case 'C': return type::text(width);
+    case 'N':
+    case 'F': return type::decimal();
+    case 'I': return width == 4 && decimals == 0 ? std::optional<FieldType>(type::integer()) : std::nullopt;
+    case 'D': return type::date;
+    case 'L': return type::logical;
+    default: return std::nullopt;
+    }
+}
+
+/// Nothing when the descriptors don't add up to the length of a row.
+std::optional<std::vector<Column>> columnsIn(QByteArrayView header, int rowSize)
+{
+    std::vector<Column> columns;
+    int offset = 1;
+    for (qsizetype at = blockSize; at + blockSize <= header.size() && header[at] != endOfFields; at += blockSize) {
+        const QByteArrayView block = header.sliced(at, blockSize);
+        const QString name = big5::decode(block.first(qstrnlen(block.data(), longestName)));
+        const int width = static_cast<quint8>(block[widthAt]);
+        if (const auto type = typeOf(block[letterAt], width, block[decimalsAt]))
+            columns.push_back({Field::named(name, *type), block[letterAt], offset, width});
+        offset += width;
+    }
+    return offset == rowSize && offset > 1 ? std::optional(columns) : std::nullopt;
+}
+
+Value valueIn(QByteArrayView row, const Column& column)
+{
+    const QByteArrayView bytes = row.sliced(column.offset, column.width);
+    if (column.letter == 'I')
+        return qFromLittleEndian<qint32>(bytes.data());
+    // A writer that cuts at the field's width leaves half a character behind.
+    const QString text = big5::decode(bytes).remove(QChar::ReplacementCharacter).remove(QChar::Null);
+    if (column.letter == 'L')
+        return text.startsWith(u'T', Qt::CaseInsensitive) || text.startsWith(u'Y', Qt::CaseInsensitive);
+    return column.letter == 'C' ? text : text.trimmed();
+}
+
+Column columnFor(const Field& field, int offset)
+{
+    switch (field.type.kind) {
+    case Value::Kind::Text: return {field, 'C', offset, field.type.width};
+    case Value::Kind::Date: return {field, 'D', offset, 8};
+    case Value::Kind::Logical: return {field, 'L', offset, 1};
+    default: return {field, 'N', offset, field.type.width};
+    }
+}
+
+QByteArray bytesOf(const Value& value, const Column& column)
+{
+    switch (column.letter) {
+    case 'C': return big5::encode(big5::padRight(value.toText(), column.width));
+    case 'D': return value.toDate().toString("yyyyMMdd").toLatin1().leftJustified(column.width);
+    case 'L': return value.toLogical() ? "T" : "F";
+    default: return value.toDecimal().toString(column.field.type.decimals).toLatin1().rightJustified(column.width);
+    }
+}
+
+QByteArray headerFor(const std::vector<Column>& columns, int rowCount, int rowSize)
+{
+    QByteArray header(blockSize, '\0');
+    for (const Column& column : columns) {
+        QByteArray block = column.field.nameText().toUpper().toLatin1().left(longestName).leftJustified(blockSize, 0);
+        block[letterAt] = column.letter;
+        block[widthAt] = static_cast<char>(column.width);
+        block[decimalsAt] = static_cast<char>(column.field.type.decimals);
+        header += block;
+    }
+    header += endOfFields;
+
+    const QDate today = clock::today();
+    header[0] = withoutMemos;
+    header[changeDateAt] = static_cast<char>(today.year() - 1900);
+    header[changeDateAt + 1] = static_cast<char>(today.month());
+    header[changeDateAt + 2] = static_cast<char>(today.day());
+    header[codePageAt] = big5CodePage;
+    qToLittleEndian<quint32>(rowCount, header.data() + rowCountAt);
+    qToLittleEndian(static_cast<quint16>(header.size()), header.data() + headerSizeAt);
+    qToLittleEndian(static_cast<quint16>(rowSize), header.data() + rowSizeAt);
+    return header;
+}
+
+} // namespace
+
+Records readDbf(const QString& path)
+{
+    const QByteArray content = readFile(path);
+    const QByteArrayView file = content;
+    const QString shown = QDir::toNativeSeparators(path);
+    const QByteArray header = content.left(blockSize).leftJustified(blockSize, 0);
+    const qint64 rowCount = qFromLittleEndian<quint32>(header.data() + rowCountAt);
+    const qint64 headerSize = qFromLittleEndian<quint16>(header.data() + headerSizeAt);
+    const int rowSize = qFromLittleEndian<quint16>(header.data() + rowSizeAt);
+    const auto columns = columnsIn(file.first(std::min<qint64>(headerSize, file.size())), rowSize);
+    if (!columns || headerSize > file.size())
+        throw Error(shown + " 不是 DBF 資料檔");
+    if (const qint64 present = (file.size() - headerSize) / rowSize; present < rowCount)
+        throw Error(QString("%1 的第 %2 列不完整").arg(shown).arg(present + 1));
+
+    std::vector<Field> fields;
+    for (const Column& column : *columns)
+        fields.push_back(column.field);
+    Records rows{Shape(fields)};
+    for (qint64 index = 0; index < rowCount; ++index) {
+        const QByteArrayView bytes = file.sliced(headerSize + index * rowSize, rowSize);
+        if (bytes[0] == deletedMark)
+            continue;
+        Record& row = rows.append();
+        for (const Column& column : *columns)
+            row.set(column.field, valueIn(bytes, column));
+    }
+    return rows;
+}
+
+void writeDbf(const QString& path, const Records& rows)
+{
+    std::vector<Column> columns;
+    int rowSize = 1;
+    for (const Field& field : rows.shape().fields()) {
+        const Column& column = columns.emplace_back(columnFor(field, rowSize));
+        if (column.width < 1 || column.width > 254)
+            throw Error(QString("欄位 %1 無法寫入 %2").arg(field.nameText(), QDir::toNativeSeparators(path)));
+        rowSize += column.width;
+    }
+
+    QByteArray file = headerFor(columns, rows.size(), rowSize);
+    for (const Record& row : rows) {
+        file += ' ';
+        for (const Column& column : columns)
+            file += bytesOf(row.value(column.field), column);
+    }
+    writeFile(path, file + endOfFile);
+}
+
+} // namespace zf

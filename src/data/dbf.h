@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/record.h"
+
+namespace zf {
+
+// DBF files with Big5 text, as other programs hand them over. Both throw an Error that names the file.
+
+/// The rows that are not marked deleted. Field names come in lower case; memos and binary fields are left out.
+Records readDbf(const QString& path);
+
+/// Replaces the file whole. Every text and number needs a width.
+void writeDbf(const QString& path, const Records& rows);
+
+} // namespace zf
