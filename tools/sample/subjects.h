@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/table.h"
+
+namespace zf::sample {
+
+// One file for each subject. makeFirm() calls them in this order.
+
+void addCompany();
+/// Representatives S01 to S03, warehouses 01 to 03, currencies, kinds, units, phrases and footers 01 and 02.
+void addCodes();
+void addAddresses();
+/// Customers C001 to C008 and suppliers V001 to V004.
+void addParties();
+/// The groups TS101, SH201, JN301, DR401 and JK501 ("TS101-WH-M"), and the single goods AC001 to AC006. No stock.
+void addGoods();
+
+/// Stores a row for each list of values.
+void addRows(const Table& table, const std::vector<Field>& fields, const std::vector<std::vector<Value>>& rows);
+
+} // namespace zf::sample
