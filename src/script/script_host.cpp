@@ -138,12 +138,45 @@ public:
         }
     }
 
+    class Call : public Caller {
+    public:
+        Call(Bridge& bridge, QJSValue arguments) : bridge_(bridge), arguments_(std::move(arguments)) {}
+
+        Value variable(const QString& name) const override { return fromScript(globals().property(name)); }
+        void setVariable(const QString& name, const Value& value) override
+        {
+            globals().setProperty(name, bridge_.toScript(value));
+        }
+        bool isNull(int argument) const override { return arguments_.property(argument).isNull(); }
+        int arrayLength(int argument) const override { return array(argument).property("length").toInt(); }
+        void setArray(int argument, const QStringList& elements) override
+        {
+            array(argument).setProperty("length", 0);
+            for (quint32 index = 0; const QString& element : elements)
+                array(argument).setProperty(index++, element);
+        }
+
+    private:
+        QJSValue globals() const { return bridge_.engine.globalObject(); }
+        QJSValue array(int argument) const
+        {
+            if (!arguments_.property(argument).isArray())
+                throw Error(QString("第 %1 個參數須為陣列").arg(argument + 1));
+            return arguments_.property(argument);
+        }
+
+        Bridge& bridge_;
+        QJSValue arguments_;
+    };
+
     Q_INVOKABLE bool isMethod(int id, const QString& name) const { return lookIn(objects_.at(id).parts.methods, name); }
 
     Q_INVOKABLE QJSValue call(int id, const QString& name, const QJSValue& values)
     {
         return attempt([&] {
+            Call caller(*this, values);
             Arguments arguments;
+            arguments.caller = &caller;
             for (int index = 0; index < values.property("length").toInt(); ++index)
                 arguments.push_back(fromScript(values.property(index)));
             const Procedure& method = *lookIn(objects_.at(id).parts.methods, name);

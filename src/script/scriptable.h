@@ -2,12 +2,29 @@
 
 #include "core/value.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 namespace zf {
+
+/// The program that makes a call, for the few procedures that answer through its variables or fill its arrays.
+class Caller {
+public:
+    virtual ~Caller() = default;
+
+    virtual Value variable(const QString& name) const = 0;
+    virtual void setVariable(const QString& name, const Value& value) = 0;
+
+    // By the argument's place in the call.
+    virtual bool isNull(int argument) const = 0;
+    /// These two throw Error when the argument is no array.
+    virtual int arrayLength(int argument) const = 0;
+    virtual void setArray(int argument, const QStringList& elements) = 0;
+};
 
 /// The arguments of a call from a program. Those left out read as empty.
 class Arguments : public std::vector<Value> {
@@ -16,6 +33,9 @@ public:
     Value operator[](size_t index) const { return index < size() ? at(index) : Value(); }
     QString text(size_t index) const { return (*this)[index].toText(); }
     int integer(size_t index) const { return (*this)[index].to<int>(); }
+
+    /// Null when the call comes from C++.
+    Caller* caller = nullptr;
 };
 
 /// May throw Error, which the program sees as an exception.
