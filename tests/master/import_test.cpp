@@ -79,15 +79,19 @@ TEST_F(Import, GroupedGoodsBringTheirGroupsAndColoursOrNothing)
 {
     columns = {goods::goodno, goods::gitemno, goods::colorno, goods::color};
     db().insert(scolor::table, {{scolor::colorno, "BK"}, {scolor::cspec, "黑色"}, {scolor::pkno, 4}});
+    db().insert(goods::table, {{goods::goodno, "A2"}});
+    db().insert(goods::table, {{goods::goodno, "A5"}, {goods::gitemno, "A"}, {goods::line_no, 9}});
     const Records rows = csv("A2,A,RD,紅\nA1,A,BK,烏\nA3,,,\nA4,A,RD,赤\n");
 
     breakWritesTo(scolor::table);
     EXPECT_THROW(importGroupedGoods(rows, KnownCodes::Replace), DatabaseError);
-    EXPECT_EQ(db().count(goods::table) + db().count(gitem::table), 0);
+    EXPECT_EQ(db().count(goods::table), 2);
+    EXPECT_EQ(db().count(gitem::table), 0);
 
     mendWritesTo(scolor::table);
     importGroupedGoods(rows, KnownCodes::Replace);
-    EXPECT_THAT(stored(goods::table, {goods::goodno, goods::line_no}), ElementsAre("A2|2", "A1|1", "A3|1", "A4|1"));
+    EXPECT_THAT(stored(goods::table, {goods::goodno, goods::line_no}),
+                ElementsAre("A2|2", "A5|2", "A1|1", "A3|1", "A4|1"));
     EXPECT_THAT(stored(gitem::table, {gitem::gitemno}), ElementsAre("A"));
     EXPECT_THAT(stored(scolor::table, {scolor::colorno, scolor::cspec, scolor::pkno}),
                 ElementsAre("BK|黑色|4", "RD|紅|6"));
