@@ -1,7 +1,7 @@
 #include "services/session.h"
 
-#include "data/database.h"
 #include "schema/master_tables.h"
+#include "services/login.h"
 #include "services/settings/settings.h"
 
 namespace zf {
@@ -22,7 +22,7 @@ bool Session::userMaySeeCosts() const
 {
     if (settings().flag(param::loginRequired) != '1')
         return true;
-    const Record row = db().find(usermark::logno, user);
+    const Record row = findUser(user);
     return !row.isStored() || row[usermark::costmark] != 0;
 }
 

@@ -36,6 +36,8 @@ private:
 /// What holds for this run of the program.
 struct Session {
     QString user;
+    /// As typed at the login, for signing on to a SQL server. Never stored, and kept from programs.
+    QString password;
     /// Set at the start, and again whenever a window opens.
     QDate workingDate;
     /// Tells this run's rows in the operation log from others.
