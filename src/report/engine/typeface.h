@@ -1,0 +1,37 @@
+#pragma once
+
+#include "report/layout/look.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+
+#include <unordered_map>
+
+namespace zf::report {
+
+/// A look's font, measured without regard to any device, so that a line breaks on paper where it does on the screen.
+class Typeface {
+public:
+    /// The font's pixels are this fine; a painter is scaled to them.
+    static constexpr double unitsPerMillimetre = 10 / Look::millimetresPerPoint;
+
+    static const Typeface& of(const Look& look);
+    explicit Typeface(const QFont& font) : font_(font), metrics_(font) {}
+
+    const QFont& font() const { return font_; }
+    double widthOf(QStringView text) const;
+    /// Broken at its own line ends and wherever it is wider than `width`. At least one line.
+    QStringList wrapped(const QString& text, double width) const;
+    /// How many characters of the text fit.
+    qsizetype fitting(QStringView text, double width) const;
+
+private:
+    double widthOf(QChar character) const;
+
+    QFont font_;
+    QFontMetricsF metrics_;
+    /// Shaping each text just to measure it would double the time of a long report.
+    mutable std::unordered_map<char16_t, double> widths_;
+};
+
+} // namespace zf::report

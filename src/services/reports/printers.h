@@ -1,0 +1,21 @@
+#pragma once
+
+#include "report/engine/document.h"
+#include "services/reports/page_range.h"
+
+class QPrinter;
+
+namespace zf {
+
+/// Where reports go until the program ends; at first the system's default printer.
+QPrinter& currentPrinter();
+
+/// The print bar's set-up button.
+void setUpPrinter();
+/// Offers the system's printers, and makes the chosen one current.
+void choosePrinter();
+
+/// Without a dialog: on the named printer, else on that of the layout, else on the current one. Throws Error.
+void printDocument(const report::Document& document, PageRange pages = {}, const QString& printerName = {});
+
+} // namespace zf
