@@ -38,4 +38,10 @@ Keyboard& keyboard()
     return facility<Keyboard, SystemKeyboard>();
 }
 
+void loadKeyboardLayouts()
+{
+    keyboard().activate(Keyboard::Layout::English);
+    keyboard().activate(Keyboard::Layout::Phonetic);
+}
+
 } // namespace zf

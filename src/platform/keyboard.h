@@ -15,4 +15,7 @@ public:
 
 Keyboard& keyboard();
 
+/// Has the system load both layouts, and leaves the phonetic one active. Throws Error.
+void loadKeyboardLayouts();
+
 } // namespace zf

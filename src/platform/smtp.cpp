@@ -1,0 +1,138 @@
+#include "platform/smtp.h"
+
+#include "core/clock.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QUuid>
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace zf {
+namespace {
+
+constexpr int submissionPort = 465;
+constexpr long patienceSeconds = 30;
+
+using List = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+using Mime = std::unique_ptr<curl_mime, decltype(&curl_mime_free)>;
+
+List listOf(const QStringList& lines)
+{
+    curl_slist* list = nullptr;
+    for (const QString& line : lines)
+        list = curl_slist_append(list, qUtf8Printable(line));
+    return {list, curl_slist_free_all};
+}
+
+/// A line break would let a value write headers or commands of its own.
+void refuseLineBreaks(const QStringList& values)
+{
+    if (values.join(QString()).contains(QRegularExpression("[\\r\\n\\x00]")))
+        throw SmtpError(CURLE_BAD_FUNCTION_ARGUMENT, "郵件的地址、主旨與附件名稱不可含有換行");
+}
+
+/// As RFC 2047 writes what is not plain ASCII, in words short enough for any server.
+QString encodedWords(const QString& text, const QString& between = "\r\n ")
+{
+    if (!text.contains(QRegularExpression("[^ -~]")))
+        return text;
+    QStringList words;
+    for (const auto& piece : QRegularExpression(".{1,11}").globalMatch(text))
+        words << "=?UTF-8?B?" + piece.captured().toUtf8().toBase64() + "?=";
+    return words.join(between);
+}
+
+struct Mailboxes {
+    QStringList envelope;
+    QStringList shown;
+};
+
+Mailboxes mailboxesIn(const QString& text)
+{
+    static const QRegularExpression form(R"(^(?|([^<>]*)<([^<>\s@]+@[^<>\s@]+)>|()([^<>\s@]+@[^<>\s@]+))$)");
+    Mailboxes boxes;
+    for (const QString& entry : text.trimmed().split(QRegularExpression("\\s*[,;]\\s*"), Qt::SkipEmptyParts)) {
+        const auto match = form.match(entry);
+        if (!match.hasMatch())
+            throw SmtpError(CURLE_BAD_FUNCTION_ARGUMENT, "郵件地址不正確 " + entry);
+        boxes.envelope << u'<' + match.captured(2) + u'>';
+        boxes.shown << (encodedWords(match.captured(1).trimmed()) + u' ' + boxes.envelope.last()).trimmed();
+    }
+    return boxes;
+}
+
+Mime contentOf(CURL* curl, const OutgoingMail& mail)
+{
+    Mime mime(curl_mime_init(curl), curl_mime_free);
+    curl_mimepart* body = curl_mime_addpart(mime.get());
+    const QByteArray text = mail.body.toUtf8();
+    curl_mime_data(body, text.constData(), text.size());
+    curl_mime_type(body, mail.html ? "text/html; charset=unicode-1-1-utf-8" : "text/plain; charset=unicode-1-1-utf-8");
+    curl_mime_encoder(body, "base64");
+
+    for (const QString& path : mail.attachments) {
+        curl_mimepart* part = curl_mime_addpart(mime.get());
+        if (const CURLcode result = curl_mime_filedata(part, QFile::encodeName(path).constData()))
+            throw SmtpError(result, "無法讀取附件 " + path);
+        curl_mime_filename(part, qUtf8Printable(encodedWords(QFileInfo(path).fileName(), " ")));
+        curl_mime_encoder(part, "base64");
+    }
+    return mime;
+}
+
+void aimAt(CURL* curl, const SmtpAccount& account)
+{
+    QUrl url("smtps://" + account.server.trimmed());
+    if (url.host().isEmpty())
+        throw SmtpError(CURLE_URL_MALFORMAT, "外寄郵件伺服器不正確 " + account.server);
+    url.setPort(url.port(submissionPort));
+    curl_easy_setopt(curl, CURLOPT_URL, url.toEncoded().constData());
+    curl_easy_setopt(curl, CURLOPT_USERNAME, qUtf8Printable(account.user));
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, qUtf8Printable(account.password));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, patienceSeconds);
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, patienceSeconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, patienceSeconds);
+    if (const QByteArray authorities = qgetenv("SSL_CERT_FILE"); !authorities.isEmpty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, authorities.constData());
+}
+
+} // namespace
+
+void sendBySmtp(const SmtpAccount& account, const OutgoingMail& mail)
+{
+    refuseLineBreaks(QStringList{mail.from, mail.to, mail.blindCopy, mail.subject} + mail.attachments);
+    const Mailboxes from = mailboxesIn(mail.from);
+    const Mailboxes to = mailboxesIn(mail.to);
+    if (from.envelope.size() != 1 || to.envelope.isEmpty())
+        throw SmtpError(CURLE_BAD_FUNCTION_ARGUMENT, "須有一位寄件者及至少一位收件者");
+
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
+    CURL* curl = handle.get();
+    aimAt(curl, account);
+    const List recipients = listOf(to.envelope + mailboxesIn(mail.blindCopy).envelope);
+    const List headers = listOf({
+        "Date: " + clock::now().toString(Qt::RFC2822Date),
+        "Message-ID: <" + QUuid::createUuid().toString(QUuid::Id128) + u'@' + from.envelope[0].section(u'@', 1),
+        "From: " + from.shown[0],
+        "To: " + to.shown.join(",\r\n "),
+        "Subject: " + encodedWords(mail.subject),
+    });
+    const Mime content = contentOf(curl, mail);
+    char reason[CURL_ERROR_SIZE] = "";
+    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, qUtf8Printable(from.envelope[0]));
+    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients.get());
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(curl, CURLOPT_MIMEPOST, content.get());
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, reason);
+    const CURLcode result = curl_easy_perform(curl);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+    if (result != CURLE_OK)
+        throw SmtpError(result, *reason ? reason : curl_easy_strerror(result));
+}
+
+} // namespace zf
