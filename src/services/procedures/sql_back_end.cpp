@@ -1,0 +1,240 @@
+#include "services/procedures/sql_back_end.h"
+
+#include "core/big5.h"
+#include "core/error.h"
+#include "platform/workstation.h"
+#include "services/messages.h"
+#include "services/settings/settings.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QRegularExpression>
+
+namespace zf {
+namespace {
+
+const Value oneBlank = " ";
+
+enum Failure { NoFailure, ColumnMissing, NoRows, StatementFailed };
+
+QString cursorKey(const QString& name)
+{
+    return isBlank(name) ? "sqlresult" : name.trimmed().toLower();
+}
+
+/// Takes the keys and clicks that are waiting, so that none starts a step in the middle of a look-up.
+class WaitingInput : public QObject {
+public:
+    static bool hasTab()
+    {
+        WaitingInput input;
+        QCoreApplication::instance()->installEventFilter(&input);
+        QCoreApplication::processEvents();
+        return input.tab_;
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab)
+            tab_ = true;
+        return event->isInputEvent() || event->type() == QEvent::Shortcut;
+    }
+
+    bool tab_ = false;
+};
+
+QString statementOf(const SqlLookUp& request)
+{
+    QStringList columns;
+    for (const QString& column : request.columns.split(u','))
+        columns << (column.trimmed() == "*" ? "*" : checkedSqlName(column));
+    QStringList conditions;
+    for (const auto& [column, value] : request.keys)
+        conditions << checkedSqlName(column) + " = ?";
+    return QString("SELECT %1 FROM %2 WHERE %3")
+        .arg(columns.join(u','), checkedSqlName(request.table), conditions.join(" AND "));
+}
+
+QString failureNotice(const SqlLookUp& request, int failure)
+{
+    if (request.keys.size() > 1)
+        return bilingual("遠端存取中.........#", "Remote Access.........#") + QString::number(failure);
+    const auto& [column, value] = request.keys.front();
+    QStringList details{request.columns, request.table, column, value.toText(), request.wanted};
+    for (QString& detail : details)
+        detail = detail.trimmed();
+    return bilingual("遠端存取中.#", failure == ColumnMissing ? "Remote Access#" : "Remote Access.#") +
+           QString::number(failure) + details.join(u'#');
+}
+
+bool withRetries(const std::function<void()>& step, const QString& notice, const QString& failure)
+{
+    const qint64 attempts = settings().number(param::remoteTransactionTries).orElse(20).toInteger();
+    for (int attempt = 1;;) {
+        try {
+            step();
+            return true;
+        } catch (const Error&) {
+            if (++attempt > attempts)
+                break;
+            msgbox("C" + notice + QString("%1").arg(attempt, 5));
+        }
+    }
+    msgbox(failure);
+    return false;
+}
+
+} // namespace
+
+int SqlBackEnd::connect(const SqlLogin& login)
+{
+    const auto braced = [](const QString& value) { return u'{' + value.trimmed().replace(u'}', "}}") + u'}'; };
+    return connect(QString("DRIVER={SQL SERVER};SERVER=%1;UID=%2;PWD=%3;DATABASE=%4")
+                       .arg(braced(login.server), braced(login.user), braced(login.password), braced(login.database)));
+}
+
+int SqlBackEnd::connect(const QString& connectionString)
+{
+    try {
+        auto opened = odbc().connect(connectionString);
+        const int handle = static_cast<int>(connections_.size()) + 1;
+        connections_[handle] = std::move(opened);
+        return handle;
+    } catch (const Error&) {
+        return -1;
+    }
+}
+
+void SqlBackEnd::closeAll()
+{
+    connections_.clear();
+    cursors_.clear();
+    current = 0;
+}
+
+SqlConnection& SqlBackEnd::connection(int handle)
+{
+    const auto found = connections_.find(handle);
+    if (found == connections_.end())
+        throw Error("尚未連結 SQL 伺服器");
+    return *found->second;
+}
+
+std::optional<Records> SqlBackEnd::run(const QString& statement, const std::vector<Value>& values)
+{
+    return connection(current).run(statement, values);
+}
+
+bool SqlBackEnd::runAndTell(const QString& statement, const std::vector<Value>& values, const QString& cursor)
+{
+    try {
+        if (auto rows = run(statement, values))
+            cursors_[cursorKey(cursor)] = *std::move(rows);
+        return true;
+    } catch (const Error&) {
+        cursors_.erase(cursorKey(cursor));
+        msgbox(bilingual("W通道無法建立,請重新進入", "WConnection can not be established, please re-enter the"));
+        return false;
+    }
+}
+
+const Records* SqlBackEnd::cursor(const QString& name) const
+{
+    const auto found = cursors_.find(cursorKey(name));
+    return found == cursors_.end() ? nullptr : &found->second;
+}
+
+std::pair<int, Value> SqlBackEnd::tryLookUp(const QString& statement, const SqlLookUp& request)
+{
+    std::vector<Value> values;
+    for (const auto& [column, value] : request.keys)
+        values.push_back(value);
+    std::optional<Records> rows;
+    try {
+        rows = run(statement, values);
+    } catch (const Error&) {
+        return {StatementFailed, {}};
+    }
+    if (!rows)
+        return {NoRows, {}};
+
+    const int column = rows->shape().indexOf(request.wanted.trimmed().toLower());
+    if (column < 0)
+        return {rows->empty() ? NoFailure : ColumnMissing, oneBlank};
+    const Value found = (rows->empty() ? Record(rows->shape()) : (*rows)[0]).at(column);
+    return {NoFailure, found.kind() == Value::Kind::Text && found.isEmpty() ? oneBlank : found};
+}
+
+Value SqlBackEnd::lookUp(const SqlLookUp& request)
+{
+    const QString statement = statementOf(request);
+    const qint64 limit = settings().number(param::retries).toInteger();
+    for (qint64 tries = 0; limit <= 0 || tries < limit; ++tries) {
+        const auto [failure, value] = tryLookUp(statement, request);
+        if (failure == NoFailure)
+            return value;
+        msgbox("C" + failureNotice(request, failure));
+        // Without any connection no later try could do better.
+        if (!connections_.contains(current) || WaitingInput::hasTab())
+            break;
+    }
+    return oneBlank;
+}
+
+bool SqlBackEnd::setManualTransactions(int handle, bool manual)
+{
+    return withRetries([&] { connection(handle).setManualTransactions(manual); },
+                       bilingual("通道品質不良,請檢查通道<trans error>.....#",
+                                 "Connection quality is poor, check the connection<trans error>.....#"),
+                       bilingual("W通道連結不成功(Set Trans. Error),請重存",
+                                 "WConnection is not successful(Set Trans. Error),please re-save"));
+}
+
+bool SqlBackEnd::commit(int handle)
+{
+    return withRetries([&] { connection(handle).commit(); },
+                       bilingual("通道品質不良,請檢查通道<commimt error>...#",
+                                 "Connection quality is poor, check the connection<commimt error>...#"),
+                       bilingual("W存檔通道連結不成功(Set Commit. Error),請重存",
+                                 "WSave connection is not successful(Set Commit. Error),請重存"));
+}
+
+SqlBackEnd& sqlBackEnd()
+{
+    static SqlBackEnd backEnd = [] {
+        // While Qt's drivers are still loaded.
+        qAddPostRoutine([] { sqlBackEnd().closeAll(); });
+        return SqlBackEnd();
+    }();
+    return backEnd;
+}
+
+QString checkedSqlName(const QString& name)
+{
+    static const QRegularExpression identifier(R"(^[\p{L}_][\p{L}\d_]*(\.[\p{L}_][\p{L}\d_]*)*\z)");
+    if (!identifier.match(name.trimmed()).hasMatch())
+        throw Error("資料表或欄位名稱不正確: " + name);
+    return name.trimmed();
+}
+
+QStringList visibleSqlServers()
+{
+    msgbox("C 尋找可用的 SQL 伺服器 ... 請稍待");
+    const QString named = qEnvironmentVariable("COMPUTERNAME").trimmed();
+    QStringList servers;
+    for (const QString driver : {"DRIVER={SQL Native Client};", "DRIVER={SQL Server};"}) {
+        for (const QString& choice : odbc().browse(driver).section(u'{', 1).section(u'}', 0, 0).split(u',')) {
+            QString server = choice.trimmed();
+            if (server.toLower() == "(local)")
+                server = named.isEmpty() ? computerName() : named;
+            if (!server.isEmpty() && !servers.contains(server, Qt::CaseInsensitive))
+                servers << server;
+        }
+    }
+    std::ranges::sort(servers, big5::Less());
+    clearNotice();
+    return servers;
+}
+
+} // namespace zf

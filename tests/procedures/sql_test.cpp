@@ -1,0 +1,136 @@
+#include "procedures/program_test.h"
+#include "services/procedures/server_tables.h"
+#include "services/procedures/sql_back_end.h"
+#include "support/stand_ins.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace zf::test {
+namespace {
+
+/// The server is a real ODBC driver.
+class SqlProcedures : public ProgramTest {
+protected:
+    SqlProcedures()
+    {
+        sqlBackEnd().current = sqlBackEnd().connect("DRIVER=SQLite3;Database=" + path("server.db"));
+        sqlBackEnd().run("CREATE TABLE goods (goodno varchar(20), size integer, name varchar(40), price double)");
+        sqlBackEnd().run("INSERT INTO goods VALUES ('A', 1, 'shirt', 19.5), ('A', 2, NULL, NULL)");
+    }
+    ~SqlProcedures() override { sqlBackEnd().closeAll(); }
+};
+
+TEST_F(SqlProcedures, LookUpsBindTheirKeysAndGiveEmptyValuesByType)
+{
+    expectResults({
+        {"getsqlname('A', 'goods', 'goodno', 'name, price', 'PRICE')", "19.5"},
+        {"get2sqlname('A', 2, 'goods', 'goodno', 'size', 'name', 'name')", " "},
+        {"get2sqlname('A', 2, 'goods', 'goodno', 'size', 'price', 'price')", "0"},
+        {"get3sqlname('A', '1', 'shirt', 'goods', 'goodno', 'size', 'name', '*', 'size')", "1"},
+        {R"(getsqlname("' OR ''='", 'goods', 'goodno', 'name', 'name'))", " "},
+        {"getsqlname(null, 'nowhere', 'goodno', 'name', 'name')", " "},
+        {R"(sqlrun('INSERT INTO goods VALUES (?, ?, ?, ?)', '', "B'", 3, '襯衫', 0.1);
+            sqlrun('SELECT * FROM goods WHERE size > ?', 'big', 2);
+            [sqlrowcount('big'), sqlvalue('big', 1, 'name'), sqlvalue('big', 1, 'price')].join())",
+         "1,襯衫,0.1"},
+    });
+    EXPECT_THAT(notices(), IsEmpty());
+    EXPECT_THAT(errorOf([] { run("getsqlname('A', 'goods; DROP TABLE goods', 'goodno', 'name', 'name')"); }),
+                HasText("名稱不正確"));
+}
+
+TEST_F(SqlProcedures, AFailingLookUpEndsAtItsLimitOrWithTab)
+{
+    EXPECT_EQ(run("getsqlname('A', 'nowhere', 'goodno', 'name', 'name')"), " ");
+    EXPECT_EQ(notices(), QStringList(3, "遠端存取中.#3name#nowhere#goodno#A#name"));
+
+    settings().set(param::retries, "000");
+    QWidget window;
+    QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+    EXPECT_EQ(run("get2sqlname('A', 1, 'goods', 'goodno', 'size', 'name', 'price')"), " ");
+    EXPECT_THAT(notices(), ElementsAre("遠端存取中.........#1"));
+}
+
+TEST_F(SqlProcedures, ManualTransactionsKeepOnlyWhatIsCommitted)
+{
+    EXPECT_EQ(run(R"(var results = [sqlsettrans(_xconnectionid, 2)];
+                     sqlrun('DELETE FROM goods WHERE size = 1'); results.push(sqlsetcomi(_xconnectionid));
+                     sqlrun('DELETE FROM goods'); results.push(sqlsettrans(_xconnectionid, 1));
+                     sqlrun('SELECT size FROM goods'); results.push(sqlrowcount(), sqlvalue('', 1, 'size'));
+                     results.join())"),
+              "1,1,1,1,2");
+
+    EXPECT_EQ(run("sqlsettrans(99, 2)"), "-1");
+    const QStringList shown = notices();
+    ASSERT_EQ(shown.size(), 19);
+    EXPECT_EQ(shown.last(), "通道品質不良,請檢查通道<trans error>.....#   20");
+    EXPECT_THAT(messages(), ElementsAre("通道連結不成功(Set Trans. Error),請重存"));
+}
+
+TEST_F(SqlProcedures, ParametersGoToTheServerAndComeBack)
+{
+    expectResults({{"savesqlmark('ZF', 'sysmark5 = 1 --')", "-4"}, {"savesqlmark('ZF', 'sysmark5')", "-1"}});
+    EXPECT_THAT(messages(), ElementsAre("通道無法建立,請重新進入"));
+
+    QString columns = "prgname varchar(20), sysmark varchar(500)";
+    for (const char string : Settings::strings)
+        columns += QString(", sysmark%1 varchar(500)").arg(string);
+    sqlBackEnd().run("CREATE TABLE sysinit (" + columns + ")");
+    settings().set(param::extension, "12");
+    settings().set(param::dateStyle, '2');
+    expectResults(
+        {{"getsqlmark('ZF')", "-2"}, {"savesqlmark('ZF', 'sysmark5')", "1"}, {"savesqlmark('ZF', 'sysmark')", "1"}});
+
+    restart();
+    EXPECT_EQ(run("getsqlmark('ZF')"), "1");
+    EXPECT_EQ(settings().text(param::extension), "12");
+    EXPECT_EQ(settings().flag(param::dateStyle), '2');
+}
+
+TEST_F(SqlProcedures, TheServersLogTakesItsSuffixFromTheSettings)
+{
+    settings().set(param::operationLog, '1');
+    settings().set(setting::serverLogSuffix, "tp");
+    const LogEntry entry{"客戶", "C'1", "savebtn", "COMMIT", "n", "why"};
+    logOnServer(entry, "");
+    EXPECT_THAT(messages(), ElementsAre("通道無法建立,請重新進入", "LOG通道無法建立"));
+
+    sqlBackEnd().run("CREATE TABLE sysapplog_tp (datadate text, sysname text, tradeno text, starttime text, "
+                     "cmdname text, hostid text, osuser text, dbuser text, okmark text, transnote text)");
+    logOnServer(entry, "");
+    EXPECT_THAT(textsOf(*sqlBackEnd().run("SELECT * FROM sysapplog_tp"),
+                        {sysapplog::datadate, sysapplog::tradeno, sysapplog::cmdname, sysapplog::transnote}),
+                ElementsAre("20240524|C'1|存檔|20240524/n" + session().runId + "\rwhy"));
+}
+
+struct RefusingOdbc : StandIn<Odbc> {
+    std::unique_ptr<SqlConnection> connect(const QString& connectionString) override
+    {
+        asked = connectionString;
+        throw Error("refused");
+    }
+    QString browse(const QString& driver) override
+    {
+        return driver.contains("Native") ? "SERVER:Server={(Local), SQL2,};UID:{x}" : "SERVER:Server={desk1,BOOKS}";
+    }
+
+    QString asked;
+};
+
+TEST_F(SqlProcedures, ConnectingQuotesEveryValueAndServersAreListedOnce)
+{
+    EXPECT_EQ(run("var list = [1, 2]; GetSQLServersList(list); list.length + list[0]"), "1");
+
+    RefusingOdbc odbc;
+    session().user = "amy";
+    session().password = "a};B=c";
+    EXPECT_EQ(run("getcnt('S1', 'ERP')"), "-1");
+    EXPECT_EQ(odbc.asked, "DRIVER={SQL SERVER};SERVER={S1};UID={amy};PWD={a}};B=c};DATABASE={ERP}");
+
+    qputenv("COMPUTERNAME", "DESK1");
+    EXPECT_EQ(run("var list = []; GetSQLServersList(list); list.join()"), "BOOKS,DESK1,SQL2");
+}
+
+} // namespace
+} // namespace zf::test

@@ -1,0 +1,92 @@
+#include "core/files.h"
+#include "platform/fax.h"
+#include "procedures/program_test.h"
+#include "services/procedures/system_name.h"
+#include "services/search_path.h"
+#include "support/stand_ins.h"
+
+#include <QScopeGuard>
+
+namespace zf::test {
+namespace {
+
+using SystemProcedures = ProgramTest;
+
+struct RecordingFax : StandIn<Fax> {
+    void connect(const QString& server) override { record(calls, "connect " + server); }
+    int send(const FaxJob& job) override
+    {
+        record(calls,
+               QStringList{QFileInfo(job.document).fileName(), job.recipient, job.number, job.sender}.join(u'|'));
+        return 42;
+    }
+    void disconnect() override { record(calls, QString("disconnect")); }
+
+    QStringList calls;
+};
+
+TEST_F(SystemProcedures, AFaxGoesInStepsThatEachLeaveTheirStatus)
+{
+    RecordingFax fax;
+    expectResults({
+        {"MSFaxSetdoc('a.pdf'); npassokmark", "-2"},
+        {"MSFaxon('FAX1 # clerk'); npassokmark", "1"},
+        {"MSFaxsend('王', '022345'); npassokmark", "-3"},
+        {"MSFaxSetdoc(''); npassokmark", "-2"},
+        {"MSFaxSetdoc('a.pdf'); npassokmark", "2"},
+        {"MSFaxsend('王'); npassokmark", "-3"},
+        {"MSFaxsend('王', '022345'); MSFaxoff(); [npassokmark, njobno].join()", "3,42"},
+    });
+    EXPECT_THAT(fax.calls, ElementsAre("connect FAX1", "a.pdf|王|022345|", "disconnect"));
+    EXPECT_THAT(messages(), ElementsAre("未設定傳真文件檔!", "未設定傳真號碼!"));
+    fax.broken = true;
+    EXPECT_EQ(run("MSFaxon(); npassokmark"), "-1");
+}
+
+TEST_F(SystemProcedures, TextsAndTablesChangeTheirScript)
+{
+    expectResults(
+        {{"big2gb('庫存 A1', true)", "库存 A1"}, {"big2gb('庫存', false)", "庫存"}, {"gb2big('为库')", "為庫"}});
+    db().remove(stock::table, Sql());
+    db().insert(stock::table, {{stock::stno, "A"}, {stock::stname, "總倉"}});
+    run("setdb_code('stock', 'TW')");
+    EXPECT_THAT(stored(stock::table, {stock::stname}), ElementsAre("總倉"));
+    run("setdb_code('stock', 'gb')");
+    EXPECT_THAT(stored(stock::table, {stock::stname}), ElementsAre("总仓"));
+    EXPECT_THAT(errorOf([] { run("setdb_code('stock; drop', 'gb')"); }), HasText("找不到資料表"));
+}
+
+TEST_F(SystemProcedures, AShortcutStaysOnTheDesktopAndStartsOneProgram)
+{
+    const auto restore = qScopeGuard([home = qgetenv("HOME")] { qputenv("HOME", home); });
+    qputenv("HOME", path().toUtf8());
+    run("genlnk(' 帳房 ', '/opt/my $erp/run', '', '/srv\\nExec=rm')");
+    const QString entry = readFile(path("Desktop/帳房.desktop"));
+    EXPECT_THAT(entry, HasText("\nExec=\"/opt/my \\\\$erp/run\"\nPath=/srv\\nExec=rm\n"));
+    EXPECT_THAT(errorOf([] { run("genlnk('../x', 'run', '', '')"); }), HasText("捷徑名稱不正確"));
+}
+
+TEST_F(SystemProcedures, TheScreenKeyboardIsLookedForAlongTheSearchPath)
+{
+    RecordingDesktop desktop;
+    settings().set(param::screenKeyboard, '1');
+    makeFolder(path("upt"));
+    writeFile(path("upt/TabTip.exe"), {});
+    settings().set(setting::searchPath, "abcde,fghijk");
+    startScreenKeyboard();
+    EXPECT_THAT(desktop.programs, IsEmpty());
+
+    settings().set(setting::searchPath, "abcde,fghij"); // Too short to count.
+    startScreenKeyboard();
+    EXPECT_THAT(desktop.programs, ElementsAre(QStringList{path("upt/TabTip.exe")}));
+}
+
+TEST(SystemName, TellsServersFromWorkstations)
+{
+    EXPECT_EQ(systemName({"Windows 6.01", false, true}), "WIN7 (64-bit)");
+    EXPECT_EQ(systemName({"Windows 6.01", true, false}), "WIN2008R2 (32-bit)");
+    EXPECT_EQ(systemName({"Windows 6.02", true, true}), "(Unknown) (64-bit)");
+}
+
+} // namespace
+} // namespace zf::test
