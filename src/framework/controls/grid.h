@@ -1,0 +1,102 @@
+#pragma once
+
+#include "framework/controls/editors.h"
+#include "framework/controls/table_view.h"
+
+namespace zf {
+
+/// The rows of a cursor, edited in place: the lines of a document, a code table. Each column is an Input on the
+/// cursor's current row, so its hooks work on `cursor.current()`.
+///
+/// Enter goes to the next open cell and on into the next row; below the last row a new one begins. Ctrl+Tab leaves.
+class Grid : public ControlOf<Grid> {
+public:
+    Grid(Window& window, const QString& name, Cursor& rows);
+
+    /// A field of the rows is open for typing unless made readOnly(); a computed or looked-up column never is.
+    Input& column(const QString& caption, const CellSource& source);
+    Input& comboColumn(const QString& caption, const Field& field, Choices choices);
+    Input& checkColumn(const QString& caption, const Field& field);
+    /// A number that new rows get by themselves, and that can be typed over: 2.5 goes between 2 and 3 at the save.
+    Input& lineNumberColumn(const QString& caption, const Field& field);
+
+    /// Rows can be changed but not added.
+    Grid& withoutAppending();
+    /// Without the buttons that insert, delete and copy a line.
+    Grid& withoutButtons();
+    /// How high it would like to be.
+    Grid& rows(int count);
+    /// An invalid colour is the usual one.
+    Grid& rowColour(std::function<QColor(const Record&)> colour);
+    /// For each row that the user begins or inserts.
+    Grid& onNewRow(std::function<void(Record&)> prepare);
+    /// For the copy of a line, which has already lost its memos and its serial `pkno`.
+    Grid& onCopiedRow(std::function<void(Record&)> prepare);
+    /// After a line was inserted, deleted or copied.
+    Grid& onRowsChanged(Action action);
+    /// After the focus has come to another cell.
+    Grid& onMoved(Action action);
+
+    Cursor& cursor() const { return rows_; }
+    const std::vector<Input*>& columns() const { return inputs_; }
+    TableView& view() const { return *view_; }
+    /// As the user would: the cell left is checked and may refuse. One row beyond the last begins a new one.
+    void focusCell(int row, Input& column);
+
+    void insertLine();
+    void deleteLine();
+    void copyLine();
+
+    Scriptable scriptable() override;
+    void refresh() override;
+    bool canTakeFocus() const override;
+    Control& focusTarget() override;
+
+private:
+    friend class Input;
+    struct Place {
+        int row;
+        int column;
+    };
+
+    Input& adopt(std::unique_ptr<Input> input, const QString& caption, const CellSource& source, bool ticks = false);
+    QString nextColumnName() const;
+    TableView::Cell cellAt(int row, int column) const;
+
+    Input* currentColumn() const { return inputs_.empty() ? nullptr : inputs_[column_]; }
+    bool holdsFocus() const;
+    bool mayAppend() const;
+    void appendRow();
+    void renumber();
+    void afterLineTool(int row);
+    /// The nearest column from `from` on, in that direction, that is shown and, if asked, open; -1 when there is none.
+    int findColumn(int from, int direction, bool open) const;
+    int homeColumn() const;
+    /// `where` is asked once the cell left has been checked.
+    void moveCell(const std::function<std::optional<Place>()>& where);
+    std::optional<Place> placeAfter(int direction, bool intoNewRow);
+
+    void focusCurrentCell();
+    void placeEditor();
+    void tickCurrentCell();
+    bool handleCellKey(Input& cell, const QKeyEvent& key);
+    bool handleLineToolKey(const QKeyEvent& key);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    Cursor& rows_;
+    TableView* view_;
+    QWidget* buttons_;
+    std::vector<Input*> inputs_;
+    std::vector<CellSource> sources_;
+    std::vector<bool> ticks_;
+    int column_ = 0;
+    bool appends_ = true;
+    bool wasEditing_ = false;
+    std::function<QColor(const Record&)> rowColour_;
+    std::vector<std::function<void(Record&)>> newRow_;
+    std::function<void(Record&)> copiedRow_;
+    Action rowsChanged_;
+    Action moved_;
+};
+
+} // namespace zf

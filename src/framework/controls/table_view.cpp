@@ -1,0 +1,253 @@
+#include "framework/controls/table_view.h"
+
+#include "framework/controls/editors.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace zf {
+namespace {
+
+constexpr int lineHeight = 25;
+constexpr int markWidth = 16;
+
+/// Paints a cell with one question to the owner, where the standard delegate would ask for each role.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    CellDelegate(QWidget* view, const TableView::CellPainter& cells, const std::vector<TableView::Heading>& headings)
+        : QStyledItemDelegate(view), cells_(cells), headings_(headings)
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const TableView::Heading& heading = headings_[index.column()];
+        const TableView::Cell cell = cellAt(index);
+        painter->save();
+        if (cell.background.isValid())
+            painter->fillRect(option.rect, cell.background);
+        if (heading.ticks) {
+            paintBox(*painter, option, cell.text == "1");
+        } else {
+            const bool isNumber =
+                heading.type.kind == Value::Kind::Decimal || heading.type.kind == Value::Kind::Integer;
+            const QRect room = option.rect.adjusted(4, 0, -4, 0);
+            painter->setPen(cell.foreground.isValid() ? cell.foreground : option.palette.color(QPalette::Text));
+            painter->drawText(room, Qt::AlignVCenter | Qt::TextSingleLine | (isNumber ? Qt::AlignRight : Qt::AlignLeft),
+                              option.fontMetrics.elidedText(cell.text, Qt::ElideRight, room.width()));
+        }
+        if (option.state.testFlag(QStyle::State_HasFocus)) {
+            painter->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+            painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+        }
+        painter->restore();
+    }
+
+private:
+    TableView::Cell cellAt(const QModelIndex& index) const
+    {
+        try {
+            return cells_(index.row(), index.column());
+        } catch (const std::exception&) {
+            return {"?"}; // A message from inside a paint would bring on the next paint.
+        }
+    }
+
+    static void paintBox(QPainter& painter, const QStyleOptionViewItem& option, bool ticked)
+    {
+        QStyleOptionButton box;
+        box.palette = option.palette;
+        box.rect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, {15, 15}, option.rect);
+        box.state = QStyle::State_Enabled | (ticked ? QStyle::State_On : QStyle::State_Off);
+        QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter);
+    }
+
+    const TableView::CellPainter& cells_;
+    const std::vector<TableView::Heading>& headings_;
+};
+
+/// The style sheet would paint over a heading's own colour.
+class Header : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+    void paintSection(QPainter* painter, const QRect& rect, int section) const override
+    {
+        const auto colour = model()->headerData(section, orientation(), Qt::UserRole).value<QColor>();
+        if (!colour.isValid())
+            return QHeaderView::paintSection(painter, rect, section);
+        painter->fillRect(rect.adjusted(0, 0, -1, -1), colour);
+        painter->drawText(rect, Qt::AlignCenter, model()->headerData(section, orientation()).toString());
+    }
+};
+
+} // namespace
+
+class TableView::Model : public QAbstractTableModel {
+public:
+    explicit Model(TableView& view) : QAbstractTableModel(&view), view_(view) {}
+
+    int rowCount(const QModelIndex& = {}) const override { return rows_; }
+    int columnCount(const QModelIndex& = {}) const override { return static_cast<int>(view_.headings_.size()); }
+
+    /// For screen readers; the delegate paints without it.
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        return role == Qt::AccessibleTextRole ? view_.textAt(index.row(), index.column()) : QVariant();
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Vertical)
+            return role == Qt::DisplayRole && section == currentRow ? QVariant("›") : QVariant();
+        if (role == Qt::UserRole)
+            return view_.headings_[section].colour;
+        return role == Qt::DisplayRole ? view_.headings_[section].caption : QVariant();
+    }
+
+    void setHeadings(std::vector<Heading> headings)
+    {
+        const bool reshaped = headings.size() != view_.headings_.size();
+        if (reshaped)
+            beginResetModel();
+        view_.headings_ = std::move(headings);
+        if (reshaped)
+            endResetModel();
+    }
+
+    /// Rows come and go at the end, so that the view stays where it is scrolled.
+    void setRows(int rows)
+    {
+        if (rows > rows_) {
+            beginInsertRows({}, rows_, rows - 1);
+            rows_ = rows;
+            endInsertRows();
+        } else if (rows < rows_) {
+            beginRemoveRows({}, rows, rows_ - 1);
+            rows_ = rows;
+            endRemoveRows();
+        }
+    }
+
+    int currentRow = -1;
+
+private:
+    TableView& view_;
+    int rows_ = 0;
+};
+
+TableView::TableView(CellPainter cells) : cells_(std::move(cells)), model_(new Model(*this))
+{
+    setHorizontalHeader(new Header(Qt::Horizontal, this));
+    setModel(model_);
+    setItemDelegate(new CellDelegate(this, cells_, headings_));
+    setSelectionMode(NoSelection);
+    setEditTriggers(NoEditTriggers);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setAlternatingRowColors(true);
+    setCornerButtonEnabled(false);
+    horizontalHeader()->setFixedHeight(lineHeight + 1);
+    horizontalHeader()->setMinimumSectionSize(20);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(lineHeight);
+    verticalHeader()->setDefaultSectionSize(lineHeight);
+    verticalHeader()->setFixedWidth(markWidth);
+    verticalHeader()->setSectionsClickable(false);
+    setMinimumHeight(lineHeight * 4);
+}
+
+void TableView::setHeadings(std::vector<Heading> headings)
+{
+    if (headings == headings_)
+        return;
+    model_->setHeadings(std::move(headings));
+    for (int column = 0; const Heading& heading : headings_)
+        setColumnHidden(column++, !heading.shown);
+    shareWidth();
+    horizontalHeader()->viewport()->update();
+    updateGeometry();
+}
+
+void TableView::present(int rowCount, int currentRow, int currentColumn)
+{
+    setRowCount(rowCount);
+    model_->currentRow = currentRow;
+    if (const QModelIndex cell = model_->index(currentRow, currentColumn); cell != currentIndex()) {
+        // The scroll bar must know of new rows before it can go to one.
+        updateGeometries();
+        setCurrentIndex(cell);
+    }
+    viewport()->update();
+    verticalHeader()->viewport()->update();
+}
+
+void TableView::setRowCount(int rowCount)
+{
+    model_->setRows(rowCount);
+}
+
+int TableView::rowsPerPage() const
+{
+    return std::max(viewport()->height() / lineHeight, 1);
+}
+
+int TableView::naturalWidth(const Heading& heading) const
+{
+    const int digits = heading.digits > 0 ? heading.digits : std::min(displayWidth(heading.type), 24);
+    const int content = heading.ticks ? 0 : widthOfDigits(*this, digits);
+    return heading.shown ? std::max(content, fontMetrics().horizontalAdvance(heading.caption)) + 10 : 0;
+}
+
+void TableView::shareWidth()
+{
+    // Long texts take the room to spare, and give way, up to a third, before the view has to scroll.
+    const auto isLong = [](const Heading& heading) {
+        return heading.type.kind == Value::Kind::Text && std::max(heading.digits, displayWidth(heading.type)) >= 20;
+    };
+    const bool anyLong = std::ranges::any_of(headings_, [&](const Heading& h) { return h.shown && isLong(h); });
+    int total = 0;
+    int elastic = 0;
+    for (const Heading& heading : headings_) {
+        total += naturalWidth(heading);
+        elastic += isLong(heading) || !anyLong ? naturalWidth(heading) : 0;
+    }
+    int spare = viewport()->width() - total;
+    if (spare < 0 && (!anyLong || -spare > elastic / 3))
+        spare = 0;
+    for (int column = 0; const Heading& heading : headings_) {
+        int width = naturalWidth(heading);
+        if (width > 0 && (isLong(heading) || !anyLong)) {
+            const int share = spare * width / elastic;
+            spare -= share;
+            elastic -= width;
+            width += share;
+        }
+        setColumnWidth(column++, width);
+    }
+}
+
+QSize TableView::sizeHint() const
+{
+    int width = markWidth + verticalScrollBar()->sizeHint().width() + 2;
+    for (const Heading& heading : headings_)
+        width += naturalWidth(heading);
+    return {std::min(width, 1180), lineHeight * (preferredRows_ + 1) + 4};
+}
+
+void TableView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    shareWidth();
+}
+
+void TableView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    if (moved)
+        moved();
+}
+
+} // namespace zf

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "framework/controls/binding.h"
+
+#include <QTableView>
+
+namespace zf {
+
+/// The face of every grid and list. It keeps no data and moves nowhere by itself: it paints what its owner tells it.
+class TableView : public QTableView {
+public:
+    struct Heading {
+        QString caption;
+        FieldType type;
+        int digits = 0;
+        bool shown = true;
+        bool ticks = false;
+        QColor colour;
+
+        friend bool operator==(const Heading&, const Heading&) = default;
+    };
+    struct Cell {
+        /// "1" is a tick in a column of boxes.
+        QString text;
+        QColor background;
+        QColor foreground;
+    };
+    using CellPainter = std::function<Cell(int row, int column)>;
+
+    explicit TableView(CellPainter cells);
+
+    void setHeadings(std::vector<Heading> headings);
+    /// Also repaints. A current row of -1 is none.
+    void present(int rowCount, int currentRow, int currentColumn);
+    void setRowCount(int rowCount);
+    /// How high it would like to be.
+    void setPreferredRows(int rows) { preferredRows_ = rows; }
+
+    QString textAt(int row, int column) const { return cells_(row, column).text; }
+    int rowsPerPage() const;
+    QRect cellRect(int row, int column) const { return visualRect(model()->index(row, column)); }
+
+    /// Called when the cells have moved on the screen.
+    std::function<void()> moved;
+
+    QSize sizeHint() const override;
+
+private:
+    class Model;
+    int naturalWidth(const Heading& heading) const;
+    void shareWidth();
+    void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
+
+    CellPainter cells_;
+    std::vector<Heading> headings_;
+    Model* model_;
+    int preferredRows_ = 10;
+};
+
+} // namespace zf

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "framework/command_window.h"
+
+#include <deque>
+
+namespace zf {
+
+/// A window that keeps one record at a time, perhaps with lines: the record toolbar and the navigator over a view.
+///
+/// A master file needs only its controls and the hooks that it has use for. The commands are virtual for the documents.
+class RecordWindow : public CommandWindow {
+public:
+    /// The record shown.
+    Cursor master;
+
+    QString key() const { return master.current().value(master.view().key).toText(); }
+    /// Goes to that record, or to the first when there is none.
+    void showRecord(const QString& key);
+
+protected:
+    RecordWindow(const Opening& opening, const Traits& traits, const View& view);
+
+    /// Lines that follow the record, and are saved and deleted with it.
+    Cursor& addLines(const View& view);
+
+    // A button without an action is not shown.
+    void onQuery(Action action) { offer(toolbar["seabtn"], std::move(action)); }
+    void onPrint(Action action) { offer(toolbar["prnbtn"], std::move(action)); }
+    void onBrowse(Action action) { offer(navigator["browbtn"], std::move(action)); }
+    /// What a finder that chose nothing does to the record shown.
+    enum class NoChoice {
+        Stay,
+        FirstUnlessCancelled,
+        First,
+    };
+    void queryWith(const QString& finder, NoChoice noChoice);
+    void browseWith(const QString& finder, NoChoice noChoice);
+    /// Opens it with the record's key.
+    void printWith(const QString& printWindow);
+
+    virtual void newRecord();
+    virtual void editRecord();
+    virtual void saveRecord();
+    virtual void deleteRecord();
+    virtual void undoRecord();
+    virtual void quit();
+
+    /// Fills in what a new record starts with, before its first field is entered.
+    virtual void prepareNewRecord() {}
+    /// Checks and completes the entry; false stops the save.
+    virtual bool prepareSave() { return true; }
+    /// Inside the transaction of the save, and of the delete.
+    virtual void writeMore() {}
+    virtual void deleteMore() {}
+    /// After every move, save, delete and undo.
+    virtual void recordShown() {}
+
+    // The steps of the commands, for windows that put them together differently.
+
+    enum class Saved { Yes, KeyTaken, Failed };
+    /// Runs `write` as one transaction. A new record whose key is on file by now is refused, with the message, and its
+    /// entry kept.
+    Saved store(const Action& write);
+    /// Runs `remove` and deletes the record in one transaction; then the record that followed is shown, or after a
+    /// failure the last.
+    bool erase(const Action& remove);
+    /// In a notice, to follow the message about a failed store() or erase().
+    void tellFailureReason() const;
+    /// Drops the entry, shows the last record and browses.
+    void discardEntry();
+    void endEntry();
+    /// False, with a message, when there is no record or another workstation has deleted it.
+    bool rereadRecord();
+    void readLines();
+    void focusKey();
+
+    void started() override;
+    Scriptable scriptable() override;
+
+    Bar& navigator = add<Bar>("fpointer1");
+    /// The control that a new record starts in, and whose text the log takes as the document number.
+    QString keyControl = "fgetkey1";
+    bool asksBeforeDelete = true;
+    /// Whether the firm's parameter for deleting only the header applies here.
+    bool mayKeepLinesOnDelete = false;
+    /// Balances that documents move. A record without lines is not saved over another workstation's change, unless
+    /// that is only in these.
+    std::vector<Field> movedByDocuments;
+
+private:
+    enum class Move { First, Previous, Next, Last };
+
+    void offer(Button& button, Action action);
+    Action finding(const QString& finder, NoChoice noChoice);
+    void addNavigator();
+    void move(Move move);
+    void allowMoves(bool back, bool forward);
+    void commitAll(QString& failureCode);
+    void refuseIfChangedElsewhere() const;
+    bool tryTransaction(const Action& work);
+    QString loggedNumber() const;
+
+    std::deque<Cursor> lines_;
+    bool canGoBack_ = true;
+    bool canGoForward_ = true;
+    QString failure_;
+    QString requiredTable_ = "@";
+};
+
+} // namespace zf

@@ -1,0 +1,410 @@
+#include "framework/window.h"
+
+#include "core/clock.h"
+#include "core/mask.h"
+#include "platform/paths.h"
+#include "script/script_host.h"
+#include "services/look.h"
+#include "services/operation_log.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace zf {
+namespace {
+
+QWidget* parentFor(const Opening& opening)
+{
+    // A modal window blocks every window but its own children.
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : opening.opener && opening.opener->isVisible() ? opening.opener : mainWindow();
+}
+
+Rights rightsFor(const Opening& opening)
+{
+    if (opening.position)
+        return session().rightsAt(*opening.position);
+    Rights rights;
+    if (opening.opener && !opening.opener->rights().allow(Right::Adjust))
+        rights.deny(Right::Adjust);
+    return rights;
+}
+
+constexpr auto withoutCloseBox =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint;
+
+} // namespace
+
+Window::Window(const Opening& opening, const Traits& traits)
+    : QDialog(parentFor(opening), withoutCloseBox), opening_(opening), rights_(rightsFor(opening)), mode_(traits.mode),
+      placement_(traits.placement)
+{
+    session().workingDate = clock::today();
+    forgetLookUps();
+    setObjectName(opening.name);
+    setWindowTitle(traits.caption);
+    setModal(opening.modal.value_or(traits.modal));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    backstage_->hide();
+    if (traits.firmColour) {
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, colourFromSetting(settings().integer(setting::windowColour)));
+        setPalette(colours);
+    }
+}
+
+Window::~Window()
+{
+    noteClosed(*this);
+}
+
+void Window::setMode(Mode mode)
+{
+    focus_.abandon();
+    mode_ = mode;
+}
+
+Input& Window::input(const QString& name, const QString& caption, Binding binding)
+{
+    return adopt(makeLine(*this, name, caption, std::move(binding)));
+}
+
+Input& Window::memo(const QString& name, const QString& caption, Binding binding, int lines)
+{
+    return adopt(makeMemo(*this, name, caption, std::move(binding), lines));
+}
+
+Input& Window::combo(const QString& name, const QString& caption, Binding binding, Choices choices)
+{
+    return adopt(makeCombo(*this, name, caption, std::move(binding), std::move(choices)));
+}
+
+Input& Window::listBox(const QString& name, const QString& caption, Binding binding, Choices choices)
+{
+    return adopt(makeListBox(*this, name, caption, std::move(binding), std::move(choices)));
+}
+
+Input& Window::checkBox(const QString& name, const QString& caption, Binding binding)
+{
+    return adopt(makeCheckBox(*this, name, caption, std::move(binding)));
+}
+
+Input& Window::options(const QString& name, const QString& caption, const QStringList& options, Binding binding,
+                       Qt::Orientation direction)
+{
+    return adopt(makeOptions(*this, name, caption, std::move(binding), options, direction));
+}
+
+Input& Window::spinner(const QString& name, const QString& caption, Binding binding, int lowest, int highest)
+{
+    return adopt(makeSpinner(*this, name, caption, std::move(binding), lowest, highest));
+}
+
+Label& Window::label(const QString& name, const QString& text)
+{
+    return add<Label>(name, text);
+}
+
+Button& Window::button(const QString& name, const QString& caption, Action action)
+{
+    return add<Button>(name, caption, std::move(action));
+}
+
+Grid& Window::grid(const QString& name, Cursor& rows)
+{
+    return add<Grid>(name, rows);
+}
+
+Pages& Window::pages(const QString& name)
+{
+    return add<Pages>(name);
+}
+
+Piece Window::okAndQuit(Action ok, const QString& okCaption, const QString& quitCaption)
+{
+    const QString okText = okCaption.isEmpty() ? bilingual("確定", "OK") : okCaption;
+    const QString quitText = quitCaption.isEmpty() ? bilingual("離開", "Quit") : quitCaption;
+    return Row{Stretch{}, button("okbtn", okText, std::move(ok)).icon("ok").key('O').confirms(),
+               button("quitbtn", quitText, [this] { finish(); }).icon("cancel").key('C').cancels()};
+}
+
+Control* Window::findControl(const QString& path) const
+{
+    Control* found = nullptr;
+    for (const QString& name : path.trimmed().toLower().split(u'.')) {
+        // Names such as "form1" and "text1" are no controls of their own.
+        if (found) {
+            const auto part = std::ranges::find(found->parts(), name, &Control::name);
+            found = part == found->parts().end() ? found : *part;
+            continue;
+        }
+        for (const auto& control : controls_) {
+            if (control->name() == name && (!found || (found->whole() && !control->whole())))
+                found = control.get();
+        }
+    }
+    return found;
+}
+
+void Window::setBody(const Piece& body)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 8, 8, 8);
+    column->addLayout(body.asLayout());
+    focus_.setOrder(body.controls);
+}
+
+void Window::start()
+{
+    started_ = true;
+    noteOpened(*this);
+    runFieldNameProgram();
+    if (settings().flag(param::operationLog) == '1' && OperationLog::exists())
+        logOperation({caption(), bilingual("進入處理", "Enter ther form"), "Form1"});
+    refresh();
+    place();
+    started();
+    if (!focus_.current() && !finished_ && isEditing())
+        focus_.moveToFirstFrom(nullptr);
+    refresh();
+}
+
+void Window::place()
+{
+    const QWidget* over = parentWidget();
+    // Less the title bar and the frame.
+    const QRect room = (over ? over->screen() : screen())->availableGeometry().adjusted(4, 30, -4, -4);
+    ensurePolished();
+    resize((testAttribute(Qt::WA_Resized) ? size() : sizeHint()).boundedTo(room.size()));
+
+    QRect frame = rect();
+    frame.moveCenter(over ? over->frameGeometry().center() : room.center());
+    frame.moveTopLeft(windowAnchor(placement_).value_or(frame.topLeft()));
+    frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() - frame.width())));
+    frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height())));
+    setGeometry(frame);
+}
+
+Outcome Window::open(const QString& name, Opening opening)
+{
+    opening.opener = this;
+    const Outcome outcome = openWindow(name, std::move(opening));
+    forgetLookUps();
+    return outcome;
+}
+
+QString Window::programName() const
+{
+    return (programOverride_.trimmed().isEmpty() ? "scr_" + opening_.scriptName : programOverride_.trimmed()).toLower();
+}
+
+void Window::openAdjustWindow()
+{
+    open(isRegistered(programName()) ? programName() : "scr_stdadj", {.key = opening_.scriptName});
+}
+
+void Window::finish(Outcome outcome)
+{
+    if (std::exchange(finished_, true))
+        return;
+    outcome_ = std::move(outcome);
+    noteClosed(*this);
+    // A modeless window opened from here lives on, with whatever is being typed in it.
+    for (Window* other : openWindows()) {
+        if (other->parentWidget() == this && !other->isModal()) {
+            other->setParent(parentWidget(), other->windowFlags());
+            other->show();
+        }
+        if (other->opening_.opener == this)
+            other->opening_.opener = nullptr;
+    }
+    // Without a window manager nobody else would hand the keyboard back.
+    QWidget* below = parentWidget();
+    done(Accepted);
+    if (below && below->isVisible())
+        below->activateWindow();
+}
+
+void Window::logExit(const QString& number, const QString& button) const
+{
+    if (OperationLog::exists())
+        logOperation({caption(), number, button});
+}
+
+void Window::refresh()
+{
+    if (!started_ || finished_)
+        return;
+    if (Control* current = focus_.current(); current && !current->canTakeFocus())
+        focus_.abandon();
+    for (size_t index = 0; index < controls_.size(); ++index)
+        controls_[index]->refresh();
+}
+
+void Window::step(const Action& action)
+{
+    forgetLookUps();
+    attempt(action);
+    attempt([this] { refresh(); });
+}
+
+Button* Window::findButton(const std::function<bool(const Button&)>& wanted) const
+{
+    for (const auto& control : controls_) {
+        if (auto* button = dynamic_cast<Button*>(control.get()); button && wanted(*button) && button->canTakeFocus())
+            return button;
+    }
+    return nullptr;
+}
+
+Button* Window::cancelButton() const
+{
+    return findButton(&Button::isCancel);
+}
+
+bool Window::handleKey(const QKeyEvent& key)
+{
+    if (finished_)
+        return true;
+    Control* current = focus_.current();
+    if ((current && current->handleKey(key)) || handleWindowKey(key))
+        return true;
+    if (key.modifiers().testFlag(Qt::AltModifier) || (current && current->keepsKey(key)))
+        return false;
+
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down: focus_.moveOn(1, FocusPath::By::Enter); return true;
+    case Qt::Key_Up: focus_.moveOn(-1, FocusPath::By::Enter); return true;
+    case Qt::Key_Tab: focus_.moveOn(1, FocusPath::By::Tab); return true;
+    case Qt::Key_Backtab: focus_.moveOn(-1, FocusPath::By::Tab); return true;
+    default: return false;
+    }
+}
+
+bool Window::handleWindowKey(const QKeyEvent& key)
+{
+    const int code = key.key();
+    if (key.modifiers() == Qt::AltModifier && code < 0x80) {
+        if (Button* button = findButton([code](const Button& b) { return b.accessKey() == code; }))
+            button->press();
+        return true;
+    }
+    if (!isPlain(key))
+        return false;
+
+    if (const auto own = keys_.find(code); own != keys_.end()) {
+        step(own->second);
+    } else if (code >= Qt::Key_F5 && code <= Qt::Key_F12) {
+        if (Control* target = findControl(focusKeys_[code - Qt::Key_F5]))
+            target->focus();
+    } else if (code == Qt::Key_Escape) {
+        if (Button* cancel = cancelButton())
+            cancel->press();
+    } else {
+        // F4 would drop a list down.
+        return code == Qt::Key_F4;
+    }
+    return true;
+}
+
+void Window::keyPressEvent(QKeyEvent* event)
+{
+    // With a control in focus its filter has had the key already, and what comes here is what its widget had no use
+    // for.
+    if (!focus_.current())
+        handleKey(*event);
+}
+
+void Window::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    addEditActions(menu, focusWidget());
+    for (const QString& shortcut : shortcuts_) {
+        if (shortcut.trimmed().isEmpty())
+            break;
+        if (&shortcut == &shortcuts_.front())
+            menu.addSeparator();
+        menu.addAction(shortcut.section(u'@', 0, 0), [this, command = shortcut.section(u'@', 1).trimmed()] {
+            step([&] { scriptHost().run(command, programName()); });
+        });
+    }
+    menu.exec(event->globalPos());
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    event->setAccepted(finished_);
+    if (!finished_)
+        QTimer::singleShot(0, this, [this] { closeRequested(); });
+}
+
+void Window::closeRequested()
+{
+    const auto quits = [](const Button& b) { return b.isCancel() || b.name() == "closebtn" || b.name() == "exitbtn"; };
+    if (Button* button = findButton(quits))
+        button->press();
+}
+
+ScriptHost& Window::scriptHost()
+{
+    if (!scriptHost_) {
+        scriptHost_ = std::make_unique<ScriptHost>();
+        scriptHost_->define("ooKey", scriptable());
+    }
+    return *scriptHost_;
+}
+
+void Window::runFieldNameProgram()
+{
+    const QString path = resolvePath("prg/" + programName() + ".prg");
+    try {
+        if (const QString source = QFile::exists(path) ? readProgram(path) : QString(); !isEmptyProgram(source))
+            scriptHost().run(source, QFileInfo(path).fileName());
+    } catch (const Error& error) {
+        const QString shown = QDir::toNativeSeparators(path);
+        msgbox(
+            bilingual("W調整程式" + shown + "有誤,請修正", "WAdjustment program " + shown + " errors,please modify") +
+            u'\n' + error.message());
+    }
+}
+
+Scriptable Window::scriptable()
+{
+    const MenuPosition position = opening_.position.value_or(MenuPosition{});
+    const auto twoDigits = [](int number) { return number > 0 ? zeroPadded(number, 2) : QString(); };
+    const bool unchecked = opening_.position && settings().flag(param::loginRequired) != '1';
+
+    Scriptable object;
+    object.properties = {
+        {"name", {[this] { return opening_.scriptName; }}},
+        {"caption", {[this] { return caption(); }, [this](const Value& text) { setWindowTitle(text.toText()); }}},
+        {"pcondflag", {[this] { return static_cast<int>(mode_); }}},
+        {"pnewflag", {[this] { return mode_ == Mode::New; }}},
+        {"puserright", {[=, this] { return unchecked ? QString(10, u' ') : rights_.flags(); }}},
+        {"pmenucol", {[=] { return twoDigits(position.column); }}},
+        {"pmenurow", {[=] { return twoDigits(position.row); }}},
+        {"pkeyvalue", {[this] { return opening_.key; }}},
+    };
+    object.expose("pscrprg", programOverride_);
+    object.expose("pxytype", placement_);
+    for (int number = 5; QString & target : focusKeys_)
+        object.expose(QString("pfocus_f%1").arg(number++), target);
+    for (int number = 1; QString & shortcut : shortcuts_)
+        object.expose(QString("pshortcut%1").arg(number++), shortcut);
+
+    for (const auto& control : controls_)
+        object.members[control->name()] = [found = findControl(control->name())] { return found->scriptable(); };
+    // The form and the window around it are one here.
+    for (const char* same : {"parent", "form1"})
+        object.members[same] = [this] { return scriptable(); };
+    return object;
+}
+
+} // namespace zf

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "framework/controls/button.h"
+#include "framework/controls/editors.h"
+#include "framework/controls/grid.h"
+#include "framework/focus_path.h"
+#include "framework/layout.h"
+#include "framework/registry.h"
+#include "services/look_up.h"
+#include "services/messages.h"
+#include "services/settings/settings.h"
+
+#include <QDialog>
+
+namespace zf {
+
+class ScriptHost;
+
+/// The numbers are those that programs see as `pcondflag`.
+enum class Mode { New = 1, Browse = 2, Edit = 3, Deleting = 4, Undoing = 7 };
+
+/// The base of every window. A subclass makes its controls, as members or in its constructor, and ends the constructor
+/// with setBody(); the registry then starts and shows it.
+///
+/// Controls are bound to data, and the window refreshes them after every step of the user: a hook changes the data and
+/// is done. Each step is guarded, so a hook may throw.
+class Window : public QDialog {
+public:
+    struct Traits {
+        QString caption;
+        /// Dialogs and reports are always open for typing.
+        Mode mode = Mode::Edit;
+        bool modal = true;
+        /// 1 to 4 are the launcher's anchors; any other centres the window.
+        int placement = 0;
+        /// Whether it takes the firm's window colour.
+        bool firmColour = true;
+    };
+
+    Window(const Opening& opening, const Traits& traits);
+    ~Window() override;
+
+    QString name() const { return opening_.name; }
+    QString caption() const { return windowTitle(); }
+    const Opening& opening() const { return opening_; }
+    const Rights& rights() const { return rights_; }
+
+    Mode mode() const { return mode_; }
+    bool isEditing() const { return mode_ == Mode::New || mode_ == Mode::Edit; }
+    /// Leaves the current field unchecked.
+    void setMode(Mode mode);
+
+    // Controls. The name is what programs and tests find them by.
+
+    /// A line of text, a number or a date, as the binding's type says. The caption may be empty.
+    Input& input(const QString& name, const QString& caption, Binding binding);
+    Input& memo(const QString& name, const QString& caption, Binding binding, int lines = 3);
+    Input& combo(const QString& name, const QString& caption, Binding binding, Choices choices);
+    Input& listBox(const QString& name, const QString& caption, Binding binding, Choices choices);
+    Input& checkBox(const QString& name, const QString& caption, Binding binding = {type::logical});
+    /// The value is the option's number, from 1.
+    Input& options(const QString& name, const QString& caption, const QStringList& options,
+                   Binding binding = {type::integer(), 1}, Qt::Orientation direction = Qt::Horizontal);
+    Input& spinner(const QString& name, const QString& caption, Binding binding, int lowest, int highest);
+    Label& label(const QString& name, const QString& text);
+    /// One whose caption is empty or only dots is small.
+    Button& button(const QString& name, const QString& caption, Action action);
+    Grid& grid(const QString& name, Cursor& rows);
+    Pages& pages(const QString& name);
+    /// The usual pair at the foot of a dialog, `okbtn` and `quitbtn`. Quitting cancels the window.
+    Piece okAndQuit(Action ok, const QString& okCaption = {}, const QString& quitCaption = {});
+
+    template <class SomeControl, class... Parts>
+    SomeControl& add(Parts&&... parts)
+    {
+        return adopt(std::make_unique<SomeControl>(*this, std::forward<Parts>(parts)...));
+    }
+    template <class SomeControl>
+    SomeControl& adopt(std::unique_ptr<SomeControl> control)
+    {
+        return static_cast<SomeControl&>(*controls_.emplace_back(std::move(control)));
+    }
+
+    /// By name or by a path of names, "form1.pchoice_x1.xendno"; null when there is none.
+    Control* findControl(const QString& path) const;
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+
+    /// Once.
+    void setBody(const Piece& body);
+    /// When Enter should not follow the layout.
+    void setEnterOrder(const Piece& order) { focus_.setOrder(order.controls); }
+    /// Where one of F5 to F12 goes. At first F5 is `fgetkey1`, F6 `xbrowse1` and F7 `getkey1`.
+    void setFocusKey(Qt::Key key, const QString& controlPath) { focusKeys_.at(key - Qt::Key_F5) = controlPath; }
+    /// A key for the whole window, unless the field takes it for itself.
+    void onKey(Qt::Key key, Action action) { keys_[key] = std::move(action); }
+
+    /// Opens another window, with this one as its opener.
+    Outcome open(const QString& name, Opening opening = {});
+    /// The window's own adjust window, or else the general one.
+    void openAdjustWindow();
+    void finish(Outcome outcome = {});
+    bool isFinished() const { return finished_; }
+    const Outcome& outcome() const { return outcome_; }
+    /// Logs the leaving of the window, as the quit buttons of the bars do.
+    void logExit(const QString& number, const QString& button) const;
+
+    /// Shows the data in the controls. Rarely needed, since every step ends with it.
+    void refresh();
+    /// One step of the user: guarded, and followed by a refresh.
+    void step(const Action& action);
+    /// Guarded only. False when it failed, and the user was told.
+    bool attempt(const Action& action) { return guarded(action); }
+
+    // For the registry and the controls.
+
+    void start();
+    FocusPath& focusPath() { return focus_; }
+    bool handleKey(const QKeyEvent& key);
+    bool hasCancelButton() const { return cancelButton() != nullptr; }
+    /// Where a control's widgets wait until a layout takes them.
+    QWidget* backstage() const { return backstage_; }
+    bool isPlaced(const QWidget& widget) const { return !backstage_->isAncestorOf(&widget); }
+
+protected:
+    /// After the field-name program, before the window shows. Unless this moves the focus, it goes to the first field.
+    virtual void started() {}
+    /// What the field-name program sees as `ooKey`.
+    virtual Scriptable scriptable();
+    /// The system's request to close. By default it presses the button that cancels or quits, if that is enabled.
+    virtual void closeRequested();
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool) override { return false; }
+
+private:
+    void reject() override {}
+    ScriptHost& scriptHost();
+    QString programName() const;
+    void runFieldNameProgram();
+    void place();
+    Button* findButton(const std::function<bool(const Button&)>& wanted) const;
+    Button* cancelButton() const;
+    bool handleWindowKey(const QKeyEvent& key);
+
+    Opening opening_;
+    Rights rights_;
+    Mode mode_;
+    int placement_;
+    QWidget* backstage_ = new QWidget(this);
+    std::vector<std::unique_ptr<Control>> controls_;
+    FocusPath focus_{*this};
+    std::array<QString, 8> focusKeys_{"form1.fgetkey1", "form1.xbrowse1.grid1", "form1.getkey1"};
+    std::map<int, Action> keys_;
+    std::array<QString, 5> shortcuts_;
+    QString programOverride_;
+    std::unique_ptr<ScriptHost> scriptHost_;
+    Outcome outcome_;
+    bool started_ = false;
+    bool finished_ = false;
+};
+
+} // namespace zf
