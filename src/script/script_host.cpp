@@ -288,7 +288,8 @@ Value ScriptHost::runFile(const QString& path)
 void ScriptHost::check(const QString& source, const QString& fileName)
 {
     // The whole text is parsed before its first statement runs, and that statement ends the run.
-    const QJSValue result = QJSEngine().evaluate("throw 0; " + source);
+    QJSEngine engine;
+    const QJSValue result = engine.evaluate("throw 0; " + source);
     if (result.isError())
         throw ScriptError(fileName, result.property("lineNumber").toInt(), result.toString());
 }

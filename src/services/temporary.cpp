@@ -28,4 +28,13 @@ QString temporaryFile(const QString& ending)
     return QDir(temporaryFolder()).filePath(uniqueName() + ending);
 }
 
+void eraseTemporary(const QString& name)
+{
+    const QString stem = QFileInfo(QString(name).replace(u'\\', u'/')).fileName();
+    for (const QFileInfo& file : QDir(temporaryFolder()).entryInfoList(QDir::Files)) {
+        if (!stem.isEmpty() && file.baseName() == stem)
+            QFile::remove(file.filePath());
+    }
+}
+
 } // namespace zf

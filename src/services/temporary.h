@@ -14,4 +14,7 @@ QString temporaryFolder();
 /// A new path in that folder: temporaryFile(".csv").
 QString temporaryFile(const QString& ending = {});
 
+/// Removes the files of that name, with any ending, from the temporary folder.
+void eraseTemporary(const QString& name);
+
 } // namespace zf
