@@ -1,0 +1,158 @@
+#include "framework/test_windows.h"
+
+#include "core/files.h"
+#include "script/script_host.h"
+
+#include <QMessageBox>
+
+namespace zf::test {
+
+class Fields : public FrameworkTest {
+protected:
+    Fields()
+    {
+        open("testorder");
+        alt('A');
+    }
+};
+
+TEST_F(Fields, TakeAnEntryByKeyboardAndRunTheirHooksInOrder)
+{
+    enter("Q1", "20240305", "C1", "");
+    EXPECT_THAT(trace(), ElementsAre("enter ctmno=", "check ctmno=C1", "left ctmno=C1",
+                                     "enter loadport=", "check loadport=", "left loadport="));
+    EXPECT_EQ(text("名稱"), "永豐行");
+    type("2");
+    enter("", "31.456789");
+    type("NT");
+    saveAndStop(); // with the currency still being typed
+    EXPECT_THAT(stored(quot::table, {quot::quotno, quot::datadate, quot::taxmark, quot::exrate, quot::curtype}),
+                ElementsAre("Q1|2024-03-05|2|31.45|NT"));
+}
+
+TEST_F(Fields, RefuseWhatIsWrongKeepTheFocusAndLetUndoOut)
+{
+    addOrder("Q1");
+    enter("Q1");
+    EXPECT_THAT(messages(), ElementsAre("此編號已存在檔內"));
+    enter("Q2", "20240230");
+    EXPECT_THAT(messages(), ElementsAre(HasText("日期不正確")));
+    enter("2024.2.9", "C");
+    click("港口");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內", "此資料不在檔內", "此資料不在檔內"));
+    EXPECT_EQ(focused(), "ctmno");
+    EXPECT_EQ(text("日期"), "2024.02.09");
+
+    press(Qt::Key_F4);
+    EXPECT_EQ(text("單號"), "Q1");
+    click("港口");
+    type("X");
+    EXPECT_EQ(text("港口"), "") << "browsing";
+}
+
+TEST_F(Fields, APickListIsNotLeavingAndExcusesNoCheck)
+{
+    fill("客戶", "C15");
+    trace();
+    press(Qt::Key_F2);
+    EXPECT_THAT(rows({"代號"}), ElementsAre("C2", "C3"));
+    press(Qt::Key_Escape);
+    EXPECT_THAT(trace(), IsEmpty());
+    enter("");
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+
+    doubleClick("客戶");
+    press(Qt::Key_Down);
+    enter("");
+    EXPECT_EQ(text("客戶"), "C3");
+    EXPECT_EQ(focused(), "ctmno");
+}
+
+TEST_F(Fields, ARealMessageBoxShowsPlainTextAndIsNotLeaving)
+{
+    interceptMessages({});
+    fill("港口", "KHH");
+    trace();
+    Answer answer = Answer::None;
+    run([&] { answer = msgbox("z <b>要嗎"); });
+    auto* box = qobject_cast<QMessageBox*>(&frontWidget());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), "<b>要嗎");
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->buttons().size(), 3);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(answer, Answer::Cancel);
+    type("2");
+    EXPECT_EQ(text("港口"), "KHH2");
+    EXPECT_THAT(trace(), IsEmpty());
+}
+
+TEST_F(Fields, FollowWidthsAndParameters)
+{
+    fill("港口", "A高雄港十號");
+    EXPECT_EQ(text("港口"), "A高雄港十");
+
+    settings().set(param::upperCaseCodes, '1');
+    settings().set(setting::touchMode, "!");
+    fill("客戶", "c9");
+    EXPECT_EQ(text("客戶"), "C9");
+    enter("");
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    EXPECT_EQ(text("客戶"), "");
+
+    choose("幣別", "NTD");
+    click("稅別/免稅");
+    press(Qt::Key_F7);
+    EXPECT_EQ(focused(), "datadate");
+    EXPECT_EQ(text("幣別") + text("稅別"), "NTD免稅");
+}
+
+using Programs = FrameworkTest;
+
+TEST_F(Programs, RenameCaptionsAndSetKeysAndShortcuts)
+{
+    writeFile(path("prg/SCR_TestOrder.prg"), R"js(
+        ooKey.Caption = _xtitle + getmark(335, 3);
+        ooKey.getkey3.Label1.Caption = getfldname("C2", "ctm", "ctmno", "ctmname");
+        ooKey.xbrowse1.grid1.column2.header1.caption = "料號";
+        ooKey.parent.pfocus_f8 = "form1.getkey4.text1";
+        function greet() { msgbox("S" + getcomma(1.1 * 3000, 8, 0).trim()); }
+        ooKey.pshortcut1 = "問候@greet()";
+        ooKey.pshortcut3 = "不會出現@greet()";)js");
+    open("testorder");
+    EXPECT_EQ(front().caption(), "我的公司NTD");
+    EXPECT_EQ(control("getkey3").caption(), "大同");
+    EXPECT_EQ(headings()[1], "料號");
+    alt('A');
+    press(Qt::Key_F8);
+    EXPECT_EQ(focused(), "exrate");
+
+    run([] {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, {2, 2}, {2, 2});
+        QApplication::sendEvent(&front(), &click);
+    });
+    EXPECT_EQ(frontWidget().actions().size(), 6);
+    chooseFromMenu("問候");
+    EXPECT_THAT(messages(), ElementsAre("3,300"));
+}
+
+TEST_F(Programs, ThatFailOrNeverEndAreReportedAndTheWindowOpens)
+{
+    const QScopedValueRollback impatient(ScriptHost::timeLimit, std::chrono::milliseconds(100));
+    const std::pair<const char*, const char*> cases[] = {
+        {"\nooKey.nothing.caption = 1", "第 2 行"},
+        {"\n\nif (", "第 3 行"},
+        {"\ngetfldname(1, 'ctm; DROP TABLE ctm', 'a', 'b')", "第 2 行"},
+        {"while (true) getmark(1, 1)", "中斷"}};
+    for (const auto& [source, told] : cases) {
+        writeFile(path("prg/scr_testorder.prg"), source);
+        open("testorder");
+        EXPECT_THAT(messages(), ElementsAre(testing::AllOf(HasText("scr_testorder.prg有誤,請修正"), HasText(told))));
+    }
+    EXPECT_EQ(openWindows().size(), 4u);
+    EXPECT_THROW(ScriptHost::check("msgbox('S')); "), ScriptError);
+    EXPECT_NO_THROW(ScriptHost::check("msgbox('S不會執行')"));
+}
+
+} // namespace zf::test

@@ -1,0 +1,156 @@
+#include "framework/test_windows.h"
+
+#include "core/mask.h"
+#include "framework/accessories/accessories.h"
+#include "framework/controls/composites.h"
+#include "framework/report_window.h"
+
+namespace zf::test {
+
+class Finders : public FrameworkTest {
+protected:
+    static void addSlip(const QString& number, QDate date, const QString& customer)
+    {
+        db().insert(outp::table, {{outp::tradeno, number}, {outp::tradedate, date}, {outp::ctmno, customer}});
+    }
+
+    const ListColumns columns{{"單號", outp::tradeno}, {"日期", outp::tradedate}, {"名稱", ctm::ctmname}};
+    const Sql slips = "SELECT outp.*, ctm.ctmname FROM outp LEFT JOIN ctm USING (ctmno)";
+};
+
+TEST_F(Finders, APickListFetchesAsItIsScrolled)
+{
+    db().transaction([] {
+        for (int number = 1; number <= 1000; ++number)
+            db().insert(ctm::table, {{ctm::ctmno, "D" + zeroPadded(number, 4)}});
+    });
+    open("testpick", {.key = "D"});
+    EXPECT_LT(static_cast<ResultGrid&>(control("showgrid1")).listing().size(), 300);
+    otherWorkstation()->remove(ctm::table, ctm::ctmno == "D1000"); // would wait for ever on a half-read statement
+    press(Qt::Key_End);
+    alt('O');
+    EXPECT_EQ(outcome().key, "D0999");
+}
+
+TEST_F(Finders, ABrowseSortsAndSearches)
+{
+    addSlip("S1", {2024, 1, 31}, "C1");
+    addSlip("S2", {2023, 12, 1}, "C3");
+    addSlip("S3", {2024, 2, 1}, "GONE");
+    settings().set(param::dateStyle, '1');
+    registerWindow(Browse{.name = "testbrowse",
+                          .selection = slips,
+                          .columns = columns,
+                          .sorts = {{"單號", outp::tradeno}, {"名稱", ctm::ctmname}, {"日期", outp::tradedate, true}},
+                          .result = outp::tradeno});
+    open("testbrowse");
+    choose("排序欄位", "日期");
+    EXPECT_THAT(rows({"日期"}), ElementsAre("01/31/2024", "02/01/2024", "12/01/2023"));
+    choose("排序欄位", "名稱");
+    EXPECT_THAT(rows({"單號", "名稱"}), ElementsAre("S3|", "S2|一心", "S1|永豐行"));
+
+    fill("速查", "龜");
+    enter("", "");
+    ASSERT_EQ(frontName(), "testbrowse") << "no row is current behind the last";
+    fill("速查", "大");
+    enter("", "");
+    EXPECT_EQ(outcome().key, "S1");
+}
+
+TEST_F(Finders, AQueryHasThreeOutcomes)
+{
+    addSlip("S1", today(), "C1");
+    addSlip("S2", today(), "C2");
+    addSlip("S3", today().addDays(1), "C2");
+    registerWindow(ResultList{.name = "testresult", .columns = columns, .result = outp::tradeno});
+    const auto criteria = [](QueryWindow& query) {
+        return Form{{query.answer(query.input("fgetkey1", "單號", type::text(10)))},
+                    {query.containedIn(query.input("getkey1", "名稱", type::text(10)), ctm::ctmname)},
+                    {query.period("期間", outp::tradedate)}};
+    };
+    registerWindow(Query{"testquery", "", criteria, slips, rowIdOf(outp::table), "testresult", "W查無"});
+
+    open("testquery");
+    enter("", "同", "", "", "");
+    EXPECT_THAT(rows({"單號"}), ElementsAre("S2"));
+    click("command2");
+    EXPECT_EQ(outcome().kind, Outcome::Kind::Blank);
+
+    open("testquery");
+    fill("名稱", "%");
+    alt('O');
+    EXPECT_THAT(messages(), ElementsAre("查無"));
+    EXPECT_TRUE(outcome().isCancelled());
+
+    open("testquery");
+    type("S9");
+    alt('O');
+    EXPECT_EQ(outcome().key, "S9");
+}
+
+TEST_F(Finders, ThePrintBarRunsEachModeUnderItsOwnRights)
+{
+    static QStringList runs;
+    struct TestReport : ReportWindow {
+        explicit TestReport(const Opening& opening) : ReportWindow(opening, "報表") { setBody(Form{{dates}, {codes}}); }
+
+        void run(const Output& output) override
+        {
+            runs << QString("%1 %2 %3..%4")
+                        .arg(static_cast<int>(output.mode))
+                        .arg(output.exportProgram, codes.from.text(), codes.to.text());
+        }
+
+        Range& dates = dateRange("期間 從", outp::tradedate);
+        Range& codes = codeRange("客戶 從", customerCode);
+    };
+    registerWindow<TestReport>("testreport");
+    settings().set(param::loginRequired, '1');
+    session().rights[{1, 1}] = Rights("1011010111");
+
+    open("testreport", {.position = MenuPosition{1, 1}});
+    EXPECT_THAT(usableButtons("prtseter1"), ElementsAre("prvbtn", "trsbtn", "exportbtn", "exitbtn"));
+    EXPECT_EQ(text("pchoice_x1.xbeginno"), "");
+    alt('V');
+    fill("pchoice_w1.xbeginno", "C2");
+    rightClick("pchoice_w1.slabel2");
+    alt('E');
+    EXPECT_THAT(runs, ElementsAre("2  C1..C3", "6 ex_testreport C2..C2"));
+    alt('H');
+
+    open("testorder", {.position = MenuPosition{1, 1}});
+    alt('P');
+    EXPECT_THAT(usableButtons("prtseter1"),
+                ElementsAre("prvbtn", "prtbtn", "trsbtn", "exportbtn", "prtsetbtn", "exitbtn"));
+}
+
+TEST_F(Finders, APicturesPathIsKeptShortOrRefused)
+{
+    registerWindow("testpicture", [](const Opening& opening) {
+        auto window = std::make_unique<Window>(opening, Window::Traits{});
+        window->setBody(window->add<PictureField>("getimage1", type::text(20)));
+        return window;
+    });
+    QImage(4, 4, QImage::Format_RGB32).save(path("jpg/a.jpg"));
+    open("testpicture");
+    auto& field = static_cast<PictureField&>(control("getimage1"));
+    run([&] {
+        field.take(path("jpg/a.jpg"));
+        field.take("/somewhere/far/away/b.jpg");
+        front().refresh();
+    });
+    EXPECT_THAT(messages(), ElementsAre(HasText("圖檔路徑超過 20")));
+    EXPECT_EQ(text("getimage1.getkey1"), "jpg\\a.jpg");
+    EXPECT_TRUE(field.picture.hasPicture());
+}
+
+TEST_F(Finders, TheCalculatorIsExact)
+{
+    open("appcalculator");
+    type("1.15*50-0.5=");
+    EXPECT_EQ(text("display"), "57");
+    type("/0=");
+    EXPECT_THAT(text("display"), HasText("除數為零"));
+}
+
+} // namespace zf::test

@@ -1,0 +1,126 @@
+// gallery OUT [NAME...]: a PNG of every registered window, or of those named, on the sample firm, and of the
+// first page that its preview button gives. Fails when one cannot be opened.
+
+#include "core/files.h"
+#include "framework/window.h"
+#include "report/engine/painting.h"
+#include "sample/firm.h"
+#include "services/installation.h"
+#include "services/look.h"
+#include "services/reports/report_runner.h"
+#include "shell/windows.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <iostream>
+
+namespace zf {
+namespace {
+
+/// What is left of the smallest screen that the program is meant for.
+constexpr QSize smallScreen{1358, 700};
+
+class Gallery {
+public:
+    explicit Gallery(const QString& folder) : folder_(folder)
+    {
+        makeFolder(folder);
+        interceptMessages([this](const Message& message) {
+            if (message.icon == Message::Icon::Stop)
+                complain(message.text);
+            return message.buttons.empty() ? Answer::None : message.buttons.back();
+        });
+        interceptReports([this](const Report& report, const Output&, const report::Document& document) {
+            save(report::pageImage(document, 0), "layout-" + report.layout);
+        });
+    }
+
+    void show(const QString& name)
+    {
+        subject_ = name;
+        guarded([&] {
+            const auto window = createWindow(name, sampleOpening(name));
+            window->show();
+            photograph(*window);
+            if (auto* preview = dynamic_cast<Button*>(window->findControl("prvbtn")))
+                withoutWaiting([preview] { preview->press(); }, *window);
+            window->finish();
+        });
+    }
+
+    bool isSound() const { return sound_; }
+
+private:
+    void complain(const QString& text)
+    {
+        std::cerr << subject_.toStdString() << ": " << text.toStdString() << '\n';
+        sound_ = false;
+    }
+
+    void save(const QImage& picture, const QString& name)
+    {
+        if (!picture.save(folder_.filePath(name + ".png")))
+            complain("cannot write the picture");
+    }
+
+    /// Closes whatever window the step opens to ask something.
+    static void withoutWaiting(const Action& step, const Window& own)
+    {
+        QTimer closer;
+        closer.callOnTimeout([&own] {
+            if (!openWindows().empty() && openWindows().back() != &own)
+                openWindows().back()->finish();
+        });
+        closer.start(50);
+        step();
+    }
+
+    void photograph(Window& window)
+    {
+        const QSize least = window.minimumSizeHint();
+        if (least.width() > smallScreen.width() || least.height() > smallScreen.height())
+            complain(QString("needs %1 x %2, more than a small screen has").arg(least.width()).arg(least.height()));
+
+        QApplication::processEvents();
+        save(window.grab().toImage(), subject_);
+        auto* tabs = window.findChild<QTabWidget*>();
+        for (int page = 1; tabs && page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QApplication::processEvents();
+            save(window.grab().toImage(), QString("%1-page%2").arg(subject_).arg(page + 1));
+        }
+    }
+
+    QDir folder_;
+    QString subject_;
+    bool sound_ = true;
+};
+
+} // namespace
+} // namespace zf
+
+int main(int argc, char** argv)
+{
+    using namespace zf;
+    if (argc < 2) {
+        std::cerr << "usage: gallery OUT [NAME...]\n";
+        return 2;
+    }
+    const QTemporaryDir firm;
+    writeFile(firm.filePath("screen.json"), R"({"screens": [{"name": "small", "width": 1366, "height": 738}]})");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + firm.filePath("screen.json").toLocal8Bit());
+    QApplication application(argc, argv);
+    applyLook(application);
+    registerAllWindows();
+
+    const QStringList arguments = QApplication::arguments();
+    Gallery gallery(QDir(arguments[1]).absolutePath());
+    const Installation installation(firm.path());
+    sample::makeFirm();
+    for (const QString& name : arguments.size() > 2 ? arguments.sliced(2) : registeredWindows())
+        gallery.show(name);
+    return gallery.isSound() ? 0 : 1;
+}
