@@ -42,7 +42,7 @@ constexpr auto withoutCloseBox =
 
 Window::Window(const Opening& opening, const Traits& traits)
     : QDialog(parentFor(opening), withoutCloseBox), opening_(opening), rights_(rightsFor(opening)), mode_(traits.mode),
-      placement_(traits.placement)
+      placement_(traits.placement), standardStart_(traits.standardStart)
 {
     session().workingDate = clock::today();
     forgetLookUps();
@@ -163,8 +163,9 @@ void Window::start()
 {
     started_ = true;
     noteOpened(*this);
-    runFieldNameProgram();
-    if (settings().flag(param::operationLog) == '1' && OperationLog::exists())
+    if (standardStart_)
+        runFieldNameProgram();
+    if (standardStart_ && settings().flag(param::operationLog) == '1' && OperationLog::exists())
         logOperation({caption(), bilingual("進入處理", "Enter ther form"), "Form1"});
     refresh();
     place();

@@ -35,6 +35,8 @@ public:
         int placement = 0;
         /// Whether it takes the firm's window colour.
         bool firmColour = true;
+        /// Whether its start runs the field-name program and is logged.
+        bool standardStart = true;
     };
 
     Window(const Opening& opening, const Traits& traits);
@@ -148,6 +150,7 @@ private:
     Rights rights_;
     Mode mode_;
     int placement_;
+    bool standardStart_;
     QWidget* backstage_ = new QWidget(this);
     std::vector<std::unique_ptr<Control>> controls_;
     FocusPath focus_{*this};

@@ -21,7 +21,7 @@ public:
         painter.setPen(QColor(0xcf, 0xcd, 0xc0));
         painter.setBrush(Qt::white);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        QRect place({}, image.size().scaled(size() - QSize(4, 4), Qt::KeepAspectRatio));
+        QRect place({}, image.size().scaled(size() - QSize(4, 4), fit));
         place.moveCenter(rect().center());
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(place, image);
@@ -29,6 +29,7 @@ public:
 
     QImage image;
     QSize preferred{200, 160};
+    Qt::AspectRatioMode fit = Qt::KeepAspectRatio;
 };
 
 Picture::Picture(Window& window, const QString& name, std::function<QString()> path, Control* whole)
@@ -43,6 +44,26 @@ Picture& Picture::size(int width, int height)
 {
     frame_->preferred = {width, height};
     return *this;
+}
+
+Picture& Picture::stretched(bool stretched)
+{
+    frame_->fit = stretched ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio;
+    return *this;
+}
+
+Picture& Picture::onDoubleClick(Action action)
+{
+    doubleClick_ = std::move(action);
+    return *this;
+}
+
+bool Picture::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonDblClick || !doubleClick_)
+        return Control::eventFilter(watched, event);
+    window().step([this] { window().focusPath().settleAnd(doubleClick_); });
+    return true;
 }
 
 bool Picture::hasPicture() const

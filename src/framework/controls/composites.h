@@ -13,14 +13,20 @@ public:
 
     /// How large it would like to be; the picture is fitted into the room it gets.
     Picture& size(int width, int height);
+    /// Fills the frame, whatever its own proportions.
+    Picture& stretched(bool stretched);
+    Picture& onDoubleClick(Action action);
     bool hasPicture() const;
     void refresh() override;
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     class Frame;
     Frame* frame_;
     std::function<QString()> path_;
     std::optional<QString> loaded_;
+    Action doubleClick_;
 };
 
 /// `getimage`: a picture, the field with its path, and a button that chooses the file.

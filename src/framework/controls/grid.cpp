@@ -1,6 +1,7 @@
 #include "framework/controls/grid.h"
 
 #include "framework/window.h"
+#include "services/look.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -93,6 +94,12 @@ Input& Grid::checkColumn(const QString& caption, const Field& field)
     return adopt(makeCheckBox(window(), nextColumnName(), {}, {rows_, field}, this), caption, field, true);
 }
 
+Input& Grid::buttonColumn(const QString& caption, Action action)
+{
+    buttonActions_[static_cast<int>(inputs_.size())] = std::move(action);
+    return column(caption, [caption](const Record&) { return caption; }).width(4);
+}
+
 Input& Grid::lineNumberColumn(const QString& caption, const Field& field)
 {
     const auto number = [this, field](Record& row) { row.fill(field, rows_.position() + 1); };
@@ -158,6 +165,8 @@ TableView::Cell Grid::cellAt(int row, int column) const
     if (row >= rows_.size())
         return {};
     const Record& record = rows_[row];
+    if (buttonActions_.contains(column))
+        return {sources_[column].read(record).toText(), view_->palette().color(QPalette::Button), palette::accent};
     QColor background = rowColour_ ? rowColour_(record) : QColor();
     if (!background.isValid() && row == rows_.position())
         background = currentRowColour;
@@ -281,9 +290,11 @@ void Grid::focusCurrentCell()
     (editor->isHidden() ? view_ : editor)->setFocus(Qt::OtherFocusReason);
 }
 
-void Grid::tickCurrentCell()
+void Grid::pressCurrentCell()
 {
     Input& cell = *currentColumn();
+    if (const auto button = buttonActions_.find(column_); button != buttonActions_.end() && !rows_.empty())
+        return window().step(button->second);
     if (ticks_[column_] && cell.hasFocus() && cell.isEditable() && !rows_.empty()) {
         cell.refresh();
         static_cast<QAbstractButton*>(cell.widget())->click();
@@ -395,7 +406,7 @@ bool Grid::handleCellKey(Input& cell, const QKeyEvent& key)
     case Qt::Key_Down: toRow(row + 1); return true;
     case Qt::Key_PageUp: toRow(row - view_->rowsPerPage()); return true;
     case Qt::Key_PageDown: toRow(std::min(row + view_->rowsPerPage(), lastRow)); return true;
-    case Qt::Key_Space: tickCurrentCell(); return !typedIn;
+    case Qt::Key_Space: pressCurrentCell(); return !typedIn;
     default: return false;
     }
 }
@@ -420,7 +431,7 @@ bool Grid::eventFilter(QObject* watched, QEvent* event)
             focusCell(cell.row(), *inputs_[cell.column()]);
         if (arrived() && mouse.button() == Qt::LeftButton &&
             !(event->type() == QEvent::MouseButtonDblClick && currentColumn()->doubleClick()))
-            tickCurrentCell();
+            pressCurrentCell();
         return true;
     }
     case QEvent::ContextMenu:

@@ -17,6 +17,8 @@ public:
     Input& column(const QString& caption, const CellSource& source);
     Input& comboColumn(const QString& caption, const Field& field, Choices choices);
     Input& checkColumn(const QString& caption, const Field& field);
+    /// A click or the space bar presses it for its row, also while the window is browsing.
+    Input& buttonColumn(const QString& caption, Action action);
     /// A number that new rows get by themselves, and that can be typed over: 2.5 goes between 2 and 3 at the save.
     Input& lineNumberColumn(const QString& caption, const Field& field);
 
@@ -78,7 +80,7 @@ private:
 
     void focusCurrentCell();
     void placeEditor();
-    void tickCurrentCell();
+    void pressCurrentCell();
     bool handleCellKey(Input& cell, const QKeyEvent& key);
     bool handleLineToolKey(const QKeyEvent& key);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,6 +91,7 @@ private:
     std::vector<Input*> inputs_;
     std::vector<CellSource> sources_;
     std::vector<bool> ticks_;
+    std::map<int, Action> buttonActions_;
     int column_ = 0;
     bool appends_ = true;
     bool wasEditing_ = false;

@@ -51,6 +51,8 @@ private:
         const auto day = parseDate(text, dateStyle());
         if (day && !chosenSort().asShown)
             return *day;
+        if (text.size() > 4 && text.toInt() > 0 && !chosenSort().asShown) // "202403"
+            return QString(text.left(4) + u'-' + text.mid(4, 2) + (text.size() > 6 ? "-" : "") + text.mid(6));
         return QString(day ? formatDate(*day) : text).replace(QRegularExpression("[./]"), "-");
     }
 
