@@ -1,6 +1,7 @@
 #include "shell/windows.h"
 
 #include "framework/accessories/accessories.h"
+#include "master/windows.h"
 #include "services/procedures/basic.h"
 
 namespace zf {
@@ -9,6 +10,7 @@ void registerAllWindows()
 {
     registerBasicProcedures();
     registerAccessories();
+    master::registerWindows();
 }
 
 } // namespace zf

@@ -59,7 +59,9 @@ void dropBlankGroupLines(Cursor& lines)
 {
     for (int index = lines.size() - 1; index >= 0; --index) {
         lines.moveTo(index);
-        if (isBlankLine(lines[index]) && (!lines[index].isStored() || !isBlankLine(lines.original())))
+        const Record& line = lines[index];
+        const auto wasTyped = [&](const TextField& field) { return line[field] != lines.original()[field]; };
+        if (isBlankLine(line) && (!line.isStored() || wasTyped(goods::colorno) || wasTyped(goods::size)))
             lines.remove(index);
     }
 }

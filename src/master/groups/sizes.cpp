@@ -34,14 +34,19 @@ int sizeColumnsShown()
     return static_cast<int>(settings().number(param::sizeColumns).toInteger());
 }
 
+void copySizeCodePairs(const Record& from, Record& to)
+{
+    for (int pair = 0; pair < sizeCodePairs; ++pair)
+        to.assign(from, {sizegroup::rsize1.plus(pair), sizegroup::msize1.plus(pair)});
+}
+
 void completeSizeGroups(Records& groups, Record shown)
 {
     for (Record& group : groups) {
         QStringList sizes = sizesIn(group);
         sizes.removeAll(QString());
         group.set(sizegroup::sizelist, sizes.join(u','));
-        for (int pair = 0; pair < sizeCodePairs; ++pair)
-            group.assign(shown, {sizegroup::rsize1.plus(pair), sizegroup::msize1.plus(pair)});
+        copySizeCodePairs(shown, group);
     }
 }
 

@@ -16,6 +16,9 @@ QString unnamedSize(int position);
 /// How many positions the firm uses.
 int sizeColumnsShown();
 
+/// Every size group holds the same pairs.
+void copySizeCodePairs(const Record& from, Record& to);
+
 /// Before they are saved, all size groups get the list of their sizes and the code pairs of the one shown.
 void completeSizeGroups(Records& groups, Record shown);
 

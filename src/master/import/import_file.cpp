@@ -152,16 +152,16 @@ void readWorksheet(const QList<QStringList>& sheet, const Field& key, RowCollect
 
 } // namespace
 
-ImportColumn::ImportColumn(const Field& field) : letter(u'N'), width(field.type.width), decimals(field.type.decimals)
+ImportColumn::ImportColumn(const Field& field) : letter("N"), width(field.type.width), decimals(field.type.decimals)
 {
     if (field.type.kind == Value::Kind::Text) {
-        letter = u'C';
+        letter = "C";
         width = width > 0 ? width : memoWidth;
     } else if (field.type.kind == Value::Kind::Date) {
-        letter = u'D';
+        letter = "D";
         width = 8;
     } else if (width == 0) {
-        letter = u'I';
+        letter = "I";
         width = 4;
     }
 }

@@ -15,7 +15,7 @@ struct ImportColumn {
     explicit ImportColumn(const Field& field);
 
     /// C text, N number, I integer, D date.
-    QChar letter;
+    QString letter;
     int width;
     int decimals;
 };
