@@ -63,7 +63,11 @@ public:
         setWidget(box_);
         if (!caption.isEmpty())
             makeCaptionWidget(caption);
-        connect(box_, &QComboBox::activated, this, [this] { noteChoice(); });
+        connect(box_, &QComboBox::activated, this, [this] {
+            // Qt also says so when a typed entry loses the keyboard, by which time a grid may stand on another row.
+            if (hasFocus())
+                noteChoice();
+        });
         ComboInput::configure();
         readChoices();
     }

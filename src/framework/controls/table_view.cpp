@@ -197,7 +197,7 @@ int TableView::rowsPerPage() const
 int TableView::naturalWidth(const Heading& heading) const
 {
     const int digits = heading.digits > 0 ? heading.digits : std::min(displayWidth(heading.type), 24);
-    const int content = heading.ticks ? 0 : widthOfDigits(*this, digits);
+    const int content = heading.ticks && heading.digits == 0 ? 0 : widthOfDigits(*this, digits);
     return heading.shown ? std::max(content, fontMetrics().horizontalAdvance(heading.caption)) + 10 : 0;
 }
 
@@ -205,7 +205,9 @@ void TableView::shareWidth()
 {
     // Long texts take the room to spare, and give way, up to a third, before the view has to scroll.
     const auto isLong = [](const Heading& heading) {
-        return heading.type.kind == Value::Kind::Text && std::max(heading.digits, displayWidth(heading.type)) >= 20;
+        const bool keptShort = heading.digits > 0 && heading.digits <= 10;
+        return heading.type.kind == Value::Kind::Text && !keptShort &&
+               std::max(heading.digits, displayWidth(heading.type)) >= 20;
     };
     const bool anyLong = std::ranges::any_of(headings_, [&](const Heading& h) { return h.shown && isLong(h); });
     int total = 0;

@@ -125,8 +125,7 @@ void ListWindow::setBody(const Piece& more)
 {
     Button& ok = button("command1", bilingual("確定", "OK"), [this] { list.choose(); });
     Button& quit = button("command2", bilingual("離開", "Quit"), [this] { finish({onQuit_}); });
-    // Unchecked: leaving the quick search would move the row that the user is pointing at.
-    ok.icon("ok").key('O').withoutCheck();
+    ok.icon("ok").key('O');
     Window::setBody(Column{list, Row{more, Stretch{}, ok, quit.icon("cancel").key('C').cancels()}});
 }
 
