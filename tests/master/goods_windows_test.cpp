@@ -1,0 +1,135 @@
+#include "master/master_test.h"
+#include "support/printed_reports.h"
+
+#include <QRadioButton>
+
+namespace zf::test {
+namespace {
+
+using GoodsWindows = MasterTest;
+
+TEST_F(GoodsWindows, GoodsAreAddedByCopyAndCompletedOnTheirPages)
+{
+    db().update(goods::table, {{goods::quantity, 40}}, goods::goodno == "AC001");
+    open("goods");
+    alt('A');
+    enter("N1");
+    alt('Q');
+    enter("AC001");
+    alt('O');
+    fill("主供應商", "V999");
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre("廠商資料未建檔"));
+    click("punit2_convert");
+    doubleClickCell(1, "銷貨單位");
+
+    click("MORE");
+    click("建檔日期");
+    click("詳細規格");
+    EXPECT_EQ(front().caption(), "N1 貨品規格說明");
+    type("Cotton");
+    alt('O');
+    alt('O');
+    save();
+    using namespace goods;
+    EXPECT_THAT(stored(table, goodno == "N1", {goodname, gitemno, quantity, supno, punit2, pquan2, datadate, desc11}),
+                ElementsAre("純棉短襪|N1|0|V999|箱|120|2024-05-24|Cotton"));
+}
+
+TEST_F(GoodsWindows, ASaveKeepsTheStockThatMovedMeanwhile)
+{
+    open("goods");
+    alt('E');
+    fill("標準售價", "85");
+    otherWorkstation()->update(goods::table, {{goods::quantity, -3}}, goods::goodno == "AC001");
+    save();
+    EXPECT_THAT(stored(goods::table, goods::goodno == "AC001", {goods::listprice, goods::quantity}),
+                ElementsAre("85|-3"));
+}
+
+TEST_F(GoodsWindows, ThePictureIsChangedInItsZoomWindow)
+{
+    open("goods");
+    alt('E');
+    doubleClick("getimage1.image1");
+    ASSERT_EQ(frontName(), "goodspg");
+    type("jpg\\socks.jpg");
+    alt('O');
+    save();
+    EXPECT_EQ(db().find(goods::goodno, "AC001")[goods::photopath], "jpg\\socks.jpg");
+}
+
+TEST_F(GoodsWindows, AQueryListsOnlyWhenSeveralMatch)
+{
+    const auto query = [this](const QString& name) {
+        alt('R');
+        fill("貨品名稱", name);
+        alt('O');
+    };
+    open("goods");
+    query("圍巾");
+    EXPECT_EQ(text("goodno"), "AC004");
+    query("襪");
+    EXPECT_THAT(rows({"貨品代號"}), ElementsAre("AC002", "AC001"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("goodno"), "AC002");
+    query("鞋");
+    EXPECT_THAT(messages(), ElementsAre("查無此資料"));
+    EXPECT_EQ(text("goodno"), "AC001");
+}
+
+TEST_F(GoodsWindows, EachListPrintsTheGoodsOfTheKind)
+{
+    db().update(goods::table, {{goods::quantity, 3}}, goods::goodno == "AC002");
+    const PrintedReports printed;
+    open("pgoods");
+    fill("貨品類別", "配件");
+    for (const QString type : {"一般表格", "規格表", "包裝表", "圖片表", "圖片表(含成本)", "單價表", "成本表"}) {
+        click("opkey1/" + type);
+        alt('V');
+        EXPECT_EQ(printed.last().rows.size(), 6);
+        EXPECT_THAT(printed.last().document.unsetNames, IsEmpty());
+    }
+    EXPECT_THAT(printed.layouts(),
+                ElementsAre("rpgoods", "rpgood1", "rpgood2", "rpgood3", "rpgood6", "rpgood4", "rpgood5"));
+    EXPECT_THAT(printed.last().text(), HasText("AC002|毛巾底運動襪|雙|3|120.00|48.00|48.50|146"));
+
+    fill("貨品類別", "鞋");
+    alt('V');
+    EXPECT_THAT(messages(), ElementsAre("無此資料"));
+}
+
+TEST_F(GoodsWindows, AUserWithoutTheCostRightFindsNoCost)
+{
+    logInWithoutCostRight();
+    const PrintedReports printed;
+    const auto expectNoCostExported = [&] {
+        alt('P');
+        click("exportbtn");
+        EXPECT_EQ(printed.last().rows.sum(goods::cost) + printed.last().rows.sum(goods::scost), 0);
+        EXPECT_GT(printed.last().rows.sum(goods::listprice), 0);
+    };
+    const auto withoutCosts = testing::Not(testing::Contains(HasText("成本")));
+
+    open("gitem");
+    EXPECT_THAT(headings(), withoutCosts);
+    expectNoCostExported();
+    alt('H');
+
+    click("貨品檔");
+    EXPECT_FALSE(isShown("cost") || isShown("scost"));
+    click("MORE");
+    EXPECT_FALSE(isShown("cost"));
+    alt('O');
+    alt('M');
+    EXPECT_THAT(headings(), withoutCosts);
+    alt('C');
+    expectNoCostExported();
+    EXPECT_EQ(front().findChildren<QRadioButton*>().size(), 5);
+
+    open("newgoods");
+    EXPECT_FALSE(isShown("cost") || isShown("scost"));
+}
+
+} // namespace
+} // namespace zf::test

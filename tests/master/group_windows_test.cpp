@@ -1,0 +1,211 @@
+#include "master/groups/quantity_matrix.h"
+#include "master/master_test.h"
+
+namespace zf::test {
+namespace {
+
+constexpr auto codeQuestion = "發現貨品代號有變更,是否繼續存檔?";
+
+/// The first group is DR401: the colours BE and GN in S, M and L.
+class GroupWindow : public MasterTest {
+protected:
+    GroupWindow()
+    {
+        db().update(goods::table, {{goods::quantity, 7}}, goods::gitemno == "DR401");
+        open("gitem");
+    }
+
+    static QStringList members(const QString& group, const std::vector<Field>& fields)
+    {
+        return textsOf(db().select(goods::table, goods::gitemno == group, goods::line_no), fields);
+    }
+};
+
+TEST_F(GroupWindow, AGroupIsBuiltByMatrixAndByHand)
+{
+    alt('A');
+    enter("A01", "背心");
+    fill("尺寸組別", "LADY");
+    fill("discrate", "80");
+    click("尺寸色盤");
+    fill("標準售價", "350");
+    click("帶入顏色");
+    doubleClickCell(0, "9");
+    doubleClickCell(0, "9");
+    doubleClickCell(1, "5");
+    alt('O');
+    EXPECT_THAT(rows({"顏色代號", "顏色名稱"}), ElementsAre("RD|紅色"));
+    clickCell(0, "L");
+    clickCell(0, "S");
+    alt('O');
+
+    clickCell(1, "顏色代號");
+    press(Qt::Key_Down);
+    enter("ZZ", "F");
+    press(Qt::Key_Down);
+    save();
+    using namespace goods;
+    EXPECT_THAT(members("A01", {line_no, goodno, goodname, color, listprice, discrate}),
+                ElementsAre("1|A01-RD-S|背心|紅色|350|100", "2|A01-RD-L|背心|紅色|350|100", "3|A01-ZZ-F|背心|ZZ|0|80"));
+}
+
+TEST_F(GroupWindow, ACopyOfAGroupStartsWithoutStock)
+{
+    alt('A');
+    enter("A01");
+    alt('Q');
+    alt('O');
+    EXPECT_THAT(messages(), ElementsAre("貨組代號不可為空白"));
+    enter("DR401");
+    alt('O');
+    save();
+    const QStringList copied = members("A01", {goods::goodno, goods::goodname, goods::cost, goods::quantity});
+    EXPECT_EQ(copied.size(), 6);
+    EXPECT_EQ(copied.value(5), "A01-GN-L|亞麻綁帶洋裝|760|0");
+    EXPECT_EQ(members("DR401", {goods::goodno}).size(), 6);
+}
+
+TEST_F(GroupWindow, TheLineButtonsLeaveTheStockAlone)
+{
+    alt('E');
+    clickCell(0, "尺寸");
+    click("xbrowse1.scmdbtn1");
+    clickCell(2, "尺寸");
+    click("xbrowse1.scmdbtn2");
+    clickCell(0, "尺寸");
+    click("xbrowse1.scmdbtn3");
+    fillCell(6, "尺寸", "XL");
+    otherWorkstation()->update(goods::table, {{goods::quantity, 2}}, goods::goodno == "DR401-GN-S");
+    willAnswer(Answer::Yes);
+    save();
+
+    EXPECT_THAT(messages(), ElementsAre(codeQuestion));
+    EXPECT_THAT(
+        members("DR401", {goods::goodno, goods::quantity}),
+        ElementsAre("DR401-BE-S|7", "DR401-BE-L|7", "DR401-GN-S|2", "DR401-GN-M|7", "DR401-GN-L|7", "DR401-BE-XL|0"));
+}
+
+TEST_F(GroupWindow, StoredGoodsWithoutColourAndSizeStopTheSave)
+{
+    db().insert(goods::table,
+                {{goods::goodno, "X"}, {goods::gitemno, "DR401"}, {goods::line_no, 9}, {goods::color, "花"}});
+    alt('E');
+    fillCell(0, "顏色代號", " ");
+    fillCell(0, "尺寸", " ");
+    clickCell(6, "顏色代號");
+    willAnswer({Answer::Yes, Answer::No});
+    save();
+    EXPECT_THAT(messages(), ElementsAre(codeQuestion, "項次「6」顏色代號不可為空白"));
+
+    save();
+    EXPECT_THAT(messages(), ElementsAre(codeQuestion, "放棄存檔"));
+    EXPECT_EQ(front().mode(), Mode::Browse);
+    EXPECT_EQ(rows({"尺寸"}).size(), 7);
+}
+
+TEST_F(GroupWindow, ALinesPictureIsSavedWithTheGroup)
+{
+    alt('E');
+    clickCell(1, "圖片");
+    type("m.jpg");
+    alt('O');
+    fill("photopath", "all.jpg");
+    save();
+    EXPECT_THAT(members("DR401", {goods::photopath}).first(3), ElementsAre("all.jpg", "m.jpg", "all.jpg"));
+}
+
+TEST_F(GroupWindow, GroupsAreFoundByKindAndByDate)
+{
+    db().update(gitem::table, {{gitem::datadate, QDate(2024, 4, 2)}}, gitem::gitemno == "JN301");
+    alt('R');
+    fill("combo1", "上衣");
+    EXPECT_FALSE(isEnabled("貨組代號"));
+    alt('O');
+    EXPECT_THAT(rows({"貨組代號", "供應商名稱"}), ElementsAre("SH201|雲裳製衣有限公司", "TS101|和緯針織股份有限公司"));
+    doubleClickCell(1, "貨組代號");
+    EXPECT_EQ(rows({"尺寸"}).size(), 12);
+
+    alt('M');
+    choose("排序欄位", "建檔日期");
+    fill("速查", "202403");
+    alt('O');
+    EXPECT_EQ(text("gitemno"), "JN301");
+}
+
+class QuantityMatrix : public MasterTest {
+protected:
+    QStringList picked() const
+    {
+        QStringList lines;
+        const MatrixPick pick = outcome().as<MatrixPick>().value();
+        for (const auto& [code, quantity] : pick.lines)
+            lines << code + u'|' + quantity.toString();
+        return lines;
+    }
+
+    static QStringList created()
+    {
+        return stored(goods::table, goods::gitemno == "DR401" && goods::colorno == "RD",
+                      {goods::goodno, goods::goodname, goods::color, goods::listprice, goods::line_no});
+    }
+
+    void startWithRed()
+    {
+        settings().set(param::matrixColourSource, '1');
+        settings().set(param::defaultColours, QString("RD,BE,RD"));
+        open("addsizecolor2");
+        enter("DR401", "", "99.5");
+        EXPECT_THAT(rows({"顏色代號"}), ElementsAre("RD", "BE"));
+        enter("", "", "2", "-1", "", "3");
+    }
+};
+
+TEST_F(QuantityMatrix, TheGroupsColoursAreReplacedOnlyForAnotherGroup)
+{
+    open("addsizecolor2");
+    alt('O');
+    EXPECT_THAT(messages(), ElementsAre("請輸入貨組代號"));
+    enter("DR401");
+    EXPECT_THAT(headings(), ElementsAre("顏色代號", "顏色名稱", "S", "M", "L"));
+    fillCell(1, "M", "4");
+    press(Qt::Key_F5);
+    enter("");
+    EXPECT_THAT(rows({"顏色代號", "M"}), ElementsAre("BE|0", "GN|4"));
+
+    press(Qt::Key_F5);
+    enter("JN301");
+    fillCell(0, "34", "5");
+    alt('O');
+    EXPECT_THAT(picked(), ElementsAre("JN301-BK-34|5"));
+    EXPECT_FALSE(outcome().as<MatrixPick>()->replacesLines);
+}
+
+TEST_F(QuantityMatrix, MissingGoodsAreCreatedBeforeItCloses)
+{
+    startWithRed();
+    breakWritesTo(goods::table);
+    alt('O');
+    EXPECT_THAT(messages(), ElementsAre("新增失敗"));
+    ASSERT_EQ(frontName(), "addsizecolor2");
+
+    mendWritesTo(goods::table);
+    alt('O');
+    EXPECT_THAT(picked(), ElementsAre("DR401-RD-M|2", "DR401-RD-L|-1", "DR401-BE-S|3"));
+    EXPECT_THAT(created(), ElementsAre("DR401-RD-M|亞麻綁帶洋裝-RD-M|紅色|99.5|7"));
+    EXPECT_EQ(db().find(goods::goodno, "DR401-BE-S")[goods::listprice], 1880);
+}
+
+TEST_F(QuantityMatrix, TheFirmCanForbidNewGoodsAndHaveLinesReplaced)
+{
+    settings().set(param::matrixAddsNoGoods, '1');
+    settings().set(param::matrixKeepsLines, '0');
+    startWithRed();
+    alt('O');
+    EXPECT_EQ(picked().size(), 3);
+    EXPECT_EQ(outcome().as<MatrixPick>()->price, 99.5_d);
+    EXPECT_TRUE(outcome().as<MatrixPick>()->replacesLines);
+    EXPECT_THAT(created(), IsEmpty());
+}
+
+} // namespace
+} // namespace zf::test
