@@ -34,8 +34,9 @@ public:
     explicit SpecificationPage(const Opening& opening) : RowPage(opening, "產品規格說明")
     {
         setWindowTitle(subject.row[goods::goodno].trimmed() + " 貨品規格說明");
-        setBody(
-            Column{memo("textget1", "", field.bind(subject.field), 16).width(70), Row{Stretch{}, closeButton("確定")}});
+        Input& text = memo("textget1", "", field.bind(subject.field), 16);
+        text.widget()->setMinimumWidth(600);
+        setBody(Column{text, Row{Stretch{}, closeButton("確定")}});
     }
 };
 

@@ -69,7 +69,7 @@ public:
                 pickedNames_ += rows_[name].trimmed() + u',';
             };
             colours
-                .column("",
+                .column(QString::number(slot + 1),
                         [=](const Record& row) -> QString { return row[code].trimmed() + u'.' + row[name].trimmed(); })
                 .width(9)
                 .onDoubleClick(pick)

@@ -42,7 +42,7 @@ public:
 protected:
     void setBody(const Piece& ownOption)
     {
-        Window::setBody(Column{Group{Form{{Span{withBrowseButton(path_, "*"), 3}}, {format_, knownCodes_, ownOption}}},
+        Window::setBody(Column{Group{Form(1, {withBrowseButton(path_, "*"), format_, knownCodes_, ownOption})},
                                Row{layoutBlock(0), layoutBlock(rowsPerBlock)}, okAndQuit([this] { run(); }, "匯入")});
     }
 

@@ -4,6 +4,7 @@
 #include "master/parties/party_card.h"
 #include "master/quick_add.h"
 #include "master/shapes/code_prompt.h"
+#include "master/shapes/joining.h"
 #include "master/shapes/row_page.h"
 #include "master/windows.h"
 #include "schema/views.h"
@@ -24,6 +25,7 @@ const PartyForm::Look& customerLook()
                       {"2", ctm::addresss2},
                       {"3", ctm::addresss3}},
         .addressTip = "F4全部覆製,F5覆製發票地址,F6公司地址,F7送貨1,F8送貨2,F9送貨3",
+        .withPhrases = {ctm::ctmname},
     };
     return look;
 }
@@ -33,14 +35,13 @@ Piece customerCard(PartyForm& form, const QString& percentSign, const QString& r
                    const Pieces& more)
 {
     const RowFields& field = form.field;
-    Pieces terms{Row{field("折       數", ctm::discrate), percentSign, Stretch{}},
-                 Row{field("盤商等級", ctm::outside).mask("9"), Hint{"(0～ 5)"}},
-                 field("帳        號", ctm::taccount).width(16),
-                 Span{Row{field.combo("業務代號", ctm::salesno, choices::representatives()),
-                          field.nameOf(representativeCaption, sales::salesno, sales::salesname).width(10)},
-                      2}};
-    terms.insert(terms.end(), more.begin(), more.end());
-    return form.with({field("區  域  別", ctm::placeno)}, terms);
+    const Pieces terms{Row{field("折       數", ctm::discrate), percentSign, Stretch{}},
+                       Row{field("盤商等級", ctm::outside).mask("9"), Hint{"(0～ 5)"}},
+                       field("帳        號", ctm::taccount).width(16),
+                       Span{Row{field.combo("業務代號", ctm::salesno, choices::representatives()),
+                                field.nameOf(representativeCaption, sales::salesno, sales::salesname).width(10)},
+                            2}};
+    return form.with({field("區  域  別", ctm::placeno)}, terms + more);
 }
 
 PartyCard::Kind customerKind()

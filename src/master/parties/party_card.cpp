@@ -2,6 +2,7 @@
 
 #include "core/big5.h"
 #include "master/parties/hand_over.h"
+#include "master/shapes/joining.h"
 #include "schema/master_tables.h"
 
 namespace zf {
@@ -47,17 +48,14 @@ void PartyCard::setCard(const Piece& card, const Pieces& ownButtons)
     };
     const auto leaveMessage = [this] { openForParty("addmsg", std::exchange(messageNumber_, {})); };
 
-    Pieces buttons{button("copybtn", kind_.copyCaption, [this] { copyOther(); }).icon("copy").key('Q').whileEditing()};
-    buttons.insert(buttons.end(), ownButtons.begin(), ownButtons.end());
-    buttons.insert(
-        buttons.end(),
-        {Stretch{}, moduleButton("mailbtn", "傳郵件", "addmail", param::mailModule, "郵件", mail).icon("mail"),
-         moduleButton("smsbtn", "傳簡訊", "addmsg2", param::textMessageModule, "簡訊", text).icon("message"),
-         moduleButton("msgbtn", "留言", "addmsg", param::textMessageModule, "簡訊", leaveMessage).icon("edit"),
-         moduleButton("dialbtn", "撥號", "callout", param::callerModule, "來電顯示", [this] {
-             dial();
-         }).icon("phone")});
-    setBody(Column{card, Row(buttons)});
+    const Pieces copy{
+        button("copybtn", kind_.copyCaption, [this] { copyOther(); }).icon("copy").key('Q').whileEditing()};
+    const Pieces contact{
+        Stretch{}, moduleButton("mailbtn", "傳郵件", "addmail", param::mailModule, "郵件", mail).icon("mail"),
+        moduleButton("smsbtn", "傳簡訊", "addmsg2", param::textMessageModule, "簡訊", text).icon("message"),
+        moduleButton("msgbtn", "留言", "addmsg", param::textMessageModule, "簡訊", leaveMessage).icon("edit"),
+        moduleButton("dialbtn", "撥號", "callout", param::callerModule, "來電顯示", [this] { dial(); }).icon("phone")};
+    setBody(Column{card, Row(copy + ownButtons + contact)});
 }
 
 Button& PartyCard::moduleButton(const QString& name, const QString& caption, const QString& window,

@@ -2,6 +2,7 @@
 #include "master/lookups.h"
 #include "master/parties/party.h"
 #include "master/shapes/criteria.h"
+#include "master/shapes/joining.h"
 #include "master/windows.h"
 #include "schema/views.h"
 
@@ -56,12 +57,6 @@ private:
     Input& name_ = input("getkey3", query_.party.word + "名稱", query_.party.name.type);
     Input& address_ = input("getkey4", "公司地址", ctm::addressc.type);
 };
-
-ListColumns operator+(ListColumns first, const ListColumns& more)
-{
-    first.insert(first.end(), more.begin(), more.end());
-    return first;
-}
 
 ListColumn telephone(const QString& caption, const Field& field)
 {

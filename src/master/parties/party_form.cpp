@@ -1,6 +1,7 @@
 #include "master/parties/party_form.h"
 
 #include "master/address/address_dialog.h"
+#include "master/shapes/joining.h"
 #include "master/user_fields.h"
 #include "schema/master_tables.h"
 
@@ -10,12 +11,6 @@ namespace {
 constexpr int columns = 4;
 /// F4 leaves a customer's second and third delivery address alone.
 constexpr size_t mainAddresses = 3;
-
-Pieces operator+(Pieces first, const Pieces& more)
-{
-    first.insert(first.end(), more.begin(), more.end());
-    return first;
-}
 
 /// In an address the function keys copy, and do nothing else.
 void addCopyKeys(Input& address, const std::vector<Input*>& all)
@@ -45,20 +40,24 @@ Piece PartyForm::with(const Pieces& region, const Pieces& terms)
                   Group{Column{notes, field.memo("備        註", ctm::rem, 2).phrases()}}};
 }
 
+Input& PartyForm::text(const QString& caption, const Field& stored) const
+{
+    Input& input = field(caption, stored);
+    return look_.withPhrases.has(stored) ? input.phrases() : input;
+}
+
 Pieces PartyForm::names() const
 {
     const Party& party = look_.party;
     const auto shorten = [&party, &row = row_] { fillShortName(party, row.current()); };
     return {field.key(party.word + "代號", look_.lookup),
-            Span{field(party.word + "名稱", party.name).phrases().onLeft(shorten), 2},
-            field("簡        稱", ctm::shortname)};
+            Span{text(party.word + "名稱", party.name).onLeft(shorten), 2}, field("簡        稱", ctm::shortname)};
 }
 
 Pieces PartyForm::contacts() const
 {
-    const auto number = [this](const QString& caption, const TextField& stored) -> Input& {
-        Input& input = field(caption, stored).width(14);
-        return look_.telephonePhrases ? input.phrases() : input;
+    const auto number = [this](const QString& caption, const Field& stored) {
+        return &text(caption, stored).width(14);
     };
     return {field("統一編號", ctm::idno),
             field("負  責  人", ctm::president).width(14),
@@ -72,11 +71,11 @@ Pieces PartyForm::addresses(Input& postalCode) const
 {
     std::vector<Input*> inputs;
     for (const Address& address : look_.addresses)
-        inputs.push_back(&field(address.caption, address.field).tip(look_.addressTip));
+        inputs.push_back(&text(address.caption, address.field).tip(look_.addressTip));
 
     Pieces rows;
     for (Input* input : inputs) {
-        addCopyKeys(look_.addressPhrases ? input->phrases() : *input, inputs);
+        addCopyKeys(*input, inputs);
         Button& compose = addressButton(*input, {}, input->field().is(ctm::addressc) ? &postalCode : nullptr);
         rows.push_back(Span{Row{input, compose}, columns});
     }

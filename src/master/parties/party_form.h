@@ -19,8 +19,8 @@ public:
         /// F5 takes the first, F6 the second, and so on.
         std::vector<Address> addresses;
         QString addressTip;
-        bool telephonePhrases = false;
-        bool addressPhrases = false;
+        /// Beside the remark.
+        Shape withPhrases;
     };
 
     PartyForm(Window& window, Cursor& row, const Look& look) : field(window, row), row_(row), look_(look) {}
@@ -31,6 +31,7 @@ public:
     const RowFields field;
 
 private:
+    Input& text(const QString& caption, const Field& stored) const;
     Pieces names() const;
     Pieces contacts() const;
     Pieces addresses(Input& postalCode) const;

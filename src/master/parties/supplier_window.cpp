@@ -15,8 +15,7 @@ PartyCard::Kind supplierKind()
         .userFields = param::supplierUserFields,
         .addresses = {{"發票地址", sup::addressr}, {"公司地址", sup::addressc}, {"工廠地址", sup::addresss}},
         .addressTip = "F4覆製全部,F5發票地址,F6公司地止,F7工廠地址",
-        .telephonePhrases = true,
-        .addressPhrases = true,
+        .withPhrases = {sup::tel1, sup::tel2, sup::fax1, sup::fax2, sup::addressr, sup::addressc, sup::addresss},
     };
     return {
         .look = look,
