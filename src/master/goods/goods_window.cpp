@@ -28,7 +28,8 @@ public:
 
         PictureField& photo = zoomablePicture(field_);
         photo.picture.stretched(true);
-        setBody(Column{Row{Column{identity(), Row{stockAndUnits(), prices()}, notes()}, Column{dealerPrices(), photo}},
+        setBody(Column{Row{Column{identity(), Row{stockAndUnits(), prices()}, notes()},
+                           Column{dealerPrices(), Stretch{photo, 10}}},
                        buttons()});
     }
 

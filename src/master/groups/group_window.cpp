@@ -74,7 +74,7 @@ private:
 
     Grid& lineGrid()
     {
-        Grid& lines = grid("xbrowse1", lines_).rows(8);
+        Grid& lines = grid("xbrowse1", lines_).rows(12);
         lines.onCopiedRow([](Record& copy) { copy.set(goods::quantity, 0).set(goods::goodno, {}); });
         lines.lineNumberColumn("項次", goods::line_no);
         onCodeGiven(lines.column("顏色代號", goods::colorno).width(8).lookUp(lookups::colour).anyCode(),
