@@ -20,6 +20,7 @@ struct Registry {
     std::vector<Window*> open;
     QPointer<QWidget> mainWindow;
     std::map<int, QPoint> anchors;
+    std::function<void()> end;
 };
 
 Registry& registry()
@@ -142,6 +143,17 @@ std::optional<QPoint> windowAnchor(int preset)
 {
     const auto found = registry().anchors.find(preset);
     return found == registry().anchors.end() ? std::nullopt : std::optional(found->second);
+}
+
+void endProgram()
+{
+    if (registry().end)
+        registry().end();
+}
+
+void onEndProgram(std::function<void()> end)
+{
+    registry().end = std::move(end);
 }
 
 void addMissingPrograms()

@@ -115,6 +115,10 @@ QWidget* mainWindow();
 void setWindowAnchor(int preset, QPoint topLeft);
 std::optional<QPoint> windowAnchor(int preset);
 
+/// Asks for the program's end, as a backup does once it has copied. The shell says how with onEndProgram().
+void endProgram();
+void onEndProgram(std::function<void()> end);
+
 /// Gives every registered window its empty field-name program, unless it has one.
 void addMissingPrograms();
 

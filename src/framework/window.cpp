@@ -185,7 +185,7 @@ void Window::place()
 
     QRect frame = rect();
     frame.moveCenter(over ? over->frameGeometry().center() : room.center());
-    frame.moveTopLeft(windowAnchor(placement_).value_or(frame.topLeft()));
+    frame.moveTopLeft(testAttribute(Qt::WA_Moved) ? pos() : windowAnchor(placement_).value_or(frame.topLeft()));
     frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() - frame.width())));
     frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height())));
     setGeometry(frame);

@@ -113,6 +113,11 @@ public:
     /// Guarded only. False when it failed, and the user was told.
     bool attempt(const Action& action) { return guarded(action); }
 
+    /// "scr_ctm", unless a program has named another.
+    QString programName() const;
+    /// What the field-name program sees as `ooKey`.
+    virtual Scriptable scriptable();
+
     // For the registry and the controls.
 
     void start();
@@ -126,10 +131,11 @@ public:
 protected:
     /// After the field-name program, before the window shows. Unless this moves the focus, it goes to the first field.
     virtual void started() {}
-    /// What the field-name program sees as `ooKey`.
-    virtual Scriptable scriptable();
     /// The system's request to close. By default it presses the button that cancels or quits, if that is enabled.
     virtual void closeRequested();
+    /// The one in which the field-name program has run.
+    ScriptHost& scriptHost();
+    void setKey(const QString& key) { opening_.key = key; }
 
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -138,8 +144,6 @@ protected:
 
 private:
     void reject() override {}
-    ScriptHost& scriptHost();
-    QString programName() const;
     void runFieldNameProgram();
     void place();
     Button* findButton(const std::function<bool(const Button&)>& wanted) const;

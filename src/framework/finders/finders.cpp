@@ -121,6 +121,12 @@ ListWindow::ListWindow(const Opening& opening, const ResultList& description)
     setBody();
 }
 
+void ListWindow::showFrom(const View& view, const QString& key)
+{
+    setKey(key);
+    list.show(Listing(view, key));
+}
+
 void ListWindow::setBody(const Piece& more)
 {
     Button& ok = button("command1", bilingual("確定", "OK"), [this] { list.choose(); });

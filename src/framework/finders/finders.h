@@ -76,6 +76,9 @@ public:
     ListWindow(const Opening& opening, const PickList& list);
     ListWindow(const Opening& opening, const ResultList& list);
 
+    /// Lists a seek view from another key on.
+    void showFrom(const View& view, const QString& key);
+
 protected:
     /// The subclass shows the rows and calls setBody().
     ListWindow(const Opening& opening, const QString& caption, const ListColumns& columns, const Field& result,
