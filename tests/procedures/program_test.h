@@ -1,7 +1,6 @@
 #pragma once
 
 #include "script/script_host.h"
-#include "services/procedures/tool_procedures.h"
 #include "support/firm.h"
 
 namespace zf::test {
@@ -9,13 +8,6 @@ namespace zf::test {
 /// Calls the procedures as an editable program does.
 class ProgramTest : public FirmTest {
 protected:
-    ProgramTest()
-    {
-        registerTextProcedures();
-        registerSqlProcedures();
-        registerSystemProcedures();
-    }
-
     static QString run(const QString& source) { return ScriptHost().run(source).toText(); }
 
     using Cases = std::initializer_list<std::pair<const char*, const char*>>;

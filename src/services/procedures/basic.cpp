@@ -5,8 +5,10 @@
 #include "schema/master_tables.h"
 #include "script/scriptable.h"
 #include "services/installation.h"
+#include "services/menus/edition.h"
 #include "services/messages.h"
 #include "services/numbering.h"
+#include "services/procedures/server_tables.h"
 #include "services/product.h"
 #include "services/temporary.h"
 
@@ -129,6 +131,8 @@ void registerGlobals()
     globals["_xtoday"] = {workingDate, [](const Value& day) { session().workingDate = day.toDate(); }};
     globals["_xnowuser"] = {[] { return session().user; }};
     globals["_xsysrunid"] = {[] { return session().runId; }};
+    globals["_xtelidno"] = {[] { return session().telephoneExtension; }};
+    globals["_xsoftverno"] = {editionCode};
     globals["_xverno"] = {[] { return product::version; }};
 }
 
@@ -151,7 +155,11 @@ void registerBasicProcedures()
         return Value();
     });
     registerProcedure("insertlog", [](Given a) {
-        logOperation({a.text(0), a.text(1), a.text(2), a.text(3), a.text(4), a.text(7)});
+        const LogEntry entry{a.text(0), a.text(1), a.text(2), a.text(3), a.text(4), a.text(7)};
+        if (a.text(6) == "SQL")
+            logOnServer(entry, a.text(5));
+        else
+            logOperation(entry);
         return Value();
     });
 
@@ -168,6 +176,11 @@ void registerBasicProcedures()
     registerProcedure("getdebtm", [](Given a) { return accountMonth(a.integer(0), a[1].toDate()); });
 
     registerProcedure("getfldname", fieldLookUp(1));
+    registerProcedure("getname", fieldLookUp(1));
+    registerProcedure("getname1", [](Given a) {
+        const bool found = db().exists(fieldNamed(tableNamed(a.text(1)), a.text(2)), a[0]);
+        return found ? fieldLookUp(1)(a) : Value();
+    });
     registerProcedure("get2fldname", fieldLookUp(2));
     registerProcedure("get3fldname", fieldLookUp(3));
     registerProcedure("getbfldname", valuesByBeginning);

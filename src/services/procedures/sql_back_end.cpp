@@ -4,10 +4,10 @@
 #include "core/error.h"
 #include "platform/workstation.h"
 #include "services/messages.h"
+#include "services/reports/stop_key.h"
 #include "services/settings/settings.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QRegularExpression>
 
 namespace zf {
@@ -21,28 +21,6 @@ QString cursorKey(const QString& name)
 {
     return isBlank(name) ? "sqlresult" : name.trimmed().toLower();
 }
-
-/// Takes the keys and clicks that are waiting, so that none starts a step in the middle of a look-up.
-class WaitingInput : public QObject {
-public:
-    static bool hasTab()
-    {
-        WaitingInput input;
-        QCoreApplication::instance()->installEventFilter(&input);
-        QCoreApplication::processEvents();
-        return input.tab_;
-    }
-
-private:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab)
-            tab_ = true;
-        return event->isInputEvent() || event->type() == QEvent::Shortcut;
-    }
-
-    bool tab_ = false;
-};
 
 QString statementOf(const SqlLookUp& request)
 {
@@ -176,7 +154,7 @@ Value SqlBackEnd::lookUp(const SqlLookUp& request)
             return value;
         msgbox("C" + failureNotice(request, failure));
         // Without any connection no later try could do better.
-        if (!connections_.contains(current) || WaitingInput::hasTab())
+        if (!connections_.contains(current) || StopKey(Qt::Key_Tab).pressed())
             break;
     }
     return oneBlank;

@@ -12,7 +12,11 @@
 #include "services/procedures/mail_sending.h"
 #include "services/procedures/system_name.h"
 #include "services/procedures/tool_procedures.h"
+#include "services/reports/printers.h"
 #include "services/search_path.h"
+
+#include <QApplication>
+#include <QPageSetupDialog>
 
 namespace zf {
 namespace {
@@ -48,6 +52,14 @@ void makeShortcut(const Arguments& arguments)
          .target = resolvePath(arguments.text(1)),
          .icon = pathUnlessBlank(arguments.text(2)),
          .workingFolder = resolvePath(arguments.text(3))});
+}
+
+void chooseOutputPrinter(const Arguments&)
+{
+    if (settings().flag(param::printerDialog) == '0')
+        QPageSetupDialog(&currentPrinter(), QApplication::activeWindow()).exec();
+    else
+        choosePrinter();
 }
 
 void convertTexts(const Table& table, QString (*convert)(const QString&))
@@ -141,6 +153,7 @@ void registerSystemProcedures()
     registerCommand("appmail", composeMail);
     registerProcedure("SendMailByGmail", sendMail);
     FaxSteps::registerAll();
+    registerCommand("getPrn", chooseOutputPrinter);
     registerCommand("genlnk", makeShortcut);
     registerCommand("bellbox", [](const Arguments& a) {
         const QString found = findOnSearchPath(a.text(0));

@@ -6,7 +6,7 @@
 
 namespace zf {
 
-StopKey::StopKey()
+StopKey::StopKey(Qt::Key key) : key_(key)
 {
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -23,7 +23,7 @@ bool StopKey::eventFilter(QObject*, QEvent* event)
     switch (event->type()) {
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress: {
-        const bool isStop = static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(Qt::Key_F4);
+        const bool isStop = static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(key_);
         pressed_ |= isStop;
         if (!isStop && !asking_)
             return false;

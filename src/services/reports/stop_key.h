@@ -4,7 +4,7 @@
 
 namespace zf {
 
-/// Lets F4 stop a series of runs. While it lives the key does nothing else.
+/// Lets F4, or another key, stop a series of runs. While it lives the key does nothing else.
 ///
 ///     StopKey stop;
 ///     for (const Record& customer : customers) {
@@ -13,7 +13,7 @@ namespace zf {
 ///     }
 class StopKey : public QObject {
 public:
-    StopKey();
+    explicit StopKey(Qt::Key key = Qt::Key_F4);
 
     /// Also keeps the windows painted. Other keys and clicks that are waiting are dropped, so none starts a second run.
     bool pressed();
@@ -21,6 +21,7 @@ public:
 private:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
+    Qt::Key key_;
     bool pressed_ = false;
     bool asking_ = false;
 };
