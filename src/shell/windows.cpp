@@ -3,12 +3,33 @@
 #include "framework/accessories/accessories.h"
 #include "master/windows.h"
 #include "services/procedures/basic.h"
+#include "services/procedures/tool_procedures.h"
+#include "shell/about_box.h"
+#include "shell/launcher/launcher.h"
+#include "shell/login_windows.h"
+#include "shell/shell_procedures.h"
 
 namespace zf {
+namespace {
+
+void registerShell()
+{
+    registerShellProcedures();
+    registerLoginWindows();
+    registerWindow<AboutBox>("versview");
+    for (const Edition edition : {Edition::Combined, Edition::Sales})
+        registerDescribed<Launcher>(launcherName(edition), edition, {.scriptName = "funstga"});
+}
+
+} // namespace
 
 void registerAllWindows()
 {
+    registerShell();
     registerBasicProcedures();
+    registerTextProcedures();
+    registerSqlProcedures();
+    registerSystemProcedures();
     registerAccessories();
     master::registerWindows();
 }

@@ -1,0 +1,40 @@
+#include "shell/adjust_spot.h"
+
+#include "platform/paths.h"
+#include "script/script_host.h"
+
+#include <QFile>
+
+namespace zf {
+namespace {
+
+constexpr auto editor = "prgedit";
+
+void adjust(Window& window, const AdjustTexts& texts)
+{
+    const QString stored = "prg\\" + window.programName() + ".prg";
+    const QString path = resolvePath(stored);
+    const auto say = [&](QString text) { msgbox(text.replace("%1", stored)); };
+    if (!QFile::exists(path))
+        return say(texts.missing);
+    try {
+        window.open(editor, {.key = path});
+        say(texts.beforeCompiling);
+        ScriptHost::check(readProgram(path), stored);
+    } catch (const Error& error) {
+        say(texts.faulty + u'\n' + error.message());
+    }
+}
+
+} // namespace
+
+Button& addAdjustSpot(Window& window, AdjustTexts texts)
+{
+    return window.button("adjustbtn", "", [&window, texts = std::move(texts)] { adjust(window, texts); })
+        .icon("adjust")
+        .tip("調整劃面")
+        .visible(QFile::exists(resolvePath("sysinit.set")))
+        .enabled(isRegistered(editor));
+}
+
+} // namespace zf

@@ -1,0 +1,283 @@
+#include "shell/launcher/launcher.h"
+
+#include "admin/maintenance/backup.h"
+#include "platform/caller_id_box.h"
+#include "script/script_host.h"
+#include "services/callers.h"
+#include "services/look.h"
+#include "services/menus/positions.h"
+#include "services/product.h"
+#include "shell/adjust_spot.h"
+#include "shell/main_window.h"
+#include "shell/maker.h"
+#include "shell/menu_builder.h"
+#include "shell/picture.h"
+
+#include <QStyle>
+#include <QToolButton>
+
+namespace zf {
+namespace {
+
+void openIfAllowed(const QString& window, MenuPosition position, Opening opening)
+{
+    if (session().rightsAt(position).allow(Right::Use))
+        openWindow(window, std::move(opening));
+    else
+        msgbox("S 使用權限不足,不可使用此功能");
+}
+
+/// A spot of the service bar that belongs to an optional module.
+struct ModuleSpot {
+    const char* name;
+    const char* caption;
+    const char* picture;
+    const char* module;
+    const char* window;
+    bool (*isOn)();
+};
+
+template <const Switch& module>
+bool isSwitchedOn()
+{
+    return settings().flag(module) == '1';
+}
+
+constexpr ModuleSpot moduleSpots[] = {
+    {"Shape25", "待辦", "to-do", "待辦精靈", "wkregistry", isSwitchedOn<param::toDoModule>},
+    {"Shape26", "郵件", "mail", "郵件精靈", "addmail", isSwitchedOn<param::mailModule>},
+    {"Shape27", "簡訊", "text-message", "簡訊精靈", "addmsg2", isSwitchedOn<param::textMessageModule>},
+    {"Shape28", "來電", "calls", "來電精靈", "registry", [] { return settings().flag(param::callerModule) >= '1'; }},
+};
+
+void openModule(const ModuleSpot& spot)
+{
+    if (spot.isOn())
+        openWindow(spot.window);
+    else
+        msgbox(QString("S%1模組尚未啟動,請至「精靈參數設定」啟動").arg(spot.module));
+}
+
+QToolButton& faceOf(const Button& button)
+{
+    return static_cast<QToolButton&>(*button.widget());
+}
+
+} // namespace
+
+QString launcherName(Edition edition)
+{
+    return edition == Edition::Combined ? "funstga8x6" : "funst8x6";
+}
+
+Launcher::Launcher(const Opening& opening, Edition edition)
+    : Window(opening, {.mode = Mode::Browse, .modal = false}), edition_(edition), scene_(new Scene(panelsOf(edition)))
+{
+    startCallerIdBox();
+    addHeading();
+    addCredits();
+    addCustomPictures();
+    addCallerPanel();
+
+    Pieces order = functionSpots();
+    const Pieces services = serviceBar();
+    const Pieces custom = customButtonRow();
+    setBody(Column{scene_, Row(custom)});
+    layout()->setContentsMargins({});
+    layout()->itemAt(0)->layout()->setSpacing(0);
+
+    order.insert(order.end(), services.begin(), services.end());
+    order.insert(order.end(), custom.begin(), custom.end());
+    Piece stops;
+    for (const Piece& piece : order)
+        stops.controls.push_back(piece.controls.front());
+    setEnterOrder(stops);
+}
+
+Button& Launcher::spot(const QString& name, const QString& caption, const QString& picture, Action action)
+{
+    Button& button = add<Button>(name, caption, std::move(action), Button::Face::Tool);
+    faceOf(button).setIcon(QIcon(picture.startsWith(u':') ? picture : ":/launcher/" + picture + ".svg"));
+    faceOf(button).setCursor(Qt::PointingHandCursor);
+    return button.confirms();
+}
+
+Pieces Launcher::functionSpots()
+{
+    Pieces spots;
+    for (const Panel& panel : scene_->panels()) {
+        for (int index = 0; const Spot& shown : panel.spots) {
+            Button& button = spot(shown.name, shown.caption, shown.picture, [&] { showPopupMenu(shown.opens); });
+            if (const MenuBar* bar = findBar(mainMenu(edition_), shown.opens)) {
+                button.onClick([this, bar] { openFunction(*bar); }).tip(bar->prompt.simplified());
+                button.enabledWhen([bar] { return isRegistered(bar->windowToOpen()); });
+            }
+            QRect area(0, 0, 112, 74);
+            area.moveCenter(panel.cell(index++).center());
+            scene_->place(button.widget(), area, 15, 44);
+            spots.push_back(button);
+        }
+    }
+    return spots;
+}
+
+void Launcher::openFunction(const MenuBar& bar) const
+{
+    // Without a login a window gets no position, and so every right; only the sales slip is always told its own.
+    const bool told = settings().flag(param::loginRequired) != '0' || bar.position == position::salesSlips;
+    openIfAllowed(bar.windowToOpen(), bar.position, told ? Opening{.position = bar.position} : Opening());
+}
+
+Pieces Launcher::serviceBar()
+{
+    const auto about = [] { openWindow("versview", {.position = MenuPosition{7, 13}}); };
+    Pieces spots{
+        spot(edition_ == Edition::Combined ? "Shape1" : "Shape6", "啟動", ":/icons/app.svg", about).tip("軟體版本說明"),
+        spot("Shape24", "客服", "support", {}).tip(QString("客服電話 ") + maker::telephone),
+    };
+    for (const ModuleSpot& module : moduleSpots) {
+        spots.push_back(spot(module.name, module.caption, module.picture, [&] { openModule(module); }).enabledWhen([&] {
+            return !module.isOn() || isRegistered(module.window);
+        }));
+    }
+    const auto backUp = [] {
+        if (backUpWeekday())
+            endProgram();
+    };
+    spots.push_back(spot("Shape29", "備份", "backup", backUp).tip("備份資料後結束系統"));
+    spots.push_back(spot("Shape08", "結束", "exit", endProgram).tip("結束系統作業"));
+
+    for (QRect area(764, 606, 60, 53); const Piece& piece : spots) {
+        scene_->place(piece.widget, area, 13, 26);
+        area.translate(62, 0);
+    }
+    return spots;
+}
+
+Pieces Launcher::customButtonRow()
+{
+    Pieces buttons;
+    const int count = edition_ == Edition::Combined ? customButtons : 7;
+    for (int index = 0; index < count; ++index) {
+        const auto run = [this, index] { runCommand(commands_[index].trimmed()); };
+        buttons.push_back(button(QString("mainscrudf%1").arg(index + 1), "Command1", run).visible(false));
+    }
+    return buttons;
+}
+
+void Launcher::runCommand(const QString& command)
+{
+    try {
+        scriptHost().run(command, programName());
+    } catch (const Error&) {
+        msgbox("W程式檔" + command + "未建立,請先建立!");
+    }
+}
+
+void Launcher::addHeading()
+{
+    Button& logo = spot("logo", "", ":/icons/app.svg", maker::visitWebsite).tip(maker::website);
+    faceOf(logo).setToolButtonStyle(Qt::ToolButtonIconOnly);
+    scene_->place(logo.widget(), {18, 6, 42, 42}, 15, 36);
+    Label& company = label("company", "").showing([] { return settings().text(setting::companyName); });
+    company.visible(settings().flag(param::customPictures) != '1');
+    scene_->place(company.widget(), {68, 6, 1100, 40}, 24);
+
+    Button& adjust = addAdjustSpot(*this, {"S按確定編譯程式%1", "S欄位名稱及程式調整檔(%1),不存在"});
+    scene_->place(adjust.widget(), {1226, 8, 34, 34}, 15, 24);
+}
+
+void Launcher::addCredits()
+{
+    const auto credit = [this](const QString& name, const QString& text, QRect area) {
+        QWidget* shown = label(name, text).widget();
+        shown->setProperty("credit", true);
+        scene_->place(shown, area, 13);
+    };
+    credit("system", QString("系統:") + product::chineseName + editionName(edition_), {22, 610, 170, 22});
+    credit("version", QString("Ver ") + product::version, {196, 610, 150, 22});
+    credit("maker", QString("設計:") + product::chineseName + u' ' + product::name, {22, 632, 170, 22});
+    credit("telephone", QString("電話:") + maker::telephone, {196, 632, 150, 22});
+}
+
+void Launcher::addCustomPictures()
+{
+    QString folder = settings().text(param::pictureFolder).trimmed();
+    if (!folder.isEmpty() && !folder.endsWith(u'\\'))
+        folder += u'\\';
+    const bool wanted = settings().flag(param::customPictures) == '1';
+
+    auto& banner = add<Picture>("banner").visible(wanted);
+    auto& logo = add<Picture>("logobox");
+    if (wanted)
+        banner.load(folder + settings().text(param::titlePicture).trimmed());
+    logo.visible(wanted && logo.load(folder + settings().text(param::logoPicture).trimmed()));
+    scene_->place(banner.widget(), {128, 0, 1024, 71});
+    scene_->place(logo.widget(), {580, 74, 120, 120});
+}
+
+void Launcher::addCallerPanel()
+{
+    Button& panel = spot("Shape41", "", "calls", [this] { openCaller(); });
+    panel.visibleWhen([this] { return !callerNumber_.isEmpty(); });
+    faceOf(panel).setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    faceOf(panel).unsetCursor();
+    scene_->place(panel.widget(), {350, 611, 400, 42}, 17, 30);
+}
+
+void Launcher::showCaller(const QString& number, const QString& name)
+{
+    callerNumber_ = number.trimmed();
+    findControl("Shape41")->setCaption("來電:" + callerNumber_ + "  " + name);
+    refresh();
+}
+
+void Launcher::openCaller()
+{
+    if (const auto caller = findCaller(callerNumber_))
+        openIfAllowed(caller->window, caller->position, {.position = caller->position, .key = caller->code});
+    else
+        openWindow("tunknow", {.key = callerNumber_});
+}
+
+void Launcher::startCallerIdBox()
+{
+    if (settings().flag(param::callerModule) != '2')
+        return;
+    try {
+        callerIdBox().start((mainWindow() ? mainWindow() : this)->winId());
+    } catch (const Error&) {
+        msgbox("W來電顯示設備未正確連接,無法啟動來電精靈功能");
+    }
+}
+
+void Launcher::fixAnchors() const
+{
+    // In characters from the launcher's corner. A window's title bar lies above its anchor.
+    const QPointF anchors[] = {{0, 0}, {edition_ == Edition::Combined ? 0.8 : 0, 3.75}, {10.63, 4.8}, {0, 10}};
+    const QPoint corner = mapToGlobal(QPoint(0, style()->pixelMetric(QStyle::PM_TitleBarHeight)));
+    const auto inPixels = QTransform::fromScale(fontMetrics().horizontalAdvance(u'0'), fontMetrics().height());
+    for (int preset = 1; const QPointF anchor : anchors)
+        setWindowAnchor(preset++, corner + inPixels.map(anchor).toPoint());
+}
+
+bool Launcher::event(QEvent* event)
+{
+    const bool handled = Window::event(event);
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::WindowActivate)
+        fixAnchors();
+    // The window that has just closed may have changed the settings.
+    if (event->type() == QEvent::WindowActivate)
+        refresh();
+    return handled;
+}
+
+Scriptable Launcher::scriptable()
+{
+    Scriptable object = Window::scriptable();
+    for (int number = 1; QString & command : commands_)
+        object.expose(QString("pcmd%1").arg(number++), command);
+    return object;
+}
+
+} // namespace zf

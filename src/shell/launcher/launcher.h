@@ -1,0 +1,47 @@
+#pragma once
+
+#include "framework/window.h"
+#include "services/menus/menu.h"
+#include "shell/launcher/scene.h"
+
+namespace zf {
+
+/// The picture of the firm's business that stays behind all other windows.
+class Launcher : public Window {
+public:
+    Launcher(const Opening& opening, Edition edition);
+
+    /// The incoming-call panel; an empty number hides it.
+    void showCaller(const QString& number, const QString& name);
+
+private:
+    static constexpr int customButtons = 11;
+
+    Button& spot(const QString& name, const QString& caption, const QString& picture, Action action);
+    Pieces functionSpots();
+    Pieces serviceBar();
+    Pieces customButtonRow();
+    void addHeading();
+    void addCredits();
+    void addCustomPictures();
+    void addCallerPanel();
+
+    void openFunction(const MenuBar& bar) const;
+    void openCaller();
+    void runCommand(const QString& command);
+    void startCallerIdBox();
+    void fixAnchors() const;
+
+    Scriptable scriptable() override;
+    bool event(QEvent* event) override;
+
+    Edition edition_;
+    Scene* scene_;
+    QString callerNumber_;
+    std::array<QString, customButtons> commands_;
+};
+
+/// `funstga8x6` or `funst8x6`
+QString launcherName(Edition edition);
+
+} // namespace zf

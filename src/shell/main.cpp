@@ -1,0 +1,19 @@
+#include "services/look.h"
+#include "services/messages.h"
+#include "services/product.h"
+#include "shell/start_up/program.h"
+#include "shell/windows.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(zf::product::name);
+    QApplication::setQuitOnLastWindowClosed(false);
+    zf::applyLook(application);
+    zf::showLockWaits();
+    zf::registerAllWindows();
+    return zf::runProgram(QDir::currentPath()) ? EXIT_SUCCESS : EXIT_FAILURE;
+}

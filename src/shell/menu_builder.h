@@ -1,0 +1,15 @@
+#pragma once
+
+#include "services/menus/menu.h"
+
+class QMenuBar;
+
+namespace zf {
+
+/// Replaces the bar's pads. Whether a bar can be chosen is decided each time its menu shows.
+void installMenu(QMenuBar& menuBar, const Menu& menu);
+
+/// One of popupMenus(), at the mouse pointer. Returns when it has closed.
+void showPopupMenu(const QString& name);
+
+} // namespace zf
