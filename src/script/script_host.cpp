@@ -19,6 +19,8 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+ScriptHost* runningHost = nullptr;
+
 /// Interrupts the engine once its time is used up.
 class Watchdog {
 public:
@@ -85,7 +87,8 @@ constexpr auto globalsSource = R"js((function (global, library, methods, propert
     for (const name of methods)
         global[name] = library[name];
     for (const name of properties)
-        Object.defineProperty(global, name, {get: () => library[name], set: value => { library[name] = value; }});
+        Object.defineProperty(global, name,
+            {get: () => library[name], set: value => { library[name] = value; }, configurable: true});
 }))js";
 
 template <class Map>
@@ -115,10 +118,24 @@ public:
     {
         QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
         wrapper_ = engine.evaluate(wrapperSource).call({engine.newQObject(this)});
-        const Scriptable& library = sharedLibrary();
+        addGlobals(sharedLibrary());
+    }
+
+    void addGlobals(const Scriptable& library)
+    {
         engine.evaluate(globalsSource)
             .call({engine.globalObject(), toScript(library), engine.toScriptValue(namesIn(library.methods)),
                    engine.toScriptValue(namesIn(library.properties))});
+    }
+
+    QStringList ownNames() { return keys_.call({engine.globalObject()}).toVariant().toStringList(); }
+
+    /// As the program has written it.
+    QString spellingOf(const QString& name)
+    {
+        const QStringList names = ownNames();
+        const auto found = std::ranges::find(names, name.toLower(), [](const QString& own) { return own.toLower(); });
+        return found == names.end() || names.contains(name) ? name : *found;
     }
 
     QJSValue toScript(Scriptable object)
@@ -210,6 +227,7 @@ public:
 
     QJSEngine engine;
     Watchdog* watchdog = nullptr;
+    QString runningFile;
 
 private:
     struct Object {
@@ -230,6 +248,7 @@ private:
     }
 
     QJSValue wrapper_;
+    QJSValue keys_ = engine.evaluate("Object.keys");
     std::deque<Object> objects_;
 };
 
@@ -256,6 +275,47 @@ void ScriptHost::define(const QString& name, Scriptable object)
         bridge_->engine.globalObject().setProperty(spelling, wrapped);
 }
 
+void ScriptHost::addGlobals(Scriptable object)
+{
+    bridge_->addGlobals(object);
+}
+
+ScriptHost& ScriptHost::running()
+{
+    if (!runningHost)
+        throw Error("只能由程式呼叫");
+    return *runningHost;
+}
+
+Value ScriptHost::global(const QString& name) const
+{
+    return fromScript(bridge_->engine.globalObject().property(bridge_->spellingOf(name)));
+}
+
+void ScriptHost::setGlobal(const QString& name, const Value& value)
+{
+    define(bridge_->spellingOf(name), value);
+}
+
+std::map<QString, Value> ScriptHost::globals() const
+{
+    std::map<QString, Value> values;
+    for (const QString& name : bridge_->ownNames()) {
+        if (const QJSValue value = bridge_->engine.globalObject().property(name); !value.isObject() || value.isDate())
+            values[name] = fromScript(value);
+    }
+    return values;
+}
+
+bool ScriptHost::call(const QString& name)
+{
+    const QString spelling = bridge_->spellingOf(name);
+    if (!bridge_->engine.globalObject().property(spelling).isCallable())
+        return false;
+    run(spelling + "()", QString(bridge_->runningFile));
+    return true;
+}
+
 Value ScriptHost::run(const QString& source, const QString& fileName)
 {
     QJSEngine& engine = bridge_->engine;
@@ -264,6 +324,8 @@ Value ScriptHost::run(const QString& source, const QString& fileName)
     {
         Watchdog watchdog(engine);
         const QScopedValueRollback watching(bridge_->watchdog, &watchdog);
+        const QScopedValueRollback host(runningHost, this);
+        const QScopedValueRollback file(bridge_->runningFile, fileName);
         result = engine.evaluate(source, "program", 1, &trace);
     }
     if (engine.isInterrupted()) {

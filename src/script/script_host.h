@@ -27,6 +27,18 @@ public:
 
     void define(const QString& name, const Value& value);
     void define(const QString& name, Scriptable object);
+    /// The object's properties and methods, as names of their own.
+    void addGlobals(Scriptable object);
+
+    /// The host whose program has called the procedure that asks. Throws Error when none is running.
+    static ScriptHost& running();
+
+    // The program's own variables, by their names in any case. One that it lacks is empty.
+    Value global(const QString& name) const;
+    void setGlobal(const QString& name, const Value& value);
+    std::map<QString, Value> globals() const;
+    /// Runs a function of the program, or a shared procedure, without arguments. False when there is none.
+    bool call(const QString& name);
 
     /// The value of the last expression. Throws ScriptError when the program fails, or computes for too long.
     Value run(const QString& source, const QString& fileName = {});

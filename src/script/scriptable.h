@@ -53,6 +53,8 @@ struct Scriptable {
     std::map<QString, Procedure> methods;
     /// Objects inside this one, described when a program first asks for them.
     std::map<QString, std::function<Scriptable()>> members;
+    /// Keeps alive what the others refer to.
+    std::shared_ptr<void> owner;
 
     /// A property kept in a variable, which must outlive the program's run.
     template <class T>
