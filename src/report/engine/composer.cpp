@@ -6,8 +6,6 @@ namespace zf::report {
 namespace {
 
 constexpr QRgb labelColour = qRgb(0x50, 0x50, 0x50);
-constexpr double usualBarcodeHeight = 12;
-constexpr double usualPictureHeight = 25;
 
 double labelWidthOf(const Box& box)
 {
@@ -58,11 +56,18 @@ Shown Composer::contentOf(const Box& box, const Position& at)
 
 void Composer::compose(const Band& band, const Position& at, QPointF corner, std::vector<Mark>& marks)
 {
+    const bool onFiller = &band == &layout_.detail && layout_.filler && evaluator_.holds(layout_.filler, at);
+    eachBox(band, at,
+            [&](const Box& box, const QRectF& area) { addMarks(box, at, area.translated(corner), onFiller, marks); });
+}
+
+void Composer::eachBox(const Band& band, const Position& at,
+                       const std::function<void(const Box&, const QRectF&)>& visit)
+{
     if (!evaluator_.holds(band.when, at))
         return;
-    const bool onFiller = &band == &layout_.detail && layout_.filler && evaluator_.holds(layout_.filler, at);
     const auto add = [&](const Box& box, double y, double height) {
-        addMarks(box, at, {corner + QPointF(box.left, y), QSizeF(box.right - box.left, height)}, onFiller, marks);
+        visit(box, {box.left, y, box.right - box.left, height});
     };
 
     double y = 0;

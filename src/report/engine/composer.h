@@ -5,6 +5,9 @@
 
 namespace zf::report {
 
+inline constexpr double usualBarcodeHeight = 12;
+inline constexpr double usualPictureHeight = 25;
+
 /// Fills the bands of an arranged layout with values.
 class Composer {
 public:
@@ -17,6 +20,8 @@ public:
 
     /// Evaluates only what can change the height.
     double heightOf(const Band& band, const Position& at, Rows rows = Rows::ThatHold);
+    /// Each box that is printed, with its area measured from the band's corner.
+    void eachBox(const Band& band, const Position& at, const std::function<void(const Box&, const QRectF&)>& visit);
     /// Adds the band's marks, with its top left corner at `corner`.
     void compose(const Band& band, const Position& at, QPointF corner, std::vector<Mark>& marks);
 

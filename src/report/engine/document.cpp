@@ -2,6 +2,12 @@
 
 namespace zf::report {
 
+Align Document::alignOf(const Mark& mark) const
+{
+    const Align align = lookOf(mark).align;
+    return align != Align::ByKind ? align : mark.isNumber ? Align::Right : Align::Left;
+}
+
 int Document::add(const Look& look)
 {
     const auto place = std::ranges::find(looks, look) - looks.begin();
@@ -12,20 +18,20 @@ int Document::add(const Look& look)
 
 Document Document::excerpt(int first, int last) const
 {
-    Document part{title, printer, looks};
+    Document part{title, printer, looks, {}, pictures};
     for (int number = std::max(first, 1); number <= std::min(last, pageCount()); ++number)
         part.pages.push_back(pages[number - 1]);
     return part;
 }
 
-std::vector<std::vector<const Mark*>> linesOf(const Page& page)
+std::vector<std::vector<const Mark*>> linesOf(const Page& page, Blanks blanks)
 {
     // Items placed by hand are seldom exactly level.
     constexpr double level = 1.5;
 
     std::vector<const Mark*> marks;
     for (const Mark& mark : page.marks) {
-        if (!mark.text.isEmpty() && mark.content != Content::Picture)
+        if (blanks == Blanks::Kept || (!mark.text.isEmpty() && mark.content != Content::Picture))
             marks.push_back(&mark);
     }
     std::ranges::stable_sort(marks, {}, [](const Mark* mark) { return mark->box.top(); });

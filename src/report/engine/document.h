@@ -2,6 +2,7 @@
 
 #include "report/layout/layout.h"
 
+#include <QImage>
 #include <QSet>
 
 namespace zf::report {
@@ -29,11 +30,15 @@ struct Document {
     PrinterSettings printer;
     std::vector<Look> looks;
     std::vector<Page> pages;
+    /// By their stored paths, when they have travelled with the report.
+    QHash<QString, QImage> pictures;
     /// What the layout asked for and nobody had set. It printed empty.
     QSet<QString> unsetNames;
 
     int pageCount() const { return static_cast<int>(pages.size()); }
     const Look& lookOf(const Mark& mark) const { return looks[mark.look]; }
+    /// Numbers stand right and texts left, unless their look says otherwise.
+    Align alignOf(const Mark& mark) const;
     /// The place of the look, which is added when it is new.
     int add(const Look& look);
 
@@ -41,7 +46,10 @@ struct Document {
     [[nodiscard]] Document excerpt(int first, int last) const;
 };
 
-/// The page's marks that say something, line by line and from left to right.
-std::vector<std::vector<const Mark*>> linesOf(const Page& page);
+/// Empty cells and pictures.
+enum class Blanks { LeftOut, Kept };
+
+/// The page's marks, line by line and from left to right.
+std::vector<std::vector<const Mark*>> linesOf(const Page& page, Blanks blanks = Blanks::LeftOut);
 
 } // namespace zf::report

@@ -4,6 +4,7 @@
 #include "report/engine/barcode.h"
 #include "report/engine/typeface.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPagedPaintDevice>
@@ -109,7 +110,7 @@ private:
     {
         const Look& look = document_.lookOf(mark);
         use(look);
-        const Align align = look.align != Align::ByKind ? look.align : mark.isNumber ? Align::Right : Align::Left;
+        const Align align = document_.alignOf(mark);
         QRectF line = mark.box.adjusted(Look::sidePadding, Look::topPadding, -Look::sidePadding, -Look::topPadding);
         if (look.top)
             line.setHeight(look.lineHeight());
@@ -149,7 +150,7 @@ private:
 
     void paintPicture(const Mark& mark)
     {
-        const QPixmap picture = pictureAt(mark.text);
+        const QPixmap picture = pictureOf(document_, mark);
         if (picture.isNull())
             return;
         const QRectF room = mark.box.marginsRemoved(QMarginsF(1, 1, 1, 1) * Look::topPadding);
@@ -218,6 +219,28 @@ QImage pageImage(const Document& document, int index, int dotsPerInch)
     image.setDotsPerMeterX(qRound(scale * 1000));
     image.setDotsPerMeterY(qRound(scale * 1000));
     return image;
+}
+
+QImage markImage(const Document& document, const Mark& mark)
+{
+    constexpr int dotsPerInch = 300;
+    Document alone = document.excerpt(0, 0);
+    alone.pages.push_back({mark.box.size(), {mark}});
+    alone.pages[0].marks[0].box.moveTo(0, 0);
+    return pageImage(alone, 0, dotsPerInch);
+}
+
+QPixmap pictureOf(const Document& document, const Mark& mark)
+{
+    const auto carried = document.pictures.find(mark.text);
+    return carried != document.pictures.end() ? QPixmap::fromImage(*carried) : pictureAt(mark.text);
+}
+
+QByteArray encoded(const QImage& image, const char* format, int quality)
+{
+    QBuffer buffer;
+    image.save(&buffer, format, quality);
+    return buffer.data();
 }
 
 bool paintPages(QPagedPaintDevice& device, const Document& document, const std::function<void()>& onPage)

@@ -2,7 +2,7 @@
 
 #include "report/engine/document.h"
 
-#include <QImage>
+#include <QPixmap>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -14,6 +14,12 @@ void paintPage(QPainter& painter, const Document& document, const Page& page, do
 
 /// `index` counts from 0.
 QImage pageImage(const Document& document, int index, int dotsPerInch = 110);
+
+/// A picture or a barcode by itself, for the formats that cannot draw.
+QImage markImage(const Document& document, const Mark& mark);
+/// Null when the file is missing or no picture.
+QPixmap pictureOf(const Document& document, const Mark& mark);
+QByteArray encoded(const QImage& image, const char* format, int quality = -1);
 
 /// Every page, on paper of its own size unless the document's printer settings name one. False when the device failed.
 [[nodiscard]] bool paintPages(QPagedPaintDevice& device, const Document& document,

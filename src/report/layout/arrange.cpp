@@ -194,13 +194,8 @@ void addTable(Layout& layout)
 Layout arranged(Layout layout, const std::function<Value(const Expression&)>& sample)
 {
     placeColumns(layout, sample);
-    for (Band* band : {&layout.pageHeader, &layout.header, &layout.titleBand, &layout.detail, &layout.summary,
-                       &layout.footer, &layout.pageFooter})
+    for (Band* band : layout.bands())
         place(*band, layout);
-    for (Group& group : layout.groups) {
-        place(group.header, layout);
-        place(group.footer, layout);
-    }
     if (!layout.columns.empty())
         addTable(layout);
     return layout;

@@ -152,6 +152,8 @@ struct Layout {
     Band footer;
     Band pageFooter;
 
+    /// From top to bottom.
+    std::vector<Band*> bands();
     double bandWidth() const { return labels ? labels->size.width() : paper.bodyWidth(); }
 };
 
@@ -160,5 +162,7 @@ Layout parseLayout(const QJsonObject& json);
 
 /// A band without its shorthands: {"rows": [{"cells": [{"text": …}]}]}.
 QJsonObject spelledOutBand(const QJsonValue& band);
+/// The same for a group's header, where a bare text is a bold caption.
+QJsonObject spelledOutGroupHeader(const QJsonValue& band);
 
 } // namespace zf::report

@@ -226,12 +226,8 @@ std::optional<Template> totalCaption(const QJsonValue& value, const QString& usu
 
 Group readGroup(Keys& keys, const Box& style, const QString& path)
 {
-    // A header that is just a text is the group's caption.
-    const QJsonValue header = keys.any("header");
-    Box headerStyle = style;
-    headerStyle.look.bold |= header.isString();
     return {.by = parseExpression(keys.text("by")),
-            .header = readBand(header, headerStyle, path + "/header"),
+            .header = readBand(spelledOutGroupHeader(keys.any("header")), style, path + "/header"),
             .footer = readBand(keys.any("footer"), style, path + "/footer"),
             .total = totalCaption(keys.any("total"), "小計"),
             .newPage = keys.flag("newPage"),
@@ -336,6 +332,28 @@ QJsonObject spelledOutBand(const QJsonValue& value)
         band["rows"] = rows;
     }
     return band;
+}
+
+QJsonObject spelledOutGroupHeader(const QJsonValue& value)
+{
+    QJsonObject band = spelledOutBand(value);
+    if (value.isString())
+        band["bold"] = true;
+    return band;
+}
+
+std::vector<Band*> Layout::bands()
+{
+    if (labels)
+        return {&detail};
+    std::vector<Band*> all{&pageHeader, &header, &titleBand, &columnTitles};
+    for (Group& group : groups)
+        all.push_back(&group.header);
+    all.push_back(&detail);
+    for (auto group = groups.rbegin(); group != groups.rend(); ++group)
+        all.push_back(&group->footer);
+    all.insert(all.end(), {&summary, &footer, &pageFooter});
+    return all;
 }
 
 Layout parseLayout(const QJsonObject& json)
