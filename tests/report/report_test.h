@@ -1,13 +1,28 @@
 #pragma once
 
 #include "core/files.h"
-#include "support/firm.h"
+#include "support/clerk.h"
 #include "support/printed_reports.h"
+
+#include <QAction>
+#include <QProcess>
 
 namespace zf::test {
 
+/// What another program writes to its standard output: the independent readers of our files.
+inline QString outputOf(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished()) << program.toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+/// The rows of a workbook, with '|' between the cells that hold something and '=' before a number.
+QStringList sheetRows(const QString& path);
+
 /// Runs layouts that the test writes itself.
-class ReportTest : public FirmTest {
+class ReportTest : public WindowTest {
 protected:
     /// Customer A has slips S1 (two lines) and S2, customer B has S3.
     static Records sales()
@@ -33,6 +48,21 @@ protected:
         for (int number = 1; number <= count; ++number)
             rows.append().set(opitem::goodno, "貨品" + QString::number(number)).set(opitem::tradeqty, number);
         return rows;
+    }
+
+    /// In the plain dialog that is in front.
+    template <class Part>
+    static Part& part(const QString& name)
+    {
+        Part* found = frontWidget().findChild<Part*>(name);
+        if (!found)
+            throw Error("no " + name + " in " + frontWidget().objectName());
+        return *found;
+    }
+
+    void useTool(const QString& name)
+    {
+        run([action = &part<QAction>(name)] { action->trigger(); });
     }
 
     Report reportOf(const QByteArray& layout, const Records& rows, const ReportVariables& variables = {}) const

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QInputDialog>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -44,8 +43,7 @@ QPrinter& currentPrinter()
 void setUpPrinter()
 {
     if (settings().flag(param::ownPrinterSetup) == '1') {
-        QPrinter printer;
-        QPageSetupDialog(&printer, QApplication::activeWindow()).exec();
+        askPageSetup();
         return;
     }
     QPrintDialog dialog(&currentPrinter(), QApplication::activeWindow());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/record.h"
 #include "report/engine/document.h"
 #include "services/reports/page_range.h"
 
@@ -12,6 +13,8 @@ QPrinter& currentPrinter();
 
 /// The print bar's set-up button.
 void setUpPrinter();
+/// `setprinter`: the page set-up dialog. What was chosen is only listed, as `csResult`; no printer takes it over.
+std::optional<Records> askPageSetup();
 /// Offers the system's printers, and makes the chosen one current.
 void choosePrinter();
 

@@ -2,16 +2,19 @@
 
 #include "core/clock.h"
 #include "report/engine/pagination.h"
-#include "report/engine/painting.h"
+#include "report/export/exports.h"
 #include "report/layout/layout_file.h"
 #include "services/look_up.h"
 #include "services/messages.h"
+#include "services/reports/preview/preview_window.h"
 #include "services/reports/printers.h"
+#include "services/reports/report_programs.h"
 #include "services/session.h"
 #include "services/settings/settings.h"
+#include "services/temporary.h"
 
-#include <QPrintPreviewDialog>
-#include <QPrinter>
+#include <QDir>
+#include <QScopeGuard>
 
 namespace zf {
 namespace {
@@ -36,33 +39,86 @@ ReportVariables firmsVariables()
     return variables;
 }
 
+/// The pages are always counted here; `nTotpage` only says whether a layout is to print the caller's own figure.
+bool printsCountedPages(const Value& given)
+{
+    const char method = settings().flag(param::pageCountMethod);
+    return method == '1' || method == '2' || (given.toInteger() <= 0 && given.toInteger() >= -2);
+}
+
+void putOut(report::Document document, const Report& report, const Output& output)
+{
+    using Tools = PreviewWindow::Tools;
+    if (interceptor)
+        return interceptor(report, output, document);
+    if (output.mode == OutputMode::Printer)
+        return printDocument(document, {output.firstPage, output.lastPage}, report.printer);
+    const Tools tools = output.mode == OutputMode::Convert ? Tools::WithExports : Tools::Plain;
+    PreviewWindow(std::move(document), tools, report.printer).exec();
+}
+
+report::Document layOutWithNotice(const Report& report)
+{
+    msgbox(bilingual("C報表資料整理中,請稍後!....", "CReport data compilation, please wait!...."));
+    const auto done = qScopeGuard(clearNotice);
+    return layOut(report);
+}
+
+void writeTextFile(const Report& report)
+{
+    const QString path = temporaryFile(".txt");
+    const QString named = bilingual("檔案名稱:", "Filename:") + QDir::toNativeSeparators(path);
+    msgbox("C" + named);
+    report::exportText(layOut(report), path);
+    msgbox("S" + named + bilingual("  轉檔完成", "  Conversion to complete"));
+}
+
 } // namespace
 
-report::Document layOut(const Report& report)
+report::Source sourceOf(const Report& report)
 {
     report::Source source{report.rows, firmsVariables(), report.master, dateStyle(),
                           [](const Field& key, const Value& value) { return lookUp(key, value); }};
-    for (const auto& [name, value] : report.variables)
-        source.variables[name.toLower()] = value;
+    for (const auto& [name, value] : report.variables) {
+        if (const QString lower = name.toLower(); lower != "ntotpage" || !printsCountedPages(value))
+            source.variables[lower] = value;
+    }
+    return source;
+}
 
+report::Document layOut(const Report& report)
+{
     Progress progress(bilingual("報表資料整理中", "Report data compilation"));
-    return report::paginate(report::loadLayout(report.layout), source, [&] { progress.advance(); });
+    return report::paginate(report::loadLayout(report.layout), sourceOf(report), [&] { progress.advance(); });
 }
 
 bool runReport(const Report& report, const Output& output)
 {
     return guarded([&] {
-        const report::Document document = layOut(report);
-        if (interceptor)
-            return interceptor(report, output, document);
-        if (output.mode == OutputMode::Printer)
-            return printDocument(document, {output.firstPage, output.lastPage}, report.printer);
-        QPrintPreviewDialog preview;
-        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&](QPrinter* printer) {
-            printer->setFullPage(true);
-            std::ignore = report::paintPages(*printer, document);
-        });
-        preview.exec();
+        if (output.mode == OutputMode::Export && !interceptor)
+            runExport(report, output.exportProgram);
+        else if (output.mode == OutputMode::Export ||
+                 (output.mode >= OutputMode::Printer && output.mode <= OutputMode::Convert))
+            putOut(layOutWithNotice(report), report, output);
+    });
+}
+
+bool runPlainReport(const Report& report, OutputMode mode, FileOutput file, const std::function<void()>& writeList)
+{
+    if (file == FileOutput::ByParameter)
+        file = FileOutput{settings().digit(param::defaultReportFileType)};
+    return guarded([&] {
+        if (mode == OutputMode::Printer || mode == OutputMode::Preview) {
+            report::Document document = layOut(report);
+            const bool asks = mode == OutputMode::Printer && settings().flag(param::askPageRange) == '1';
+            const PageRange pages = asks ? askPageNumbers(document.pageCount()) : PageRange();
+            putOut(std::move(document), report, {mode, pages.first, pages.last});
+        } else if (mode == OutputMode::Convert) {
+            if (file == FileOutput::SpreadsheetList && writeList)
+                writeList();
+            else if (file == FileOutput::Text || file == FileOutput::ByParameter)
+                writeTextFile(report);
+        }
     });
 }
 

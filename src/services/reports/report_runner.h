@@ -36,6 +36,15 @@ struct Report {
 /// result is false.
 bool runReport(const Report& report, const Output& output);
 
+enum class FileOutput { ByParameter = 0, SpreadsheetList = 1, Text = 3 };
+
+/// `xReport`, the older runner: it may ask for the pages before it prints, and its Convert writes a file at once.
+/// `writeList` makes the spreadsheet list: `[&] { SpreadsheetList(columnsAndTitles, sourceOf(report)).run(); }`.
+bool runPlainReport(const Report& report, OutputMode mode, FileOutput file = FileOutput::ByParameter,
+                    const std::function<void()>& writeList = {});
+
+/// The report's rows and variables, with those that every layout has.
+report::Source sourceOf(const Report& report);
 /// The pages that a run would put out. Throws Error.
 report::Document layOut(const Report& report);
 
