@@ -1,9 +1,11 @@
 #include "shell/windows.h"
 
+#include "customise/windows.h"
 #include "framework/accessories/accessories.h"
 #include "master/windows.h"
 #include "services/procedures/basic.h"
 #include "services/procedures/tool_procedures.h"
+#include "services/reports/report_programs.h"
 #include "shell/about_box.h"
 #include "shell/launcher/launcher.h"
 #include "shell/login_windows.h"
@@ -27,11 +29,13 @@ void registerAllWindows()
 {
     registerShell();
     registerBasicProcedures();
+    registerReportProcedures();
     registerTextProcedures();
     registerSqlProcedures();
     registerSystemProcedures();
     registerAccessories();
     master::registerWindows();
+    customise::registerWindows();
 }
 
 } // namespace zf

@@ -227,7 +227,7 @@ public:
         const int wanted = key.key() == Qt::Key_Right  ? std::max(chosen_, 0) % count + 1
                            : key.key() == Qt::Key_Left ? (chosen_ > 1 ? chosen_ - 1 : count)
                                                        : key.key() - Qt::Key_0;
-        if (!isPlain(key) || !isOption(wanted))
+        if (!isPlain(key) || !isOption(wanted) || !buttons_[wanted - 1]->isEnabled())
             return false;
         choose(wanted);
         return true;
