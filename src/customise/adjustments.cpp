@@ -52,15 +52,9 @@ const QStringList voucherLayouts{"rpaccfmt", "rpaccform", "rpaccfmta5", "rpaccfm
 
 // The shapes other than that of a report window.
 
-Adjustment document(const QString& owner, const QString& caption, const Choice& layout, const QString& offer)
+Adjustment document(const QString& owner, const QString& caption, const QString& offer, const Choice& layout)
 {
     return {.owner = owner, .layout = layout, .caption = caption, .offers = {{Layout, offer}, {FieldNames}}};
-}
-
-/// "銷貨單" gives "銷貨單管理調整劃面" and "銷貨單格式調整(Report)".
-Adjustment document(const QString& owner, const QString& noun, const Choice& layout)
-{
-    return document(owner, noun + "管理調整劃面", layout, noun + "格式調整(Report)");
 }
 
 Adjustment fieldNamesOnly(const QString& owner, const QString& caption = "調整視窗")
@@ -104,9 +98,10 @@ Adjustments sales()
     const QStringList batchLayouts = slipLayouts + QStringList{"rpoutfmt7w", "", "rpoutfmth2", "rpoutfmt9"};
     Adjustments all{
         fieldNamesOnly("quot"),
-        document("output", "銷貨單", unlessPrePrinted(byParameter(param::slipLayout, slipLayouts))),
-        document("output1", "銷貨單", unlessPrePrinted("rpoutfmt7")),
-        document("outpback", "銷退單",
+        document("output", "銷貨單管理調整劃面", "銷貨單格式調整(Report)",
+                 unlessPrePrinted(byParameter(param::slipLayout, slipLayouts))),
+        document("output1", "銷貨單管理調整劃面", "銷貨單格式調整(Report)", unlessPrePrinted("rpoutfmt7")),
+        document("outpback", "銷退單管理調整劃面", "銷退單格式調整(Report)",
                  byParameter(param::salesReturnLayout, {"rpoutbackfmt", "rpoutbackfmta5", "rpoutbackfmt300"})),
         slipPrint("poutput"),
         slipPrint("poutput1"),
@@ -130,9 +125,10 @@ Adjustments sales()
 Adjustments purchasing()
 {
     Adjustments all{
-        document("prepo", "請購單", "rpprepo"),
-        document("input", "進貨單", byParameter(param::purchaseLayout, {"rpinpfmt2", "rpinpfmta5"}, "rpinpfmt300")),
-        document("inpback", "進退單",
+        document("prepo", "請購單管理調整劃面", "請購單格式調整(Report)", "rpprepo"),
+        document("input", "進貨單管理調整劃面", "進貨單格式調整(Report)",
+                 byParameter(param::purchaseLayout, {"rpinpfmt2", "rpinpfmta5"}, "rpinpfmt300")),
+        document("inpback", "進退單管理調整劃面", "進退單格式調整(Report)",
                  byParameter(param::purchaseReturnLayout, {"rpibpfmt", "rpibpfmta5"}, "rpibpfmt300")),
         slipPrint("pprepo"),
         slipPrint("pinput"),
@@ -191,8 +187,8 @@ Adjustments ledger()
 {
     const QStringList cashVoucherLayouts{"rpcashaccfmt", "rpcashaccform", "rpcashaccfmtA5", "rpcashaccfmtA4"};
     Adjustments all{
-        document("acc", "傳票", byParameter(param::voucherLayout, voucherLayouts)),
-        document("model", "分錄設定調整劃面", "rpmodel", "分錄設定調整(Report)"),
+        document("acc", "傳票管理調整劃面", "傳票格式調整(Report)", byParameter(param::voucherLayout, voucherLayouts)),
+        document("model", "分錄設定調整劃面", "分錄設定調整(Report)", "rpmodel"),
         fieldNamesOnly("items", "會計科目管理調整劃面"),
         fieldNamesOnly("cashacc"),
         fieldNamesOnly("hacc"),

@@ -66,7 +66,7 @@ TEST_F(DesignerTest, ColumnsAreMovedResizedEditedAddedAndDeleted)
     const QRectF quantity = canvas().areaOf("columns/0");
     drag(quantity.bottomRight(), quantity.bottomRight() + QPointF(quantity.width(), 0));
     setProperty("mask", "9,999.99");
-    setProperty("total", "true");
+    setProperty("total", "加總");
     select("columns/1");
     useTool("remove");
     useTool("addColumn");

@@ -82,9 +82,7 @@ private:
         }
         addEdit("addCell", "insert-line", "加儲存格", [this] { addCell(); });
         addEdit("addText", "edit", "加文字", [this] { addItem({{"text", "文字"}, {"width", 30}}); });
-        addEdit("addLine", "delete-line", "加線條", [this] {
-            addItem({{"width", 50}, {"height", 0}, {"border", "t"}});
-        });
+        addEdit("addLine", "line", "加線條", [this] { addItem({{"width", 50}, {"height", 0}, {"border", "t"}}); });
         addEdit("addPicture", "picture", "加圖片", [this] {
             addItem({{"picture", true}, {"text", "jpg\\logo.jpg"}, {"width", 25}});
         });

@@ -15,8 +15,6 @@ struct PropertySheet::Property {
         Text,
         /// Or several, with commas.
         Number,
-        /// A text, or "true" or "false".
-        TextOrFlag,
         Flag,
         Choice,
         /// A choice, or anything typed.
@@ -105,7 +103,7 @@ std::vector<Section> layoutSections(const Layout& layout)
         {"rules", "表格線", Choice, {{"無", "none"}, {"橫線", "rows"}, {"直線", "columns"}, {"格線", "grid"}}},
         {"rowHeight", "列高", Number},
         {"rowsPerPage", "每頁列數", Number},
-        {"total", "總計名稱", TextOrFlag}};
+        {"total", "總計名稱", OpenChoice, {{"不印", false}}}};
     return {{"版面", {}, Properties{{"title", "報表名稱"}, {"subtitle", "副標題"}} + paper + fontProperties() + table},
             {"印表機", "printer", {{"name", "指定印表機"}, {"copies", "份數", Number}}}};
 }
@@ -117,8 +115,9 @@ std::vector<Section> sectionsOf(const QString& path, const Layout& layout)
     const Property label{"label", "前置名稱"};
     switch (LayoutDraft::partAt(path)) {
     case Part::Column:
-        return {{"表格欄", path,
-                 Properties{{"title", "欄名"}} + boxProperties({width, {"total", "合計 (true)", TextOrFlag}})}};
+        return {
+            {"表格欄", path,
+             Properties{{"title", "欄名"}} + boxProperties({width, {"total", "合計", OpenChoice, {{"加總", true}}}})}};
     case Part::Cell: return {{"儲存格", path, Properties{label} + boxProperties({width, height})}};
     case Part::Item:
         return {{"項目", path, boxProperties({{"x", "左 (mm)", Number}, {"y", "上 (mm)", Number}, width, height})}};
@@ -130,7 +129,9 @@ std::vector<Section> sectionsOf(const QString& path, const Layout& layout)
     if (LayoutDraft::partAt(listOf(path)) == Part::Group && path.startsWith("groups")) {
         sections.push_back({"群組",
                             listOf(path),
-                            {{"by", "分組依據"}, {"total", "小計名稱", TextOrFlag}, {"newPage", "每組換頁", Flag}}});
+                            {{"by", "分組依據"},
+                             {"total", "小計名稱", OpenChoice, {{"不印", false}}},
+                             {"newPage", "每組換頁", Flag}}});
     }
     return sections;
 }
@@ -147,8 +148,6 @@ QJsonValue valueOf(const QString& text, Property::Kind kind)
 {
     if (text.trimmed().isEmpty())
         return {};
-    if (kind == TextOrFlag && (text == "true" || text == "false"))
-        return text == "true";
     if (kind != Number)
         return text;
     QJsonArray numbers;

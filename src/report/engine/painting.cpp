@@ -70,17 +70,15 @@ private:
     /// The edges of neighbouring cells are joined and all lines of one pen drawn together, which keeps a PDF small.
     void paintBorders(const Page& page)
     {
-        std::map<std::pair<double, QRgb>, QList<QLineF>> linesByPen;
+        std::map<std::tuple<double, QRgb, Qt::Edge>, QList<QLineF>> linesByPen;
         for (const Mark& mark : page.marks) {
             const Look& look = document_.lookOf(mark);
-            if (!look.borders)
-                continue;
             const QRectF box = inUnits(mark.box);
-            QList<QLineF>& lines = linesByPen[{look.lineWidth, look.lineColour}];
             const auto add = [&](Qt::Edge edge, QPointF from, QPointF to) {
                 if (!look.borders.testFlag(edge))
                     return;
-                if (!lines.isEmpty() && lines.last().p2() == from && lines.last().y1() == to.y())
+                QList<QLineF>& lines = linesByPen[{look.lineWidth, look.lineColour, edge}];
+                if (!lines.isEmpty() && lines.last().p2() == from)
                     lines.last().setP2(to);
                 else
                     lines << QLineF(from, to);
@@ -91,7 +89,7 @@ private:
             add(Qt::BottomEdge, box.bottomLeft(), box.bottomRight());
         }
         for (const auto& [pen, lines] : linesByPen) {
-            painter_.setPen(QPen(QColor(pen.second), pen.first * units));
+            painter_.setPen(QPen(QColor(std::get<QRgb>(pen)), std::get<double>(pen) * units));
             painter_.drawLines(lines);
         }
     }

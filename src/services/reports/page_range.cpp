@@ -8,11 +8,11 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 
 namespace zf {
@@ -33,7 +33,9 @@ public:
         print->setObjectName("Command1");
         cancel->setObjectName("Command2");
         all->setChecked(true);
-        range_->setInputMask("00000-00000");
+        // Not an input mask, under which typing "2-4" would leave the old digits standing.
+        range_->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(R"( *\d{0,5} *(- *\d{0,5} *)?)"), this));
         range_->setEnabled(false);
         print->setDefault(true);
 
@@ -49,8 +51,11 @@ public:
 
         connect(some_, &QRadioButton::toggled, this, [this](bool chosen) {
             range_->setEnabled(chosen);
-            if (chosen)
-                range_->setText("    1-100");
+            if (!chosen)
+                return;
+            range_->setText("    1-100");
+            range_->selectAll();
+            range_->setFocus();
         });
         connect(print, &QPushButton::clicked, this, [this] {
             typed_ = some_->isChecked() ? range_->text() : QString();

@@ -70,7 +70,11 @@ private:
         range_->setInputMask("000-000");
         range_->setMaximumWidth(90);
         range_->setEnabled(false);
-        connect(some, &QRadioButton::toggled, range_, &QWidget::setEnabled);
+        connect(some, &QRadioButton::toggled, this, [this](bool chosen) {
+            range_->setEnabled(chosen);
+            range_->setFocus();
+            range_->setCursorPosition(0);
+        });
         auto* row = new QHBoxLayout;
         row->addWidget(range_);
         row->addWidget(new QLabel("請輸入頁次範圍,且以一分開(如 5-9)"));
