@@ -52,6 +52,17 @@ TEST_F(LayoutTest, Expressions)
     }
 }
 
+TEST_F(LayoutTest, RelatedRowsAreFoundByTheirNumber)
+{
+    db().insert(ctm::table, {{ctm::ctmno, "A"}, {ctm::ctmname, "永豐行"}});
+    db().insert(ctm::table, {{ctm::ctmno, "Z"}, {ctm::ctmname, "大安"}});
+    db().insert(outp::table, {{outp::tradeno, "S1"}, {outp::remark, "急件"}});
+    Report report =
+        reportOf(R"({"header": "{ctm.ctmname} {ctm('Z').ctmname} {outp.remark} {stno} {master.ctmno}"})", sales());
+    report.master = Record(outp::table).set(outp::stno, "01").set(outp::ctmno, "M");
+    EXPECT_EQ((Printed{report, {}, layOut(report)}.text()), "永豐行 大安 急件 01 M");
+}
+
 TEST_F(LayoutTest, PagesCarryTheirSumsAndRepeatGroupHeaders)
 {
     const Printed list = print(R"j({"rowsPerPage": 2, "detail": "{tradeqty}",

@@ -46,14 +46,16 @@ Value partOfDate(Op part, QDate date)
     return part == Op::Year ? date.year() : part == Op::Month ? date.month() : date.day();
 }
 
-/// The field by which a table's rows are known: that of its first index.
+/// The field by which a table's rows are known: that of its index by number (`ctmn`, `goodn`), or else its first.
 Field keyOf(const QString& tableName)
 {
     const Table* table = findTable(tableName);
     for (const Schema& schema : schemas()) {
-        for (const Schema::Entry& entry : schema.tables) {
-            if (entry.table == table)
-                return entry.indexes.empty() ? table->fields.front() : *entry.indexes.front().fields.begin();
+        for (const auto& [candidate, indexes] : schema.tables) {
+            if (candidate != table)
+                continue;
+            const auto byNumber = std::ranges::find_if(indexes, [](const Index& i) { return i.name.ends_with('n'); });
+            return byNumber == indexes.end() ? table->fields.front() : *byNumber->fields.begin();
         }
     }
     throw LayoutFault("沒有這個資料表", tableName);
