@@ -1,14 +1,13 @@
 #include "shell/adjust_spot.h"
 
 #include "platform/paths.h"
+#include "script/program_editor.h"
 #include "script/script_host.h"
 
 #include <QFile>
 
 namespace zf {
 namespace {
-
-constexpr auto editor = "prgedit";
 
 void adjust(Window& window, const AdjustTexts& texts)
 {
@@ -18,7 +17,7 @@ void adjust(Window& window, const AdjustTexts& texts)
     if (!QFile::exists(path))
         return say(texts.missing);
     try {
-        window.open(editor, {.key = path});
+        editProgram(path);
         say(texts.beforeCompiling);
         ScriptHost::check(readProgram(path), stored);
     } catch (const Error& error) {
@@ -33,8 +32,7 @@ Button& addAdjustSpot(Window& window, AdjustTexts texts)
     return window.button("adjustbtn", "", [&window, texts = std::move(texts)] { adjust(window, texts); })
         .icon("adjust")
         .tip("調整劃面")
-        .visible(QFile::exists(resolvePath("sysinit.set")))
-        .enabled(isRegistered(editor));
+        .visible(QFile::exists(resolvePath("sysinit.set")));
 }
 
 } // namespace zf
