@@ -63,8 +63,9 @@ QByteArray cellContent(const Document& document, const Mark& mark)
 QByteArray tableRow(const Document& document, const std::vector<const Mark*>& line, double height)
 {
     constexpr double narrowestGap = 0.5;
-    double x = line.front()->box.left();
-    QByteArray edges = "\\trowd" + length("trgaph", Look::sidePadding) + length("trleft", x) + length("trrh", height);
+    // Rows that follow each other are one table, which has one left edge.
+    double x = 0;
+    QByteArray edges = "\\trowd" + length("trgaph", Look::sidePadding) + length("trrh", height);
     QByteArray contents;
     for (const Mark* mark : line) {
         if (mark->box.left() > x + narrowestGap) {

@@ -87,6 +87,7 @@ void Workbook::save(const QString& path) const
     lxw_workbook* book = workbook_new(QFile::encodeName(draft));
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
     worksheet_gridlines(sheet, gridLines ? LXW_SHOW_SCREEN_GRIDLINES : LXW_HIDE_ALL_GRIDLINES);
+    worksheet_fit_to_pages(sheet, 1, 0);
     for (const auto& [column, width] : widths)
         worksheet_set_column(sheet, column - 1, column - 1, width, nullptr);
 
