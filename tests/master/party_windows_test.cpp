@@ -1,7 +1,9 @@
 #include "master/master_test.h"
 #include "master/parties/hand_over.h"
 #include "master/quick_add.h"
+#include "shell/windows.h"
 #include "support/printed_reports.h"
+#include "support/stand_ins.h"
 
 namespace zf::test {
 namespace {
@@ -137,6 +139,38 @@ TEST_F(PartyWindows, ListsTakeARangeAPlaceAndAStyle)
     EXPECT_THAT(printed.last().text(), HasText("V004|足下織襪企業社|蕭永足"));
     EXPECT_THAT(textsOf(printed.last().rows, {sup::supno}), ElementsAre("V004"));
     EXPECT_THAT(printed.layouts(), ElementsAre("rpsup2"));
+}
+
+TEST_F(PartyWindows, TheCustomerListAlsoGoesThroughTheOlderChooser)
+{
+    const PrintedReports printed;
+    const RecordingDesktop desktop;
+    open("pctm");
+    enter("C002", "C002");
+    click("列印方式/地 址");
+    click("goprnbtn");
+    EXPECT_THAT(printed.last().text(), HasText("C002|小滿衣舖有限公司|04-2320-0201|403|台中市西區精誠路77號"));
+
+    click("輸出方式/檔  案");
+    click("goprnbtn");
+    EXPECT_THAT(desktop.documents, ElementsAre(HasText(".xlsx")));
+}
+
+TEST_F(PartyWindows, ASlipIsStartedOnlyWithTheRightToSalesSlips)
+{
+    registerWindow("output",
+                   [](const Opening& opening) { return std::make_unique<Window>(opening, Window::Traits()); });
+    const auto restore = qScopeGuard(registerAllWindows);
+    settings().set(param::loginRequired, '1');
+    session().rights[{2, 2}].deny(Right::Use);
+    open("ctm", {.key = "C003"});
+    click("銷貨");
+    EXPECT_THAT(messages(), ElementsAre("使用權限不足,不可使用此功能"));
+
+    session().rights = {{{1, 2}, Rights("0000000000")}};
+    click("銷貨");
+    EXPECT_EQ(front().opening().position, (MenuPosition{2, 2}));
+    EXPECT_EQ(front().opening().argumentAs<NewSlipFor>().customer, "C003");
 }
 
 /// Two code fields as a document has them.
