@@ -4,9 +4,9 @@
 #include "services/menus/edition.h"
 #include "services/product.h"
 #include "shell/adjust_spot.h"
+#include "shell/illustration.h"
 #include "shell/launcher/scene.h"
 #include "shell/maker.h"
-#include "shell/picture.h"
 
 namespace zf {
 namespace {
@@ -54,7 +54,7 @@ AboutBox::AboutBox(const Opening& opening) : Window(opening, {.caption = "關於
 Piece AboutBox::picture()
 {
     const QSize size(460, 160);
-    auto& shown = add<Picture>("image1");
+    auto& shown = add<Illustration>("image1");
     shown.widget()->setFixedSize(size);
     if (!shown.load(unbranded_ ? "\\apptools\\jpg\\odm_setup01.bmp" : "\\apptools\\jpg\\setup01.bmp"))
         shown.show(Backdrop::view({unbranded_ ? 820 : 492, 0, 431, 150}, size));

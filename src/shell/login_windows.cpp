@@ -5,9 +5,9 @@
 #include "framework/window.h"
 #include "platform/workstation.h"
 #include "services/login.h"
+#include "shell/illustration.h"
 #include "shell/launcher/scene.h"
 #include "shell/main_window.h"
-#include "shell/picture.h"
 
 namespace zf {
 namespace {
@@ -37,7 +37,7 @@ public:
     {
         setWindowFlag(Qt::WindowMaximizeButtonHint, false);
         const QSize size(520, 130);
-        auto& picture = add<Picture>("image1");
+        auto& picture = add<Illustration>("image1");
         picture.show(Backdrop::view({326, 0, 600, 150}, size));
         picture.widget()->setFixedSize(size);
 

@@ -8,10 +8,10 @@
 #include "services/menus/positions.h"
 #include "services/product.h"
 #include "shell/adjust_spot.h"
+#include "shell/illustration.h"
 #include "shell/main_window.h"
 #include "shell/maker.h"
 #include "shell/menu_builder.h"
-#include "shell/picture.h"
 
 #include <QStyle>
 #include <QToolButton>
@@ -207,8 +207,8 @@ void Launcher::addCustomPictures()
         folder += u'\\';
     const bool wanted = settings().flag(param::customPictures) == '1';
 
-    auto& banner = add<Picture>("banner").visible(wanted);
-    auto& logo = add<Picture>("logobox");
+    auto& banner = add<Illustration>("banner").visible(wanted);
+    auto& logo = add<Illustration>("logobox");
     if (wanted)
         banner.load(folder + settings().text(param::titlePicture).trimmed());
     logo.visible(wanted && logo.load(folder + settings().text(param::logoPicture).trimmed()));

@@ -5,9 +5,9 @@
 namespace zf {
 
 /// Stretched to fill its frame. Programs set `picture` to a stored path.
-class Picture : public ControlOf<Picture> {
+class Illustration : public ControlOf<Illustration> {
 public:
-    Picture(Window& window, const QString& name);
+    Illustration(Window& window, const QString& name);
 
     /// False, and what it showed stays, when the file is no picture.
     bool load(const QString& storedPath);

@@ -1,4 +1,4 @@
-#include "shell/picture.h"
+#include "shell/illustration.h"
 
 #include "services/search_path.h"
 
@@ -6,13 +6,13 @@
 
 namespace zf {
 
-Picture::Picture(Window& window, const QString& name) : ControlOf(window, name), frame_(new QLabel)
+Illustration::Illustration(Window& window, const QString& name) : ControlOf(window, name), frame_(new QLabel)
 {
     frame_->setScaledContents(true);
     setWidget(frame_);
 }
 
-bool Picture::load(const QString& storedPath)
+bool Illustration::load(const QString& storedPath)
 {
     const QPixmap picture(findOnSearchPath(storedPath));
     if (picture.isNull())
@@ -22,12 +22,12 @@ bool Picture::load(const QString& storedPath)
     return true;
 }
 
-void Picture::show(const QPixmap& picture)
+void Illustration::show(const QPixmap& picture)
 {
     frame_->setPixmap(picture);
 }
 
-Scriptable Picture::scriptable()
+Scriptable Illustration::scriptable()
 {
     Scriptable object = Control::scriptable();
     object.properties["picture"] = {[this] { return path_; }, [this](const Value& path) { load(path.toText()); }};
