@@ -151,8 +151,11 @@ Form::Form(int columns, const Pieces& pieces) : Form(inRowsOf(columns, pieces)) 
 
 Group::Group(const QString& title, const Piece& content)
 {
-    auto* box = new QGroupBox(title);
+    auto* box = new QGroupBox;
+    // Before the title, since setting that is what makes the box measure its frame.
     box->setProperty("titled", !title.isEmpty());
+    box->ensurePolished();
+    box->setTitle(title);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(10, 8, 10, 8);
     column->setSpacing(0);
