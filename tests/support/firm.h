@@ -24,6 +24,8 @@ protected:
 
     /// Ends the program and starts it again.
     void restart();
+    /// Leaves the folder free for the real start-up. No settings() and no db() until something opens it.
+    void closeInstallation() { installation_.reset(); }
     /// A connection of its own to the same files.
     std::unique_ptr<Database> otherWorkstation() const;
     /// From now on every insert, update and delete in the table fails, as on a full disk.

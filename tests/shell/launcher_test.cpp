@@ -1,0 +1,185 @@
+#include "platform/caller_id_box.h"
+#include "shell/launcher/launcher.h"
+#include "shell/maker.h"
+#include "shell/shell_test.h"
+#include "support/stand_ins.h"
+
+namespace zf::test {
+namespace {
+
+class LauncherTest : public ShellTest {
+protected:
+    void callFrom(const QString& number)
+    {
+        dynamic_cast<Launcher&>(front()).showCaller(number, "");
+        click("Shape41");
+    }
+
+    void paint(const QString& file) const { QImage(4, 4, QImage::Format_RGB32).save(path(file)); }
+
+    static constexpr auto refusal = "使用權限不足,不可使用此功能";
+};
+
+TEST_F(LauncherTest, SpotsTestTheUseRightAndPassThePositionOnlyWithALogin)
+{
+    start();
+    click("Shape19");
+    EXPECT_EQ(opened(), "curtype");
+    click("Shape8");
+    EXPECT_EQ(opened(), "output 2,2");
+
+    deny({6, 5});
+    click("Shape19");
+    EXPECT_EQ(opened(), "curtype 6,7");
+    click("Shape3");
+    EXPECT_THAT(messages(), ElementsAre(refusal));
+
+    deny({13, 1});
+    click("Shape16");
+    EXPECT_FALSE(canChoose("日    記    帳"));
+    click("Shape16");
+    chooseFromMenu("現金帳");
+    EXPECT_EQ(opened(), "pcashlist 13,2");
+}
+
+TEST_F(LauncherTest, TheSalesEditionHasItsOwnSpotsAndPositions)
+{
+    useSalesEdition();
+    start();
+    EXPECT_EQ(frontName(), "funst8x6");
+    deny({6, 7});
+    click("Shape16");
+    EXPECT_EQ(opened(), "curtype 6,5");
+    click("Shape6");
+    EXPECT_EQ(opened(), "versview 7,13");
+    EXPECT_FALSE(front().findControl("mainscrudf8"));
+}
+
+TEST_F(LauncherTest, TheServiceBarFollowsTheModules)
+{
+    RecordingDesktop desktop;
+    start();
+    click("待辦");
+    EXPECT_EQ(opened(), "wkregistry");
+    click("來電");
+    EXPECT_THAT(messages(), ElementsAre(HasText("來電精靈模組尚未啟動")));
+
+    click("logo");
+    EXPECT_THAT(desktop.addresses, ElementsAre(maker::website));
+    desktop.broken = true;
+    click("logo");
+    EXPECT_THAT(messages(), ElementsAre("網路無法連接或網路未設定完成,請洽硬體管理人員"));
+}
+
+TEST_F(LauncherTest, TheBackupEndsTheProgramOnlyOnceItHasCopied)
+{
+    makeFolder(path("drives/c"));
+    start();
+    willAnswer(Answer::No);
+    click("備份");
+    EXPECT_TRUE(isRunning());
+    willAnswer(Answer::Yes);
+    click("備份");
+    EXPECT_FALSE(isRunning());
+    EXPECT_EQ(messages().last(), "備份完成,請離開系統,重新進入!");
+}
+
+TEST_F(LauncherTest, TheCallerPanelOpensTheCallersCardIfTheUserMay)
+{
+    db().insert(ctm::table, {{ctm::ctmno, "C2"}, {ctm::tel1, "02-2345-6789"}});
+    db().insert(ctm::table, {{ctm::ctmno, "C1"}, {ctm::tellist, "111,0223456789,"}});
+    db().insert(sup::table, {{sup::supno, "A1"}, {sup::tel2, "0223456789"}, {sup::mobtel, "0912-000-555"}});
+    start();
+    EXPECT_FALSE(isShown("Shape41"));
+    callFrom("23456789");
+    EXPECT_EQ(opened(), "ctm 6,1 C1");
+    callFrom("0912000555");
+    EXPECT_EQ(opened(), "sup 6,2 A1");
+    callFrom("999");
+    EXPECT_EQ(opened(), "tunknow 999");
+    deny({6, 2});
+    callFrom("0912000555");
+    EXPECT_THAT(messages(), ElementsAre(refusal));
+}
+
+TEST_F(LauncherTest, TheCallerIdBoxIsStartedAndReleased)
+{
+    struct Box : StandIn<CallerIdBox> {
+        void start(quintptr) override { record(calls, QString("start")); }
+        QString waitingNumber(int) override { return {}; }
+        void clear(int) override {}
+        void release() override { record(calls, QString("release")); }
+        QStringList calls;
+    };
+    settings().set(param::callerModule, '2');
+    {
+        Box box;
+        start();
+        click("結束");
+        EXPECT_THAT(box.calls, ElementsAre("start", "release"));
+    }
+    start(); // This computer has no box.
+    EXPECT_THAT(messages(), ElementsAre("來電顯示設備未正確連接,無法啟動來電精靈功能"));
+    EXPECT_TRUE(isRunning());
+}
+
+TEST_F(LauncherTest, TheFirmsProgramAndPicturesDressIt)
+{
+    writeFile(path("prg/scr_funstga.prg"), R"js(
+        ooKey.mainscrudf1.visible = ooKey.mainscrudf11.visible = true;
+        ooKey.mainscrudf1.caption = "問候";
+        ooKey.parent.pcmd1 = " msgbox('S您好') ";
+        ooKey.parent.pcmd11 = "nosuch()";)js");
+    settings().set(param::customPictures, '1');
+    settings().set(param::pictureFolder, "jpg");
+    settings().set(param::logoPicture, "logo.png");
+    start();
+    click("問候");
+    click("mainscrudf11");
+    EXPECT_THAT(messages(), ElementsAre("您好", "程式檔nosuch()未建立,請先建立!"));
+    EXPECT_TRUE(isShown("banner"));
+    EXPECT_FALSE(isShown("mainscrudf2") || isShown("logobox") || isShown("adjustbtn"));
+    click("結束");
+
+    paint("jpg/logo.png");
+    start();
+    EXPECT_TRUE(isShown("logobox"));
+}
+
+TEST_F(LauncherTest, TheAdjustSpotEditsAndCompilesItsProgram)
+{
+    writeFile(path("sysinit.set"), {});
+    start();
+    writeFile(path("prg/scr_funstga.prg"), "if (");
+    click("adjustbtn");
+    run([] { frontWidget().close(); });
+    EXPECT_THAT(messages(), ElementsAre("按確定編譯程式prg\\scr_funstga.prg", HasText("編寫錯誤,請修正")));
+
+    QFile::remove(path("prg/scr_funstga.prg"));
+    click("adjustbtn");
+    EXPECT_THAT(messages(), ElementsAre("欄位名稱及程式調整檔(prg\\scr_funstga.prg),不存在"));
+}
+
+using AboutBoxTest = WindowTest;
+
+TEST_F(AboutBoxTest, LinksToTheMakerUnlessTheFirmShowsItsOwnPictures)
+{
+    RecordingMailClient mail;
+    open("versview");
+    EXPECT_EQ(text("product"), "帳房進銷存會計系統");
+    click("mail");
+    ASSERT_EQ(mail.drafts.size(), 1u);
+    EXPECT_EQ(mail.drafts[0].recipient, maker::mail);
+    mail.broken = true;
+    click("mail");
+    EXPECT_THAT(messages(), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員"));
+    click("quitbtn");
+
+    settings().set(param::customPictures, '1');
+    open("versview");
+    EXPECT_EQ(text("product"), "進銷存會計系統");
+    EXPECT_FALSE(isShown("mail") || isShown("website") || isShown("帳房網站"));
+}
+
+} // namespace
+} // namespace zf::test
