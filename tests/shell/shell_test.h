@@ -18,9 +18,9 @@ protected:
         struct Empty : Window {
             explicit Empty(const Opening& opening) : Window(opening, {.modal = false}) { setBody("-"); }
         };
-        for (const char* name : {"ctm", "sup", "gitem", "gkind", "scolor", "curtype", "output", "output1", "advmark",
-                                 "usermark", "clstran", "svevent", "pacc", "pcashlist", "autondx", "apptool", "tunknow",
-                                 "wkregistry"})
+        for (const char* name :
+             {"ctm", "sup", "gitem", "gkind", "scolor", "curtype", "output", "output1", "advmark", "usermark",
+              "clstran", "svevent", "pacc", "pcashlist", "autondx", "apptool", "tunknow", "wkregistry"})
             registerWindow<Empty>(name);
     }
 

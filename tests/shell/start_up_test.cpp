@@ -74,6 +74,7 @@ TEST_F(StartUp, TheMarkerRunsTheConsoleOnceEvenOnDamagedData)
 
 TEST_F(StartUp, TheRebuildKeepsTheFirstSlipOfEachNumberAndRunsOnce)
 {
+    db().execute("DROP INDEX outpn"); // As in data from before the numbers were unique.
     addSlips({{"S2", "first"}, {"S1", "only"}, {"S2", "second"}});
     settings().set(param::slipsRebuilt, '0');
     {
