@@ -1,6 +1,7 @@
 #include "services/look.h"
 #include "services/messages.h"
 #include "services/product.h"
+#include "shell/dialog_focus.h"
 #include "shell/start_up/program.h"
 #include "shell/windows.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(zf::product::name);
     QApplication::setQuitOnLastWindowClosed(false);
     zf::applyLook(application);
+    zf::DialogFocus focus;
     zf::showLockWaits();
     zf::registerAllWindows();
     return zf::runProgram(QDir::currentPath()) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 
 namespace zf {
@@ -57,6 +58,8 @@ void MainWindow::showEdition()
     launcher->setFocus();
 
     installMenu(*menuBar(), menu);
+    // The pads have no access keys, so this is the keyboard's way to them.
+    new QShortcut(Qt::Key_F10, this, this, [this] { menuBar()->setActiveAction(menuBar()->actions().front()); });
     if (settings().flag(param::showStatusBar) == '1')
         showStatusBar();
     activateWindow();
