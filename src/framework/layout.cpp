@@ -6,6 +6,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace zf {
 namespace {
@@ -60,6 +62,11 @@ std::vector<Pieces> inRowsOf(int columns, const Pieces& pieces)
     }
     return rows;
 }
+
+class ScrollArea : public QScrollArea {
+public:
+    QSize sizeHint() const override { return widget()->sizeHint() + QSize(verticalScrollBar()->sizeHint().width(), 0); }
+};
 
 } // namespace
 
@@ -166,6 +173,25 @@ Group::Group(const QString& title, const Piece& content)
     box->setSizePolicy(grows(content, Qt::Horizontal) ? QSizePolicy::Expanding : QSizePolicy::Preferred,
                        tall ? QSizePolicy::Expanding : QSizePolicy::Preferred);
     widget = box;
+    controls = content.controls;
+}
+
+Scrolled::Scrolled(const Piece& content)
+{
+    auto* inside = new QWidget;
+    auto* column = new QVBoxLayout(inside);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(content.asLayout());
+    column->addStretch(1);
+
+    auto* area = new ScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    area->setWidget(inside);
+    inside->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    widget = area;
     controls = content.controls;
 }
 

@@ -80,6 +80,11 @@ struct Stretch : Piece {
     explicit Stretch(const Piece& piece, int share = 1) : Piece(piece) { stretch = share; }
 };
 
+/// Asks for all the room that the piece needs, and scrolls where the screen has less.
+struct Scrolled : Piece {
+    explicit Scrolled(const Piece& content);
+};
+
 /// A small grey explanation.
 struct Hint : Piece {
     explicit Hint(const QString& text);

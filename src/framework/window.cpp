@@ -97,7 +97,14 @@ Input& Window::checkBox(const QString& name, const QString& caption, Binding bin
 Input& Window::options(const QString& name, const QString& caption, const QStringList& options, Binding binding,
                        Qt::Orientation direction)
 {
-    return adopt(makeOptions(*this, name, caption, std::move(binding), options, direction));
+    const int across = direction == Qt::Horizontal ? static_cast<int>(options.size()) : 1;
+    return optionsInRows(name, caption, options, std::move(binding), across);
+}
+
+Input& Window::optionsInRows(const QString& name, const QString& caption, const QStringList& options, Binding binding,
+                             int across)
+{
+    return adopt(makeOptions(*this, name, caption, std::move(binding), options, across));
 }
 
 Input& Window::spinner(const QString& name, const QString& caption, Binding binding, int lowest, int highest)

@@ -63,6 +63,9 @@ public:
     /// The value is the option's number, from 1.
     Input& options(const QString& name, const QString& caption, const QStringList& options,
                    Binding binding = {type::integer(), 1}, Qt::Orientation direction = Qt::Horizontal);
+    /// For a list too long for one line: so many options to a row.
+    Input& optionsInRows(const QString& name, const QString& caption, const QStringList& options, Binding binding,
+                         int across);
     Input& spinner(const QString& name, const QString& caption, Binding binding, int lowest, int highest);
     Label& label(const QString& name, const QString& text);
     /// One whose caption is empty or only dots is small.

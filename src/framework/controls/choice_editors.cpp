@@ -2,9 +2,9 @@
 
 #include "framework/window.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -189,19 +189,19 @@ private:
 class OptionsInput : public Input {
 public:
     OptionsInput(Window& window, const QString& name, const QString& caption, Binding binding,
-                 const QStringList& options, Qt::Orientation direction)
+                 const QStringList& options, int across)
         : Input(window, name, std::move(binding), nullptr)
     {
         auto* panel = new QWidget;
-        auto* box =
-            new QBoxLayout(direction == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, panel);
+        auto* box = new QGridLayout(panel);
         box->setContentsMargins(0, 0, 0, 0);
-        box->setSpacing(direction == Qt::Horizontal ? 8 : 2);
+        box->setHorizontalSpacing(8);
+        box->setVerticalSpacing(2);
         for (int number = 0; const QString& option : options) {
             auto* button = new QRadioButton(option);
             button->setAutoExclusive(false);
+            box->addWidget(button, number / across, number % across);
             button->setObjectName(QString("option%1").arg(++number));
-            box->addWidget(button);
             buttons_.push_back(button);
             connect(button, &QRadioButton::clicked, this, [this, number] { choose(number); });
         }
@@ -335,9 +335,9 @@ std::unique_ptr<Input> makeCheckBox(Window& window, const QString& name, const Q
 }
 
 std::unique_ptr<Input> makeOptions(Window& window, const QString& name, const QString& caption, Binding binding,
-                                   const QStringList& options, Qt::Orientation direction)
+                                   const QStringList& options, int across)
 {
-    return std::make_unique<OptionsInput>(window, name, caption, std::move(binding), options, direction);
+    return std::make_unique<OptionsInput>(window, name, caption, std::move(binding), options, across);
 }
 
 std::unique_ptr<Input> makeSlider(Window& window, const QString& name, Binding binding, int lowest, int highest,

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTabWidget>
 
 namespace zf {
@@ -146,6 +147,8 @@ void revealWidget(QWidget* widget)
         QWidget* stack = outer->parentWidget();
         if (auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr)
             tabs->setCurrentWidget(outer);
+        if (auto* area = qobject_cast<QScrollArea*>(outer); area && area->isVisible())
+            area->ensureWidgetVisible(widget, 0, 20);
     }
 }
 

@@ -37,6 +37,7 @@ public:
     bool isVisible() const;
     bool isEnabled() const;
     void setVisible(bool visible);
+    void setVisibleWhen(Condition condition) { visibleWhen_ = std::move(condition); }
     void setEnabled(bool enabled);
     /// Hidden and disabled, whatever is set later, by a program too.
     void withdraw();
@@ -117,7 +118,7 @@ public:
     /// Asked at every refresh.
     Self& visibleWhen(Condition condition)
     {
-        visibleWhen_ = std::move(condition);
+        setVisibleWhen(std::move(condition));
         return self();
     }
     Self& enabledWhen(Condition condition)
@@ -130,7 +131,7 @@ private:
     Self& self() { return static_cast<Self&>(*this); }
 };
 
-/// Turns to the page on which the widget stands.
+/// Turns to the page on which the widget stands, and scrolls to it.
 void revealWidget(QWidget* widget);
 
 /// Cut, copy, paste and select all, for the text control that has the focus.

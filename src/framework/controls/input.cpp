@@ -85,6 +85,12 @@ Input& Input::password()
     return *this;
 }
 
+Input& Input::replacedByTyping()
+{
+    replacedByTyping_ = true;
+    return *this;
+}
+
 Input& Input::chineseInput()
 {
     chineseInput_ = true;

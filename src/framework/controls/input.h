@@ -46,6 +46,8 @@ public:
     /// Also while the window is browsing.
     Input& alwaysEditable();
     Input& password();
+    /// Its text is selected on entering, as a number always is: for short fields that start out full.
+    Input& replacedByTyping();
     /// Switches to the phonetic keyboard while it has the focus, when the firm wants that.
     Input& chineseInput();
 
@@ -125,6 +127,7 @@ protected:
     /// The widget is being given the binding's value; the user has changed nothing.
     bool isDisplaying() const { return displaying_; }
     bool isPassword() const { return password_; }
+    bool isReplacedByTyping() const { return replacedByTyping_; }
     bool wantsCapitals() const;
     Grid* grid() const { return grid_; }
 
@@ -155,6 +158,7 @@ private:
     bool readOnly_ = false;
     bool alwaysEditable_ = false;
     bool password_ = false;
+    bool replacedByTyping_ = false;
     bool chineseInput_ = false;
     Condition editableWhen_;
 

@@ -157,7 +157,7 @@ private:
 
     void placeCaret(Caret caret) override
     {
-        if (caret == Caret::OnEntering && (!isText() || isEmpty() || grid() || isPassword()))
+        if (caret == Caret::OnEntering && (!isText() || isEmpty() || grid() || isPassword() || isReplacedByTyping()))
             edit_->selectAll();
         else
             edit_->end(false);
