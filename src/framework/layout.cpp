@@ -192,6 +192,7 @@ Scrolled::Scrolled(const Piece& content)
     inside->setAutoFillBackground(false);
     area->viewport()->setAutoFillBackground(false);
     widget = area;
+    stretch = 1;
     controls = content.controls;
 }
 

@@ -188,6 +188,9 @@ void Window::place()
     // Less the title bar and the frame.
     const QRect room = (over ? over->screen() : screen())->availableGeometry().adjusted(4, 30, -4, -4);
     ensurePolished();
+    // What they have measured so far was without the widgets that had no parent yet.
+    for (QLayout* inner : findChildren<QLayout*>())
+        inner->invalidate();
     resize((testAttribute(Qt::WA_Resized) ? size() : sizeHint()).boundedTo(room.size()));
 
     QRect frame = rect();

@@ -276,7 +276,7 @@ Pages& Pages::add(const QString& title, const Piece& content)
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     QLayout* inside = content.asLayout();
-    const bool tall = inside->expandingDirections().testFlag(Qt::Vertical);
+    const bool tall = content.stretch > 0 || inside->expandingDirections().testFlag(Qt::Vertical);
     column->addLayout(inside, tall);
     if (!tall)
         column->addStretch();
