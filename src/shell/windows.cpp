@@ -1,6 +1,7 @@
 #include "shell/windows.h"
 
 #include "customise/windows.h"
+#include "admin/admin.h"
 #include "framework/accessories/accessories.h"
 #include "master/windows.h"
 #include "services/procedures/basic.h"
@@ -36,6 +37,7 @@ void registerAllWindows()
     registerAccessories();
     master::registerWindows();
     customise::registerWindows();
+    admin::registerWindows();
 }
 
 } // namespace zf

@@ -14,7 +14,7 @@ QByteArray tableFile(char type, const char* countInHex, int records)
 
 class HeaderRepair : public FirmTest {
 protected:
-    HeaderRepair() { registerRepairProcedures(); }
+    HeaderRepair() { registerMaintenanceProcedures(); }
 
     static Value run(const QString& command) { return ScriptHost().run(command); }
 };

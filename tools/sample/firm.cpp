@@ -23,6 +23,7 @@ void makeFirm()
         addAddresses();
         addParties();
         addGoods();
+        addUsers();
     });
 }
 

@@ -14,6 +14,8 @@ void addAddresses();
 void addParties();
 /// The groups TS101, SH201, JN301, DR401 and JK501 ("TS101-WH-M"), and the single goods AC001 to AC006. No stock.
 void addGoods();
+/// ADMIN with every right, and the clerk AMY, who may not delete. Neither has a password, and the login is off.
+void addUsers();
 
 /// Stores a row for each list of values.
 void addRows(const Table& table, const std::vector<Field>& fields, const std::vector<std::vector<Value>>& rows);

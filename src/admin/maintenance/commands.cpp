@@ -1,9 +1,11 @@
 #include "admin/maintenance/commands.h"
 
+#include "admin/maintenance/backup.h"
 #include "admin/maintenance/file_swap.h"
 #include "admin/maintenance/header_repair.h"
 #include "core/big5.h"
 #include "data/database.h"
+#include "framework/registry.h"
 #include "platform/paths.h"
 #include "services/messages.h"
 
@@ -93,9 +95,17 @@ Value showError(const Arguments& arguments)
     return {};
 }
 
+bool backUpAndEnd(RootShown shown)
+{
+    const bool copied = backUpWeekday(shown);
+    if (copied)
+        endProgram();
+    return copied;
+}
+
 } // namespace
 
-void registerRepairProcedures()
+void registerMaintenanceProcedures()
 {
     using enum ByteOrder;
     registerProcedure("UFIXDBF", [](const Arguments& a) { return repairRecordCount(fileNamed(a)); });
@@ -109,6 +119,8 @@ void registerRepairProcedures()
                       HighFirst);
     });
     registerProcedure("errHandler", showError);
+    registerProcedure("backup7", [](const Arguments&) { return backUpAndEnd(RootShown::Plain); });
+    registerProcedure("backupcld", [](const Arguments&) { return backUpAndEnd(RootShown::Bracketed); });
 }
 
 void TypedCommands::runOn(const Table& table, const QString& command)

@@ -5,8 +5,8 @@
 
 namespace zf {
 
-/// Adds the header repairs and their helpers to what every program and typed command can call.
-void registerRepairProcedures();
+/// Adds the header repairs, their helpers and the rotating backup to what every program and typed command can call.
+void registerMaintenanceProcedures();
 
 /// Runs what an administrator types, in the script host. What one command defines, the next can use.
 class TypedCommands {

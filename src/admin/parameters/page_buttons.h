@@ -1,0 +1,18 @@
+#pragma once
+
+#include "admin/parameters/description.h"
+
+/// What the buttons on the parameter pages do.
+namespace zf::editor {
+
+/// Always starts from the stored colour, and goes back to it when cancelled.
+void chooseWindowColour(Window& window, Draft& draft);
+/// Takes effect at once, and is stored with whatever is stored next.
+void chooseLineColour(Window& window, Draft& draft);
+void pickDefaultColours(Window& window, Draft& draft);
+/// Opens the layout that the box names now, saved or not.
+void designReceiptLayout(Window& window, Draft& draft, const Parameter& layout);
+/// With the stored account, not that on the page.
+void showMessageBalance(Window& window, Draft& draft);
+
+} // namespace zf::editor

@@ -1,0 +1,152 @@
+#include "services/numbering.h"
+#include "services/product.h"
+#include "support/clerk.h"
+#include "support/stand_ins.h"
+
+namespace zf::test {
+namespace {
+
+class Maintenance : public WindowTest {
+protected:
+    Maintenance()
+    {
+        for (const char* code : {"A", "B"})
+            db().insert(goods::table, {{goods::goodno, code}});
+    }
+
+    /// What the panel says to that entry and button.
+    QString operate(const QString& entry, const QString& button)
+    {
+        if (frontName() != "autondx")
+            open("autondx");
+        fill("暫存目錄", entry);
+        click(button);
+        return messages().join(u'|');
+    }
+
+    static QStringList goodsList() { return stored(goods::table, {goods::goodno, goods::goodname}); }
+};
+
+TEST_F(Maintenance, RunsTypedCommandsAsPrograms)
+{
+    EXPECT_EQ(operate("@n = 2; msgbox('S' + n * 21)", "執行維護"),
+              "42|完成n = 2; msgbox('S' + n * 21)指令,請繼續<@QUIT結束>");
+    EXPECT_THAT(operate("@touch x", "執行維護"), HasText("SyntaxError"));
+    EXPECT_EQ(operate("@quit", "執行維護"), "結束資料維護");
+    EXPECT_EQ(frontName(), "autondx");
+
+    for (const QString entry :
+         {"#goods@table.replace('goodname', 'a@b', 'goodno', 'B')", "#GOODS@table.remove()", "zap"})
+        EXPECT_EQ(operate(entry, "執行維護"), "資料索引完成");
+    EXPECT_THAT(goodsList(), ElementsAre("A|", "B|a@b"));
+    EXPECT_EQ(operate("ZAP", "執行維護"), "資料索引完成");
+    EXPECT_THAT(goodsList(), IsEmpty());
+    EXPECT_EQ(frontName(), "");
+}
+
+TEST_F(Maintenance, SaysWhyItDidNothing)
+{
+    EXPECT_THAT(operate("SMP\\", "結構更新"), HasText("資料維持原狀"));
+    {
+        const Presence idleProgram(path("data"));
+        EXPECT_EQ(operate("NEW", "結構更新"), "資料庫:ST使用中,請離線後,確認無使用者正在使用");
+        EXPECT_EQ(frontName(), "");
+    }
+    EXPECT_EQ(operate("BAK\\", "結構更新"), "資料結構更新完成");
+
+    open("usermark");
+    EXPECT_EQ(operate("ZAP", "執行維護"), "本系統目前有使用使用中,請使用者離線後,再執行");
+    EXPECT_THAT(goodsList(), testing::SizeIs(2));
+}
+
+TEST_F(Maintenance, BacksUpAndRestoresTheFoldersItOffers)
+{
+    willAnswer({Answer::Yes, Answer::Yes});
+    for (const char* window : {"pbackup", "preduce"}) {
+        open(window);
+        click("okbtn");
+        EXPECT_THAT(messages(), ElementsAre(testing::_, HasText("請重新進入系統")));
+        db().remove(goods::table, goods::goodno == (frontName() == "pbackup" ? "A" : "B"));
+        click("quitbtn");
+    }
+    EXPECT_THAT(goodsList(), ElementsAre("A|"));
+}
+
+TEST_F(Maintenance, AdjustsTheNumbersOfAPeriod)
+{
+    for (const char* number : {"13040009", "13050002"})
+        db().insert(oseqno::table, {{oseqno::seqno, number}});
+    db().insert(ibseqno::table, {{ibseqno::seqno, "13050004"}});
+    open("chgtradeno");
+    click("搜尋資料");
+    EXPECT_THAT(messages(), ElementsAre("請輸入年月或年月日"));
+    fill("年月或年月日", "130");
+    click("搜尋資料");
+    EXPECT_EQ(text("銷貨單號"), "");
+    fill("年月或年月日", "130524");
+    click("搜尋資料");
+    EXPECT_THAT((QStringList{text("銷貨單號"), text("銷退單號"), text("進退單號")}),
+                ElementsAre("13050002", "", "13050004"));
+
+    for (const char* kind : {"銷貨單號", "銷退單號", "進貨單號", "進退單號"})
+        fill(kind, "13050100");
+    for (const char* tick : {"chkbox1", "chkbox2", "chkbox3"})
+        click(tick);
+    willAnswer({Answer::Yes, Answer::No});
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("無此日期資料,是否新增", "無此日期資料,是否新增", "更新完成"));
+    QStringList next;
+    for (const TextField& counter : {oseqno::seqno, obseqno::seqno, iseqno::seqno, ibseqno::seqno})
+        next << periodNumber(counter, {}, "1305", 4, Draw::Peek);
+    EXPECT_THAT(next, ElementsAre("13050101", "13050101", "13050001", "13050005"));
+}
+
+class Console : public WindowTest {
+protected:
+    Console()
+    {
+        installation().closeDatabases();
+        open("apptool");
+    }
+
+    /// As a technician types them: over what each field offers.
+    void answer(const QStringList& entries)
+    {
+        for (const QString& entry : entries) {
+            type(entry);
+            press(Qt::Key_Return);
+        }
+    }
+};
+
+TEST_F(Console, StoresEachChangeAtOnce)
+{
+    answer({"3", "401", "5", "X", "a", "195", "!", "b", "_XBKDIR", " 備份 ", "G", "work", "B", "nothing"});
+    EXPECT_EQ(text("choice"), "0");
+    answer({"k"});
+    EXPECT_THAT(messages(), ElementsAre("參數設定完成", "參數設定完成", "變數設定完成", "暫存檔路徑設定完成",
+                                        HasText("沒有此設定變數"), "頁數選擇設定完成"));
+    const Settings stored = Settings::read(path());
+    EXPECT_EQ(stored.read('3', 4, 3), " X0");
+    EXPECT_EQ(stored.flag(param::timeInTemporaryNames), '!');
+    EXPECT_EQ(stored.flag(param::askPageRange), '1');
+    EXPECT_EQ(stored.text(setting::backupFolder), "備份");
+    EXPECT_EQ(stored.text(setting::temporaryFolder), "work");
+}
+
+TEST_F(Console, RunsCommandsUntilTheFieldIsCleared)
+{
+    answer({"i", "z"});
+    EXPECT_EQ(text("choice"), "Z");
+    answer({"C", "oops(", "msgbox('S' + Word2Dec('A'))", ""});
+    press(Qt::Key_Delete);
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(),
+                ElementsAre("軟體版本:" + QString(product::version) + "#ZFERP", HasText("SyntaxError"), "65", "65"));
+    EXPECT_EQ(text("choice"), "C");
+    answer({"0"});
+    EXPECT_EQ(frontName(), "");
+}
+
+} // namespace
+} // namespace zf::test
