@@ -1,5 +1,7 @@
+#include "platform/odbc.h"
 #include "services/numbering.h"
 #include "services/product.h"
+#include "shell/start_up/maintenance.h"
 #include "support/clerk.h"
 #include "support/stand_ins.h"
 
@@ -57,6 +59,20 @@ TEST_F(Maintenance, SaysWhyItDidNothing)
     open("usermark");
     EXPECT_EQ(operate("ZAP", "執行維護"), "本系統目前有使用使用中,請使用者離線後,再執行");
     EXPECT_THAT(goodsList(), testing::SizeIs(2));
+}
+
+TEST_F(Maintenance, CheckingAFolderEndsTheProgramBeforeTheVersionIsRecorded)
+{
+    settings().set(setting::upgradedVersion, "old");
+    for (const auto& [folder, said] : {std::pair{"nowhere", "資料儲存位置錯誤"}, {"data", "資料檢核完成"}}) {
+        bool goesOn = true;
+        willAnswer({Answer::Yes, Answer::No, Answer::Yes});
+        run([&] { goesOn = runStartUpMaintenance(); });
+        EXPECT_THAT(operate(folder, "image1"), HasText(QString("確定檢核%1資料").arg(folder)));
+        EXPECT_THAT(operate(folder, "image1"), HasText(said));
+        EXPECT_FALSE(goesOn);
+        EXPECT_EQ(settings().text(setting::upgradedVersion), "old");
+    }
 }
 
 TEST_F(Maintenance, BacksUpAndRestoresTheFoldersItOffers)
@@ -145,6 +161,29 @@ TEST_F(Console, RunsCommandsUntilTheFieldIsCleared)
                 ElementsAre("軟體版本:" + QString(product::version) + "#ZFERP", HasText("SyntaxError"), "65", "65"));
     EXPECT_EQ(text("choice"), "C");
     answer({"0"});
+    EXPECT_EQ(frontName(), "");
+}
+
+TEST_F(Console, TestsAConnectionWithEveryValueQuoted)
+{
+    struct : StandIn<Odbc> {
+        std::unique_ptr<SqlConnection> connect(const QString& connectionString) override
+        {
+            asked = connectionString;
+            failIfBroken();
+            return {};
+        }
+        QString browse(const QString&) override { return {}; }
+
+        QString asked;
+    } server;
+
+    answer({"J", "S1", "", "amy", "a;b"});
+    EXPECT_EQ(server.asked, "DRIVER={SQL SERVER};SERVER={S1};UID={amy};PWD={a;b};DATABASE={ZFERP}");
+    server.broken = true;
+    answer({"J", "S1", "", "", ""});
+    EXPECT_THAT(messages(), ElementsAre("通道測試成功", "通道無法建立,測試失敗"));
+    answer({"J", "", "", "", ""});
     EXPECT_EQ(frontName(), "");
 }
 

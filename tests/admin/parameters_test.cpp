@@ -1,6 +1,7 @@
-#include "admin/parameters/draft.h"
+#include "admin/parameters/description.h"
 #include "core/big5.h"
 #include "core/files.h"
+#include "master/groups/colours.h"
 #include "services/numbering.h"
 #include "support/clerk.h"
 
@@ -173,10 +174,21 @@ TEST_F(Parameters, TypedValuesTakeTheirStoredForm)
     fill("stockAccount_1", "1310");
     save();
     EXPECT_EQ(held(param::stockAccount), "1310");
+}
 
-    const editor::Draft draft(editor::tradeParameters());
-    const QString picked = "RED,YELLOW,BLUE,GREEN,BLACK,WHITE,ORANGE,PINK,";
-    EXPECT_EQ(draft.control("defaultColours").tidy(picked), "RED,YELLOW,BLUE,GREEN,BLACK,WHITE,");
+TEST_F(Parameters, PickedColoursAreCutAfterAWholeCode)
+{
+    for (const char* code : {"AAAAAAAAA1", "BBBBBBBBB2", "CCCCCCCCC3", "DDDDDDDDD4"})
+        db().insert(scolor::table, {{scolor::colorno, code}});
+    db().transaction(finishSavingColours);
+    open("setstmark");
+    click("pickColours");
+    for (const char* slot : {"1", "2", "3", "4"})
+        doubleClickCell(0, slot);
+    click("okbtn");
+    click("pickColours");
+    click("quitbtn");
+    EXPECT_EQ(text("defaultColours"), "AAAAAAAAA1,BBBBBBBBB2,CCCCCCCCC3,");
 }
 
 TEST_F(Parameters, ASaveKeepsWhatWasChangedElsewhereMeanwhile)

@@ -1,6 +1,7 @@
 #include "admin/users/user_window.h"
 
 #include "admin/users/user_rights.h"
+#include "framework/controls/password.h"
 #include "framework/finders/finders.h"
 #include "framework/record_window.h"
 #include "framework/report_window.h"
@@ -10,9 +11,6 @@
 
 namespace zf {
 namespace {
-
-/// Fills the password box of a user who has one, since only its hash is known.
-constexpr QChar passwordStandIn = u'•';
 
 class UserWindow : public RecordWindow {
 public:
@@ -35,7 +33,7 @@ private:
         const auto representatives = Choices::ofTable(sales::salesno, sales::salesname);
         return Form{
             {id_, text("getkey1", "名    稱", usermark::logname).chineseInput(),
-             input("getkey2", "使用者密碼", passwordBinding()).password()},
+             input("getkey2", "使用者密碼", password()).password()},
             {Span{text("getkey3", "地      址", usermark::address).chineseInput(), 2},
              text("getkey4", "連絡電話", usermark::tel)},
             {text("getkey5", "部    門", usermark::deptno).chineseInput(),
@@ -65,15 +63,10 @@ private:
                 [this](const Value& typed) { master.set(usermark::logno, loginId(typed.toText())); }};
     }
 
-    Binding passwordBinding()
+    Binding password()
     {
-        const auto shown = [this] { return QString(master[usermark::logid].isEmpty() ? 0 : 7, passwordStandIn); };
-        const auto hash = [this](const Value& typed) {
-            if (typed.toText().contains(passwordStandIn))
-                throw Error("請清除原密碼後,輸入完整的新密碼");
-            master.set(usermark::logid, loginPasswordHash(typed.toText()));
-        };
-        return {Field({}, type::text(15)), shown, hash};
+        return passwordBinding([this] { return master[usermark::logid]; },
+                               [this](const QString& hash) { master.set(usermark::logid, hash); });
     }
 
     void prepareNewRecord() override

@@ -42,7 +42,12 @@ bool offerUpgrade()
         msgbox("S請重新確認後再執行本系統!");
         return false;
     }
+    bool ended = false;
+    onEndProgram([&ended] { ended = true; });
     guarded([] { openWindow("autondx", {.modal = true}); });
+    onEndProgram({});
+    if (ended)
+        return false;
     if (!hasCurrentStructure(db())) {
         msgbox("W資料結構尚未更新,版本未變更;下次進入系統時將再詢問");
         return true;
