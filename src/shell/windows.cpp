@@ -1,7 +1,7 @@
 #include "shell/windows.h"
 
-#include "customise/windows.h"
 #include "admin/admin.h"
+#include "customise/windows.h"
 #include "framework/accessories/accessories.h"
 #include "master/windows.h"
 #include "services/procedures/basic.h"

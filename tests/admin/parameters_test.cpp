@@ -295,6 +295,14 @@ TEST_F(Parameters, ColoursAreChosenInTheSystemsDialog)
     EXPECT_EQ(onFile().integer(setting::markedLineColour), 0xFF0000);
 }
 
+TEST_F(Parameters, ALayoutButtonOpensTheLayoutThatItsBoxNamesNow)
+{
+    open("advmark");
+    fill("receiptLayout2", "rpumark");
+    click("designReceipt2");
+    EXPECT_THAT(frontWidget().windowTitle(), HasText("rpumark"));
+}
+
 TEST_F(Parameters, TheBalanceIsAskedWithTheStoredAccount)
 {
     QTcpServer gateway;

@@ -32,10 +32,10 @@ Group receiptPrintersGroup()
     Group group{.title = "收據標籤機設定", .headings = {"", "收據機名稱", "列印份數", "報表檔名"}};
     for (const auto& [name, copies, layout] : receiptPrinters) {
         const QString number = QString::number(group.rows.size() + 1);
-        const auto design = [layout](Window& window, Draft& draft) { designReceiptLayout(window, draft, layout); };
+        const auto design = [layout](Window&, Draft& draft) { designReceiptLayout(draft, layout); };
         group.rows.push_back({u'#' + number,
                               {box(name), box(copies), box(layout).orElse("rpoutfmtg"),
-                               button("designReceipt" + number, "調整", design).needing("designer")}});
+                               button("designReceipt" + number, "調整", design)}});
     }
     return group;
 }

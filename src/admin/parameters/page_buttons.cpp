@@ -2,6 +2,7 @@
 
 #include "admin/parameters/draft.h"
 #include "framework/window.h"
+#include "report/designer/designer.h"
 #include "services/look.h"
 #include "services/text_gateway.h"
 
@@ -41,9 +42,9 @@ void pickDefaultColours(Window& window, Draft& draft)
         draft.set(box, box.tidy(colours.key));
 }
 
-void designReceiptLayout(Window& window, Draft& draft, const Parameter& layout)
+void designReceiptLayout(Draft& draft, const Parameter& layout)
 {
-    window.open("designer", {.key = draft.control(layout.name).tidy(draft[layout].trimmed())});
+    designLayout(draft.control(layout.name).tidy(draft[layout].trimmed()));
 }
 
 void showMessageBalance(Window&, Draft&)

@@ -11,7 +11,7 @@ void chooseWindowColour(Window& window, Draft& draft);
 void chooseLineColour(Window& window, Draft& draft);
 void pickDefaultColours(Window& window, Draft& draft);
 /// Opens the layout that the box names now, saved or not.
-void designReceiptLayout(Window& window, Draft& draft, const Parameter& layout);
+void designReceiptLayout(Draft& draft, const Parameter& layout);
 /// With the stored account, not that on the page.
 void showMessageBalance(Window& window, Draft& draft);
 
