@@ -4,8 +4,11 @@ function(zf_use_qt_headers target)
         file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/qt_headers.cpp CONTENT "")
         add_library(zf_qt_headers OBJECT ${PROJECT_BINARY_DIR}/qt_headers.cpp)
         target_link_libraries(zf_qt_headers PRIVATE Qt6::Widgets)
+        # Not all of <QtWidgets>: GCC would instantiate its templates again in every file, at five times the cost.
         target_precompile_headers(zf_qt_headers PRIVATE
-            <QtWidgets> <algorithm> <any> <functional> <map> <memory> <optional> <ranges> <span> <variant>)
+            <QApplication> <QBoxLayout> <QDateTime> <QDialog> <QDir> <QFile> <QFileInfo> <QKeyEvent> <QLabel> <QMenu>
+            <QPainter> <QRegularExpression> <QTimer>
+            <algorithm> <any> <functional> <map> <memory> <optional> <ranges> <span> <variant>)
     endif()
     target_link_libraries(${target} PRIVATE Qt6::Widgets)
     target_precompile_headers(${target} REUSE_FROM zf_qt_headers)

@@ -3,6 +3,7 @@
 #include "framework/window.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 namespace zf {
 

@@ -5,6 +5,8 @@
 
 #include <QMessageBox>
 
+#include <QScopedValueRollback>
+
 namespace zf::test {
 
 class Fields : public FrameworkTest {
