@@ -47,6 +47,11 @@ Button& CommandWindow::addCommand(Command command, Action action)
     return button;
 }
 
+QString CommandWindow::buttonName(Command command)
+{
+    return commandButtons[static_cast<int>(command)].face.name;
+}
+
 void CommandWindow::addHelpBar(const QString& topic)
 {
     helpBar_ = helpBar(*this, topic);

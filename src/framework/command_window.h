@@ -18,6 +18,8 @@ protected:
     enum class Command { New, Query, Edit, Delete, Save, Undo, Print, Adjust, Quit };
     /// Save and undo are enabled during an entry, the others outside one.
     Button& addCommand(Command command, Action action);
+    /// "savebtn"
+    static QString buttonName(Command command);
     void addBar(Bar& bar) { bars_.emplace_back(bar); }
 
     Bar& toolbar = add<Bar>("cmdmenu1");

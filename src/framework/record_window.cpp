@@ -248,7 +248,7 @@ void RecordWindow::commitAll(QString& code)
         master.commit(lines_.empty() ? Conflicts::Refuse : Conflicts::Overwrite);
     });
     for (int position = 1; Cursor & lines : lines_)
-        commit(position++, [&lines] { lines.commit(); });
+        commit(position++, [&] { replacesLines ? lines.replaceStored() : lines.commit(); });
     if (firstFailure)
         throw *firstFailure;
 }
@@ -302,13 +302,8 @@ void RecordWindow::discardEntry()
     endEntry();
 }
 
-bool RecordWindow::erase(const Action& remove)
+void RecordWindow::moveOnAfterDelete(bool erased)
 {
-    const Table& table = *master.view().table;
-    const bool erased = tryTransaction([&] {
-        remove();
-        db().remove(table, master.current());
-    });
     // The cursor still holds the row that is gone, and moves on from its key.
     if (erased && master.next()) {
         allowMoves(true, true);
@@ -319,6 +314,15 @@ bool RecordWindow::erase(const Action& remove)
             allowMoves(true, false);
     }
     readLines();
+}
+
+bool RecordWindow::erase(const Action& remove)
+{
+    const bool erased = tryTransaction([&] {
+        remove();
+        db().remove(*master.view().table, master.current());
+    });
+    moveOnAfterDelete(erased);
     return erased;
 }
 

@@ -58,14 +58,17 @@ protected:
 
     // The steps of the commands, for windows that put them together differently.
 
+    /// False when it was rolled back.
+    bool tryTransaction(const Action& work);
     enum class Saved { Yes, KeyTaken, Failed };
     /// Runs `write` as one transaction. A new record whose key is on file by now is refused, with the message, and its
     /// entry kept.
     Saved store(const Action& write);
-    /// Runs `remove` and deletes the record in one transaction; then the record that followed is shown, or after a
-    /// failure the last.
+    /// Runs `remove` and deletes the record in one transaction, and moves on.
     bool erase(const Action& remove);
-    /// In a notice, to follow the message about a failed store() or erase().
+    /// To the record that followed, or after a failure to the last.
+    void moveOnAfterDelete(bool erased);
+    /// In a notice, to follow the message about a failed transaction.
     void tellFailureReason() const;
     /// Drops the entry, shows the last record and browses.
     void discardEntry();
@@ -82,6 +85,8 @@ protected:
     /// The control that a new record starts in, and whose text the log takes as the document number.
     QString keyControl = "fgetkey1";
     bool asksBeforeDelete = true;
+    /// The lines shown take the place of all stored ones, in their order, instead of being saved one by one.
+    bool replacesLines = false;
     /// Whether the firm's parameter for deleting only the header applies here.
     bool mayKeepLinesOnDelete = false;
     /// Balances that documents move. A record without lines is not saved over another workstation's change, unless
@@ -98,7 +103,6 @@ private:
     void allowMoves(bool back, bool forward);
     void commitAll(QString& failureCode);
     void refuseIfChangedElsewhere() const;
-    bool tryTransaction(const Action& work);
     QString loggedNumber() const;
 
     std::deque<Cursor> lines_;

@@ -68,7 +68,7 @@ public:
                          int across);
     Input& spinner(const QString& name, const QString& caption, Binding binding, int lowest, int highest);
     Label& label(const QString& name, const QString& text);
-    /// One whose caption is empty or only dots is small.
+    /// One whose caption is a single character, only dots or empty is small.
     Button& button(const QString& name, const QString& caption, Action action);
     Grid& grid(const QString& name, Cursor& rows);
     Pages& pages(const QString& name);

@@ -16,8 +16,8 @@ namespace {
 
 QAbstractButton* makeButton(Button::Face face, const QString& caption)
 {
-    const bool onlyDots = caption.count(u'.') == caption.size();
-    if (face == Button::Face::Push && !onlyDots) {
+    const bool small = caption.size() == 1 || caption.count(u'.') == caption.size();
+    if (face == Button::Face::Push && !small) {
         auto* button = new QPushButton;
         button->setAutoDefault(false);
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -94,7 +94,10 @@ void Button::setCaption(const QString& caption)
     Control::setCaption(caption);
     const QString text = QString(caption).replace(u'&', "&&");
     const bool isTool = qobject_cast<QToolButton*>(button_) != nullptr;
-    button_->setText(key_ == 0 ? text : text + QString(isTool ? " &%1" : "(&%1)").arg(key_));
+    if (text == QChar(key_))
+        button_->setText(u'&' + text);
+    else
+        button_->setText(key_ == 0 ? text : text + QString(isTool ? " &%1" : "(&%1)").arg(key_));
     // The window presses it at once; Qt would do so a moment later, behind the keys typed meanwhile.
     button_->setShortcut({});
 }

@@ -47,16 +47,19 @@ Grid::Grid(Window& window, const QString& name, Cursor& rows)
     auto* tools = new QVBoxLayout(buttons_);
     tools->setContentsMargins(0, 0, 0, 0);
     tools->setSpacing(2);
-    const auto addTool = [&](const char* name, const char* icon, const QString& tip, Action action) -> Button& {
-        Button& button = window.add<Button>(name, "", std::move(action), Button::Face::Push, this);
-        tools->addWidget(button.widget());
-        return button.icon(icon).tip(tip).whileEditing();
-    };
+    tools->addStretch();
     addTool("scmdbtn1", "insert-line", bilingual("插入一行", "Insert a row"), [this] { insertLine(); });
     // Unchecked, since deleting the line is one way out of a refused cell.
     addTool("scmdbtn2", "delete-line", bilingual("刪除一行", "Delete a row"), [this] { deleteLine(); }).withoutCheck();
     addTool("scmdbtn3", "copy", bilingual("覆製一行", "Copy a row"), [this] { copyLine(); });
-    tools->addStretch();
+}
+
+Button& Grid::addTool(const QString& name, const QString& icon, const QString& tip, Action action)
+{
+    Button& button = window().add<Button>(name, "", std::move(action), Button::Face::Push, this);
+    auto* tools = static_cast<QBoxLayout*>(buttons_->layout());
+    tools->insertWidget(tools->count() - 1, button.widget());
+    return button.icon(icon).tip(tip).whileEditing();
 }
 
 QString Grid::nextColumnName() const
@@ -425,7 +428,10 @@ bool Grid::eventFilter(QObject* watched, QEvent* event)
         const auto& mouse = static_cast<QMouseEvent&>(*event);
         const QModelIndex cell = view_->indexAt(mouse.pos());
         const auto arrived = [&] { return holdsFocus() && cell.row() == rows_.position() && cell.column() == column_; };
-        if (!cell.isValid() && !holdsFocus())
+        const int column = view_->columnAt(mouse.pos().x());
+        if (rows_.empty() && canTakeFocus() && column >= 0)
+            focusCell(0, *inputs_[column]);
+        else if (!cell.isValid() && !holdsFocus())
             focus();
         else if (cell.isValid() && !arrived())
             focusCell(cell.row(), *inputs_[cell.column()]);

@@ -5,6 +5,8 @@
 
 namespace zf {
 
+class Button;
+
 /// The rows of a cursor, edited in place: the lines of a document, a code table. Each column is an Input on the
 /// cursor's current row, so its hooks work on `cursor.current()`.
 ///
@@ -22,6 +24,8 @@ public:
     /// A number that new rows get by themselves, and that can be typed over: 2.5 goes between 2 and 3 at the save.
     Input& lineNumberColumn(const QString& caption, const Field& field);
 
+    /// One more button beside the grid, enabled during an entry.
+    Button& addTool(const QString& name, const QString& icon, const QString& tip, Action action);
     /// Rows can be changed but not added.
     Grid& withoutAppending();
     /// Without the buttons that insert, delete and copy a line.
