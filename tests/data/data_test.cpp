@@ -1,0 +1,133 @@
+#include "data/cursor.h"
+#include "data/structure.h"
+#include "schema/databases.h"
+#include "support/firm.h"
+
+namespace zf::test {
+namespace {
+
+class Data : public FirmTest {
+protected:
+    Data()
+    {
+        for (const char* code : {"B", "A", "C"})
+            db().insert(ctm::table, {{ctm::ctmno, code}, {ctm::ctmname, "舊名"}});
+    }
+
+    static QStringList customers() { return stored(ctm::table, {ctm::ctmno, ctm::ctmname, ctm::tel1}); }
+};
+
+TEST_F(Data, EveryDatabaseHasAllItsTablesAndFields)
+{
+    std::map<QString, size_t> tables;
+    for (const Schema& schema : schemas()) {
+        tables[schema.nameText()] = schema.tables.size();
+        EXPECT_TRUE(hasStructure(db(), schema));
+        for (const View* view : schema.views)
+            EXPECT_EQ(errorOf([view] { Cursor(*view).requery(); }), "") << view->name;
+    }
+    tables.erase("rc");
+    EXPECT_EQ(tables, (std::map<QString, size_t>{{"st", 52}, {"ga", 13}, {"sg", 24}, {"cr", 5}, {"cs", 14}}));
+    EXPECT_EQ(schemas().front().views.size(), 66u);
+    EXPECT_THAT((std::array{ctm::table.fields.size(), goods::table.fields.size(), outp::table.fields.size(),
+                            opitem::table.fields.size()}),
+                ElementsAre(97, 82, 156, 96));
+}
+
+TEST_F(Data, AFieldCutsTextsRoundsNumbersAndRefusesThoseTooWide)
+{
+    Record row(opitem::table);
+    row.set(opitem::unit, "1公斤").set(opitem::tradeqty, 1.2345_d).set(opitem::rem, "備註  ");
+    EXPECT_THAT(textsOf({row.shape(), {row}}, {opitem::unit, opitem::tradeqty, opitem::rem}),
+                ElementsAre("1公|1.235|備註"));
+    EXPECT_NE(errorOf([&] { row.set(opitem::line_no, 123'456'789); }), "");
+}
+
+TEST_F(Data, TypedTextIsNeverSqlAndSortsAsBig5)
+{
+    for (const char* code : {"丁", "x' OR ''='", "乙", "50%"})
+        db().insert(ctm::table, {{ctm::ctmno, code}});
+    EXPECT_EQ(db().count(ctm::table, ctm::ctmno == "x' OR ''='"), 1);
+    EXPECT_EQ(db().count(ctm::table, contains(ctm::ctmno, "%")), 1);
+    // Unicode has 丁 first.
+    EXPECT_THAT(textsOf(db().select(ctm::table, ctm::ctmno > "y", ctm::ctmno), {ctm::ctmno}), ElementsAre("乙", "丁"));
+}
+
+TEST_F(Data, ACursorWritesNothingUntilItIsCommitted)
+{
+    Cursor rows(views::ctm_uv);
+    rows.requery();
+    const auto change = [&rows] {
+        rows[0].set(ctm::ctmno, "Z");
+        rows.remove(1);
+        rows.append().set(ctm::ctmno, "D");
+    };
+    change();
+    rows.revert();
+    EXPECT_FALSE(rows.isModified());
+
+    change();
+    EXPECT_EQ(db().count(ctm::table, ctm::ctmno == "Z"), 0);
+    db().transaction([&] { rows.commit(); });
+    EXPECT_THAT(customers(), ElementsAre("Z|舊名|", "C|舊名|", "D||"));
+}
+
+TEST_F(Data, AForcedCommitWinsFieldByFieldACheckedOneIsRefusedAndALostRowFailsBoth)
+{
+    Cursor row(views::ctm_uv, Cursor::Buffering::Row);
+    const auto commit = [&row](Conflicts conflicts) { db().transaction([&] { row.commit(conflicts); }); };
+    row.seek("A");
+    row.set(ctm::ctmname, "這裡");
+    otherWorkstation()->update(ctm::table, {{ctm::ctmname, "那裡"}, {ctm::tel1, "02"}}, ctm::ctmno == "A");
+    EXPECT_THROW(commit(Conflicts::Refuse), ConflictError);
+    commit(Conflicts::Overwrite);
+    EXPECT_THAT(customers(), ElementsAre("B|舊名|", "A|這裡|02", "C|舊名|"));
+
+    row.set(ctm::ctmname, "再改");
+    otherWorkstation()->remove(ctm::table, ctm::ctmno == "A");
+    EXPECT_THROW(commit(Conflicts::Overwrite), ConflictError);
+    EXPECT_TRUE(row.next());
+    EXPECT_EQ(row[ctm::ctmno], "B");
+}
+
+TEST_F(Data, ATransactionOverSeveralFilesIsAllOrNothing)
+{
+    breakWritesTo(acc::table);
+    Cursor rows(views::ctm_uv);
+    rows.append().set(ctm::ctmno, "D");
+    const auto save = [&rows] {
+        db().transaction([&] {
+            rows.commit();
+            db().insert(acc::table, {{acc::accno, "1"}});
+        });
+    };
+    EXPECT_THROW(save(), DatabaseError);
+    EXPECT_FALSE(db().exists(ctm::ctmno, "D"));
+
+    mendWritesTo(acc::table);
+    save();
+    EXPECT_TRUE(db().exists(ctm::ctmno, "D") && db().exists(acc::accno, "1"));
+}
+
+TEST_F(Data, AnUpgradeCarriesRowsOverByNameInStoredOrder)
+{
+    const Schema& main = schemas().front();
+    db().execute("ALTER TABLE ctm DROP COLUMN fax1");
+    db().execute("ALTER TABLE ctm ADD COLUMN retired TEXT");
+    ASSERT_FALSE(hasStructure(db(), main));
+
+    const auto stopMidway = [](const QString& status) {
+        if (status.contains("ctm", Qt::CaseInsensitive))
+            throw Error("磁碟已滿");
+    };
+    EXPECT_EQ(errorOf([&] { buildStructure(db(), main, stopMidway); }), "磁碟已滿");
+    EXPECT_EQ(db().integer("SELECT count(*) FROM ctm WHERE retired IS NULL"), 3);
+
+    buildStructure(db(), main);
+    EXPECT_TRUE(hasStructure(db(), main));
+    EXPECT_THAT(stored(ctm::table, {ctm::ctmno, ctm::ctmname, ctm::fax1}),
+                ElementsAre("B|舊名|", "A|舊名|", "C|舊名|"));
+}
+
+} // namespace
+} // namespace zf::test
