@@ -1,0 +1,105 @@
+#include "trade/dialogs/batch_picker.h"
+
+#include "core/clock.h"
+#include "framework/controls/range.h"
+#include "master/lookups.h"
+#include "trade/rules/fields.h"
+
+namespace zf {
+namespace {
+
+constexpr IntegerField chktype{"chktype", type::integer(1)};
+
+const std::vector<Field> offered{goods::goodno,    goods::goodname, goods::quantity, goods::unit,
+                                 goods::listprice, goods::cost,     goods::scost,    goods::punit1,
+                                 goods::punit2,    goods::pquan1,   goods::pquan2};
+
+class BatchWindow : public Window {
+public:
+    BatchWindow(const Opening& opening, const BatchPicker& picker)
+        : Window(opening, {.caption = picker.caption}), histories_(picker.histories)
+    {
+        QStringList sources{"貨品基本檔"};
+        for (const BatchPicker::History& history : histories_)
+            sources << history.caption;
+        source_ = &options("opkey1", "資料選擇方式", sources).visible(!histories_.empty());
+        period_.startingWith(clock::today(), clock::today()).visible(!histories_.empty());
+        namePart_.visible(picker.filtersByName);
+
+        Grid& list = grid("xbrowse1", rows_).withoutAppending().withoutButtons().rows(13);
+        list.checkColumn("選擇", chktype);
+        list.column("貨品代號", goods::goodno).readOnly();
+        list.column("貨品名稱", goods::goodname).readOnly();
+        list.column("目前庫存", goods::quantity).mask(quantityMask).readOnly();
+        list.column(picker.quantityCaption, line::tradeqty).mask(quantityMask);
+        list.column("單位", goods::unit).readOnly();
+        list.column("標準售價", goods::listprice).mask(priceMask).readOnly();
+
+        Button& loadButton = button("loadbtn", "資料代入", [this, &list] {
+            load();
+            list.focus();
+        });
+        Button& tickAll =
+            button("allbtn", "全選", [this] { tickAllOrNone(); }).icon("list").key('A').tip("全選/全不選");
+        setBody(Column{
+            Group{Form{{*source_, period_}, {codes_, Row{namePart_, loadButton.icon("import").key('L').confirms()}}}},
+            list, Row{tickAll, Stretch{okAndQuit([this] { finish(Outcome::of(Records(rows_))); })}}});
+    }
+
+private:
+    Sql selection() const
+    {
+        const Sql columns = listOf({offered.begin(), offered.end()});
+        const Sql named = contains(goods::goodname, namePart_.text().trimmed());
+        if (source_->integer() <= 1)
+            return "SELECT" + columns + "FROM goods" + where(codes_.covers(goods::goodno) && named) + "ORDER BY" +
+                   listOf({goods::goodno, rowIdOf(goods::table)});
+
+        const Table& lines = *histories_.at(source_->integer() - 2).lines;
+        const Sql had = codes_.covers(lines[line::goodno]) && period_.covers(lines[opitem::tradedate]) &&
+                        lines[opitem::ctmno] == opening().key;
+        return "SELECT" + columns + "FROM (SELECT DISTINCT goodno AS code FROM" + lines + where(had) +
+               ") LEFT JOIN goods ON goods.goodno = code" + where(named) + "GROUP BY code ORDER BY code";
+    }
+
+    void load()
+    {
+        for (const Record& goods : db().query(selection()))
+            rows_.append(goods).set(line::saleprice2, goods[goods::listprice]);
+        rows_.moveTo(0);
+    }
+
+    void tickAllOrNone()
+    {
+        rows_.setAll(chktype, rows_[chktype] == 0 ? 1 : 0);
+        focusPath().abandon();
+        rows_.moveTo(0);
+    }
+
+    std::vector<BatchPicker::History> histories_;
+    Cursor rows_{Shape(offered).with({chktype, line::tradeqty, line::discrate, line::saleprice2, line::saleprice})};
+    Input* source_;
+    Range& period_ = add<Range>("pchoice_x1", "銷貨日期從", type::date);
+    Range& codes_ = add<Range>("pchoice_w1", "貨品代號從", lookups::goods).startingWithAllOf(goods::goodno);
+    Input& namePart_ = input("getkey1", "貨品名稱", goods::goodname.type).width(16);
+};
+
+} // namespace
+
+void registerWindow(const BatchPicker& picker)
+{
+    registerDescribed<BatchWindow>(picker.name, picker);
+}
+
+std::optional<Records> pickBatch(Window& opener, const QString& picker, const QString& party)
+{
+    Records rows = opener.open(picker, {.key = party}).as<Records>().value_or(Records());
+    if (rows.empty()) {
+        msgbox("S 無資料代入");
+        return std::nullopt;
+    }
+    rows.removeIf([](const Record& row) { return row[chktype] == 0; });
+    return rows;
+}
+
+} // namespace zf

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/window.h"
+
+namespace zf {
+
+// The small dialogs of the document windows. Each document registers them under its own names and captions.
+
+/// Large packs times their size, plus middle packs times theirs, plus loose units.
+void registerPackCalculator(const QString& name, const QString& caption);
+/// The product of up to five factors that the firm names.
+void registerFactorCalculator(const QString& name, const QString& caption);
+/// Opens either on the line; confirming sets its quantity and the parts. Outside an entry it only shows them.
+bool calculateQuantity(Window& opener, const QString& calculator, Record& line);
+
+/// A price as a percentage of another, which is the opening's argument.
+struct PercentDialog {
+    QString name;
+    QString baseCaption;
+    QString resultCaption;
+};
+struct PercentPrice {
+    Decimal price;
+    Decimal percent;
+};
+void registerWindow(const PercentDialog& dialog);
+
+/// One percentage. It starts as `first`, or as the opening's argument, and the outcome is the Decimal typed.
+struct RateDialog {
+    QString name;
+    QString caption = "請輸入稅率";
+    QString fieldCaption = "稅率";
+    Decimal first = 5;
+    /// It edits the document's rate in place: whichever button closes it, the outcome is what was typed.
+    bool inPlace = false;
+};
+void registerWindow(const RateDialog& dialog);
+
+void registerRemarkDialog(const QString& name, const QString& caption);
+/// Edits that field of the line in place. Outside an entry it only shows it.
+void editRemark(Window& opener, const QString& dialog, Record& line, const TextField& remark);
+
+} // namespace zf

@@ -1,0 +1,71 @@
+#include "trade/printing/document_print.h"
+
+#include "services/reports/stop_key.h"
+#include "trade/window/document_finders.h"
+
+namespace zf {
+namespace {
+
+class DocumentPrintWindow : public ReportWindow {
+public:
+    DocumentPrintWindow(const Opening& opening, const DocumentPrint& print)
+        : ReportWindow(opening, print.caption), print_(print)
+    {
+        Input& number = input("fgetkey1", print.numberCaption, {print.kind->key().type, opening.key}).readOnly();
+        noPrices_ = print.offersNoPrices ? &noPricesBox(*this) : nullptr;
+        setBody(Column{Row{number, Stretch{}}, noPrices_ ? withZeroNote(*noPrices_) : Piece()});
+    }
+
+private:
+    void run(const Output& output) override
+    {
+        Document document = print_.kind->read(opening().key);
+        if (document.header.isStored())
+            runReport(print_.report(std::move(document), noPrices_ ? pricesOf(*noPrices_) : Prices::Printed), output);
+        else
+            msgbox("S 無資料");
+    }
+
+    DocumentPrint print_;
+    Input* noPrices_;
+};
+
+} // namespace
+
+void registerWindow(const DocumentPrint& print)
+{
+    registerDescribed<DocumentPrintWindow>(print.name, print, sampleDocument(*print.kind));
+}
+
+Input& noPricesBox(Window& window)
+{
+    return window.checkBox("check1", "不印單價");
+}
+
+Piece withZeroNote(Input& noPricesBox)
+{
+    return Row{noPricesBox, Hint{"(金額欄印0元)"}, Stretch{}};
+}
+
+Prices pricesOf(const Input& noPricesBox)
+{
+    return noPricesBox.isChecked() ? Prices::Zeroed : Prices::Printed;
+}
+
+void printEach(const DocumentKind& kind, const Sql& condition, const std::function<Report(Document)>& report,
+               const Output& output)
+{
+    const Records numbers = db().query("SELECT" + Sql(kind.key()) + "FROM" + kind.headerTable() + where(condition) +
+                                       "ORDER BY" + kind.key());
+    StopKey stop;
+    for (const Record& number : numbers) {
+        if (stop.pressed())
+            return;
+        // Another workstation may have deleted it while the earlier ones were printing.
+        if (Document document = kind.read(number[kind.key()]);
+            document.header.isStored() && !runReport(report(std::move(document)), output))
+            return;
+    }
+}
+
+} // namespace zf

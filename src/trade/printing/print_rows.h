@@ -1,0 +1,31 @@
+#pragma once
+
+#include "services/reports/report_runner.h"
+#include "trade/rules/fields.h"
+
+namespace zf {
+
+// What the layouts of documents are given.
+
+/// Fills the last page with empty rows, of which the first says in that field that nothing follows. 0 adds none.
+void padToPages(Records& rows, int linesPerPage, const TextField& note = line::goodno);
+
+/// `cLine_1` to `cLine_8`: the texts of that footer, blank when it is not on file.
+void addFooterLines(ReportVariables& variables, const QString& footerCode);
+
+/// A document's lines with a row for each item, colour and price, and the quantities side by side by size.
+struct SizeGrid {
+    static constexpr int columns = 14;
+
+    /// With `goodname`, `itemno`, `mcolor`, `citemno`, and `sizeq1` to `sizeq14`; the line's own fields are the first
+    /// line's, and `tradeqty` the sum.
+    Records rows;
+    /// The size codes `lcSize1` …, their headings `lcFs1` …, and the totals `nTotq1` and `nTotm1`.
+    ReportVariables variables;
+};
+
+/// A goods code reads item, colour and size with the firm's separator between them; parts that it lacks are blank.
+/// Sizes beyond the last column go into that.
+SizeGrid foldBySize(const Records& lines);
+
+} // namespace zf

@@ -1,0 +1,96 @@
+#include "trade/window/document_finders.h"
+
+#include "master/lookups.h"
+
+namespace zf {
+namespace {
+
+Sql selection(const DocumentKind& kind, const Sql& moreColumns, const Sql& join)
+{
+    const Table& headers = kind.headerTable();
+    const Party& party = kind.is.party;
+    return Sql("SELECT") + headers + ".*," + party.name + moreColumns + "FROM" + headers + join + party.table + "ON" +
+           (party.code == headers[party.code]);
+}
+
+} // namespace
+
+Sql withPartyNames(const DocumentKind& kind)
+{
+    return selection(kind, {}, "LEFT JOIN");
+}
+
+Sql ofKnownParties(const DocumentKind& kind)
+{
+    return selection(kind, {}, "JOIN");
+}
+
+Sql withNamesAndVouchers(const DocumentKind& kind)
+{
+    const Table& headers = kind.headerTable();
+    return selection(kind, "," + listOf({sales::salesname, acc::accdate, acc::indate, acc::memo}), "LEFT JOIN") +
+           "LEFT JOIN sales ON" + (sales::salesno == headers[head::salesno]) + "LEFT JOIN acc ON" +
+           (acc::accno == headers[head::accno] && acc::accno != "");
+}
+
+Sql inDateOrder(const DocumentKind& kind)
+{
+    return listOf({kind.is.date, kind.key(), rowIdOf(kind.headerTable())});
+}
+
+DocumentCriteria::DocumentCriteria(QueryWindow& query, const DocumentKind& kind, const char* pickList,
+                                   const QString& partyQuery, const Captions& captions)
+    : number(query.answer(query.input("fgetkey1", captions.number, kind.key().type))),
+      party(query.input("fgetkey2", kind.is.party.word + "代號", kind.is.party.code.type)),
+      partySearch(query.button("scmdbtn2", ".....", {})),
+      partyName(query.input("getkey3", kind.is.party.word + "名稱", kind.is.party.name.type).readOnly().width(30)),
+      period(query.period(captions.period, kind.is.date, captions.periodEnd))
+{
+    // The hooks outlive this struct, so they take the controls and not `this`.
+    const Party& parties = kind.is.party;
+    const auto showName = [&parties, &code = party, &name = partyName] {
+        if (const Record found = lookUp(parties.code, code.value()); found.isStored())
+            name.setValue(found[parties.name]);
+    };
+    query.equalTo(party, kind.headerTable()[parties.code])
+        .lookUp(&parties == &customers() ? lookups::customer : lookups::supplier)
+        .onChanged(showName)
+        .onLeft(showName);
+    partySearch.onClick([&query, &code = party, partyQuery] {
+        if (const Outcome found = query.open(partyQuery))
+            code.setValue(found.key);
+        code.focus();
+    });
+
+    const auto allowOthers = [&code = party, &dates = period](bool allowed) {
+        code.setEnabled(allowed);
+        dates.setEnabled(allowed);
+    };
+    number.lookUp({kind.key(), pickList})
+        .onUnknownCode([] {
+            sayCodeIsUnknown();
+            return true;
+        })
+        .onEntered([allowOthers] { allowOthers(true); })
+        .onLeft([allowOthers, &kind, &typed = number, &code = party, &name = partyName, &dates = period] {
+            allowOthers(typed.isEmpty());
+            if (typed.isEmpty())
+                return;
+            const Record header = db().find(kind.key(), typed.value());
+            code.setValue(header[kind.is.party.code]);
+            name.setValue(lookUp(kind.is.party.code, code.value())[kind.is.party.name]);
+            dates.startingWith(header[kind.is.date], header[kind.is.date]);
+        });
+}
+
+Registration sampleDocuments(const DocumentKind& kind)
+{
+    return {.sample = [&kind] { return Opening{.argument = Listing(withPartyNames(kind), inDateOrder(kind))}; }};
+}
+
+Registration sampleDocument(const DocumentKind& kind)
+{
+    return {.sample = [&kind] { return Opening{.key = db().smallest(kind.key()).toText()}; }};
+}
+
+} // namespace zf

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/finders/finders.h"
+#include "trade/rules/document_kind.h"
+
+namespace zf {
+
+/// The headers with their party's name, for lists. Those of unknown parties have none.
+Sql withPartyNames(const DocumentKind& kind);
+/// The same without those of unknown parties.
+Sql ofKnownParties(const DocumentKind& kind);
+/// For a browse: with the party's and the representative's names, and `accdate`, `indate` and `memo` of the voucher.
+Sql withNamesAndVouchers(const DocumentKind& kind);
+/// By date and number.
+Sql inDateOrder(const DocumentKind& kind);
+
+/// What document queries begin with. A number is the answer: it shows its document's party and date, and closes both.
+struct DocumentCriteria {
+    struct Captions {
+        QString number;
+        QString period;
+        QString periodEnd = "至:";
+    };
+
+    DocumentCriteria(QueryWindow& query, const DocumentKind& kind, const char* pickList, const QString& partyQuery,
+                     const Captions& captions);
+
+    Input& number;
+    Input& party;
+    Button& partySearch;
+    Input& partyName;
+    Range& period;
+};
+
+/// For the gallery: a result list of the kind's documents; a window opened on its first.
+Registration sampleDocuments(const DocumentKind& kind);
+Registration sampleDocument(const DocumentKind& kind);
+
+} // namespace zf

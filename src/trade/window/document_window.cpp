@@ -1,0 +1,158 @@
+#include "trade/window/document_window.h"
+
+#include "core/big5.h"
+#include "services/operation_log.h"
+
+namespace zf {
+namespace {
+
+Window::Traits captioned(Window::Traits traits, const QString& caption)
+{
+    traits.caption = caption;
+    return traits;
+}
+
+} // namespace
+
+DocumentWindow::DocumentWindow(const Opening& opening, const DocumentKind& kind, Texts texts, Traits traits)
+    : RecordWindow(opening, captioned(std::move(traits), texts.caption), kind.is.header), kind(kind),
+      texts_(std::move(texts))
+{
+    replacesLines = true;
+}
+
+void DocumentWindow::sumLines()
+{
+    master.set(head::amount, kind.subtotal(lines));
+}
+
+void DocumentWindow::recomputeTax()
+{
+    computeTax(header(), taxPercent(header(), kind.is.tax.whileEditing), kind.is.tax.places());
+}
+
+void DocumentWindow::fillAccountMonth(int closingDay)
+{
+    const QDate date = master[kind.is.date];
+    if (isBlank(big5::left(master[head::monthsec], 4)))
+        master.set(head::monthsec, accountMonth(closingDay, date.isValid() ? date : workingDate()));
+}
+
+Input& DocumentWindow::numberField(const QString& caption, const char* pickList)
+{
+    return input("fgetkey1", caption, {master, kind.key()}).primaryKey({kind.key(), pickList}).enabledWhen([this] {
+        return mode() != Mode::New || numbering.isTyped();
+    });
+}
+
+Input& DocumentWindow::dateField(const QString& caption)
+{
+    return input("getkey1", caption, {master, kind.is.date})
+        .onEntered([this] { header().fill(kind.is.date, workingDate()); })
+        .onCheck([this] { return mode() != Mode::New || !numbering.followsDate() || previewNumber(); });
+}
+
+bool DocumentWindow::previewNumber()
+{
+    const QDate date = master[kind.is.date];
+    if (!date.isValid() && msgbox(texts_.missingDate) != Answer::Cancel)
+        return false;
+    // Without a date there is no number, and so no save.
+    master.set(kind.key(), date.isValid() ? numbering.next(date, Draw::Peek) : QString());
+    return true;
+}
+
+void DocumentWindow::writeLog(Command command, const QString& mark, const QString& note) const
+{
+    logOperation({caption(), key(), buttonName(command), mark, note});
+}
+
+void DocumentWindow::prepareNewRecord()
+{
+    kind.startHeader(header());
+    if (numbering.followsDate())
+        master.set(kind.is.date, workingDate());
+    else
+        master.set(kind.key(), numbering.next({}, Draw::Peek));
+    log(Command::New, {});
+}
+
+void DocumentWindow::editRecord()
+{
+    log(Command::Edit, {});
+    if (mayChange(Change::Edit))
+        RecordWindow::editRecord();
+}
+
+bool DocumentWindow::prepareSave()
+{
+    log(Command::Save, "START");
+    if (isBlank(key())) {
+        msgbox(texts_.blankNumber);
+        return false;
+    }
+    focusPath().abandon(); // The line that it is in may be about to go.
+    kind.complete(header(), lines);
+    if (!mayBeSaved())
+        return false;
+    if (mode() == Mode::New && !numbering.isTyped())
+        master.set(kind.key(), numbering.next(master[kind.is.date], Draw::Take));
+    kind.stampLines(header(), lines);
+    return true;
+}
+
+void DocumentWindow::saySaveFailed() const
+{
+    msgbox("S存檔不成功,請重存!");
+    tellFailureReason();
+}
+
+void DocumentWindow::saveRecord()
+{
+    if (!movesStock())
+        return RecordWindow::saveRecord();
+    if (!prepareSave())
+        return;
+
+    const bool wasNew = mode() == Mode::New;
+    const Saved saved = store([this] { kind.write(master.original(), header(), lines); });
+    log(Command::Save, saved == Saved::Yes ? "COMMIT" : "REVERT");
+    if (saved == Saved::KeyTaken)
+        return;
+    if (saved == Saved::Failed) {
+        wasNew ? discardEntry() : endEntry();
+        return saySaveFailed();
+    }
+    setMode(Mode::Browse);
+    showRecord(key());
+    refresh();
+    if (wasNew && confirm("Y存檔完成,是否繼續"))
+        newRecord();
+}
+
+void DocumentWindow::deleteRecord()
+{
+    if (!movesStock() || master.empty())
+        return RecordWindow::deleteRecord();
+
+    log(Command::Delete, "START");
+    if (!mayChange(Change::Delete))
+        return;
+    if (!confirm("Y確定刪除本筆資料"))
+        return log(Command::Delete, "ABORT");
+
+    // The log names the document that was deleted, not the one shown afterwards.
+    const bool erased = tryTransaction([this] { kind.erase(header()); });
+    log(Command::Delete, erased ? "COMMIT" : "REVERT");
+    moveOnAfterDelete(erased);
+    if (!erased)
+        saySaveFailed();
+}
+
+void DocumentWindow::undoRecord()
+{
+    log(Command::Undo, {});
+    RecordWindow::undoRecord();
+}
+
+} // namespace zf

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "framework/record_window.h"
+#include "trade/rules/document_kind.h"
+#include "trade/window/header_fields.h"
+#include "trade/window/line_columns.h"
+#include "trade/window/line_tools.h"
+
+namespace zf {
+
+/// The window of a trade document: a header and its lines, numbered, saved and deleted by the rules of a DocumentKind.
+///
+/// A subclass takes its controls from `fields`, `columns` and `tools`, adds hooks for the rules that are its own, and
+/// lays them out. A document that moves no stock is saved and deleted like any other record, with those questions.
+class DocumentWindow : public RecordWindow {
+public:
+    const DocumentKind& kind;
+    Cursor& lines = addLines(kind.is.lines);
+    Grid& lineGrid = grid("xbrowse1", lines).rows(8);
+
+    Record& header() { return master.current(); }
+    QString partyCode() const { return master[kind.is.party.code]; }
+    // Empty rows when they are not on file.
+    Record party() const { return lookUp(kind.is.party.code, partyCode()); }
+    Record lineGoods() const { return lookUp(goods::goodno, lines[line::goodno]); }
+
+    /// The subtotal follows the lines; tax and total wait for recomputeTax() or the save.
+    virtual void sumLines();
+    virtual void recomputeTax();
+    /// When it is blank.
+    void fillAccountMonth(int closingDay);
+
+protected:
+    struct Texts {
+        QString caption;
+        // For msgbox().
+        QString blankNumber;
+        QString missingDate;
+    };
+
+    DocumentWindow(const Opening& opening, const DocumentKind& kind, Texts texts, Traits traits = modeless);
+
+    static inline const Traits modeless{.mode = Mode::Browse, .modal = false};
+
+    /// `fgetkey1`. Closed while the numbering supplies it.
+    Input& numberField(const QString& caption, const char* pickList);
+    /// `getkey1`. Leaving it previews a number that follows the date.
+    Input& dateField(const QString& caption);
+
+    enum class Change { Edit, Delete };
+    /// Of the document shown. One that refuses says why.
+    virtual bool mayChange(Change) { return true; }
+    /// Asked when the entry is complete, before its number is taken.
+    virtual bool mayBeSaved() { return true; }
+    /// New, edit, save, delete and undo report their steps here, for windows that log them.
+    virtual void log(Command, const QString& /*mark*/) {}
+    void writeLog(Command command, const QString& mark, const QString& note = {}) const;
+
+    void prepareNewRecord() override;
+    bool prepareSave() override;
+    void editRecord() override;
+    void saveRecord() override;
+    void deleteRecord() override;
+    void undoRecord() override;
+    void recordShown() override { lines.moveTo(0); }
+
+    const Numbering numbering{kind.is.numbering};
+    HeaderFields fields{*this};
+    LineColumns columns{*this};
+    LineTools tools{*this};
+
+private:
+    bool movesStock() const { return kind.is.stock != DocumentKind::Stock::Unmoved; }
+    bool previewNumber();
+    void saySaveFailed() const;
+
+    Texts texts_;
+};
+
+} // namespace zf

@@ -1,0 +1,172 @@
+#include "trade/window/line_tools.h"
+
+#include "core/big5.h"
+#include "trade/dialogs/batch_picker.h"
+#include "trade/rules/pricing.h"
+#include "trade/window/document_window.h"
+
+namespace zf {
+namespace {
+
+bool hasGoods(const Record& row)
+{
+    return !isBlank(row[line::goodno]);
+}
+
+void addPick(Records& lines, const MatrixPick& pick, LineTools::Merge merge)
+{
+    const bool priced = merge == LineTools::Merge::ByCodeAndPrice;
+    for (const auto& [code, quantity] : pick.lines) {
+        const auto same = std::ranges::find_if(lines, [&](const Record& row) {
+            return row[line::goodno].trimmed() == code && (!priced || row[line::saleprice] == pick.price);
+        });
+        if (same != lines.end())
+            same->add(line::tradeqty, quantity);
+        else
+            lines.append()
+                .set(line::goodno, code)
+                .set(line::tradeqty, quantity)
+                .set(line::saleprice, priced ? pick.price : 0);
+    }
+}
+
+} // namespace
+
+Button& LineTools::batch(const QString& picker, std::function<void(Record&)> price, Action afterwards)
+{
+    return window_.lineGrid.addTool("scmdbtn5", "import", "整批代入資料做代入", [=, this] {
+        auto picked = pickBatch(window_, picker, window_.partyCode());
+        if (!picked)
+            return;
+        std::ranges::for_each(*picked, price);
+
+        window_.focusPath().abandon();
+        const DocumentKind::Description& kind = window_.kind.is;
+        window_.lines.removeIf([&kind](const Record& row) {
+            return !hasGoods(row) || (kind.dropsLinesWithoutQuantity && row[kind.quantity].isZero());
+        });
+        window_.lines.append(*picked);
+        if (afterwards)
+            afterwards();
+        renumber();
+        window_.sumLines();
+    });
+}
+
+Button& LineTools::matrix(Merge merge, std::function<void(const MatrixPick&)> price)
+{
+    return window_.lineGrid.addTool("scmdbtn6", "matrix", "按此鈕可依尺寸色盤整批帶入", [=, this] {
+        while (const auto pick = askMatrix(window_)) {
+            window_.focusPath().abandon();
+            if (pick->replacesLines)
+                window_.lines.clear();
+            dropLinesWithoutGoods();
+            addPick(window_.lines, *pick, merge);
+            renumber();
+            price(*pick);
+            window_.refresh();
+        }
+    });
+}
+
+bool LineTools::replaceLines(const Records& source, const QString& question)
+{
+    if (std::ranges::any_of(window_.lines, hasGoods) && !confirm(question))
+        return false;
+    window_.focusPath().abandon();
+    window_.lines.clear();
+    window_.lines.append(source);
+    renumber();
+    window_.sumLines();
+    return true;
+}
+
+void LineTools::addSpareLines()
+{
+    for (qint64 left = settings().number(param::batchSpareLines).orElse(20).toInteger(); left > 0; --left)
+        window_.lines.append();
+    renumber();
+}
+
+void LineTools::dropLinesWithoutGoods()
+{
+    window_.lines.removeIf(std::not_fn(hasGoods));
+}
+
+void LineTools::renumber()
+{
+    if (window_.lines.shape().has(line::line_no))
+        window_.lines.renumber(line::line_no);
+    window_.lines.moveTo(0);
+}
+
+BarcodeEntry::BarcodeEntry(DocumentWindow& window, std::function<void(Record&, const Record&)> price, PriceCheck check)
+    : window_(window), price_(std::move(price)), start_(window.button("readbarcode", "刷條碼", [this] { start(); })),
+      picture_(window.button("image1", "", [this] { start(); })),
+      barcode_(window.input("getkey18", "條碼編號", goods::gbarcode.type)),
+      goods_(window.input("getkey19", "貨品", type::text(40))),
+      listPrice_(window.input("getkey21", "標準售價", goods::listprice.type)), fields_(window.add<Compound>("barcodes"))
+{
+    const auto mayStart = [=, this] {
+        return !scanning_ && (window_.isEditing() || check == PriceCheck::WhileBrowsing);
+    };
+    start_.key('B').enabledWhen(mayStart);
+    picture_.icon("barcode").tip("刷條碼或按快速鍵Alt+B").enabledWhen(mayStart);
+
+    const auto checksPrices = [=, this] {
+        return scanning_ && !window_.isEditing() && check == PriceCheck::WhileBrowsing;
+    };
+    barcode_.alwaysEditable().visibleWhen([this] { return scanning_; }).onKey(Qt::Key_Return, [this] { scan(); });
+    goods_.readOnly().width(30).visibleWhen(checksPrices);
+    listPrice_.readOnly().mask(priceMask).visibleWhen(checksPrices);
+    fields_.holding(Row{barcode_, goods_, listPrice_}).visibleWhen([this] { return scanning_; });
+}
+
+void BarcodeEntry::start()
+{
+    scanning_ = true;
+    goods_.setValue({});
+    listPrice_.setValue({});
+    window_.refresh();
+    barcode_.focus();
+}
+
+void BarcodeEntry::scan()
+{
+    const QString scanned = barcode_.text().trimmed();
+    barcode_.setValue({});
+    if (scanned.isEmpty())
+        return stop();
+
+    const Record goods = scannedGoods(scanned);
+    if (!goods.isStored()) {
+        msgbox("S 無此貨品條碼");
+    } else if (window_.isEditing()) {
+        addLine(goods);
+    } else {
+        goods_.setValue(goods[goods::goodno].trimmed() + u'#' + goods[goods::goodname]);
+        listPrice_.setValue(goods[goods::listprice]);
+    }
+}
+
+void BarcodeEntry::addLine(const Record& goods)
+{
+    Cursor& lines = window_.lines;
+    lines.removeIf(std::not_fn(hasGoods));
+    const Decimal number = (lines.empty() ? 0 : lines.back()[line::line_no]) + 1;
+    Record& added = lines.startRow().set(line::line_no, number);
+    price_(added.set(line::goodno, goods[goods::goodno]).set(line::tradeqty, 1), goods);
+}
+
+void BarcodeEntry::stop()
+{
+    scanning_ = false;
+    window_.focusPath().abandon();
+    if (window_.isEditing()) {
+        window_.sumLines();
+        window_.recomputeTax();
+        window_.findControl("fgetkey2")->focus();
+    }
+}
+
+} // namespace zf

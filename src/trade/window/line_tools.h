@@ -1,0 +1,67 @@
+#pragma once
+
+#include "framework/window.h"
+#include "master/groups/quantity_matrix.h"
+
+namespace zf {
+
+class DocumentWindow;
+
+/// The ways of entering many lines at once, and the steps that they share.
+class LineTools {
+public:
+    explicit LineTools(DocumentWindow& window) : window_(window) {}
+
+    /// `xbrowse1.scmdbtn5`: goods from a BatchPicker, each passed to `price`, take the place of the empty lines.
+    /// `afterwards` runs before the subtotal is brought up to date.
+    Button& batch(const QString& picker, std::function<void(Record& row)> price, Action afterwards = {});
+
+    /// Which lines the quantities of a matrix are added to. By code alone, new lines start without the matrix's price.
+    enum class Merge { ByCodeAndPrice, ByCode };
+    /// `xbrowse1.scmdbtn6`: the size-colour matrix, again and again until it is quit. `price` runs after each round.
+    Button& matrix(Merge merge, std::function<void(const MatrixPick&)> price);
+
+    /// Puts another document's lines in place of these, and sums them. When there are lines with goods it first asks
+    /// the question, and is false when the user says no.
+    bool replaceLines(const Records& source, const QString& question);
+    /// Blank lines to type on in, as many as the firm likes.
+    void addSpareLines();
+    void dropLinesWithoutGoods();
+    /// 1, 2, 3 … as they stand, where they have numbers; the first becomes current.
+    void renumber();
+
+private:
+    DocumentWindow& window_;
+};
+
+/// `readbarcode` with the field that it opens. Each scan adds a line of one; an empty scan ends the scanning.
+class BarcodeEntry {
+public:
+    enum class PriceCheck { No, WhileBrowsing };
+
+    /// `price` completes the line, which has its number, goods code and quantity.
+    BarcodeEntry(DocumentWindow& window, std::function<void(Record& line, const Record& goods)> price,
+                 PriceCheck check = PriceCheck::No);
+
+    Piece buttons() const { return Row{picture_, start_}; }
+    /// Hidden until the scanning starts.
+    Piece fields() const { return fields_; }
+
+private:
+    void start();
+    void scan();
+    void addLine(const Record& goods);
+    void stop();
+
+    DocumentWindow& window_;
+    std::function<void(Record&, const Record&)> price_;
+    bool scanning_ = false;
+    Button& start_;
+    Button& picture_;
+    Input& barcode_;
+    Input& goods_;
+    Input& listPrice_;
+    Compound& fields_;
+};
+
+} // namespace zf
