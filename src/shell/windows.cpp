@@ -4,6 +4,7 @@
 #include "customise/windows.h"
 #include "framework/accessories/accessories.h"
 #include "master/windows.h"
+#include "sales/windows.h"
 #include "services/procedures/basic.h"
 #include "services/procedures/tool_procedures.h"
 #include "services/reports/report_programs.h"
@@ -11,6 +12,7 @@
 #include "shell/launcher/launcher.h"
 #include "shell/login_windows.h"
 #include "shell/shell_procedures.h"
+#include "trade/windows.h"
 
 namespace zf {
 namespace {
@@ -38,6 +40,8 @@ void registerAllWindows()
     master::registerWindows();
     customise::registerWindows();
     admin::registerWindows();
+    trade::registerWindows();
+    selling::registerWindows();
 }
 
 } // namespace zf

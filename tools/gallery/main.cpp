@@ -120,6 +120,7 @@ int main(int argc, char** argv)
     Gallery gallery(QDir(arguments[1]).absolutePath());
     const Installation installation(firm.path());
     sample::makeFirm();
+    sample::addDocuments();
     for (const QString& name : arguments.size() > 2 ? arguments.sliced(2) : registeredWindows())
         gallery.show(name);
     return gallery.isSound() ? 0 : 1;

@@ -27,4 +27,9 @@ void makeFirm()
     });
 }
 
+void addDocuments()
+{
+    addSalesSlips();
+}
+
 } // namespace zf::sample

@@ -13,5 +13,7 @@ inline QDate today()
 
 /// Fills the open Installation, which must be new.
 void makeFirm();
+/// Two months of its business, up to the working date.
+void addDocuments();
 
 } // namespace zf::sample

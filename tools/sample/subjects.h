@@ -4,7 +4,7 @@
 
 namespace zf::sample {
 
-// One file for each subject. makeFirm() calls them in this order.
+// One file for each subject. makeFirm() and addDocuments() call them in this order.
 
 void addCompany();
 /// Representatives S01 to S03, warehouses 01 to 03, currencies, kinds, units, phrases and footers 01 and 02.
@@ -16,6 +16,8 @@ void addParties();
 void addGoods();
 /// ADMIN with every right, and the clerk AMY, who may not delete. Neither has a password, and the login is off.
 void addUsers();
+/// Six slips of the last two months out of warehouse 01, the second of them paid in cash.
+void addSalesSlips();
 
 /// Stores a row for each list of values.
 void addRows(const Table& table, const std::vector<Field>& fields, const std::vector<std::vector<Value>>& rows);

@@ -24,6 +24,7 @@ int main(int argc, char** argv)
         zf::clock::fix(QDateTime(zf::sample::today(), QTime(10, 30)));
         const zf::Installation installation(folder.absolutePath());
         zf::sample::makeFirm();
+        zf::sample::addDocuments();
     } catch (const zf::Error& error) {
         std::cerr << error.what() << '\n';
         return 1;

@@ -1,0 +1,201 @@
+#include "sales/slips/slip_reports.h"
+
+#include "core/big5.h"
+#include "sales/slips/sales_slip.h"
+#include "services/procedures/capital_amount.h"
+#include "trade/printing/print_rows.h"
+
+#include <map>
+
+namespace zf {
+namespace {
+
+/// The values of `param::slipLayout` that mean something here.
+enum Layout : char { Standard = '0', EightFooterLines = '2', Form300, A5, ShortPages = '7', BySize };
+
+constexpr int usualLinesPerPage = 10;
+
+char chosenLayout()
+{
+    return settings().flag(param::slipLayout);
+}
+
+bool onPreprintedForms()
+{
+    return settings().flag(param::formStyle) == '2';
+}
+
+QString layoutName()
+{
+    if (onPreprintedForms())
+        return "rpoutfmt7s";
+    switch (chosenLayout()) {
+    case EightFooterLines: return "rpoutfmt8";
+    case Form300: return "rpoutfmts300";
+    case A5: return "rpoutfmta5";
+    default: return "rpoutfmt7";
+    }
+}
+
+int linesPerPage()
+{
+    const char layout = chosenLayout();
+    if (layout == EightFooterLines || layout == ShortPages)
+        return 5;
+    return layout >= Standard && layout < ShortPages && layout != A5 ? usualLinesPerPage : 0;
+}
+
+/// The colour grid knows the ISO numbers and the user fields by names with one more letter.
+Report withHeader(QString layout, const Record& slip, Prices prices, bool withFooter, bool longNames = false)
+{
+    const Record customer = lookUp(ctm::ctmno, slip[outp::ctmno]);
+    const bool priced = prices == Prices::Printed;
+    Report report{.layout = std::move(layout), .master = slip};
+    report.variables = {{longNames ? "cOIsod" : "OIsod", settings().text(param::slipIsoDocument)},
+                        {longNames ? "cOIsos" : "OIsos", settings().text(param::slipIsoRevision)},
+                        {"ctradeno", slip[outp::tradeno]},
+                        {"cctmno", slip[outp::ctmno]},
+                        {"cCurtype", slip[outp::curtype]},
+                        {"dTradedate", slip[outp::tradedate]},
+                        {"cRecpno", slip[outp::recpno]},
+                        {"cAddresss", slip[outp::addresss]},
+                        {"cSalesno", slip[outp::salesno]},
+                        {"cSalesname", lookUp(sales::salesno, slip[outp::salesno])[sales::salesname]},
+                        {"cStno", slip[outp::stno]},
+                        {"nAmount", priced ? slip[outp::amount] : 0},
+                        {"nTax", priced ? slip[outp::tax] : 0},
+                        {"cCapprice", priced ? capitalAmount(slip[outp::amount] + slip[outp::tax]) : QString()},
+                        {"nTaxmark", slip[outp::taxmark]},
+                        {"nTcostamt", slip[outp::costamt]},
+                        {"cPayment", slip[outp::payment]},
+                        {"cMonthsec", slip[outp::monthsec]},
+                        {"cSender", slip[outp::sender]},
+                        {"cSendtype", slip[outp::sendtype]},
+                        {"cRemark", slip[outp::remark]},
+                        {"cSigno", slip[outp::signo]},
+                        {"nTotpquan1", 0},
+                        {"lSalesUnits", false},
+                        {"lBySize", false},
+                        {"cCtmpo", ""},
+                        {"cCtmname", customer[ctm::ctmname]},
+                        {"cIdno", customer[ctm::idno]},
+                        {"cTel", customer[ctm::tel1]},
+                        {"cFax", customer[ctm::fax1]},
+                        {"cPlaceno", customer[ctm::placeno]},
+                        {"cAddressr", customer[ctm::addressr]},
+                        {"cAttention", customer[ctm::attention]}};
+    for (int number = 1; number <= 5; ++number)
+        report.variables[(longNames ? "lcUdfkey" : "cUdfkey") + QString::number(number)] =
+            slip[outp::udfkey1.plus(number - 1)];
+    addFooterLines(report.variables, withFooter ? slip[outp::signo] : QString());
+    return report;
+}
+
+Report lineByLine(QString layout, Document slip, Prices prices, int pageLength)
+{
+    Report report = withHeader(std::move(layout), slip.header, prices, chosenLayout() != Standard);
+    report.rows = std::move(slip.lines);
+    if (prices == Prices::Zeroed)
+        report.rows.setAll(line::saleprice, 0);
+    padToPages(report.rows, pageLength);
+    return report;
+}
+
+QString codePart(const Record& row, const Parameter& from, const Parameter& to)
+{
+    const int first = static_cast<int>(settings().number(from).toInteger());
+    const int last = static_cast<int>(settings().number(to).toInteger());
+    return first > 0 && last >= first ? big5::mid(row[line::goodno], first, last - first + 1).trimmed() : QString();
+}
+
+/// "S/2,M/5"
+QString sizeList(Records lines)
+{
+    lines.sortBy({line::goodno});
+    std::vector<std::pair<QString, Decimal>> sizes;
+    for (const Record& row : lines) {
+        const QString size = codePart(row, param::sizeCodeFrom, param::sizeCodeTo);
+        const auto known = std::ranges::find(sizes, size, &decltype(sizes)::value_type::first);
+        (known != sizes.end() ? *known : sizes.emplace_back(size, 0)).second += row[line::tradeqty];
+    }
+    QStringList entries;
+    for (const auto& [size, quantity] : sizes)
+        entries << size + u'/' + quantity.toString(quantityDecimals());
+    return entries.join(u',');
+}
+
+Records byGroupAndPrice(const Records& lines)
+{
+    // The key ends in the group again, so that "A1" at 50 is not "A" at 150.
+    std::map<QString, Records, big5::Less> groups;
+    for (Record row : lines.with({goods::goodname})) {
+        const QString group = codePart(row, param::groupCodeFrom, param::groupCodeTo);
+        row.set(goods::goodname, lookUp(goods::goodno, row[line::goodno])[goods::goodname]).set(opitem::ctmgno, group);
+        const QString key = group + row[line::saleprice].toString(priceDecimals()) + u'\t' + group;
+        groups.try_emplace(key, row.shape()).first->second.append(row);
+    }
+    Records rows(lines.shape().with({goods::goodname}));
+    for (const auto& [key, members] : groups) {
+        rows.append(members[0])
+            .set(line::goodno, members[0][opitem::ctmgno])
+            .set(line::rem, sizeList(members))
+            .set(line::tradeqty, members.sum(line::tradeqty));
+    }
+    return rows;
+}
+
+} // namespace
+
+Report slipReport(Document slip, Prices prices)
+{
+    if (chosenLayout() != BySize)
+        return lineByLine(layoutName(), std::move(slip), prices, linesPerPage());
+    Report report = lineByLine(layoutName(), {slip.header, byGroupAndPrice(slip.lines)}, prices, usualLinesPerPage);
+    report.rows.renumber(line::line_no);
+    report.variables["lBySize"] = true;
+    return report;
+}
+
+Report batchSlipReport(Document slip, Prices prices)
+{
+    slip.lines = slip.lines.with({outp::taxmark});
+    slip.lines.setAll(outp::taxmark, slip.header[outp::taxmark]);
+    return lineByLine(layoutName(), std::move(slip), prices, chosenLayout() == A5 ? 5 : linesPerPage());
+}
+
+Report unitSlipReport(Document slip, Prices prices)
+{
+    constexpr DecimalField salesamt{"salesamt", type::decimal()};
+    slip.lines = slip.lines.with({salesamt});
+    for (Record& row : slip.lines) {
+        if (row[line::pqty1].isZero())
+            sellInStockUnit(row);
+        row.set(salesamt, unitSalesSlips().amountOf(row));
+    }
+    QString rest = slip.header[outp::remark];
+    Report report =
+        lineByLine(onPreprintedForms() ? "rpoutfmt7s" : "rpoutfmt7", std::move(slip), prices, usualLinesPerPage);
+    report.variables["lSalesUnits"] = true;
+    for (int row = 2; row < std::min(5, report.rows.size()); ++row) {
+        const QString part = big5::left(rest, 20);
+        report.rows[row].set(line::rem, part);
+        rest.remove(0, part.size());
+    }
+    return report;
+}
+
+Report colourSlipReport(Document slip, Prices prices)
+{
+    Report report = withHeader("rpoutp", slip.header, prices, settings().flag(param::footerOnColourSlip) == '1', true);
+    SizeGrid grid = foldBySize(slip.lines);
+    if (prices == Prices::Zeroed) {
+        grid.rows.setAll(line::saleprice, 0);
+        grid.variables["nTotm1"] = 0;
+    }
+    padToPages(grid.rows, usualLinesPerPage, goods::goodname);
+    report.rows = std::move(grid.rows);
+    report.variables.merge(grid.variables);
+    return report;
+}
+
+} // namespace zf

@@ -1,0 +1,15 @@
+#pragma once
+
+// `sales` is the table of the representatives.
+namespace zf::selling {
+
+void registerWindows();
+
+// One for each file of windows.
+void registerSlipWindow();
+void registerUnitSlipWindow();
+void registerSlipDialogs();
+void registerSlipFinders();
+void registerSlipPrints();
+
+} // namespace zf::selling

@@ -1,0 +1,115 @@
+#include "sales/slip_test.h"
+#include "support/printed_reports.h"
+
+namespace zf::test {
+namespace {
+
+using testing::Contains;
+
+class SlipPrint : public SlipTest {
+protected:
+    const Printed& preview(const QString& window, const QString& number, bool withoutPrices = false)
+    {
+        open(window, {.key = number});
+        if (withoutPrices)
+            click("不印單價");
+        click("prvbtn");
+        EXPECT_THAT(printed.last().document.unsetNames, IsEmpty());
+        return printed.last();
+    }
+
+    PrintedReports printed;
+};
+
+TEST_F(SlipPrint, TheParametersChooseTheLayoutAndThePadding)
+{
+    const QString number = sell("C1", {{"A", 3, 100}, {"B", 1, 250}});
+    struct Case {
+        char style, layout;
+        QString name;
+        int rows;
+    };
+    for (const Case& given : {Case{'0', '0', "rpoutfmt7", 10},
+                              {'0', '2', "rpoutfmt8", 5},
+                              {'0', '3', "rpoutfmts300", 10},
+                              {'0', '4', "rpoutfmta5", 2},
+                              {'0', '7', "rpoutfmt7", 5},
+                              {'2', '1', "rpoutfmt7s", 10}}) {
+        settings().set(param::formStyle, given.style);
+        settings().set(param::slipLayout, given.layout);
+        const Printed& slip = preview("poutput", number);
+        EXPECT_EQ(slip.layout, given.name);
+        EXPECT_EQ(slip.rows.size(), given.rows);
+        EXPECT_EQ(slip.pageCount(), 1);
+        EXPECT_THAT(slip.text(), HasText("578"));
+    }
+}
+
+TEST_F(SlipPrint, WithoutPricesNoAmountShows)
+{
+    const QString number = sell("C1", {{"A", 3, 100}});
+    EXPECT_THAT(preview("poutput", number).lines(), Contains("1|A|棉襪|3|雙|100.00|300"));
+    for (const char* window : {"poutput", "poutpcolor"}) {
+        const QString text = preview(window, number, true).text();
+        EXPECT_FALSE(text.contains("300") || text.contains("315") || text.contains("參佰")) << window;
+    }
+    EXPECT_EQ(printed.last().variable("nTotm1"), Value(0));
+}
+
+TEST_F(SlipPrint, SizesAreListedInTheRemarkOfTheirGroup)
+{
+    settings().set(param::slipLayout, '8');
+    for (const auto& [place, position] : {std::pair{param::groupCodeFrom, "01"},
+                                          {param::groupCodeTo, "02"},
+                                          {param::sizeCodeFrom, "03"},
+                                          {param::sizeCodeTo, "03"}})
+        settings().set(place, position);
+    const QString number = sell("C1", {{"T1S", 2, 50}, {"T1M", 1, 50}, {"T1S", 3, 50}, {"T1L", 1, 60}});
+    const QStringList rows =
+        textsOf(preview("poutput", number).rows, {line::line_no, line::goodno, line::tradeqty, line::rem});
+    EXPECT_THAT(rows.first(3), ElementsAre("1|T1|6|M/1,S/5", "2|T1|1|L/1", "3|***以下空白***|0|"));
+}
+
+TEST_F(SlipPrint, TheColourGridKeepsItemsAndPricesApart)
+{
+    const QString number = sell("C1", {{"LONGITEMCODE12-WH-S", 2, 50},
+                                       {"LONGITEMCODE12-WH-M", 1, 50},
+                                       {"LONGITEMCODE12-BK-M", 4, 50},
+                                       {"LONGITEMCODE12-WH-S", 1, 40}});
+    const Printed& grid = preview("poutpcolor", number);
+    const auto field = [](const char* name) { return Field(name, type::memo); };
+    EXPECT_THAT(textsOf(grid.rows, {field("mcolor"), field("sizeq1"), field("sizeq2"), line::saleprice}).first(3),
+                ElementsAre("BK|4|0|50", "WH|0|1|40", "WH|1|2|50"));
+    EXPECT_EQ(grid.variable("lcFs1").toText() + grid.variable("lcFs2").toText(), "MS");
+    EXPECT_EQ(grid.variable("nTotm1"), Value(390));
+}
+
+TEST_F(SlipPrint, AUnitSlipCarriesItsRemarkFromTheThirdRowOn)
+{
+    Document slip = documentOf(salesSlips(), "C1", {{"A", 1, 100}});
+    slip.header.set(outp::remark, "12345678901234567890abc");
+    EXPECT_THAT(textsOf(preview("poutput1", salesSlips().save(slip)).rows, {line::rem}).mid(1, 4),
+                ElementsAre("", "12345678901234567890", "abc", ""));
+}
+
+TEST_F(SlipPrint, ABatchPrintsEachChosenSlipUntilF4)
+{
+    for (const char* customer : {"C1", "C2", "C1", "C1"})
+        sell(customer, {{"A", 1, 100}});
+    open("pdayoutp");
+    fill("pchoice_w2.xendno", "C1");
+    click("prvbtn");
+    ASSERT_EQ(printed.size(), 3);
+    EXPECT_EQ(printed[1].variable("ctradeno"), Value("S00003"));
+
+    int runs = 0;
+    interceptReports([&runs](auto&&...) {
+        ++runs;
+        QCoreApplication::postEvent(&frontWidget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_F4, {}));
+    });
+    click("prvbtn");
+    EXPECT_EQ(runs, 1);
+}
+
+} // namespace
+} // namespace zf::test

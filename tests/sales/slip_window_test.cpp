@@ -1,0 +1,394 @@
+#include "master/parties/hand_over.h"
+#include "sales/slip_test.h"
+#include "services/operation_log.h"
+
+namespace zf::test {
+namespace {
+
+using SlipWindow = SlipTest;
+
+const QStringList priced{"貨品代號", "銷貨數量", "標準售價", "折數%", "單價"};
+
+TEST_F(SlipWindow, ASlipIsTypedMovedToAnotherCustomerAndWarehouseAndDeleted)
+{
+    open("output");
+    alt('A');
+    EXPECT_EQ(text("tradeno"), "S00001");
+    enter("", "AB12345678", "C1", "#2", "急件", "W1");
+    press(Qt::Key_F6);
+    enter("", "A", "3", "", "90", "", "");
+    enter("", "B", "2");
+    saveNew();
+
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::addresss, outp::payment, outp::salesno, outp::amount,
+                                     outp::tax, outp::tamount, outp::costamt}),
+                ElementsAre("S00001|新北市文化路2號|月結 30天期票,結帳日:25|R1|770|39|809|580"));
+    EXPECT_THAT(totalStock(), ElementsAre("A|97", "B|8"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|809", "C2|0"));
+    EXPECT_EQ(db().find(goods::goodno, "A")[goods::lastout], today());
+
+    alt('E');
+    fill("ctmno", "C2");
+    fill("stno", "W2");
+    fillCell(0, "銷貨數量", "5");
+    press(Qt::Key_F3);
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10", "W2|A|-5", "W2|B|-2"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|998"));
+
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10", "W2|A|0", "W2|B|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|0"));
+    EXPECT_FALSE(db().exists(outp::table) || db().exists(opitem::table));
+}
+
+TEST_F(SlipWindow, EachNumberingSchemePreviewsAndTakesItsNumber)
+{
+    for (const auto& [scheme, number] :
+         {std::pair{'0', "S00001"}, {'2', "0113052401"}, {'3', "S13050001"}, {'4', "1130524001"}}) {
+        settings().set(param::slipNumbering, scheme);
+        startSlip();
+        EXPECT_EQ(text("tradeno"), number);
+        EXPECT_FALSE(isEditable("tradeno"));
+        saveNew();
+        EXPECT_TRUE(db().exists(outp::tradeno, number));
+        alt('C');
+    }
+
+    settings().set(param::slipNumbering, '1');
+    open("output");
+    alt('A');
+    press(Qt::Key_F3);
+    enter("S00001");
+    EXPECT_THAT(messages(), ElementsAre("銷貨單號無法為空白,故不可存檔", "此編號已存在檔內"));
+    enter("X1");
+    saveNew();
+    EXPECT_EQ(text("tradeno"), "X1");
+}
+
+TEST_F(SlipWindow, ATypedLineIsPricedByTheFirmsRule)
+{
+    sell("C1", {{"A", 1, 77}});
+    for (const auto& [rule, line] : {std::pair{'0', "A|0|100.00|100|100.00"},
+                                     {'1', "A|0|100.00|77|77.00"},
+                                     {'2', "A|0|100.00|90|90.00"},
+                                     {'3', "A|0|100.00|80|80.00"},
+                                     {'4', "A|0|100.00|100|0.00"}}) {
+        settings().set(param::salesPriceRule, rule);
+        startSlip();
+        enter("A");
+        EXPECT_THAT(rows(priced), ElementsAre(line)) << rule;
+    }
+    fill("getkey14", "65");
+    press(Qt::Key_Return);
+    EXPECT_EQ(cell(0, "單價"), "65.00");
+}
+
+TEST_F(SlipWindow, WarningsLetTheLineStandAndAShortStockStopsTheSave)
+{
+    settings().set(param::checkStockOnSale, '1');
+    startSlip();
+    enter("Z");
+    enter("B", "11", "", "", "150");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("資料不存在,請重新輸入", "注意!銷貨後,庫存量將小於安全庫存",
+                                        "銷貨價低於標準成本", "目前B的庫存數為10不足"));
+    EXPECT_EQ(front().mode(), Mode::New);
+    EXPECT_THAT(rows(priced), ElementsAre("B|11|250.00|60|150.00"));
+    EXPECT_FALSE(db().exists(outp::table));
+}
+
+TEST_F(SlipWindow, AFailedSaveLeavesNothingBehindButItsLogAndAUsedNumber)
+{
+    settings().set(param::operationLog, '1');
+    startSlip();
+    enter("A", "3");
+    breakWritesTo(ctm::table);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+    EXPECT_FALSE(db().exists(outp::table) || db().exists(opitem::table));
+    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
+
+    alt('A');
+    EXPECT_EQ(text("tradeno"), "S00002");
+    EXPECT_THAT(textsOf(OperationLog().database().select(sysapplog::table, sysapplog::tradeno != "進入處理"),
+                        {sysapplog::tradeno, sysapplog::cmdname, sysapplog::okmark}),
+                ElementsAre("S00001|新增|", "S00001|存檔|START", "S00001|存檔|REVERT", "S00002|新增|"));
+}
+
+TEST_F(SlipWindow, AnEditWorksFromWhatAnotherWorkstationHasStoredMeanwhile)
+{
+    const QString number = sell("C1", {{"A", 10, 100}});
+    open("output");
+    alt('E');
+    Document elsewhere = salesSlips().read(number);
+    elsewhere.lines[0].set(line::tradeqty, 20);
+    elsewhere.header.set(outp::accno, "V9");
+    salesSlips().save(elsewhere);
+    collectCash(number, 400, 0);
+
+    fillCell(0, "銷貨數量", "12");
+    press(Qt::Key_F3);
+    EXPECT_THAT(stored(outp::table, {outp::tamount, outp::moneypay, outp::accno}), ElementsAre("1260|400|V9"));
+    EXPECT_THAT(totalStock(), ElementsAre("A|88", "B|10"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|860", "C2|0"));
+}
+
+TEST_F(SlipWindow, AConsignmentSalesSlipIsChangedInNeitherWindow)
+{
+    sample::addRows(outp::table, {outp::tradeno, outp::upno}, {{"S00001", "U7"}});
+    for (const char* window : {"output", "output1"}) {
+        open(window);
+        alt('E');
+        alt('D');
+        EXPECT_THAT(messages(), ElementsAre("若要修改此單據,請將寄櫃銷貨單號:U7 修改即可",
+                                            "若要刪除此單據,請將寄櫃銷貨單號:U7 刪除即可"));
+        alt('C');
+    }
+}
+
+TEST_F(SlipWindow, TheCustomerCardStartsASlipAndCostsAreHiddenByParameter)
+{
+    settings().set(param::showCosts, '0');
+    open("output", {.argument = NewSlipFor{"C2"}});
+    EXPECT_EQ(focused(), "tradedate");
+    EXPECT_EQ(text("payment"), "貨到  0天期票,結帳日:31");
+    EXPECT_FALSE(isShown("costamt") || headings().contains("單位成本"));
+}
+
+TEST_F(SlipWindow, TheCellsDialogsFillTheLine)
+{
+    sell("C1", {{"A", 1, 77}});
+    settings().set(param::salesPriceRule, '4');
+    settings().set(param::skipBelowCostWarning, '1');
+    startSlip();
+    rightClickCell(0, "貨品代號");
+    fill("貨品名稱", "棉");
+    click("okbtn");
+    rightClickCell(0, "銷貨數量");
+    enter("2", "12", "1", "6", "3");
+    click("okbtn");
+    doubleClickCell(0, "單價");
+    press(Qt::Key_Return);
+    EXPECT_EQ(cell(0, "單價"), "77.00");
+
+    rightClickCell(0, "單價");
+    enter("", "85");
+    click("okbtn");
+    rightClickCell(0, "單位成本");
+    enter("", "50");
+    click("okbtn");
+    rightClickCell(0, "貨品名稱");
+    enter("加厚");
+    click("quitbtn");
+    saveNew();
+    EXPECT_THAT(textsOf(salesSlips().read("S00002").lines, {line::goodno, line::tradeqty, line::pqty1, line::saleprice,
+                                                            line::discrate, line::cost, line::rem}),
+                ElementsAre("A|33|2|85|85|30|加厚"));
+}
+
+TEST_F(SlipWindow, TheTaxToolsRecomputeTheTotals)
+{
+    settings().set(param::typedTax, '1');
+    settings().set(param::useCustomTaxRate, '!');
+    const auto totals = [] { return QStringList{text("amount"), text("tax"), text("tamount")}.join(u'|'); };
+    startSlip();
+    enter("A", "2", "", "", "105");
+    click("form1.scmdbtn4");
+    EXPECT_EQ(totals(), "200|10|210");
+
+    rightClick("tax");
+    enter("3");
+    click("okbtn");
+    EXPECT_EQ(totals(), "200|6|206");
+
+    click("scmdbtn17");
+    enter("10");
+    click("quitbtn");
+    EXPECT_EQ(totals(), "200|20|220");
+
+    click("xbrowse1.scmdbtn4");
+    enter("50");
+    click("okbtn");
+    EXPECT_EQ(totals(), "100|20|120"); // A typed tax stays.
+}
+
+TEST_F(SlipWindow, TheBatchPickerOffersTheGoodsOrWhatTheCustomerHasBought)
+{
+    sell("C1", {{"B", 1, 240}});
+    sell("C2", {{"A", 1, 1}});
+    settings().set(param::salesPriceRule, '1');
+    settings().set(param::batchSpareLines, "01");
+    startSlip();
+    click("xbrowse1.scmdbtn5");
+    click("quitbtn");
+    EXPECT_THAT(messages(), ElementsAre("無資料代入"));
+
+    click("xbrowse1.scmdbtn5");
+    click("opkey1/銷貨資料檔");
+    click("loadbtn");
+    click("opkey1/貨品基本檔");
+    click("loadbtn");
+    EXPECT_THAT(rows({"貨品代號"}), ElementsAre("B", "A", "B"));
+    clickCell(0, "選擇");
+    fillCell(0, "本次出貨數", "2");
+    clickCell(1, "選擇");
+    fillCell(1, "本次出貨數", "3");
+    click("okbtn");
+    EXPECT_THAT(rows(priced), ElementsAre("B|2|250.00|96|240.00", "A|3|100.00|100|100.00", "|0|0.00|100|0.00"));
+    EXPECT_EQ(text("amount"), "780");
+}
+
+TEST_F(SlipWindow, TheMatrixReturnsUntilQuitAndAddsToLinesOfTheSamePrice)
+{
+    sample::addRows(sizegroup::table, {sizegroup::sgroupno, sizegroup::size1, sizegroup::size2}, {{"G", "S", "M"}});
+    sample::addRows(gitem::table, {gitem::gitemno, gitem::sgroupno}, {{"T", "G"}});
+    sample::addRows(scolor::table, {scolor::colorno}, {{"WH"}});
+    sample::addRows(goods::table, {goods::goodno, goods::gitemno, goods::color, goods::size, goods::listprice},
+                    {{"T-WH-S", "T", "WH", "S", 300}, {"T-WH-M", "T", "WH", "M", 320}});
+    startSlip();
+    click("xbrowse1.scmdbtn6");
+    for (const char* price : {"0", "300"}) {
+        enter("T");
+        fillCell(0, "顏色代號", "WH");
+        fillCell(0, "S", "2");
+        fillCell(0, "M", "1");
+        fill("單價", price);
+        click("okbtn");
+    }
+    click("quitbtn");
+    EXPECT_THAT(rows(priced),
+                ElementsAre("T-WH-S|4|300.00|100|300.00", "T-WH-M|1|320.00|100|320.00", "T-WH-M|1|320.00|94|300.00"));
+    EXPECT_EQ(text("tamount"), "1911");
+}
+
+TEST_F(SlipWindow, ScanningAddsALineEachTimeAndChecksPricesWhileBrowsing)
+{
+    startSlip();
+    alt('B');
+    enter("4710002", "999", "A", "4710002", "");
+    EXPECT_THAT(messages(), ElementsAre("無此貨品條碼"));
+    EXPECT_THAT(rows({"項次", "貨品代號", "單價"}), ElementsAre("1.0|B|250.00", "2.0|A|100.00", "3.0|B|250.00"));
+    EXPECT_EQ(text("tamount"), "630");
+    EXPECT_EQ(focused(), "ctmno");
+
+    press(Qt::Key_F4);
+    alt('B');
+    enter("4710002");
+    EXPECT_EQ(text("getkey19") + text("getkey21"), "B#圍巾250.00");
+    enter("");
+    EXPECT_FALSE(isShown("getkey18"));
+}
+
+TEST_F(SlipWindow, AQuotationOrSlipIsCopiedAndTypedLinesAreNotLostUnasked)
+{
+    sample::addRows(quot::table, {quot::quotno, quot::ctmno, quot::addresss}, {{"Q1", "C1", "工地"}});
+    sample::addRows(qitem::table, {qitem::quotno, qitem::goodno, qitem::tradeqty, qitem::saleprice, qitem::gnote15},
+                    {{"Q1", "B", 2, 230, "繡名"}});
+    startSlip();
+    press(Qt::Key_Down);
+    enter("A");
+    willAnswer({Answer::No, Answer::Yes});
+    for (const QStringList& expected : {QStringList{"", "棉襪"}, QStringList{"圍巾  繡名"}}) {
+        alt('Q');
+        press(Qt::Key_Return);
+        EXPECT_THAT(messages(), ElementsAre("目前銷貨明細中有資料,是否刪除"));
+        EXPECT_EQ(rows({"貨品名稱"}), expected);
+    }
+    EXPECT_EQ(text("addresss") + text("amount"), "工地460");
+    saveNew();
+
+    alt('A');
+    alt('Q');
+    enter("Q1", "S00001");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("報價單與銷貨單只能選擇一個,不可都有資料"));
+    fill("報價單號", "");
+    click("okbtn");
+    saveNew();
+    EXPECT_THAT(stored(opitem::table, {opitem::tradeno, opitem::ctmno, opitem::rem}),
+                ElementsAre("S00001|C1|繡名", "S00002|C1|繡名"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|6"));
+}
+
+TEST_F(SlipWindow, CashIsCollectedInStepsEachWithItsReceipt)
+{
+    sell("C1", {{"A", 10, 100}});
+    open("output");
+    for (const char* cash : {"400", "1000"}) {
+        alt('F');
+        enter(cash);
+        alt('Y');
+    }
+    alt('F');
+    EXPECT_THAT(messages(), ElementsAre("此筆應收帳未沖完!", "此筆收帳沖完!", "此筆應收帳款已沖完!!"));
+    EXPECT_THAT(stored(outp::table, {outp::moneypay, outp::unpay, outp::clsmark, outp::remark}),
+                ElementsAre("1050|0|Y| 找零:350"));
+    EXPECT_THAT(stored(cashin::table, {cashin::cashino, cashin::ctmno, cashin::totpay, cashin::cashpay}),
+                ElementsAre("C00001|C1|400|400", "C00002|C1|650|650"));
+    EXPECT_THAT(stored(cashtra::table, {cashtra::tradeno, cashtra::tpay}), ElementsAre("S00001|400", "S00001|650"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|0"));
+}
+
+TEST_F(SlipWindow, TheQueryAndTheBrowseFindSlips)
+{
+    sell("C2", {});
+    Document urgent = documentOf(salesSlips(), "C1", {});
+    urgent.header.set(outp::remark, "週五急件");
+    salesSlips().save(urgent);
+    sell("C1", {});
+    open("output");
+
+    alt('R');
+    fill("客戶代號", "C1");
+    fill("備註", "急");
+    click("okbtn");
+    EXPECT_THAT(rows({"銷貨單號", "客戶名稱"}), ElementsAre("S00002|永豐行"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("tradeno"), "S00002");
+
+    alt('R');
+    fill("送貨地址", "無");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("查無此銷貨資料"));
+    EXPECT_EQ(text("tradeno"), "S00002");
+
+    alt('M');
+    choose("排序欄位", "客戶代號");
+    fill("速查", "C2");
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("tradeno"), "S00001");
+}
+
+TEST_F(SlipWindow, TheUnitWindowSellsByTheBox)
+{
+    sample::addRows(gunit::table, {gunit::unit}, {{"雙"}, {"打"}});
+    sample::addRows(unitchg::table, {unitchg::unit, unitchg::punit1, unitchg::pquan1, unitchg::pquan2},
+                    {{"雙", "打", 12, 1}});
+    startSlip("C1", "output1");
+    enter("A", "3", "桶");
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    enter("打", "1080");
+    saveNew();
+    EXPECT_THAT(stored(opitem::table, {opitem::pqty1, opitem::saleprice2, opitem::tradeqty, opitem::saleprice}),
+                ElementsAre("3|1080|36|90"));
+    EXPECT_THAT(stored(outp::table, {outp::amount, outp::tax, outp::tamount}), ElementsAre("3240|162|3402"));
+    EXPECT_THAT(totalStock(), ElementsAre("A|64", "B|10"));
+}
+
+TEST_F(SlipWindow, TheUnitWindowKeepsTheLinesOfAStandardSlip)
+{
+    sell("C1", {{"A", 7, 95}});
+    open("output1");
+    alt('E');
+    press(Qt::Key_F3);
+    EXPECT_THAT(stored(opitem::table, {opitem::pqty1, opitem::punit1, opitem::tradeqty, opitem::saleprice}),
+                ElementsAre("7|雙|7|95"));
+    EXPECT_THAT(totalStock(), ElementsAre("A|93", "B|10"));
+}
+
+} // namespace
+} // namespace zf::test
