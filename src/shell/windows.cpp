@@ -1,5 +1,6 @@
 #include "shell/windows.h"
 
+#include "accounts/windows.h"
 #include "admin/admin.h"
 #include "customise/windows.h"
 #include "framework/accessories/accessories.h"
@@ -42,6 +43,7 @@ void registerAllWindows()
     admin::registerWindows();
     trade::registerWindows();
     selling::registerWindows();
+    accounts::registerWindows();
 }
 
 } // namespace zf
