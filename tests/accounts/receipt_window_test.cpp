@@ -44,5 +44,97 @@ TEST_F(ReceiptWindow, AReceiptIsLoadedAllocatedSavedEditedAndDeleted)
     EXPECT_FALSE(db().exists(cashin::table) || db().exists(cashtra::table));
 }
 
+TEST_F(ReceiptWindow, EachNumberingSchemePreviewsAndTakesItsNumber)
+{
+    settings().set(param::receiptHead, "E");
+    for (const auto& [scheme, number] : {std::pair{'0', "E00001"}, {'2', "0113052401"}, {'3', "E13050001"}}) {
+        settings().set(param::receiptNumbering, scheme);
+        open("cashin");
+        alt('A');
+        enter("");
+        EXPECT_EQ(text("fgetkey1"), number);
+        EXPECT_FALSE(isEditable("fgetkey1"));
+        fill("fgetkey2", "C2");
+        willAnswer(Answer::No);
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+        EXPECT_TRUE(db().exists(cashin::cashino, number));
+        alt('C');
+    }
+
+    settings().set(param::receiptNumbering, '1');
+    open("cashin");
+    alt('A');
+    press(Qt::Key_F3);
+    enter("E00001");
+    EXPECT_THAT(messages(), ElementsAre("沖帳單號無法為空白,故不可存檔", "此編號已存在檔內"));
+}
+
+TEST_F(ReceiptWindow, AReturnOfAnotherCustomerOrOffsetElsewhereStopsTheSave)
+{
+    addReturn(outback::table, "R1", "C1", 100);
+    addReturn(outback::table, "R2", "C2", 100);
+    store(receipt("C00009", 100, {}, {"R1"}));
+    for (const QString returned : {"R2", "R1"}) {
+        open("cashin");
+        alt('A');
+        fill("fgetkey2", "C1");
+        fill("getkey9", "100");
+        fillCell(0, "退貨單號", returned, "xbrowse2");
+        clickCell(0, "是否沖帳", "xbrowse2");
+        willAnswer(Answer::Yes);
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre("沖帳總計不等於實際沖帳總額,是否繼續存檔",
+                                            "客戶代號與明細銷貨資料不合,請檢查,或重代銷貨資料"));
+        EXPECT_EQ(db().count(cashin::table), 1);
+        alt('U');
+        alt('C');
+    }
+    EXPECT_THAT(returns(), ElementsAre("R1|2|100|0|Y", "R2|1|0|100|N"));
+}
+
+TEST_F(ReceiptWindow, TheChequesFaceAmountReachesTheTotal)
+{
+    open("cashin");
+    alt('A');
+    fill("fgetkey2", "C1");
+    fill("getkey5", "100");
+    click("scmdbtn5");
+    EXPECT_EQ(frontName(), "cashckin");
+    fill("checkpay", "200");
+    fill("cashdate", "2024.06.01");
+    fill("cashday", "10");
+    press(Qt::Key_Return);
+    click("closebtn");
+    EXPECT_EQ(text("getkey10"), "300");
+    EXPECT_EQ(db().count(cashin::table), 0);
+    willAnswer({Answer::Yes, Answer::No});
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("沖帳總計不等於實際沖帳總額,是否繼續存檔", "存檔完成,是否繼續"));
+    EXPECT_THAT(stored(cashin::table, {cashin::checkpay, cashin::totpay, cashin::paydate, cashin::pcashdate}),
+                ElementsAre("200|300|2024-05-24|2024-06-11"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|900", "C2|0"));
+}
+
+TEST_F(ReceiptWindow, TwoWorkstationsSettlingOneSlipKeepBothPayments)
+{
+    open("cashin");
+    alt('A');
+    fill("fgetkey2", "C1");
+    click("scmdbtn3");
+    enter("300");
+    click("scmdbtn4");
+    {
+        const std::unique_ptr<Database> other = otherWorkstation();
+        const DatabaseScope there(*other);
+        collectCash("S00001", 100, 0);
+    }
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(slips(), ElementsAre("S00001|400|0|-100|N", "S00002|0|0|0|", "S00003|0|0|0|"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|800", "C2|0"));
+}
+
 } // namespace
 } // namespace zf::test

@@ -213,8 +213,8 @@ private:
 
     void newRecord() override
     {
-        RecordWindow::newRecord();
         pages_.turnTo(0);
+        RecordWindow::newRecord();
         if (numbering_.followsDate())
             date_.focus();
     }
