@@ -7,6 +7,7 @@ void registerWindows()
     registerWriteOffWindows();
     registerWriteOffFinders();
     registerChequeDialogs();
+    registerWriteOffPrints();
 }
 
 } // namespace zf::accounts

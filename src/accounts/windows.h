@@ -8,5 +8,6 @@ void registerWindows();
 void registerWriteOffWindows();
 void registerWriteOffFinders();
 void registerChequeDialogs();
+void registerWriteOffPrints();
 
 } // namespace zf::accounts
