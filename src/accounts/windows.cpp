@@ -8,6 +8,7 @@ void registerWindows()
     registerWriteOffFinders();
     registerChequeDialogs();
     registerWriteOffPrints();
+    registerWriteOffLists();
 }
 
 } // namespace zf::accounts

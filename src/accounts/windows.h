@@ -9,5 +9,6 @@ void registerWriteOffWindows();
 void registerWriteOffFinders();
 void registerChequeDialogs();
 void registerWriteOffPrints();
+void registerWriteOffLists();
 
 } // namespace zf::accounts

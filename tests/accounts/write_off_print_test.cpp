@@ -68,5 +68,32 @@ TEST_F(WriteOffPrint, TheCheckRebuildsWhatTheLinesSettledInItsRanges)
     EXPECT_THAT(stored(outback::table, {outback::tradeno, outback::paymark}), ElementsAre("R1|2", "R2|1"));
 }
 
+TEST_F(WriteOffPrint, ThePeriodListsTakeTheirBoundsAndOrderByTheStyle)
+{
+    for (const auto& [number, supplier, day] :
+         {std::tuple{"D1", "V2", 20}, {"D2", "V1", 20}, {"D3", "V1", 24}, {"D4", "V1", 25}, {"D5", "V15", 21}})
+        sample::addRows(cashout::table, {cashout::cashino, cashout::supno, cashout::datadate},
+                        {{number, supplier, QDate(2024, 5, day)}});
+    open("pdaysis");
+    EXPECT_EQ(text("pchoice_x1.xendno"), "2024.05.24");
+    const auto listed = [this](const QString& style) {
+        click("opkey1/" + style);
+        click("prvbtn");
+        EXPECT_THAT(printed.last().document.unsetNames, IsEmpty());
+        return printed.last().layout + ":" + textsOf(printed.last().rows, {cashout::cashino, sup::supname}).join(",");
+    };
+    EXPECT_EQ(listed("依日小計"), "rpdaysid:D1|北港成衣,D2|南方紡織,D5|,D3|南方紡織");
+    EXPECT_EQ(listed("依廠商做小計"), "rpdaysis:D2|南方紡織,D1|北港成衣,D5|,D3|南方紡織");
+    EXPECT_EQ(listed("一般"), "rpdaysig:D2|南方紡織,D1|北港成衣,D5|,D3|南方紡織");
+    EXPECT_EQ(listed("票據"), "rpdaysick:D1|北港成衣,D2|南方紡織,D5|,D3|南方紡織");
+
+    store(receipt("C00001", 300, {{"S00001", 300}}));
+    open("pdayci");
+    fill("pchoice_w1.xendno", "C1");
+    click("prvbtn");
+    EXPECT_EQ(printed.last().layout, "rpdayci");
+    EXPECT_THAT(printed.last().lines(), Contains(HasText("C00001")));
+}
+
 } // namespace
 } // namespace zf::test
