@@ -30,6 +30,7 @@ void makeFirm()
 void addDocuments()
 {
     addSalesSlips();
+    addReceipts();
 }
 
 } // namespace zf::sample

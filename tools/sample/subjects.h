@@ -18,6 +18,8 @@ void addGoods();
 void addUsers();
 /// Six slips of the last two months out of warehouse 01, the second of them paid in cash.
 void addSalesSlips();
+/// A receipt of C001 over its first slip, in cash, by cheque and with an allowance.
+void addReceipts();
 
 /// Stores a row for each list of values.
 void addRows(const Table& table, const std::vector<Field>& fields, const std::vector<std::vector<Value>>& rows);
