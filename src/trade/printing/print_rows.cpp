@@ -67,7 +67,7 @@ void addFooterLines(ReportVariables& variables, const QString& footerCode)
         variables[QString("cLine_%1").arg(number)] = isBlank(footerCode) ? "" : footer[sig::line_1.plus(number - 1)];
 }
 
-SizeGrid foldBySize(const Records& lines)
+SizeGrid foldBySize(const Records& lines, const std::vector<Field>& apart)
 {
     Records split = withCodeParts(lines);
     std::map<QString, QString, big5::Less> codeOfHeading;
@@ -82,10 +82,14 @@ SizeGrid foldBySize(const Records& lines)
         grid.variables[QString("lcFs%1").arg(column)] = heading;
     }
 
-    split.sortBy({citemno, line::saleprice});
+    std::vector<Field> key = apart;
+    key.insert(key.end(), {citemno, line::saleprice});
+    split.sortBy(key);
+    const auto together = [&key](const Record& a, const Record& b) {
+        return std::ranges::all_of(key, [&](const Field& field) { return a.value(field) == b.value(field); });
+    };
     for (const Record& row : split) {
-        if (!grid.rows.empty() && grid.rows.back()[citemno] == row[citemno] &&
-            grid.rows.back()[line::saleprice] == row[line::saleprice])
+        if (!grid.rows.empty() && together(grid.rows.back(), row))
             grid.rows.back().add(line::tradeqty, row[line::tradeqty]);
         else
             grid.rows.append(row);

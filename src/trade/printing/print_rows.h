@@ -25,7 +25,7 @@ struct SizeGrid {
 };
 
 /// A goods code reads item, colour and size with the firm's separator between them; parts that it lacks are blank.
-/// Sizes beyond the last column go into that.
-SizeGrid foldBySize(const Records& lines);
+/// Sizes beyond the last column go into that. Lines that differ in a field of `apart` stay in rows of their own.
+SizeGrid foldBySize(const Records& lines, const std::vector<Field>& apart = {});
 
 } // namespace zf
