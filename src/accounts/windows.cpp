@@ -11,6 +11,7 @@ void registerWindows()
     registerWriteOffLists();
     registerStatementWindows();
     registerSummaryWindows();
+    registerReceivableLists();
 }
 
 } // namespace zf::accounts

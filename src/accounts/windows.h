@@ -12,5 +12,6 @@ void registerWriteOffPrints();
 void registerWriteOffLists();
 void registerStatementWindows();
 void registerSummaryWindows();
+void registerReceivableLists();
 
 } // namespace zf::accounts

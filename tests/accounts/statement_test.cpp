@@ -151,5 +151,55 @@ TEST_F(Statements, TheSizeGridKeepsWholeGroupsColoursAndPricesApart)
                             "S00002|GROUPCODE0000002|0|0|3|0", "S00003|A|1|0|0|400", "R1|A|1|0|0|20"));
 }
 
+TEST_F(Statements, APeriodStatementBringsForwardWhatCameBeforeItsFirstDay)
+{
+    db().update(outp::table, {{outp::tradedate, QDate(2024, 4, 20)}}, outp::tradeno == "S00004");
+    db().update(outback::table, {{outback::tradedate, QDate(2024, 4, 20)}}, outback::tradeno == "R0");
+    open("pctmded");
+    fill("pchoice_w1.xendno", "C1");
+    click("opkey1/總表");
+    click("prvbtn");
+    const Printed& documents = printed.last();
+    EXPECT_EQ(documents.layout, "rpctmdedt");
+    EXPECT_THAT(documents.document.unsetNames, IsEmpty());
+    EXPECT_THAT(figures(documents), ElementsAre("40", "960", "20", "1240", "0", "300"));
+    EXPECT_THAT(textsOf(documents.rows, documentColumns),
+                ElementsAre("上期未收|u|40", "R1|a|20", "S00002||500", "S00003||400", "S00005||60"));
+
+    click("opkey1/明細表");
+    fill("pchoice_x1.xbeginno", "2024.05.25");
+    fill("pchoice_x1.xendno", "2024.05.31");
+    click("prvbtn");
+    EXPECT_THAT(messages(), ElementsAre("查無資料"));
+    EXPECT_EQ(printed.size(), 1);
+}
+
+TEST_F(Statements, TheReceivableListsNegateReturnsAndMarkTheirState)
+{
+    const std::vector<Field> columns{outp::tradeno, outp::recpno, outp::amount, outp::tamount};
+    open("ptctmde1");
+    fill("getkey1", "11305");
+    fill("getkey2", "11305");
+    fill("pchoice_w1.xendno", "C1");
+    click("prvbtn");
+    EXPECT_EQ(printed.last().layout, "rptctmde3");
+    EXPECT_THAT(printed.last().document.unsetNames, IsEmpty());
+    EXPECT_THAT(textsOf(printed.last().rows, columns),
+                ElementsAre("S00002||500|500", "S00003||400|400", "R1|退貨未沖|-20|20"));
+
+    open("ptctmde2");
+    click("opkey1/已沖");
+    click("prvbtn");
+    EXPECT_EQ(printed.last().layout, "rptctmde5");
+    EXPECT_THAT(textsOf(printed.last().rows, columns), ElementsAre("S00001||300|300"));
+    click("opkey1/未沖");
+    click("chkbox1");
+    click("prvbtn");
+    EXPECT_EQ(printed.last().layout, "rptctmde4");
+    EXPECT_THAT(textsOf(printed.last().rows, columns),
+                ElementsAre("S00002||500|500", "S00003||400|400", "S00004||50|50", "S00005||60|60",
+                            "R0|退貨未沖|-10|10", "R1|退貨未沖|-20|20"));
+}
+
 } // namespace
 } // namespace zf::test
