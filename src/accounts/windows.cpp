@@ -12,6 +12,7 @@ void registerWindows()
     registerStatementWindows();
     registerSummaryWindows();
     registerReceivableLists();
+    registerEnvelopeWindows();
 }
 
 } // namespace zf::accounts

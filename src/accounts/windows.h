@@ -13,5 +13,6 @@ void registerWriteOffLists();
 void registerStatementWindows();
 void registerSummaryWindows();
 void registerReceivableLists();
+void registerEnvelopeWindows();
 
 } // namespace zf::accounts
