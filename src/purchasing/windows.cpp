@@ -1,0 +1,7 @@
+#include "purchasing/windows.h"
+
+namespace zf::purchasing {
+
+void registerWindows() {}
+
+} // namespace zf::purchasing
