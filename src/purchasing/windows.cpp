@@ -8,8 +8,10 @@ void registerWindows()
 {
     registerPurchaseWindow();
     registerReturnWindow();
+    registerRequisitionWindow();
     registerPurchaseDialogs();
     registerPurchaseFinders();
+    registerRequisitionFinders();
 }
 
 } // namespace zf::purchasing
