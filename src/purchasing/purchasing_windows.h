@@ -9,5 +9,6 @@ void registerRequisitionWindow();
 void registerPurchaseDialogs();
 void registerPurchaseFinders();
 void registerRequisitionFinders();
+void registerPurchasePrints();
 
 } // namespace zf::purchasing

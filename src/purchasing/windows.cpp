@@ -12,6 +12,7 @@ void registerWindows()
     registerPurchaseDialogs();
     registerPurchaseFinders();
     registerRequisitionFinders();
+    registerPurchasePrints();
 }
 
 } // namespace zf::purchasing
