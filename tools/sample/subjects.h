@@ -16,6 +16,8 @@ void addParties();
 void addGoods();
 /// ADMIN with every right, and the clerk AMY, who may not delete. Neither has a password, and the login is off.
 void addUsers();
+/// Requisitions, purchases into warehouse 01 before the sales, and a return of some of the first purchase.
+void addPurchases();
 /// Six slips of the last two months out of warehouse 01, the second of them paid in cash.
 void addSalesSlips();
 
