@@ -4,6 +4,7 @@
 #include "customise/windows.h"
 #include "framework/accessories/accessories.h"
 #include "master/windows.h"
+#include "purchasing/windows.h"
 #include "sales/windows.h"
 #include "services/procedures/basic.h"
 #include "services/procedures/tool_procedures.h"
@@ -42,6 +43,7 @@ void registerAllWindows()
     admin::registerWindows();
     trade::registerWindows();
     selling::registerWindows();
+    purchasing::registerWindows();
 }
 
 } // namespace zf

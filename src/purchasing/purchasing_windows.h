@@ -1,0 +1,10 @@
+#pragma once
+
+namespace zf::purchasing {
+
+// One for each file of windows.
+void registerPurchaseWindow();
+void registerPurchaseDialogs();
+void registerPurchaseFinders();
+
+} // namespace zf::purchasing
