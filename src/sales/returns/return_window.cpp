@@ -48,7 +48,7 @@ private:
             {fields("getkey7", "送貨方式", outback::sendtype).phrases(),
              fields("getkey8", "帳款月份", outback::monthsec),
              Row{slip,
-                 button("scmdbtn5", "", [this] { importSlip(); }).icon("import").tip("代入銷貨單資料").whileEditing()}},
+                 button("scmdbtn3", "", [this] { importSlip(); }).icon("import").tip("代入銷貨單資料").whileEditing()}},
             {writtenOff, fields.representative("combo1", "業務人員"), fields.representativeName("getkey17")},
             {fields.currency("combo4", "幣        別"), fields.exchangeRate("getkey15")}}};
     }
@@ -138,8 +138,10 @@ private:
 
     void priceTypedLine()
     {
-        const Record goods = lineGoods();
         Record& row = lines.current();
+        if (isBlank(row[line::goodno]))
+            return;
+        const Record goods = lineGoods();
         fillUnits(row, goods);
         row.fill(line::cost, inCurrency(goods[goods::cost], master[outback::exrate]));
         // Without it, passing the standard price would turn the price into its 0 per cent.
