@@ -3,6 +3,7 @@
 #include "admin/admin.h"
 #include "customise/windows.h"
 #include "framework/accessories/accessories.h"
+#include "inventory/windows.h"
 #include "master/windows.h"
 #include "sales/windows.h"
 #include "services/procedures/basic.h"
@@ -42,6 +43,7 @@ void registerAllWindows()
     admin::registerWindows();
     trade::registerWindows();
     selling::registerWindows();
+    inventory::registerWindows();
 }
 
 } // namespace zf
