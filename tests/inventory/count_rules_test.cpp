@@ -42,8 +42,7 @@ TEST_F(CountRules, ASerialNumberPassesTheHighestStoredOneOfItsHead)
     struct Case {
         QString counter, number, counterAfter;
     };
-    for (const auto& [counter, number, after] :
-         {Case{"K00036", "K00042", "K00042"}, {"K00044", "K00045", "K00045"}}) {
+    for (const auto& [counter, number, after] : {Case{"K00036", "K00042", "K00042"}, {"K00044", "K00045", "K00045"}}) {
         db().update(seqno::table, {{seqno::chkstockno, counter}}, {});
         EXPECT_EQ(nextCountNumber(Draw::Peek), QString("K%1").arg(counter.mid(1).toInt() + 1, 5, 10, QChar(u'0')));
         EXPECT_EQ(nextCountNumber(Draw::Take), number);
@@ -55,9 +54,9 @@ TEST_F(CountRules, TheStockOfAWarehouseOrOfAllBecomesLinesCountedAsBooked)
 {
     sample::addRows(dgoods::table, {dgoods::stno, dgoods::goodno, dgoods::quantity}, {{"W2", "A", 7}});
     const auto lines = [](const QString& warehouse) {
-        return textsOf(countLinesOfStock(warehouse, {}), {sgitem::goodno, sgitem::stno, sgitem::baseqty,
-                                                          sgitem::factqty, sgitem::tradeqty, sgitem::cost,
-                                                          sgitem::pkno});
+        return textsOf(countLinesOfStock(warehouse, {}),
+                       {sgitem::goodno, sgitem::stno, sgitem::baseqty, sgitem::factqty, sgitem::tradeqty, sgitem::cost,
+                        sgitem::pkno});
     };
     EXPECT_THAT(lines("W1"), ElementsAre("A|W1|100|100|0|60|1", "B|W1|10|10|0|200|2"));
     EXPECT_THAT(lines(""), ElementsAre("A|W1|100|100|0|60|1", "A|W2|7|7|0|60|2", "B|W1|10|10|0|200|3"));
@@ -81,15 +80,16 @@ protected:
         for (const QString& line : file)
             readings.push_back(readCollectorLine(CollectorLayout::ofFirm(), line));
         return textsOf(countLinesOfReadings(readings, countNumber),
-                       {sgitem::goodno, sgitem::stno, sgitem::baseqty, sgitem::factqty, sgitem::tradeqty,
-                        sgitem::cost, sgitem::pkno});
+                       {sgitem::goodno, sgitem::stno, sgitem::baseqty, sgitem::factqty, sgitem::tradeqty, sgitem::cost,
+                        sgitem::pkno});
     }
 };
 
 TEST_F(Collector, ReadingsAreTotalledPerGoodsAndWarehouseAgainstTheirBook)
 {
-    EXPECT_THAT(read({"B            2W1", "A           2  W1", "A       3     W1", "A       5     W2", "B           8 W1"}),
-                ElementsAre("A|W1|100|5|-95|60|1", "A|W2|0|5|5|60|2", "B|W1|10|10|0|200|3"));
+    EXPECT_THAT(
+        read({"B            2W1", "A           2  W1", "A       3     W1", "A       5     W2", "B           8 W1"}),
+        ElementsAre("A|W1|100|5|-95|60|1", "A|W2|0|5|5|60|2", "B|W1|10|10|0|200|3"));
 
     settings().set(param::collectorHasWarehouse, '0');
     settings().set(param::collectorHasQuantity, '0');

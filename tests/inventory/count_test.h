@@ -32,8 +32,8 @@ protected:
 
     static QStringList countLines()
     {
-        return stored(sgitem::table, {sgitem::goodno, sgitem::stno, sgitem::baseqty, sgitem::factqty, sgitem::tradeqty,
-                                      sgitem::pkno});
+        return stored(sgitem::table,
+                      {sgitem::goodno, sgitem::stno, sgitem::baseqty, sgitem::factqty, sgitem::tradeqty, sgitem::pkno});
     }
 };
 

@@ -44,8 +44,8 @@ QString goodsOfReading(const QString& read)
     const QString code = big5::left(read, 20);
     if (settings().flag(param::labelsCarryBarcode) != '1')
         return code;
-    const Record goods =
-        db().first(goods::table, goods::goodno == code || goods::gbarcode == big5::left(read, 25), rowIdOf(goods::table));
+    const Record goods = db().first(goods::table, goods::goodno == code || goods::gbarcode == big5::left(read, 25),
+                                    rowIdOf(goods::table));
     return goods.isStored() ? goods[goods::goodno] : code;
 }
 

@@ -14,8 +14,8 @@ class CountQuery : public Window {
 public:
     explicit CountQuery(const Opening& opening) : Window(opening, {.caption = "貨品盤點查詢"})
     {
-        setBody(Column{Group{Form{{number_}}},
-                       okAndQuit([this] { finish(Outcome::chosen(number_.text().trimmed())); })});
+        setBody(
+            Column{Group{Form{{number_}}}, okAndQuit([this] { finish(Outcome::chosen(number_.text().trimmed())); })});
     }
 
 private:
@@ -47,10 +47,10 @@ private:
         const int order = std::clamp(order_.integer(), 1, 5);
         const Records rows = db().query(
             "SELECT sgitem.goodno, sgitem.stno, baseqty, factqty, tradeqty, unreqty, sgitem.cost AS [cost_a:decimal],"
-            "lotno, pkno, tradeno, goods.goodname, goods.cost AS [cost_b:decimal], goods.model"
+            "lotno, pkno, tradeno, goods.goodname, goods.cost AS [cost_b:decimal], goods.model "
             "FROM sgitem LEFT JOIN goods ON goods.goodno = sgitem.goodno" +
-            where(sgitem::tradeno == number && sgitem::stno == warehouse_.text()) + "ORDER BY" +
-            orders.at(order - 1) + "," + rowIdOf(sgitem::table));
+            where(sgitem::tradeno == number && sgitem::stno == warehouse_.text()) + "ORDER BY" + orders.at(order - 1) +
+            "," + rowIdOf(sgitem::table));
         if (rows.empty()) {
             msgbox("S無資料");
             return;
@@ -78,12 +78,11 @@ private:
 
 void inventory::registerCountFinders()
 {
-    registerWindow(PickList{.name = "seekchkst",
-                            .caption = "貨品盤點查詢視窗",
-                            .view = views::sgoods_sv,
-                            .columns = {{"盤點單號", sgoods::tradeno},
-                                        {"盤點日期", sgoods::datadate},
-                                        {"庫 別", sgoods::stno}}});
+    registerWindow(
+        PickList{.name = "seekchkst",
+                 .caption = "貨品盤點查詢視窗",
+                 .view = views::sgoods_sv,
+                 .columns = {{"盤點單號", sgoods::tradeno}, {"盤點日期", sgoods::datadate}, {"庫 別", sgoods::stno}}});
     registerWindow<CountQuery>("chkstsfmt");
     registerWindow(Browse{.name = "lookchsbrs",
                           .caption = "盤點資料瀏覽",

@@ -1,6 +1,6 @@
+#include "inventory/counts/count_import.h"
 #include "core/big5.h"
 #include "inventory/counts/collector.h"
-#include "inventory/counts/count_import.h"
 #include "inventory/windows.h"
 #include "master/shapes/file_field.h"
 #include "platform/paths.h"

@@ -30,7 +30,8 @@ public:
         setFocusKey(Qt::Key_F5, "form1.getkey1");
 
         Button& load = button("scmdbtn2", "代庫別", [this] { loadWarehouse(); }).tip("按左鍵由庫別抓取資料");
-        Button& import = button("Readbarcode", "", [this] { importCollectorFile(); }).icon("barcode").tip("盤點資料匯入");
+        Button& import =
+            button("Readbarcode", "", [this] { importCollectorFile(); }).icon("barcode").tip("盤點資料匯入");
         addHelpBar("CH21");
         setBody(Column{header(load.whileEditing(), import.whileEditing()), Stretch{lineGrid}});
     }
@@ -50,16 +51,15 @@ private:
         };
         Button& calendar = button("scmdbtn1", "", pickDay).icon("calendar").tip("萬年曆").whileEditing();
         Input& warehouse = input("getkey2", "代入庫別", {master, sgoods::stno}).lookUp(lookups::warehouse);
-        const bool clerkLocked = settings().flag(param::lockStockCountClerk1) == '1' &&
-                                 settings().flag(param::lockStockCountClerk2) == '1';
+        const bool clerkLocked =
+            settings().flag(param::lockStockCountClerk1) == '1' && settings().flag(param::lockStockCountClerk2) == '1';
         Input& clerk = input("getkey3", "盤點人員", {master, sgoods::salesno}).lookUp(lookups::representative);
         clerk.enabledWhen([clerkLocked] { return !clerkLocked; });
         Input& remark = memo("getkey4", "備　　註", {master, sgoods::remark}, 2).phrases();
 
         import.visible(settings().flag(param::countImportModule) == '1');
-        return Group{Form{{number, Row{date, calendar}, Row{load, import, Stretch{}}},
-                          {warehouse, clerk},
-                          {Span{remark, 3}}}};
+        return Group{
+            Form{{number, Row{date, calendar}, Row{load, import, Stretch{}}}, {warehouse, clerk}, {Span{remark, 3}}}};
     }
 
     void addColumns()
@@ -70,9 +70,10 @@ private:
             if (const Outcome found = open("getgoods"); found && !isBlank(found.key))
                 code.setValue(found.key);
         });
-        lineGrid.column("貨品名稱", [](const Record& line) {
-                    return lookUp(goods::goodno, line[sgitem::goodno])[goods::goodname];
-                }).width(20);
+        lineGrid
+            .column("貨品名稱",
+                    [](const Record& line) { return lookUp(goods::goodno, line[sgitem::goodno])[goods::goodname]; })
+            .width(20);
         lineGrid.column("庫     別", sgitem::stno).lookUp(lookups::warehouse).width(8).onLeft([this] {
             Record& line = lines.current();
             line.set(sgitem::baseqty, bookQuantity(line[sgitem::stno], line[sgitem::goodno], storedNumber()));
@@ -109,7 +110,10 @@ private:
 
     bool serialNumbers() const { return settings().flag(param::stockCountNumbering) == '0'; }
     /// The number under which this count's lines are stored; none while it is new.
-    QString storedNumber() const { return master.current().isStored() ? master.original()[sgoods::tradeno] : QString(); }
+    QString storedNumber() const
+    {
+        return master.current().isStored() ? master.original()[sgoods::tradeno] : QString();
+    }
 
     void takeDifference()
     {
@@ -134,10 +138,7 @@ private:
     }
 
     /// Lines already typed are replaced only when the user agrees.
-    bool mayReplaceLines(const QString& question)
-    {
-        return std::ranges::none_of(lines, hasGoods) || confirm(question);
-    }
+    bool mayReplaceLines(const QString& question) { return std::ranges::none_of(lines, hasGoods) || confirm(question); }
 
     void loadWarehouse()
     {

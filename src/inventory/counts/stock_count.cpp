@@ -133,8 +133,8 @@ QString saveCount(Document count)
         header.set(sgoods::tradeno, nextCountNumber(Draw::Take));
     completeCount(header, lines);
     header.set(sgoods::imaxno, lines.empty() ? 0 : std::ranges::max(lines, {}, [](const Record& line) {
-        return line[sgitem::pkno];
-    })[sgitem::pkno]);
+                   return line[sgitem::pkno];
+               })[sgitem::pkno]);
     db().transaction([&] { writeCount(header, lines); });
     return header[sgoods::tradeno];
 }
