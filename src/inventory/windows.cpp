@@ -9,7 +9,7 @@ void registerWindows()
     registerCountWindow();
     registerCountImport();
     registerCountFinders();
-    registerWindow(BatchPicker{.name = "ogoodadd", .quantityCaption = "本次數量"});
+    registerWindow(BatchPicker{.name = "ogoodadd", .quantityCaption = "本次數量", .filtersByDetails = true});
 }
 
 } // namespace zf::inventory

@@ -209,3 +209,38 @@ TEST_F(CountWindow, TheQueryAndTheBrowseFindACount)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+TEST_F(CountWindow, TheBatchPickerFiltersByTheGoodsDetails)
+{
+    sample::addRows(gkind::table, {gkind::kindno}, {{"K1"}, {"K2"}});
+    sample::addRows(goods::table,
+                    {goods::goodno, goods::kindno, goods::spec, goods::supno, goods::sgoodno, goods::gbarcode},
+                    {{"C", "K1", "大號", "V1", "M-1", "471"},
+                     {"D", "K2", "小號", "V1", "M-1", "472"},
+                     {"E", "K3", "大號", "V2", "M-2", "471"}});
+    startCount();
+    struct Case {
+        std::vector<std::pair<QString, QString>> filters;
+        QStringList listed;
+    };
+    for (const auto& [filters, listed] : {Case{{}, {"A", "B", "C", "D"}},
+                                          {{{"combo2", ""}}, {"A", "B", "C", "D", "E"}},
+                                          {{{"combo1", "K2"}}, {"D"}},
+                                          {{{"規格", "大"}}, {"C"}},
+                                          {{{"主供應商", "V1"}}, {"C", "D"}},
+                                          {{{"combo2", ""}, {"原廠貨號", "M-1"}, {"條碼編號", "471"}}, {"C"}}}) {
+        click("xbrowse1.scmdbtn5");
+        for (const auto& [control, text] : filters)
+            fill(control, text);
+        click("loadbtn");
+        EXPECT_THAT(rows({"貨品代號"}), testing::ElementsAreArray(listed));
+        click("quitbtn");
+        EXPECT_THAT(messages(), ElementsAre("無資料代入"));
+    }
+}
+
+} // namespace
+} // namespace zf::test
