@@ -3,6 +3,7 @@
 #include "admin/admin.h"
 #include "customise/windows.h"
 #include "framework/accessories/accessories.h"
+#include "inventory/windows.h"
 #include "master/windows.h"
 #include "purchasing/windows.h"
 #include "sales/windows.h"
@@ -44,6 +45,7 @@ void registerAllWindows()
     trade::registerWindows();
     selling::registerWindows();
     purchasing::registerWindows();
+    inventory::registerWindows();
 }
 
 } // namespace zf
