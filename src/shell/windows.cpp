@@ -1,5 +1,6 @@
 #include "shell/windows.h"
 
+#include "accounts/windows.h"
 #include "admin/admin.h"
 #include "customise/windows.h"
 #include "framework/accessories/accessories.h"
@@ -46,6 +47,7 @@ void registerAllWindows()
     selling::registerWindows();
     purchasing::registerWindows();
     inventory::registerWindows();
+    accounts::registerWindows();
 }
 
 } // namespace zf
