@@ -166,6 +166,7 @@ private:
         if (!isBlank(row[line::goodno]))
             priceLine(row, goods, salesHistory);
         row.set(line::discrate, discountOf(row).value_or(0).orElse(100));
+        takeProfit(row);
     }
 
     void priceBatchLine(Record& row) const
