@@ -93,6 +93,49 @@ TEST_F(QuotationWindow, TheCostDialogTakesOnlyTheCost)
     EXPECT_EQ(text("totprofit"), "120");
 }
 
+TEST_F(QuotationWindow, TheCellsAndTheTaxOpenTheirDialogs)
+{
+    quote("C1", {{"A", 1, 66}});
+    settings().set(param::typedTax, '1');
+    startQuotation();
+    enter("A");
+    rightClickCell(0, "數量");
+    enter("2", "12", "1", "6", "3");
+    click("okbtn");
+    doubleClickCell(0, "單價");
+    press(Qt::Key_Return);
+    EXPECT_EQ(cell(0, "單價"), "66.00");
+    rightClickCell(0, "單價");
+    enter("", "85");
+    click("okbtn");
+    rightClickCell(0, "貨品名稱");
+    enter("加厚");
+    click("quitbtn");
+    rightClick("tax");
+    enter("10");
+    click("okbtn");
+    EXPECT_EQ(text("amount") + "|" + text("tax") + "|" + text("tamount"), "2805|281|3086");
+    saveNew();
+    EXPECT_THAT(textsOf(quotations().read("Q00002").lines,
+                        {qitem::tradeqty, qitem::pqty1, qitem::saleprice, qitem::discrate, qitem::gnote15}),
+                ElementsAre("33|2|85|85|加厚"));
+}
+
+TEST_F(QuotationWindow, TheBatchAddsSpareLinesAndTheLatestQuotedPrice)
+{
+    quote("C1", {{"B", 1, 230}});
+    settings().set(param::quotationPriceRule, '1');
+    settings().set(param::batchSpareLines, "01");
+    startQuotation();
+    click("xbrowse1.scmdbtn5");
+    click("loadbtn");
+    clickCell(1, "選擇");
+    fillCell(1, "本次報價數", "2");
+    click("okbtn");
+    EXPECT_THAT(rows(priced), ElementsAre("B|2|250.00|92|230.00|200.00|30.00", "|0|0.00|0|0.00|0.00|0.00"));
+    EXPECT_EQ(text("amount") + "|" + text("totprofit"), "460|60");
+}
+
 TEST_F(QuotationWindow, TheMatrixPriceIsForTheGoodsOfItsRoundOnly)
 {
     sample::addRows(sizegroup::table, {sizegroup::sgroupno, sizegroup::size1, sizegroup::size2}, {{"G", "S", "M"}});
