@@ -15,5 +15,9 @@ void registerReturnWindow();
 void registerReturnDialogs();
 void registerReturnFinders();
 void registerReturnPrints();
+void registerQuotationWindow();
+void registerQuotationDialogs();
+void registerQuotationFinders();
+void registerQuotationPrints();
 
 } // namespace zf::selling
