@@ -11,5 +11,9 @@ void registerUnitSlipWindow();
 void registerSlipDialogs();
 void registerSlipFinders();
 void registerSlipPrints();
+void registerReturnWindow();
+void registerReturnDialogs();
+void registerReturnFinders();
+void registerReturnPrints();
 
 } // namespace zf::selling
