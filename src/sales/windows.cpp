@@ -9,6 +9,8 @@ void registerWindows()
     registerSlipDialogs();
     registerSlipFinders();
     registerSlipPrints();
+    registerPeriodLists();
+    registerSalesAnalyses();
 }
 
 } // namespace zf::selling

@@ -11,5 +11,7 @@ void registerUnitSlipWindow();
 void registerSlipDialogs();
 void registerSlipFinders();
 void registerSlipPrints();
+void registerPeriodLists();
+void registerSalesAnalyses();
 
 } // namespace zf::selling
