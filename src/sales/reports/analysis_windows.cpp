@@ -26,7 +26,7 @@ class GoodsProfit : public SalesReportWindow {
 public:
     explicit GoodsProfit(const Opening& opening) : SalesReportWindow(opening, "鎖貨毛利分析表列印")
     {
-        setBody(Form{{goods_}, {Row{Piece("銷售期間"), period_}}, {Row{supplier_, supplierName_}}});
+        setBody(Form{{goods_}, {period_}, {Row{supplier_.width(10), supplierName_, Stretch{}}}});
     }
 
 private:
@@ -48,7 +48,7 @@ private:
     }
 
     Range& goods_ = codeRange("貨品代號 從", lookups::goods);
-    Range& period_ = dateRange("從", outp::tradedate);
+    Range& period_ = dateRange("銷售期間 從", outp::tradedate);
     Input& supplier_ = input("fgetkey1", "主供應商", sup::supno.type).lookUp(lookups::supplier);
     Label& supplierName_ =
         label("supname", {}).showing([this] { return lookUp(sup::supno, supplier_.value())[sup::supname]; });
