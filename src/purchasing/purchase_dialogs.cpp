@@ -44,7 +44,6 @@ void purchasing::registerPurchaseDialogs()
     // The purchase windows' tax boxes open no rate dialog, but the firm's programs may.
     registerWindow(RateDialog{.name = "getitax"});
     registerWindow(BatchPicker{.name = "ipgoodadd", .quantityCaption = "本次進貨數"});
-    registerWindow(BatchPicker{.name = "ibpgoodadd", .quantityCaption = "本次退貨數"});
     registerWindow<SupplierGoodsList>("getgoods1", {.sample = [] { return Opening{.key = "V001"}; }});
 
     const auto samplePrices = [] {

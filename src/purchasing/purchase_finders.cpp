@@ -93,10 +93,17 @@ Browse documentBrowse(const char* name, const char* caption, const DocumentKind&
 
 void purchasing::registerPurchaseFinders()
 {
-    registerFinders({purchases(), "進貨", "進貨金額"}, "seekinp", "廠商進貨單查詢視窗", "inpsfmt", "廠商進貨查詢處理",
-                    "lookinp", "進貨單據瀏覽", views::inp_sv);
+    const Words purchased{purchases(), "進貨", "進貨金額"};
+    registerFinders(purchased, "seekinp", "廠商進貨單查詢視窗", "inpsfmt", "廠商進貨查詢處理", "lookinp",
+                    "進貨單據瀏覽", views::inp_sv);
     registerFinders({purchaseReturns(), "退貨", "退貨金額"}, "seekibp", "廠商退貨單查詢視窗", "ibpsfmt",
                     "廠商退貨查詢處理", "lookinpb", "退貨單據瀏覽", views::inpback_sv);
+    // A supplier's purchases, for a return to copy.
+    registerWindow(ResultList{.name = "lookinp1",
+                              .caption = "進貨單據瀏覽",
+                              .columns = documentColumns(purchased),
+                              .result = inp::tradeno},
+                   sampleDocuments(purchases()));
     registerWindow(documentBrowse("lookinpbrs", "廠商進貨資料瀏覽", purchases(), "進貨", {}));
     registerWindow(documentBrowse("lookinpbbrs", "廠商退貨資料瀏覽", purchaseReturns(), "退貨",
                                   {{"進貨單號", inpback::otradeno}}));

@@ -24,9 +24,7 @@ public:
                .dateCaption = "進貨日期",
                .addressCaption = "交貨地址",
                .calculator = "getiqty",
-               .calculatorOpens = Input::When::Editing,
-               .remarkDialog = "inprem",
-               .batchPicker = "ipgoodadd"})
+               .calculatorOpens = Input::When::Editing})
     {
         queryWith("inpsfmt", NoChoice::FirstUnlessCancelled);
         browseWith("lookinpbrs", NoChoice::Stay);
@@ -34,7 +32,8 @@ public:
             open(settings().flag(param::printPurchaseByColour) == '1' ? "pinpcolor" : "pinput", {.key = key()});
         });
         addColumns();
-        addLineTools();
+        tools.batch("ipgoodadd", [this](Record& row) { priceUnpricedLine(row, PriceUse::Batch); });
+        addMatrix([this](Record& row) { priceUnpricedLine(row, PriceUse::Matrix); }, AfterMatrix::Sum);
 
         const Piece actions = actionButtons();
         addHelpBar("CH17");

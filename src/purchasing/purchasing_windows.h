@@ -4,6 +4,7 @@ namespace zf::purchasing {
 
 // One for each file of windows.
 void registerPurchaseWindow();
+void registerReturnWindow();
 void registerPurchaseDialogs();
 void registerPurchaseFinders();
 

@@ -54,13 +54,13 @@ Input& SupplierDocumentWindow::priceColumn(const QString& caption)
     });
 }
 
-void SupplierDocumentWindow::addLineTools()
+void SupplierDocumentWindow::addMatrix(std::function<void(Record&)> price, AfterMatrix after)
 {
-    tools.batch(described_.batchPicker, [this](Record& row) { priceUnpricedLine(row, PriceUse::Batch); });
-    tools.matrix(LineTools::Merge::ByCodeAndPrice, [this](const MatrixPick&) {
-        for (Record& row : lines)
-            priceUnpricedLine(row, PriceUse::Matrix);
+    tools.matrix(LineTools::Merge::ByCodeAndPrice, [this, price = std::move(price), after](const MatrixPick&) {
+        std::ranges::for_each(lines, price);
         sumLines();
+        if (after == AfterMatrix::SumAndTax)
+            recomputeTax();
     });
 }
 

@@ -16,8 +16,6 @@ protected:
         QString addressCaption;
         QString calculator;
         Input::When calculatorOpens;
-        QString remarkDialog;
-        QString batchPicker;
     };
 
     SupplierDocumentWindow(const Opening& opening, const DocumentKind& kind, const Described& described);
@@ -33,8 +31,9 @@ protected:
     Input& goodsCodeColumn(const QString& caption, const QString& unknownCode);
     Input& quantityColumn(const QString& caption);
     Input& priceColumn(const QString& caption);
-    /// The batch picker and the size-colour matrix, on the grid.
-    void addLineTools();
+    /// The size-colour matrix on the grid; `price` runs on every line after each round.
+    enum class AfterMatrix { Sum, SumAndTax };
+    void addMatrix(std::function<void(Record& row)> price, AfterMatrix after);
 
     Input& dateInput;
     Input& supplierInput = fields.party("廠商代號", [this](const Record& supplier) { fillInSupplier(supplier); });

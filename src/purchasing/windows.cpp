@@ -7,6 +7,7 @@ namespace zf::purchasing {
 void registerWindows()
 {
     registerPurchaseWindow();
+    registerReturnWindow();
     registerPurchaseDialogs();
     registerPurchaseFinders();
 }

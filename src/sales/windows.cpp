@@ -9,6 +9,10 @@ void registerWindows()
     registerSlipDialogs();
     registerSlipFinders();
     registerSlipPrints();
+    registerReturnWindow();
+    registerReturnDialogs();
+    registerReturnFinders();
+    registerReturnPrints();
     registerPeriodLists();
     registerSalesAnalyses();
 }

@@ -11,6 +11,10 @@ void registerUnitSlipWindow();
 void registerSlipDialogs();
 void registerSlipFinders();
 void registerSlipPrints();
+void registerReturnWindow();
+void registerReturnDialogs();
+void registerReturnFinders();
+void registerReturnPrints();
 void registerPeriodLists();
 void registerSalesAnalyses();
 

@@ -30,6 +30,7 @@ void makeFirm()
 void addDocuments()
 {
     addSalesSlips();
+    addSalesReturns();
 }
 
 } // namespace zf::sample

@@ -18,6 +18,8 @@ void addGoods();
 void addUsers();
 /// Six slips of the last two months out of warehouse 01, the second of them paid in cash.
 void addSalesSlips();
+/// Two returns against the first slips of C001 and C003, back into their warehouse.
+void addSalesReturns();
 
 /// Stores a row for each list of values.
 void addRows(const Table& table, const std::vector<Field>& fields, const std::vector<std::vector<Value>>& rows);

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace zf::accounts {
+
+void registerWindows();
+
+// One for each file of windows.
+void registerWriteOffWindows();
+void registerWriteOffFinders();
+void registerChequeDialogs();
+
+} // namespace zf::accounts
