@@ -29,6 +29,7 @@ void makeFirm()
 
 void addDocuments()
 {
+    addStockCounts();
     addSalesSlips();
 }
 
