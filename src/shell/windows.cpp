@@ -1,8 +1,10 @@
 #include "shell/windows.h"
 
+#include "accounts/windows.h"
 #include "admin/admin.h"
 #include "customise/windows.h"
 #include "framework/accessories/accessories.h"
+#include "inventory/windows.h"
 #include "master/windows.h"
 #include "purchasing/windows.h"
 #include "sales/windows.h"
@@ -44,6 +46,8 @@ void registerAllWindows()
     trade::registerWindows();
     selling::registerWindows();
     purchasing::registerWindows();
+    inventory::registerWindows();
+    accounts::registerWindows();
 }
 
 } // namespace zf

@@ -29,8 +29,11 @@ void makeFirm()
 
 void addDocuments()
 {
+    addQuotations();
+    addStockCounts();
     addPurchases();
     addSalesSlips();
+    addSalesReturns();
 }
 
 } // namespace zf::sample

@@ -41,7 +41,7 @@ void addPurchases()
     requisitions().save(documentOf(requisitions(), 70, "V001", {{"TS101-WH-S", 20, 180}, {"TS101-WH-M", 30, 180}}));
     requisitions().save(documentOf(requisitions(), 12, "V004", {{"AC001", 60, 32}, {"AC002", 48, 48}}));
 
-    const QString first = purchases().save(documentOf(purchases(), 60, "V001",
+    const QString first = purchases().save(documentOf(purchases(), 58, "V001",
                                                       {{"TS101-WH-S", 20, 180},
                                                        {"TS101-WH-M", 30, 180},
                                                        {"TS101-WH-L", 20, 180},

@@ -16,10 +16,17 @@ void addParties();
 void addGoods();
 /// ADMIN with every right, and the clerk AMY, who may not delete. Neither has a password, and the login is off.
 void addUsers();
-/// Requisitions, purchases into warehouse 01 before the sales, and a return of some of the first purchase.
+/// Three quotations at discounts of the list prices.
+void addQuotations();
+/// Opening counts of warehouses 01 and 02, before any slip.
+void addStockCounts();
+/// Requisitions, purchases into warehouse 01 after the counts and before the sales, and a return of some of the first
+/// purchase.
 void addPurchases();
 /// Six slips of the last two months out of warehouse 01, the second of them paid in cash.
 void addSalesSlips();
+/// Two returns against the first slips of C001 and C003, back into their warehouse.
+void addSalesReturns();
 
 /// Stores a row for each list of values.
 void addRows(const Table& table, const std::vector<Field>& fields, const std::vector<std::vector<Value>>& rows);
