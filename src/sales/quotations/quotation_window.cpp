@@ -72,7 +72,7 @@ private:
                    fields.taxKind("稅別"),
                    fields.tax("稅額", "getqtax"),
                    fields.excludeTax(),
-                   fields.taxRate("getotaxquot"),
+                   fields.taxRate("getotaxquot", [this] { recomputeTax(); }),
                    fields.total("stextbox2", "合計", quot::tamount)};
     }
 
