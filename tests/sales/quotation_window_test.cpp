@@ -57,6 +57,20 @@ TEST_F(QuotationWindow, AQuotationShowsCostAndProfitAndMovesNothing)
     EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|0"));
 }
 
+TEST_F(QuotationWindow, ATypedNumberMustBeGivenAndNew)
+{
+    quote("C1", {});
+    settings().set(param::quotationNumbering, '1');
+    open("quot");
+    alt('A');
+    press(Qt::Key_F3);
+    enter("Q00001");
+    EXPECT_THAT(messages(), ElementsAre("報價單號無法為空白,故不可存檔", "此編號已存在檔內"));
+    enter("P1");
+    saveNew();
+    EXPECT_THAT(stored(quot::table, {quot::quotno}), ElementsAre("Q00001", "P1"));
+}
+
 TEST_F(QuotationWindow, ATypedLineIsPricedByTheFirmsRule)
 {
     sell("C1", {{"A", 1, 77}});
