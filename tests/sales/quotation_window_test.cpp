@@ -71,6 +71,19 @@ TEST_F(QuotationWindow, ATypedNumberMustBeGivenAndNew)
     EXPECT_THAT(stored(quot::table, {quot::quotno}), ElementsAre("Q00001", "P1"));
 }
 
+TEST_F(QuotationWindow, CostsAreHiddenFromAUserWithoutTheRightButStillSaved)
+{
+    db().insert(usermark::table, {{usermark::logno, "AMY"}, {usermark::costmark, 0}});
+    settings().set(param::loginRequired, '1');
+    session().user = "AMY";
+    startQuotation();
+    enter("A", "2");
+    EXPECT_FALSE(isShown("totcost") || isShown("totprofit") || isShown("prate"));
+    EXPECT_FALSE(headings().contains("單位成本") || headings().contains("單位毛利"));
+    saveNew();
+    EXPECT_THAT(stored(quot::table, {quot::totcost, quot::totprofit}), ElementsAre("120|80"));
+}
+
 TEST_F(QuotationWindow, ATypedLineIsPricedByTheFirmsRule)
 {
     sell("C1", {{"A", 1, 77}});
