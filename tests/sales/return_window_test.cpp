@@ -273,5 +273,12 @@ TEST_F(ReturnPrint, TheSizeLayoutsMergeByGroupAndPrice)
     EXPECT_EQ(grid.variable("nTotm1"), Value(620));
 }
 
+TEST_F(ReturnPrint, ColoursOfLongGroupCodesStayApart)
+{
+    const QString number = salesReturns().save(
+        documentOf(salesReturns(), "C1", {{"ABCDEFGHIJKL-RED1-S", 1, 10}, {"ABCDEFGHIJKL-RED2-S", 2, 10}}));
+    EXPECT_THAT(textsOf(preview("poutbcolor", number).rows, {obitem::tradeqty}).mid(0, 2), ElementsAre("1", "2"));
+}
+
 } // namespace
 } // namespace zf::test
