@@ -17,6 +17,8 @@ void registerWindows()
     registerQuotationDialogs();
     registerQuotationFinders();
     registerQuotationPrints();
+    registerPeriodLists();
+    registerSalesAnalyses();
 }
 
 } // namespace zf::selling

@@ -19,5 +19,7 @@ void registerQuotationWindow();
 void registerQuotationDialogs();
 void registerQuotationFinders();
 void registerQuotationPrints();
+void registerPeriodLists();
+void registerSalesAnalyses();
 
 } // namespace zf::selling

@@ -30,6 +30,7 @@ void makeFirm()
 void addDocuments()
 {
     addQuotations();
+    addStockCounts();
     addSalesSlips();
     addSalesReturns();
 }
