@@ -146,6 +146,11 @@ TEST_F(QuotationWindow, TheCellsAndTheTaxOpenTheirDialogs)
     EXPECT_THAT(textsOf(quotations().read("Q00002").lines,
                         {qitem::tradeqty, qitem::pqty1, qitem::saleprice, qitem::discrate, qitem::gnote15}),
                 ElementsAre("33|2|85|85|加厚"));
+
+    rightClickCell(0, "數量");
+    EXPECT_EQ(frontName(), "getqtqty");
+    EXPECT_FALSE(isEditable("pqty1"));
+    click("quitbtn");
 }
 
 TEST_F(QuotationWindow, TheBatchAddsSpareLinesAndTheLatestQuotedPrice)

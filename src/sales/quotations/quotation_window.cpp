@@ -88,7 +88,7 @@ private:
         columns.groupColourAndSize();
         columns.goodsName("貨  品  名  稱", "quotrem", qitem::gnote15);
         columns.unit();
-        columns.quantity("數      量", "getqtqty");
+        columns.quantity("數      量", "getqtqty", Input::When::Always);
         columns.standardPrice().readOnly();
         columns.discount();
 
