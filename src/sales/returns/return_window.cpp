@@ -152,7 +152,7 @@ private:
         row.fill(line::saleprice2, goods[goods::listprice]);
         if (pricesEveryLine() || row[line::saleprice].isZero())
             priceLine(row, goods);
-        row.set(line::discrate, discountOf(row).value_or(100));
+        row.set(line::discrate, discountOf(row).value_or(0).orElse(100));
     }
 
     void priceBatchLine(Record& row) const
