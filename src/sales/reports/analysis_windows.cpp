@@ -184,7 +184,8 @@ class PickingList : public SalesReportWindow {
 public:
     explicit PickingList(const Opening& opening) : SalesReportWindow(opening, "每日銷貨檢貨報表列印")
     {
-        const Piece allWhenBlank = "(空白表示全部)";
+        // Each note is a widget of its own.
+        const QString allWhenBlank = "(空白表示全部)";
         setBody(Form{{period_},
                      {customers_},
                      {warehouses_},

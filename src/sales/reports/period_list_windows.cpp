@@ -167,7 +167,7 @@ class RepresentativeSales : public SalesReportWindow {
 public:
     explicit RepresentativeSales(const Opening& opening) : SalesReportWindow(opening, "業務銷貨明細列印")
     {
-        setBody(Form{{period_}, {representative_, name_}});
+        setBody(Form{{period_}, {Row{representative_.width(10), name_.width(10), Stretch{}}}});
     }
 
 private:
