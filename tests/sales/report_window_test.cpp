@@ -136,6 +136,10 @@ TEST_F(ReportWindows, OnlyTheUserFieldsTheFirmSwitchedOnAreShown)
     EXPECT_FALSE(isShown("getkey2"));
     EXPECT_TRUE(isShown("getkey3"));
     EXPECT_EQ(control("getkey3").caption(), "車號");
+    fill("getkey3", "ABC-123");
+    click("prvbtn");
+    EXPECT_TRUE(printed.last().rows.empty());
+    EXPECT_EQ(printed.last().variable("cUdfkey2"), Value("ABC-123"));
 }
 
 } // namespace
