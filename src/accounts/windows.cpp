@@ -7,6 +7,8 @@ void registerWindows()
     registerWriteOffWindows();
     registerWriteOffFinders();
     registerChequeDialogs();
+    registerWriteOffPrints();
+    registerWriteOffLists();
 }
 
 } // namespace zf::accounts

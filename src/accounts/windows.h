@@ -8,5 +8,7 @@ void registerWindows();
 void registerWriteOffWindows();
 void registerWriteOffFinders();
 void registerChequeDialogs();
+void registerWriteOffPrints();
+void registerWriteOffLists();
 
 } // namespace zf::accounts

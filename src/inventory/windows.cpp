@@ -9,6 +9,8 @@ void registerWindows()
     registerCountWindow();
     registerCountImport();
     registerCountFinders();
+    registerRecount();
+    registerStockReports();
     registerWindow(BatchPicker{.name = "ogoodadd", .quantityCaption = "本次數量", .filtersByDetails = true});
 }
 

@@ -7,5 +7,7 @@ void registerWindows();
 void registerCountWindow();
 void registerCountImport();
 void registerCountFinders();
+void registerRecount();
+void registerStockReports();
 
 } // namespace zf::inventory

@@ -38,12 +38,16 @@ void purchasing::registerPurchaseDialogs()
 {
     registerPackCalculator("getiqty", "進貨數量計算");
     registerPackCalculator("getibqty", "退貨數量計算");
+    registerPackCalculator("getpoqty", "採購數量計算");
+    registerRemarkDialog("preitemrem", "請購明細備註欄位輸入視窗");
     registerRemarkDialog("inprem", "備註");
     registerRemarkDialog("inpbrem", "備註");
     registerWindow(RateDialog{.name = "getotax2", .inPlace = true});
     // The purchase windows' tax boxes open no rate dialog, but the firm's programs may.
     registerWindow(RateDialog{.name = "getitax"});
+    registerWindow(RateDialog{.name = "getpotax"});
     registerWindow(BatchPicker{.name = "ipgoodadd", .quantityCaption = "本次進貨數"});
+    registerWindow(BatchPicker{.name = "pogoodadd", .quantityCaption = "本次請購數", .filtersByName = false});
     registerWindow<SupplierGoodsList>("getgoods1", {.sample = [] { return Opening{.key = "V001"}; }});
 
     const auto samplePrices = [] {

@@ -1,18 +1,14 @@
 #include "core/big5.h"
+#include "framework/finders/listing.h"
 #include "master/address/address_dialog.h"
 #include "purchasing/purchase_documents.h"
 #include "purchasing/purchasing_windows.h"
 #include "purchasing/supplier_document_window.h"
+#include "purchasing/supplier_terms.h"
+#include "trade/window/document_finders.h"
 
 namespace zf {
 namespace {
-
-/// As purchases state them: "月結 30 天內期票".
-QString supplierTerms(const Record& supplier)
-{
-    return (supplier[sup::paytype] == 1 ? "貨到" : "月結") + big5::padLeft(QString::number(supplier[sup::payday]), 3) +
-           " 天內期票";
-}
 
 class PurchaseWindow : public SupplierDocumentWindow {
 public:
@@ -86,7 +82,51 @@ private:
                    fields.total("stextbox2", "總計金額", inp::tamount)};
     }
 
-    Piece actionButtons() { return Row{barcodes.buttons(), Stretch{}}; }
+    Piece actionButtons()
+    {
+        const auto import = [this] { importRequisition(); };
+        return Row{button("image6", "", import).icon("copy").tip("代入請購單資料或按快速鍵Alt+Q").whileEditing(),
+                   button("scmdbtn3", "代請購", import).key('Q').tip("代入請購單資料").whileEditing(),
+                   barcodes.buttons(), Stretch{}};
+    }
+
+    /// One of the supplier's requisitions or, while there is no supplier, any requisition by its number.
+    void importRequisition()
+    {
+        const bool bySupplier = !isBlank(partyCode());
+        QString number;
+        if (bySupplier) {
+            Records found(db().query(withPartyNames(requisitions()) + where(prepo::table[prepo::supno] == partyCode()) +
+                                     "ORDER BY" + inDateOrder(requisitions())));
+            if (found.empty()) {
+                msgbox("S 請購單資料中,並無此客戶的資料");
+                return;
+            }
+            number = open("lookprepo1", {.argument = Listing(std::move(found))}).key;
+        } else {
+            number = open("choiceprepo").key;
+        }
+        if (isBlank(number))
+            return;
+        Document requisition = requisitions().read(number);
+        if (!requisition.header.isStored()) {
+            msgbox("S 無資料");
+            return;
+        }
+
+        if (!bySupplier) {
+            header().assign(requisition.header, {prepo::supno, prepo::curtype, prepo::exrate, prepo::payment});
+            const Record supplier = party();
+            header().fill(inp::addresss, supplier[sup::addresss]);
+            fillAccountMonth(supplier[sup::debtday]);
+        }
+        requisition.lines.sortBy({poitem::goodno});
+        if (!tools.replaceLines(requisition.lines, "Y 目前進貨明細中有資料,是否刪除"))
+            return;
+        if (!bySupplier)
+            tools.addSpareLines();
+        sumLines();
+    }
 
     void fillInSupplier(const Record& supplier) override
     {

@@ -5,7 +5,10 @@ namespace zf::purchasing {
 // One for each file of windows.
 void registerPurchaseWindow();
 void registerReturnWindow();
+void registerRequisitionWindow();
 void registerPurchaseDialogs();
 void registerPurchaseFinders();
+void registerRequisitionFinders();
+void registerPurchasePrints();
 
 } // namespace zf::purchasing

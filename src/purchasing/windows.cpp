@@ -8,8 +8,11 @@ void registerWindows()
 {
     registerPurchaseWindow();
     registerReturnWindow();
+    registerRequisitionWindow();
     registerPurchaseDialogs();
     registerPurchaseFinders();
+    registerRequisitionFinders();
+    registerPurchasePrints();
 }
 
 } // namespace zf::purchasing

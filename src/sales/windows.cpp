@@ -13,6 +13,10 @@ void registerWindows()
     registerReturnDialogs();
     registerReturnFinders();
     registerReturnPrints();
+    registerQuotationWindow();
+    registerQuotationDialogs();
+    registerQuotationFinders();
+    registerQuotationPrints();
     registerPeriodLists();
     registerSalesAnalyses();
 }

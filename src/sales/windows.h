@@ -15,6 +15,10 @@ void registerReturnWindow();
 void registerReturnDialogs();
 void registerReturnFinders();
 void registerReturnPrints();
+void registerQuotationWindow();
+void registerQuotationDialogs();
+void registerQuotationFinders();
+void registerQuotationPrints();
 void registerPeriodLists();
 void registerSalesAnalyses();
 

@@ -61,6 +61,7 @@ protected:
     {
         WriteOff writeOff = blankWriteOff(receipts());
         writeOff.header.set(cashin::cashino, number)
+            .set(cashin::datadate, today())
             .set(cashin::ctmno, "C1")
             .set(cashin::cashpay, cash)
             .set(cashin::totpay, cash);

@@ -154,6 +154,46 @@ TEST_F(ReturnWindow, ASlipIsImportedByCustomerOrByNumberAndTypedLinesAreNotLostU
     EXPECT_THAT(messages(), IsEmpty());
 }
 
+TEST_F(ReturnWindow, TheCellsAndTheTaxOpenTheirDialogs)
+{
+    sell("C1", {{"A", 1, 77}});
+    settings().set(param::typedTax, '1');
+    startReturn();
+    enter("A");
+    rightClickCell(0, "退貨數量");
+    enter("2", "12", "1", "6", "3");
+    click("okbtn");
+    fillCell(0, "單價", "0");
+    doubleClickCell(0, "單價");
+    press(Qt::Key_Return);
+    rightClickCell(0, "貨品名稱");
+    enter("破損");
+    click("quitbtn");
+    rightClick("tax");
+    enter("10");
+    click("okbtn");
+    EXPECT_EQ(text("amount") + "|" + text("tax") + "|" + text("tamount"), "2541|254|2795");
+    saveNew();
+    EXPECT_THAT(stored(obitem::table, {obitem::tradeqty, obitem::pqty1, obitem::saleprice, obitem::rem}),
+                ElementsAre("33|2|77|破損"));
+}
+
+TEST_F(ReturnWindow, TheBatchPickerOffersWhatTheCustomerHasReturned)
+{
+    salesReturns().save(documentOf(salesReturns(), "C1", {{"B", 1, 240}, {"B", 2, 240}}));
+    settings().set(param::costRule, '0');
+    startReturn();
+    click("xbrowse1.scmdbtn5");
+    click("opkey1/銷退資料檔");
+    click("loadbtn");
+    EXPECT_THAT(rows({"貨品代號"}), ElementsAre("B"));
+    clickCell(0, "選擇");
+    fillCell(0, "本次出貨數", "3");
+    click("okbtn");
+    EXPECT_THAT(rows({"貨品代號", "退貨數量", "單價", "單位成本"}), ElementsAre("B|3|250.00|180.00"));
+    EXPECT_EQ(text("amount"), "750");
+}
+
 TEST_F(ReturnWindow, TheQueryAndTheBrowseFindReturns)
 {
     for (const char* customer : {"C2", "C1", "C1"})

@@ -29,6 +29,8 @@ void makeFirm()
 
 void addDocuments()
 {
+    addQuotations();
+    addStockCounts();
     addSalesSlips();
     addSalesReturns();
 }

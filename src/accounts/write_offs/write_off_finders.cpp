@@ -10,7 +10,8 @@ namespace {
 struct FinderTexts {
     const WriteOffSide& side;
     View seekView;
-    QString pickList;
+    /// Kept by the fields that open it.
+    const char* pickList;
     QString pickListCaption;
     QString query;
     QString queryCaption;
@@ -98,9 +99,9 @@ void registerFinders(const FinderTexts& texts)
 
     const auto criteria = [&texts, key](QueryWindow& query) -> Piece {
         const WriteOffSide& side = texts.side;
-        const DocumentCriteria common(
-            query, {*side.header.table, key, side.party, (*side.header.table)[cashin::datadate]},
-            qPrintable(texts.pickList), texts.partySearch, {"沖帳單號", "查詢沖帳日期範圍 從:"});
+        const DocumentCriteria common(query,
+                                      {*side.header.table, key, side.party, (*side.header.table)[cashin::datadate]},
+                                      texts.pickList, texts.partySearch, {"沖帳單號", "查詢沖帳日期範圍 從:"});
         if (texts.partySearch.isEmpty())
             common.partySearch.withdraw();
         else

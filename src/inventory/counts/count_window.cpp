@@ -57,9 +57,15 @@ private:
         clerk.enabledWhen([clerkLocked] { return !clerkLocked; });
         Input& remark = memo("getkey4", "備　　註", {master, sgoods::remark}, 2).phrases();
 
+        Input& warehouseName =
+            input("getkey5", "", [this] { return lookUp(stock::stno, master[sgoods::stno])[stock::stname]; }).width(14);
+        Input& clerkName = input("getkey6", "", [this] {
+                               return lookUp(sales::salesno, master[sgoods::salesno])[sales::salesname];
+                           }).width(14);
         import.visible(settings().flag(param::countImportModule) == '1');
-        return Group{
-            Form{{number, Row{date, calendar}, Row{load, import, Stretch{}}}, {warehouse, clerk}, {Span{remark, 3}}}};
+        return Group{Form{{number, Row{date, calendar}, Row{load, import, Stretch{}}},
+                          {Row{warehouse, warehouseName}, Row{clerk, clerkName}},
+                          {Span{remark, 3}}}};
     }
 
     void addColumns()

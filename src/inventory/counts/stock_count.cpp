@@ -44,7 +44,7 @@ Decimal bookQuantity(const QString& warehouse, const QString& goodsCode, const Q
 {
     Decimal booked = stockIn(warehouse, goodsCode).value_or(0);
     if (!isBlank(countNumber))
-        booked -= db().decimal("SELECT total(tradeqty) FROM sgitem" +
+        booked -= db().decimal("SELECT coalesce(sum(tradeqty), 0) FROM sgitem" +
                                where(linesOf(countNumber) && sgitem::stno == warehouse && sgitem::goodno == goodsCode));
     return booked;
 }

@@ -12,7 +12,7 @@ void selling::registerReturnDialogs()
     registerWindow(RateDialog{.name = "getobtaxrate", .inPlace = true});
     registerRemarkDialog("outbrem", "備註");
     registerWindow(BatchPicker{.name = "opgoodaddo",
-                               .quantityCaption = "本次退貨數",
+                               .quantityCaption = "本次出貨數",
                                .histories = {{"銷貨資料檔", &opitem::table}, {"銷退資料檔", &obitem::table}}});
 }
 

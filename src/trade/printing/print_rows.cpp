@@ -26,14 +26,12 @@ QString printedSize(const QString& code)
     return printed.isEmpty() ? code : printed;
 }
 
-Records withCodeParts(const Records& lines)
+Records withCodeParts(const Records& lines, const QString& separator)
 {
     std::vector<Field> more{goodname, itemno, mcolor, citemno, msize, msize2};
     for (int column = 1; column <= SizeGrid::columns; ++column)
         more.push_back(sizeq1.plus(column - 1));
 
-    const QString chosen = settings().text(param::codeSeparator);
-    const QString separator = chosen.isEmpty() || chosen == "0" ? "-" : chosen;
     Records rows = lines.with(more);
     for (Record& row : rows) {
         const QString code = row[line::goodno].trimmed();
@@ -114,9 +112,20 @@ void addFooterLines(ReportVariables& variables, const QString& footerCode)
         variables[QString("cLine_%1").arg(number)] = isBlank(footerCode) ? "" : footer[sig::line_1.plus(number - 1)];
 }
 
+QString codeSeparator()
+{
+    const QString chosen = settings().text(param::codeSeparator);
+    return chosen.isEmpty() || chosen == "0" ? "-" : chosen;
+}
+
 SizeGrid foldBySize(const Records& lines)
 {
-    Records split = withCodeParts(lines);
+    return foldBySize(lines, codeSeparator());
+}
+
+SizeGrid foldBySize(const Records& lines, const QString& separator)
+{
+    Records split = withCodeParts(lines, separator);
     std::map<QString, QString, big5::Less> codeOfHeading;
     for (const Record& row : split)
         codeOfHeading.try_emplace(row[msize2], row[msize]);

@@ -31,5 +31,9 @@ struct SizeGrid {
 /// A goods code reads item, colour and size with the firm's separator between them; parts that it lacks are blank.
 /// Sizes beyond the last column go into that.
 SizeGrid foldBySize(const Records& lines);
+/// The same with another separator.
+SizeGrid foldBySize(const Records& lines, const QString& separator);
+/// The separator between item, colour and size of the firm's codes; '-' when it has none.
+QString codeSeparator();
 
 } // namespace zf

@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "master/parties/party.h"
+#include "schema/views.h"
 #include "services/numbering.h"
 
 namespace zf {
