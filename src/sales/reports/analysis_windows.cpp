@@ -137,7 +137,8 @@ private:
     {
         const GoodsTotalsAsked asked{boundsOf(period_),     boundsOf(customers_),     boundsOf(goods_),
                                      boundsOf(warehouses_), withReturns_.isChecked(), ranked_.isChecked()};
-        const QString ranking = asked.rankedByQuantity ? "r" : "";
+        const bool atCost = atCost_.isChecked();
+        const QString layout = QString("rpdcgpro%1%2").arg(asked.rankedByQuantity ? "r" : "", atCost ? "2" : "");
         ReportVariables variables = withDecimals({{"dBdate", period_.from.value()},
                                                   {"dEdate", period_.to.value()},
                                                   {"cBgoodno", goods_.from.value()},
@@ -147,15 +148,15 @@ private:
                                                   {"cBstno", warehouses_.from.value()},
                                                   {"cEstno", warehouses_.to.value()},
                                                   {"nOBmark", asked.withReturns ? 1 : 0},
-                                                  {"nStno", atCost_.isChecked() ? 1 : 0},
+                                                  {"nStno", atCost ? 1 : 0},
                                                   {"nQrank", asked.rankedByQuantity ? 1 : 0}});
-        if (!atCost_.isChecked()) {
+        if (!atCost) {
             const Records rows = goodsTotals(asked);
             if (rows.empty()) {
                 msgbox("S 查無資料");
                 return;
             }
-            runReport({.layout = "rpdcgpro" + ranking, .rows = rows, .variables = variables}, output);
+            runReport({.layout = layout, .rows = rows, .variables = variables}, output);
             return;
         }
         const std::vector<WarehouseTotals> parts = goodsCostsByWarehouse(asked);
@@ -166,7 +167,7 @@ private:
         for (const WarehouseTotals& part : parts) {
             variables["lcStno"] = part.warehouse;
             variables["lcStname"] = part.name;
-            if (!runReport({.layout = "rpdcgpro" + ranking + "2", .rows = part.rows, .variables = variables}, output))
+            if (!runReport({.layout = layout, .rows = part.rows, .variables = variables}, output))
                 return;
         }
     }
