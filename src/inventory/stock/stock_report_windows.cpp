@@ -178,6 +178,118 @@ private:
     Input& zeroRows_ = options("opkey1", "結存為零", {"顯示", "全部為零不顯示", " 本期結存為零不顯示"});
 };
 
+class GoodsStockWindow : public ReportWindow {
+public:
+    explicit GoodsStockWindow(const Opening& opening)
+        : ReportWindow(opening, {.caption = "貨品庫存報表列印", .modal = false})
+    {
+        unit_.setValue(3);
+        setBody(Form{{codes_}, {Row{kind_, Stretch{}}}, {unit_}, {zeros_}, {stopped_}, {Row{supplier_, Stretch{}}}});
+    }
+
+private:
+    void run(const Output& output) override
+    {
+        const auto unit = static_cast<UnitKind>(std::clamp(unit_.integer(), 1, 3));
+        const Sql ofKind = kind_.isEmpty() ? Sql() : goods::kindno == kind_.text();
+        Records rows = db().query("SELECT goods.*, sup.supname FROM goods LEFT JOIN sup ON sup.supno = goods.supno" +
+                                  where(codes_.covers(goods::goodno) && ofKind) + "ORDER BY goods.goodno," +
+                                  rowIdOf(goods::table));
+        if (rows.empty()) {
+            msgbox("W無此資料");
+            return;
+        }
+        // The totals count what the choices below drop.
+        const Decimal totalCost = rows.sum(goods::cost);
+        const Decimal totalPrice = rows.sum(goods::listprice);
+        for (Record& row : rows)
+            convertToUnit(row, unit);
+        const QString supplier = supplier_.text();
+        rows.removeIf([&](const Record& row) {
+            return (zeros_.integer() == 2 && row[goods::quantity].isZero()) ||
+                   (stopped_.integer() == 2 && row[goods::stopmark] == 1) ||
+                   (!isBlank(supplier) && row[goods::supno] != supplier);
+        });
+        runReport({.layout = "rpgqty",
+                   .rows = rows,
+                   .variables = withDecimals({{"xBeginno", codes_.from.text()},
+                                              {"xEndno", codes_.to.text()},
+                                              {"cKindno", big5::padRight(kind_.text(), 10)},
+                                              {"cSupno", supplier},
+                                              {"cUnit", unitCaption(unit)},
+                                              {"nTotcost", totalCost},
+                                              {"nTotprice", totalPrice}})},
+                  output);
+    }
+
+    Range& codes_ = codeRange("貨品代號 從", lookups::goods);
+    Input& kind_ = combo("combo1", "貨品類別", goods::kindno.type, choices::goodsKinds());
+    Input& unit_ = options("opkey1", "單位種類", {"大單位", "中單位", "單 位"});
+    Input& zeros_ = options("opkey2", "庫存為零是否列印", {"是", "否"});
+    Input& stopped_ = options("opkey3", "停產是否列印", {"是", "否"});
+    Input& supplier_ = input("getkey1", "主供應商", goods::supno.type).lookUp(lookups::supplier);
+};
+
+class StockValueWindow : public ReportWindow {
+public:
+    explicit StockValueWindow(const Opening& opening)
+        : ReportWindow(opening, {.caption = "庫存總值明細表", .modal = false})
+    {
+        setBody(Form{{codes_}, {zeros_}, {layout_}});
+    }
+
+private:
+    void run(const Output& output) override
+    {
+        const Sql withStock = zeros_.integer() == 2 ? goods::quantity != 0 : Sql();
+        const bool standard = settings().flag(param::costRule) == '0';
+        const Records rows =
+            db().query(Sql("SELECT goodname, unit, quantity,") + (standard ? Sql("scost AS cost") : Sql("cost")) +
+                       ", goodno, spec, scost, gitemno, color, size FROM goods" +
+                       where(codes_.covers(goods::goodno) && withStock) + "ORDER BY goodno," + rowIdOf(goods::table));
+        runUnlessEmpty(
+            {.layout = layout_.integer() == 2 ? "rpdgtot1" : "rpdgtot",
+             .rows = rows,
+             .variables = withDecimals(
+                 {{"cBgoodno", codes_.from.text()}, {"cEgoodno", codes_.to.text()}, {"cCosdec", amountDecimals()}})},
+            output, "W無資料");
+    }
+
+    Range& codes_ = codeRange("貸品代號 從", lookups::goods);
+    Input& zeros_ = options("opkey1", "庫存為零列印", {"是", "否"});
+    Input& layout_ = options("opkey2", "列印格式", {"貨品名稱", "貨品名稱+規格"});
+};
+
+class SafetyStockWindow : public ReportWindow {
+public:
+    explicit SafetyStockWindow(const Opening& opening)
+        : ReportWindow(opening, {.caption = "貨品安全庫存明細表列印", .modal = false})
+    {
+        setBody(Form{{codes_}, {Row{shortfall_, Hint{"(0表庫存數小於安全庫存數所有貨品)"}}}});
+    }
+
+private:
+    void run(const Output& output) override
+    {
+        const Decimal shortfall = shortfall_.number();
+        const Records rows =
+            db().query("SELECT goodno, goodname, spec, quantity, safeqty, gitemno, color, size FROM goods" +
+                       where(codes_.covers(goods::goodno) && Sql("safeqty - quantity >= ?", shortfall)) +
+                       "ORDER BY goodno," + rowIdOf(goods::table));
+        runUnlessEmpty({.layout = "rpgsaftqty",
+                        .rows = rows,
+                        .variables = {{"cQtydec", quantityDecimals()},
+                                      {"xBeginno", codes_.from.text()},
+                                      {"xEndno", codes_.to.text()},
+                                      {"nSafeqty", shortfall}}},
+                       output);
+    }
+
+    Range& codes_ = codeRange("貨品代號 從", lookups::goods);
+    Input& shortfall_ =
+        input("getkey1", "過慮條件:庫存數小於安全存量數", type::decimal(13, quantityDecimals())).mask(quantityMask());
+};
+
 } // namespace
 
 void inventory::registerStockReports()
@@ -185,6 +297,9 @@ void inventory::registerStockReports()
     registerWindow<MovementListWindow>("pgio");
     registerWindow<WarehouseStockWindow>("pdgqty");
     registerWindow<MovementSummaryWindow>("pmonthg");
+    registerWindow<GoodsStockWindow>("pgqty");
+    registerWindow<StockValueWindow>("pdgtot");
+    registerWindow<SafetyStockWindow>("pgsaftqty");
 }
 
 } // namespace zf
