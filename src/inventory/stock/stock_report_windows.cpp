@@ -5,6 +5,7 @@
 #include "inventory/windows.h"
 #include "master/choices.h"
 #include "master/lookups.h"
+#include "trade/printing/print_rows.h"
 
 namespace zf {
 namespace {
@@ -24,6 +25,12 @@ void runUnlessEmpty(const Report& report, const Output& output, const QString& n
         runReport(report, output);
 }
 
+/// What another window may open the movement list with, beside the goods code as the key.
+struct MovementPeriod {
+    QDate from;
+    QDate to;
+};
+
 class MovementListWindow : public ReportWindow {
 public:
     explicit MovementListWindow(const Opening& opening)
@@ -33,7 +40,11 @@ public:
             if (const Record found = lookUp(goods::goodno, code_.text()); found.isStored())
                 name_.setValue(found[goods::goodname]);
         });
-        period_.startingWith(workingDate(), workingDate());
+        const auto period = opening.argumentAs<MovementPeriod>();
+        period_.startingWith(period.from.isValid() ? period.from : workingDate(),
+                             period.to.isValid() ? period.to : workingDate());
+        code_.setValue(opening.key);
+        name_.setValue(lookUp(goods::goodno, opening.key)[goods::goodname]);
         setBody(Form{{Row{code_, name_}}, {period_}, {Row{warehouse_, Stretch{}}}});
     }
 
@@ -95,7 +106,8 @@ public:
             if (weight_.isChecked())
                 noSubtotals_.setValue(false);
         });
-        noSubtotals_.enabledWhen([this] { return !weight_.isChecked(); });
+        noSubtotals_.enabledWhen([this] { return !bySize() && !weight_.isChecked(); });
+        weight_.enabledWhen([this] { return !bySize(); });
         setBody(Form{{codes_},
                      {warehouses_},
                      {Row{kind_, Stretch{}}},
@@ -118,19 +130,34 @@ private:
                                    .dropsZero = printing_.integer() == 1,
                                    .recountedUntil =
                                        recount_.isChecked() ? std::optional(until_.date()) : std::nullopt};
-        const QString layout = weight_.isChecked() ? "rpdgqtyw" : noSubtotals_.isChecked() ? "rpdgqty2" : "rpdgqty";
-        runUnlessEmpty({.layout = layout,
-                        .rows = stockByWarehouse(asked),
-                        .variables = withDecimals({{"xBeginno", asked.firstGoods},
-                                                   {"xEndno", asked.lastGoods},
-                                                   {"xBstno", asked.firstWarehouse},
-                                                   {"xEstno", asked.lastWarehouse},
-                                                   {"cKindno", big5::padRight(asked.kind, 10)},
-                                                   {"dEnddate", until_.date()},
-                                                   {"cUnit", unitCaption(unit)},
-                                                   {"cK", asked.kind.isEmpty() ? QString("全部") : asked.kind}})},
-                       output);
+        Records rows = stockByWarehouse(asked);
+        if (rows.empty()) {
+            msgbox("W無此資料");
+            return;
+        }
+        QString layout = weight_.isChecked() ? "rpdgqtyw" : noSubtotals_.isChecked() ? "rpdgqty2" : "rpdgqty";
+        ReportVariables headings;
+        if (bySize()) {
+            SizeGrid grid =
+                foldBySize(rows, codeSeparator(),
+                           {.alsoBy = dgoods::stno, .quantity = goods::quantity, .keepsFirstQuantity = true});
+            rows = std::move(grid.rows);
+            headings = std::move(grid.variables);
+            layout = "rpdgqtycolor";
+        }
+        ReportVariables variables = withDecimals({{"xBeginno", asked.firstGoods},
+                                                  {"xEndno", asked.lastGoods},
+                                                  {"xBstno", asked.firstWarehouse},
+                                                  {"xEstno", asked.lastWarehouse},
+                                                  {"cKindno", big5::padRight(asked.kind, 10)},
+                                                  {"dEnddate", until_.date()},
+                                                  {"cUnit", unitCaption(unit)},
+                                                  {"cK", asked.kind.isEmpty() ? QString("全部") : asked.kind}});
+        variables.merge(headings);
+        runReport({.layout = layout, .rows = rows, .variables = variables}, output);
     }
+
+    static bool bySize() { return settings().flag(param::printWarehouseStockByColour) == '1'; }
 
     Range& codes_ = codeRange("貨品代號 從", lookups::goods);
     Range& warehouses_ = codeRange("庫別代號 從", lookups::warehouse);
@@ -294,7 +321,12 @@ private:
 
 void inventory::registerStockReports()
 {
-    registerWindow<MovementListWindow>("pgio");
+    const auto sampleMovements = [] {
+        const Record line = db().first(opitem::table);
+        return Opening{.key = line[opitem::goodno],
+                       .argument = MovementPeriod{line[opitem::tradedate].addMonths(-3), workingDate()}};
+    };
+    registerWindow<MovementListWindow>("pgio", {.sample = sampleMovements});
     registerWindow<WarehouseStockWindow>("pdgqty");
     registerWindow<MovementSummaryWindow>("pmonthg");
     registerWindow<GoodsStockWindow>("pgqty");
