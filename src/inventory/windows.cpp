@@ -11,6 +11,7 @@ void registerWindows()
     registerCountFinders();
     registerRecount();
     registerStockReports();
+    registerLabelWindows();
     registerWindow(BatchPicker{.name = "ogoodadd", .quantityCaption = "本次數量", .filtersByDetails = true});
 }
 

@@ -9,5 +9,6 @@ void registerCountImport();
 void registerCountFinders();
 void registerRecount();
 void registerStockReports();
+void registerLabelWindows();
 
 } // namespace zf::inventory

@@ -1,6 +1,8 @@
 #include "count_test.h"
 #include "inventory/stock/recount.h"
 #include "inventory/stock/stock_reports.h"
+#include "purchasing/purchase_documents.h"
+#include "sales/returns/sales_return.h"
 #include "sales/slips/sales_slip.h"
 #include "schema/consignment_tables.h"
 #include "trade/rules/stock.h"
@@ -8,8 +10,8 @@
 namespace zf::test {
 namespace {
 
-/// Documents of every kind that moves stock, each saved with its effect on `goods` and `dgoods`. The purchase side
-/// and consignment are written as rows, as their windows would leave them.
+/// Documents of every kind that moves stock, each saved with its effect on `goods` and `dgoods`. Consignment is
+/// written as rows, as its windows would leave them.
 class StockMovements : public CountTest {
 protected:
     StockMovements()
@@ -18,6 +20,14 @@ protected:
         db().remove(dgoods::table, Sql());
         count({{"A", "W1", 0, 100}, {"B", "W1", 0, 10}}); // 2024-05-24, like every slip of the firm
         salesSlips().save(documentOf(salesSlips(), "C1", {{"A", 3, 100}}));
+    }
+
+    static void save(const DocumentKind& kind, const QString& party, QDate day, const QString& warehouse,
+                     const QString& goods, Decimal quantity)
+    {
+        Document document = documentOf(kind, party, {{goods, quantity, 10}});
+        document.header.set(kind.is.date, day).set(head::stno, warehouse);
+        kind.save(document);
     }
 
     /// One header and one line; the stock moves by `sign` × quantity in the header's warehouse.
@@ -56,9 +66,9 @@ protected:
 TEST_F(StockMovements, AfterAnyRunOfDocumentsTheRecountChangesNothingAndTheListEndsAtTheStock)
 {
     const QDate day = today().addDays(1);
-    document(inp::table, ipitem::table, "P1", day, "W2", "A", 20, 1, "V1");
-    document(inpback::table, ibitem::table, "PB1", day, "W2", "A", 4, -1, "V1");
-    document(outback::table, obitem::table, "SB1", day.addDays(1), "W1", "A", 2, 1, "C1");
+    save(purchases(), "V1", day, "W2", "A", 20);
+    save(purchaseReturns(), "V1", day, "W2", "A", 4);
+    save(salesReturns(), "C1", day.addDays(1), "W1", "A", 2);
     document(cabinet::table, cabitem::table, "CB1", day.addDays(1), "W1", "A", 6, -1, "C2");
     document(upob::table, upitem::table, "UP1", day.addDays(2), "W1", "A", 1, 1, "C2");
     count({{"A", "W2", 16, 15}});
@@ -75,8 +85,8 @@ TEST_F(StockMovements, AfterAnyRunOfDocumentsTheRecountChangesNothingAndTheListE
     EXPECT_THAT(textsOf(all, {opitem::goodno, opitem::tradedate, opitem::tradeno, dgoods::stno, opitem::tradeqty,
                               TextField{"remark", type::text(50)}}),
                 ElementsAre("盤點|2024-05-24|K00001|W1|100|", "盤點|2024-05-24|K00002|W2|-1|",
-                            "銷貨|2024-05-24|S00001|W1|-3|永豐行", " 進貨|2024-05-25|P1|W2|20|南方紡織",
-                            "進退|2024-05-25|PB1|W2|-4|南方紡織", " 銷退|2024-05-26|SB1|W1|2|永豐行",
+                            "銷貨|2024-05-24|S00001|W1|-3|永豐行", " 進貨|2024-05-25|B00001|W2|20|南方紡織",
+                            "進退|2024-05-25|T00001|W2|-4|南方紡織", " 銷退|2024-05-26|R00001|W1|2|永豐行",
                             "寄售上櫃|2024-05-26|CB1|W1|-6|大同商號", "寄售退回|2024-05-27|UP1|W1|1|大同商號"));
     EXPECT_EQ(all.sum(opitem::tradeqty), 109);
 
@@ -113,7 +123,7 @@ TEST_F(StockMovements, TheConsignmentRecountKeepsEveryCounterRow)
 
 TEST_F(StockMovements, StockByWarehouseIsReadOrRecountedFromTheSlipsAndPurchases)
 {
-    document(inp::table, ipitem::table, "P1", today().addDays(1), "W2", "A", 24, 1);
+    save(purchases(), "V1", today().addDays(1), "W2", "A", 24);
     document(outp::table, opitem::table, "S9", today(), "W1", "B", 1, 0);
     db().update(outp::table, {{outp::stmark, 1}}, outp::tradeno == "S9");
     db().update(goods::table, {{goods::pquan1, 12}, {goods::punit1, "打"}, {goods::stopmark, 1}}, goods::goodno == "A");
@@ -135,10 +145,10 @@ TEST_F(StockMovements, StockByWarehouseIsReadOrRecountedFromTheSlipsAndPurchases
 TEST_F(StockMovements, TheSummaryOpensWithEarlierLinesAndClosesWithThePeriods)
 {
     const QDate next = today().addDays(1);
-    document(inp::table, ipitem::table, "P1", next, "W2", "A", 20, 1);
-    document(inpback::table, ibitem::table, "PB1", next, "W2", "A", 4, -1);
-    document(outback::table, obitem::table, "SB1", next, "W1", "A", 2, 1);
-    document(inp::table, ipitem::table, "P2", next.addDays(9), "W1", "B", 1, 1);
+    save(purchases(), "V1", next, "W2", "A", 20);
+    save(purchaseReturns(), "V1", next, "W2", "A", 4);
+    save(salesReturns(), "C1", next, "W1", "A", 2);
+    save(purchases(), "V1", next.addDays(9), "W1", "B", 1);
     const auto summary = [next](ZeroRows zeroRows) {
         return textsOf(movementSummary(next, next.addDays(1), Sql(), zeroRows),
                        {opitem::goodno, DecimalField{"tradeqty", type::decimal(14, 4)},

@@ -123,8 +123,10 @@ SizeGrid foldBySize(const Records& lines)
     return foldBySize(lines, codeSeparator());
 }
 
-SizeGrid foldBySize(const Records& lines, const QString& separator)
+SizeGrid foldBySize(const Records& lines, const QString& separator, const SizeFolding& folding)
 {
+    const Field& by = folding.alsoBy;
+    const Field& quantity = folding.quantity;
     Records split = withCodeParts(lines, separator);
     std::map<QString, QString, big5::Less> codeOfHeading;
     for (const Record& row : split)
@@ -138,22 +140,26 @@ SizeGrid foldBySize(const Records& lines, const QString& separator)
         grid.variables[QString("lcFs%1").arg(column)] = heading;
     }
 
-    split.sortBy({citemno, line::saleprice});
+    split.sortBy({citemno, by});
     for (const Record& row : split) {
+        const Decimal amount = row.value(quantity).toDecimal();
         if (!grid.rows.empty() && grid.rows.back()[citemno] == row[citemno] &&
-            grid.rows.back()[line::saleprice] == row[line::saleprice])
-            grid.rows.back().add(line::tradeqty, row[line::tradeqty]);
-        else
+            grid.rows.back().value(by) == row.value(by)) {
+            if (!folding.keepsFirstQuantity)
+                grid.rows.back().add(quantity, amount);
+        } else {
             grid.rows.append(row);
+        }
         const auto position = std::distance(codeOfHeading.begin(), codeOfHeading.find(row[msize2]));
-        grid.rows.back().add(sizeq1.plus(std::min<int>(position, SizeGrid::columns - 1)), row[line::tradeqty]);
+        grid.rows.back().add(sizeq1.plus(std::min<int>(position, SizeGrid::columns - 1)), amount);
     }
 
-    Decimal quantity;
+    Decimal total;
     for (const Record& row : grid.rows)
-        quantity += row[line::tradeqty].rounded(quantityDecimals());
-    grid.variables["nTotq1"] = quantity;
-    grid.variables["nTotm1"] = sumOfLines(grid.rows, line::saleprice);
+        total += row.value(quantity).toDecimal().rounded(quantityDecimals());
+    grid.variables["nTotq1"] = total;
+    if (grid.rows.shape().has(line::saleprice))
+        grid.variables["nTotm1"] = sumOfLines(grid.rows, line::saleprice);
     return grid;
 }
 

@@ -28,11 +28,21 @@ struct SizeGrid {
     ReportVariables variables;
 };
 
+/// How the rows of one item and colour are brought together.
+struct SizeFolding {
+    /// Rows are summed only while this agrees too.
+    Field alsoBy = line::saleprice;
+    /// What goes into the size columns.
+    Field quantity = line::tradeqty;
+    /// The row keeps its first quantity, in place of the sum.
+    bool keepsFirstQuantity = false;
+};
+
 /// A goods code reads item, colour and size with the firm's separator between them; parts that it lacks are blank.
 /// Sizes beyond the last column go into that.
 SizeGrid foldBySize(const Records& lines);
 /// The same with another separator.
-SizeGrid foldBySize(const Records& lines, const QString& separator);
+SizeGrid foldBySize(const Records& lines, const QString& separator, const SizeFolding& folding = {});
 /// The separator between item, colour and size of the firm's codes; '-' when it has none.
 QString codeSeparator();
 
