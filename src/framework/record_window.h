@@ -35,6 +35,8 @@ protected:
         First,
     };
     void queryWith(const QString& finder, NoChoice noChoice);
+    /// What queryWith() and browseWith() do, for a window that does more around it.
+    Action finding(const QString& finder, NoChoice noChoice);
     void browseWith(const QString& finder, NoChoice noChoice);
     /// Opens it with the record's key.
     void printWith(const QString& printWindow);
@@ -97,7 +99,6 @@ private:
     enum class Move { First, Previous, Next, Last };
 
     void offer(Button& button, Action action);
-    Action finding(const QString& finder, NoChoice noChoice);
     void addNavigator();
     void move(Move move);
     void allowMoves(bool back, bool forward);

@@ -1,9 +1,12 @@
 #include "shell/windows.h"
 
+#include "accounts/windows.h"
 #include "admin/admin.h"
 #include "customise/windows.h"
 #include "framework/accessories/accessories.h"
+#include "inventory/windows.h"
 #include "master/windows.h"
+#include "purchasing/windows.h"
 #include "sales/windows.h"
 #include "services/procedures/basic.h"
 #include "services/procedures/tool_procedures.h"
@@ -42,6 +45,9 @@ void registerAllWindows()
     admin::registerWindows();
     trade::registerWindows();
     selling::registerWindows();
+    purchasing::registerWindows();
+    inventory::registerWindows();
+    accounts::registerWindows();
 }
 
 } // namespace zf

@@ -29,7 +29,10 @@ void makeFirm()
 
 void addDocuments()
 {
+    addQuotations();
+    addStockCounts();
     addSalesSlips();
+    addSalesReturns();
 }
 
 } // namespace zf::sample

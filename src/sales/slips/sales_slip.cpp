@@ -122,10 +122,11 @@ std::vector<Shortage> shortagesOf(const Record& header, const Records& lines)
 
 Decimal collectCash(const QString& slipNumber, Decimal taken, Decimal change)
 {
-    const QString receiptNumber = Numbering(receiptNumbering).next({}, Draw::Take);
+    const QDate slipDate = db().find(outp::tradeno, slipNumber)[outp::tradedate];
+    const QString receiptNumber = Numbering(receiptNumbering).next(slipDate, Draw::Take);
     Record slip;
     db().transaction([&] {
-        slip = settle(outp::table, slipNumber, taken, 0);
+        slip = db().find(outp::tradeno, slipNumber);
         if (!slip.isStored())
             throw ConflictError("此單據已被其他工作站刪除");
         if (!change.isZero()) {
@@ -133,16 +134,18 @@ Decimal collectCash(const QString& slipNumber, Decimal taken, Decimal change)
             db().update(outp::table, {{outp::remark, remark}}, outp::tradeno == slipNumber);
         }
 
-        Record receipt(cashin::table);
-        receipt.assign(slip, {outp::ctmno, outp::curtype, outp::exrate, outp::monthsec})
+        WriteOff receipt = blankWriteOff(receipts());
+        receipt.header.assign(slip, {outp::ctmno, outp::curtype, outp::exrate, outp::monthsec})
             .set(cashin::cashino, receiptNumber)
             .set(cashin::datadate, slip[outp::tradedate])
             .set(cashin::totpay, taken)
             .set(cashin::cashpay, taken);
-        db().insert(cashin::table, receipt);
-        db().insert(cashtra::table,
-                    {{cashtra::cashino, receiptNumber}, {cashtra::tradeno, slipNumber}, {cashtra::tpay, taken}});
-        raiseOutstanding(slip[outp::ctmno], -taken.rounded());
+        receipt.settled.append()
+            .set(cashtra::cashino, receiptNumber)
+            .set(cashtra::tradeno, slipNumber)
+            .set(cashtra::tpay, taken);
+        writeWriteOff(receipts(), receipt);
+        slip = db().find(outp::tradeno, slipNumber);
     });
     return openAmount(slip);
 }

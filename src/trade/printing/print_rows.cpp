@@ -26,14 +26,12 @@ QString printedSize(const QString& code)
     return printed.isEmpty() ? code : printed;
 }
 
-Records withCodeParts(const Records& lines)
+Records withCodeParts(const Records& lines, const QString& separator)
 {
     std::vector<Field> more{goodname, itemno, mcolor, citemno, msize, msize2};
     for (int column = 1; column <= SizeGrid::columns; ++column)
         more.push_back(sizeq1.plus(column - 1));
 
-    const QString chosen = settings().text(param::codeSeparator);
-    const QString separator = chosen.isEmpty() || chosen == "0" ? "-" : chosen;
     Records rows = lines.with(more);
     for (Record& row : rows) {
         const QString code = row[line::goodno].trimmed();
@@ -49,7 +47,54 @@ Records withCodeParts(const Records& lines)
     return rows;
 }
 
+QString codePart(const Record& row, const Parameter& from, const Parameter& to)
+{
+    const int first = static_cast<int>(settings().number(from).toInteger());
+    const int last = static_cast<int>(settings().number(to).toInteger());
+    return first > 0 && last >= first ? big5::mid(row[line::goodno], first, last - first + 1).trimmed() : QString();
+}
+
+/// "S/2,M/5"
+QString sizeList(Records lines)
+{
+    lines.sortBy({line::goodno});
+    std::vector<std::pair<QString, Decimal>> sizes;
+    for (const Record& row : lines) {
+        const QString size = codePart(row, param::sizeCodeFrom, param::sizeCodeTo);
+        const auto known = std::ranges::find(sizes, size, &decltype(sizes)::value_type::first);
+        (known != sizes.end() ? *known : sizes.emplace_back(size, 0)).second += row[line::tradeqty];
+    }
+    QStringList entries;
+    for (const auto& [size, quantity] : sizes)
+        entries << size + u'/' + quantity.toString(quantityDecimals());
+    return entries.join(u',');
+}
+
 } // namespace
+
+Records byGroupAndPrice(const Records& lines)
+{
+    struct Group {
+        QString code;
+        Records members;
+    };
+    // The key ends in the group again, so that "A1" at 50 is not "A" at 150.
+    std::map<QString, Group, big5::Less> groups;
+    for (Record row : lines.with({goods::goodname})) {
+        const QString group = codePart(row, param::groupCodeFrom, param::groupCodeTo);
+        row.set(goods::goodname, lookUp(goods::goodno, row[line::goodno])[goods::goodname]);
+        const QString key = group + row[line::saleprice].toString(priceDecimals()) + u'\t' + group;
+        groups.try_emplace(key, Group{group, Records(row.shape())}).first->second.members.append(row);
+    }
+    Records rows(lines.shape().with({goods::goodname}));
+    for (const auto& [key, group] : groups) {
+        rows.append(group.members[0])
+            .set(line::goodno, group.code)
+            .set(line::rem, sizeList(group.members))
+            .set(line::tradeqty, group.members.sum(line::tradeqty));
+    }
+    return rows;
+}
 
 void padToPages(Records& rows, int linesPerPage, const TextField& note)
 {
@@ -67,9 +112,20 @@ void addFooterLines(ReportVariables& variables, const QString& footerCode)
         variables[QString("cLine_%1").arg(number)] = isBlank(footerCode) ? "" : footer[sig::line_1.plus(number - 1)];
 }
 
+QString codeSeparator()
+{
+    const QString chosen = settings().text(param::codeSeparator);
+    return chosen.isEmpty() || chosen == "0" ? "-" : chosen;
+}
+
 SizeGrid foldBySize(const Records& lines)
 {
-    Records split = withCodeParts(lines);
+    return foldBySize(lines, codeSeparator());
+}
+
+SizeGrid foldBySize(const Records& lines, const QString& separator)
+{
+    Records split = withCodeParts(lines, separator);
     std::map<QString, QString, big5::Less> codeOfHeading;
     for (const Record& row : split)
         codeOfHeading.try_emplace(row[msize2], row[msize]);

@@ -5,13 +5,67 @@
 #include "trade/rules/fields.h"
 
 namespace zf {
+namespace {
+
+// The lines of both sides have the same fields.
+using cashtra::cashino;
+using cashtra::tdis;
+using cashtra::tpay;
+using cashtra::tradeno;
+using cashtrb::cashmark;
+
+void offsetReturn(const Table& returns, const QString& number, bool offset)
+{
+    const Record stored = db().find(returns[head::tradeno], number);
+    if (!stored.isStored())
+        return;
+    const Decimal total = stored[head::tamount];
+    Record changed = stored;
+    changed.set(outback::paymark, offset ? 2 : 1)
+        .set(outback::tpay, offset ? total : 0)
+        .set(outback::tdis, 0)
+        .set(head::moneypay, offset ? total : 0)
+        .set(head::discount, 0)
+        .set(head::unpay, offset ? 0 : total)
+        .set(head::clsmark, offset ? "Y" : "N");
+    db().update(returns, stored, changed);
+}
+
+/// With the sign -1 it takes back what it did with 1.
+void apply(const WriteOffSide& side, const WriteOff& writeOff, int sign)
+{
+    for (const Record& line : writeOff.settled) {
+        const Decimal paid = line[tpay] - line[tdis];
+        settle(side.documents, line[tradeno], paid * sign, line[tdis] * sign);
+    }
+    for (const Record& line : writeOff.offset)
+        offsetReturn(side.returns, line[tradeno], sign > 0);
+    if (side.movesOutstanding)
+        raiseOutstanding(writeOff.header[side.party.code], -writeOff.header[cashin::totpay].rounded() * sign);
+}
+
+/// The number of another stored write-off that offsets the return, or blank.
+QString otherOffset(const WriteOffSide& side, const QString& number, const QString& returnNumber)
+{
+    const Table& lines = *side.offset.table;
+    return db().first(lines, lines[tradeno] == returnNumber && lines[cashino] != number)[cashino];
+}
+
+} // namespace
 
 const Numbering::Kind receiptNumbering{.scheme = param::receiptNumbering,
                                        .head = param::receiptHead,
                                        .key = cashin::cashino,
                                        .serialCounter = stseqno::ocashseqno,
                                        .periodCounter = chiseqno::seqno,
-                                       .lastScheme = Numbering::Scheme::Monthly};
+                                       .lastScheme = Numbering::Scheme::Monthly,
+                                       .otherwise = Numbering::Scheme::Monthly};
+
+const Numbering::Kind paymentNumbering{.scheme = param::paymentNumbering,
+                                       .head = param::paymentHead,
+                                       .key = cashout::cashino,
+                                       .serialCounter = stseqno::icashseqno,
+                                       .lastScheme = Numbering::Scheme::Serial};
 
 Decimal openAmount(const Record& document)
 {
@@ -47,6 +101,179 @@ Decimal unpaidBalance(const QString& customer)
     };
     return sum("tamount - moneypay - discount", outp::table, outp::ctmno == customer) -
            sum("tamount", outback::table, outback::ctmno == customer && outback::paymark == 1);
+}
+
+const WriteOffSide& receipts()
+{
+    static const WriteOffSide side{.party = customers(),
+                                   .header = views::cashin_v,
+                                   .settled = views::cashtra_v,
+                                   .offset = views::cashtrb_v,
+                                   .documents = outp::table,
+                                   .returns = outback::table,
+                                   .numbering = receiptNumbering,
+                                   .takesEarlierMonths = true,
+                                   .movesOutstanding = true,
+                                   .otherParty = "S 客戶代號與明細銷貨資料不合,請檢查,或重代銷貨資料"};
+    return side;
+}
+
+const WriteOffSide& payments()
+{
+    static const WriteOffSide side{.party = suppliers(),
+                                   .header = views::cashout_v,
+                                   .settled = views::cashotra_v,
+                                   .offset = views::cashotrb_v,
+                                   .documents = inp::table,
+                                   .returns = inpback::table,
+                                   .numbering = paymentNumbering,
+                                   .takesEarlierMonths = false,
+                                   .movesOutstanding = false,
+                                   .otherParty = "S 廠商代號與明細進貨資料不合,請檢查,或重代進貨資料"};
+    return side;
+}
+
+Decimal writeOffTotal(const Record& header)
+{
+    return header[cashin::cashpay] + header[cashin::checkpay] + header[cashin::dispay] + header[cashin::prepay] +
+           header[cashin::backpay];
+}
+
+WriteOff blankWriteOff(const WriteOffSide& side)
+{
+    return {Record(*side.header.table), Records(*side.settled.table), Records(*side.offset.table)};
+}
+
+WriteOff readWriteOff(const WriteOffSide& side, const QString& number)
+{
+    const auto linesOf = [&number](const View& view) {
+        const Table& lines = *view.table;
+        return db().select(lines, lines[cashino] == number, listOf({lines[tradeno], rowIdOf(lines)}));
+    };
+    return {db().find(side.header.key, number), linesOf(side.settled), linesOf(side.offset)};
+}
+
+WriteOff completed(WriteOff writeOff)
+{
+    const QString number = writeOff.header[cashino];
+    writeOff.settled.removeIf([](const Record& line) { return isBlank(line[tradeno]) || line[tpay].isZero(); });
+    writeOff.offset.removeIf([](const Record& line) { return isBlank(line[tradeno]) || !line[cashmark]; });
+    writeOff.settled.setAll(cashino, number);
+    writeOff.offset.setAll(cashino, number);
+    return writeOff;
+}
+
+bool belongsTogether(const WriteOffSide& side, const WriteOff& writeOff)
+{
+    const QString party = writeOff.header[side.party.code].trimmed();
+    const auto ofParty = [&](const Table& table, const QString& number) {
+        const Record document = db().find(table[head::tradeno], number);
+        return !document.isStored() || document[side.party.code].trimmed() == party;
+    };
+    for (const Record& line : writeOff.settled) {
+        if (!ofParty(side.documents, line[tradeno]))
+            return false;
+    }
+    for (const Record& line : writeOff.offset) {
+        if (line[cashmark] && (!ofParty(side.returns, line[tradeno]) ||
+                               !isBlank(otherOffset(side, writeOff.header[cashino], line[tradeno]))))
+            return false;
+    }
+    return true;
+}
+
+void writeWriteOff(const WriteOffSide& side, const WriteOff& writeOff)
+{
+    const Table& headers = *side.header.table;
+    const QString number = writeOff.header[cashino];
+    const WriteOff stored = readWriteOff(side, number);
+    if (stored.header.isStored() != writeOff.header.isStored())
+        throw ConflictError(writeOff.header.isStored() ? "此單據已被其他工作站刪除" : "此編號已存在檔內");
+
+    if (stored.header.isStored()) {
+        apply(side, stored, -1);
+        db().remove(*side.settled.table, (*side.settled.table)[cashino] == number);
+        db().remove(*side.offset.table, (*side.offset.table)[cashino] == number);
+        db().update(headers, stored.header, writeOff.header);
+    } else {
+        db().insert(headers, writeOff.header);
+    }
+    for (const Record& line : writeOff.offset) {
+        if (!isBlank(otherOffset(side, number, line[tradeno])))
+            throw ConflictError(side.otherParty.mid(2));
+        db().insert(*side.offset.table, line);
+    }
+    for (const Record& line : writeOff.settled)
+        db().insert(*side.settled.table, line);
+    apply(side, writeOff, 1);
+}
+
+void eraseWriteOff(const WriteOffSide& side, const QString& number)
+{
+    // Whoever deleted it meanwhile has taken it back too.
+    const WriteOff stored = readWriteOff(side, number);
+    if (!stored.header.isStored())
+        return;
+    apply(side, stored, -1);
+    db().remove(*side.settled.table, (*side.settled.table)[cashino] == number);
+    db().remove(*side.offset.table, (*side.offset.table)[cashino] == number);
+    db().remove(*side.header.table, stored.header);
+}
+
+OpenItems openItems(const WriteOffSide& side, const QString& party, const QString& month, const QString& currency)
+{
+    const auto inCurrency = [&](const Table& table) -> Sql {
+        if (settings().flag(param::foreignCurrencies) != '1')
+            return {};
+        // A document without a currency is in the home currency, as far as the shorter name reaches.
+        const QString own = currency.trimmed(), home = homeCurrency().trimmed();
+        const int reach = std::min(own.size(), home.size());
+        const Sql blank = own.left(reach) == home.left(reach) ? table[head::curtype] == "" : Sql();
+        return (table[head::curtype] == currency) || blank;
+    };
+    const auto inMonth = [&](const Table& table, bool earlierToo) -> Sql {
+        if (isBlank(month))
+            return {};
+        return earlierToo ? table[head::monthsec] <= month : table[head::monthsec] == month;
+    };
+    const Table& documents = side.documents;
+    const Table& returns = side.returns;
+    const Sql open =
+        Sql(documents[head::tamount]) + "-" + documents[head::moneypay] + "-" + documents[head::discount] + "<> 0";
+    return {db().select(documents,
+                        documents[side.party.code] == party && open && inMonth(documents, side.takesEarlierMonths) &&
+                            inCurrency(documents),
+                        listOf({documents[head::tradeno], rowIdOf(documents)})),
+            db().select(returns,
+                        returns[side.party.code] == party && returns[outback::paymark] == 1 &&
+                            inMonth(returns, false) && inCurrency(returns),
+                        listOf({returns[head::tradeno], rowIdOf(returns)}))};
+}
+
+void allocate(Records& settled, Decimal allowance, Decimal total, const std::function<Decimal(const QString&)>& balance)
+{
+    for (Record& line : settled) {
+        const Decimal owed = balance(line[tradeno]);
+        Decimal lineAllowance, linePayment;
+        if (allowance >= owed) {
+            lineAllowance = owed;
+            allowance -= owed;
+            total -= owed;
+        } else {
+            lineAllowance = allowance;
+            allowance = 0;
+            if (total >= owed) {
+                linePayment = owed - lineAllowance;
+                total -= owed;
+            } else {
+                linePayment = total - lineAllowance;
+                total = 0;
+            }
+        }
+        line.set(tdis, lineAllowance).set(tpay, lineAllowance + linePayment);
+        if (total <= 0)
+            return;
+    }
 }
 
 } // namespace zf

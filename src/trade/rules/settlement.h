@@ -1,11 +1,14 @@
 #pragma once
 
 #include "data/database.h"
+#include "master/parties/party.h"
+#include "schema/views.h"
 #include "services/numbering.h"
 
 namespace zf {
 
 extern const Numbering::Kind receiptNumbering;
+extern const Numbering::Kind paymentNumbering;
 
 /// What is still to be paid on a sales slip or a purchase.
 Decimal openAmount(const Record& document);
@@ -20,5 +23,62 @@ void raiseOutstanding(const QString& customer, Decimal amount);
 
 /// `getunpay`: what the customer's slips leave open, less the returns not yet offset, in the home currency.
 Decimal unpaidBalance(const QString& customer);
+
+/// What tells receipts from payments. Their headers and lines have the same fields, but for the party's code.
+struct WriteOffSide {
+    const Party& party;
+    View header;
+    /// The documents settled by amounts, and the returns offset whole.
+    View settled;
+    View offset;
+    const Table& documents;
+    const Table& returns;
+    Numbering::Kind numbering;
+    /// Receipts take the documents of earlier account months too; payments those of the month only.
+    bool takesEarlierMonths;
+    /// Receipts move the customer's `usecredit`; payments move no supplier field.
+    bool movesOutstanding;
+    /// Said when a line's document belongs to another party.
+    QString otherParty;
+};
+
+const WriteOffSide& receipts();
+const WriteOffSide& payments();
+
+/// A write-off with the documents it settles and the returns it offsets.
+struct WriteOff {
+    Record header;
+    Records settled;
+    Records offset;
+};
+
+/// The cash, cheques, allowance, prepayment and returns of a write-off's header.
+Decimal writeOffTotal(const Record& header);
+
+WriteOff blankWriteOff(const WriteOffSide& side);
+/// Its header is not stored when there is none.
+WriteOff readWriteOff(const WriteOffSide& side, const QString& number);
+/// A write-off without the lines that settle nothing, numbered as its header.
+WriteOff completed(WriteOff writeOff);
+/// Whether every line's document is on file for the header's party, or not on file at all, and no return is offset by
+/// another stored write-off.
+bool belongsTogether(const WriteOffSide& side, const WriteOff& writeOff);
+/// Inside a transaction: takes back what the stored write-off of that number did, then stores and applies this one.
+/// Throws when a return has been offset by another write-off meanwhile.
+void writeWriteOff(const WriteOffSide& side, const WriteOff& writeOff);
+/// Inside a transaction: takes back what it did, and deletes it.
+void eraseWriteOff(const WriteOffSide& side, const QString& number);
+
+/// What a party still has open: documents whose balance is not 0 and returns not yet offset.
+struct OpenItems {
+    Records documents;
+    Records returns;
+};
+/// For that account month, when it is not blank, and in the currency, when the firm deals in several.
+OpenItems openItems(const WriteOffSide& side, const QString& party, const QString& month, const QString& currency);
+
+/// Spreads the allowance and then the total over the lines, in their order, up to each document's balance.
+void allocate(Records& settled, Decimal allowance, Decimal total,
+              const std::function<Decimal(const QString&)>& balance);
 
 } // namespace zf

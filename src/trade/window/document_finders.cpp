@@ -40,19 +40,26 @@ Sql inDateOrder(const DocumentKind& kind)
 
 DocumentCriteria::DocumentCriteria(QueryWindow& query, const DocumentKind& kind, const char* pickList,
                                    const QString& partyQuery, const Captions& captions)
-    : number(query.answer(query.input("fgetkey1", captions.number, kind.key().type))),
-      party(query.input("fgetkey2", kind.is.party.word + "代號", kind.is.party.code.type)),
+    : DocumentCriteria(query, {kind.headerTable(), kind.key(), kind.is.party, kind.is.date}, pickList, partyQuery,
+                       captions)
+{
+}
+
+DocumentCriteria::DocumentCriteria(QueryWindow& query, const Headers& kind, const char* pickList,
+                                   const QString& partyQuery, const Captions& captions)
+    : number(query.answer(query.input("fgetkey1", captions.number, kind.key.type))),
+      party(query.input("fgetkey2", kind.party.word + "代號", kind.party.code.type)),
       partySearch(query.button("scmdbtn2", ".....", {})),
-      partyName(query.input("getkey3", kind.is.party.word + "名稱", kind.is.party.name.type).readOnly().width(30)),
-      period(query.period(captions.period, kind.is.date, captions.periodEnd))
+      partyName(query.input("getkey3", kind.party.word + "名稱", kind.party.name.type).readOnly().width(30)),
+      period(query.period(captions.period, kind.date, captions.periodEnd))
 {
     // The hooks outlive this struct, so they take the controls and not `this`.
-    const Party& parties = kind.is.party;
+    const Party& parties = kind.party;
     const auto showName = [&parties, &code = party, &name = partyName] {
         if (const Record found = lookUp(parties.code, code.value()); found.isStored())
             name.setValue(found[parties.name]);
     };
-    query.equalTo(party, kind.headerTable()[parties.code])
+    query.equalTo(party, kind.table[parties.code])
         .lookUp(&parties == &customers() ? lookups::customer : lookups::supplier)
         .onChanged(showName)
         .onLeft(showName);
@@ -66,20 +73,21 @@ DocumentCriteria::DocumentCriteria(QueryWindow& query, const DocumentKind& kind,
         code.setEnabled(allowed);
         dates.setEnabled(allowed);
     };
-    number.lookUp({kind.key(), pickList})
+    number.lookUp({kind.key, pickList})
         .onUnknownCode([] {
             sayCodeIsUnknown();
             return true;
         })
         .onEntered([allowOthers] { allowOthers(true); })
-        .onLeft([allowOthers, &kind, &typed = number, &code = party, &name = partyName, &dates = period] {
+        .onLeft([allowOthers, key = kind.key, date = kind.date, &parties, &typed = number, &code = party,
+                 &name = partyName, &dates = period] {
             allowOthers(typed.isEmpty());
             if (typed.isEmpty())
                 return;
-            const Record header = db().find(kind.key(), typed.value());
-            code.setValue(header[kind.is.party.code]);
-            name.setValue(lookUp(kind.is.party.code, code.value())[kind.is.party.name]);
-            dates.startingWith(header[kind.is.date], header[kind.is.date]);
+            const Record header = db().find(key, typed.value());
+            code.setValue(header[parties.code]);
+            name.setValue(lookUp(parties.code, code.value())[parties.name]);
+            dates.startingWith(header[date], header[date]);
         });
 }
 

@@ -22,7 +22,17 @@ struct DocumentCriteria {
         QString periodEnd = "至:";
     };
 
+    /// What is searched, for headers that are no trade document's.
+    struct Headers {
+        const Table& table;
+        TextField key;
+        const Party& party;
+        DateField date;
+    };
+
     DocumentCriteria(QueryWindow& query, const DocumentKind& kind, const char* pickList, const QString& partyQuery,
+                     const Captions& captions);
+    DocumentCriteria(QueryWindow& query, const Headers& headers, const char* pickList, const QString& partyQuery,
                      const Captions& captions);
 
     Input& number;

@@ -1,0 +1,14 @@
+#include "accounts/windows.h"
+
+namespace zf::accounts {
+
+void registerWindows()
+{
+    registerWriteOffWindows();
+    registerWriteOffFinders();
+    registerChequeDialogs();
+    registerWriteOffPrints();
+    registerWriteOffLists();
+}
+
+} // namespace zf::accounts

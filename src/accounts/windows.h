@@ -1,0 +1,14 @@
+#pragma once
+
+namespace zf::accounts {
+
+void registerWindows();
+
+// One for each file of windows.
+void registerWriteOffWindows();
+void registerWriteOffFinders();
+void registerChequeDialogs();
+void registerWriteOffPrints();
+void registerWriteOffLists();
+
+} // namespace zf::accounts

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace zf::inventory {
+
+void registerWindows();
+
+void registerCountWindow();
+void registerCountImport();
+void registerCountFinders();
+void registerRecount();
+void registerStockReports();
+
+} // namespace zf::inventory

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace zf::purchasing {
+
+// One for each file of windows.
+void registerPurchaseWindow();
+void registerReturnWindow();
+void registerRequisitionWindow();
+void registerPurchaseDialogs();
+void registerPurchaseFinders();
+void registerRequisitionFinders();
+void registerPurchasePrints();
+
+} // namespace zf::purchasing

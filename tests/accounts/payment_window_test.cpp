@@ -1,0 +1,48 @@
+#include "accounts/write_off_test.h"
+
+namespace zf::test {
+namespace {
+
+using PaymentWindow = WriteOffTest;
+
+TEST_F(PaymentWindow, APaymentSettlesTheMonthsPurchasesAndLeavesTheSupplierAlone)
+{
+    addPurchase("P1", "V1", 100, "11304");
+    addPurchase("P2", "V1", 200);
+    addPurchase("P3", "V2", 300);
+    addReturn(inpback::table, "B1", "V1", 30);
+    const QStringList suppliers = stored(sup::table, {sup::supno, sup::prepay});
+
+    open("cashout");
+    alt('A');
+    EXPECT_EQ(text("fgetkey1"), "D00001");
+    fill("fgetkey2", "V1");
+    fill("getkey4", "11305");
+    click("scmdbtn3");
+    enter("170", "", "", "", "30");
+    click("scmdbtn4");
+    EXPECT_THAT(rows({"進貨單號", "目前未付額", "沖帳總額(含折讓)"}, "xbrowse1"), ElementsAre("P2|200|200"));
+    clickCell(0, "是否沖帳", "xbrowse2");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    const auto purchases = [] { return stored(inp::table, {inp::tradeno, inp::moneypay, inp::unpay, inp::clsmark}); };
+    EXPECT_THAT(purchases(), ElementsAre("P1|0|100|N", "P2|200|0|Y", "P3|0|300|N"));
+    EXPECT_THAT(returns(inpback::table), ElementsAre("B1|2|30|0|Y"));
+
+    alt('E');
+    fill("fgetkey2", "V2");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("廠商代號與明細進貨資料不合,請檢查,或重代進貨資料"));
+    alt('U');
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    EXPECT_THAT(purchases(), ElementsAre("P1|0|100|N", "P2|0|200|N", "P3|0|300|N"));
+    EXPECT_THAT(returns(inpback::table), ElementsAre("B1|1|0|30|N"));
+    EXPECT_EQ(stored(sup::table, {sup::supno, sup::prepay}), suppliers);
+    EXPECT_THAT(outstanding(), ElementsAre("C1|1200", "C2|0"));
+}
+
+} // namespace
+} // namespace zf::test

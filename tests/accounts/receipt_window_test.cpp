@@ -1,0 +1,140 @@
+#include "accounts/write_off_test.h"
+
+namespace zf::test {
+namespace {
+
+using ReceiptWindow = WriteOffTest;
+
+const QStringList lineColumns{"銷貨單號", "目前未收額", "本筆折讓金額", "沖帳總額(含折讓)"};
+
+TEST_F(ReceiptWindow, AReceiptIsLoadedAllocatedSavedEditedAndDeleted)
+{
+    addReturn(outback::table, "R1", "C1", 100);
+    open("cashin");
+    alt('A');
+    EXPECT_EQ(text("fgetkey1"), "C00001");
+    fill("fgetkey2", "C1");
+    click("scmdbtn3");
+    enter("700", "", "50");
+    EXPECT_EQ(text("getkey10"), "750");
+    click("scmdbtn4");
+    EXPECT_THAT(rows(lineColumns, "xbrowse1"), ElementsAre("S00001|300|50|300", "S00002|500|0|450", "S00003|400|0|0"));
+    EXPECT_THAT(rows({"退貨單號", "退貨金額", "是否沖帳"}, "xbrowse2"), ElementsAre("R1|100|0"));
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(slips(), ElementsAre("S00001|250|50|0|Y", "S00002|450|0|50|N", "S00003|0|0|0|"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|450", "C2|0"));
+    EXPECT_THAT(rows(lineColumns, "xbrowse1"), ElementsAre("S00001|0|50|300", "S00002|50|0|450"));
+
+    // The grid shows the balances as stored, which already include this receipt.
+    alt('E');
+    fillCell(1, "沖帳總額(含折讓)", "0");
+    fill("getkey5", "250");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(slips(), ElementsAre("S00001|250|50|0|Y", "S00002|0|0|500|N", "S00003|0|0|0|"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|900", "C2|0"));
+
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    EXPECT_THAT(slips(), ElementsAre("S00001|0|0|300|N", "S00002|0|0|500|N", "S00003|0|0|0|"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|1200", "C2|0"));
+    EXPECT_FALSE(db().exists(cashin::table) || db().exists(cashtra::table));
+}
+
+TEST_F(ReceiptWindow, EachNumberingSchemePreviewsAndTakesItsNumber)
+{
+    settings().set(param::receiptHead, "E");
+    for (const auto& [scheme, number] : {std::pair{'0', "E00001"}, {'2', "0113052401"}, {'3', "E13050001"}}) {
+        settings().set(param::receiptNumbering, scheme);
+        open("cashin");
+        alt('A');
+        enter("");
+        EXPECT_EQ(text("fgetkey1"), number);
+        EXPECT_FALSE(isEditable("fgetkey1"));
+        fill("fgetkey2", "C2");
+        willAnswer(Answer::No);
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+        EXPECT_TRUE(db().exists(cashin::cashino, number));
+        alt('C');
+    }
+
+    settings().set(param::receiptNumbering, '1');
+    open("cashin");
+    alt('A');
+    press(Qt::Key_F3);
+    enter("E00001");
+    EXPECT_THAT(messages(), ElementsAre("沖帳單號無法為空白,故不可存檔", "此編號已存在檔內"));
+}
+
+TEST_F(ReceiptWindow, AReturnOfAnotherCustomerOrOffsetElsewhereStopsTheSave)
+{
+    addReturn(outback::table, "R1", "C1", 100);
+    addReturn(outback::table, "R2", "C2", 100);
+    store(receipt("C00009", 100, {}, {"R1"}));
+    for (const QString returned : {"R2", "R1"}) {
+        open("cashin");
+        alt('A');
+        fill("fgetkey2", "C1");
+        fill("getkey9", "100");
+        fillCell(0, "退貨單號", returned, "xbrowse2");
+        clickCell(0, "是否沖帳", "xbrowse2");
+        willAnswer(Answer::Yes);
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre("沖帳總計不等於實際沖帳總額,是否繼續存檔",
+                                            "客戶代號與明細銷貨資料不合,請檢查,或重代銷貨資料"));
+        EXPECT_EQ(db().count(cashin::table), 1);
+        alt('U');
+        alt('C');
+    }
+    EXPECT_THAT(returns(), ElementsAre("R1|2|100|0|Y", "R2|1|0|100|N"));
+}
+
+TEST_F(ReceiptWindow, TheChequesFaceAmountReachesTheTotal)
+{
+    open("cashin");
+    alt('A');
+    fill("fgetkey2", "C1");
+    fill("getkey5", "100");
+    click("scmdbtn5");
+    EXPECT_EQ(frontName(), "cashckin");
+    fill("checkpay", "200");
+    fill("cashdate", "2024.06.01");
+    fill("cashday", "10");
+    press(Qt::Key_Return);
+    click("closebtn");
+    EXPECT_EQ(text("getkey10"), "300");
+    EXPECT_EQ(db().count(cashin::table), 0);
+    willAnswer({Answer::Yes, Answer::No});
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("沖帳總計不等於實際沖帳總額,是否繼續存檔", "存檔完成,是否繼續"));
+    EXPECT_THAT(stored(cashin::table, {cashin::checkpay, cashin::totpay, cashin::paydate, cashin::pcashdate}),
+                ElementsAre("200|300|2024-05-24|2024-06-11"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|900", "C2|0"));
+}
+
+TEST_F(ReceiptWindow, TwoWorkstationsSettlingOneSlipKeepBothPayments)
+{
+    open("cashin");
+    alt('A');
+    fill("fgetkey2", "C1");
+    click("scmdbtn3");
+    enter("300");
+    click("scmdbtn4");
+    {
+        const std::unique_ptr<Database> other = otherWorkstation();
+        const DatabaseScope there(*other);
+        collectCash("S00001", 100, 0);
+    }
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(slips(), ElementsAre("S00001|400|0|-100|N", "S00002|0|0|0|", "S00003|0|0|0|"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|800", "C2|0"));
+}
+
+} // namespace
+} // namespace zf::test

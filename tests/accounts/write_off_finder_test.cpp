@@ -1,0 +1,69 @@
+#include "accounts/write_off_test.h"
+
+namespace zf::test {
+namespace {
+
+class WriteOffFinders : public WriteOffTest {
+protected:
+    WriteOffFinders()
+    {
+        store(receipt("C00001", 300, {{"S00001", 300}}));
+        store(receipt("C00002", 500, {{"S00002", 500}}));
+        db().update(cashin::table, {{cashin::datadate, QDate(2024, 5, 20)}}, cashin::cashino == "C00002");
+        store(receipt("C00003", 100, {{"S00003", 100}}));
+        db().update(cashin::table, {{cashin::ctmno, "C9"}}, cashin::cashino == "C00003");
+    }
+};
+
+TEST_F(WriteOffFinders, TheQueryHandsBackATypedNumberOrOneChosenFromTheList)
+{
+    open("cashin");
+    alt('L');
+    alt('R');
+    EXPECT_EQ(frontName(), "cashinsfmt");
+    enter("C00002");
+    EXPECT_EQ(text("fgetkey2"), "C1");
+    click("okbtn");
+    EXPECT_EQ(text("fgetkey1"), "C00002");
+
+    // Of known customers only, in date order.
+    alt('R');
+    fill("pchoice_x1.xbeginno", "2024.05.01");
+    click("okbtn");
+    EXPECT_EQ(frontName(), "lookcashin");
+    EXPECT_THAT(rows({"收款單號", "客戶代號", "客戶名稱", "沖帳金額"}),
+                ElementsAre("C00002|C1|永豐行|500", "C00001|C1|永豐行|300"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("fgetkey1"), "C00001");
+
+    alt('R');
+    click("quitbtn");
+    EXPECT_EQ(text("fgetkey1"), "C00001");
+}
+
+TEST_F(WriteOffFinders, ThePickListAndTheBrowseStartWhereTheyAreAsked)
+{
+    open("cashin");
+    alt('M');
+    EXPECT_EQ(frontName(), "lookcashibrs");
+    EXPECT_THAT(rows({"沖帳單號", "客戶名稱", "沖帳總計"}),
+                ElementsAre("C00001|永豐行|300", "C00002|永豐行|500", "C00003||100"));
+    choose("排序欄位", "沖帳日期");
+    EXPECT_THAT(rows({"沖帳單號"}), ElementsAre("C00002", "C00001", "C00003"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("fgetkey1"), "C00001");
+
+    alt('R');
+    fill("fgetkey1", "C00002");
+    press(Qt::Key_F2);
+    EXPECT_EQ(frontName(), "seekcashin");
+    EXPECT_THAT(rows({"沖款單號", "客  戶  名  稱"}), ElementsAre("C00002|永豐行", "C00003|"));
+    press(Qt::Key_Return);
+    click("okbtn");
+    EXPECT_EQ(text("fgetkey1"), "C00002");
+}
+
+} // namespace
+} // namespace zf::test

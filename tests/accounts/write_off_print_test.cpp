@@ -1,0 +1,99 @@
+#include "accounts/write_off_test.h"
+#include "support/printed_reports.h"
+
+namespace zf::test {
+namespace {
+
+using testing::Contains;
+
+class WriteOffPrint : public WriteOffTest {
+protected:
+    PrintedReports printed;
+};
+
+TEST_F(WriteOffPrint, TheVoucherListsBothSectionsInWholeNumbersFromItsWindow)
+{
+    settings().set(param::amountDecimals, '2');
+    addReturn(outback::table, "R1", "C1", 105);
+    db().update(outback::table, {{outback::amount, 100}, {outback::otradeno, "S00002"}}, outback::tradeno == "R1");
+    WriteOff writeOff = receipt("C00001", 300, {{"S00002", 200}, {"S00001", 100}}, {"R1"});
+    writeOff.settled[0].set(cashtra::tdis, 12.496_d);
+    writeOff.settled[1].set(cashtra::tdis, 12.678_d);
+    store(writeOff);
+    store(receipt("C00002", 50, {{"S00001", 50}}));
+
+    open("cashin");
+    alt('P');
+    EXPECT_EQ(frontName(), "pcashin");
+    click("prvbtn");
+    const Printed& voucher = printed.last();
+    EXPECT_EQ(voucher.layout, "rpcashin");
+    EXPECT_THAT(voucher.document.unsetNames, IsEmpty());
+    EXPECT_THAT(textsOf(voucher.rows,
+                        {Field("field01", type::memo), Field("field03", type::memo), Field("field04", type::memo),
+                         Field("field05", type::memo), Field("field06", type::memo), Field("field08", type::memo)}),
+                ElementsAre("銷貨資料|||||01", "銷貨單號|銷貨金額|未收款金額|本筆折讓金額|沖帳總額(含折讓)|",
+                            "S00002|       500|       300|        13|       200|",
+                            "S00001|       300|       150|        13|       100|",
+                            "合計|       800|       450|        26|       300|", "退貨資料|||||01",
+                            "退貨單號|退貨金額|出貨單號|訂單單號||", "R1|       100|S00002|||", "合計|       100||||"));
+    EXPECT_EQ(voucher.variable("lnTdis"), Value(Decimal(26)));
+    EXPECT_THAT(voucher.text(), HasText("永豐行"));
+
+    fill("fgetkey1", "C00002");
+    click("prvbtn");
+    EXPECT_EQ(printed.last().rows.size(), 4);
+    fill("fgetkey1", "");
+    click("prvbtn");
+    EXPECT_THAT(messages(), ElementsAre("無資料"));
+}
+
+TEST_F(WriteOffPrint, TheCheckRebuildsWhatTheLinesSettledInItsRanges)
+{
+    addReturn(outback::table, "R1", "C1", 100);
+    addReturn(outback::table, "R2", "C1", 100);
+    store(receipt("C00001", 300, {{"S00001", 100}, {"S00002", 200}}, {"R1"}));
+    store(receipt("C00002", 50, {{"S00001", 50}}));
+    db().update(outp::table, {{outp::moneypay, 999}, {outp::discount, 9}}, Sql("1 = 1"));
+    db().update(outback::table, {{outback::paymark, 2}}, outback::tradeno == "R2");
+
+    open("chkcashin");
+    EXPECT_EQ(text("pchoice_x1.xbeginno"), "S00001");
+    EXPECT_EQ(text("pchoice_x1.xendno"), "S00003");
+    fill("pchoice_x1.xendno", "S00002");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("存檔完畢!"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::moneypay, outp::discount}),
+                ElementsAre("S00001|150|0", "S00002|200|0", "S00003|999|9"));
+    EXPECT_THAT(stored(outback::table, {outback::tradeno, outback::paymark}), ElementsAre("R1|2", "R2|1"));
+}
+
+TEST_F(WriteOffPrint, ThePeriodListsTakeTheirBoundsAndOrderByTheStyle)
+{
+    for (const auto& [number, supplier, day] :
+         {std::tuple{"D1", "V2", 20}, {"D2", "V1", 20}, {"D3", "V1", 24}, {"D4", "V1", 25}, {"D5", "V15", 21}})
+        sample::addRows(cashout::table, {cashout::cashino, cashout::supno, cashout::datadate},
+                        {{number, supplier, QDate(2024, 5, day)}});
+    open("pdaysis");
+    EXPECT_EQ(text("pchoice_x1.xendno"), "2024.05.24");
+    const auto listed = [this](const QString& style) {
+        click("opkey1/" + style);
+        click("prvbtn");
+        EXPECT_THAT(printed.last().document.unsetNames, IsEmpty());
+        return printed.last().layout + ":" + textsOf(printed.last().rows, {cashout::cashino, sup::supname}).join(",");
+    };
+    EXPECT_EQ(listed("依日小計"), "rpdaysid:D1|北港成衣,D2|南方紡織,D5|,D3|南方紡織");
+    EXPECT_EQ(listed("依廠商做小計"), "rpdaysis:D2|南方紡織,D1|北港成衣,D5|,D3|南方紡織");
+    EXPECT_EQ(listed("一般"), "rpdaysig:D2|南方紡織,D1|北港成衣,D5|,D3|南方紡織");
+    EXPECT_EQ(listed("票據"), "rpdaysick:D1|北港成衣,D2|南方紡織,D5|,D3|南方紡織");
+
+    store(receipt("C00001", 300, {{"S00001", 300}}));
+    open("pdayci");
+    fill("pchoice_w1.xendno", "C1");
+    click("prvbtn");
+    EXPECT_EQ(printed.last().layout, "rpdayci");
+    EXPECT_THAT(printed.last().lines(), Contains(HasText("C00001")));
+}
+
+} // namespace
+} // namespace zf::test
