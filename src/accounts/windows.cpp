@@ -9,6 +9,8 @@ void registerWindows()
     registerChequeDialogs();
     registerWriteOffPrints();
     registerWriteOffLists();
+    registerStatementWindows();
+    registerSummaryWindows();
 }
 
 } // namespace zf::accounts

@@ -10,5 +10,7 @@ void registerWriteOffFinders();
 void registerChequeDialogs();
 void registerWriteOffPrints();
 void registerWriteOffLists();
+void registerStatementWindows();
+void registerSummaryWindows();
 
 } // namespace zf::accounts

@@ -34,6 +34,7 @@ void addDocuments()
     addPurchases();
     addSalesSlips();
     addSalesReturns();
+    addReceipts();
 }
 
 } // namespace zf::sample

@@ -27,6 +27,8 @@ void addPurchases();
 void addSalesSlips();
 /// Two returns against the first slips of C001 and C003, back into their warehouse.
 void addSalesReturns();
+/// A receipt of C001 over its first slip, in cash, by cheque and with an allowance.
+void addReceipts();
 
 /// Stores a row for each list of values.
 void addRows(const Table& table, const std::vector<Field>& fields, const std::vector<std::vector<Value>>& rows);
