@@ -28,6 +28,8 @@ protected:
     void onQuery(Action action) { offer(toolbar["seabtn"], std::move(action)); }
     void onPrint(Action action) { offer(toolbar["prnbtn"], std::move(action)); }
     void onBrowse(Action action) { offer(navigator["browbtn"], std::move(action)); }
+    /// In place of openAdjustWindow(), which it may call.
+    void onAdjust(Action action) { toolbar["showbtn"].onClick(std::move(action)); }
     /// What a finder that chose nothing does to the record shown.
     enum class NoChoice {
         Stay,
@@ -35,6 +37,8 @@ protected:
         First,
     };
     void queryWith(const QString& finder, NoChoice noChoice);
+    /// What queryWith() and browseWith() do, for a window that does more around it.
+    Action finding(const QString& finder, NoChoice noChoice);
     void browseWith(const QString& finder, NoChoice noChoice);
     /// Opens it with the record's key.
     void printWith(const QString& printWindow);
@@ -97,7 +101,6 @@ private:
     enum class Move { First, Previous, Next, Last };
 
     void offer(Button& button, Action action);
-    Action finding(const QString& finder, NoChoice noChoice);
     void addNavigator();
     void move(Move move);
     void allowMoves(bool back, bool forward);

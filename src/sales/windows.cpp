@@ -9,6 +9,16 @@ void registerWindows()
     registerSlipDialogs();
     registerSlipFinders();
     registerSlipPrints();
+    registerReturnWindow();
+    registerReturnDialogs();
+    registerReturnFinders();
+    registerReturnPrints();
+    registerQuotationWindow();
+    registerQuotationDialogs();
+    registerQuotationFinders();
+    registerQuotationPrints();
+    registerPeriodLists();
+    registerSalesAnalyses();
 }
 
 } // namespace zf::selling

@@ -11,5 +11,15 @@ void registerUnitSlipWindow();
 void registerSlipDialogs();
 void registerSlipFinders();
 void registerSlipPrints();
+void registerReturnWindow();
+void registerReturnDialogs();
+void registerReturnFinders();
+void registerReturnPrints();
+void registerQuotationWindow();
+void registerQuotationDialogs();
+void registerQuotationFinders();
+void registerQuotationPrints();
+void registerPeriodLists();
+void registerSalesAnalyses();
 
 } // namespace zf::selling

@@ -4,7 +4,9 @@
 #include "admin/admin.h"
 #include "customise/windows.h"
 #include "framework/accessories/accessories.h"
+#include "inventory/windows.h"
 #include "master/windows.h"
+#include "purchasing/windows.h"
 #include "sales/windows.h"
 #include "services/procedures/basic.h"
 #include "services/procedures/tool_procedures.h"
@@ -43,6 +45,8 @@ void registerAllWindows()
     admin::registerWindows();
     trade::registerWindows();
     selling::registerWindows();
+    purchasing::registerWindows();
+    inventory::registerWindows();
     accounts::registerWindows();
 }
 

@@ -137,11 +137,12 @@ protected:
 
 TEST_F(Console, StoresEachChangeAtOnce)
 {
-    answer({"3", "401", "5", "X", "a", "195", "!", "b", "_XBKDIR", " 備份 ", "G", "work", "B", "nothing"});
+    answer({"3", "401", "5", "X", "a", "195", "!", "b", "_XBKDIR", " 備份 ", "G", "work", "B", "nothing", "B",
+            "_xpwdhash"});
     EXPECT_EQ(text("choice"), "0");
     answer({"k"});
     EXPECT_THAT(messages(), ElementsAre("參數設定完成", "參數設定完成", "變數設定完成", "暫存檔路徑設定完成",
-                                        HasText("沒有此設定變數"), "頁數選擇設定完成"));
+                                        HasText("沒有此設定變數"), HasText("沒有此設定變數"), "頁數選擇設定完成"));
     const Settings stored = Settings::read(path());
     EXPECT_EQ(stored.read('3', 4, 3), " X0");
     EXPECT_EQ(stored.flag(param::timeInTemporaryNames), '!');

@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 #include "script/script_host.h"
+#include "support/stand_ins.h"
 
 #include <QMessageBox>
 
@@ -137,6 +138,23 @@ TEST_F(Programs, RenameCaptionsAndSetKeysAndShortcuts)
     EXPECT_EQ(frontWidget().actions().size(), 6);
     chooseFromMenu("問候");
     EXPECT_THAT(messages(), ElementsAre("3,300"));
+}
+
+TEST_F(Programs, GiveAFieldThePhoneticKeyboardWhileItHasTheFocus)
+{
+    RecordingKeyboard keyboard;
+    writeFile(path("prg/scr_testorder.prg"), "ooKey.getkey3.pimemode7 = true");
+    open("testorder");
+    alt('A');
+    click("港口");
+    click("匯率");
+    EXPECT_THAT(keyboard.layouts, IsEmpty()) << "the firm has not asked for it";
+
+    settings().set(param::switchKeyboardLayouts, '!');
+    click("港口");
+    click("匯率");
+    using enum Keyboard::Layout;
+    EXPECT_THAT(keyboard.layouts, ElementsAre(Phonetic, English));
 }
 
 TEST_F(Programs, ThatFailOrNeverEndAreReportedAndTheWindowOpens)

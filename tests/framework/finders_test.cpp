@@ -4,6 +4,7 @@
 #include "framework/accessories/accessories.h"
 #include "framework/controls/composites.h"
 #include "framework/report_window.h"
+#include "support/stand_ins.h"
 
 namespace zf::test {
 
@@ -142,6 +143,25 @@ TEST_F(Finders, APicturesPathIsKeptShortOrRefused)
     EXPECT_THAT(messages(), ElementsAre(HasText("圖檔路徑超過 20")));
     EXPECT_EQ(text("getimage1.getkey1"), "jpg\\a.jpg");
     EXPECT_TRUE(field.picture.hasPicture());
+}
+
+TEST_F(Finders, TheMailButtonSaysDoneOnlyWhenTheMessageWasHandedOver)
+{
+    RecordingMailClient client;
+    registerWindow("testmail", [](const Opening& opening) {
+        auto window = std::make_unique<Window>(opening, Window::Traits{});
+        window->setBody(mailButton(*window, "msmail1", [] { return MailDraft{" amy@example.com ", "報價"}; }));
+        return window;
+    });
+    open("testmail");
+    click("msmail1");
+    client.outcome = MailClient::Outcome::Cancelled;
+    click("msmail1");
+    client.broken = true;
+    click("msmail1");
+    EXPECT_THAT(messages(), ElementsAre("傳送完成!", "broken by the test"));
+    EXPECT_EQ(client.drafts.size(), 2u);
+    EXPECT_EQ(client.drafts[0].recipient, "amy@example.com");
 }
 
 TEST_F(Finders, TheCalculatorIsExact)

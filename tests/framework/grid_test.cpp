@@ -54,6 +54,29 @@ TEST_F(Grids, LineButtonsRenumberAndKeepTheOtherRowsIdentity)
                 ElementsAre("B|2|說明|", "C|3|說明|別人的", "N|1||", "B|4||"));
 }
 
+TEST_F(Grids, ACopiedLineLeavesTheSerialToItsOriginal)
+{
+    registerWindow("testcolours", [](const Opening& opening) {
+        struct Colours : Window {
+            using Window::Window;
+            Cursor colours{views::color_v};
+        };
+        auto window = std::make_unique<Colours>(opening, Window::Traits{});
+        window->colours.requery();
+        Grid& grid = window->grid("xbrowse1", window->colours);
+        grid.column("顏色", scolor::colorno);
+        grid.column("序", scolor::pkno);
+        window->setBody(grid);
+        return window;
+    });
+    db().insert(scolor::table, {{scolor::colorno, "BK"}, {scolor::pkno, 7}});
+    db().insert(scolor::table, {{scolor::colorno, "WH"}, {scolor::pkno, 8}});
+    open("testcolours");
+    clickCell(0, "顏色");
+    click("scmdbtn3");
+    EXPECT_THAT(rows({"顏色", "序"}), ElementsAre("BK|7", "WH|8", "BK|0"));
+}
+
 TEST_F(Grids, TypingAmongTwentyThousandLinesReadsOnlyThoseInView)
 {
     static int cellsRead;

@@ -29,7 +29,11 @@ void makeFirm()
 
 void addDocuments()
 {
+    addQuotations();
+    addStockCounts();
+    addPurchases();
     addSalesSlips();
+    addSalesReturns();
     addReceipts();
 }
 

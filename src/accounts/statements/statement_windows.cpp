@@ -73,7 +73,8 @@ private:
             report.variables["lxBeginno"] = parties_.from.text();
             report.variables["lxEndno"] = parties_.to.text();
             if (byGrid) {
-                SizeGrid grid = foldBySize(listedLines(documents, rules), {outp::clsmark, outp::tradeno});
+                SizeGrid grid = foldBySize(listedLines(documents, rules), codeSeparator(),
+                                           {.apart = {outp::clsmark, outp::tradeno}});
                 amountsOnFirstRow(grid.rows);
                 report.layout = texts_.gridLayout;
                 report.rows = grid.rows;

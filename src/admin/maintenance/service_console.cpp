@@ -42,11 +42,11 @@ QString dateAndTime()
            now.toString("hh:mm:ss");
 }
 
-/// Null when no setting has that name.
+/// Null when no setting that a technician may change has that name.
 const Global* findGlobal(const QString& name)
 {
     const auto found = std::ranges::find(allGlobals(), name.toLower().toStdString(), &Global::name);
-    return found == allGlobals().end() ? nullptr : &*found;
+    return found == allGlobals().end() || found->guarded ? nullptr : &*found;
 }
 
 /// One question at a time, as on a text terminal: Enter answers it, Esc goes back to the menu.

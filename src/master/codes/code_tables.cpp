@@ -169,7 +169,7 @@ void registerPhrases()
                 grid.column("項次", phrase::phraseno).onEntered([&rows] {
                     rows.current().fill(phrase::phraseno, zeroPadded(rows.position() + 1, 5));
                 });
-                grid.column("片      語       內        容", phrase::phrasename);
+                grid.column("片      語       內        容", phrase::phrasename).width(phrase::phrasename.type.width);
             },
         .required = {phrase::phrasename},
     });
@@ -177,7 +177,8 @@ void registerPhrases()
         .name = "seekphra",
         .caption = "片語選擇視窗",
         .view = views::phrase_sv,
-        .columns = {{"片  語  內  容", phrase::phrasename}, {"代號", phrase::phraseno}},
+        .columns = {{"片  語  內  容", phrase::phrasename, {}, phrase::phrasename.type.width},
+                    {"代號", phrase::phraseno}},
     });
 }
 

@@ -5,8 +5,6 @@
 #include "services/procedures/capital_amount.h"
 #include "trade/printing/print_rows.h"
 
-#include <map>
-
 namespace zf {
 namespace {
 
@@ -99,49 +97,6 @@ Report lineByLine(QString layout, Document slip, Prices prices, int pageLength)
         report.rows.setAll(line::saleprice, 0);
     padToPages(report.rows, pageLength);
     return report;
-}
-
-QString codePart(const Record& row, const Parameter& from, const Parameter& to)
-{
-    const int first = static_cast<int>(settings().number(from).toInteger());
-    const int last = static_cast<int>(settings().number(to).toInteger());
-    return first > 0 && last >= first ? big5::mid(row[line::goodno], first, last - first + 1).trimmed() : QString();
-}
-
-/// "S/2,M/5"
-QString sizeList(Records lines)
-{
-    lines.sortBy({line::goodno});
-    std::vector<std::pair<QString, Decimal>> sizes;
-    for (const Record& row : lines) {
-        const QString size = codePart(row, param::sizeCodeFrom, param::sizeCodeTo);
-        const auto known = std::ranges::find(sizes, size, &decltype(sizes)::value_type::first);
-        (known != sizes.end() ? *known : sizes.emplace_back(size, 0)).second += row[line::tradeqty];
-    }
-    QStringList entries;
-    for (const auto& [size, quantity] : sizes)
-        entries << size + u'/' + quantity.toString(quantityDecimals());
-    return entries.join(u',');
-}
-
-Records byGroupAndPrice(const Records& lines)
-{
-    // The key ends in the group again, so that "A1" at 50 is not "A" at 150.
-    std::map<QString, Records, big5::Less> groups;
-    for (Record row : lines.with({goods::goodname})) {
-        const QString group = codePart(row, param::groupCodeFrom, param::groupCodeTo);
-        row.set(goods::goodname, lookUp(goods::goodno, row[line::goodno])[goods::goodname]).set(opitem::ctmgno, group);
-        const QString key = group + row[line::saleprice].toString(priceDecimals()) + u'\t' + group;
-        groups.try_emplace(key, row.shape()).first->second.append(row);
-    }
-    Records rows(lines.shape().with({goods::goodname}));
-    for (const auto& [key, members] : groups) {
-        rows.append(members[0])
-            .set(line::goodno, members[0][opitem::ctmgno])
-            .set(line::rem, sizeList(members))
-            .set(line::tradeqty, members.sum(line::tradeqty));
-    }
-    return rows;
 }
 
 } // namespace

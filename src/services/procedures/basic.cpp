@@ -116,8 +116,7 @@ void registerGlobals()
 {
     auto& globals = sharedLibrary().properties;
     for (const Global& global : allGlobals()) {
-        const bool guardsLogin = global.name == setting::singlePasswordHash.name;
-        if (global.secret || guardsLogin)
+        if (global.secret || global.guarded)
             continue;
         globals[global.name.data()] = {[global] { return settings().text(global); },
                                        [global](const Value& value) { settings().set(global, value); }};

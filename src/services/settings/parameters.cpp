@@ -18,6 +18,7 @@ std::span<const Global> allGlobals()
 {
 #define ZF_GLOBAL(name, stored) setting::name,
 #define ZF_SECRET_GLOBAL(name, stored) setting::name,
+#define ZF_GUARDED_GLOBAL(name, stored) setting::name,
     static constexpr Global all[] = {
 #include "services/settings/globals.inc"
     };

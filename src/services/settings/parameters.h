@@ -119,15 +119,19 @@ inline constexpr std::array<ReceiptPrinterParameters, 4> receiptPrinters{{
 struct Global {
     std::string_view name;
     bool secret = false;
+    /// Only the login reads it and only its own editors write it: neither programs nor the service console reach it.
+    bool guarded = false;
 };
 
 namespace setting {
 
 #define ZF_GLOBAL(name, stored) inline constexpr Global name{stored};
 #define ZF_SECRET_GLOBAL(name, stored) inline constexpr Global name{stored, true};
+#define ZF_GUARDED_GLOBAL(name, stored) inline constexpr Global name{stored, false, true};
 #include "services/settings/globals.inc"
 #undef ZF_GLOBAL
 #undef ZF_SECRET_GLOBAL
+#undef ZF_GUARDED_GLOBAL
 
 } // namespace setting
 

@@ -1,5 +1,6 @@
 #include "trade/dialogs/batch_picker.h"
 
+#include "core/big5.h"
 #include "core/clock.h"
 #include "framework/controls/range.h"
 #include "master/lookups.h"
@@ -25,6 +26,9 @@ public:
         source_ = &options("opkey1", "資料選擇方式", sources).visible(!histories_.empty());
         period_.startingWith(clock::today(), clock::today()).visible(!histories_.empty());
         namePart_.visible(picker.filtersByName);
+        for (Input* detail : {&kindFrom_, &kindTo_, &specPart_, &supplier_, &makersNumber_, &barcode_})
+            detail->visible(picker.filtersByDetails);
+        kindTo_.setValue(db().largest(gkind::kindno));
 
         Grid& list = grid("xbrowse1", rows_).withoutAppending().withoutButtons().rows(13);
         list.checkColumn("選擇", chktype);
@@ -41,16 +45,18 @@ public:
         });
         Button& tickAll =
             button("allbtn", "全選", [this] { tickAllOrNone(); }).icon("list").key('A').tip("全選/全不選");
-        setBody(Column{
-            Group{Form{{*source_, period_}, {codes_, Row{namePart_, loadButton.icon("import").key('L').confirms()}}}},
-            list, Row{tickAll, Stretch{okAndQuit([this] { finish(Outcome::of(Records(rows_))); })}}});
+        setBody(Column{Group{Form{{*source_, period_},
+                                  {codes_, Row{namePart_, loadButton.icon("import").key('L').confirms()}},
+                                  {Row{kindFrom_, kindTo_}, specPart_},
+                                  {supplier_, Row{makersNumber_, barcode_}}}},
+                       list, Row{tickAll, Stretch{okAndQuit([this] { finish(Outcome::of(Records(rows_))); })}}});
     }
 
 private:
     Sql selection() const
     {
         const Sql columns = listOf({offered.begin(), offered.end()});
-        const Sql named = contains(goods::goodname, namePart_.text().trimmed());
+        const Sql named = contains(goods::goodname, namePart_.text().trimmed()) && details();
         if (source_->integer() <= 1)
             return "SELECT" + columns + "FROM goods" + where(codes_.covers(goods::goodno) && named) + "ORDER BY" +
                    listOf({goods::goodno, rowIdOf(goods::table)});
@@ -60,6 +66,21 @@ private:
                         lines[opitem::ctmno] == opening().key;
         return "SELECT" + columns + "FROM (SELECT DISTINCT goodno AS code FROM" + lines + where(had) +
                ") LEFT JOIN goods ON goods.goodno = code" + where(named) + "GROUP BY code ORDER BY code";
+    }
+
+    /// Blank filters select nothing out; the kinds only once the last kind is given.
+    Sql details() const
+    {
+        const auto equalTo = [](const Field& field, const Input& filter) {
+            return isBlank(filter.text()) ? Sql() : field == filter.text();
+        };
+        const QString lastKind = kindTo_.text();
+        const Sql ofKinds = isBlank(lastKind)
+                                ? Sql()
+                                : (goods::kindno <= lastKind &&
+                                   (isBlank(kindFrom_.text()) ? Sql() : goods::kindno >= kindFrom_.text()));
+        return ofKinds && contains(goods::spec, specPart_.text().trimmed()) && equalTo(goods::supno, supplier_) &&
+               equalTo(goods::sgoodno, makersNumber_) && equalTo(goods::gbarcode, barcode_);
     }
 
     void load()
@@ -82,6 +103,12 @@ private:
     Range& period_ = add<Range>("pchoice_x1", "銷貨日期從", type::date);
     Range& codes_ = add<Range>("pchoice_w1", "貨品代號從", lookups::goods).startingWithAllOf(goods::goodno);
     Input& namePart_ = input("getkey1", "貨品名稱", goods::goodname.type).width(16);
+    Input& kindFrom_ = combo("combo1", "貨品類別從", gkind::kindno.type, Choices::ofTable(gkind::kindno));
+    Input& kindTo_ = combo("combo2", "至", gkind::kindno.type, Choices::ofTable(gkind::kindno));
+    Input& specPart_ = input("getkey2", "規        格", type::text(40)).width(16);
+    Input& supplier_ = input("getkey3", "主供應商", goods::supno.type).lookUp(lookups::supplier);
+    Input& makersNumber_ = input("getkey4", "原廠貨號", type::text(25)).width(14);
+    Input& barcode_ = input("getkey5", "條碼編號", goods::gbarcode.type).width(14);
 };
 
 } // namespace

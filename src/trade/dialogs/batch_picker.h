@@ -16,6 +16,8 @@ struct BatchPicker {
     QString caption = "貨品基本檔整批代入";
     QString quantityCaption;
     bool filtersByName = true;
+    /// Also by goods kind, specification, main supplier, maker's number and barcode.
+    bool filtersByDetails = false;
     /// Offered beside the goods master.
     std::vector<History> histories;
 };

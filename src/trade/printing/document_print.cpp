@@ -13,7 +13,7 @@ public:
     {
         Input& number = input("fgetkey1", print.numberCaption, {print.kind->key().type, opening.key}).readOnly();
         noPrices_ = print.offersNoPrices ? &noPricesBox(*this) : nullptr;
-        setBody(Column{Row{number, Stretch{}}, noPrices_ ? withZeroNote(*noPrices_) : Piece()});
+        setBody(Column{Row{number, Stretch{}}, noPrices_ ? withZeroNote(*noPrices_, print.noPricesNote) : Piece()});
     }
 
 private:
@@ -42,9 +42,9 @@ Input& noPricesBox(Window& window)
     return window.checkBox("check1", "不印單價");
 }
 
-Piece withZeroNote(Input& noPricesBox)
+Piece withZeroNote(Input& noPricesBox, const QString& note)
 {
-    return Row{noPricesBox, Hint{"(金額欄印0元)"}, Stretch{}};
+    return Row{noPricesBox, Hint{note}, Stretch{}};
 }
 
 Prices pricesOf(const Input& noPricesBox)

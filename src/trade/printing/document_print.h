@@ -15,13 +15,15 @@ struct DocumentPrint {
     const DocumentKind* kind;
     std::function<Report(Document, Prices)> report;
     bool offersNoPrices = true;
+    /// Beside "不印單價".
+    QString noPricesNote = "(金額欄印0元)";
 };
 
 void registerWindow(const DocumentPrint& print);
 
 /// "不印單價", for a batch print's window.
 Input& noPricesBox(Window& window);
-Piece withZeroNote(Input& noPricesBox);
+Piece withZeroNote(Input& noPricesBox, const QString& note = "(金額欄印0元)");
 Prices pricesOf(const Input& noPricesBox);
 
 /// Prints each as a run of its own, until F4 or a failure stops it.

@@ -26,14 +26,12 @@ QString printedSize(const QString& code)
     return printed.isEmpty() ? code : printed;
 }
 
-Records withCodeParts(const Records& lines)
+Records withCodeParts(const Records& lines, const QString& separator)
 {
     std::vector<Field> more{goodname, itemno, mcolor, citemno, msize, msize2};
     for (int column = 1; column <= SizeGrid::columns; ++column)
         more.push_back(sizeq1.plus(column - 1));
 
-    const QString chosen = settings().text(param::codeSeparator);
-    const QString separator = chosen.isEmpty() || chosen == "0" ? "-" : chosen;
     Records rows = lines.with(more);
     for (Record& row : rows) {
         const QString code = row[line::goodno].trimmed();
@@ -49,7 +47,54 @@ Records withCodeParts(const Records& lines)
     return rows;
 }
 
+QString codePart(const Record& row, const Parameter& from, const Parameter& to)
+{
+    const int first = static_cast<int>(settings().number(from).toInteger());
+    const int last = static_cast<int>(settings().number(to).toInteger());
+    return first > 0 && last >= first ? big5::mid(row[line::goodno], first, last - first + 1).trimmed() : QString();
+}
+
+/// "S/2,M/5"
+QString sizeList(Records lines)
+{
+    lines.sortBy({line::goodno});
+    std::vector<std::pair<QString, Decimal>> sizes;
+    for (const Record& row : lines) {
+        const QString size = codePart(row, param::sizeCodeFrom, param::sizeCodeTo);
+        const auto known = std::ranges::find(sizes, size, &decltype(sizes)::value_type::first);
+        (known != sizes.end() ? *known : sizes.emplace_back(size, 0)).second += row[line::tradeqty];
+    }
+    QStringList entries;
+    for (const auto& [size, quantity] : sizes)
+        entries << size + u'/' + quantity.toString(quantityDecimals());
+    return entries.join(u',');
+}
+
 } // namespace
+
+Records byGroupAndPrice(const Records& lines)
+{
+    struct Group {
+        QString code;
+        Records members;
+    };
+    // The key ends in the group again, so that "A1" at 50 is not "A" at 150.
+    std::map<QString, Group, big5::Less> groups;
+    for (Record row : lines.with({goods::goodname})) {
+        const QString group = codePart(row, param::groupCodeFrom, param::groupCodeTo);
+        row.set(goods::goodname, lookUp(goods::goodno, row[line::goodno])[goods::goodname]);
+        const QString key = group + row[line::saleprice].toString(priceDecimals()) + u'\t' + group;
+        groups.try_emplace(key, Group{group, Records(row.shape())}).first->second.members.append(row);
+    }
+    Records rows(lines.shape().with({goods::goodname}));
+    for (const auto& [key, group] : groups) {
+        rows.append(group.members[0])
+            .set(line::goodno, group.code)
+            .set(line::rem, sizeList(group.members))
+            .set(line::tradeqty, group.members.sum(line::tradeqty));
+    }
+    return rows;
+}
 
 void padToPages(Records& rows, int linesPerPage, const TextField& note)
 {
@@ -67,9 +112,22 @@ void addFooterLines(ReportVariables& variables, const QString& footerCode)
         variables[QString("cLine_%1").arg(number)] = isBlank(footerCode) ? "" : footer[sig::line_1.plus(number - 1)];
 }
 
-SizeGrid foldBySize(const Records& lines, const std::vector<Field>& apart)
+QString codeSeparator()
 {
-    Records split = withCodeParts(lines);
+    const QString chosen = settings().text(param::codeSeparator);
+    return chosen.isEmpty() || chosen == "0" ? "-" : chosen;
+}
+
+SizeGrid foldBySize(const Records& lines)
+{
+    return foldBySize(lines, codeSeparator());
+}
+
+SizeGrid foldBySize(const Records& lines, const QString& separator, const SizeFolding& folding)
+{
+    const Field& by = folding.alsoBy;
+    const Field& quantity = folding.quantity;
+    Records split = withCodeParts(lines, separator);
     std::map<QString, QString, big5::Less> codeOfHeading;
     for (const Record& row : split)
         codeOfHeading.try_emplace(row[msize2], row[msize]);
@@ -82,26 +140,30 @@ SizeGrid foldBySize(const Records& lines, const std::vector<Field>& apart)
         grid.variables[QString("lcFs%1").arg(column)] = heading;
     }
 
-    std::vector<Field> key = apart;
-    key.insert(key.end(), {citemno, line::saleprice});
+    std::vector<Field> key = folding.apart;
+    key.insert(key.end(), {citemno, by});
     split.sortBy(key);
     const auto together = [&key](const Record& a, const Record& b) {
         return std::ranges::all_of(key, [&](const Field& field) { return a.value(field) == b.value(field); });
     };
     for (const Record& row : split) {
-        if (!grid.rows.empty() && together(grid.rows.back(), row))
-            grid.rows.back().add(line::tradeqty, row[line::tradeqty]);
-        else
+        const Decimal amount = row.value(quantity).toDecimal();
+        if (!grid.rows.empty() && together(grid.rows.back(), row)) {
+            if (!folding.keepsFirstQuantity)
+                grid.rows.back().add(quantity, amount);
+        } else {
             grid.rows.append(row);
+        }
         const auto position = std::distance(codeOfHeading.begin(), codeOfHeading.find(row[msize2]));
-        grid.rows.back().add(sizeq1.plus(std::min<int>(position, SizeGrid::columns - 1)), row[line::tradeqty]);
+        grid.rows.back().add(sizeq1.plus(std::min<int>(position, SizeGrid::columns - 1)), amount);
     }
 
-    Decimal quantity;
+    Decimal total;
     for (const Record& row : grid.rows)
-        quantity += row[line::tradeqty].rounded(quantityDecimals());
-    grid.variables["nTotq1"] = quantity;
-    grid.variables["nTotm1"] = sumOfLines(grid.rows, line::saleprice);
+        total += row.value(quantity).toDecimal().rounded(quantityDecimals());
+    grid.variables["nTotq1"] = total;
+    if (grid.rows.shape().has(line::saleprice))
+        grid.variables["nTotm1"] = sumOfLines(grid.rows, line::saleprice);
     return grid;
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/record.h"
+
+namespace zf {
+
+/// The label work table: `goodno`, `goodname` and `gbarcode` cut to the firm's label widths, `listprice`, the count
+/// `nw`, `spec`, `desc2`.
+Shape labelShape();
+
+/// Sends the rows, in their order, to the firm's label service. Throws Error for the user when the service cannot
+/// be reached.
+void printLabels(const Records& labels);
+
+/// The label services that the firm may choose.
+enum class LabelService : char {
+    BarcodeFont = '0',
+    LabelView,
+    Sato,
+    Argox,
+    Godex,
+    Csv,
+    Tsc,
+    Brother,
+    Wincode,
+    Sbarcode,
+};
+
+} // namespace zf

@@ -1,0 +1,53 @@
+#include "inventory/stock/recount.h"
+
+#include "data/database.h"
+#include "schema/consignment_tables.h"
+#include "schema/master_tables.h"
+
+namespace zf {
+
+MovementQuery ownStockMovements()
+{
+    return {.sources = {Movement::Sale, Movement::Purchase, Movement::PurchaseReturn, Movement::SalesReturn,
+                        Movement::Placement, Movement::ConsignmentReturn, Movement::Count},
+            .linesWithoutHeader = true};
+}
+
+void recountStock()
+{
+    const Sql moved = movements(ownStockMovements());
+    const Records byWarehouse = db().query("SELECT stno, goodno, sum(tradeqty) AS [quantity:decimal] FROM" + moved +
+                                           "GROUP BY stno, goodno ORDER BY stno, goodno");
+    db().remove(dgoods::table, Sql());
+    for (const Record& row : byWarehouse)
+        db().insert(dgoods::table, {{dgoods::stno, row[dgoods::stno]},
+                                    {dgoods::goodno, row[dgoods::goodno]},
+                                    {dgoods::quantity, row[dgoods::quantity]}});
+
+    db().update(goods::table, {{goods::quantity, 0}}, {});
+    for (const Record& row : db().query("SELECT goodno, sum(tradeqty) AS [quantity:decimal] FROM" + moved +
+                                        "GROUP BY goodno ORDER BY goodno"))
+        db().update(goods::table, {{goods::quantity, row[goods::quantity]}}, goods::goodno == row[goods::goodno]);
+}
+
+void recountConsignmentStock()
+{
+    const Sql held = "SELECT coalesce(cabinet.ctmno, '') AS ctmno, cabitem.goodno, cabitem.tradeqty AS tradeqty "
+                     "FROM cabitem LEFT JOIN cabinet ON cabinet.cabino = cabitem.cabino "
+                     "UNION ALL SELECT coalesce(upoi.ctmno, ''), upoitem.goodno, upoitem.tradeqty * -1 FROM upoitem "
+                     "LEFT JOIN upoi ON upoi.upno = upoitem.upno "
+                     "UNION ALL SELECT coalesce(upob.ctmno, ''), upitem.goodno, upitem.tradeqty * -1 FROM upitem "
+                     "LEFT JOIN upob ON upob.upno = upitem.upno";
+    const Records sums = db().query("SELECT ctmno, goodno, sum(tradeqty) AS [tradeqty:decimal] FROM (" + held +
+                                    ") GROUP BY ctmno, goodno ORDER BY ctmno, goodno");
+    db().update(cgoods::table, {{cgoods::tradeqty, 0}}, {});
+    for (const Record& sum : sums) {
+        const Sql row = cgoods::ctmno == sum[cgoods::ctmno] && cgoods::goodno == sum[cgoods::goodno];
+        if (db().update(cgoods::table, {{cgoods::tradeqty, sum[cgoods::tradeqty]}}, row) == 0)
+            db().insert(cgoods::table, {{cgoods::ctmno, sum[cgoods::ctmno]},
+                                        {cgoods::goodno, sum[cgoods::goodno]},
+                                        {cgoods::tradeqty, sum[cgoods::tradeqty]}});
+    }
+}
+
+} // namespace zf

@@ -1,0 +1,18 @@
+#include "inventory/windows.h"
+
+#include "trade/dialogs/batch_picker.h"
+
+namespace zf::inventory {
+
+void registerWindows()
+{
+    registerCountWindow();
+    registerCountImport();
+    registerCountFinders();
+    registerRecount();
+    registerStockReports();
+    registerLabelWindows();
+    registerWindow(BatchPicker{.name = "ogoodadd", .quantityCaption = "本次數量", .filtersByDetails = true});
+}
+
+} // namespace zf::inventory

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace zf::inventory {
+
+void registerWindows();
+
+void registerCountWindow();
+void registerCountImport();
+void registerCountFinders();
+void registerRecount();
+void registerStockReports();
+void registerLabelWindows();
+
+} // namespace zf::inventory

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zf::purchasing {
+
+void registerWindows();
+
+} // namespace zf::purchasing

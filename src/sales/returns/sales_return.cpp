@@ -1,0 +1,23 @@
+#include "sales/returns/sales_return.h"
+
+namespace zf {
+
+const DocumentKind& salesReturns()
+{
+    static const DocumentKind kind({.header = views::outpback_v,
+                                    .lines = views::obitem_v,
+                                    .party = customers(),
+                                    .date = outback::tradedate,
+                                    .numbering = {.scheme = param::salesReturnNumbering,
+                                                  .head = param::salesReturnHead,
+                                                  .key = outback::tradeno,
+                                                  .serialCounter = stseqno::outbseqno,
+                                                  .periodCounter = obseqno::seqno,
+                                                  .lastScheme = Numbering::Scheme::DailyShort},
+                                    .tax = {},
+                                    .stock = DocumentKind::Stock::In,
+                                    .dropsUnnumberedLines = false});
+    return kind;
+}
+
+} // namespace zf

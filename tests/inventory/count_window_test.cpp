@@ -1,0 +1,246 @@
+#include "count_test.h"
+#include "support/printed_reports.h"
+
+#include <QFile>
+
+namespace zf::test {
+namespace {
+
+using testing::Contains;
+
+class CountWindow : public CountTest {
+protected:
+    /// Leaves the focus in the first line's goods code.
+    void startCount(const QString& warehouse = "W1")
+    {
+        open("chkstock");
+        alt('A');
+        fill("代入庫別", warehouse);
+        press(Qt::Key_F6);
+    }
+
+    void saveNew()
+    {
+        willAnswer(Answer::No);
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    }
+
+    QString collectorFile(const QString& name, const QStringList& lines) const
+    {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(lines.join(u'\n').toLatin1());
+        return path(name);
+    }
+
+    void import(const QString& file)
+    {
+        click("Readbarcode");
+        fill("匯入檔案名稱", file);
+        click("importbtn");
+    }
+
+    static QStringList shownLines()
+    {
+        return rows({"貨品代號", "庫別", "目前庫存", "實際盤點", "盤盈(+)/虧(-)", "成本", "序"});
+    }
+};
+
+TEST_F(CountWindow, ACountIsTypedAndCorrectsStockOnceHoweverOftenItIsSaved)
+{
+    startCount();
+    EXPECT_EQ(text("tradeno"), "K00001");
+    EXPECT_FALSE(isEditable("tradeno"));
+    enter("A", "W1", "", "95");
+    enter("", "", "B", "W1", "", "12");
+    EXPECT_THAT(shownLines(), ElementsAre("A|W1|100|95|-5|60.00|1", "B|W1|10|12|2|200.00|2"));
+    saveNew();
+    EXPECT_THAT(totalStock(), ElementsAre("A|95", "B|12"));
+    EXPECT_THAT(countLines(), ElementsAre("A|W1|100|95|-5|1", "B|W1|10|12|2|2"));
+
+    alt('E');
+    press(Qt::Key_F3);
+    EXPECT_THAT(totalStock(), ElementsAre("A|95", "B|12"));
+    alt('E');
+    fillCell(0, "庫別", "W1"); // The book of a stored line leaves out what the count has already moved.
+    fillCell(0, "實際盤點", "96");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(totalStock(), ElementsAre("A|96", "B|12"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|96", "W1|B|12"));
+
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
+    EXPECT_FALSE(db().exists(sgoods::table) || db().exists(sgitem::table));
+}
+
+TEST_F(CountWindow, TheGoodsCellTakesBarcodesAndRefusesACancelledNewGoods)
+{
+    settings().set(param::addGoodsInStockCount, '1');
+    startCount();
+    willAnswer(Answer::Yes);
+    enter("Q");
+    click("quitbtn");
+    EXPECT_THAT(messages(), ElementsAre("資料不在檔內,是否新增?"));
+    EXPECT_EQ(focused(), "goodno");
+    EXPECT_FALSE(db().exists(goods::goodno, "Q"));
+
+    settings().set(param::barcodeInStockCount, '1');
+    enter("4710002");
+    EXPECT_EQ(cell(0, "貨品代號"), "B");
+    enter("", "", "", "", "", "NONE");
+    EXPECT_THAT(messages(), ElementsAre("資料不存,在請重新輸入"));
+}
+
+TEST_F(CountWindow, AWarehouseOrTheBatchPickerFillsTheSheetWithItsWarehouse)
+{
+    startCount();
+    enter("A", "W1", "", "90");
+    willAnswer(Answer::No);
+    click("scmdbtn2");
+    EXPECT_THAT(messages(), ElementsAre("此盤點單已有資料,是否刪除重新抓入"));
+    willAnswer(Answer::Yes);
+    click("scmdbtn2");
+    EXPECT_THAT(messages(), ElementsAre("此盤點單已有資料,是否刪除重新抓入"));
+    EXPECT_THAT(shownLines(), ElementsAre("A|W1|100|100|0|60.00|1", "B|W1|10|10|0|200.00|2"));
+
+    click("xbrowse1.scmdbtn5");
+    click("loadbtn");
+    clickCell(1, "選擇");
+    click("okbtn");
+    EXPECT_THAT(shownLines(), ElementsAre("A|W1|100|100|0|60.00|1", "B|W1|10|10|0|200.00|2", "B|W1|10|10|0|200.00|3"));
+
+    fill("代入庫別", "W2");
+    willAnswer(Answer::Yes);
+    click("scmdbtn2");
+    EXPECT_THAT(messages(), ElementsAre("此盤點單已有資料,是否刪除重新抓入", "無此資料"));
+    EXPECT_EQ(rows({"貨品代號"}).size(), 3);
+}
+
+TEST_F(CountWindow, ACollectorFileReplacesOrMergesAndAFaultyOneChangesNothing)
+{
+    const QString bad = collectorFile("bad.TXT", {"A                   3", "B                   123456789"});
+    const QString good =
+        collectorFile("count.txt", {"A                   4         W1", "A                   3         W1",
+                                    "B                   1         W2"});
+    startCount();
+    enter("B", "W1", "", "9");
+    willAnswer(Answer::No);
+    import(path("count.csv"));
+    EXPECT_THAT(messages(),
+                ElementsAre("此盤點單已有資料,是否刪除重新抓入", "所選擇匯入的檔案,與選擇的標準型態不一致,無法匯入"));
+    willAnswer(Answer::No);
+    fill("匯入檔案名稱", bad);
+    click("importbtn");
+    EXPECT_THAT(messages(),
+                ElementsAre("此盤點單已有資料,是否刪除重新抓入", "匯入檔案第2行的數量超過99999.9999,無法匯入"));
+    click("quitbtn");
+    EXPECT_THAT(shownLines(), ElementsAre("B|W1|10|9|-1|200.00|1"));
+
+    willAnswer(Answer::No);
+    import(good);
+    EXPECT_THAT(messages(), ElementsAre("此盤點單已有資料,是否刪除重新抓入"));
+    EXPECT_THAT(shownLines(), ElementsAre("B|W1|10|9|-1|200.00|1", "A|W1|100|7|-93|60.00|2", "B|W2|0|1|1|200.00|3"));
+    willAnswer(Answer::Yes);
+    import(good);
+    EXPECT_THAT(messages(), ElementsAre("此盤點單已有資料,是否刪除重新抓入"));
+    EXPECT_THAT(shownLines(), ElementsAre("A|W1|100|7|-93|60.00|1", "B|W2|0|1|1|200.00|2"));
+    saveNew();
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|7", "W1|B|10", "W2|B|1"));
+}
+
+TEST_F(CountWindow, TheCountPrintsAsEitherSheetInEveryOrderOneWarehouseAtATime)
+{
+    sample::addRows(goods::table, {goods::goodno, goods::goodname, goods::model}, {{"C", "手套", "AA"}});
+    const QString number = count({{"B", "W1", 10, 8}, {"C", "W2", 0, 2}, {"A", "W1", 100, 101}});
+    db().update(sgitem::table, {{sgitem::cost, 200}}, sgitem::goodno == "B");
+    db().update(sgitem::table, {{sgitem::cost, 60}}, sgitem::goodno == "A");
+    PrintedReports printed;
+    open("chkstock");
+    click("prnbtn");
+    EXPECT_EQ(text("getkey1"), number);
+    for (const auto& [sheet, order, layout, lines] :
+         {std::tuple{"實盤表", "依建立順序", "rpchkst1",
+                     QStringList{"1|B|圍巾|W1|10|8|-2|200.00|-400", "3|A|棉襪|W1|100|101|1|60.00|60"}},
+          {"預盤表", "貨號+庫別", "rpchkst", QStringList{"3|A|棉襪|W1|100", "1|B|圍巾|W1|10"}},
+          {"預盤表", "廠牌+貨號+庫別", "rpchkstm", QStringList{"3|A|棉襪|W1|100", "1|B|圍巾|W1|10"}},
+          {"實盤表", "廠牌+庫別+貨號", "rpchkst1m",
+           QStringList{"3|A|棉襪|W1|100|101|1|60.00|60", "1|B|圍巾|W1|10|8|-2|200.00|-400"}}}) {
+        click(QString("opkey1/") + sheet);
+        click(QString("opkey2/") + order);
+        click("prvbtn");
+        EXPECT_EQ(printed.last().layout, layout);
+        EXPECT_THAT(printed.last().document.unsetNames, IsEmpty());
+        for (const QString& line : lines)
+            EXPECT_THAT(printed.last().lines(), Contains(line)) << layout;
+        EXPECT_THAT(printed.last().text().contains("手套"), false);
+    }
+    fill("getkey2", "W2");
+    click("opkey2/依建立順序");
+    click("prvbtn");
+    EXPECT_THAT(printed.last().text().contains("手套"), true);
+    fill("getkey2", "");
+    click("prvbtn");
+    EXPECT_THAT(messages(), ElementsAre("無資料"));
+}
+
+TEST_F(CountWindow, TheQueryAndTheBrowseFindACount)
+{
+    saveCount(countOf({{"A", "W1", 100, 100}}, "COUNT-2024-MAY"));
+    Document elsewhere = countOf({{"B", "W2", 10, 10}});
+    elsewhere.header.set(sgoods::stno, "W9");
+    saveCount(elsewhere);
+    open("chkstock");
+    click("seabtn");
+    enter("COUNT-2024-MAY");
+    click("okbtn");
+    EXPECT_EQ(text("tradeno"), "COUNT-2024-MAY");
+    EXPECT_EQ(cell(0, "貨品代號"), "A");
+
+    click("browbtn");
+    choose("排序欄位", "庫別代號");
+    EXPECT_THAT(rows({"盤點單號", "庫別名稱"}), ElementsAre("COUNT-2024-MAY|一倉", "K00001|"));
+    doubleClickCell(1, "盤點單號");
+    EXPECT_EQ(text("tradeno"), "K00001");
+}
+
+} // namespace
+} // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+TEST_F(CountWindow, TheBatchPickerFiltersByTheGoodsDetails)
+{
+    sample::addRows(gkind::table, {gkind::kindno}, {{"K1"}, {"K2"}});
+    sample::addRows(goods::table,
+                    {goods::goodno, goods::kindno, goods::spec, goods::supno, goods::sgoodno, goods::gbarcode},
+                    {{"C", "K1", "大號", "V1", "M-1", "471"},
+                     {"D", "K2", "小號", "V1", "M-1", "472"},
+                     {"E", "K3", "大號", "V2", "M-2", "471"}});
+    startCount();
+    struct Case {
+        std::vector<std::pair<QString, QString>> filters;
+        QStringList listed;
+    };
+    for (const auto& [filters, listed] : {Case{{}, {"A", "B", "C", "D"}},
+                                          {{{"combo2", ""}}, {"A", "B", "C", "D", "E"}},
+                                          {{{"combo1", "K2"}}, {"D"}},
+                                          {{{"規格", "大"}}, {"C"}},
+                                          {{{"主供應商", "V1"}}, {"C", "D"}},
+                                          {{{"combo2", ""}, {"原廠貨號", "M-1"}, {"條碼編號", "471"}}, {"C"}}}) {
+        click("xbrowse1.scmdbtn5");
+        for (const auto& [control, text] : filters)
+            fill(control, text);
+        click("loadbtn");
+        EXPECT_THAT(rows({"貨品代號"}), testing::ElementsAreArray(listed));
+        click("quitbtn");
+        EXPECT_THAT(messages(), ElementsAre("無資料代入"));
+    }
+}
+
+} // namespace
+} // namespace zf::test

@@ -1,0 +1,168 @@
+#include "core/big5.h"
+#include "count_test.h"
+#include "platform/label_devices.h"
+#include "platform/paths.h"
+#include "purchasing/purchase_documents.h"
+#include "sales/slips/sales_slip.h"
+#include "services/temporary.h"
+#include "support/files.h"
+#include "support/printed_reports.h"
+#include "support/stand_ins.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace zf::test {
+namespace {
+
+/// Keeps every call that a label printer or designer would have been given.
+struct RecordingLabelDevices : StandIn<LabelDevices> {
+    struct Driver : LabelDriver {
+        Driver(RecordingLabelDevices& devices, QString name) : devices(devices), name(std::move(name)) {}
+        void call(const QString& function, const QVariantList& arguments) override
+        {
+            QStringList texts{name + ":" + function};
+            for (const QVariant& argument : arguments)
+                texts << argument.toString();
+            devices.calls << texts.join(u'|');
+        }
+        RecordingLabelDevices& devices;
+        QString name;
+    };
+
+    std::unique_ptr<LabelDriver> library(const QString& file) override
+    {
+        failIfBroken();
+        return std::make_unique<Driver>(*this, file);
+    }
+    std::unique_ptr<LabelDriver> automation(const QString& programId) override
+    {
+        failIfBroken();
+        return std::make_unique<Driver>(*this, programId);
+    }
+
+    QStringList calls;
+};
+
+class Labels : public CountTest {
+protected:
+    Labels()
+    {
+        db().update(goods::table, {{goods::bmark, 1}}, goods::goodno == "B");
+        sample::addRows(goods::table,
+                        {goods::goodno, goods::goodname, goods::gbarcode, goods::listprice, goods::spec, goods::kindno},
+                        {{"C", "手套, \"加厚\"", "4710003", 45, "大號\n冬季", "K1"}});
+        settings().set(param::labelPrinter, "TTP-244");
+    }
+
+    /// Confirms the counts as they are offered.
+    void printRange(const QString& from = "A", const QString& to = "C")
+    {
+        open("plabelg2");
+        fill("pchoice_w1.xbeginno", from);
+        fill("pchoice_w1.xendno", to);
+        fill("列印數量", "2");
+        click("scmdbtn1");
+    }
+
+    QString labelFile(const QString& name) const
+    {
+        QFile file(QDir(temporaryFolder()).filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return big5::decode(file.readAll());
+    }
+
+    RecordingLabelDevices devices;
+    RecordingDesktop desktop;
+    PrintedReports printed;
+};
+
+TEST_F(Labels, ASlipOrARangeGivesTheLabelsThatTheCountEditorConfirms)
+{
+    const QString slip = salesSlips().save(documentOf(salesSlips(), "C1", {{"A", 3, 100}, {"B", 1, 250}}));
+    Document bought = documentOf(purchases(), "V1", {{"C", Decimal::leading(u"2.5"), 30}});
+    const QString purchase = purchases().save(bought);
+
+    open("plabelg2", {.key = slip});
+    EXPECT_EQ(text("銷貨單號"), slip);
+    click("scmdbtn1");
+    EXPECT_THAT(rows({"列印數量", "貨品代號", "條碼編號"}), ElementsAre("3|A|4710001"));
+    click("okbtn");
+    EXPECT_THAT(textsOf(printed.last().rows, {goods::goodno, IntegerField{"nw", type::integer(4)}}),
+                ElementsAre("A|3"));
+
+    fill("進貨單號", purchase);
+    click("scmdbtn1");
+    fillCell(0, "列印數量", "5");
+    click("okbtn");
+    EXPECT_THAT(textsOf(printed.last().rows, {goods::goodno, IntegerField{"nw", type::integer(4)}}),
+                ElementsAre("C|5"));
+    EXPECT_EQ(printed.last().layout, "lplabelg2");
+    EXPECT_THAT(printed.last().document.unsetNames, IsEmpty());
+    click("scmdbtn4");
+
+    printRange();
+    EXPECT_THAT(rows({"列印數量", "貨品代號", "條碼編號"}), ElementsAre("2|A|4710001", "2|C|4710003"));
+    click("quitbtn");
+    EXPECT_EQ(printed.size(), 2);
+}
+
+TEST_F(Labels, EachServiceMakesItsFileCallsOrCommandLine)
+{
+    settings().set(param::labelsCarryBarcode, '1');
+    settings().set(param::priceDecimals, '0');
+    const auto service = [this](char kind) {
+        settings().set(param::labelService, kind);
+        printRange();
+        click("okbtn");
+    };
+
+    service('5');
+    EXPECT_THAT(messages(), ElementsAre(QString("轉檔完成,檔名:") +
+                                        QDir::toNativeSeparators(QDir(temporaryFolder()).filePath("barcode.CSV"))));
+    EXPECT_EQ(labelFile("barcode.CSV"), "gbarcode,goodname,listprice,pnw\r\n\"4710001\",\"棉襪\",100,\"0002\"\r\n"
+                                        "\"4710003\",\"手套, \"\"加厚\"\"\",45,\"0002\"\r\n");
+    click("scmdbtn4");
+
+    const QString winLabel = "C:\\Program Files (x86)\\WINCODE Technology\\WinLabel\\WinLabel.exe";
+    service('8');
+    const QStringList told = messages();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[1], "找不到標籤程式 " + winLabel + ",請先安裝");
+    click("scmdbtn4");
+    QDir().mkpath(QFileInfo(resolvePath(winLabel)).path());
+    QFile(resolvePath(winLabel)).open(QIODevice::WriteOnly);
+    service('8');
+    EXPECT_THAT(messages(), testing::SizeIs(1));
+    ASSERT_EQ(desktop.programs.size(), 1);
+    EXPECT_EQ(desktop.programs[0], (QStringList{resolvePath(winLabel), "-s", "-F", "rpt\\gbarcode.wlf"}));
+    EXPECT_EQ(labelFile("barcode.CSV"), "gbarcode,goodname,listprice,spec,desc2,pnw\r\n4710001,棉襪,100,,,0002\r\n"
+                                        "4710003,手套  加厚,45,大號 冬季,,0002\r\n");
+    click("scmdbtn4");
+
+    service('2');
+    EXPECT_EQ(labelFile("barcode.txt"), "4710001             棉襪                       1000002\r\n"
+                                        "4710003             手套, \"加厚\"                450002\r\n");
+    ASSERT_EQ(desktop.programs.size(), 2);
+    EXPECT_EQ(desktop.programs[1].mid(0, 2), (QStringList{"HTCLE", "GLABEL.INI"}));
+    click("scmdbtn4");
+
+    devices.calls.clear();
+    service('6');
+    EXPECT_THAT(devices.calls.mid(0, 8),
+                ElementsAre("tsclib.dll:openport|TTP-244", "tsclib.dll:setup|32|25|2|10|0|0|0",
+                            "tsclib.dll:clearbuffer", "tsclib.dll:barcode|24|126|39|80|1|0|2|4|4710001",
+                            "tsclib.dll:windowsfont|26|96|50|0|0|0|細明體|棉襪",
+                            "tsclib.dll:windowsfont|24|60|50|0|0|0|細明體|A",
+                            "tsclib.dll:windowsfont|218|26|50|0|0|0|細明體|售價100", "tsclib.dll:printlabel|1|2"));
+    EXPECT_EQ(devices.calls.back(), "tsclib.dll:closeport");
+    click("scmdbtn4");
+
+    settings().set(param::labelPrinter, "");
+    service('4');
+    EXPECT_THAT(messages(), ElementsAre("參數設定之條碼機名稱位設定!"));
+}
+
+} // namespace
+} // namespace zf::test

@@ -1,0 +1,148 @@
+#include "purchasing/purchase_test.h"
+
+namespace zf::test {
+namespace {
+
+class PurchaseWindow : public PurchaseTest {
+protected:
+    /// Leaves the focus in the first line's goods code.
+    void startPurchase(const QString& supplier = "V1", const QString& window = "input")
+    {
+        open(window);
+        alt('A');
+        fill("supno", supplier);
+        fill("stno", "W1");
+        press(Qt::Key_F6);
+        enter("");
+    }
+
+    void saveNew()
+    {
+        willAnswer(Answer::No);
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    }
+};
+
+TEST_F(PurchaseWindow, APurchaseIsTypedMovedToAnotherWarehouseAndDeleted)
+{
+    settings().set(setting::companyAddress, "台北市民生路3號");
+    startPurchase();
+    EXPECT_EQ(text("tradeno"), "B00001");
+    EXPECT_EQ(text("payment"), "月結 30 天內期票");
+    EXPECT_EQ(text("addresss"), "台北市民生路3號");
+    enter("A", "10");
+    EXPECT_EQ(cell(0, "單價"), "60.0000");
+    enter("72");
+    enter("", "B", "1", "");
+    saveNew();
+
+    EXPECT_THAT(stored(inp::table, {inp::tradeno, inp::supno, inp::amount, inp::tax, inp::tamount}),
+                ElementsAre("B00001|V1|920|46|966"));
+    EXPECT_THAT(stored(ipitem::table, {ipitem::line_no, ipitem::goodno, ipitem::saleprice, ipitem::taxamt}),
+                ElementsAre("1|A|72|36", "2|B|200|10"));
+    // (100 × 60 + 720) / 110
+    EXPECT_EQ(costOf("A"), "61.0909");
+    EXPECT_THAT(totalStock(), ElementsAre("A|110", "B|11"));
+
+    alt('E');
+    fill("stno", "W2");
+    fillCell(0, "進貨數量", "5");
+    press(Qt::Key_F3);
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10", "W2|A|5", "W2|B|1"));
+    EXPECT_EQ(costOf("A"), "61.0909");
+
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
+    EXPECT_FALSE(db().exists(inp::table) || db().exists(ipitem::table));
+}
+
+TEST_F(PurchaseWindow, ALineStartsAtTheSuppliersLatestPriceOrNothing)
+{
+    buy({{"A", 1, 55}});
+    settings().set(param::purchasePriceRule, '1');
+    startPurchase();
+    enter("A", "2");
+    EXPECT_EQ(cell(0, "單價"), "55.0000");
+    enter("", "", "Z");
+    EXPECT_THAT(messages(), ElementsAre("資料不存在,請重新輸入"));
+    alt('C');
+
+    startPurchase("V2");
+    enter("A", "2");
+    EXPECT_EQ(cell(0, "單價"), "0.0000");
+    doubleClickCell(0, "單價");
+    EXPECT_THAT(rows({"進貨單號"}, "showgrid1"), IsEmpty());
+    press(Qt::Key_Escape);
+    EXPECT_EQ(text("payment"), "貨到  0 天內期票");
+}
+
+TEST_F(PurchaseWindow, TheQuantityCalculatorAndTheTaxToolsFillTheSlip)
+{
+    settings().set(param::typedTax, '1');
+    settings().set(param::useCustomTaxRate, '!');
+    const auto totals = [] { return QStringList{text("amount"), text("tax"), text("tamount")}.join(u'|'); };
+    startPurchase();
+    enter("A");
+    rightClickCell(0, "進貨數量");
+    enter("2", "12", "0", "0", "5");
+    click("okbtn");
+    EXPECT_EQ(cell(0, "進貨數量"), "29");
+    fillCell(0, "單價", "105");
+    click("scmdbtn4");
+    EXPECT_EQ(totals(), "2900|145|3045");
+
+    click("scmdbtn17");
+    enter("10");
+    click("quitbtn");
+    EXPECT_EQ(totals(), "2900|290|3190");
+    saveNew();
+    EXPECT_THAT(stored(inp::table, {inp::taxrate, inp::tax, inp::tamount}), ElementsAre("10|290|3190"));
+}
+
+TEST_F(PurchaseWindow, AnEditTakesBackWhatIsStoredAndKeepsAnotherWorkstationsPayment)
+{
+    settings().set(param::restoreAverageCost, '1');
+    holdA(10, 10);
+    const QString number = buy({{"A", 10, 12}});
+    open("input");
+    alt('E');
+    Document elsewhere = purchases().read(number);
+    elsewhere.lines[0].set(line::tradeqty, 20);
+    purchases().save(elsewhere);
+    db().update(inp::table, {{inp::moneypay, 100}, {inp::accno, "V9"}}, inp::tradeno == number);
+
+    fillCell(0, "進貨數量", "5");
+    press(Qt::Key_F3);
+    EXPECT_THAT(stored(inp::table, {inp::amount, inp::moneypay, inp::accno}), ElementsAre("60|100|V9"));
+    EXPECT_THAT(totalStock(), ElementsAre("A|15", "B|10"));
+    // 10 at 10 and 5 at 12 would be 10.6667; each rounded average in between shaves a little off.
+    EXPECT_EQ(costOf("A"), "10.6666");
+}
+
+TEST_F(PurchaseWindow, TheQueryHandsBackATypedNumberOrOneOfAPeriodsPurchases)
+{
+    const QString first = buy({{"A", 1, 1}});
+    buy({{"B", 1, 1}});
+    open("input");
+    alt('R');
+    enter(first);
+    click("okbtn");
+    EXPECT_EQ(text("tradeno"), first);
+
+    alt('L');
+    alt('R');
+    click("quitbtn");
+    EXPECT_EQ(text("tradeno"), "B00002");
+    alt('R');
+    click("okbtn");
+    EXPECT_THAT(rows({"進貨單號", "廠商名稱"}, "showgrid1"), ElementsAre("B00001|南方紡織", "B00002|南方紡織"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("tradeno"), "B00002");
+}
+
+} // namespace
+} // namespace zf::test

@@ -1,0 +1,103 @@
+#include "purchasing/purchase_test.h"
+
+namespace zf::test {
+namespace {
+
+class RequisitionWindow : public PurchaseTest {
+protected:
+    static QStringList requisitionLines()
+    {
+        return stored(poitem::table, {poitem::prepono, poitem::goodno, poitem::tradeqty, poitem::saleprice});
+    }
+    static QString require(const QString& supplier, const std::vector<Line>& lines)
+    {
+        return requisitions().save(documentOf(requisitions(), supplier, lines));
+    }
+};
+
+TEST_F(RequisitionWindow, EqualLinesKeepTheirOrderAndAreEditedOneByOne)
+{
+    open("prepo");
+    alt('A');
+    EXPECT_EQ(text("prepono"), "E00001");
+    fill("supno", "V1");
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("payment"), "月結 30 天內期票");
+    press(Qt::Key_F6);
+    enter("B", "", "2");
+    EXPECT_EQ(cell(0, "單價"), "200.0000");
+    enter("10", "A", "", "1", "", "A", "", "2", "7");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完畢!是否繼續"));
+    EXPECT_THAT(requisitionLines(), ElementsAre("E00001|B|2|10", "E00001|A|1|60", "E00001|A|2|7"));
+    EXPECT_THAT(stored(prepo::table, {prepo::amount, prepo::tax, prepo::tamount}), ElementsAre("94|5|99"));
+
+    alt('E');
+    fillCell(2, "數量", "5");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完畢!是否繼續"));
+    EXPECT_THAT(requisitionLines(), ElementsAre("E00001|B|2|10", "E00001|A|1|60", "E00001|A|5|7"));
+    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
+}
+
+TEST_F(RequisitionWindow, AMatrixPriceGoesOnlyToTheLinesOfItsRound)
+{
+    sample::addRows(sizegroup::table, {sizegroup::sgroupno, sizegroup::size1, sizegroup::size2}, {{"G", "S", "M"}});
+    sample::addRows(gitem::table, {gitem::gitemno, gitem::sgroupno}, {{"T", "G"}});
+    sample::addRows(scolor::table, {scolor::colorno}, {{"WH"}});
+    sample::addRows(goods::table, {goods::goodno, goods::gitemno, goods::color, goods::size, goods::cost},
+                    {{"T-WH-S", "T", "WH", "S", 50}, {"T-WH-M", "T", "WH", "M", 60}});
+    open("prepo");
+    alt('A');
+    press(Qt::Key_F6);
+    enter("A", "", "1", "7");
+    click("xbrowse1.scmdbtn6");
+    for (const auto& [small, medium, price] : {std::tuple{"2", "1", "0"}, {"1", "0", "300"}}) {
+        enter("T");
+        fillCell(0, "顏色代號", "WH");
+        fillCell(0, "S", small);
+        fillCell(0, "M", medium);
+        fill("單價", price);
+        click("okbtn");
+    }
+    click("quitbtn");
+    EXPECT_THAT(rows({"貨品代號", "數量", "單價"}), ElementsAre("A|1|7.0000", "T-WH-S|3|300.0000", "T-WH-M|1|60.0000"));
+}
+
+TEST_F(RequisitionWindow, ARequisitionBecomesAPurchaseWithOrWithoutASupplier)
+{
+    settings().set(param::batchSpareLines, "01");
+    require("V1", {{"B", 2, 10}, {"A", 1, 60}});
+    open("input");
+    alt('A');
+    fill("supno", "V2");
+    press(Qt::Key_Return);
+    alt('Q');
+    EXPECT_THAT(messages(), ElementsAre("請購單資料中,並無此客戶的資料"));
+
+    fill("supno", "");
+    press(Qt::Key_Return);
+    alt('Q');
+    enter("E00001");
+    click("okbtn");
+    EXPECT_EQ(text("supno"), "V1");
+    EXPECT_THAT(rows({"項次", "貨品代號", "進貨數量", "單價"}),
+                ElementsAre("1.0|A|1|60.0000", "2.0|B|2|10.0000", "3.0||0|0.0000"));
+    EXPECT_EQ(text("amount"), "80");
+
+    alt('Q');
+    willAnswer(Answer::Yes);
+    click("command1");
+    EXPECT_THAT(messages(), ElementsAre("目前進貨明細中有資料,是否刪除"));
+    EXPECT_THAT(rows({"貨品代號"}), ElementsAre("A", "B"));
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(totalStock(), ElementsAre("A|101", "B|12"));
+    EXPECT_EQ(requisitions().read("E00001").lines.size(), 2);
+}
+
+} // namespace
+} // namespace zf::test

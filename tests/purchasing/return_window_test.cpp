@@ -1,0 +1,94 @@
+#include "purchasing/purchase_test.h"
+
+namespace zf::test {
+namespace {
+
+class ReturnWindow : public PurchaseTest {
+protected:
+    ReturnWindow() { settings().set(param::batchSpareLines, "01"); }
+
+    void saveNew()
+    {
+        willAnswer(Answer::No);
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    }
+};
+
+TEST_F(ReturnWindow, AReturnCopiesASuppliersPurchaseAndTakesItsGoodsBackOutOfStock)
+{
+    buy({{"A", 10, 72}});
+    const QString cost = costOf("A");
+    open("inpback");
+    alt('A');
+    EXPECT_EQ(text("tradeno"), "T00001");
+    fill("supno", "V2");
+    press(Qt::Key_Return);
+    click("form1.scmdbtn2");
+    EXPECT_THAT(messages(), ElementsAre("進貨單資料中,並無此廠商資料"));
+    fill("supno", "V1");
+    press(Qt::Key_Return);
+    fill("stno", "W1");
+    click("form1.scmdbtn2");
+    click("command1");
+    EXPECT_EQ(text("otradeno"), "B00001");
+    EXPECT_THAT(rows({"項次", "貨品代號", "退貨數量", "單價"}), ElementsAre("1.0|A|10|72.0000", "2.0||0|0.0000"));
+    saveNew();
+
+    EXPECT_THAT(stored(inpback::table, {inpback::tradeno, inpback::otradeno, inpback::supno, inpback::amount,
+                                        inpback::tax, inpback::tamount, inpback::paymark}),
+                ElementsAre("T00001|B00001|V1|720|36|756|1"));
+    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
+    EXPECT_EQ(costOf("A"), cost);
+
+    alt('E');
+    fill("stno", "W2");
+    press(Qt::Key_F3);
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|110", "W1|B|10", "W2|A|-10"));
+
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    EXPECT_THAT(totalStock(), ElementsAre("A|110", "B|10"));
+    EXPECT_FALSE(db().exists(inpback::table) || db().exists(ibitem::table));
+}
+
+TEST_F(ReturnWindow, APurchaseNumberAloneBringsItsSupplierAndAsksBeforeReplacingLines)
+{
+    buy({{"A", 10, 72}}, TaxKind::Added, 30);
+    open("inpback");
+    alt('A');
+    fill("otradeno", "B00001");
+    press(Qt::Key_F6);
+    enter("", "B", "1");
+    willAnswer(Answer::No);
+    click("form1.scmdbtn2");
+
+    EXPECT_THAT(messages(), ElementsAre("目前退貨明細中有資料,是否刪除"));
+    EXPECT_EQ(text("supno"), "V1");
+    EXPECT_EQ(text("exrate"), "30.0000");
+    EXPECT_THAT(rows({"貨品代號"}), ElementsAre("B"));
+
+    // Now by the supplier, from its list.
+    willAnswer(Answer::Yes);
+    click("form1.scmdbtn2");
+    click("command1");
+    EXPECT_THAT(messages(), ElementsAre("目前退貨明細中有資料,是否刪除"));
+    EXPECT_THAT(rows({"貨品代號"}), ElementsAre("A", ""));
+}
+
+TEST_F(ReturnWindow, ALineWithoutAPriceTakesTheStoredCostInTheNameColumn)
+{
+    settings().set(param::purchaseReturnPriceRule, '1');
+    open("inpback");
+    alt('A');
+    fill("supno", "V1");
+    press(Qt::Key_F6);
+    enter("", "B");
+    EXPECT_EQ(cell(0, "單價"), "0.0000");
+    clickCell(0, "貨品名稱");
+    EXPECT_EQ(cell(0, "單價"), "200.0000");
+}
+
+} // namespace
+} // namespace zf::test
