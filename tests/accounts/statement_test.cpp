@@ -13,29 +13,18 @@ protected:
     {
         sell("C1", 50, "11304");
         sell("C1", 60, "11306");
-        addReturn(outback::table, "R0", "C1", 10, "11304");
-        addReturn(outback::table, "R1", "C1", 20);
-        addLine(obitem::table, obitem::ctmno, "R1", "C1", 20);
+        addReturn(salesReturns(), "R0", "C1", 10, "11304");
+        addReturn(salesReturns(), "R1", "C1", 20);
         store(receipt("C00001", 300, {{"S00001", 300}}));
 
         addPurchase("P1", "V1", 100, "11304");
         addPurchase("P2", "V1", 200);
         addPurchase("P3", "V1", 300, "11306");
-        addLine(ipitem::table, ipitem::supno, "P2", "V1", 200);
-        addReturn(inpback::table, "B1", "V1", 30);
+        addReturn(purchaseReturns(), "B1", "V1", 30);
         WriteOff payment = blankWriteOff(payments());
         payment.header.set(cashout::cashino, "D1").set(cashout::supno, "V1").set(cashout::totpay, 50);
         payment.settled.append().set(cashotra::tradeno, "P2").set(cashotra::tpay, 50);
         db().transaction([&] { writeWriteOff(payments(), completed(payment)); });
-    }
-
-    static void addLine(const Table& lines, const Field& partyCode, const QString& number, const QString& party,
-                        Decimal price)
-    {
-        sample::addRows(lines,
-                        {lines[opitem::tradeno], partyCode, lines[opitem::goodno], lines[opitem::tradeqty],
-                         lines[opitem::saleprice], lines[opitem::tradedate]},
-                        {{number, party, "A", 1, price, today()}});
     }
 
     /// Of the first party.
@@ -86,7 +75,8 @@ TEST_F(Statements, TheStatementsAndTheSummariesAgreeOnOneSetOfDocuments)
             ElementsAre("C1|40|880|980"));
 
         EXPECT_THAT(figures(preview("psupde")).first(3), ElementsAre("100", "150", "30"));
-        EXPECT_THAT(textsOf(printed.last().rows, documentColumns), ElementsAre("上期未付|u|100", "P2|N|200"));
+        EXPECT_THAT(textsOf(printed.last().rows, documentColumns),
+                    ElementsAre("上期未付|u|100", "B1|a|30", "P2|N|200"));
         EXPECT_THAT(textsOf(preview("psupde3").rows, documentColumns),
                     ElementsAre("上期未付|u|100", "B1|a|30", "P2|N|200"));
         preview("ptsupde");
@@ -113,9 +103,11 @@ TEST_F(Statements, ATaxIncludedTotalIsSplitAtItsOwnRateRoundedAwayFromZero)
 TEST_F(Statements, DocumentsAreKeptApartByKindAndNumberAndOrderedByTheirDates)
 {
     settings().set(param::dateStyle, '1');
-    addReturn(outback::table, "S00002", "C1", 7);
-    addLine(obitem::table, obitem::ctmno, "S00002", "C1", 7);
-    addLine(opitem::table, opitem::ctmno, "S00002", "C1", 1);
+    addReturn(salesReturns(), "S00002", "C1", 7);
+    sample::addRows(
+        opitem::table,
+        {opitem::tradeno, opitem::ctmno, opitem::goodno, opitem::tradeqty, opitem::saleprice, opitem::tradedate},
+        {{"S00002", "C1", "A", 1, 1, today()}});
     db().update(outp::table, {{outp::tradedate, QDate(2023, 12, 20)}}, outp::tradeno == "S00003");
     db().update(opitem::table, {{opitem::tradedate, QDate(2023, 12, 20)}}, opitem::tradeno == "S00003");
 
