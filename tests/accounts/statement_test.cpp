@@ -1,9 +1,14 @@
 #include "accounts/statements/statement.h"
 #include "accounts/write_off_test.h"
 #include "support/printed_reports.h"
+#include "support/stand_ins.h"
+
+#include <QProcess>
 
 namespace zf::test {
 namespace {
+
+using testing::Contains;
 
 /// C1 brings forward 50 of April less an open return of 10, settles S00001 in May, returns 20 in May and buys 60 in
 /// June. V1 brings forward 100, pays 50 of May's 200 less a return of 30, and buys 300 in June.
@@ -191,6 +196,27 @@ TEST_F(Statements, TheReceivableListsNegateReturnsAndMarkTheirState)
     EXPECT_THAT(textsOf(printed.last().rows, columns),
                 ElementsAre("S00002||500|500", "S00003||400|400", "S00004||50|50", "S00005||60|60",
                             "R0|退貨未沖|-10|10", "R1|退貨未沖|-20|20"));
+}
+
+// Reports are not intercepted here, so that the export runs its program.
+using SummaryExport = WriteOffTest;
+
+TEST_F(SummaryExport, TheWorkbookEndsWithTheListsOwnTotals)
+{
+    const RecordingDesktop desktop;
+    store(receipt("C00001", 250, {{"S00001", 250}}));
+    open("ptctmde");
+    fill("getkey1", "11305");
+    click("exportbtn");
+    EXPECT_THAT(notices(), Contains("MS.Excel資料轉檔中,處理 [ 合計 ] 請稍待..........."));
+    ASSERT_EQ(desktop.documents.size(), 1);
+    QProcess unzip;
+    unzip.start("unzip", {"-p", desktop.documents.first(), "xl/sharedStrings.xml"});
+    ASSERT_TRUE(unzip.waitForFinished());
+    // As text, in the list's own form: 1200 of the month, 250 of it received, 950 open.
+    const QString texts = QString::fromUtf8(unzip.readAllStandardOutput());
+    for (const char* total : {"<t>合計：</t>", "<t>1,200</t>", "<t>250</t>", "<t>950</t>"})
+        EXPECT_THAT(texts, HasText(total));
 }
 
 } // namespace
