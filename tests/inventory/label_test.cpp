@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 #include "purchasing/purchase_documents.h"
 #include "sales/slips/sales_slip.h"
+#include "services/menus/positions.h"
 #include "services/temporary.h"
 #include "support/files.h"
 #include "support/printed_reports.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 namespace zf::test {
 namespace {
@@ -162,6 +164,36 @@ TEST_F(Labels, EachServiceMakesItsFileCallsOrCommandLine)
     settings().set(param::labelPrinter, "");
     service('4');
     EXPECT_THAT(messages(), ElementsAre("參數設定之條碼機名稱位設定!"));
+}
+
+TEST_F(Labels, ThePrintAndAdjustButtonsAskForTheirRights)
+{
+    settings().set(param::loginRequired, '1');
+    for (const auto& [flags, buttons] : {std::pair{"1111101", "011"}, {"1111110", "100"}}) {
+        session().rights[position::goodsBarcodes] = Rights(flags);
+        open("plabelg2", {.position = position::goodsBarcodes});
+        QString enabled;
+        for (const char* button : {"scmdbtn1", "scmdbtn2", "scmdbtn3"})
+            enabled += isEnabled(button) ? u'1' : u'0';
+        EXPECT_EQ(enabled, buttons) << flags;
+        click("scmdbtn4");
+    }
+}
+
+TEST_F(Labels, ABarcodeOnThePageIsReadBackByAnotherReader)
+{
+    settings().set(param::labelsCarryBarcode, '1');
+    printRange();
+    click("okbtn");
+    const QString picture = path("labels.png");
+    ASSERT_TRUE(printed.last().image().save(picture));
+
+    QProcess reader;
+    reader.start("zbarimg", {"--quiet", "--raw", picture});
+    ASSERT_TRUE(reader.waitForFinished());
+    const QStringList read = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_THAT(read, testing::Contains("4710001"));
+    EXPECT_THAT(read, testing::Contains("4710003"));
 }
 
 } // namespace
