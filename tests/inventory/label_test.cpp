@@ -161,6 +161,44 @@ TEST_F(Labels, EachServiceMakesItsFileCallsOrCommandLine)
     EXPECT_EQ(devices.calls.back(), "tsclib.dll:closeport");
     click("scmdbtn4");
 
+    const auto callsOf = [&](char kind) {
+        devices.calls.clear();
+        service(kind);
+        click("scmdbtn4");
+        return devices.calls;
+    };
+    EXPECT_THAT(callsOf('3').mid(0, 7),
+                ElementsAre("WINPPLA.dll:A_CreatePrn|1|bacode.prn", "WINPPLA.dll:A_Set_Darkness|10",
+                            "WINPPLA.dll:A_Prn_Text_TrueType_W|60|62|25|11|Arial|1|10|0|0|0|AB1|售價100|1",
+                            "WINPPLA.dll:A_Prn_Text_TrueType|8|9|25|Arial|1|10|0|0|0|AB2|A|1",
+                            "WINPPLA.dll:A_Prn_Text_TrueType|8|1|20|Arial|1|10|0|0|0|AB3|棉襪|1",
+                            "WINPPLA.dll:A_Prn_Barcode|10|22|1|65|2|6|30|78|0|4710001",
+                            "WINPPLA.dll:A_Print_Out|1|1|2|1"));
+    const QStringList godex = callsOf('4');
+    EXPECT_THAT(godex.mid(0, 2), ElementsAre("ezweb.dll:openport|TTP-244", "ezweb.dll:beginjob|30|5|2|0|3|0"));
+    EXPECT_THAT(godex.mid(15, 7),
+                ElementsAre("ezweb.dll:sendcommand|^P2", "ezweb.dll:sendcommand|BA,24,126,2,4,58,0,1,4710001",
+                            "ezweb.dll:ecTextOut|26|94|28|細明體|棉襪", "ezweb.dll:ecTextOut|24|60|28|細明體|A",
+                            "ezweb.dll:ecTextOut|218|26|28|細明體|售價100", "ezweb.dll:sendcommand|E",
+                            "ezweb.dll:endjob"));
+    EXPECT_THAT(callsOf('1').mid(0, 5),
+                ElementsAre("Lblvw.Document:Open|" + QDir::toNativeSeparators(resolvePath("rpt\\glabel.lbl")) + "|true",
+                            "Lblvw.Document:Labels.Item(gbarcode).Value|4710001",
+                            "Lblvw.Document:Labels.Item(goodname).Value|棉襪",
+                            "Lblvw.Document:Labels.Item(listprice).Value|100", "Lblvw.Document:PrintLabel|2"));
+    const QStringList brother = callsOf('7');
+    EXPECT_THAT(brother.mid(1, 6),
+                ElementsAre("bpac.Document:StartPrint||1", "bpac.Document:GetObject(gbarcode).Text|4710001",
+                            "bpac.Document:GetObject(gbarcodec).Text|4710001",
+                            "bpac.Document:GetObject(goodname).Text|棉襪",
+                            "bpac.Document:GetObject(listprice).Text|100", "bpac.Document:PrintOut|2|16"));
+    EXPECT_THAT(brother.mid(brother.size() - 2), ElementsAre("bpac.Document:EndPrint", "bpac.Document:Close"));
+
+    devices.broken = true;
+    service('6');
+    EXPECT_THAT(messages(), ElementsAre("broken by the test"));
+    click("scmdbtn4");
+
     settings().set(param::labelPrinter, "");
     service('4');
     EXPECT_THAT(messages(), ElementsAre("參數設定之條碼機名稱位設定!"));
