@@ -5,6 +5,7 @@
 #include "purchasing/purchase_documents.h"
 #include "sales/slips/sales_slip.h"
 #include "services/menus/positions.h"
+#include "services/settings/settings.h"
 #include "services/temporary.h"
 #include "support/files.h"
 #include "support/printed_reports.h"
@@ -66,6 +67,13 @@ protected:
         fill("pchoice_w1.xendno", to);
         fill("列印數量", "2");
         click("scmdbtn1");
+    }
+
+    void writeProgram(const QString& name, const QByteArray& text) const
+    {
+        QFile file(path("prg/" + name + ".prg"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
     }
 
     QString labelFile(const QString& name) const
@@ -216,6 +224,79 @@ TEST_F(Labels, ThePrintAndAdjustButtonsAskForTheirRights)
         EXPECT_EQ(enabled, buttons) << flags;
         click("scmdbtn4");
     }
+}
+
+TEST_F(Labels, TheFirmsOwnLabelProgramsRunWithTheirVariables)
+{
+    settings().set(param::labelsByProgram, '1');
+    settings().set(param::labelService, '6');
+    open("plabelg2");
+    click("scmdbtn1");
+    EXPECT_THAT(messages(), ElementsAre("程序檔:prg\\plabelset 未建立!"));
+    writeProgram("plabelset", "msgbox('S' + nSertype + ' ' + cBarcode_Printer_name + ' ' + nPcount);");
+    click("scmdbtn1");
+    EXPECT_THAT(messages(), ElementsAre("7 TTP-244 1"));
+    click("scmdbtn4");
+
+    settings().set(setting::companyName, "青禾織坊");
+    open("plabelc");
+    click("opkey3/標籤機(Brother-QL-570)");
+    click("prvbtn");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("程序檔:prg\\plabelcset 未建立!"));
+    writeProgram("plabelcset", "msgbox('S' + xTitle + ' ' + lnPrint);");
+    click("prvbtn");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("青禾織坊 2"));
+}
+
+TEST_F(Labels, GoodsLabelsRepeatEachRowByItsCount)
+{
+    open("plabelg");
+    fill("pchoice_w1.xendno", "B");
+    click("prvbtn");
+    EXPECT_THAT(rows({"貨品代號", "張數"}), ElementsAre("A|1", "B|1"));
+    fillCell(0, "張數", "3");
+    fillCell(1, "張數", "0");
+    press(Qt::Key_Down);
+    fillCell(2, "貨品代號", "C");
+    press(Qt::Key_Return);
+    click("okbtn");
+    EXPECT_THAT(textsOf(printed.last().rows, {goods::goodno, goods::goodname, goods::gbarcode}),
+                ElementsAre("A|棉襪|4710001", "A|棉襪|4710001", "A|棉襪|4710001", "C|手套, \"加厚\"|"));
+    EXPECT_EQ(printed.last().layout, "lplabelg");
+    EXPECT_THAT(printed.last().document.unsetNames, IsEmpty());
+}
+
+TEST_F(Labels, MailingLabelsGoOnEachPaperWithTheChosenAddress)
+{
+    db().update(ctm::table, {{ctm::areano, "1000"}, {ctm::addressc, "台北市中山路9號"}}, ctm::ctmno == "C1");
+    db().update(ctm::table, {{ctm::areano, "099"}}, ctm::ctmno == "C2");
+    sample::addRows(ctm::table, {ctm::ctmno, ctm::ctmname, ctm::addressc, ctm::addresss, ctm::areano},
+                    {{"C3", "三和", "台北市中山路", "桃園市", "150"}});
+    open("plabelc");
+    fill("getkey1", "中山路");
+    fill("getkey2", "100");
+    fill("getkey3", "200");
+    click("opkey1/送貨一");
+    int paper = 0;
+    for (const char* layout : {"lplabelt", "lplabelc", "lplabelm", "lplabelm1", "rppost"}) {
+        click(QString("opkey3/") + std::array{"連續標籤紙", "A4 標籤紙", "自定標籤", "制式標籤", "大宗郵件"}[paper++]);
+        click("prvbtn");
+        if (paper == 1) {
+            EXPECT_THAT(rows({"客戶代號", "列印次數", "地址"}), ElementsAre("C1|1|台北市中山路1號", "C3|1|桃園市"));
+            fillCell(0, "列印次數", "2");
+        }
+        click("okbtn");
+        EXPECT_EQ(printed.last().layout, layout);
+        EXPECT_THAT(printed.last().document.unsetNames, IsEmpty()) << layout;
+    }
+    EXPECT_THAT(textsOf(printed.last().rows, {ctm::ctmno, ctm::addressc}),
+                ElementsAre("C1|台北市中山路1號", "C3|桃園市"));
+
+    click("交易客戶");
+    EXPECT_THAT(messages(), ElementsAre("無銷貨資料,無法選取此功能"));
+    EXPECT_FALSE(isEnabled("pchoice_x1.xbeginno"));
 }
 
 TEST_F(Labels, ABarcodeOnThePageIsReadBackByAnotherReader)
