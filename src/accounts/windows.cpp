@@ -9,6 +9,10 @@ void registerWindows()
     registerChequeDialogs();
     registerWriteOffPrints();
     registerWriteOffLists();
+    registerStatementWindows();
+    registerSummaryWindows();
+    registerReceivableLists();
+    registerEnvelopeWindows();
 }
 
 } // namespace zf::accounts

@@ -10,5 +10,9 @@ void registerWriteOffFinders();
 void registerChequeDialogs();
 void registerWriteOffPrints();
 void registerWriteOffLists();
+void registerStatementWindows();
+void registerSummaryWindows();
+void registerReceivableLists();
+void registerEnvelopeWindows();
 
 } // namespace zf::accounts

@@ -13,7 +13,7 @@ namespace zf {
 namespace {
 
 Database* currentDatabase = nullptr;
-std::function<void(bool)> waitingNotice;
+std::function<void(bool, const QString&)> waitingNotice;
 bool waitingNow = false;
 
 /// How long SQLite waits by itself before the window gets a chance to paint.
@@ -26,24 +26,25 @@ struct FinalizeStatement {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
 
-/// Repeats `attempt` for as long as another workstation holds the lock that it needs.
-int waitForLock(const std::function<int()>& attempt)
+/// Repeats `attempt` for as long as another workstation holds the lock that it needs. `place` says what is locked.
+int waitForLock(const std::function<int()>& attempt, const std::function<QString()>& place)
 {
     int result = attempt();
     if (result != SQLITE_BUSY)
         return result;
 
+    const QString locked = place();
     // Painting may look something up, and wait in its turn.
     const bool outermost = !std::exchange(waitingNow, true);
     for (; result == SQLITE_BUSY; result = attempt()) {
         if (outermost && waitingNotice)
-            waitingNotice(true);
+            waitingNotice(true, locked);
         QThread::msleep(5);
     }
     if (outermost) {
         waitingNow = false;
         if (waitingNotice)
-            waitingNotice(false);
+            waitingNotice(false, locked);
     }
     return result;
 }
@@ -119,20 +120,26 @@ struct Database::Connection {
     QStringList paths;
     std::vector<std::function<void()>> afterCommit;
 
+    /// The file, as shown to the user. SQLite does not say which of several is at fault, so then their folder.
+    QString place(const QString& path = {}) const
+    {
+        return QDir::toNativeSeparators(!path.isEmpty()     ? path
+                                        : paths.size() == 1 ? paths[0]
+                                                            : QFileInfo(paths.value(0)).path());
+    }
+
     [[noreturn]] void fail(int code, const QString& path = {}) const
     {
-        // SQLite does not say which of the files is at fault.
-        const QString place = !path.isEmpty() ? path : paths.size() == 1 ? paths[0] : QFileInfo(paths[0]).path();
-        throw DatabaseError(QString("%1 %2 (%3)")
-                                .arg(reasonFor(code), QDir::toNativeSeparators(place),
-                                     QString::fromUtf8(sqlite3_errmsg(handle.get()))));
+        throw DatabaseError(
+            QString("%1 %2 (%3)").arg(reasonFor(code), place(path), QString::fromUtf8(sqlite3_errmsg(handle.get()))));
     }
 
     /// For setting a file up, when a failure can still be laid at its door.
     void configure(const QString& sql, const QString& path) const
     {
-        const int result = waitForLock(
-            [&] { return sqlite3_exec(handle.get(), sql.toUtf8().constData(), nullptr, nullptr, nullptr); });
+        const int result =
+            waitForLock([&] { return sqlite3_exec(handle.get(), sql.toUtf8().constData(), nullptr, nullptr, nullptr); },
+                        [&] { return place(path); });
         if (result != SQLITE_OK)
             fail(result, path);
     }
@@ -178,7 +185,8 @@ public:
     {
         if (bound_ != sqlite3_bind_parameter_count(handle()))
             throw DatabaseError("SQL 的參數個數不符: " + text_);
-        const int result = waitForLock([this] { return sqlite3_step(handle()); });
+        const int result =
+            waitForLock([this] { return sqlite3_step(handle()); }, [this] { return connection_.place(); });
         if (result != SQLITE_ROW && result != SQLITE_DONE)
             connection_.fail(result);
         // A changed structure makes SQLite prepare the statement again, perhaps with other columns.
@@ -217,7 +225,8 @@ private:
         const QByteArray text = text_.toUtf8();
         sqlite3_stmt* statement = nullptr;
         const int result = waitForLock(
-            [&] { return sqlite3_prepare_v2(connection_.handle.get(), text.constData(), -1, &statement, nullptr); });
+            [&] { return sqlite3_prepare_v2(connection_.handle.get(), text.constData(), -1, &statement, nullptr); },
+            [this] { return connection_.place(); });
         if (result != SQLITE_OK)
             connection_.fail(result);
         prepared_.handle.reset(statement);
@@ -277,7 +286,9 @@ void Database::attach(const QString& path, const QString& name, Open open)
 {
     checkUsable(path, open);
     Statement statement(*connection_, Sql("ATTACH ? AS ?", path, name));
-    if (const int result = waitForLock([&] { return sqlite3_step(statement.handle()); }); result != SQLITE_DONE)
+    if (const int result =
+            waitForLock([&] { return sqlite3_step(statement.handle()); }, [&] { return connection_->place(path); });
+        result != SQLITE_DONE)
         connection_->fail(result, path);
     connection_->adopt(path, name);
 }
@@ -489,7 +500,7 @@ qint64 Database::changeCount() const
     return sqlite3_total_changes64(connection_->handle.get());
 }
 
-void Database::onWaiting(std::function<void(bool)> notify)
+void Database::onWaiting(std::function<void(bool, const QString&)> notify)
 {
     waitingNotice = std::move(notify);
 }
@@ -507,7 +518,8 @@ void Database::copyTo(const QString& name, const QString& path)
     sqlite3_backup* backup = sqlite3_backup_init(target, file.constData(), connection_->handle.get(), file.constData());
     if (!backup)
         copy.connection_->fail(sqlite3_errcode(target));
-    const int result = waitForLock([backup] { return sqlite3_backup_step(backup, -1); });
+    const int result =
+        waitForLock([backup] { return sqlite3_backup_step(backup, -1); }, [this] { return connection_->place(); });
     sqlite3_backup_finish(backup);
     if (result != SQLITE_DONE)
         copy.connection_->fail(result);

@@ -96,8 +96,9 @@ public:
 
     /// Grows with every row that this connection writes.
     qint64 changeCount() const;
-    /// Called again and again while a lock is waited for (true), and when the wait is over (false).
-    static void onWaiting(std::function<void(bool waiting)> notify);
+    /// Called again and again while a lock on the file or folder `place` is waited for (true), and when the wait is
+    /// over (false).
+    static void onWaiting(std::function<void(bool waiting, const QString& place)> notify);
     /// Timers that fire meanwhile must leave the databases alone.
     static bool isWaiting();
 

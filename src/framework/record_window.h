@@ -28,6 +28,8 @@ protected:
     void onQuery(Action action) { offer(toolbar["seabtn"], std::move(action)); }
     void onPrint(Action action) { offer(toolbar["prnbtn"], std::move(action)); }
     void onBrowse(Action action) { offer(navigator["browbtn"], std::move(action)); }
+    /// In place of openAdjustWindow(), which it may call.
+    void onAdjust(Action action) { toolbar["showbtn"].onClick(std::move(action)); }
     /// What a finder that chose nothing does to the record shown.
     enum class NoChoice {
         Stay,

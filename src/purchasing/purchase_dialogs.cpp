@@ -46,6 +46,7 @@ void purchasing::registerPurchaseDialogs()
     // The purchase windows' tax boxes open no rate dialog, but the firm's programs may.
     registerWindow(RateDialog{.name = "getitax"});
     registerWindow(RateDialog{.name = "getpotax"});
+    registerWindow(RateDialog{.name = "getibtax"});
     registerWindow(BatchPicker{.name = "ipgoodadd", .quantityCaption = "本次進貨數"});
     registerWindow(BatchPicker{.name = "pogoodadd", .quantityCaption = "本次請購數", .filtersByName = false});
     registerWindow<SupplierGoodsList>("getgoods1", {.sample = [] { return Opening{.key = "V001"}; }});

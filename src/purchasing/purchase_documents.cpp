@@ -29,21 +29,34 @@ void setCost(const QString& goodsCode, Decimal cost)
     db().update(goods::table, {{goods::cost, cost}}, goods::goodno == goodsCode);
 }
 
+/// Any digit of the firm's first tax kind counts one up, so that '3' gives the kind 4, which is taxed like none.
+class SupplierDocument : public DocumentKind {
+public:
+    using DocumentKind::DocumentKind;
+
+    void startHeader(Record& header) const override
+    {
+        DocumentKind::startHeader(header);
+        if (const char kind = settings().flag(param::defaultTaxKind); kind >= '0' && kind <= '9')
+            header.set(head::taxmark, kind - '0' + 1);
+    }
+};
+
 /// The moving average: each purchase is weighed against the stock that it joins.
-class Purchase : public DocumentKind {
+class Purchase : public SupplierDocument {
 public:
     Purchase()
-        : DocumentKind({.header = views::inp_v,
-                        .lines = views::ipitem_v,
-                        .party = suppliers(),
-                        .date = inp::tradedate,
-                        .numbering = numbered(param::purchaseNumbering, param::purchaseHead, inp::tradeno,
-                                              stseqno::inpseqno, iseqno::seqno, "B"),
-                        .tax = {.whileEditing = TaxRate::OwnIfCustomOrStandard,
-                                .atSave = TaxRate::OwnIfCustomOrStandard,
-                                .ofLines = TaxRate::Own},
-                        .stock = Stock::In,
-                        .sortsBeforeTax = true})
+        : SupplierDocument({.header = views::inp_v,
+                            .lines = views::ipitem_v,
+                            .party = suppliers(),
+                            .date = inp::tradedate,
+                            .numbering = numbered(param::purchaseNumbering, param::purchaseHead, inp::tradeno,
+                                                  stseqno::inpseqno, iseqno::seqno, "B"),
+                            .tax = {.whileEditing = TaxRate::OwnIfCustomOrStandard,
+                                    .atSave = TaxRate::OwnIfCustomOrStandard,
+                                    .ofLines = TaxRate::Own},
+                            .stock = Stock::In,
+                            .sortsBeforeTax = true})
     {
     }
 
@@ -99,7 +112,7 @@ const DocumentKind& purchases()
 
 const DocumentKind& purchaseReturns()
 {
-    static const DocumentKind kind(
+    static const SupplierDocument kind(
         {.header = views::inpback_v,
          .lines = views::ibitem_v,
          .party = suppliers(),
@@ -115,18 +128,18 @@ const DocumentKind& purchaseReturns()
 
 const DocumentKind& requisitions()
 {
-    static const DocumentKind kind({.header = views::prepo_v,
-                                    .lines = views::poitem_v,
-                                    .party = suppliers(),
-                                    .date = prepo::datadate,
-                                    .numbering = {.scheme = param::requisitionNumbering,
-                                                  .head = param::requisitionHead,
-                                                  .key = prepo::prepono,
-                                                  .serialCounter = stseqno::ppseqno},
-                                    .tax = {.whileEditing = TaxRate::OwnIfCustomOrStandard,
-                                            .atSave = TaxRate::OwnOrStandard,
-                                            .ofLines = TaxRate::OwnOrStandard},
-                                    .renumbersLines = false});
+    static const SupplierDocument kind({.header = views::prepo_v,
+                                        .lines = views::poitem_v,
+                                        .party = suppliers(),
+                                        .date = prepo::datadate,
+                                        .numbering = {.scheme = param::requisitionNumbering,
+                                                      .head = param::requisitionHead,
+                                                      .key = prepo::prepono,
+                                                      .serialCounter = stseqno::ppseqno},
+                                        .tax = {.whileEditing = TaxRate::OwnIfCustomOrStandard,
+                                                .atSave = TaxRate::OwnOrStandard,
+                                                .ofLines = TaxRate::OwnOrStandard},
+                                        .renumbersLines = false});
     return kind;
 }
 

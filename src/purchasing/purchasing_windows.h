@@ -10,5 +10,6 @@ void registerPurchaseDialogs();
 void registerPurchaseFinders();
 void registerRequisitionFinders();
 void registerPurchasePrints();
+void registerPurchaseReports();
 
 } // namespace zf::purchasing

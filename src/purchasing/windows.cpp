@@ -13,6 +13,7 @@ void registerWindows()
     registerPurchaseFinders();
     registerRequisitionFinders();
     registerPurchasePrints();
+    registerPurchaseReports();
 }
 
 } // namespace zf::purchasing

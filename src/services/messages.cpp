@@ -248,10 +248,11 @@ void Progress::setText(const QString& text)
 
 void showLockWaits()
 {
-    Database::onWaiting([](bool waiting) {
+    Database::onWaiting([](bool waiting, const QString& place) {
         if (!waiting)
             return Notice::dismiss();
-        Notice::present(bilingual("目前檔案被鎖定,請重試", "The current file is locked, please try again"));
+        Notice::present(bilingual("目前檔案被鎖定,請重試", "The current file is locked, please try again") + u'\n' +
+                        place);
         keepPainted();
     });
 }

@@ -95,5 +95,30 @@ TEST_F(WriteOffPrint, ThePeriodListsTakeTheirBoundsAndOrderByTheStyle)
     EXPECT_THAT(printed.last().lines(), Contains(HasText("C00001")));
 }
 
+TEST_F(WriteOffPrint, TheEnvelopeEditorsChangesReachThePrint)
+{
+    sell("C2", 10, "11304");
+    open("penvelop");
+    fill("getkey1", "11305");
+    click("prvbtn");
+    EXPECT_EQ(frontName(), "penvelopc");
+    EXPECT_THAT(rows({"客戶代號", "客戶名稱", "收件者"}), ElementsAre("C1|永豐行|會計部"));
+    fillCell(0, "收件者", "王會計");
+    press(Qt::Key_Down);
+    fillCell(1, "客戶代號", "C9");
+    fillCell(1, "客戶名稱", "新客戶");
+    press(Qt::Key_Down);
+    fillCell(2, "客戶名稱", "沒有代號");
+    click("okbtn");
+    EXPECT_EQ(printed.last().layout, "rpenvelop");
+    EXPECT_THAT(printed.last().document.unsetNames, IsEmpty());
+    EXPECT_THAT(textsOf(printed.last().rows, {ctm::ctmno, ctm::ctmname, Field("attention", type::memo)}),
+                ElementsAre("C1|永豐行|王會計", "C9|新客戶|"));
+
+    click("prvbtn");
+    click("quitbtn");
+    EXPECT_EQ(printed.size(), 1);
+}
+
 } // namespace
 } // namespace zf::test

@@ -24,7 +24,7 @@ protected:
         return salesSlips().save(slip);
     }
 
-    /// Open; `party` is the customer for sales returns and the supplier otherwise.
+    /// Open and of today; `party` is the customer for sales returns and the supplier otherwise.
     static void addReturn(const Table& table, const QString& number, const QString& party, Decimal total,
                           const QString& month = "11305", const QString& currency = "")
     {
@@ -32,8 +32,8 @@ protected:
         sample::addRows(table,
                         {table[outback::tradeno], partyCode, table[outback::tamount], table[outback::amount],
                          table[outback::unpay], table[outback::paymark], table[outback::monthsec],
-                         table[outback::curtype], table[outback::clsmark]},
-                        {{number, party, total, total, total, 1, month, currency, "N"}});
+                         table[outback::curtype], table[outback::clsmark], table[outback::tradedate]},
+                        {{number, party, total, total, total, 1, month, currency, "N", today()}});
     }
 
     static void addPurchase(const QString& number, const QString& supplier, Decimal total,
@@ -41,8 +41,8 @@ protected:
     {
         sample::addRows(inp::table,
                         {inp::tradeno, inp::supno, inp::amount, inp::tamount, inp::unpay, inp::monthsec, inp::curtype,
-                         inp::clsmark},
-                        {{number, supplier, total, total, total, month, currency, "N"}});
+                         inp::clsmark, inp::tradedate},
+                        {{number, supplier, total, total, total, month, currency, "N", today()}});
     }
 
     static QStringList slips()

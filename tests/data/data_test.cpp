@@ -3,6 +3,9 @@
 #include "schema/databases.h"
 #include "support/firm.h"
 
+#include <future>
+#include <thread>
+
 namespace zf::test {
 namespace {
 
@@ -107,6 +110,31 @@ TEST_F(Data, ATransactionOverSeveralFilesIsAllOrNothing)
     mendWritesTo(acc::table);
     save();
     EXPECT_TRUE(db().exists(ctm::ctmno, "D") && db().exists(acc::accno, "1"));
+}
+
+TEST_F(Data, AWriteWaitsForAnotherWorkstationsLockAndSaysWhere)
+{
+    QStringList places;
+    Database::onWaiting([&](bool waiting, const QString& place) {
+        if (waiting)
+            places << place;
+    });
+    std::promise<void> locked;
+    std::thread otherWorkstation([&] {
+        Database elsewhere(path("data/st.db"), "st");
+        elsewhere.transaction([&] {
+            elsewhere.execute("UPDATE ctm SET tel1 = '1'");
+            locked.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        });
+    });
+    locked.get_future().wait();
+    db().update(ctm::table, {{ctm::ctmname, "新名"}}, ctm::ctmno == "A");
+    otherWorkstation.join();
+    Database::onWaiting({});
+
+    EXPECT_THAT(places, testing::Contains(QDir::toNativeSeparators(path("data"))));
+    EXPECT_THAT(customers(), ElementsAre("B|舊名|1", "A|新名|1", "C|舊名|1"));
 }
 
 TEST_F(Data, AnUpgradeCarriesRowsOverByNameInStoredOrder)

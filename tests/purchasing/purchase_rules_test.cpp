@@ -123,6 +123,19 @@ TEST_F(PurchaseRules, LinesAreRenumberedAndTheirTaxesAddUpToTheHeaders)
                 ElementsAre("1|B|V1", "2|A|V1"));
 }
 
+TEST_F(PurchaseRules, AFirstTaxKindOfThreeGivesKindFourWhichIsTaxedLikeNone)
+{
+    settings().set(param::defaultTaxKind, '3');
+    for (const DocumentKind* kind : {&purchases(), &purchaseReturns(), &requisitions()}) {
+        const Document document = documentOf(*kind, "V1", {{"A", 1, 100}});
+        EXPECT_EQ(document.header[head::taxmark], 4);
+        const QString number = kind->save(document);
+        const Document stored = kind->read(number);
+        EXPECT_EQ(stored.header[head::tamount], 100);
+        EXPECT_EQ(stored.lines[0][line::taxamt], 0);
+    }
+}
+
 TEST_F(PurchaseRules, EachNumberingSchemeGivesItsNumber)
 {
     for (const auto& [scheme, purchase, purchaseReturn] : {std::tuple{'0', "B00001", "T00001"},

@@ -102,5 +102,47 @@ TEST_F(PurchaseWindow, TheQuantityCalculatorAndTheTaxToolsFillTheSlip)
     EXPECT_THAT(stored(inp::table, {inp::taxrate, inp::tax, inp::tamount}), ElementsAre("10|290|3190"));
 }
 
+TEST_F(PurchaseWindow, AnEditTakesBackWhatIsStoredAndKeepsAnotherWorkstationsPayment)
+{
+    settings().set(param::restoreAverageCost, '1');
+    holdA(10, 10);
+    const QString number = buy({{"A", 10, 12}});
+    open("input");
+    alt('E');
+    Document elsewhere = purchases().read(number);
+    elsewhere.lines[0].set(line::tradeqty, 20);
+    purchases().save(elsewhere);
+    db().update(inp::table, {{inp::moneypay, 100}, {inp::accno, "V9"}}, inp::tradeno == number);
+
+    fillCell(0, "進貨數量", "5");
+    press(Qt::Key_F3);
+    EXPECT_THAT(stored(inp::table, {inp::amount, inp::moneypay, inp::accno}), ElementsAre("60|100|V9"));
+    EXPECT_THAT(totalStock(), ElementsAre("A|15", "B|10"));
+    // 10 at 10 and 5 at 12 would be 10.6667; each rounded average in between shaves a little off.
+    EXPECT_EQ(costOf("A"), "10.6666");
+}
+
+TEST_F(PurchaseWindow, TheQueryHandsBackATypedNumberOrOneOfAPeriodsPurchases)
+{
+    const QString first = buy({{"A", 1, 1}});
+    buy({{"B", 1, 1}});
+    open("input");
+    alt('R');
+    enter(first);
+    click("okbtn");
+    EXPECT_EQ(text("tradeno"), first);
+
+    alt('L');
+    alt('R');
+    click("quitbtn");
+    EXPECT_EQ(text("tradeno"), "B00002");
+    alt('R');
+    click("okbtn");
+    EXPECT_THAT(rows({"進貨單號", "廠商名稱"}, "showgrid1"), ElementsAre("B00001|南方紡織", "B00002|南方紡織"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("tradeno"), "B00002");
+}
+
 } // namespace
 } // namespace zf::test

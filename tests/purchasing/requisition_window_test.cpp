@@ -42,6 +42,30 @@ TEST_F(RequisitionWindow, EqualLinesKeepTheirOrderAndAreEditedOneByOne)
     EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
 }
 
+TEST_F(RequisitionWindow, AMatrixPriceGoesOnlyToTheLinesOfItsRound)
+{
+    sample::addRows(sizegroup::table, {sizegroup::sgroupno, sizegroup::size1, sizegroup::size2}, {{"G", "S", "M"}});
+    sample::addRows(gitem::table, {gitem::gitemno, gitem::sgroupno}, {{"T", "G"}});
+    sample::addRows(scolor::table, {scolor::colorno}, {{"WH"}});
+    sample::addRows(goods::table, {goods::goodno, goods::gitemno, goods::color, goods::size, goods::cost},
+                    {{"T-WH-S", "T", "WH", "S", 50}, {"T-WH-M", "T", "WH", "M", 60}});
+    open("prepo");
+    alt('A');
+    press(Qt::Key_F6);
+    enter("A", "", "1", "7");
+    click("xbrowse1.scmdbtn6");
+    for (const auto& [small, medium, price] : {std::tuple{"2", "1", "0"}, {"1", "0", "300"}}) {
+        enter("T");
+        fillCell(0, "顏色代號", "WH");
+        fillCell(0, "S", small);
+        fillCell(0, "M", medium);
+        fill("單價", price);
+        click("okbtn");
+    }
+    click("quitbtn");
+    EXPECT_THAT(rows({"貨品代號", "數量", "單價"}), ElementsAre("A|1|7.0000", "T-WH-S|3|300.0000", "T-WH-M|1|60.0000"));
+}
+
 TEST_F(RequisitionWindow, ARequisitionBecomesAPurchaseWithOrWithoutASupplier)
 {
     settings().set(param::batchSpareLines, "01");

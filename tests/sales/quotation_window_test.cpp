@@ -57,6 +57,33 @@ TEST_F(QuotationWindow, AQuotationShowsCostAndProfitAndMovesNothing)
     EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|0"));
 }
 
+TEST_F(QuotationWindow, ATypedNumberMustBeGivenAndNew)
+{
+    quote("C1", {});
+    settings().set(param::quotationNumbering, '1');
+    open("quot");
+    alt('A');
+    press(Qt::Key_F3);
+    enter("Q00001");
+    EXPECT_THAT(messages(), ElementsAre("報價單號無法為空白,故不可存檔", "此編號已存在檔內"));
+    enter("P1");
+    saveNew();
+    EXPECT_THAT(stored(quot::table, {quot::quotno}), ElementsAre("Q00001", "P1"));
+}
+
+TEST_F(QuotationWindow, CostsAreHiddenFromAUserWithoutTheRightButStillSaved)
+{
+    db().insert(usermark::table, {{usermark::logno, "AMY"}, {usermark::costmark, 0}});
+    settings().set(param::loginRequired, '1');
+    session().user = "AMY";
+    startQuotation();
+    enter("A", "2");
+    EXPECT_FALSE(isShown("totcost") || isShown("totprofit") || isShown("prate"));
+    EXPECT_FALSE(headings().contains("單位成本") || headings().contains("單位毛利"));
+    saveNew();
+    EXPECT_THAT(stored(quot::table, {quot::totcost, quot::totprofit}), ElementsAre("120|80"));
+}
+
 TEST_F(QuotationWindow, ATypedLineIsPricedByTheFirmsRule)
 {
     sell("C1", {{"A", 1, 77}});
@@ -119,6 +146,11 @@ TEST_F(QuotationWindow, TheCellsAndTheTaxOpenTheirDialogs)
     EXPECT_THAT(textsOf(quotations().read("Q00002").lines,
                         {qitem::tradeqty, qitem::pqty1, qitem::saleprice, qitem::discrate, qitem::gnote15}),
                 ElementsAre("33|2|85|85|加厚"));
+
+    rightClickCell(0, "數量");
+    EXPECT_EQ(frontName(), "getqtqty");
+    EXPECT_FALSE(isEditable("pqty1"));
+    click("quitbtn");
 }
 
 TEST_F(QuotationWindow, TheBatchAddsSpareLinesAndTheLatestQuotedPrice)

@@ -4,6 +4,8 @@
 namespace zf::test {
 namespace {
 
+using testing::Contains;
+
 class ReportWindows : public ReportTest {
 protected:
     ReportWindows()
@@ -91,6 +93,24 @@ TEST_F(ReportWindows, TheOptionsChooseTheLayoutAndTheRuns)
     EXPECT_THAT(printed[1].document.unsetNames, IsEmpty());
 }
 
+TEST_F(ReportWindows, ThePickingListRunsAgainForEachFurtherFifteenCustomers)
+{
+    for (int number = 3; number <= 16; ++number) {
+        const QString code = QString("D%1").arg(number, 2, 10, QChar(u'0'));
+        sample::addRows(ctm::table, {ctm::ctmno, ctm::ctmname}, {{code, "客戶" + code}});
+        sellOn(today(), code, {{"B", number, 1}});
+    }
+    open("pdayoc2");
+    fill("pchoice_w1.xendno", "D16");
+    click("prvbtn");
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_EQ(printed[0].variable("lcCn15"), Value("D15"));
+    EXPECT_EQ(printed[1].variable("lcCn01"), Value("D16"));
+    EXPECT_EQ(printed[1].variable("lcN01"), Value("客戶D16"));
+    EXPECT_EQ(printed[1].variable("lcCn02"), Value(""));
+    EXPECT_THAT(printed[1].lines(), Contains("B|圍巾|16|16"));
+}
+
 TEST_F(ReportWindows, AnEmptySelectionSaysSoInTheReportsOwnWords)
 {
     for (const auto& [window, message] : {std::pair{"pprofit", "無此資料"},
@@ -136,6 +156,10 @@ TEST_F(ReportWindows, OnlyTheUserFieldsTheFirmSwitchedOnAreShown)
     EXPECT_FALSE(isShown("getkey2"));
     EXPECT_TRUE(isShown("getkey3"));
     EXPECT_EQ(control("getkey3").caption(), "車號");
+    fill("getkey3", "ABC-123");
+    click("prvbtn");
+    EXPECT_TRUE(printed.last().rows.empty());
+    EXPECT_EQ(printed.last().variable("cUdfkey2"), Value("ABC-123"));
 }
 
 } // namespace

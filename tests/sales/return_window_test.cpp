@@ -84,6 +84,21 @@ TEST_F(ReturnWindow, AReturnPutsGoodsBackMovesToAnotherWarehouseAndIsDeleted)
                 testing::IsSupersetOf({"存檔|START", "存檔|COMMIT", "刪除|START", "刪除|COMMIT"}));
 }
 
+TEST_F(ReturnWindow, AFailedSaveLeavesNoStockMovedAndLogsItsRevert)
+{
+    settings().set(param::operationLog, '1');
+    startReturn();
+    enter("A", "3");
+    breakWritesTo(dgoods::table);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+    EXPECT_FALSE(db().exists(outback::table) || db().exists(obitem::table));
+    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
+    EXPECT_THAT(textsOf(OperationLog().database().select(sysapplog::table, sysapplog::cmdname == "存檔"),
+                        {sysapplog::tradeno, sysapplog::okmark}),
+                ElementsAre("R00001|START", "R00001|REVERT"));
+}
+
 TEST_F(ReturnWindow, EachNumberingSchemePreviewsAndTakesItsNumber)
 {
     for (const auto& [scheme, number] :
@@ -271,6 +286,13 @@ TEST_F(ReturnPrint, TheSizeLayoutsMergeByGroupAndPrice)
     EXPECT_EQ(grid.layout, "rpoutb");
     EXPECT_THAT(textsOf(grid.rows, {obitem::tradeqty, obitem::saleprice}).mid(0, 2), ElementsAre("5|100", "1|120"));
     EXPECT_EQ(grid.variable("nTotm1"), Value(620));
+}
+
+TEST_F(ReturnPrint, ColoursOfLongGroupCodesStayApart)
+{
+    const QString number = salesReturns().save(
+        documentOf(salesReturns(), "C1", {{"ABCDEFGHIJKL-RED1-S", 1, 10}, {"ABCDEFGHIJKL-RED2-S", 2, 10}}));
+    EXPECT_THAT(textsOf(preview("poutbcolor", number).rows, {obitem::tradeqty}).mid(0, 2), ElementsAre("1", "2"));
 }
 
 } // namespace

@@ -383,6 +383,7 @@ TEST_F(SlipWindow, TheUnitWindowKeepsTheLinesOfAStandardSlip)
 {
     sell("C1", {{"A", 7, 95}});
     open("output1");
+    EXPECT_THAT(rows({"銷貨數量", "銷貨單位", "單     價", "總     價"}), ElementsAre("7|雙|95.00|665"));
     alt('E');
     press(Qt::Key_F3);
     EXPECT_THAT(stored(opitem::table, {opitem::pqty1, opitem::punit1, opitem::tradeqty, opitem::saleprice}),

@@ -31,8 +31,10 @@ void addDocuments()
 {
     addQuotations();
     addStockCounts();
+    addPurchases();
     addSalesSlips();
     addSalesReturns();
+    addReceipts();
 }
 
 } // namespace zf::sample

@@ -20,10 +20,15 @@ void addUsers();
 void addQuotations();
 /// Opening counts of warehouses 01 and 02, before any slip.
 void addStockCounts();
+/// Requisitions, purchases into warehouse 01 after the counts and before the sales, and a return of some of the first
+/// purchase.
+void addPurchases();
 /// Six slips of the last two months out of warehouse 01, the second of them paid in cash.
 void addSalesSlips();
 /// Two returns against the first slips of C001 and C003, back into their warehouse.
 void addSalesReturns();
+/// A receipt of C001 over its first slip, in cash, by cheque and with an allowance.
+void addReceipts();
 
 /// Stores a row for each list of values.
 void addRows(const Table& table, const std::vector<Field>& fields, const std::vector<std::vector<Value>>& rows);

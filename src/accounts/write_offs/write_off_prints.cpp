@@ -82,6 +82,18 @@ private:
     Range& returns_ = add<Range>("pchoice_x2", texts_.returnRange, texts_.returned);
 };
 
+/// Leads to the two checks, which can be run one after the other.
+class CheckMenu : public Window {
+public:
+    explicit CheckMenu(const Opening& opening) : Window(opening, {.caption = "資料檢核處理"})
+    {
+        Button& receipts = button("scmdbtn1", "應收沖帳檢核", [this] { open("chkcashin"); });
+        Button& payments = button("scmdbtn2", "應付沖帳檢核", [this] { open("chkcashout"); });
+        Button& close = button("quitbtn", "", [this] { finish(); }).icon("quit").cancels();
+        setBody(Column{receipts, payments, Row{Stretch{}, close}});
+    }
+};
+
 const VoucherWindowTexts receiptVoucher{receiptPrint(), "應收沖帳資料列印", {cashin::cashino, "seekcashin"}};
 const VoucherWindowTexts paymentVoucher{paymentPrint(), "應付沖帳資料列印", {cashout::cashino, "seekcashout"}};
 
@@ -116,6 +128,7 @@ void accounts::registerWriteOffPrints()
     registerDescribed<VoucherWindow>("pcashout", std::cref(paymentVoucher), firstWriteOff(cashout::table));
     registerDescribed<CheckWindow>("chkcashin", std::cref(receiptCheck));
     registerDescribed<CheckWindow>("chkcashout", std::cref(paymentCheck));
+    registerWindow<CheckMenu>("chkall");
 }
 
 } // namespace zf

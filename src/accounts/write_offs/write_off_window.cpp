@@ -93,14 +93,14 @@ private:
         return Column{
             Group{Form{{number_, date_, calendar},
                        {Row{partyCode_, search}, Span{partyName, 2}},
-                       {field("getkey4", "帳款月份", cashin::monthsec), currency, rate}}},
+                       {field("getkey4", "帳款月份", cashin::monthsec), currency, rate},
+                       {Span{memo("remark", "備        註", {master, headerField(cashin::remark)}, 2), 5}}}},
             Group{"本次收款", Form(3, {amount("getkey5", texts_.cashCaption, cashin::cashpay),
                                        amount("getkey6", "期票金額", cashin::checkpay),
                                        amount("getkey7", "折讓金額", cashin::dispay),
                                        amount("getkey8", texts_.prepayCaption, cashin::prepay),
                                        amount("getkey9", "退貨金額", cashin::backpay),
-                                       field("getkey10", "沖帳總計", cashin::totpay).mask(amountMask).readOnly()})},
-            Form{{memo("remark", "備        註", {master, headerField(cashin::remark)}, 2)}}};
+                                       field("getkey10", "沖帳總計", cashin::totpay).mask(amountMask).readOnly()})}};
     }
 
     void addSettledColumns()

@@ -72,7 +72,7 @@ private:
                    fields.taxKind("稅別"),
                    fields.tax("稅額", "getqtax"),
                    fields.excludeTax(),
-                   fields.taxRate("getotaxquot"),
+                   fields.taxRate("getotaxquot", [this] { recomputeTax(); }),
                    fields.total("stextbox2", "合計", quot::tamount)};
     }
 
@@ -88,7 +88,7 @@ private:
         columns.groupColourAndSize();
         columns.goodsName("貨  品  名  稱", "quotrem", qitem::gnote15);
         columns.unit();
-        columns.quantity("數      量", "getqtqty");
+        columns.quantity("數      量", "getqtqty", Input::When::Always);
         columns.standardPrice().readOnly();
         columns.discount();
 

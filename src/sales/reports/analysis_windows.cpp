@@ -14,12 +14,19 @@ namespace {
 
 const QStringList profitRankings{"依銷售利潤", "依毛利率"};
 
-ReportVariables totalsOf(const RankedProfit& ranked, int ranking)
+/// With the totals and the ranking chosen; nothing but a message when there is no row.
+void printRanked(const QString& layout, const RankedProfit& ranked, int ranking, ReportVariables variables,
+                 const Output& output)
 {
-    return {{"nTotamo", ranked.totals.sales},
-            {"nTotcost", ranked.totals.cost},
-            {"nTotprof", ranked.totals.profit},
-            {"lnOpkey", ranking}};
+    if (ranked.rows.empty()) {
+        msgbox("W無此資料");
+        return;
+    }
+    variables.insert({{"nTotamo", ranked.totals.sales},
+                      {"nTotcost", ranked.totals.cost},
+                      {"nTotprof", ranked.totals.profit},
+                      {"lnOpkey", ranking}});
+    runReport({.layout = layout, .rows = ranked.rows, .variables = withDecimals(variables)}, output);
 }
 
 class GoodsProfit : public SalesReportWindow {
@@ -64,18 +71,14 @@ public:
 private:
     void run(const Output& output) override
     {
-        const RankedProfit ranked =
-            customerProfit({boundsOf(customers_), boundsOf(period_), ProfitRanking{ranking_.integer()}});
-        if (ranked.rows.empty()) {
-            msgbox("W無此資料");
-            return;
-        }
-        ReportVariables variables = totalsOf(ranked, ranking_.integer());
-        variables.insert({{"xBctmno", customers_.from.value()},
-                          {"xEctmno", customers_.to.value()},
-                          {"xbeginno", period_.from.value()},
-                          {"xendno", period_.to.value()}});
-        runReport({.layout = "rpctmtotc", .rows = ranked.rows, .variables = withDecimals(variables)}, output);
+        const int ranking = ranking_.integer();
+        printRanked("rpctmtotc", customerProfit({boundsOf(customers_), boundsOf(period_), ProfitRanking{ranking}}),
+                    ranking,
+                    {{"xBctmno", customers_.from.value()},
+                     {"xEctmno", customers_.to.value()},
+                     {"xbeginno", period_.from.value()},
+                     {"xendno", period_.to.value()}},
+                    output);
     }
 
     Range& customers_ = codeRange("客戶代號 從", lookups::customer);
@@ -93,23 +96,19 @@ public:
 private:
     void run(const Output& output) override
     {
-        const RankedProfit ranked = representativeProfit({boundsOf(representatives_), boundsOf(period_),
-                                                          ProfitRanking{ranking_.integer()}, withReturns_.isChecked()});
-        if (ranked.rows.empty()) {
-            msgbox("W無此資料");
-            return;
-        }
-        ReportVariables variables = totalsOf(ranked, ranking_.integer());
-        variables.insert({{"xBsalesno", representatives_.from.value()},
-                          {"xEsalesno", representatives_.to.value()},
-                          {"xbeginno", period_.from.value()},
-                          {"xendno", period_.to.value()},
-                          {"lnrptype", form_.integer()},
-                          {"nOBmark", withReturns_.isChecked() ? 1 : 0}});
-        runReport({.layout = form_.integer() == 1 ? "rpsaltot1" : "rpsaltot2",
-                   .rows = ranked.rows,
-                   .variables = withDecimals(variables)},
-                  output);
+        const int ranking = ranking_.integer();
+        const bool withReturns = withReturns_.isChecked();
+        printRanked(
+            form_.integer() == 1 ? "rpsaltot1" : "rpsaltot2",
+            representativeProfit({boundsOf(representatives_), boundsOf(period_), ProfitRanking{ranking}, withReturns}),
+            ranking,
+            {{"xBsalesno", representatives_.from.value()},
+             {"xEsalesno", representatives_.to.value()},
+             {"xbeginno", period_.from.value()},
+             {"xendno", period_.to.value()},
+             {"lnrptype", form_.integer()},
+             {"nOBmark", withReturns ? 1 : 0}},
+            output);
     }
 
     Range& representatives_ = codeRange("業務代號 從", lookups::representative);
@@ -138,7 +137,8 @@ private:
     {
         const GoodsTotalsAsked asked{boundsOf(period_),     boundsOf(customers_),     boundsOf(goods_),
                                      boundsOf(warehouses_), withReturns_.isChecked(), ranked_.isChecked()};
-        const QString ranking = asked.rankedByQuantity ? "r" : "";
+        const bool atCost = atCost_.isChecked();
+        const QString layout = QString("rpdcgpro%1%2").arg(asked.rankedByQuantity ? "r" : "", atCost ? "2" : "");
         ReportVariables variables = withDecimals({{"dBdate", period_.from.value()},
                                                   {"dEdate", period_.to.value()},
                                                   {"cBgoodno", goods_.from.value()},
@@ -148,15 +148,15 @@ private:
                                                   {"cBstno", warehouses_.from.value()},
                                                   {"cEstno", warehouses_.to.value()},
                                                   {"nOBmark", asked.withReturns ? 1 : 0},
-                                                  {"nStno", atCost_.isChecked() ? 1 : 0},
+                                                  {"nStno", atCost ? 1 : 0},
                                                   {"nQrank", asked.rankedByQuantity ? 1 : 0}});
-        if (!atCost_.isChecked()) {
+        if (!atCost) {
             const Records rows = goodsTotals(asked);
             if (rows.empty()) {
                 msgbox("S 查無資料");
                 return;
             }
-            runReport({.layout = "rpdcgpro" + ranking, .rows = rows, .variables = variables}, output);
+            runReport({.layout = layout, .rows = rows, .variables = variables}, output);
             return;
         }
         const std::vector<WarehouseTotals> parts = goodsCostsByWarehouse(asked);
@@ -167,7 +167,7 @@ private:
         for (const WarehouseTotals& part : parts) {
             variables["lcStno"] = part.warehouse;
             variables["lcStname"] = part.name;
-            if (!runReport({.layout = "rpdcgpro" + ranking + "2", .rows = part.rows, .variables = variables}, output))
+            if (!runReport({.layout = layout, .rows = part.rows, .variables = variables}, output))
                 return;
         }
     }
@@ -185,7 +185,8 @@ class PickingList : public SalesReportWindow {
 public:
     explicit PickingList(const Opening& opening) : SalesReportWindow(opening, "每日銷貨檢貨報表列印")
     {
-        const Piece allWhenBlank = "(空白表示全部)";
+        // Each note is a widget of its own.
+        const QString allWhenBlank = "(空白表示全部)";
         setBody(Form{{period_},
                      {customers_},
                      {warehouses_},

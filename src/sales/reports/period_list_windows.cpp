@@ -6,18 +6,6 @@
 
 namespace zf {
 
-ReportVariables withDecimals(ReportVariables variables)
-{
-    variables.insert({{"cQtydec", QString::number(quantityDecimals())},
-                      {"cPridec", QString::number(priceDecimals())},
-                      {"cAmodec", QString::number(amountDecimals())},
-                      {"cQtypic", quantityMask()},
-                      {"cPripic", priceMask()},
-                      {"cAmopic", amountMask()},
-                      {"nTotpage", -1}});
-    return variables;
-}
-
 namespace {
 
 class QuotationHistory : public SalesReportWindow {
@@ -167,7 +155,7 @@ class RepresentativeSales : public SalesReportWindow {
 public:
     explicit RepresentativeSales(const Opening& opening) : SalesReportWindow(opening, "業務銷貨明細列印")
     {
-        setBody(Form{{period_}, {representative_, name_}});
+        setBody(Form{{period_}, {Row{representative_.width(10), name_.width(10), Stretch{}}}});
     }
 
 private:

@@ -35,14 +35,13 @@ std::vector<PickingSheet> pickingSheets(const PickingAsked& asked)
 
     const Shape shape = sheetShape();
     std::vector<PickingSheet> sheets;
-    int column = customersOnASheet;
+    int column = -1;
     for (const Record& sale : sold) {
         const QString customer = sale[opitem::ctmno];
-        if (column == customersOnASheet || sheets.back().customerCodes[column] != customer) {
-            if (++column >= customersOnASheet) {
+        if (sheets.empty() || sheets.back().customerCodes[column] != customer) {
+            column = (column + 1) % customersOnASheet;
+            if (column == 0)
                 sheets.push_back({Records(shape), {}, {}});
-                column = 0;
-            }
             sheets.back().customerCodes[column] = customer;
             sheets.back().customerNames[column] = lookUp(ctm::ctmno, customer)[ctm::ctmname];
         }

@@ -13,7 +13,7 @@ inline Bounds boundsOf(const Range& range)
 /// The decimals and masks that the sales layouts print with, under their stored names.
 ReportVariables withDecimals(ReportVariables variables);
 
-/// A window of the sales reports: it keeps its inputs between runs.
+/// The sales reports stay open beside the documents unless they say otherwise.
 class SalesReportWindow : public ReportWindow {
 protected:
     SalesReportWindow(const Opening& opening, const QString& caption, bool modal = false)

@@ -27,6 +27,10 @@ public:
             log(Command::Print, {});
             open(settings().flag(param::printSalesReturnByColour) == '0' ? "poutpback" : "poutbcolor", {.key = key()});
         });
+        onAdjust([this] {
+            log(Command::Adjust, {});
+            openAdjustWindow();
+        });
         addColumns();
         addLineTools();
         addHelpBar("CH34");
@@ -60,7 +64,7 @@ private:
                    fields.taxKind("加  值  稅"),
                    fields.tax("加值稅額", "getobtax"),
                    fields.excludeTax(),
-                   fields.taxRate("getobtaxrate"),
+                   fields.taxRate("getobtaxrate", [this] { recomputeTax(); }),
                    fields.total("stextbox2", "退貨總計", outback::tamount)};
     }
 
@@ -148,7 +152,7 @@ private:
         row.fill(line::saleprice2, goods[goods::listprice]);
         if (pricesEveryLine() || row[line::saleprice].isZero())
             priceLine(row, goods);
-        row.set(line::discrate, discountOf(row).value_or(100));
+        row.set(line::discrate, discountOf(row).value_or(0).orElse(100));
     }
 
     void priceBatchLine(Record& row) const

@@ -148,16 +148,15 @@ private:
             tools.addSpareLines();
     }
 
-    void editRecord() override
+    void recordShown() override
     {
-        SlipWindow::editRecord();
-        if (!isEditing())
-            return;
-        // The standard window and the cashier write no sales quantity, and the save drops lines without one.
+        // The standard window and the cashier write no sales quantity: such a slip would read as sold for nothing,
+        // and its save would drop every line.
         for (Record& row : lines) {
             if (row[line::pqty1].isZero() && !row[line::tradeqty].isZero())
                 sellInStockUnit(row);
         }
+        SlipWindow::recordShown();
     }
 
     void log(Command command, const QString& mark) override

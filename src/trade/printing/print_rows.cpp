@@ -140,11 +140,15 @@ SizeGrid foldBySize(const Records& lines, const QString& separator, const SizeFo
         grid.variables[QString("lcFs%1").arg(column)] = heading;
     }
 
-    split.sortBy({citemno, by});
+    std::vector<Field> key = folding.apart;
+    key.insert(key.end(), {citemno, by});
+    split.sortBy(key);
+    const auto together = [&key](const Record& a, const Record& b) {
+        return std::ranges::all_of(key, [&](const Field& field) { return a.value(field) == b.value(field); });
+    };
     for (const Record& row : split) {
         const Decimal amount = row.value(quantity).toDecimal();
-        if (!grid.rows.empty() && grid.rows.back()[citemno] == row[citemno] &&
-            grid.rows.back().value(by) == row.value(by)) {
+        if (!grid.rows.empty() && together(grid.rows.back(), row)) {
             if (!folding.keepsFirstQuantity)
                 grid.rows.back().add(quantity, amount);
         } else {

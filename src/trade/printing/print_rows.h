@@ -36,6 +36,8 @@ struct SizeFolding {
     Field quantity = line::tradeqty;
     /// The row keeps its first quantity, in place of the sum.
     bool keepsFirstQuantity = false;
+    /// Lines that differ in one of these stay in rows of their own, which come in their order.
+    std::vector<Field> apart = {};
 };
 
 /// A goods code reads item, colour and size with the firm's separator between them; parts that it lacks are blank.

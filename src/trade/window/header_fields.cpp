@@ -161,7 +161,7 @@ Button& HeaderFields::excludeTax()
     return window_.button("scmdbtn4", "...", convert).tip("將單價含稅轉未稅").whileEditing().visible(typesTaxes());
 }
 
-Button& HeaderFields::taxRate(const QString& rateDialog)
+Button& HeaderFields::taxRate(const QString& rateDialog, Action afterwards)
 {
     const auto edit = [=, this] {
         const Outcome typed = window_.open(rateDialog, {.argument = window_.master[head::taxrate]});
@@ -169,6 +169,8 @@ Button& HeaderFields::taxRate(const QString& rateDialog)
         header.set(head::taxrate, typed.as<Decimal>().value_or(header[head::taxrate]));
         const Decimal tax = addedTax(header[head::amount], header[head::taxrate], window_.kind.is.tax.places());
         setTax(header, taxKindOf(header) == TaxKind::Added ? tax : 0);
+        if (afterwards)
+            afterwards();
     };
     return window_.button("scmdbtn17", "...", edit)
         .tip("輸入稅率")

@@ -42,8 +42,8 @@ public:
     Input& tax(const QString& caption, const QString& rateDialog = {});
     /// `scmdbtn4`: turns tax-included prices into prices without tax.
     Button& excludeTax();
-    /// `scmdbtn17`: edits the document's own rate in a RateDialog.
-    Button& taxRate(const QString& rateDialog);
+    /// `scmdbtn17`: edits the document's own rate in a RateDialog. `afterwards` runs once the tax follows the rate.
+    Button& taxRate(const QString& rateDialog, Action afterwards = {});
 
 private:
     DocumentWindow& window_;

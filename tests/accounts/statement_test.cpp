@@ -1,0 +1,205 @@
+#include "accounts/statements/statement.h"
+#include "accounts/write_off_test.h"
+#include "support/printed_reports.h"
+
+namespace zf::test {
+namespace {
+
+/// C1 brings forward 50 of April less an open return of 10, settles S00001 in May, returns 20 in May and buys 60 in
+/// June. V1 brings forward 100, pays 50 of May's 200 less a return of 30, and buys 300 in June.
+class Statements : public WriteOffTest {
+protected:
+    Statements()
+    {
+        sell("C1", 50, "11304");
+        sell("C1", 60, "11306");
+        addReturn(outback::table, "R0", "C1", 10, "11304");
+        addReturn(outback::table, "R1", "C1", 20);
+        addLine(obitem::table, obitem::ctmno, "R1", "C1", 20);
+        store(receipt("C00001", 300, {{"S00001", 300}}));
+
+        addPurchase("P1", "V1", 100, "11304");
+        addPurchase("P2", "V1", 200);
+        addPurchase("P3", "V1", 300, "11306");
+        addLine(ipitem::table, ipitem::supno, "P2", "V1", 200);
+        addReturn(inpback::table, "B1", "V1", 30);
+        WriteOff payment = blankWriteOff(payments());
+        payment.header.set(cashout::cashino, "D1").set(cashout::supno, "V1").set(cashout::totpay, 50);
+        payment.settled.append().set(cashotra::tradeno, "P2").set(cashotra::tpay, 50);
+        db().transaction([&] { writeWriteOff(payments(), completed(payment)); });
+    }
+
+    static void addLine(const Table& lines, const Field& partyCode, const QString& number, const QString& party,
+                        Decimal price)
+    {
+        sample::addRows(lines,
+                        {lines[opitem::tradeno], partyCode, lines[opitem::goodno], lines[opitem::tradeqty],
+                         lines[opitem::saleprice], lines[opitem::tradedate]},
+                        {{number, party, "A", 1, price, today()}});
+    }
+
+    /// Of the first party.
+    const Printed& preview(const QString& window)
+    {
+        open(window);
+        fill("getkey1", "11305");
+        fill("pchoice_w1.xendno", text("pchoice_w1.xbeginno"));
+        click("prvbtn");
+        EXPECT_THAT(printed.last().document.unsetNames, IsEmpty());
+        return printed.last();
+    }
+
+    static QStringList figures(const Printed& statement)
+    {
+        QStringList texts;
+        for (const char* name : {"lnPredebt", "lnPredent", "lnPredent1", "lnAmount", "lnTax", "lnTotpay"})
+            texts << statement.variable(name).toText();
+        return texts;
+    }
+
+    PrintedReports printed;
+};
+
+const std::vector<Field> documentColumns{outp::tradeno, outp::clsmark, outp::tamount};
+
+TEST_F(Statements, TheStatementsAndTheSummariesAgreeOnOneSetOfDocuments)
+{
+    for (const char settled : {'0', '1'}) {
+        settings().set(param::statementsShowSettled, settled);
+        const Printed& lines = preview("pctmde");
+        EXPECT_EQ(lines.layout, "rpctmdel");
+        EXPECT_THAT(figures(lines), ElementsAre("40", "900", "20", "1180", "0", "300"));
+        // Slips that no write-off has touched have no close mark yet.
+        QStringList expected{"上期未收|u|40", "R1|a|20", "S00002||500", "S00003||400"};
+        if (settled == '1')
+            expected.insert(2, "S00001|Y|300");
+        EXPECT_EQ(textsOf(lines.rows, documentColumns), expected);
+
+        const Printed& documents = preview("pctmde3");
+        EXPECT_THAT(figures(documents), ElementsAre("40", "900", "20", "1180", "0", "300"));
+        EXPECT_EQ(textsOf(documents.rows, documentColumns), expected);
+
+        preview("ptctmde");
+        EXPECT_THAT(
+            textsOf(printed.last().rows, {ctm::ctmno, Field("punpay", type::decimal()),
+                                          Field("nowunpay", type::decimal()), Field("subtot", type::decimal())}),
+            ElementsAre("C1|40|880|980"));
+
+        EXPECT_THAT(figures(preview("psupde")).first(3), ElementsAre("100", "150", "30"));
+        EXPECT_THAT(textsOf(printed.last().rows, documentColumns), ElementsAre("上期未付|u|100", "P2|N|200"));
+        EXPECT_THAT(textsOf(preview("psupde3").rows, documentColumns),
+                    ElementsAre("上期未付|u|100", "B1|a|30", "P2|N|200"));
+        preview("ptsupde");
+        EXPECT_THAT(textsOf(printed.last().rows,
+                            {sup::supno, Field("nowunpay", type::decimal()), Field("subtot", type::decimal())}),
+                    ElementsAre("V1|220|520"));
+        alt('C');
+    }
+}
+
+TEST_F(Statements, ATaxIncludedTotalIsSplitAtItsOwnRateRoundedAwayFromZero)
+{
+    Record slip(outp::table);
+    for (const auto& [total, rate, split] : {std::tuple{105, 0, "100|5"},
+                                             {100, 5, "95|5"},
+                                             {-105, 0, "-100|-5"},
+                                             {-100, 5, "-95|-5"},
+                                             {110, 10, "100|10"}}) {
+        const auto [amount, tax] = splitIncludedTax(slip.set(outp::tamount, total).set(outp::taxrate, rate));
+        EXPECT_EQ(amount.toString() + "|" + tax.toString(), split);
+    }
+}
+
+TEST_F(Statements, DocumentsAreKeptApartByKindAndNumberAndOrderedByTheirDates)
+{
+    settings().set(param::dateStyle, '1');
+    addReturn(outback::table, "S00002", "C1", 7);
+    addLine(obitem::table, obitem::ctmno, "S00002", "C1", 7);
+    addLine(opitem::table, opitem::ctmno, "S00002", "C1", 1);
+    db().update(outp::table, {{outp::tradedate, QDate(2023, 12, 20)}}, outp::tradeno == "S00003");
+    db().update(opitem::table, {{opitem::tradedate, QDate(2023, 12, 20)}}, opitem::tradeno == "S00003");
+
+    Records rows = listedLines(partyDocuments(customerStatements(), "C1", "11305"), {});
+    inStatementOrder(rows);
+    amountsOnLastRow(rows);
+    EXPECT_THAT(textsOf(rows, documentColumns),
+                ElementsAre("S00003||400", "R1|a|20", "S00002||0", "S00002||500", "S00002|a|7"));
+}
+
+TEST_F(Statements, TheSizeGridKeepsWholeGroupsColoursAndPricesApart)
+{
+    settings().set(param::printStatementByColour, '1');
+    for (const QString code : {"GROUPCODE0000001-W-S", "GROUPCODE0000002-W-S", "GROUPCODE0000001-W-M"})
+        sample::addRows(goods::table, {goods::goodno}, {{code}});
+    const auto add = [](const QString& code, Decimal quantity, Decimal price) {
+        sample::addRows(
+            opitem::table,
+            {opitem::tradeno, opitem::ctmno, opitem::goodno, opitem::tradeqty, opitem::saleprice, opitem::tradedate},
+            {{"S00002", "C1", code, quantity, price, today()}});
+    };
+    add("GROUPCODE0000001-W-S", 2, 50);
+    add("GROUPCODE0000002-W-S", 3, 50);
+    add("GROUPCODE0000001-W-M", 4, 50);
+    add("GROUPCODE0000001-W-M", 1, 40);
+    const Printed& grid = preview("pctmde");
+    EXPECT_EQ(grid.layout, "rpctmdecolor");
+    const auto field = [](const char* name) { return Field(name, type::memo); };
+    // Sizes by their text: the blank one of A, then M and S. Returns come after the slips.
+    EXPECT_THAT(textsOf(grid.rows, {outp::tradeno, field("itemno"), field("sizeq1"), field("sizeq2"), field("sizeq3"),
+                                    outp::tamount}),
+                ElementsAre("S00002|A|1|0|0|500", "S00002|GROUPCODE0000001|0|1|0|0", "S00002|GROUPCODE0000001|0|4|2|0",
+                            "S00002|GROUPCODE0000002|0|0|3|0", "S00003|A|1|0|0|400", "R1|A|1|0|0|20"));
+}
+
+TEST_F(Statements, APeriodStatementBringsForwardWhatCameBeforeItsFirstDay)
+{
+    db().update(outp::table, {{outp::tradedate, QDate(2024, 4, 20)}}, outp::tradeno == "S00004");
+    db().update(outback::table, {{outback::tradedate, QDate(2024, 4, 20)}}, outback::tradeno == "R0");
+    open("pctmded");
+    fill("pchoice_w1.xendno", "C1");
+    click("opkey1/總表");
+    click("prvbtn");
+    const Printed& documents = printed.last();
+    EXPECT_EQ(documents.layout, "rpctmdedt");
+    EXPECT_THAT(documents.document.unsetNames, IsEmpty());
+    EXPECT_THAT(figures(documents), ElementsAre("40", "960", "20", "1240", "0", "300"));
+    EXPECT_THAT(textsOf(documents.rows, documentColumns),
+                ElementsAre("上期未收|u|40", "R1|a|20", "S00002||500", "S00003||400", "S00005||60"));
+
+    click("opkey1/明細表");
+    fill("pchoice_x1.xbeginno", "2024.05.25");
+    fill("pchoice_x1.xendno", "2024.05.31");
+    click("prvbtn");
+    EXPECT_THAT(messages(), ElementsAre("查無資料"));
+    EXPECT_EQ(printed.size(), 1);
+}
+
+TEST_F(Statements, TheReceivableListsNegateReturnsAndMarkTheirState)
+{
+    const std::vector<Field> columns{outp::tradeno, outp::recpno, outp::amount, outp::tamount};
+    open("ptctmde1");
+    fill("getkey1", "11305");
+    fill("getkey2", "11305");
+    fill("pchoice_w1.xendno", "C1");
+    click("prvbtn");
+    EXPECT_EQ(printed.last().layout, "rptctmde3");
+    EXPECT_THAT(printed.last().document.unsetNames, IsEmpty());
+    EXPECT_THAT(textsOf(printed.last().rows, columns),
+                ElementsAre("S00002||500|500", "S00003||400|400", "R1|退貨未沖|-20|20"));
+
+    open("ptctmde2");
+    click("opkey1/已沖");
+    click("prvbtn");
+    EXPECT_EQ(printed.last().layout, "rptctmde5");
+    EXPECT_THAT(textsOf(printed.last().rows, columns), ElementsAre("S00001||300|300"));
+    click("opkey1/未沖");
+    click("chkbox1");
+    click("prvbtn");
+    EXPECT_EQ(printed.last().layout, "rptctmde4");
+    EXPECT_THAT(textsOf(printed.last().rows, columns),
+                ElementsAre("S00002||500|500", "S00003||400|400", "S00004||50|50", "S00005||60|60",
+                            "R0|退貨未沖|-10|10", "R1|退貨未沖|-20|20"));
+}
+
+} // namespace
+} // namespace zf::test

@@ -1,0 +1,40 @@
+#include "sample/subjects.h"
+#include "services/look_up.h"
+#include "services/session.h"
+#include "trade/rules/settlement.h"
+
+namespace zf::sample {
+
+void addReceipts()
+{
+    // C001 pays its older slip in part: cash, a cheque due next month and an allowance for a late delivery.
+    const Record slip = db().first(outp::table, outp::ctmno == "C001", outp::tradeno);
+    const Decimal owed = openAmount(slip);
+    const Decimal allowance = 100, cheque = (owed / 2).rounded(), cash = owed - allowance - cheque - 500;
+    const QDate day = workingDate().addDays(-5);
+
+    WriteOff receipt = blankWriteOff(receipts());
+    receipt.header.set(cashin::cashino, Numbering(receiptNumbering).next(day, Draw::Take))
+        .set(cashin::datadate, day)
+        .set(cashin::ctmno, "C001")
+        .set(cashin::monthsec, slip[outp::monthsec])
+        .set(cashin::curtype, "NTD")
+        .set(cashin::exrate, 1)
+        .set(cashin::cashpay, cash)
+        .set(cashin::checkpay, cheque)
+        .set(cashin::dispay, allowance)
+        .set(cashin::checkno, "AB1234567")
+        .set(cashin::paybank, "台灣銀行中山分行")
+        .set(cashin::paydate, day)
+        .set(cashin::cashdate, day.addDays(30))
+        .set(cashin::cashday, 2)
+        .set(cashin::pcashdate, day.addDays(32));
+    receipt.header.set(cashin::totpay, writeOffTotal(receipt.header));
+    receipt.settled.append()
+        .set(cashtra::tradeno, slip[outp::tradeno])
+        .set(cashtra::tdis, allowance)
+        .set(cashtra::tpay, receipt.header[cashin::totpay]);
+    db().transaction([&] { writeWriteOff(receipts(), completed(receipt)); });
+}
+
+} // namespace zf::sample
