@@ -164,3 +164,26 @@ TEST_F(StockMovements, TheSummaryOpensWithEarlierLinesAndClosesWithThePeriods)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+TEST_F(StockMovements, TheRecountWindowRebuildsTheStockAndSaysSo)
+{
+    db().update(dgoods::table, {{dgoods::quantity, 1}}, {});
+    open("chkqty");
+    EXPECT_FALSE(isEnabled("Scmdbtn3")); // Until the ledger import exists.
+    click("Scmdbtn1");
+    EXPECT_THAT(notices(), testing::Contains("重新計算庫存,請耐心等待.."));
+    EXPECT_THAT(messages(), ElementsAre("更新完成"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|97", "W1|B|10"));
+
+    breakWritesTo(cgoods::table);
+    sample::addRows(upoitem::table, {upoitem::upno, upoitem::goodno, upoitem::tradeqty}, {{"U1", "A", 2}});
+    click("Scmdbtn4");
+    EXPECT_THAT(notices(), testing::Contains("正在比對庫存資料..."));
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+}
+
+} // namespace
+} // namespace zf::test
