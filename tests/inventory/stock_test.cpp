@@ -4,6 +4,7 @@
 #include "purchasing/purchase_documents.h"
 #include "sales/returns/sales_return.h"
 #include "sales/slips/sales_slip.h"
+#include "sample/firm.h"
 #include "schema/consignment_tables.h"
 #include "trade/rules/stock.h"
 
@@ -183,6 +184,33 @@ TEST_F(StockMovements, TheRecountWindowRebuildsTheStockAndSaysSo)
     click("Scmdbtn4");
     EXPECT_THAT(notices(), testing::Contains("正在比對庫存資料..."));
     EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+}
+
+} // namespace
+} // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+using SampleFirm = FirmTest;
+
+TEST_F(SampleFirm, TheRecountAndTheMovementListAgreeWithWhatItsDocumentsMoved)
+{
+    sample::makeFirm();
+    sample::addDocuments();
+    const auto stock = [] {
+        QStringList rows = stored(dgoods::table, {dgoods::stno, dgoods::goodno, dgoods::quantity});
+        rows.sort();
+        return rows + stored(goods::table, {goods::goodno, goods::quantity});
+    };
+    const QStringList before = stock();
+    db().transaction(recountStock);
+    EXPECT_EQ(stock(), before);
+
+    for (const Record& goods : db().select(goods::table)) {
+        const Records list = movementList(goods[goods::goodno], sample::today().addYears(-1), sample::today(), "");
+        EXPECT_EQ(list.sum(opitem::tradeqty), goods[goods::quantity]) << goods[goods::goodno].toStdString();
+    }
 }
 
 } // namespace
