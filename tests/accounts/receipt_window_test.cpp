@@ -9,7 +9,7 @@ const QStringList lineColumns{"銷貨單號", "目前未收額", "本筆折讓�
 
 TEST_F(ReceiptWindow, AReceiptIsLoadedAllocatedSavedEditedAndDeleted)
 {
-    addReturn(outback::table, "R1", "C1", 100);
+    addReturn(salesReturns(), "R1", "C1", 100);
     open("cashin");
     alt('A');
     EXPECT_EQ(text("fgetkey1"), "C00001");
@@ -72,8 +72,8 @@ TEST_F(ReceiptWindow, EachNumberingSchemePreviewsAndTakesItsNumber)
 
 TEST_F(ReceiptWindow, AReturnOfAnotherCustomerOrOffsetElsewhereStopsTheSave)
 {
-    addReturn(outback::table, "R1", "C1", 100);
-    addReturn(outback::table, "R2", "C2", 100);
+    addReturn(salesReturns(), "R1", "C1", 100);
+    addReturn(salesReturns(), "R2", "C2", 100);
     store(receipt("C00009", 100, {}, {"R1"}));
     for (const QString returned : {"R2", "R1"}) {
         open("cashin");
@@ -90,7 +90,7 @@ TEST_F(ReceiptWindow, AReturnOfAnotherCustomerOrOffsetElsewhereStopsTheSave)
         alt('U');
         alt('C');
     }
-    EXPECT_THAT(returns(), ElementsAre("R1|2|100|0|Y", "R2|1|0|100|N"));
+    EXPECT_THAT(returns(), ElementsAre("R1|2|100|0|Y", "R2|1|0|0|"));
 }
 
 TEST_F(ReceiptWindow, TheChequesFaceAmountReachesTheTotal)

@@ -14,7 +14,7 @@ protected:
 TEST_F(WriteOffPrint, TheVoucherListsBothSectionsInWholeNumbersFromItsWindow)
 {
     settings().set(param::amountDecimals, '2');
-    addReturn(outback::table, "R1", "C1", 105);
+    addReturn(salesReturns(), "R1", "C1", 105);
     db().update(outback::table, {{outback::amount, 100}, {outback::otradeno, "S00002"}}, outback::tradeno == "R1");
     WriteOff writeOff = receipt("C00001", 300, {{"S00002", 200}, {"S00001", 100}}, {"R1"});
     writeOff.settled[0].set(cashtra::tdis, 12.496_d);
@@ -50,8 +50,8 @@ TEST_F(WriteOffPrint, TheVoucherListsBothSectionsInWholeNumbersFromItsWindow)
 
 TEST_F(WriteOffPrint, TheCheckRebuildsWhatTheLinesSettledInItsRanges)
 {
-    addReturn(outback::table, "R1", "C1", 100);
-    addReturn(outback::table, "R2", "C1", 100);
+    addReturn(salesReturns(), "R1", "C1", 100);
+    addReturn(salesReturns(), "R2", "C1", 100);
     store(receipt("C00001", 300, {{"S00001", 100}, {"S00002", 200}}, {"R1"}));
     store(receipt("C00002", 50, {{"S00001", 50}}));
     db().update(outp::table, {{outp::moneypay, 999}, {outp::discount, 9}}, Sql("1 = 1"));
