@@ -75,6 +75,14 @@ TEST_F(CountWindow, ACountIsTypedAndCorrectsStockOnceHoweverOftenItIsSaved)
     EXPECT_THAT(totalStock(), ElementsAre("A|96", "B|12"));
     EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|96", "W1|B|12"));
 
+    breakWritesTo(goods::table);
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料", "存檔不成功,請重存!"));
+    EXPECT_THAT(totalStock(), ElementsAre("A|96", "B|12"));
+    EXPECT_EQ(text("tradeno"), "K00001");
+
+    mendWritesTo(goods::table);
     willAnswer(Answer::Yes);
     alt('D');
     EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));

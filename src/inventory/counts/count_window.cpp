@@ -229,11 +229,12 @@ private:
         if (!confirm("Y確定刪除本筆資料"))
             return;
         const QString number = key();
-        if (!tryTransaction([&] { eraseCount(number); })) {
+        const bool erased = tryTransaction([&] { eraseCount(number); });
+        moveOnAfterDelete(erased);
+        if (!erased) {
             msgbox("S存檔不成功,請重存!");
             tellFailureReason();
         }
-        moveOnAfterDelete(true);
     }
 
     void recordShown() override { lines.moveTo(0); }
