@@ -314,6 +314,8 @@ void RecordWindow::endEntry()
 void RecordWindow::discardEntry()
 {
     master.revert();
+    // First, since a disk too full to roll back refuses reads too: the entry must be left even then.
+    setMode(Mode::Browse);
     master.last();
     endEntry();
 }
