@@ -24,9 +24,9 @@ void Journal::begin(int operation, Action action, const QString& subject, const 
             .join(u'\t'));
 }
 
-void Journal::done(int operation)
+void Journal::done(int operation, const QString& subject, const QString& number, const QString& digest)
 {
-    append("done\t" + QString::number(operation));
+    append(QStringList{"done", QString::number(operation), subject, number, digest}.join(u'\t'));
 }
 
 void Journal::failed(int operation, const QString& reason)

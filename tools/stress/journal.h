@@ -29,7 +29,8 @@ public:
     explicit Journal(const QString& path);
 
     void begin(int operation, Action action, const QString& subject, const QString& number, const QString& digest);
-    void done(int operation);
+    /// Names the document again, so that each acknowledgement reads on its own.
+    void done(int operation, const QString& subject, const QString& number, const QString& digest);
     void failed(int operation, const QString& reason);
 
 private:

@@ -90,7 +90,7 @@ void work(const WorkerTask& task)
             journal.failed(operation, error.message());
             continue;
         }
-        journal.done(operation);
+        journal.done(operation, subject->name(), plan->number, plan->digest);
         if (action == Action::New)
             owned.push_back({subject, plan->number});
         else if (action == Action::Delete)
