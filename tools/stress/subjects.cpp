@@ -58,10 +58,18 @@ QString figure(const Record& record, const Field& field)
     return record.value(field).toDecimal().rounded(own.type.decimals).toString();
 }
 
-QString digestOf(QStringList header, QStringList lines)
+/// Of the header's texts and of the lines, in any order, each as its code and figures.
+QString digestOf(QStringList header, const Records& lines, const TextField& code, const std::vector<Field>& figures)
 {
-    lines.sort();
-    header.append(lines);
+    QStringList texts;
+    for (const Record& line : lines) {
+        QStringList text{line[code].trimmed()};
+        for (const Field& field : figures)
+            text.append(figure(line, field));
+        texts.append(text.join(u'|'));
+    }
+    texts.sort();
+    header.append(texts);
     return QString::fromLatin1(QCryptographicHash::hash(header.join(u'\n').toUtf8(), QCryptographicHash::Sha1).toHex())
         .left(16);
 }
@@ -197,16 +205,11 @@ private:
     QString digestOf(const Document& document) const
     {
         const Record& header = document.header;
-        QStringList lines;
-        for (const Record& line : document.lines)
-            lines.append(
-                QStringList{line[line::goodno].trimmed(), figure(line, line::tradeqty), figure(line, line::saleprice)}
-                    .join(u'|'));
         return stress::digestOf({header[kind_.key()].trimmed(), header[kind_.is.date].toString(Qt::ISODate),
                                  header[kind_.is.party.code].trimmed(), header[head::stno].trimmed(),
                                  figure(header, head::amount), figure(header, head::tax),
                                  figure(header, head::tamount)},
-                                lines);
+                                document.lines, line::goodno, {line::tradeqty, line::saleprice});
     }
 
     QString name_;
@@ -316,15 +319,10 @@ private:
     static QString digestOf(const WriteOff& receipt)
     {
         const Record& header = receipt.header;
-        QStringList lines;
-        for (const Record& line : receipt.settled)
-            lines.append(
-                QStringList{line[cashtra::tradeno].trimmed(), figure(line, cashtra::tpay), figure(line, cashtra::tdis)}
-                    .join(u'|'));
         return stress::digestOf({header[cashin::cashino].trimmed(), header[cashin::datadate].toString(Qt::ISODate),
                                  header[cashin::ctmno].trimmed(), figure(header, cashin::cashpay),
                                  figure(header, cashin::totpay)},
-                                lines);
+                                receipt.settled, cashtra::tradeno, {cashtra::tpay, cashtra::tdis});
     }
 };
 
