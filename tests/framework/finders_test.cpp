@@ -6,6 +6,7 @@
 #include "framework/report_window.h"
 #include "support/stand_ins.h"
 
+#include <QScrollBar>
 #include <QTextBrowser>
 
 namespace zf::test {
@@ -181,6 +182,10 @@ TEST_F(Finders, HelpOpensTheGuideAtTheWindowsSection)
     const auto heading = [&] { return page()->toPlainText().section(u'\n', 0, 0); };
 
     open("apphelp", {.key = "CH13"});
+    EXPECT_EQ(heading(), "銷貨單");
+    // The page keys read on while the arrows stay with the sections.
+    press(Qt::Key_PageDown);
+    EXPECT_GT(page()->verticalScrollBar()->value(), 0);
     EXPECT_EQ(heading(), "銷貨單");
     // A link to another section turns to it.
     run([&] { Q_EMIT page()->anchorClicked(QUrl("#CH17")); });
