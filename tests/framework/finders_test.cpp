@@ -190,7 +190,8 @@ TEST_F(Finders, HelpOpensTheGuideAtTheWindowsSection)
     // A link to another section turns to it.
     run([&] { Q_EMIT page()->anchorClicked(QUrl("#CH17")); });
     EXPECT_EQ(heading(), "進貨單");
-    front().finish();
+    press(Qt::Key_Escape);
+    EXPECT_NE(frontName(), "apphelp");
 
     open("apphelp", {.key = "CH99"});
     EXPECT_THAT(messages(), ElementsAre("說明裡沒有這一節:CH99"));
