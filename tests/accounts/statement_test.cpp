@@ -198,6 +198,38 @@ TEST_F(Statements, TheReceivableListsNegateReturnsAndMarkTheirState)
                             "R0|退貨未沖|-10|10", "R1|退貨未沖|-20|20"));
 }
 
+TEST_F(Statements, F4StopsASeriesOfStatements)
+{
+    open("psupde");
+    fill("getkey1", "11305");
+    click("prvbtn");
+    EXPECT_EQ(printed.size(), 2);
+
+    int runs = 0;
+    interceptReports([&runs](auto&&...) {
+        ++runs;
+        QCoreApplication::postEvent(&frontWidget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_F4, {}));
+    });
+    click("prvbtn");
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(Statements, AnExportCarriesEachDocumentsAmountsOnce)
+{
+    sample::addRows(
+        opitem::table,
+        {opitem::tradeno, opitem::ctmno, opitem::goodno, opitem::tradeqty, opitem::saleprice, opitem::tradedate},
+        {{"S00002", "C1", "B", 1, 0, today()}}); // Without a line number, it comes first.
+    open("pctmde");
+    fill("getkey1", "11305");
+    click("exportbtn");
+    EXPECT_THAT(textsOf(printed.last().rows, {outp::tradeno, opitem::goodno, outp::tamount}),
+                ElementsAre("上期未收||40", "R1|A|20", "S00002|B|0", "S00002|A|500", "S00003|A|400"));
+    click("prvbtn");
+    EXPECT_THAT(textsOf(printed.last().rows, {outp::tradeno, opitem::goodno, outp::tamount}),
+                ElementsAre("上期未收||40", "R1|A|20", "S00002|B|500", "S00002|A|500", "S00003|A|400"));
+}
+
 // Reports are not intercepted here, so that the export runs its program.
 using SummaryExport = WriteOffTest;
 

@@ -1,4 +1,5 @@
 #include "count_test.h"
+#include "services/operation_log.h"
 #include "support/printed_reports.h"
 
 #include <QFile>
@@ -75,6 +76,27 @@ TEST_F(CountWindow, ACountIsTypedAndCorrectsStockOnceHoweverOftenItIsSaved)
     EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
     EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
     EXPECT_FALSE(db().exists(sgoods::table) || db().exists(sgitem::table));
+}
+
+TEST_F(CountWindow, AFailedSaveMovesNoStockAndBothOutcomesAreLogged)
+{
+    settings().set(param::operationLog, '1');
+    startCount();
+    enter("A", "W1", "", "90");
+    breakWritesTo(dgoods::table);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+    EXPECT_EQ(front().mode(), Mode::Browse);
+    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
+    EXPECT_FALSE(db().exists(sgoods::table) || db().exists(sgitem::table));
+
+    mendWritesTo(dgoods::table);
+    startCount();
+    enter("A", "W1", "", "90");
+    saveNew();
+    EXPECT_THAT(textsOf(OperationLog().database().select(sysapplog::table, sysapplog::cmdname == "存檔"),
+                        {sysapplog::tradeno, sysapplog::okmark}),
+                ElementsAre("K00001|REVERT", "K00002|COMMIT"));
 }
 
 TEST_F(CountWindow, TheGoodsCellTakesBarcodesAndRefusesACancelledNewGoods)
