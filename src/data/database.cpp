@@ -120,6 +120,7 @@ struct Database::Connection {
     QStringList names;
     QStringList paths;
     std::vector<std::function<void()>> afterCommit;
+    std::function<void(const QString&)> watch;
 
     /// The file, as shown to the user. SQLite does not say which of several is at fault, so then their folder.
     QString place(const QString& path = {}) const
@@ -162,6 +163,8 @@ class Database::Statement {
 public:
     Statement(Connection& connection, const Sql& sql) : connection_(connection), text_(sql.text())
     {
+        if (connection.watch)
+            connection.watch(text_);
         if (auto idle = connection.idle.extract(text_))
             prepared_ = std::move(idle.mapped());
         else
@@ -501,6 +504,25 @@ void Database::afterCommit(std::function<void()> action)
 qint64 Database::changeCount() const
 {
     return sqlite3_total_changes64(connection_->handle.get());
+}
+
+void Database::watchStatements(std::function<void(const QString&)> watch)
+{
+    connection_->watch = std::move(watch);
+}
+
+QStringList Database::queryPlan(const QString& sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray text = ("EXPLAIN QUERY PLAN " + sql).toUtf8();
+    if (const int result = sqlite3_prepare_v2(connection_->handle.get(), text.constData(), -1, &statement, nullptr);
+        result != SQLITE_OK)
+        connection_->fail(result);
+    const std::unique_ptr<sqlite3_stmt, FinalizeStatement> owned(statement);
+    QStringList steps;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        steps << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 3)));
+    return steps;
 }
 
 void Database::onWaiting(std::function<void(bool, const QString&)> notify)
