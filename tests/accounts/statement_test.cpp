@@ -141,11 +141,13 @@ TEST_F(Statements, TheSizeGridKeepsWholeGroupsColoursAndPricesApart)
     const Printed& grid = preview("pctmde");
     EXPECT_EQ(grid.layout, "rpctmdecolor");
     const auto field = [](const char* name) { return Field(name, type::memo); };
-    // Sizes by their text: the blank one of A, then M and S. Returns come after the slips.
+    // Sizes by their text: the blank one of A, then M and S. Returns come after the slips. A row keeps its first
+    // line's quantity.
     EXPECT_THAT(textsOf(grid.rows, {outp::tradeno, field("itemno"), field("sizeq1"), field("sizeq2"), field("sizeq3"),
-                                    outp::tamount}),
-                ElementsAre("S00002|A|1|0|0|500", "S00002|GROUPCODE0000001|0|1|0|0", "S00002|GROUPCODE0000001|0|4|2|0",
-                            "S00002|GROUPCODE0000002|0|0|3|0", "S00003|A|1|0|0|400", "R1|A|1|0|0|20"));
+                                    opitem::tradeqty, outp::tamount}),
+                ElementsAre("S00002|A|1|0|0|1|500", "S00002|GROUPCODE0000001|0|1|0|1|0",
+                            "S00002|GROUPCODE0000001|0|4|2|2|0", "S00002|GROUPCODE0000002|0|0|3|3|0",
+                            "S00003|A|1|0|0|1|400", "R1|A|1|0|0|1|20"));
 }
 
 TEST_F(Statements, APeriodStatementBringsForwardWhatCameBeforeItsFirstDay)

@@ -6,6 +6,7 @@
 #include "framework/report_window.h"
 #include "support/stand_ins.h"
 
+#include <QScrollBar>
 #include <QTextBrowser>
 
 namespace zf::test {
@@ -182,10 +183,15 @@ TEST_F(Finders, HelpOpensTheGuideAtTheWindowsSection)
 
     open("apphelp", {.key = "CH13"});
     EXPECT_EQ(heading(), "銷貨單");
+    // The page keys read on while the arrows stay with the sections.
+    press(Qt::Key_PageDown);
+    EXPECT_GT(page()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(heading(), "銷貨單");
     // A link to another section turns to it.
     run([&] { Q_EMIT page()->anchorClicked(QUrl("#CH17")); });
     EXPECT_EQ(heading(), "進貨單");
-    front().finish();
+    press(Qt::Key_Escape);
+    EXPECT_NE(frontName(), "apphelp");
 
     open("apphelp", {.key = "CH99"});
     EXPECT_THAT(messages(), ElementsAre("說明裡沒有這一節:CH99"));

@@ -53,6 +53,10 @@ TEST_F(CountWindow, ACountIsTypedAndCorrectsStockOnceHoweverOftenItIsSaved)
     startCount();
     EXPECT_EQ(text("tradeno"), "K00001");
     EXPECT_FALSE(isEditable("tradeno"));
+    press(Qt::Key_F5);
+    EXPECT_EQ(focused(), "datadate");
+    EXPECT_EQ(text("datadate"), "2024.05.24");
+    press(Qt::Key_F6);
     enter("A", "W1", "", "95");
     enter("", "", "B", "W1", "", "12");
     EXPECT_THAT(shownLines(), ElementsAre("A|W1|100|95|-5|60.00|1", "B|W1|10|12|2|200.00|2"));
@@ -71,6 +75,14 @@ TEST_F(CountWindow, ACountIsTypedAndCorrectsStockOnceHoweverOftenItIsSaved)
     EXPECT_THAT(totalStock(), ElementsAre("A|96", "B|12"));
     EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|96", "W1|B|12"));
 
+    breakWritesTo(goods::table);
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料", "存檔不成功,請重存!"));
+    EXPECT_THAT(totalStock(), ElementsAre("A|96", "B|12"));
+    EXPECT_EQ(text("tradeno"), "K00001");
+
+    mendWritesTo(goods::table);
     willAnswer(Answer::Yes);
     alt('D');
     EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));

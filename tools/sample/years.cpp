@@ -8,6 +8,7 @@
 #include "sample/subjects.h"
 #include "services/look_up.h"
 #include "services/session.h"
+#include "services/settings/settings.h"
 #include "trade/rules/pricing.h"
 #include "trade/rules/settlement.h"
 
@@ -264,6 +265,11 @@ void settleAll(const WriteOffSide& side, std::map<QString, std::vector<Open>>& u
 
 void addYears(int years, quint32 seed)
 {
+    // Five digits of serials would not last: numbers by the day, and by the month for purchases.
+    settings().set(param::slipNumbering, '4');
+    settings().set(param::salesReturnNumbering, '4');
+    settings().set(param::purchaseNumbering, '3');
+
     Dice dice(seed);
     QElapsedTimer timer;
     timer.start();
@@ -291,7 +297,7 @@ void addYears(int years, quint32 seed)
                     books.recentSlips.erase(books.recentSlips.begin(), books.recentSlips.end() - 400);
                 if (day.dayOfWeek() == Qt::Monday)
                     restock(books, day);
-                if (day.day() == 10 && day.month() % 2 == 0 && day.addMonths(2) <= last) {
+                if (day.day() == 10 && day.month() % 3 == 0 && day.addMonths(2) <= last) {
                     settleAll(receipts(), books.unpaidSlips, day);
                     settleAll(payments(), books.unpaidPurchases, day);
                 }

@@ -74,7 +74,7 @@ private:
             report.variables["lxEndno"] = parties_.to.text();
             if (byGrid) {
                 SizeGrid grid = foldBySize(listedLines(documents, rules), codeSeparator(),
-                                           {.apart = {outp::clsmark, outp::tradeno}});
+                                           {.keepsFirstQuantity = true, .apart = {outp::clsmark, outp::tradeno}});
                 amountsOnFirstRow(grid.rows);
                 report.layout = texts_.gridLayout;
                 report.rows = grid.rows;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStringTokenizer>
 #include <QTextBrowser>
 #include <QTextTable>
@@ -127,6 +128,7 @@ public:
     {
         contents_->setObjectName("contents");
         contents_->setFixedWidth(220);
+        contents_->installEventFilter(this);
         page_->setObjectName("topic");
         page_->setOpenLinks(false);
         connect(contents_, &QListWidget::currentRowChanged, page_, [this](int row) {
@@ -148,6 +150,20 @@ private:
         if (!turnTo(topic_) && !topic_.isEmpty())
             msgbox("W說明裡沒有這一節:" + topic_);
         contents_->setFocus();
+    }
+
+    /// The arrows choose the section and the page keys read on in it, so the hands stay where they are.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == contents_ && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<const QKeyEvent*>(event)->key();
+            if (key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
+                page_->verticalScrollBar()->triggerAction(key == Qt::Key_PageDown ? QScrollBar::SliderPageStepAdd
+                                                                                  : QScrollBar::SliderPageStepSub);
+                return true;
+            }
+        }
+        return Window::eventFilter(watched, event);
     }
 
     bool turnTo(const QString& anchor)
