@@ -3,6 +3,8 @@
 namespace zf::test {
 namespace {
 
+using testing::Contains;
+
 using ReceiptWindow = WriteOffTest;
 
 const QStringList lineColumns{"銷貨單號", "目前未收額", "本筆折讓金額", "沖帳總額(含折讓)"};
@@ -134,6 +136,24 @@ TEST_F(ReceiptWindow, TwoWorkstationsSettlingOneSlipKeepBothPayments)
     EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
     EXPECT_THAT(slips(), ElementsAre("S00001|400|0|-100|N", "S00002|0|0|0|", "S00003|0|0|0|"));
     EXPECT_THAT(outstanding(), ElementsAre("C1|800", "C2|0"));
+}
+
+TEST_F(ReceiptWindow, AFailedSaveStoresNothingOfTheReceipt)
+{
+    open("cashin");
+    alt('A');
+    fill("fgetkey2", "C1");
+    click("scmdbtn3");
+    enter("300");
+    click("scmdbtn4");
+    breakWritesTo(ctm::table);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+    mendWritesTo(ctm::table);
+    EXPECT_THAT(slips(), ElementsAre("S00001|0|0|0|", "S00002|0|0|0|", "S00003|0|0|0|"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|1200", "C2|0"));
+    EXPECT_FALSE(db().exists(cashin::table) || db().exists(cashtra::table));
+    EXPECT_THAT(usableButtons("cmdmenu1"), Contains("newbtn"));
 }
 
 } // namespace

@@ -141,11 +141,13 @@ TEST_F(Statements, TheSizeGridKeepsWholeGroupsColoursAndPricesApart)
     const Printed& grid = preview("pctmde");
     EXPECT_EQ(grid.layout, "rpctmdecolor");
     const auto field = [](const char* name) { return Field(name, type::memo); };
-    // Sizes by their text: the blank one of A, then M and S. Returns come after the slips.
+    // Sizes by their text: the blank one of A, then M and S. Returns come after the slips. A row keeps its first
+    // line's quantity.
     EXPECT_THAT(textsOf(grid.rows, {outp::tradeno, field("itemno"), field("sizeq1"), field("sizeq2"), field("sizeq3"),
-                                    outp::tamount}),
-                ElementsAre("S00002|A|1|0|0|500", "S00002|GROUPCODE0000001|0|1|0|0", "S00002|GROUPCODE0000001|0|4|2|0",
-                            "S00002|GROUPCODE0000002|0|0|3|0", "S00003|A|1|0|0|400", "R1|A|1|0|0|20"));
+                                    opitem::tradeqty, outp::tamount}),
+                ElementsAre("S00002|A|1|0|0|1|500", "S00002|GROUPCODE0000001|0|1|0|1|0",
+                            "S00002|GROUPCODE0000001|0|4|2|2|0", "S00002|GROUPCODE0000002|0|0|3|3|0",
+                            "S00003|A|1|0|0|1|400", "R1|A|1|0|0|1|20"));
 }
 
 TEST_F(Statements, APeriodStatementBringsForwardWhatCameBeforeItsFirstDay)
@@ -196,6 +198,38 @@ TEST_F(Statements, TheReceivableListsNegateReturnsAndMarkTheirState)
     EXPECT_THAT(textsOf(printed.last().rows, columns),
                 ElementsAre("S00002||500|500", "S00003||400|400", "S00004||50|50", "S00005||60|60",
                             "R0|退貨未沖|-10|10", "R1|退貨未沖|-20|20"));
+}
+
+TEST_F(Statements, F4StopsASeriesOfStatements)
+{
+    open("psupde");
+    fill("getkey1", "11305");
+    click("prvbtn");
+    EXPECT_EQ(printed.size(), 2);
+
+    int runs = 0;
+    interceptReports([&runs](auto&&...) {
+        ++runs;
+        QCoreApplication::postEvent(&frontWidget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_F4, {}));
+    });
+    click("prvbtn");
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(Statements, AnExportCarriesEachDocumentsAmountsOnce)
+{
+    sample::addRows(
+        opitem::table,
+        {opitem::tradeno, opitem::ctmno, opitem::goodno, opitem::tradeqty, opitem::saleprice, opitem::tradedate},
+        {{"S00002", "C1", "B", 1, 0, today()}}); // Without a line number, it comes first.
+    open("pctmde");
+    fill("getkey1", "11305");
+    click("exportbtn");
+    EXPECT_THAT(textsOf(printed.last().rows, {outp::tradeno, opitem::goodno, outp::tamount}),
+                ElementsAre("上期未收||40", "R1|A|20", "S00002|B|0", "S00002|A|500", "S00003|A|400"));
+    click("prvbtn");
+    EXPECT_THAT(textsOf(printed.last().rows, {outp::tradeno, opitem::goodno, outp::tamount}),
+                ElementsAre("上期未收||40", "R1|A|20", "S00002|B|500", "S00002|A|500", "S00003|A|400"));
 }
 
 // Reports are not intercepted here, so that the export runs its program.
