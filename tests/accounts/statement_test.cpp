@@ -200,6 +200,26 @@ TEST_F(Statements, TheReceivableListsNegateReturnsAndMarkTheirState)
                             "R0|退貨未沖|-10|10", "R1|退貨未沖|-20|20"));
 }
 
+TEST_F(Statements, IdleCustomersComeLastUnlessTheirUserFieldLeavesThemOut)
+{
+    settings().set(param::customerUserFieldShown5, '1');
+    db().update(ctm::table, {{ctm::udcname5, "停止往來"}}, ctm::ctmno == "C2");
+    sample::addRows(ctm::table, {ctm::ctmno, ctm::ctmname}, {{"C0", "新客戶"}});
+    open("ptctmde");
+    fill("getkey1", "11305");
+    click("chkbox1");
+    EXPECT_TRUE(isShown("getkey27"));
+    click("opkey2/是否交易過");
+    const auto listed = [this] {
+        click("prvbtn");
+        return textsOf(printed.last().rows,
+                       {ctm::ctmno, Field("upay", type::integer()), Field("subtot", type::decimal())});
+    };
+    EXPECT_THAT(listed(), ElementsAre("C1|0|980", "C0|1|0", "C2|1|0"));
+    fill("getkey27", "停止");
+    EXPECT_THAT(listed(), ElementsAre("C1|0|980", "C0|1|0"));
+}
+
 TEST_F(Statements, F4StopsASeriesOfStatements)
 {
     open("psupde");
