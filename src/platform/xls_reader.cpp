@@ -50,9 +50,10 @@ bool hasSoundDirectory(const QString& path)
     const int sectorShift = qFromLittleEndian<quint16>(bytes.constData() + 30);
     if (sectorShift != 9 && sectorShift != 12)
         return false;
+    // The header takes the room of one sector.
     const qint64 sectorSize = qint64(1) << sectorShift;
-    const qint64 sectorCount = (bytes.size() - headerSize + sectorSize - 1) / sectorSize;
-    const auto sectorOffset = [&](quint32 sector) { return headerSize + qint64(sector) * sectorSize; };
+    const qint64 sectorCount = (bytes.size() + sectorSize - 1) / sectorSize - 1;
+    const auto sectorOffset = [&](quint32 sector) { return (qint64(sector) + 1) * sectorSize; };
     const auto isWholeSector = [&](quint32 sector) {
         return sector < sectorCount && sectorOffset(sector) + sectorSize <= bytes.size();
     };
