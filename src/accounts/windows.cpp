@@ -11,6 +11,8 @@ void registerWindows()
     registerWriteOffLists();
     registerStatementWindows();
     registerSummaryWindows();
+    registerReceivableLists();
+    registerEnvelopeWindows();
 }
 
 } // namespace zf::accounts

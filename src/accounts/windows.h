@@ -12,5 +12,7 @@ void registerWriteOffPrints();
 void registerWriteOffLists();
 void registerStatementWindows();
 void registerSummaryWindows();
+void registerReceivableLists();
+void registerEnvelopeWindows();
 
 } // namespace zf::accounts

@@ -15,6 +15,7 @@ namespace {
 Database* currentDatabase = nullptr;
 std::function<void(bool, const QString&)> waitingNotice;
 bool waitingNow = false;
+bool statementsCommitAlone = false;
 
 /// How long SQLite waits by itself before the window gets a chance to paint.
 constexpr int quietWaitMs = 250;
@@ -119,6 +120,7 @@ struct Database::Connection {
     QStringList names;
     QStringList paths;
     std::vector<std::function<void()>> afterCommit;
+    std::function<void(const QString&)> watch;
 
     /// The file, as shown to the user. SQLite does not say which of several is at fault, so then their folder.
     QString place(const QString& path = {}) const
@@ -161,6 +163,8 @@ class Database::Statement {
 public:
     Statement(Connection& connection, const Sql& sql) : connection_(connection), text_(sql.text())
     {
+        if (connection.watch)
+            connection.watch(text_);
         if (auto idle = connection.idle.extract(text_))
             prepared_ = std::move(idle.mapped());
         else
@@ -452,6 +456,8 @@ void Database::remove(const Table& table, const Record& stored)
 
 void Database::transaction(const std::function<void()>& work)
 {
+    if (statementsCommitAlone)
+        return work();
     run("BEGIN IMMEDIATE", work);
 }
 
@@ -500,6 +506,25 @@ qint64 Database::changeCount() const
     return sqlite3_total_changes64(connection_->handle.get());
 }
 
+void Database::watchStatements(std::function<void(const QString&)> watch)
+{
+    connection_->watch = std::move(watch);
+}
+
+QStringList Database::queryPlan(const QString& sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray text = ("EXPLAIN QUERY PLAN " + sql).toUtf8();
+    if (const int result = sqlite3_prepare_v2(connection_->handle.get(), text.constData(), -1, &statement, nullptr);
+        result != SQLITE_OK)
+        connection_->fail(result);
+    const std::unique_ptr<sqlite3_stmt, FinalizeStatement> owned(statement);
+    QStringList steps;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        steps << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 3)));
+    return steps;
+}
+
 void Database::onWaiting(std::function<void(bool, const QString&)> notify)
 {
     waitingNotice = std::move(notify);
@@ -542,6 +567,11 @@ DatabaseScope::DatabaseScope(Database& database) : previous_(std::exchange(curre
 DatabaseScope::~DatabaseScope()
 {
     currentDatabase = previous_;
+}
+
+void commitEachStatementForTesting(bool on)
+{
+    statementsCommitAlone = on;
 }
 
 bool isDatabaseFile(const QString& path)

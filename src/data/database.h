@@ -96,6 +96,10 @@ public:
 
     /// Grows with every row that this connection writes.
     qint64 changeCount() const;
+    /// Hands the text of each statement that runs to `watch`, until it is set again; an empty one stops it.
+    void watchStatements(std::function<void(const QString& sql)> watch);
+    /// How SQLite would run the statement, a step a line: "SEARCH outp USING INDEX outp_tradeno (tradeno=?)".
+    QStringList queryPlan(const QString& sql);
     /// Called again and again while a lock on the file or folder `place` is waited for (true), and when the wait is
     /// over (false).
     static void onWaiting(std::function<void(bool waiting, const QString& place)> notify);
@@ -129,6 +133,10 @@ public:
 private:
     Database* previous_;
 };
+
+/// A seam for tests of the callers, which no setting or file reaches: while it is on, transaction() runs its work with
+/// every statement committing on its own, so that a test can show what the transactions protect.
+void commitEachStatementForTesting(bool on);
 
 /// Whether the file begins as every SQLite database does.
 bool isDatabaseFile(const QString& path);

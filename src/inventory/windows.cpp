@@ -12,6 +12,7 @@ void registerWindows()
     registerRecount();
     registerStockReports();
     registerLabelWindows();
+    registerLabelPrints();
     registerWindow(BatchPicker{.name = "ogoodadd", .quantityCaption = "本次數量", .filtersByDetails = true});
 }
 

@@ -10,5 +10,6 @@ void registerCountFinders();
 void registerRecount();
 void registerStockReports();
 void registerLabelWindows();
+void registerLabelPrints();
 
 } // namespace zf::inventory

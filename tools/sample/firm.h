@@ -15,5 +15,9 @@ inline QDate today()
 void makeFirm();
 /// Two months of its business, up to the working date.
 void addDocuments();
+/// In place of those two months: the firm grown to 50,000 goods and 5,000 customers, with `years` of trading up to
+/// the day before the working date, 40,000 slips a year with the purchases, returns, receipts and payments to match.
+/// The same seed gives the same firm.
+void addYears(int years, quint32 seed = 20240524);
 
 } // namespace zf::sample

@@ -3,6 +3,7 @@
 #include "services/installation.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 
 #include <iostream>
@@ -11,20 +12,30 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
-    if (application.arguments().size() != 2) {
-        std::cerr
-            << "Usage: sample-data FOLDER\nMakes an installation with an invented firm in a new or empty folder.\n";
-        return 2;
-    }
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Makes an installation with an invented firm in a new or empty folder.");
+    parser.addHelpOption();
+    parser.addPositionalArgument("FOLDER", "Where the installation goes.");
+    const QCommandLineOption years("years", "Years of trading of a large firm, in place of two months.", "N");
+    parser.addOption(years);
+    parser.process(application);
 
-    const QDir folder(application.arguments().last());
+    bool isNumber = true;
+    const int yearCount = parser.isSet(years) ? parser.value(years).toInt(&isNumber) : 0;
+    if (parser.positionalArguments().size() != 1 || !isNumber || yearCount < 0 || yearCount > 20)
+        parser.showHelp(2);
+
+    const QDir folder(parser.positionalArguments().first());
     try {
         if (folder.exists() && !folder.isEmpty())
             throw zf::Error(folder.path() + " is not empty");
         zf::clock::fix(QDateTime(zf::sample::today(), QTime(10, 30)));
         const zf::Installation installation(folder.absolutePath());
         zf::sample::makeFirm();
-        zf::sample::addDocuments();
+        if (yearCount > 0)
+            zf::sample::addYears(yearCount);
+        else
+            zf::sample::addDocuments();
     } catch (const zf::Error& error) {
         std::cerr << error.what() << '\n';
         return 1;

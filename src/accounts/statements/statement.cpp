@@ -35,7 +35,7 @@ bool isReturn(const Record& row)
 /// Of the slips: open unless settled ones are listed too. Of the returns: open unless written-off ones are too.
 bool isListed(const Record& document, bool isReturnDocument, const StatementRules& rules)
 {
-    if (rules.listsSettled)
+    if (rules.listsSettled && (!isReturnDocument || rules.listsSettledReturns))
         return true;
     return isReturnDocument ? document[outback::paymark] == 1 : !openAmount(document).isZero();
 }
@@ -78,6 +78,10 @@ const StatementSide& supplierStatements()
 
 PartyDocuments::When PartyDocuments::whenOf(const Record& document) const
 {
+    if (period) {
+        const QDate date = document[outp::tradedate];
+        return date < period->first ? When::Earlier : date > period->second ? When::Later : When::This;
+    }
     QString of = document[monthsec].trimmed();
     if (side->monthByPrefix)
         of = big5::left(of, big5::width(month));
@@ -90,7 +94,14 @@ PartyDocuments partyDocuments(const StatementSide& side, const QString& party, c
     const auto ofParty = [&](const Table& table) {
         return db().select(table, table[side.side.party.code] == party, listOf({table[head::tradeno], rowIdOf(table)}));
     };
-    return {ofParty(side.side.documents), ofParty(side.side.returns), &side, month.trimmed()};
+    return {ofParty(side.side.documents), ofParty(side.side.returns), &side, month.trimmed(), {}};
+}
+
+PartyDocuments partyDocuments(const StatementSide& side, const QString& party, QDate from, QDate to)
+{
+    PartyDocuments documents = partyDocuments(side, party, QString());
+    documents.period = {from, to};
+    return documents;
 }
 
 Decimal converted(const Record& document, Decimal figure)

@@ -33,6 +33,8 @@ struct StatementRules {
     bool splitsIncludedTax = true;
     /// `pnoshowpdebt`: nothing is brought forward but the slips' pre-tax part.
     bool bringsNothingForward = false;
+    /// With settled slips, written-off returns are listed too.
+    bool listsSettledReturns = true;
 };
 
 /// One party's figures for one account month, each document converted to the home currency and rounded by itself.
@@ -59,9 +61,12 @@ struct PartyDocuments {
 
     const StatementSide* side;
     QString month;
+    /// In place of the month: by their dates, both days included.
+    std::optional<std::pair<QDate, QDate>> period;
 };
 
 PartyDocuments partyDocuments(const StatementSide& side, const QString& party, const QString& month);
+PartyDocuments partyDocuments(const StatementSide& side, const QString& party, QDate from, QDate to);
 /// A document's amount in the home currency, rounded to the firm's decimals.
 Decimal converted(const Record& document, Decimal amount);
 /// A tax-included total at the document's rate, 5 when it has none: its amount, rounded half away from zero, and tax.

@@ -74,7 +74,7 @@ private:
             report.variables["lxEndno"] = parties_.to.text();
             if (byGrid) {
                 SizeGrid grid = foldBySize(listedLines(documents, rules), codeSeparator(),
-                                           {.apart = {outp::clsmark, outp::tradeno}});
+                                           {.keepsFirstQuantity = true, .apart = {outp::clsmark, outp::tradeno}});
                 amountsOnFirstRow(grid.rows);
                 report.layout = texts_.gridLayout;
                 report.rows = grid.rows;
@@ -107,9 +107,86 @@ private:
         }
     }
 
+    Scriptable scriptable() override
+    {
+        Scriptable object = ReportWindow::scriptable();
+        if (texts_.customerHabits)
+            object.expose("pnoshowpdebt", bringsNothingForward_);
+        return object;
+    }
+
     const StatementWindowTexts& texts_;
+    /// A firm's program may set it, to bring nothing forward.
+    bool bringsNothingForward_ = false;
     Input& month_ = input("getkey1", "對帳月份", {outp::monthsec.type, accountMonth(31, workingDate())});
     Range& parties_ = codeRange(texts_.side.side.party.word + "代號 從", texts_.party);
+};
+
+/// A statement of sales dates instead of an account month, by lines or by documents.
+class PeriodStatementWindow : public ReportWindow {
+public:
+    explicit PeriodStatementWindow(const Opening& opening)
+        : ReportWindow(opening, {.caption = "期間客戶應收對帳單列印", .modal = false})
+    {
+        period_.startingWith(workingDate(), workingDate());
+        setBody(Form{{customers_}, {period_}, {style_}, {Hint{"(按F4中斷列印)"}}});
+    }
+
+private:
+    void run(const Output& output) override
+    {
+        const QStringList codes = customersWithSlips();
+        if (codes.isEmpty())
+            return void(msgbox("S無此查詢資料"));
+        const StatementSide& side = customerStatements();
+        const bool byLines = style_.integer() != 2;
+        const StatementRules rules{.listsSettled = settings().flag(param::statementsShowSettled) != '0',
+                                   .listsSettledReturns = false};
+        const QDate from = period_.from.date(), to = period_.to.date();
+        StopKey stop;
+        for (const QString& code : codes) {
+            if (stop.pressed())
+                return;
+            const PartyDocuments documents = partyDocuments(side, code, from, to);
+            const StatementFigures figures = statementFigures(documents, rules);
+            Report report{.layout = byLines ? "rpctmded" : "rpctmdedt",
+                          .rows = byLines ? listedLines(documents, rules) : listedDocuments(documents, rules),
+                          .variables = statementVariables(side, code, figures)};
+            if (stop.pressed())
+                return;
+            if (output.mode == OutputMode::Convert || output.mode == OutputMode::Export)
+                amountsOnLastRow(report.rows);
+            if (!byLines && (!report.rows.empty() || !figures.broughtForward.isZero())) {
+                report.rows.append(broughtForwardRow(side, report.rows, figures.broughtForward));
+                inStatementOrder(report.rows);
+            }
+            if (report.rows.empty()) {
+                if (customers_.from.text() == customers_.to.text())
+                    msgbox("S 查無資料");
+                continue;
+            }
+            report.variables.insert({{"ldBtradedate", from},
+                                     {"ldEtradedate", to},
+                                     {"lxBeginno", customers_.from.text()},
+                                     {"lxEndno", customers_.to.text()},
+                                     {"lcAreano", lookUp(ctm::ctmno, code)[ctm::areano]}});
+            if (!runReport(report, output) || stop.pressed())
+                return;
+        }
+    }
+
+    QStringList customersWithSlips() const
+    {
+        QStringList codes;
+        for (const Record& row : db().query("SELECT DISTINCT" + Sql(outp::ctmno) + "FROM outp" +
+                                            where(customers_.covers(outp::ctmno)) + "ORDER BY" + outp::ctmno))
+            codes << row[outp::ctmno];
+        return codes;
+    }
+
+    Range& customers_ = codeRange("客戶代號 從", lookups::customer);
+    Range& period_ = dateRange("銷貨期間 從", outp::tradedate);
+    Input& style_ = options("opkey1", "報表格式", {"明細表", "總表"});
 };
 
 const StatementWindowTexts customerLines{.side = customerStatements(),
@@ -167,6 +244,7 @@ void accounts::registerStatementWindows()
     registerDescribed<StatementWindow>("psupde", std::cref(supplierLines));
     registerDescribed<StatementWindow>("pctmde3", std::cref(customerDocuments));
     registerDescribed<StatementWindow>("psupde3", std::cref(supplierDocuments));
+    registerWindow<PeriodStatementWindow>("pctmded");
 }
 
 } // namespace zf

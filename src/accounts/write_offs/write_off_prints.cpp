@@ -62,24 +62,51 @@ private:
     void check()
     {
         const auto padded = [](const Input& bound) { return bound.text().leftJustified(10, u' ', true); };
-        const bool stored = attempt([&] {
+        // Each write is tried whatever the other gave, so that the flags name both that fail.
+        QString flags = "11";
+        const auto write = [&](int flag, const std::function<void()>& rebuild) {
+            try {
+                rebuild();
+            } catch (const Error&) {
+                flags[flag] = u'0';
+                if (!db().inTransaction())
+                    throw;
+            }
+        };
+        try {
             db().transaction([&] {
-                rebuildSettlements(texts_.side, padded(documents_.from), padded(documents_.to), padded(returns_.from),
-                                   padded(returns_.to),
-                                   [this](const QString& number) { msgbox("C" + texts_.checking + number); });
+                write(0, [&] {
+                    rebuildSettledAmounts(texts_.side, padded(documents_.from), padded(documents_.to),
+                                          [this](const QString& number) { msgbox("C" + texts_.checking + number); });
+                });
+                msgbox("C" + texts_.documentsChecked);
+                write(1, [&] { rebuildOffsetMarks(texts_.side, padded(returns_.from), padded(returns_.to)); });
+                if (!texts_.returnsChecked.isEmpty())
+                    msgbox("C" + texts_.returnsChecked);
+                if (flags != "11")
+                    throw Error(flags);
             });
-        });
-        if (!stored)
-            return;
-        msgbox("C" + texts_.documentsChecked);
-        if (!texts_.returnsChecked.isEmpty())
-            msgbox("C" + texts_.returnsChecked);
+        } catch (const Error&) {
+            return void(msgbox("S存檔不成功!請重存!(" + flags + ")"));
+        }
         msgbox("S存檔完畢!");
     }
 
     const CheckWindowTexts& texts_;
     Range& documents_ = add<Range>("pchoice_x1", texts_.documentRange, texts_.document);
     Range& returns_ = add<Range>("pchoice_x2", texts_.returnRange, texts_.returned);
+};
+
+/// Leads to the two checks, which can be run one after the other.
+class CheckMenu : public Window {
+public:
+    explicit CheckMenu(const Opening& opening) : Window(opening, {.caption = "資料檢核處理"})
+    {
+        Button& receipts = button("scmdbtn1", "應收沖帳檢核", [this] { open("chkcashin"); });
+        Button& payments = button("scmdbtn2", "應付沖帳檢核", [this] { open("chkcashout"); });
+        Button& close = button("quitbtn", "", [this] { finish(); }).icon("quit").cancels();
+        setBody(Column{receipts, payments, Row{Stretch{}, close}});
+    }
 };
 
 const VoucherWindowTexts receiptVoucher{receiptPrint(), "應收沖帳資料列印", {cashin::cashino, "seekcashin"}};
@@ -116,6 +143,7 @@ void accounts::registerWriteOffPrints()
     registerDescribed<VoucherWindow>("pcashout", std::cref(paymentVoucher), firstWriteOff(cashout::table));
     registerDescribed<CheckWindow>("chkcashin", std::cref(receiptCheck));
     registerDescribed<CheckWindow>("chkcashout", std::cref(paymentCheck));
+    registerWindow<CheckMenu>("chkall");
 }
 
 } // namespace zf

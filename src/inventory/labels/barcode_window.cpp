@@ -14,28 +14,6 @@
 namespace zf {
 namespace {
 
-/// Corrects the counts and the texts of the labels before they are printed.
-class LabelCountEditor : public Window {
-public:
-    explicit LabelCountEditor(const Opening& opening) : Window(opening, {.caption = "貨品標籤列印"})
-    {
-        const Records given = opening.argumentAs<Records>();
-        rows_.append(given);
-        rows_.moveTo(0);
-        const QString amountMask = zf::amountMask();
-        list_.column("列印數量", IntegerField{"nw", type::integer(4)}).mask("9999").width(6);
-        list_.column("貨品代號", TextField{"goodno", type::text(20)});
-        list_.column("貨品名稱", rows_.shape().fields().at(1));
-        list_.column("條碼編號", rows_.shape().fields().at(2));
-        list_.column("標準售價", DecimalField{"listprice", type::decimal(14, 4)}).mask(amountMask);
-        setBody(Column{list_, okAndQuit([this] { finish(Outcome::of(Records(rows_))); }, "確定", "取消")});
-    }
-
-private:
-    Cursor rows_{labelShape()};
-    Grid& list_ = grid("xbrowse1", rows_).rows(12);
-};
-
 class BarcodeWindow : public Window {
 public:
     explicit BarcodeWindow(const Opening& opening) : Window(opening, {.caption = "貨品條碼列印"})
@@ -174,7 +152,6 @@ private:
 
 void inventory::registerLabelWindows()
 {
-    registerWindow<LabelCountEditor>("plabbrog2");
     registerWindow<BarcodeWindow>("plabelg2");
 }
 

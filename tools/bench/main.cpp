@@ -1,0 +1,542 @@
+// bench [--large FOLDER]: times the real windows and functions on a new small firm and, when given, on a large one
+// made by `sample-data FOLDER --years 5`, and prints each figure beside its reference and limit. Exits with 1 when one
+// falls short. Saves a few slips into the large firm, through the same functions as a clerk would.
+
+#include "accounts/statements/statement.h"
+#include "core/clock.h"
+#include "framework/controls/button.h"
+#include "framework/window.h"
+#include "inventory/stock/recount.h"
+#include "sales/reports/goods_totals.h"
+#include "sales/slips/sales_slip.h"
+#include "sample/firm.h"
+#include "services/installation.h"
+#include "services/look.h"
+#include "services/look_up.h"
+#include "services/menus/edition.h"
+#include "services/messages.h"
+#include "services/operation_log.h"
+#include "services/session.h"
+#include "services/settings/settings.h"
+#include "shell/launcher/launcher.h"
+#include "shell/main_window.h"
+#include "shell/start_up/program.h"
+#include "shell/windows.h"
+#include "trade/rules/pricing.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+
+namespace zf {
+namespace {
+
+using Milliseconds = double;
+
+/// The median of several runs, so that one slow disk flush does not decide.
+Milliseconds timed(int runs, const std::function<void()>& work)
+{
+    std::vector<Milliseconds> times;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(static_cast<Milliseconds>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+void letWindowsPaint()
+{
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+struct Figure {
+    QString work;
+    double measured;
+    double reference;
+    /// The measured figure may be so many times the reference, or with `absolute`, at most this itself.
+    double limit;
+    QString unit = "ms";
+    bool absolute = false;
+    /// A ratio of small figures says little: the reports are judged on the large firm only.
+    bool judged = true;
+
+    double allowed() const { return absolute ? limit : reference * limit; }
+    bool holds() const { return !judged || measured <= allowed(); }
+};
+
+void print(const std::vector<Figure>& figures)
+{
+    const auto number = [](double value) { return QString::number(value, 'f', value < 10 ? 2 : 0); };
+    std::cout << QString("%1 %2 %3 %4  %5\n")
+                     .arg("work", -58)
+                     .arg("measured", 12)
+                     .arg("reference", 12)
+                     .arg("limit", 14)
+                     .arg("")
+                     .toStdString();
+    for (const Figure& figure : figures) {
+        const QString limit =
+            figure.absolute ? number(figure.limit) + " " + figure.unit : QString("%1 x").arg(figure.limit);
+        std::cout << QString("%1 %2 %3 %4  %5\n")
+                         .arg(figure.work, -58)
+                         .arg(number(figure.measured) + " " + figure.unit, 12)
+                         .arg(figure.absolute ? QString() : number(figure.reference) + " " + figure.unit, 12)
+                         .arg(limit, 14)
+                         .arg(!figure.judged   ? "-"
+                              : figure.holds() ? "ok"
+                                               : "SHORT")
+                         .toStdString();
+    }
+}
+
+// ---- The bare references ----
+
+/// The writes of a save of a slip of that many lines, as plain statements in one transaction on a copy of the firm's
+/// stock file: the header, the lines, stock twice for each line, the customer's balance.
+Milliseconds bareTransaction(const QString& stockFile, int lineCount)
+{
+    const QTemporaryDir scratch;
+    const QString copy = scratch.filePath("st.db");
+    QFile::copy(stockFile, copy);
+    sqlite3* handle = nullptr;
+    sqlite3_open(copy.toUtf8().constData(), &handle);
+    sqlite3_create_collation(handle, "big5", SQLITE_UTF8, nullptr,
+                             [](void*, int n1, const void* a, int n2, const void* b) {
+                                 const int common = std::memcmp(a, b, static_cast<size_t>(std::min(n1, n2)));
+                                 return common != 0 ? common : n1 - n2;
+                             });
+    sqlite3_exec(handle, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+
+    const auto prepared = [&](const QString& text) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(handle, text.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+            throw Error(QString("bare reference: ") + sqlite3_errmsg(handle));
+        return statement;
+    };
+    const auto fields = [](const Table& table) {
+        QStringList names, marks;
+        for (const Field& field : table.fields)
+            names << QString::fromUtf8(field.name.data(), static_cast<qsizetype>(field.name.size())), marks << "?";
+        return QString("(%1) VALUES (%2)").arg(names.join(','), marks.join(','));
+    };
+    sqlite3_stmt* header = prepared("INSERT INTO outp" + fields(outp::table));
+    sqlite3_stmt* line = prepared("INSERT INTO opitem" + fields(opitem::table));
+    sqlite3_stmt* goods = prepared("UPDATE goods SET quantity = quantity - 100000 WHERE goodno = ?");
+    sqlite3_stmt* warehouse =
+        prepared("UPDATE dgoods SET quantity = quantity - 100000 WHERE stno = '01' AND goodno = ?");
+    sqlite3_stmt* customer = prepared("UPDATE ctm SET usecredit = usecredit + 100000 WHERE ctmno = 'C001'");
+    const auto run = [](sqlite3_stmt* statement, int values, const QByteArray& text) {
+        for (int position = 1; position <= values; ++position)
+            sqlite3_bind_text(statement, position, text.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(statement);
+        sqlite3_reset(statement);
+    };
+
+    int serial = 0;
+    const Milliseconds time = timed(7, [&] {
+        const QByteArray number = QString("B%1").arg(++serial).toUtf8();
+        sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        run(header, static_cast<int>(outp::table.fields.size()), number);
+        for (int position = 0; position < lineCount; ++position) {
+            run(line, static_cast<int>(opitem::table.fields.size()), number);
+            run(goods, 1, "AC001");
+            run(warehouse, 1, "AC001");
+        }
+        run(customer, 0, {});
+        sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    for (sqlite3_stmt* statement : {header, line, goods, warehouse, customer})
+        sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    return time;
+}
+
+/// One pass of plain SQL over the tables that a report reads.
+Milliseconds barePass(const Sql& sql)
+{
+    return timed(3, [&] { db().forEach(sql, [](const Record&) {}); });
+}
+
+// ---- The firm's own work ----
+
+Document twentyLineSlip()
+{
+    const Record customer = db().find(ctm::ctmno, "C001");
+    Document slip = salesSlips().blank(workingDate());
+    slip.header.assign(customer, {ctm::ctmno, ctm::addresss, ctm::salesno})
+        .set(outp::stno, "01")
+        .set(outp::taxmark, static_cast<int>(TaxKind::Added))
+        .set(outp::monthsec, accountMonth(customer[ctm::debtday], workingDate()));
+    const Records goods = db().query("SELECT * FROM goods ORDER BY" + rowIdOf(goods::table) + "LIMIT 20");
+    for (const Record& item : goods) {
+        slip.lines.append()
+            .assign(item, {goods::goodno, goods::unit, goods::cost})
+            .set(line::line_no, slip.lines.size())
+            .set(line::tradeqty, 1)
+            .set(line::saleprice, item[goods::listprice]);
+    }
+    return slip;
+}
+
+Milliseconds saveSlip()
+{
+    return timed(7, [] {
+        const QString number = salesSlips().save(twentyLineSlip());
+        logOperation({"銷貨單", number, "savebtn"});
+    });
+}
+
+/// Opens the window and lets it paint; the caller finishes it.
+std::unique_ptr<Window> shown(const QString& name, Opening opening = {})
+{
+    opening.modal = false;
+    auto window = createWindow(name, std::move(opening));
+    window->show();
+    letWindowsPaint();
+    return window;
+}
+
+Milliseconds openAndClose(const QString& name)
+{
+    return timed(5, [&] { shown(name)->finish(); });
+}
+
+Milliseconds navigatorStep()
+{
+    const auto window = shown("output");
+    auto* next = dynamic_cast<Button*>(window->findControl("nextbtn"));
+    if (next == nullptr)
+        throw Error("the slip window has no nextbtn");
+    const Milliseconds time = timed(9, [&] {
+        next->press();
+        letWindowsPaint();
+    });
+    window->finish();
+    return time;
+}
+
+/// What a goods line's Enter looks up under the latest-price rule: the goods and the customer's latest price.
+Milliseconds latestPriceLine()
+{
+    const QString customer = db().first(outp::table, {}, rowIdOf(outp::table) + "DESC")[outp::ctmno];
+    const Records sold = db().query("SELECT * FROM opitem" + where(opitem::ctmno == customer) + "ORDER BY" +
+                                    rowIdOf(opitem::table) + "DESC LIMIT 9");
+    int next = 0;
+    return timed(9, [&] {
+        forgetLookUps();
+        const Record goods = lookUp(goods::goodno, sold[next++ % sold.size()][opitem::goodno]);
+        const SalesPricing pricing{SalesPricing::Latest, customer};
+        if (!pricing.priceOf(goods))
+            throw Error("no latest price");
+    });
+}
+
+struct FirmFigures {
+    Milliseconds save, openSlipWindow, navigatorStep, pickListPage, priceLine, browsePage;
+    Milliseconds yearByGoods, yearByGoodsBare, monthStatements, monthStatementsBare, recount, recountBare;
+};
+
+/// The figures and rows of each customer's statement; returns the number of rows, of which the caller makes nothing.
+int statementRows(const QString& month)
+{
+    int rows = 0;
+    for (const Record& customer : db().query("SELECT ctmno FROM ctm ORDER BY ctmno")) {
+        const PartyDocuments documents = partyDocuments(customerStatements(), customer[ctm::ctmno], month);
+        rows += statementFigures(documents, {}).amount.isZero() ? 0 : 1;
+        rows += listedDocuments(documents, {}).size();
+    }
+    return rows;
+}
+
+Milliseconds monthStatements(const QString& month)
+{
+    return timed(1, [&] { statementRows(month); });
+}
+
+FirmFigures measureFirm()
+{
+    FirmFigures figures{};
+    forgetLookUps();
+    figures.save = saveSlip();
+    figures.openSlipWindow = openAndClose("output");
+    figures.navigatorStep = navigatorStep();
+    figures.pickListPage = openAndClose("seekgood");
+    figures.priceLine = latestPriceLine();
+    figures.browsePage = openAndClose("lookoutpbrs");
+
+    const QDate last = workingDate().addDays(-1);
+    const QDate yearAgo = last.addYears(-1).addDays(1);
+    figures.yearByGoods = timed(1, [&] { goodsTotals({.period = {yearAgo, last}}); });
+    figures.yearByGoodsBare = barePass(Sql(
+        "SELECT opitem.goodno, sum(tradeqty) AS [q:decimal], sum(saleprice) AS [p:decimal] FROM opitem JOIN outp ON "
+        "outp.tradeno = opitem.tradeno WHERE outp.tradedate BETWEEN ? AND ? GROUP BY opitem.goodno",
+        yearAgo, last));
+    const QString month = accountMonth(31, last.addMonths(-1));
+    figures.monthStatements = monthStatements(month);
+    figures.monthStatementsBare =
+        barePass("SELECT ctmno, tradeno, tamount, moneypay, discount, monthsec FROM outp ORDER BY ctmno, tradeno") +
+        barePass("SELECT ctmno, tradeno, tamount, monthsec FROM outback ORDER BY ctmno, tradeno");
+    figures.recount = timed(1, [] { db().transaction(recountStock); });
+    const Sql moved = movements(ownStockMovements());
+    figures.recountBare =
+        barePass("SELECT stno, goodno, sum(tradeqty) AS [q:decimal] FROM" + moved + "GROUP BY stno, goodno") +
+        barePass("SELECT goodno, sum(tradeqty) AS [q:decimal] FROM" + moved + "GROUP BY goodno");
+    return figures;
+}
+
+// ---- Other processes ----
+
+QString benchProgram()
+{
+    return QApplication::applicationFilePath();
+}
+
+/// Runs this program in a role of its own and gives its wall time and what it printed.
+std::pair<Milliseconds, QString> runChild(const QStringList& arguments)
+{
+    QProcess child;
+    QElapsedTimer timer;
+    timer.start();
+    child.start(benchProgram(), arguments);
+    if (!child.waitForFinished(120'000) || child.exitCode() != 0)
+        throw Error("bench " + arguments.join(' ') + ": " + child.readAllStandardError());
+    return {static_cast<Milliseconds>(timer.nsecsElapsed()) / 1e6, child.readAllStandardOutput().trimmed()};
+}
+
+Milliseconds childTime(const QStringList& arguments)
+{
+    std::vector<Milliseconds> times;
+    for (int run = 0; run < 5; ++run)
+        times.push_back(runChild(arguments).first);
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+/// The role: start the program in the folder and end at once when its launcher is shown.
+int untilLauncher(const QString& folder)
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    applyLook(*qApp);
+    showLockWaits();
+    registerAllWindows();
+    QTimer watch;
+    watch.callOnTimeout([] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* main = dynamic_cast<MainWindow*>(widget); main && main->isVisible() && main->centralWidget())
+                std::_Exit(0);
+        }
+    });
+    watch.start(0);
+    runProgram(folder);
+    return 1;
+}
+
+/// The role: show an empty main window and end.
+int emptyWindow()
+{
+    QMainWindow window;
+    window.show();
+    QTimer::singleShot(0, [] { std::_Exit(0); });
+    return QApplication::exec();
+}
+
+qint64 residentKilobytes()
+{
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return 0;
+}
+
+/// The role: open the launcher, the slip window and its browse, and print the memory in use.
+int memoryInUse(const QString& folder)
+{
+    applyLook(*qApp);
+    registerAllWindows();
+    const Installation installation(folder);
+    const auto launcher = shown(launcherName(edition()));
+    const auto slips = shown("output");
+    const auto browse = shown("lookoutpbrs");
+    std::cout << residentKilobytes() << std::endl;
+    std::_Exit(0);
+}
+
+/// The role: save slips one after another for so many seconds, and print the longest save.
+int saveMeanwhile(const QString& folder, int seconds)
+{
+    const Installation installation(folder);
+    Database::onWaiting([](bool, const QString&) {});
+    Milliseconds longest = 0;
+    QElapsedTimer timer;
+    timer.start();
+    std::cerr << "ready" << std::endl;
+    while (timer.elapsed() < seconds * 1000)
+        longest = std::max(longest, timed(1, [] { salesSlips().save(twentyLineSlip()); }));
+    std::cout << longest << std::endl;
+    std::_Exit(0);
+}
+
+/// The longest that a save in another process waits while this one builds a year's report and the statements.
+Milliseconds saveWaitDuringReports(const QString& folder)
+{
+    QProcess saver;
+    saver.start(benchProgram(), {"--save-meanwhile", folder, "--seconds", "6"});
+    saver.setReadChannel(QProcess::StandardError);
+    saver.waitForReadyRead(30'000);
+    const QDate last = workingDate().addDays(-1);
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 5000) {
+        goodsTotals({.period = {last.addYears(-1).addDays(1), last}});
+        monthStatements(accountMonth(31, last.addMonths(-1)));
+    }
+    saver.waitForFinished(60'000);
+    return saver.readAllStandardOutput().trimmed().toDouble();
+}
+
+struct Firm {
+    QString folder;
+    FirmFigures figures;
+    Milliseconds bare = 0, launcher = 0, emptyWindow = 0, saveWait = 0;
+    double memory = 0;
+};
+
+Firm measure(const QString& folder)
+{
+    Firm firm{folder, {}};
+    {
+        const Installation installation(folder);
+        firm.figures = measureFirm();
+        firm.bare = bareTransaction(QDir(folder).filePath("data/st.db"), 20);
+        firm.saveWait = saveWaitDuringReports(folder);
+    }
+    firm.launcher = childTime({"--until-launcher", folder});
+    firm.emptyWindow = childTime({"--empty-window"});
+    firm.memory = runChild({"--memory", folder}).second.toDouble() / 1024;
+    return firm;
+}
+
+std::vector<Figure> figuresOf(const Firm& small, const std::optional<Firm>& large)
+{
+    const Firm& big = large ? *large : small;
+    const QString where = large ? "large" : "small";
+    const FirmFigures& s = small.figures;
+    const FirmFigures& b = big.figures;
+    std::vector<Figure> figures{
+        {"save of a 20-line slip, beside one bare transaction", s.save, small.bare, 3},
+        {"start to the launcher, beside an empty main window", small.launcher, small.emptyWindow, 5},
+    };
+    if (large) {
+        figures.insert(
+            figures.end(),
+            {
+                {"save of a 20-line slip, large beside small", b.save, s.save, 1.5},
+                {"opening the slip window, large beside small", b.openSlipWindow, s.openSlipWindow, 1.5},
+                {"a navigator step, large beside small", b.navigatorStep, s.navigatorStep, 1.5},
+                {"first page of the goods pick list, large beside small", b.pickListPage, s.pickListPage, 1.5},
+                {"a goods line at the latest price, large beside small", b.priceLine, s.priceLine, 1.5},
+                {"first page of the slip browse, large beside small", b.browsePage, s.browsePage, 3},
+            });
+    }
+    const bool judged = large.has_value();
+    figures.insert(
+        figures.end(),
+        {
+            {"a year's sales by goods (" + where + "), beside bare SQL", b.yearByGoods, b.yearByGoodsBare, 2, "ms",
+             false, judged},
+            {"a month's statements of all customers (" + where + "), beside bare SQL", b.monthStatements,
+             b.monthStatementsBare, 2, "ms", false, judged},
+            {"the stock recount (" + where + "), beside bare SQL", b.recount, b.recountBare, 2, "ms", false, judged},
+            {"memory with launcher, slip window and browse (" + where + ")", big.memory, 0, 150, "MB", true},
+            {"another workstation's save during long reports (" + where + ")", big.saveWait, 0, 1000, "ms", true},
+        });
+    return figures;
+}
+
+int benchmark(const std::optional<QString>& largeFolder, bool judging)
+{
+    applyLook(*qApp);
+    registerAllWindows();
+    interceptMessages([](const Message& message) {
+        std::cerr << "message: " << message.text.toStdString() << '\n';
+        return message.buttons.empty() ? Answer::None : message.buttons.back();
+    });
+
+    const QTemporaryDir smallFolder;
+    {
+        const Installation installation(smallFolder.path());
+        sample::makeFirm();
+        sample::addDocuments();
+    }
+    const Firm small = measure(smallFolder.path());
+    std::optional<Firm> large;
+    if (largeFolder)
+        large = measure(*largeFolder);
+
+    const std::vector<Figure> figures = figuresOf(small, large);
+    print(figures);
+    return !judging || std::ranges::all_of(figures, &Figure::holds) ? 0 : 1;
+}
+
+} // namespace
+} // namespace zf
+
+int main(int argc, char** argv)
+{
+    using namespace zf;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Times the windows and functions on a small firm and on a large one.");
+    parser.addHelpOption();
+    const QCommandLineOption large("large", "A firm made by sample-data FOLDER --years 5.", "FOLDER");
+    const QCommandLineOption unjudged("unjudged",
+                                      "Only see that every measurement runs: exit 0 even when one falls short.");
+    const QCommandLineOption untilLauncherRole("until-launcher", "", "FOLDER");
+    const QCommandLineOption emptyWindowRole("empty-window");
+    const QCommandLineOption memoryRole("memory", "", "FOLDER");
+    const QCommandLineOption saveRole("save-meanwhile", "", "FOLDER");
+    const QCommandLineOption seconds("seconds", "", "N", "5");
+    for (QCommandLineOption role : {untilLauncherRole, emptyWindowRole, memoryRole, saveRole, seconds}) {
+        role.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(role);
+    }
+    parser.addOption(large);
+    parser.addOption(unjudged);
+    parser.process(application);
+
+    clock::fix(QDateTime(sample::today(), QTime(10, 30)));
+    try {
+        if (parser.isSet(untilLauncherRole))
+            return untilLauncher(parser.value(untilLauncherRole));
+        if (parser.isSet(emptyWindowRole))
+            return emptyWindow();
+        if (parser.isSet(memoryRole))
+            return memoryInUse(parser.value(memoryRole));
+        if (parser.isSet(saveRole))
+            return saveMeanwhile(parser.value(saveRole), parser.value(seconds).toInt());
+        return benchmark(parser.isSet(large) ? std::optional(QDir(parser.value(large)).absolutePath()) : std::nullopt,
+                         !parser.isSet(unjudged));
+    } catch (const Error& error) {
+        std::cerr << error.what() << '\n';
+        return 2;
+    }
+}
