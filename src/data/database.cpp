@@ -15,6 +15,7 @@ namespace {
 Database* currentDatabase = nullptr;
 std::function<void(bool, const QString&)> waitingNotice;
 bool waitingNow = false;
+bool statementsCommitAlone = false;
 
 /// How long SQLite waits by itself before the window gets a chance to paint.
 constexpr int quietWaitMs = 250;
@@ -455,6 +456,8 @@ void Database::remove(const Table& table, const Record& stored)
 
 void Database::transaction(const std::function<void()>& work)
 {
+    if (statementsCommitAlone)
+        return work();
     run("BEGIN IMMEDIATE", work);
 }
 
@@ -564,6 +567,11 @@ DatabaseScope::DatabaseScope(Database& database) : previous_(std::exchange(curre
 DatabaseScope::~DatabaseScope()
 {
     currentDatabase = previous_;
+}
+
+void commitEachStatementForTesting(bool on)
+{
+    statementsCommitAlone = on;
 }
 
 bool isDatabaseFile(const QString& path)

@@ -134,6 +134,10 @@ private:
     Database* previous_;
 };
 
+/// A seam for tests of the callers, which no setting or file reaches: while it is on, transaction() runs its work with
+/// every statement committing on its own, so that a test can show what the transactions protect.
+void commitEachStatementForTesting(bool on);
+
 /// Whether the file begins as every SQLite database does.
 bool isDatabaseFile(const QString& path);
 

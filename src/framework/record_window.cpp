@@ -228,6 +228,22 @@ void RecordWindow::refuseIfChangedElsewhere() const
             bilingual("此筆資料已被其他工作站修改或刪除", "Another workstation has changed this record"));
 }
 
+void RecordWindow::concludeSave(Saved saved, bool wasNew)
+{
+    if (saved == Saved::KeyTaken)
+        return;
+    if (saved == Saved::Failed) {
+        wasNew ? discardEntry() : endEntry();
+        msgbox("S存檔不成功,請重存!");
+        return tellFailureReason();
+    }
+    setMode(Mode::Browse);
+    showRecord(key());
+    refresh();
+    if (wasNew && confirm("Y存檔完成,是否繼續"))
+        newRecord();
+}
+
 void RecordWindow::commitAll(QString& code)
 {
     // Each is tried whatever the earlier ones gave, so that the code names all that fail.
@@ -298,6 +314,8 @@ void RecordWindow::endEntry()
 void RecordWindow::discardEntry()
 {
     master.revert();
+    // First, since a disk too full to roll back refuses reads too: the entry must be left even then.
+    setMode(Mode::Browse);
     master.last();
     endEntry();
 }

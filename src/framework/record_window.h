@@ -68,6 +68,9 @@ protected:
     /// Runs `write` as one transaction. A new record whose key is on file by now is refused, with the message, and its
     /// entry kept.
     Saved store(const Action& write);
+    /// The rest of a save that called store() itself: a failure drops a new entry or ends an edit, and says so; a
+    /// success shows the record and, after a new one, offers the next.
+    void concludeSave(Saved saved, bool wasNew);
     /// Runs `remove` and deletes the record in one transaction, and moves on.
     bool erase(const Action& remove);
     /// To the record that followed, or after a failure to the last.

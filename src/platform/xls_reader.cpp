@@ -30,15 +30,37 @@ QString textOf(const FreeXL_CellValue& cell)
     }
 }
 
+/// Whether the file is laid out in whole sectors, as every workbook is. The reading library trusts the sizes that a
+/// torn or padded file gives it, and reads past its buffers.
+bool isWholeCompoundFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(512);
+    if (header.size() < 512 || !header.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
+        return false;
+    const int sectorShift = static_cast<unsigned char>(header[30]) | static_cast<unsigned char>(header[31]) << 8;
+    if (sectorShift != 9 && sectorShift != 12)
+        return false;
+    const qint64 sectorSize = qint64(1) << sectorShift;
+    return file.size() % sectorSize == 0 && file.size() >= 3 * sectorSize;
+}
+
 } // namespace
 
 QList<QStringList> readFirstWorksheet(const QString& path)
 {
+    const auto incomplete = [&] {
+        return Error(QDir::toNativeSeparators(path) + " 不是完整的 XLS 活頁簿,第 1 列起無法讀取");
+    };
     const auto check = [&](int result) {
         if (result != FREEXL_OK)
-            throw Error(QDir::toNativeSeparators(path) + " 不是完整的 XLS 活頁簿,第 1 列起無法讀取");
+            throw incomplete();
     };
 
+    if (!isWholeCompoundFile(path))
+        throw incomplete();
     const void* workbook = nullptr;
     const auto close = qScopeGuard([&] { freexl_close(workbook); });
     check(freexl_open(QFile::encodeName(path).constData(), &workbook));

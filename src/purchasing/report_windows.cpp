@@ -41,11 +41,15 @@ private:
 
 /// The lines of purchases or of returns in a period.
 struct LinesReport {
+    /// Which ranges the form shows, in this order.
+    enum class Ranges { PeriodAndSuppliers, PeriodSuppliersAndGoods, SuppliersGoodsAndPeriod };
+
     QString caption;
     const DocumentKind* kind;
     QString layout;
     QString periodCaption;
-    bool byGoods;
+    Ranges ranges;
+    LineOrder order;
     /// Said when nothing is found, and then nothing is printed; empty prints an empty list.
     QString nothingFound;
 };
@@ -55,25 +59,25 @@ public:
     DocumentLinesReport(const Opening& opening, const LinesReport& report)
         : ReportWindow(opening, report.caption), report_(report)
     {
-        if (report.byGoods)
-            setBody(Form{{period_}, {suppliers_}, {goods_}});
-        else if (report.kind == &purchases())
-            setBody(Form{{period_}, {suppliers_}});
-        else
-            setBody(Form{{suppliers_}, {goods_}, {period_}});
-        goods_.setVisible(report.byGoods || report.kind != &purchases());
+        using enum LinesReport::Ranges;
+        switch (report.ranges) {
+        case PeriodAndSuppliers: setBody(Form{{period_}, {suppliers_}}); break;
+        case PeriodSuppliersAndGoods: setBody(Form{{period_}, {suppliers_}, {goods_}}); break;
+        case SuppliersGoodsAndPeriod: setBody(Form{{suppliers_}, {goods_}, {period_}}); break;
+        }
+        goods_.setVisible(report.ranges != PeriodAndSuppliers);
     }
 
 private:
     void run(const Output& output) override
     {
         const DocumentKind& kind = *report_.kind;
-        const bool withGoods = goods_.isVisible();
+        const bool withGoods = report_.ranges != LinesReport::Ranges::PeriodAndSuppliers;
         const auto chosen = [&](const Table& lines) {
             return period_.covers(lines[kind.is.date]) && suppliers_.covers(lines[kind.is.party.code]) &&
                    (withGoods ? goods_.covers(lines[line::goodno]) : Sql());
         };
-        Records rows = documentLines(kind, chosen, report_.byGoods ? LineOrder::ByGoods : LineOrder::ByDate);
+        Records rows = documentLines(kind, chosen, report_.order);
         if (rows.empty() && !report_.nothingFound.isEmpty()) {
             msgbox(report_.nothingFound);
             return;
@@ -164,12 +168,15 @@ private:
 void purchasing::registerPurchaseReports()
 {
     registerWindow<RequisitionLinesReport>("pdayprepo");
-    registerDescribed<DocumentLinesReport>(
-        "pdayia", LinesReport{"期間進貨資料列印", &purchases(), "rpdayia", "進貨期間 從", false, {}});
-    registerDescribed<DocumentLinesReport>(
-        "pdayig", LinesReport{"貨品進貨明細列印", &purchases(), "rpdayig", "進貨期間 從", true, {}});
+    using enum LinesReport::Ranges;
+    registerDescribed<DocumentLinesReport>("pdayia", LinesReport{"期間進貨資料列印", &purchases(), "rpdayia",
+                                                                 "進貨期間 從", PeriodAndSuppliers, LineOrder::ByDate});
+    registerDescribed<DocumentLinesReport>("pdayig",
+                                           LinesReport{"貨品進貨明細列印", &purchases(), "rpdayig", "進貨期間 從",
+                                                       PeriodSuppliersAndGoods, LineOrder::ByGoods});
     registerDescribed<DocumentLinesReport>("pdayib", LinesReport{"期間進貨退出資料列印", &purchaseReturns(), "rpdayib",
-                                                                 "進退期間 從", false, "S 查無資料"});
+                                                                 "進退期間 從", SuppliersGoodsAndPeriod,
+                                                                 LineOrder::ByDate, "S 查無資料"});
     registerWindow<GoodsTotalsReport>("ptdayi");
     registerWindow<SupplierTotalsReport>("pinptot");
 }

@@ -5,6 +5,8 @@
 #include "trade/dialogs/dialogs.h"
 #include "trade/window/document_window.h"
 
+#include <set>
+
 namespace zf {
 namespace {
 
@@ -69,13 +71,17 @@ private:
                     inCurrency(lookUp(goods::goodno, row[line::goodno])[goods::cost], master[head::exrate]));
         });
         tools.matrix(LineTools::Merge::ByCode, [this](const MatrixPick& pick) {
+            // Only the lines of this round take the price typed in the matrix: a round adds to the first line of a
+            // code, so a later line of the same goods keeps its own price.
+            std::set<QString> priced;
             for (Record& row : lines) {
                 row.fill(line::saleprice, lookUp(goods::goodno, row[line::goodno])[goods::cost]);
-                // Only the lines of this round take the price typed in the matrix.
                 const QString code = row[line::goodno].trimmed();
-                if (!pick.price.isZero() &&
-                    std::ranges::any_of(pick.lines, [&](const auto& picked) { return picked.goodno == code; }))
+                if (!pick.price.isZero() && !priced.contains(code) &&
+                    std::ranges::any_of(pick.lines, [&](const auto& picked) { return picked.goodno == code; })) {
                     row.set(line::saleprice, pick.price);
+                    priced.insert(code);
+                }
             }
         });
     }

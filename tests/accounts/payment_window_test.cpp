@@ -10,7 +10,7 @@ TEST_F(PaymentWindow, APaymentSettlesTheMonthsPurchasesAndLeavesTheSupplierAlone
     addPurchase("P1", "V1", 100, "11304");
     addPurchase("P2", "V1", 200);
     addPurchase("P3", "V2", 300);
-    addReturn(inpback::table, "B1", "V1", 30);
+    addReturn(purchaseReturns(), "B1", "V1", 30);
     const QStringList suppliers = stored(sup::table, {sup::supno, sup::prepay});
 
     open("cashout");
@@ -26,8 +26,9 @@ TEST_F(PaymentWindow, APaymentSettlesTheMonthsPurchasesAndLeavesTheSupplierAlone
     willAnswer(Answer::No);
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    // Documents that no write-off has touched have neither a balance nor a close mark yet.
     const auto purchases = [] { return stored(inp::table, {inp::tradeno, inp::moneypay, inp::unpay, inp::clsmark}); };
-    EXPECT_THAT(purchases(), ElementsAre("P1|0|100|N", "P2|200|0|Y", "P3|0|300|N"));
+    EXPECT_THAT(purchases(), ElementsAre("P1|0|0|", "P2|200|0|Y", "P3|0|0|"));
     EXPECT_THAT(returns(inpback::table), ElementsAre("B1|2|30|0|Y"));
 
     alt('E');
@@ -38,7 +39,7 @@ TEST_F(PaymentWindow, APaymentSettlesTheMonthsPurchasesAndLeavesTheSupplierAlone
     willAnswer(Answer::Yes);
     alt('D');
     EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
-    EXPECT_THAT(purchases(), ElementsAre("P1|0|100|N", "P2|0|200|N", "P3|0|300|N"));
+    EXPECT_THAT(purchases(), ElementsAre("P1|0|0|", "P2|0|200|N", "P3|0|0|"));
     EXPECT_THAT(returns(inpback::table), ElementsAre("B1|1|0|30|N"));
     EXPECT_EQ(stored(sup::table, {sup::supno, sup::prepay}), suppliers);
     EXPECT_THAT(outstanding(), ElementsAre("C1|1200", "C2|0"));

@@ -3,13 +3,15 @@
 namespace zf::test {
 namespace {
 
+using testing::Contains;
+
 using ReceiptWindow = WriteOffTest;
 
 const QStringList lineColumns{"銷貨單號", "目前未收額", "本筆折讓金額", "沖帳總額(含折讓)"};
 
 TEST_F(ReceiptWindow, AReceiptIsLoadedAllocatedSavedEditedAndDeleted)
 {
-    addReturn(outback::table, "R1", "C1", 100);
+    addReturn(salesReturns(), "R1", "C1", 100);
     open("cashin");
     alt('A');
     EXPECT_EQ(text("fgetkey1"), "C00001");
@@ -72,8 +74,8 @@ TEST_F(ReceiptWindow, EachNumberingSchemePreviewsAndTakesItsNumber)
 
 TEST_F(ReceiptWindow, AReturnOfAnotherCustomerOrOffsetElsewhereStopsTheSave)
 {
-    addReturn(outback::table, "R1", "C1", 100);
-    addReturn(outback::table, "R2", "C2", 100);
+    addReturn(salesReturns(), "R1", "C1", 100);
+    addReturn(salesReturns(), "R2", "C2", 100);
     store(receipt("C00009", 100, {}, {"R1"}));
     for (const QString returned : {"R2", "R1"}) {
         open("cashin");
@@ -90,7 +92,7 @@ TEST_F(ReceiptWindow, AReturnOfAnotherCustomerOrOffsetElsewhereStopsTheSave)
         alt('U');
         alt('C');
     }
-    EXPECT_THAT(returns(), ElementsAre("R1|2|100|0|Y", "R2|1|0|100|N"));
+    EXPECT_THAT(returns(), ElementsAre("R1|2|100|0|Y", "R2|1|0|0|"));
 }
 
 TEST_F(ReceiptWindow, TheChequesFaceAmountReachesTheTotal)
@@ -134,6 +136,24 @@ TEST_F(ReceiptWindow, TwoWorkstationsSettlingOneSlipKeepBothPayments)
     EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
     EXPECT_THAT(slips(), ElementsAre("S00001|400|0|-100|N", "S00002|0|0|0|", "S00003|0|0|0|"));
     EXPECT_THAT(outstanding(), ElementsAre("C1|800", "C2|0"));
+}
+
+TEST_F(ReceiptWindow, AFailedSaveStoresNothingOfTheReceipt)
+{
+    open("cashin");
+    alt('A');
+    fill("fgetkey2", "C1");
+    click("scmdbtn3");
+    enter("300");
+    click("scmdbtn4");
+    breakWritesTo(ctm::table);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+    mendWritesTo(ctm::table);
+    EXPECT_THAT(slips(), ElementsAre("S00001|0|0|0|", "S00002|0|0|0|", "S00003|0|0|0|"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|1200", "C2|0"));
+    EXPECT_FALSE(db().exists(cashin::table) || db().exists(cashtra::table));
+    EXPECT_THAT(usableButtons("cmdmenu1"), Contains("newbtn"));
 }
 
 } // namespace

@@ -31,7 +31,7 @@ TEST_F(Settlement, TheAllocationSpreadsTheAllowanceAndThenTheTotalOverTheBalance
 
 TEST_F(Settlement, ASavedWriteOffIsTakenBackWholeBeforeItsNewVersionApplies)
 {
-    addReturn(outback::table, "R1", "C1", 100);
+    addReturn(salesReturns(), "R1", "C1", 100);
     store(receipt("C00001", 900, {{"S00001", 300}, {"S00002", 500}, {"", 0}, {"S00003", 0}}, {"R1"}));
     EXPECT_THAT(slips(), ElementsAre("S00001|300|0|0|Y", "S00002|500|0|0|Y", "S00003|0|0|0|"));
     EXPECT_THAT(returns(), ElementsAre("R1|2|100|0|Y"));
@@ -60,8 +60,8 @@ TEST_F(Settlement, ASavedWriteOffIsTakenBackWholeBeforeItsNewVersionApplies)
 TEST_F(Settlement, OnlyTheDocumentsOfTheHeadersPartyAndReturnsOffsetNowhereElseBelong)
 {
     sell("C2", 100);
-    addReturn(outback::table, "R1", "C1", 100);
-    addReturn(outback::table, "R2", "C2", 100);
+    addReturn(salesReturns(), "R1", "C1", 100);
+    addReturn(salesReturns(), "R2", "C2", 100);
     EXPECT_TRUE(belongsTogether(receipts(), receipt("C00001", 300, {{"S00001", 300}, {"X9", 5}}, {"R1"})));
     EXPECT_FALSE(belongsTogether(receipts(), receipt("C00001", 300, {{"S00004", 100}})));
     EXPECT_FALSE(belongsTogether(receipts(), receipt("C00001", 300, {}, {"R2"})));
@@ -78,9 +78,9 @@ TEST_F(Settlement, OpenItemsFollowTheAccountMonthAndTheCurrency)
 {
     sell("C1", 50, "11304");
     sell("C1", 60, "11306");
-    addReturn(outback::table, "R1", "C1", 10, "11304");
-    addReturn(outback::table, "R2", "C1", 20);
-    addReturn(outback::table, "R3", "C1", 30, "11305", "USD");
+    addReturn(salesReturns(), "R1", "C1", 10, "11304");
+    addReturn(salesReturns(), "R2", "C1", 20);
+    addReturn(salesReturns(), "R3", "C1", 30, "11305", "USD");
     store(receipt("C00001", 300, {{"S00001", 300}}));
 
     const auto numbers = [](const WriteOffSide& side, const QString& party, const QString& month,
@@ -97,7 +97,7 @@ TEST_F(Settlement, OpenItemsFollowTheAccountMonthAndTheCurrency)
 
     addPurchase("P1", "V1", 100, "11304");
     addPurchase("P2", "V1", 200);
-    addReturn(inpback::table, "B1", "V1", 30);
+    addReturn(purchaseReturns(), "B1", "V1", 30);
     settings().set(param::foreignCurrencies, '0');
     EXPECT_THAT(numbers(payments(), "V1", "11305", ""), ElementsAre("P2", "/", "B1"));
 }

@@ -1,9 +1,14 @@
 #include "accounts/statements/statement.h"
 #include "accounts/write_off_test.h"
 #include "support/printed_reports.h"
+#include "support/stand_ins.h"
+
+#include <QProcess>
 
 namespace zf::test {
 namespace {
+
+using testing::Contains;
 
 /// C1 brings forward 50 of April less an open return of 10, settles S00001 in May, returns 20 in May and buys 60 in
 /// June. V1 brings forward 100, pays 50 of May's 200 less a return of 30, and buys 300 in June.
@@ -13,29 +18,18 @@ protected:
     {
         sell("C1", 50, "11304");
         sell("C1", 60, "11306");
-        addReturn(outback::table, "R0", "C1", 10, "11304");
-        addReturn(outback::table, "R1", "C1", 20);
-        addLine(obitem::table, obitem::ctmno, "R1", "C1", 20);
+        addReturn(salesReturns(), "R0", "C1", 10, "11304");
+        addReturn(salesReturns(), "R1", "C1", 20);
         store(receipt("C00001", 300, {{"S00001", 300}}));
 
         addPurchase("P1", "V1", 100, "11304");
         addPurchase("P2", "V1", 200);
         addPurchase("P3", "V1", 300, "11306");
-        addLine(ipitem::table, ipitem::supno, "P2", "V1", 200);
-        addReturn(inpback::table, "B1", "V1", 30);
+        addReturn(purchaseReturns(), "B1", "V1", 30);
         WriteOff payment = blankWriteOff(payments());
         payment.header.set(cashout::cashino, "D1").set(cashout::supno, "V1").set(cashout::totpay, 50);
         payment.settled.append().set(cashotra::tradeno, "P2").set(cashotra::tpay, 50);
         db().transaction([&] { writeWriteOff(payments(), completed(payment)); });
-    }
-
-    static void addLine(const Table& lines, const Field& partyCode, const QString& number, const QString& party,
-                        Decimal price)
-    {
-        sample::addRows(lines,
-                        {lines[opitem::tradeno], partyCode, lines[opitem::goodno], lines[opitem::tradeqty],
-                         lines[opitem::saleprice], lines[opitem::tradedate]},
-                        {{number, party, "A", 1, price, today()}});
     }
 
     /// Of the first party.
@@ -86,7 +80,8 @@ TEST_F(Statements, TheStatementsAndTheSummariesAgreeOnOneSetOfDocuments)
             ElementsAre("C1|40|880|980"));
 
         EXPECT_THAT(figures(preview("psupde")).first(3), ElementsAre("100", "150", "30"));
-        EXPECT_THAT(textsOf(printed.last().rows, documentColumns), ElementsAre("上期未付|u|100", "P2|N|200"));
+        EXPECT_THAT(textsOf(printed.last().rows, documentColumns),
+                    ElementsAre("上期未付|u|100", "B1|a|30", "P2|N|200"));
         EXPECT_THAT(textsOf(preview("psupde3").rows, documentColumns),
                     ElementsAre("上期未付|u|100", "B1|a|30", "P2|N|200"));
         preview("ptsupde");
@@ -113,9 +108,11 @@ TEST_F(Statements, ATaxIncludedTotalIsSplitAtItsOwnRateRoundedAwayFromZero)
 TEST_F(Statements, DocumentsAreKeptApartByKindAndNumberAndOrderedByTheirDates)
 {
     settings().set(param::dateStyle, '1');
-    addReturn(outback::table, "S00002", "C1", 7);
-    addLine(obitem::table, obitem::ctmno, "S00002", "C1", 7);
-    addLine(opitem::table, opitem::ctmno, "S00002", "C1", 1);
+    addReturn(salesReturns(), "S00002", "C1", 7);
+    sample::addRows(
+        opitem::table,
+        {opitem::tradeno, opitem::ctmno, opitem::goodno, opitem::tradeqty, opitem::saleprice, opitem::tradedate},
+        {{"S00002", "C1", "A", 1, 1, today()}});
     db().update(outp::table, {{outp::tradedate, QDate(2023, 12, 20)}}, outp::tradeno == "S00003");
     db().update(opitem::table, {{opitem::tradedate, QDate(2023, 12, 20)}}, opitem::tradeno == "S00003");
 
@@ -144,11 +141,13 @@ TEST_F(Statements, TheSizeGridKeepsWholeGroupsColoursAndPricesApart)
     const Printed& grid = preview("pctmde");
     EXPECT_EQ(grid.layout, "rpctmdecolor");
     const auto field = [](const char* name) { return Field(name, type::memo); };
-    // Sizes by their text: the blank one of A, then M and S. Returns come after the slips.
+    // Sizes by their text: the blank one of A, then M and S. Returns come after the slips. A row keeps its first
+    // line's quantity.
     EXPECT_THAT(textsOf(grid.rows, {outp::tradeno, field("itemno"), field("sizeq1"), field("sizeq2"), field("sizeq3"),
-                                    outp::tamount}),
-                ElementsAre("S00002|A|1|0|0|500", "S00002|GROUPCODE0000001|0|1|0|0", "S00002|GROUPCODE0000001|0|4|2|0",
-                            "S00002|GROUPCODE0000002|0|0|3|0", "S00003|A|1|0|0|400", "R1|A|1|0|0|20"));
+                                    opitem::tradeqty, outp::tamount}),
+                ElementsAre("S00002|A|1|0|0|1|500", "S00002|GROUPCODE0000001|0|1|0|1|0",
+                            "S00002|GROUPCODE0000001|0|4|2|2|0", "S00002|GROUPCODE0000002|0|0|3|3|0",
+                            "S00003|A|1|0|0|1|400", "R1|A|1|0|0|1|20"));
 }
 
 TEST_F(Statements, APeriodStatementBringsForwardWhatCameBeforeItsFirstDay)
@@ -199,6 +198,79 @@ TEST_F(Statements, TheReceivableListsNegateReturnsAndMarkTheirState)
     EXPECT_THAT(textsOf(printed.last().rows, columns),
                 ElementsAre("S00002||500|500", "S00003||400|400", "S00004||50|50", "S00005||60|60",
                             "R0|退貨未沖|-10|10", "R1|退貨未沖|-20|20"));
+}
+
+TEST_F(Statements, IdleCustomersComeLastUnlessTheirUserFieldLeavesThemOut)
+{
+    settings().set(param::customerUserFieldShown5, '1');
+    db().update(ctm::table, {{ctm::udcname5, "停止往來"}}, ctm::ctmno == "C2");
+    sample::addRows(ctm::table, {ctm::ctmno, ctm::ctmname}, {{"C0", "新客戶"}});
+    open("ptctmde");
+    fill("getkey1", "11305");
+    click("chkbox1");
+    EXPECT_TRUE(isShown("getkey27"));
+    click("opkey2/是否交易過");
+    const auto listed = [this] {
+        click("prvbtn");
+        return textsOf(printed.last().rows,
+                       {ctm::ctmno, Field("upay", type::integer()), Field("subtot", type::decimal())});
+    };
+    EXPECT_THAT(listed(), ElementsAre("C1|0|980", "C0|1|0", "C2|1|0"));
+    fill("getkey27", "停止");
+    EXPECT_THAT(listed(), ElementsAre("C1|0|980", "C0|1|0"));
+}
+
+TEST_F(Statements, F4StopsASeriesOfStatements)
+{
+    open("psupde");
+    fill("getkey1", "11305");
+    click("prvbtn");
+    EXPECT_EQ(printed.size(), 2);
+
+    int runs = 0;
+    interceptReports([&runs](auto&&...) {
+        ++runs;
+        QCoreApplication::postEvent(&frontWidget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_F4, {}));
+    });
+    click("prvbtn");
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(Statements, AnExportCarriesEachDocumentsAmountsOnce)
+{
+    sample::addRows(
+        opitem::table,
+        {opitem::tradeno, opitem::ctmno, opitem::goodno, opitem::tradeqty, opitem::saleprice, opitem::tradedate},
+        {{"S00002", "C1", "B", 1, 0, today()}}); // Without a line number, it comes first.
+    open("pctmde");
+    fill("getkey1", "11305");
+    click("exportbtn");
+    EXPECT_THAT(textsOf(printed.last().rows, {outp::tradeno, opitem::goodno, outp::tamount}),
+                ElementsAre("上期未收||40", "R1|A|20", "S00002|B|0", "S00002|A|500", "S00003|A|400"));
+    click("prvbtn");
+    EXPECT_THAT(textsOf(printed.last().rows, {outp::tradeno, opitem::goodno, outp::tamount}),
+                ElementsAre("上期未收||40", "R1|A|20", "S00002|B|500", "S00002|A|500", "S00003|A|400"));
+}
+
+// Reports are not intercepted here, so that the export runs its program.
+using SummaryExport = WriteOffTest;
+
+TEST_F(SummaryExport, TheWorkbookEndsWithTheListsOwnTotals)
+{
+    const RecordingDesktop desktop;
+    store(receipt("C00001", 250, {{"S00001", 250}}));
+    open("ptctmde");
+    fill("getkey1", "11305");
+    click("exportbtn");
+    EXPECT_THAT(notices(), Contains("MS.Excel資料轉檔中,處理 [ 合計 ] 請稍待..........."));
+    ASSERT_EQ(desktop.documents.size(), 1);
+    QProcess unzip;
+    unzip.start("unzip", {"-p", desktop.documents.first(), "xl/sharedStrings.xml"});
+    ASSERT_TRUE(unzip.waitForFinished());
+    // As text, in the list's own form: 1200 of the month, 250 of it received, 950 open.
+    const QString texts = QString::fromUtf8(unzip.readAllStandardOutput());
+    for (const char* total : {"<t>合計：</t>", "<t>1,200</t>", "<t>250</t>", "<t>950</t>"})
+        EXPECT_THAT(texts, HasText(total));
 }
 
 } // namespace

@@ -65,5 +65,31 @@ TEST_F(WriteOffFinders, ThePickListAndTheBrowseStartWhereTheyAreAsked)
     EXPECT_EQ(text("fgetkey1"), "C00002");
 }
 
+TEST_F(WriteOffFinders, ThePaymentSideAndTheChecksOpenFromTheirButtons)
+{
+    open("cashout");
+    for (const auto& [keys, window] : {std::pair{'R', "cashoutsfmt"}, {'M', "lookcashobrs"}}) {
+        alt(keys);
+        EXPECT_EQ(frontName(), window);
+        press(Qt::Key_Escape);
+        EXPECT_EQ(frontName(), "cashout");
+    }
+    click("scmdbtn5");
+    EXPECT_EQ(frontName(), "cashckot");
+    EXPECT_FALSE(isEditable("checkpay"));
+    click("closebtn");
+    alt('P');
+    EXPECT_EQ(frontName(), "pcashout");
+    press(Qt::Key_Escape);
+
+    open("chkall");
+    for (const auto& [button, window] : {std::pair{"scmdbtn1", "chkcashin"}, {"scmdbtn2", "chkcashout"}}) {
+        click(button);
+        EXPECT_EQ(frontName(), window);
+        click("quitbtn");
+        EXPECT_EQ(frontName(), "chkall");
+    }
+}
+
 } // namespace
 } // namespace zf::test

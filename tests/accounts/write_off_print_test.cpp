@@ -5,6 +5,8 @@ namespace zf::test {
 namespace {
 
 using testing::Contains;
+using testing::Each;
+using testing::Eq;
 
 class WriteOffPrint : public WriteOffTest {
 protected:
@@ -14,7 +16,7 @@ protected:
 TEST_F(WriteOffPrint, TheVoucherListsBothSectionsInWholeNumbersFromItsWindow)
 {
     settings().set(param::amountDecimals, '2');
-    addReturn(outback::table, "R1", "C1", 105);
+    addReturn(salesReturns(), "R1", "C1", 105);
     db().update(outback::table, {{outback::amount, 100}, {outback::otradeno, "S00002"}}, outback::tradeno == "R1");
     WriteOff writeOff = receipt("C00001", 300, {{"S00002", 200}, {"S00001", 100}}, {"R1"});
     writeOff.settled[0].set(cashtra::tdis, 12.496_d);
@@ -50,8 +52,8 @@ TEST_F(WriteOffPrint, TheVoucherListsBothSectionsInWholeNumbersFromItsWindow)
 
 TEST_F(WriteOffPrint, TheCheckRebuildsWhatTheLinesSettledInItsRanges)
 {
-    addReturn(outback::table, "R1", "C1", 100);
-    addReturn(outback::table, "R2", "C1", 100);
+    addReturn(salesReturns(), "R1", "C1", 100);
+    addReturn(salesReturns(), "R2", "C1", 100);
     store(receipt("C00001", 300, {{"S00001", 100}, {"S00002", 200}}, {"R1"}));
     store(receipt("C00002", 50, {{"S00001", 50}}));
     db().update(outp::table, {{outp::moneypay, 999}, {outp::discount, 9}}, Sql("1 = 1"));
@@ -66,6 +68,16 @@ TEST_F(WriteOffPrint, TheCheckRebuildsWhatTheLinesSettledInItsRanges)
     EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::moneypay, outp::discount}),
                 ElementsAre("S00001|150|0", "S00002|200|0", "S00003|999|9"));
     EXPECT_THAT(stored(outback::table, {outback::tradeno, outback::paymark}), ElementsAre("R1|2", "R2|1"));
+
+    // A failed write names the table, and leaves both as they were.
+    db().update(outp::table, {{outp::moneypay, 999}}, Sql("1 = 1"));
+    for (const auto& [broken, flags] : {std::pair{&outp::table, "01"}, {&outback::table, "10"}}) {
+        breakWritesTo(*broken);
+        click("okbtn");
+        EXPECT_THAT(messages(), ElementsAre(QString("存檔不成功!請重存!(%1)").arg(flags)));
+        mendWritesTo(*broken);
+        EXPECT_THAT(stored(outp::table, {outp::moneypay}), Each(Eq("999")));
+    }
 }
 
 TEST_F(WriteOffPrint, ThePeriodListsTakeTheirBoundsAndOrderByTheStyle)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "purchasing/purchase_documents.h"
+#include "sales/returns/sales_return.h"
 #include "sales/slips/sales_slip.h"
 #include "sample/subjects.h"
 #include "support/trading_firm.h"
@@ -7,8 +9,7 @@
 
 namespace zf::test {
 
-/// Slips of C1 of 300, 500 and 400 without tax, S00001 to S00003, which no write-off has touched yet; returns and
-/// purchases as rows.
+/// Slips of C1 of 300, 500 and 400 without tax, S00001 to S00003, which no write-off has touched yet.
 class WriteOffTest : public TradingFirm {
 protected:
     WriteOffTest()
@@ -24,25 +25,30 @@ protected:
         return salesSlips().save(slip);
     }
 
-    /// Open and of today; `party` is the customer for sales returns and the supplier otherwise.
-    static void addReturn(const Table& table, const QString& number, const QString& party, Decimal total,
+    /// Without tax, of today, of goods A and open; `party` is the customer or the supplier.
+    static QString save(const DocumentKind& kind, const QString& number, const QString& party, Decimal total,
+                        const QString& month, const QString& currency = "")
+    {
+        Document document = documentOf(kind, party, {{"A", 1, total}});
+        document.header.set(head::tradeno, number)
+            .set(outp::taxmark, 3)
+            .set(head::monthsec, month)
+            .set(head::curtype, currency);
+        if (document.header.has(outback::paymark))
+            document.header.set(outback::paymark, 1);
+        return kind.save(document);
+    }
+
+    static void addReturn(const DocumentKind& kind, const QString& number, const QString& party, Decimal total,
                           const QString& month = "11305", const QString& currency = "")
     {
-        const Field partyCode = &table == &outback::table ? Field(outback::ctmno) : Field(inpback::supno);
-        sample::addRows(table,
-                        {table[outback::tradeno], partyCode, table[outback::tamount], table[outback::amount],
-                         table[outback::unpay], table[outback::paymark], table[outback::monthsec],
-                         table[outback::curtype], table[outback::clsmark], table[outback::tradedate]},
-                        {{number, party, total, total, total, 1, month, currency, "N", today()}});
+        save(kind, number, party, total, month, currency);
     }
 
     static void addPurchase(const QString& number, const QString& supplier, Decimal total,
                             const QString& month = "11305", const QString& currency = "")
     {
-        sample::addRows(inp::table,
-                        {inp::tradeno, inp::supno, inp::amount, inp::tamount, inp::unpay, inp::monthsec, inp::curtype,
-                         inp::clsmark, inp::tradedate},
-                        {{number, supplier, total, total, total, month, currency, "N", today()}});
+        save(purchases(), number, supplier, total, month, currency);
     }
 
     static QStringList slips()

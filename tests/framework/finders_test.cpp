@@ -6,6 +6,9 @@
 #include "framework/report_window.h"
 #include "support/stand_ins.h"
 
+#include <QScrollBar>
+#include <QTextBrowser>
+
 namespace zf::test {
 
 class Finders : public FrameworkTest {
@@ -171,6 +174,28 @@ TEST_F(Finders, TheCalculatorIsExact)
     EXPECT_EQ(text("display"), "57");
     type("/0=");
     EXPECT_THAT(text("display"), HasText("除數為零"));
+}
+
+TEST_F(Finders, HelpOpensTheGuideAtTheWindowsSection)
+{
+    const auto page = [] { return front().findChild<QTextBrowser*>("topic"); };
+    const auto heading = [&] { return page()->toPlainText().section(u'\n', 0, 0); };
+
+    open("apphelp", {.key = "CH13"});
+    EXPECT_EQ(heading(), "銷貨單");
+    // The page keys read on while the arrows stay with the sections.
+    press(Qt::Key_PageDown);
+    EXPECT_GT(page()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(heading(), "銷貨單");
+    // A link to another section turns to it.
+    run([&] { Q_EMIT page()->anchorClicked(QUrl("#CH17")); });
+    EXPECT_EQ(heading(), "進貨單");
+    press(Qt::Key_Escape);
+    EXPECT_NE(frontName(), "apphelp");
+
+    open("apphelp", {.key = "CH99"});
+    EXPECT_THAT(messages(), ElementsAre("說明裡沒有這一節:CH99"));
+    EXPECT_EQ(heading(), "帳房操作手冊");
 }
 
 } // namespace zf::test

@@ -1,4 +1,5 @@
 #include "count_test.h"
+#include "services/operation_log.h"
 #include "support/printed_reports.h"
 
 #include <QFile>
@@ -52,6 +53,10 @@ TEST_F(CountWindow, ACountIsTypedAndCorrectsStockOnceHoweverOftenItIsSaved)
     startCount();
     EXPECT_EQ(text("tradeno"), "K00001");
     EXPECT_FALSE(isEditable("tradeno"));
+    press(Qt::Key_F5);
+    EXPECT_EQ(focused(), "datadate");
+    EXPECT_EQ(text("datadate"), "2024.05.24");
+    press(Qt::Key_F6);
     enter("A", "W1", "", "95");
     enter("", "", "B", "W1", "", "12");
     EXPECT_THAT(shownLines(), ElementsAre("A|W1|100|95|-5|60.00|1", "B|W1|10|12|2|200.00|2"));
@@ -70,11 +75,40 @@ TEST_F(CountWindow, ACountIsTypedAndCorrectsStockOnceHoweverOftenItIsSaved)
     EXPECT_THAT(totalStock(), ElementsAre("A|96", "B|12"));
     EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|96", "W1|B|12"));
 
+    breakWritesTo(goods::table);
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料", "存檔不成功,請重存!"));
+    EXPECT_THAT(totalStock(), ElementsAre("A|96", "B|12"));
+    EXPECT_EQ(text("tradeno"), "K00001");
+
+    mendWritesTo(goods::table);
     willAnswer(Answer::Yes);
     alt('D');
     EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
     EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
     EXPECT_FALSE(db().exists(sgoods::table) || db().exists(sgitem::table));
+}
+
+TEST_F(CountWindow, AFailedSaveMovesNoStockAndBothOutcomesAreLogged)
+{
+    settings().set(param::operationLog, '1');
+    startCount();
+    enter("A", "W1", "", "90");
+    breakWritesTo(dgoods::table);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+    EXPECT_EQ(front().mode(), Mode::Browse);
+    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
+    EXPECT_FALSE(db().exists(sgoods::table) || db().exists(sgitem::table));
+
+    mendWritesTo(dgoods::table);
+    startCount();
+    enter("A", "W1", "", "90");
+    saveNew();
+    EXPECT_THAT(textsOf(OperationLog().database().select(sysapplog::table, sysapplog::cmdname == "存檔"),
+                        {sysapplog::tradeno, sysapplog::okmark}),
+                ElementsAre("K00001|REVERT", "K00002|COMMIT"));
 }
 
 TEST_F(CountWindow, TheGoodsCellTakesBarcodesAndRefusesACancelledNewGoods)

@@ -202,6 +202,26 @@ TEST_F(Labels, EachServiceMakesItsFileCallsOrCommandLine)
                             "bpac.Document:GetObject(listprice).Text|100", "bpac.Document:PrintOut|2|16"));
     EXPECT_THAT(brother.mid(brother.size() - 2), ElementsAre("bpac.Document:EndPrint", "bpac.Document:Close"));
 
+    settings().set(param::wideLabels, '1');
+    EXPECT_THAT(callsOf('6').mid(3, 5), ElementsAre("tsclib.dll:windowsfont|10|5|25|0|0|0|Arial|A   ",
+                                                    "tsclib.dll:windowsfont|10|30|25|0|0|0|Arial|棉襪",
+                                                    "tsclib.dll:windowsfont|150|30|25|0|0|0|Arial|售價100",
+                                                    "tsclib.dll:barcode|10|65|128|75|0|0|2|2|4710001",
+                                                    "tsclib.dll:windowsfont|10|150|25|0|0|0|Arial|A   "));
+
+    const QString parser = "c:\\SBParser1.8\\SBParser.exe";
+    QDir().mkpath(QFileInfo(resolvePath(parser)).path());
+    QFile(resolvePath(parser)).open(QIODevice::WriteOnly);
+    service('9');
+    EXPECT_THAT(messages(), testing::SizeIs(1));
+    EXPECT_EQ(labelFile("barcode.CSV"), "goodno,gbarcode,goodname,listprice,spec,pnw\r\nA,4710001,棉襪,100,,0002\r\n"
+                                        "C,4710003,手套  加厚,45,大號 冬季,0002\r\n");
+    EXPECT_EQ(
+        desktop.programs.back(),
+        (QStringList{resolvePath(parser), "kt:1",
+                     QDir::toNativeSeparators(QDir(temporaryFolder()).filePath("barcode.CSV")), "RPT\\sbarcodeh.txt"}));
+    click("scmdbtn4");
+
     devices.broken = true;
     service('6');
     EXPECT_THAT(messages(), ElementsAre("broken by the test"));

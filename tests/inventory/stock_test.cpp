@@ -4,6 +4,7 @@
 #include "purchasing/purchase_documents.h"
 #include "sales/returns/sales_return.h"
 #include "sales/slips/sales_slip.h"
+#include "sample/firm.h"
 #include "schema/consignment_tables.h"
 #include "trade/rules/stock.h"
 
@@ -160,6 +161,56 @@ TEST_F(StockMovements, TheSummaryOpensWithEarlierLinesAndClosesWithThePeriods)
     document(outp::table, opitem::table, "S2", today(), "W1", "B", 0, 0);
     EXPECT_THAT(summary(ZeroRows::Shown), ElementsAre("A|-3|0|2|20|4|15", "B|0|0|0|0|0|0"));
     EXPECT_THAT(summary(ZeroRows::AllZeroDropped), ElementsAre("A|-3|0|2|20|4|15"));
+}
+
+} // namespace
+} // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+TEST_F(StockMovements, TheRecountWindowRebuildsTheStockAndSaysSo)
+{
+    db().update(dgoods::table, {{dgoods::quantity, 1}}, {});
+    open("chkqty");
+    EXPECT_FALSE(isEnabled("Scmdbtn3")); // Until the ledger import exists.
+    click("Scmdbtn1");
+    EXPECT_THAT(notices(), testing::Contains("重新計算庫存,請耐心等待.."));
+    EXPECT_THAT(messages(), ElementsAre("更新完成"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|97", "W1|B|10"));
+
+    breakWritesTo(cgoods::table);
+    sample::addRows(upoitem::table, {upoitem::upno, upoitem::goodno, upoitem::tradeqty}, {{"U1", "A", 2}});
+    click("Scmdbtn4");
+    EXPECT_THAT(notices(), testing::Contains("正在比對庫存資料..."));
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+}
+
+} // namespace
+} // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+using SampleFirm = FirmTest;
+
+TEST_F(SampleFirm, TheRecountAndTheMovementListAgreeWithWhatItsDocumentsMoved)
+{
+    sample::makeFirm();
+    sample::addDocuments();
+    const auto stock = [] {
+        QStringList rows = stored(dgoods::table, {dgoods::stno, dgoods::goodno, dgoods::quantity});
+        rows.sort();
+        return rows + stored(goods::table, {goods::goodno, goods::quantity});
+    };
+    const QStringList before = stock();
+    db().transaction(recountStock);
+    EXPECT_EQ(stock(), before);
+
+    for (const Record& goods : db().select(goods::table)) {
+        const Records list = movementList(goods[goods::goodno], sample::today().addYears(-1), sample::today(), "");
+        EXPECT_EQ(list.sum(opitem::tradeqty), goods[goods::quantity]) << goods[goods::goodno].toStdString();
+    }
 }
 
 } // namespace

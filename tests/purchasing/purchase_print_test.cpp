@@ -40,6 +40,20 @@ TEST_F(PurchasePrint, TheParametersChooseTheLayoutAndTheLastPageIsFilled)
     EXPECT_THAT(printed.last().lines(), Contains("1|A|棉襪|1|雙|100.0000|100"));
 }
 
+TEST_F(PurchasePrint, ThePrintButtonOpensTheListOrTheMatrixByParameter)
+{
+    buy({{"A", 1, 1}});
+    for (const auto& [byColour, window] : {std::pair{'0', "pinput"}, {'1', "pinpcolor"}}) {
+        settings().set(param::printPurchaseByColour, byColour);
+        open("input");
+        alt('P');
+        EXPECT_EQ(frontName(), window);
+        EXPECT_EQ(text("fgetkey1"), "B00001");
+        press(Qt::Key_Escape);
+        alt('C');
+    }
+}
+
 TEST_F(PurchasePrint, TheMatrixGroupsByItemColourAndPriceAtThePrintsSeparator)
 {
     settings().set(param::codeSeparator, "/");

@@ -79,6 +79,26 @@ TEST_F(PurchaseWindow, ALineStartsAtTheSuppliersLatestPriceOrNothing)
     EXPECT_EQ(text("payment"), "貨到  0 天內期票");
 }
 
+TEST_F(PurchaseWindow, BatchLinesWithoutAnEarlierPurchaseTakeTheCostAndScannedOnesNothing)
+{
+    buy({{"A", 1, 55}});
+    settings().set(param::purchasePriceRule, '1');
+    settings().set(param::batchSpareLines, "01");
+    startPurchase();
+    click("xbrowse1.scmdbtn5");
+    click("loadbtn");
+    clickCell(0, "選擇");
+    fillCell(0, "本次進貨數", "2");
+    clickCell(1, "選擇");
+    fillCell(1, "本次進貨數", "3");
+    click("okbtn");
+    alt('B');
+    enter("4710002", "A", "");
+    EXPECT_THAT(rows({"項次", "貨品代號", "進貨數量", "單價"}),
+                ElementsAre("1.0|A|2|55.0000", "2.0|B|3|200.0000", "3.0|B|1|0.0000", "4.0|A|1|55.0000"));
+    EXPECT_EQ(text("amount") + "|" + text("tamount"), "765|803");
+}
+
 TEST_F(PurchaseWindow, TheQuantityCalculatorAndTheTaxToolsFillTheSlip)
 {
     settings().set(param::typedTax, '1');

@@ -52,7 +52,7 @@ TEST_F(RequisitionWindow, AMatrixPriceGoesOnlyToTheLinesOfItsRound)
     open("prepo");
     alt('A');
     press(Qt::Key_F6);
-    enter("A", "", "1", "7");
+    enter("T-WH-S", "", "1", "7", "T-WH-S", "", "1", "8");
     click("xbrowse1.scmdbtn6");
     for (const auto& [small, medium, price] : {std::tuple{"2", "1", "0"}, {"1", "0", "300"}}) {
         enter("T");
@@ -63,7 +63,8 @@ TEST_F(RequisitionWindow, AMatrixPriceGoesOnlyToTheLinesOfItsRound)
         click("okbtn");
     }
     click("quitbtn");
-    EXPECT_THAT(rows({"貨品代號", "數量", "單價"}), ElementsAre("A|1|7.0000", "T-WH-S|3|300.0000", "T-WH-M|1|60.0000"));
+    EXPECT_THAT(rows({"貨品代號", "數量", "單價"}),
+                ElementsAre("T-WH-S|4|300.0000", "T-WH-S|1|8.0000", "T-WH-M|1|60.0000"));
 }
 
 TEST_F(RequisitionWindow, ARequisitionBecomesAPurchaseWithOrWithoutASupplier)

@@ -3,9 +3,9 @@
 namespace zf::test {
 namespace {
 
-class ReturnWindow : public PurchaseTest {
+class PurchaseReturnWindow : public PurchaseTest {
 protected:
-    ReturnWindow() { settings().set(param::batchSpareLines, "01"); }
+    PurchaseReturnWindow() { settings().set(param::batchSpareLines, "01"); }
 
     void saveNew()
     {
@@ -15,7 +15,7 @@ protected:
     }
 };
 
-TEST_F(ReturnWindow, AReturnCopiesASuppliersPurchaseAndTakesItsGoodsBackOutOfStock)
+TEST_F(PurchaseReturnWindow, AReturnCopiesASuppliersPurchaseAndTakesItsGoodsBackOutOfStock)
 {
     buy({{"A", 10, 72}});
     const QString cost = costOf("A");
@@ -53,7 +53,7 @@ TEST_F(ReturnWindow, AReturnCopiesASuppliersPurchaseAndTakesItsGoodsBackOutOfSto
     EXPECT_FALSE(db().exists(inpback::table) || db().exists(ibitem::table));
 }
 
-TEST_F(ReturnWindow, APurchaseNumberAloneBringsItsSupplierAndAsksBeforeReplacingLines)
+TEST_F(PurchaseReturnWindow, APurchaseNumberAloneBringsItsSupplierAndAsksBeforeReplacingLines)
 {
     buy({{"A", 10, 72}}, TaxKind::Added, 30);
     open("inpback");
@@ -77,7 +77,7 @@ TEST_F(ReturnWindow, APurchaseNumberAloneBringsItsSupplierAndAsksBeforeReplacing
     EXPECT_THAT(rows({"貨品代號"}), ElementsAre("A", ""));
 }
 
-TEST_F(ReturnWindow, ALineWithoutAPriceTakesTheStoredCostInTheNameColumn)
+TEST_F(PurchaseReturnWindow, ALineWithoutAPriceTakesTheStoredCostInTheNameColumn)
 {
     settings().set(param::purchaseReturnPriceRule, '1');
     open("inpback");

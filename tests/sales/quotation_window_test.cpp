@@ -177,17 +177,20 @@ TEST_F(QuotationWindow, TheMatrixPriceIsForTheGoodsOfItsRoundOnly)
                     {goods::goodno, goods::gitemno, goods::color, goods::size, goods::listprice, goods::cost},
                     {{"T-WH-S", "T", "WH", "S", 300, 100}, {"T-WH-M", "T", "WH", "M", 320, 100}});
     startQuotation();
-    enter("A", "1");
+    // The round adds to the first line of a code; a later line of the same goods is not its own.
+    enter("A", "1", "", "", "", "", "T-WH-S", "1", "", "", "", "", "T-WH-S", "1");
     click("xbrowse1.scmdbtn6");
     enter("T");
     fillCell(0, "顏色代號", "WH");
     fillCell(0, "S", "2");
+    fillCell(0, "M", "1");
     fill("單價", "240");
     click("okbtn");
     click("quitbtn");
     EXPECT_THAT(rows(priced),
-                ElementsAre("A|1|100.00|100|100.00|60.00|40.00", "T-WH-S|2|300.00|80|240.00|100.00|140.00"));
-    EXPECT_EQ(text("amount") + "|" + text("totprofit"), "580|320");
+                ElementsAre("A|1|100.00|100|100.00|60.00|40.00", "T-WH-S|3|300.00|80|240.00|100.00|140.00",
+                            "T-WH-S|1|300.00|100|300.00|100.00|200.00", "T-WH-M|1|320.00|75|240.00|100.00|140.00"));
+    EXPECT_EQ(text("amount") + "|" + text("totprofit"), "1360|800");
 }
 
 TEST_F(QuotationWindow, AnotherQuotationIsCopiedWithItsLines)

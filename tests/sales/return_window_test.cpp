@@ -183,7 +183,7 @@ TEST_F(ReturnWindow, TheCellsAndTheTaxOpenTheirDialogs)
     press(Qt::Key_Return);
     rightClickCell(0, "貨品名稱");
     enter("破損");
-    click("quitbtn");
+    click("okbtn");
     rightClick("tax");
     enter("10");
     click("okbtn");

@@ -69,6 +69,26 @@ TEST_F(SlipRules, ATotalWithCentsLeavesNothingOutstandingOnceDeleted)
     EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|0"));
 }
 
+TEST_F(SlipRules, AnEditKeepsTheOpenRestOfASlipThatReceiptsTouched)
+{
+    const QString paid = sell("C1", {{"A", 10, 100}}), fresh = sell("C1", {{"A", 1, 100}});
+    collectCash(paid, 500, 0);
+    for (const QString& number : {paid, fresh}) {
+        Document slip = salesSlips().read(number);
+        const Record read = slip.header;
+        slip.lines[0].add(line::tradeqty, 10);
+        salesSlips().complete(slip.header, slip.lines);
+        db().transaction([&] { salesSlips().write(read, slip.header, slip.lines); });
+    }
+
+    const Record edited = salesSlips().read(paid).header;
+    EXPECT_EQ(edited[outp::unpay], edited[outp::tamount] - 500);
+    EXPECT_EQ(edited[outp::clsmark], "N");
+    const Record untouched = salesSlips().read(fresh).header;
+    EXPECT_EQ(untouched[outp::unpay], 0);
+    EXPECT_EQ(untouched[outp::clsmark], "");
+}
+
 TEST_F(SlipRules, TheUnpaidBalanceIsInTheHomeCurrencyLessOpenReturns)
 {
     sample::addRows(outp::table,

@@ -1,5 +1,6 @@
 #include "master/parties/hand_over.h"
 #include "sales/slip_test.h"
+#include "services/menus/positions.h"
 #include "services/operation_log.h"
 
 namespace zf::test {
@@ -330,6 +331,28 @@ TEST_F(SlipWindow, CashIsCollectedInStepsEachWithItsReceipt)
                 ElementsAre("C00001|C1|400|400", "C00002|C1|650|650"));
     EXPECT_THAT(stored(cashtra::table, {cashtra::tradeno, cashtra::tpay}), ElementsAre("S00001|400", "S00001|650"));
     EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|0"));
+}
+
+TEST_F(SlipWindow, LabelsArePrintedForASavedSlipByTheLabelRight)
+{
+    const QString slip = sell("C1", {{"A", 3, 100}});
+    open("output");
+    alt('E');
+    alt('Y');
+    EXPECT_THAT(messages(), ElementsAre("此功能在查詢狀態下才可以使用"));
+    press(Qt::Key_F4);
+
+    settings().set(param::loginRequired, '1');
+    session().rights[position::goodsBarcodes] = Rights("0111111111");
+    alt('Y');
+    EXPECT_THAT(messages(), ElementsAre("使用權限不足,不可使用此功能"));
+
+    session().rights[position::goodsBarcodes] = Rights("1000000000");
+    alt('Y');
+    EXPECT_EQ(frontName(), "plabelg2");
+    EXPECT_EQ(text("銷貨單號"), slip);
+    click("scmdbtn4");
+    EXPECT_EQ(frontName(), "output");
 }
 
 TEST_F(SlipWindow, TheQueryAndTheBrowseFindSlips)

@@ -1,5 +1,5 @@
 // gallery OUT [NAME...]: a PNG of every registered window, or of those named, on the sample firm, and of the
-// first page that its preview button gives. Fails when one cannot be opened.
+// first page that its preview button gives. Fails when one cannot be opened or its help has no section.
 
 #include "core/files.h"
 #include "framework/window.h"
@@ -47,6 +47,9 @@ public:
             photograph(*window);
             if (auto* preview = dynamic_cast<Button*>(window->findControl("prvbtn")))
                 withoutWaiting([preview] { preview->press(); }, *window);
+            // The help viewer complains when the guide lacks the window's topic.
+            if (auto* help = dynamic_cast<Button*>(window->findControl("fhelp1.apphelp")))
+                withoutWaiting([help] { help->press(); }, *window);
             window->finish();
         });
     }

@@ -35,6 +35,27 @@ void addReceipts()
         .set(cashtra::tdis, allowance)
         .set(cashtra::tpay, receipt.header[cashin::totpay]);
     db().transaction([&] { writeWriteOff(receipts(), completed(receipt)); });
+
+    // The first purchase is paid in cash, less a small allowance.
+    const Record purchase = db().first(inp::table, {}, inp::tradeno);
+    if (!purchase.isStored())
+        return;
+    WriteOff payment = blankWriteOff(payments());
+    const Decimal paidAllowance = 50;
+    payment.header.set(cashout::cashino, Numbering(paymentNumbering).next(day, Draw::Take))
+        .set(cashout::datadate, day)
+        .set(cashout::supno, purchase[inp::supno])
+        .set(cashout::monthsec, purchase[inp::monthsec])
+        .set(cashout::curtype, "NTD")
+        .set(cashout::exrate, 1)
+        .set(cashout::cashpay, openAmount(purchase) - paidAllowance)
+        .set(cashout::dispay, paidAllowance);
+    payment.header.set(cashout::totpay, writeOffTotal(payment.header));
+    payment.settled.append()
+        .set(cashotra::tradeno, purchase[inp::tradeno])
+        .set(cashotra::tdis, paidAllowance)
+        .set(cashotra::tpay, payment.header[cashout::totpay]);
+    db().transaction([&] { writeWriteOff(payments(), completed(payment)); });
 }
 
 } // namespace zf::sample

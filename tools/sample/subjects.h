@@ -27,7 +27,7 @@ void addPurchases();
 void addSalesSlips();
 /// Two returns against the first slips of C001 and C003, back into their warehouse.
 void addSalesReturns();
-/// A receipt of C001 over its first slip, in cash, by cheque and with an allowance.
+/// A receipt of C001 over its first slip, in cash, by cheque and with an allowance; a payment of the first purchase.
 void addReceipts();
 
 /// Stores a row for each list of values.

@@ -74,7 +74,7 @@ private:
             report.variables["lxEndno"] = parties_.to.text();
             if (byGrid) {
                 SizeGrid grid = foldBySize(listedLines(documents, rules), codeSeparator(),
-                                           {.apart = {outp::clsmark, outp::tradeno}});
+                                           {.keepsFirstQuantity = true, .apart = {outp::clsmark, outp::tradeno}});
                 amountsOnFirstRow(grid.rows);
                 report.layout = texts_.gridLayout;
                 report.rows = grid.rows;
@@ -107,7 +107,17 @@ private:
         }
     }
 
+    Scriptable scriptable() override
+    {
+        Scriptable object = ReportWindow::scriptable();
+        if (texts_.customerHabits)
+            object.expose("pnoshowpdebt", bringsNothingForward_);
+        return object;
+    }
+
     const StatementWindowTexts& texts_;
+    /// A firm's program may set it, to bring nothing forward.
+    bool bringsNothingForward_ = false;
     Input& month_ = input("getkey1", "對帳月份", {outp::monthsec.type, accountMonth(31, workingDate())});
     Range& parties_ = codeRange(texts_.side.side.party.word + "代號 從", texts_.party);
 };

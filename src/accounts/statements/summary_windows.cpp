@@ -118,11 +118,13 @@ private:
             return void(msgbox("S無資料"));
         rows.sortBy(texts_.customerHabits && order_.integer() == 2 ? std::vector<Field>{upay, code}
                                                                    : std::vector<Field>{code});
-        runReport(
-            {.layout = texts_.layout,
-             .rows = rows,
-             .variables = {{"lcMonthsec", month}, {"xBeginno", parties_.from.text()}, {"xEndno", parties_.to.text()}}},
-            output);
+        runReport({.layout = texts_.layout,
+                   .rows = rows,
+                   .variables = {{"lcMonthsec", month},
+                                 {"xBeginno", parties_.from.text()},
+                                 {"xEndno", parties_.to.text()},
+                                 {"nAmountPlaces", amountDecimals()}}},
+                  output);
     }
 
     const SummaryTexts& texts_;

@@ -62,18 +62,33 @@ private:
     void check()
     {
         const auto padded = [](const Input& bound) { return bound.text().leftJustified(10, u' ', true); };
-        const bool stored = attempt([&] {
+        // Each write is tried whatever the other gave, so that the flags name both that fail.
+        QString flags = "11";
+        const auto write = [&](int flag, const std::function<void()>& rebuild) {
+            try {
+                rebuild();
+            } catch (const Error&) {
+                flags[flag] = u'0';
+                if (!db().inTransaction())
+                    throw;
+            }
+        };
+        try {
             db().transaction([&] {
-                rebuildSettlements(texts_.side, padded(documents_.from), padded(documents_.to), padded(returns_.from),
-                                   padded(returns_.to),
-                                   [this](const QString& number) { msgbox("C" + texts_.checking + number); });
+                write(0, [&] {
+                    rebuildSettledAmounts(texts_.side, padded(documents_.from), padded(documents_.to),
+                                          [this](const QString& number) { msgbox("C" + texts_.checking + number); });
+                });
+                msgbox("C" + texts_.documentsChecked);
+                write(1, [&] { rebuildOffsetMarks(texts_.side, padded(returns_.from), padded(returns_.to)); });
+                if (!texts_.returnsChecked.isEmpty())
+                    msgbox("C" + texts_.returnsChecked);
+                if (flags != "11")
+                    throw Error(flags);
             });
-        });
-        if (!stored)
-            return;
-        msgbox("C" + texts_.documentsChecked);
-        if (!texts_.returnsChecked.isEmpty())
-            msgbox("C" + texts_.returnsChecked);
+        } catch (const Error&) {
+            return void(msgbox("S存檔不成功!請重存!(" + flags + ")"));
+        }
         msgbox("S存檔完畢!");
     }
 

@@ -136,9 +136,8 @@ Report writeOffVoucher(const WriteOffPrintTexts& texts, const QString& number)
     return {.layout = texts.layout, .rows = rows, .variables = variables};
 }
 
-void rebuildSettlements(const WriteOffSide& side, const QString& firstDocument, const QString& lastDocument,
-                        const QString& firstReturn, const QString& lastReturn,
-                        const std::function<void(const QString&)>& checking)
+void rebuildSettledAmounts(const WriteOffSide& side, const QString& firstDocument, const QString& lastDocument,
+                           const std::function<void(const QString&)>& checking)
 {
     const Table& documents = side.documents;
     const Table& settled = *side.settled.table;
@@ -155,7 +154,10 @@ void rebuildSettlements(const WriteOffSide& side, const QString& firstDocument, 
                      {documents[head::discount], sum[cashtra::tdis]}},
                     documents[head::tradeno] == sum[cashtra::tradeno]);
     }
+}
 
+void rebuildOffsetMarks(const WriteOffSide& side, const QString& firstReturn, const QString& lastReturn)
+{
     const Table& returns = side.returns;
     const Table& offset = *side.offset.table;
     db().update(returns, {{returns[outback::paymark], 1}}, between(returns[head::tradeno], firstReturn, lastReturn));

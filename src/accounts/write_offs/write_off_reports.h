@@ -26,11 +26,14 @@ const WriteOffPrintTexts& paymentPrint();
 /// and total. No rows when there is no such write-off or it has no lines.
 Report writeOffVoucher(const WriteOffPrintTexts& texts, const QString& number);
 
-/// What the check rebuilds, in the ranges of documents and returns: their settled amounts and offset marks, from the
-/// stored lines of every write-off; it leaves `unpay` and `clsmark` alone. Inside a transaction, which sees the lines
-/// as the other workstations have just saved them. `checking` hears each document's number.
-void rebuildSettlements(const WriteOffSide& side, const QString& firstDocument, const QString& lastDocument,
-                        const QString& firstReturn, const QString& lastReturn,
-                        const std::function<void(const QString&)>& checking);
+// What the checks rebuild from the stored lines of every write-off, in a range of documents or returns. Both leave
+// `unpay` and `clsmark` alone. Inside a transaction, which sees the lines as the other workstations have just saved
+// them.
+
+/// The documents' `moneypay` and `discount`. `checking` hears each document's number.
+void rebuildSettledAmounts(const WriteOffSide& side, const QString& first, const QString& last,
+                           const std::function<void(const QString&)>& checking);
+/// The returns' `paymark`.
+void rebuildOffsetMarks(const WriteOffSide& side, const QString& first, const QString& last);
 
 } // namespace zf

@@ -18,6 +18,8 @@ struct WriteOffWindowTexts {
     Lookup party;
     QString partySearch;
     QString partySearchTip;
+    /// Above the amounts.
+    QString amountsCaption;
     QString cashCaption;
     QString prepayCaption;
     QString loadCaption;
@@ -90,17 +92,17 @@ private:
                               .visible(currencies);
         Input& rate = field("exrate", "匯率NT$", cashin::exrate).mask("99999.9999").visible(currencies);
 
-        return Column{
-            Group{Form{{number_, date_, calendar},
-                       {Row{partyCode_, search}, Span{partyName, 2}},
-                       {field("getkey4", "帳款月份", cashin::monthsec), currency, rate},
-                       {Span{memo("remark", "備        註", {master, headerField(cashin::remark)}, 2), 5}}}},
-            Group{"本次收款", Form(3, {amount("getkey5", texts_.cashCaption, cashin::cashpay),
-                                       amount("getkey6", "期票金額", cashin::checkpay),
-                                       amount("getkey7", "折讓金額", cashin::dispay),
-                                       amount("getkey8", texts_.prepayCaption, cashin::prepay),
-                                       amount("getkey9", "退貨金額", cashin::backpay),
-                                       field("getkey10", "沖帳總計", cashin::totpay).mask(amountMask).readOnly()})}};
+        return Column{Group{Form{{number_, date_, calendar},
+                                 {Row{partyCode_, search}, Span{partyName, 2}},
+                                 {field("getkey4", "帳款月份", cashin::monthsec), currency, rate},
+                                 {Span{memo("remark", "備        註", {master, headerField(cashin::remark)}, 2), 5}}}},
+                      Group{texts_.amountsCaption,
+                            Form(3, {amount("getkey5", texts_.cashCaption, cashin::cashpay),
+                                     amount("getkey6", "期票金額", cashin::checkpay),
+                                     amount("getkey7", "折讓金額", cashin::dispay),
+                                     amount("getkey8", texts_.prepayCaption, cashin::prepay),
+                                     amount("getkey9", "退貨金額", cashin::backpay),
+                                     field("getkey10", "沖帳總計", cashin::totpay).mask(amountMask).readOnly()})}};
     }
 
     void addSettledColumns()
@@ -327,6 +329,7 @@ const WriteOffWindowTexts receiptWindow{.side = receipts(),
                                         .party = lookups::customer,
                                         .partySearch = "outpcsfmt",
                                         .partySearchTip = "客戶資料查詢",
+                                        .amountsCaption = "本次收款",
                                         .cashCaption = "本次收現",
                                         .prepayCaption = "預收金額",
                                         .loadCaption = "代入未沖",
@@ -351,6 +354,7 @@ const WriteOffWindowTexts paymentWindow{.side = payments(),
                                         .party = lookups::supplier,
                                         .partySearch = "supssfmt",
                                         .partySearchTip = "廠商資料查詢視窗",
+                                        .amountsCaption = "本次付款",
                                         .cashCaption = "本次付現",
                                         .prepayCaption = "預付金額",
                                         .loadCaption = "代入帳款",

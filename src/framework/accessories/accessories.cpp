@@ -3,14 +3,18 @@
 #include "core/files.h"
 #include "framework/controls/composites.h"
 #include "framework/window.h"
+#include "services/messages.h"
 
 #include <QCalendarWidget>
-#include <QDir>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStringTokenizer>
 #include <QTextBrowser>
+#include <QTextTable>
 
 namespace zf {
 namespace {
@@ -76,30 +80,104 @@ private:
     Calculator calculator_;
 };
 
-/// The topics are the files of assets/help, each headed by its title.
+/// The help is the user guide: each of its sections is a topic, and a section whose heading ends in an anchor
+/// (`## 銷貨單 <a id="CH13"></a>`) is the one that a window's help button names.
+struct HelpTopic {
+    QString anchor;
+    QString title;
+    QString text;
+};
+
+std::vector<HelpTopic> helpTopics()
+{
+    static const QRegularExpression anchor(R"re(\s*<a id="([^"]+)"></a>\s*$)re");
+    std::vector<HelpTopic> topics;
+    const auto guide = QString::fromUtf8(readFile(":/help/user-guide.md"));
+    for (const QStringView line : QStringTokenizer(guide, u'\n')) {
+        if (line.startsWith(u"## ") || topics.empty()) {
+            QString heading = line.toString();
+            const auto found = anchor.match(heading);
+            heading.chop(found.capturedLength());
+            const QString title = heading.sliced(heading.indexOf(u' ') + 1).trimmed();
+            topics.push_back({found.captured(1), title, "# " + title + '\n'});
+        } else {
+            topics.back().text.append(line).append(u'\n');
+        }
+    }
+    return topics;
+}
+
+/// Plain markdown gives each cell a box of its own.
+void tidyTables(const QTextDocument& page)
+{
+    for (QTextFrame* frame : page.rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame)) {
+            QTextTableFormat format = table->format();
+            format.setCellSpacing(0);
+            format.setBorderBrush(QColor(0xb8, 0xb8, 0xb8));
+            format.setCellPadding(4);
+            table->setFormat(format);
+        }
+    }
+}
+
 class HelpWindow : public Window {
 public:
     explicit HelpWindow(const Opening& opening)
-        : Window(opening, {.caption = "操作說明", .mode = Mode::Browse, .modal = false})
+        : Window(opening, {.caption = "操作說明", .mode = Mode::Browse, .modal = false}), topic_(opening.key)
     {
-        auto* topics = new QListWidget;
-        auto* page = new QTextBrowser;
-        page->setObjectName("topic");
-        topics->setFixedWidth(220);
-        connect(topics, &QListWidget::currentItemChanged, page,
-                [page](const QListWidgetItem* topic) { page->setMarkdown(topic->data(Qt::UserRole).toString()); });
-        for (const QFileInfo& file : QDir(":/help").entryInfoList({"*.md"})) {
-            const auto text = QString::fromUtf8(readFile(file.filePath()));
-            auto* topic = new QListWidgetItem(text.section(u'\n', 0, 0).remove(u'#').trimmed(), topics);
-            topic->setData(Qt::UserRole, text);
-            if (topics->count() == 1 || file.baseName().compare(opening.key, Qt::CaseInsensitive) == 0)
-                topics->setCurrentItem(topic);
-        }
+        contents_->setObjectName("contents");
+        contents_->setFixedWidth(220);
+        contents_->installEventFilter(this);
+        page_->setObjectName("topic");
+        page_->setOpenLinks(false);
+        connect(contents_, &QListWidget::currentRowChanged, page_, [this](int row) {
+            page_->setMarkdown(topics_[static_cast<std::size_t>(row)].text);
+            tidyTables(*page_->document());
+        });
+        connect(page_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { turnTo(link.fragment()); });
+        for (const HelpTopic& topic : topics_)
+            contents_->addItem(topic.title);
         setBody(
-            Column{Row{topics, Stretch{page}},
+            Column{Row{contents_, Stretch{page_}},
                    Row{Stretch{}, button("quitbtn", "離開", [this] { finish(); }).icon("cancel").key('C').cancels()}});
         resize(920, 620);
     }
+
+private:
+    void started() override
+    {
+        if (!turnTo(topic_) && !topic_.isEmpty())
+            msgbox("W說明裡沒有這一節:" + topic_);
+        contents_->setFocus();
+    }
+
+    /// The arrows choose the section and the page keys read on in it, so the hands stay where they are.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == contents_ && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<const QKeyEvent*>(event)->key();
+            if (key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
+                page_->verticalScrollBar()->triggerAction(key == Qt::Key_PageDown ? QScrollBar::SliderPageStepAdd
+                                                                                  : QScrollBar::SliderPageStepSub);
+                return true;
+            }
+        }
+        return Window::eventFilter(watched, event);
+    }
+
+    bool turnTo(const QString& anchor)
+    {
+        const auto found = std::ranges::find(topics_, anchor, &HelpTopic::anchor);
+        const bool known = !anchor.isEmpty() && found != topics_.end();
+        contents_->setCurrentRow(known ? static_cast<int>(found - topics_.begin()) : 0);
+        return known;
+    }
+
+    QString topic_;
+    std::vector<HelpTopic> topics_ = helpTopics();
+    QListWidget* contents_ = new QListWidget;
+    QTextBrowser* page_ = new QTextBrowser;
 };
 
 class PhotoWindow : public Window {
@@ -159,7 +237,7 @@ void registerAccessories()
 {
     registerWindow<CalendarWindow>("appcalendar");
     registerWindow<CalculatorWindow>("appcalculator");
-    registerWindow<HelpWindow>("apphelp");
+    registerWindow<HelpWindow>("apphelp", {.sample = [] { return Opening{.key = "CH13"}; }});
     registerWindow<PhotoWindow>("showphoto");
 }
 

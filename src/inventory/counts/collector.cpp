@@ -72,8 +72,9 @@ std::optional<QString> CollectorLayout::fault() const
 Reading readCollectorLine(const CollectorLayout& layout, const QString& line)
 {
     const QString read = big5::left(line, readWidth);
-    return {cut(read, layout.goods), layout.quantity.used ? quantityOf(cut(read, layout.quantity)) : Decimal(),
-            cut(read, layout.warehouse)};
+    // The import keeps three decimals of a reading.
+    const Decimal quantity = layout.quantity.used ? quantityOf(cut(read, layout.quantity)).rounded(3) : Decimal();
+    return {cut(read, layout.goods), quantity, cut(read, layout.warehouse)};
 }
 
 std::vector<Reading> readCollectorFile(const CollectorLayout& layout, const QString& path)

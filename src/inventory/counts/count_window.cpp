@@ -208,18 +208,7 @@ private:
 
         const Saved saved = store([this] { writeCount(master.current(), lines); });
         logOperation({caption(), key(), buttonName(Command::Save), saved == Saved::Yes ? "COMMIT" : "REVERT", "DBF"});
-        if (saved == Saved::KeyTaken)
-            return;
-        if (saved == Saved::Failed) {
-            wasNew ? discardEntry() : endEntry();
-            msgbox("S存檔不成功,請重存!");
-            return tellFailureReason();
-        }
-        setMode(Mode::Browse);
-        showRecord(key());
-        refresh();
-        if (wasNew && confirm("Y存檔完成,是否繼續"))
-            newRecord();
+        concludeSave(saved, wasNew);
     }
 
     void deleteRecord() override
@@ -229,11 +218,12 @@ private:
         if (!confirm("Y確定刪除本筆資料"))
             return;
         const QString number = key();
-        if (!tryTransaction([&] { eraseCount(number); })) {
+        const bool erased = tryTransaction([&] { eraseCount(number); });
+        moveOnAfterDelete(erased);
+        if (!erased) {
             msgbox("S存檔不成功,請重存!");
             tellFailureReason();
         }
-        moveOnAfterDelete(true);
     }
 
     void recordShown() override { lines.moveTo(0); }

@@ -8,7 +8,8 @@ namespace {
 class CountEditorWindow : public Window {
 public:
     CountEditorWindow(const Opening& opening, const LabelCountEditor& editor)
-        : Window(opening, {.caption = editor.caption}), rows_(opening.argumentAs<Records>().shape())
+        : Window(opening, {.caption = editor.caption}),
+          rows_(opening.argument.has_value() ? opening.argumentAs<Records>().shape() : editor.shape())
     {
         rows_.append(opening.argumentAs<Records>());
         rows_.moveTo(0);

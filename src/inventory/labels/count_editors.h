@@ -17,6 +17,8 @@ struct LabelCountEditor {
 
     QString name;
     QString caption;
+    /// Of the rows, when the editor is opened without any.
+    std::function<Shape()> shape;
     std::vector<Column> columns;
     QString okCaption;
     QString quitCaption;

@@ -185,6 +185,7 @@ void inventory::registerLabelPrints()
 {
     registerWindow(LabelCountEditor{.name = "plabbrog2",
                                     .caption = "貨品標籤列印",
+                                    .shape = labelShape,
                                     .columns = {{"列印數量", IntegerField{"nw", type::integer(4)}, "9999"},
                                                 {"貨品代號", goods::goodno},
                                                 {"貨品名稱", TextField{"goodname", type::text(40)}},
@@ -195,6 +196,7 @@ void inventory::registerLabelPrints()
     registerWindow(
         LabelCountEditor{.name = "plabbrog",
                          .caption = "貨品標籤列印",
+                         .shape = [] { return Shape(goods::table); },
                          .columns = {{"貨品代號", goods::goodno},
                                      {"貨品名稱", goods::goodname},
                                      {"張數", goods::cost, "999"},
@@ -207,6 +209,7 @@ void inventory::registerLabelPrints()
                          .looksUpGoods = true});
     registerWindow(LabelCountEditor{.name = "plabbroc",
                                     .caption = "客戶標籤列印",
+                                    .shape = [] { return Shape(ctm::table); },
                                     .columns = {{"客 戶 代 號", ctm::ctmno},
                                                 {"客       戶       名       稱", ctm::ctmname},
                                                 {"列印次數", ctm::credit, "999"},

@@ -184,10 +184,6 @@ private:
 
     void priceMatrixLines(const MatrixPick& pick)
     {
-        const auto addedNow = [&pick](const Record& row) {
-            return std::ranges::any_of(pick.lines,
-                                       [&](const auto& added) { return added.goodno == row[line::goodno].trimmed(); });
-        };
         Decimal amount, cost;
         for (Record& row : lines) {
             const Record goods = lookUp(goods::goodno, row[line::goodno]);
@@ -195,7 +191,7 @@ private:
                 .set(line::saleprice2, goods[goods::listprice]);
             priceLine(row, goods, quotationHistory);
             // The matrix's own price is for the goods of this round only, and comes before the discount and profit.
-            if (!pick.price.isZero() && addedNow(row))
+            if (!pick.price.isZero() && tools.raisedBy(pick, row))
                 row.set(line::saleprice, pick.price);
             row.set(line::discrate, discountOf(row).value_or(0));
             if (settings().flag(param::keepZeroDiscountAfterMatrix) == '0')

@@ -1,5 +1,6 @@
 #include "sales/slips/sales_slip.h"
 
+#include "core/big5.h"
 #include "services/look_up.h"
 #include "services/settings/settings.h"
 #include "trade/rules/settlement.h"
@@ -38,6 +39,9 @@ private:
     {
         // Rounded first, so that taking a slip back undoes exactly what saving it did.
         raiseOutstanding(header[outp::ctmno], header[outp::tamount].rounded() * sign);
+        // A slip that receipts have touched keeps its open rest true to its new total.
+        if (sign > 0 && !isBlank(db().find(outp::tradeno, header[outp::tradeno])[outp::clsmark]))
+            settle(outp::table, header[outp::tradeno], 0, 0);
     }
 };
 

@@ -140,14 +140,23 @@ struct Remark {
     FieldType type = line::rem.type;
 };
 
+struct RemarkDialog {
+    QString caption;
+    RemarkClose close;
+};
+
 class RemarkWindow : public Window {
 public:
-    RemarkWindow(const Opening& opening, const QString& caption) : Window(opening, likeOpener(opening, caption))
+    RemarkWindow(const Opening& opening, const RemarkDialog& dialog)
+        : Window(opening, likeOpener(opening, dialog.caption))
     {
         const auto remark = opening.argumentAs<Remark>();
         Input& text = input("stextbox1", "", {remark.type, remark.text}).phrases();
         const auto close = [this, &text] { focusPath().settleAnd([&] { finish(Outcome::chosen(text.text())); }); };
-        setBody(Row{text, button("quitbtn", "離開", close).icon("quit").key('C').confirms().cancels()});
+        Button& button = dialog.close == RemarkClose::Confirm
+                             ? this->button("okbtn", "確定", close).icon("ok").key('O')
+                             : this->button("quitbtn", "離開", close).icon("quit").key('C');
+        setBody(Row{text, button.confirms().cancels()});
     }
 };
 
@@ -181,9 +190,9 @@ void registerWindow(const RateDialog& dialog)
     registerDescribed<RateWindow>(dialog.name, dialog);
 }
 
-void registerRemarkDialog(const QString& name, const QString& caption)
+void registerRemarkDialog(const QString& name, const QString& caption, RemarkClose close)
 {
-    registerDescribed<RemarkWindow>(name, caption);
+    registerDescribed<RemarkWindow>(name, RemarkDialog{caption, close});
 }
 
 void editRemark(Window& opener, const QString& dialog, Record& line, const TextField& remark)

@@ -36,7 +36,9 @@ struct RateDialog {
 };
 void registerWindow(const RateDialog& dialog);
 
-void registerRemarkDialog(const QString& name, const QString& caption);
+/// Whether a remark editor's one button reads as leaving or as confirming. Either only closes it.
+enum class RemarkClose { Quit, Confirm };
+void registerRemarkDialog(const QString& name, const QString& caption, RemarkClose close = RemarkClose::Quit);
 /// Edits that field of the line in place. Outside an entry it only shows it.
 void editRemark(Window& opener, const QString& dialog, Record& line, const TextField& remark);
 

@@ -117,17 +117,7 @@ void DocumentWindow::saveRecord()
     const bool wasNew = mode() == Mode::New;
     const Saved saved = store([this] { kind.write(master.original(), header(), lines); });
     log(Command::Save, saved == Saved::Yes ? "COMMIT" : "REVERT");
-    if (saved == Saved::KeyTaken)
-        return;
-    if (saved == Saved::Failed) {
-        wasNew ? discardEntry() : endEntry();
-        return saySaveFailed();
-    }
-    setMode(Mode::Browse);
-    showRecord(key());
-    refresh();
-    if (wasNew && confirm("Y存檔完成,是否繼續"))
-        newRecord();
+    concludeSave(saved, wasNew);
 }
 
 void DocumentWindow::deleteRecord()

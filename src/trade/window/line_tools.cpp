@@ -13,13 +13,20 @@ bool hasGoods(const Record& row)
     return !isBlank(row[line::goodno]);
 }
 
+/// The line that a round's quantity of that code goes to: the first of the code (and of the price) that there is.
+auto mergeTarget(Records& lines, const QString& code, const MatrixPick& pick, LineTools::Merge merge)
+{
+    return std::ranges::find_if(lines, [&](const Record& row) {
+        return row[line::goodno].trimmed() == code &&
+               (merge == LineTools::Merge::ByCode || row[line::saleprice] == pick.price);
+    });
+}
+
 void addPick(Records& lines, const MatrixPick& pick, LineTools::Merge merge)
 {
     const bool priced = merge == LineTools::Merge::ByCodeAndPrice;
     for (const auto& [code, quantity] : pick.lines) {
-        const auto same = std::ranges::find_if(lines, [&](const Record& row) {
-            return row[line::goodno].trimmed() == code && (!priced || row[line::saleprice] == pick.price);
-        });
+        const auto same = mergeTarget(lines, code, pick, merge);
         if (same != lines.end())
             same->add(line::tradeqty, quantity);
         else
@@ -67,6 +74,15 @@ Button& LineTools::matrix(Merge merge, std::function<void(const MatrixPick&)> pr
             window_.refresh();
         }
     });
+}
+
+bool LineTools::raisedBy(const MatrixPick& pick, const Record& line) const
+{
+    const QString code = line[line::goodno].trimmed();
+    if (std::ranges::none_of(pick.lines, [&](const auto& picked) { return picked.goodno == code; }))
+        return false;
+    const auto target = mergeTarget(window_.lines, code, pick, Merge::ByCode);
+    return target != window_.lines.end() && &*target == &line;
 }
 
 bool LineTools::replaceLines(const Records& source, const QString& question)

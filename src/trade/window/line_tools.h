@@ -20,6 +20,9 @@ public:
     enum class Merge { ByCodeAndPrice, ByCode };
     /// `xbrowse1.scmdbtn6`: the size-colour matrix, again and again until it is quit. `price` runs after each round.
     Button& matrix(Merge merge, std::function<void(const MatrixPick&)> price);
+    /// Whether the round of a matrix merged by code added this line or raised its quantity. It adds to the first line
+    /// of a code only, so a later line of the same goods is none of its own.
+    bool raisedBy(const MatrixPick& pick, const Record& line) const;
 
     /// Puts another document's lines in place of these, and sums them. When there are lines with goods it first asks
     /// the question, and is false when the user says no.

@@ -1,0 +1,224 @@
+#include "admin/maintenance/backup.h"
+#include "admin/maintenance/upkeep.h"
+#include "core/files.h"
+#include "failing_disk.h"
+#include "sales/slips/sales_slip.h"
+#include "schema/data_folder.h"
+#include "schema/databases.h"
+#include "support/trading_firm.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+
+namespace zf::test {
+namespace {
+
+using Failure = FailingDisk::Failure;
+
+/// What a failed operation must leave exactly as it was.
+struct State {
+    QStringList rows;
+    QStringList files;
+    bool operator==(const State&) const = default;
+};
+
+class WriteFaults : public TradingFirm {
+protected:
+    /// Every row of every table, read afresh from the files as another workstation would.
+    QStringList rowsOfEveryTable() const
+    {
+        const auto database = openDatabases(path("data"));
+        QStringList rows;
+        for (const Schema& schema : schemas()) {
+            const Sql file = Sql::name(schema.name);
+            for (const Record& table : database->query("SELECT name AS [name:text] FROM" + file +
+                                                       ".sqlite_master WHERE type = 'table' ORDER BY name")) {
+                const QString name = table.at(0).toText();
+                // Quoted by SQLite, so that tables without declared types read as well.
+                QStringList columns;
+                for (const Record& column : database->query(
+                         Sql("SELECT name AS [name:text] FROM pragma_table_info(?, ?)", name, schema.nameText())))
+                    columns << "quote(" + Sql::name(column.at(0).toText().toStdString()).text() + ")";
+                for (const Record& row :
+                     database->query(Sql::trusted("SELECT " + columns.join(" || '|' || ") + " AS [row:text]") + "FROM" +
+                                     file + "." + Sql::name(name.toStdString()) + "ORDER BY rowid"))
+                    if (!unchecked.contains(schema.nameText() + "." + name))
+                        rows << schema.nameText() + "." + name + "|" + row.at(0).toText();
+            }
+        }
+        return rows;
+    }
+
+    /// The name and content of each file under the folders, sub-folders included.
+    QStringList filesUnder(const QStringList& folders) const
+    {
+        QStringList files;
+        for (const QString& folder : folders) {
+            QDirIterator each(path(folder), QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                              QDirIterator::Subdirectories);
+            while (each.hasNext()) {
+                const QFileInfo file(each.next());
+                QFile content(file.filePath());
+                const QByteArray hash = file.isDir() || !content.open(QIODevice::ReadOnly)
+                                            ? QByteArray("folder")
+                                            : QCryptographicHash::hash(content.readAll(), QCryptographicHash::Sha1);
+                files << QDir(path()).relativeFilePath(file.filePath()) + u' ' + hash.toHex();
+            }
+        }
+        files.sort();
+        return files;
+    }
+
+    QStringList settingsFiles() const
+    {
+        QStringList files;
+        for (const char* name : {Settings::fileName, Settings::keyFileName})
+            files << name + QString(" ") + (QFile::exists(path(name)) ? readFile(path(name)).toHex() : "none");
+        return files;
+    }
+
+    State state(const QStringList& folders) const
+    {
+        return {rowsOfEveryTable(), filesUnder(folders) + settingsFiles()};
+    }
+
+    /// Runs `operation` with the first write failing, then the second, and so on until it gets through, for both kinds
+    /// of failure, each after `prepare`. Each time it must say so (`failed` reads what it said) and leave the data, the
+    /// settings and the files under `folders` as they were.
+    void failEachWrite(const std::function<void()>& prepare, const std::function<void()>& operation,
+                       const std::function<bool()>& failed, const QStringList& folders = {})
+    {
+        for (const Failure failure : failures) {
+            prepare();
+            const State before = state(folders);
+            // Every write of a short operation, and then more and more sparsely through a long one.
+            for (int nth = 1;; nth += 1 + nth / 10) {
+                SCOPED_TRACE(QString("write %1 fails%2")
+                                 .arg(nth)
+                                 .arg(failure == Failure::Full ? ", and all after it" : "")
+                                 .toStdString());
+                bool madeToFail = false;
+                bool saidSo = false;
+                beforeEachTry();
+                {
+                    const FailingDisk disk(path(), nth, failure);
+                    operation();
+                    madeToFail = disk.failed();
+                    saidSo = failed();
+                }
+                if (!madeToFail || !saidSo)
+                    break;
+                const State after = state(folders);
+                ASSERT_THAT(after.rows, testing::ElementsAreArray(before.rows));
+                ASSERT_THAT(after.files, testing::ElementsAreArray(before.files));
+                ASSERT_LT(nth, 5000) << "the operation never gets through";
+            }
+            EXPECT_FALSE(failed()) << "it reported a failure with every write let through";
+            ASSERT_NE(state(folders), before) << "it did nothing";
+        }
+    }
+
+    std::vector<Failure> failures{Failure::Full, Failure::Broken};
+    /// Runs before each try, with the disk whole.
+    std::function<void()> beforeEachTry = [] {};
+    /// Tables whose rows may change although the operation failed.
+    QStringList unchecked;
+    /// What the last operation said; the clerk's answers don't count.
+    QStringList said;
+    int customers = 0;
+    void addCustomer() { db().insert(ctm::table, {{ctm::ctmno, QString("N%1").arg(++customers)}}); }
+};
+
+TEST_F(WriteFaults, ASaveThatCannotWriteThrowsAndStoresNothing)
+{
+    const Document slip = documentOf(salesSlips(), "C1", {{"A", 3, 100}, {"B", 2, 250}, {"A", 1, 90}});
+    std::optional<QString> error;
+    failEachWrite([] {},
+                  [&] {
+                      error.reset();
+                      try {
+                          salesSlips().save(slip);
+                      } catch (const Error& failure) {
+                          error = failure.message();
+                      }
+                  },
+                  [&] { return error.has_value(); });
+}
+
+TEST_F(WriteFaults, TheSlipWindowSaysSoAndStoresNothing)
+{
+    // The number that a failed save took is not given again; that is all it leaves.
+    unchecked = {"st.stseqno"};
+    open("output");
+    beforeEachTry = [&] {
+        // A slip that could not be saved is given up, unless it failed before its number was taken.
+        if (front().mode() != Mode::New) {
+            alt('A');
+            fill("ctmno", "C1");
+            fill("stno", "W1");
+            press(Qt::Key_F6);
+            enter("", "A", "3");
+        }
+    };
+    failEachWrite([&] { willAnswer(Answer::No); },
+                  [&] {
+                      press(Qt::Key_F3);
+                      said = messages();
+                  },
+                  [&] { return !said.isEmpty() && !said.contains("存檔完成,是否繼續"); });
+    EXPECT_THAT(said, ElementsAre("存檔完成,是否繼續"));
+    EXPECT_EQ(db().count(outp::table), 2);
+}
+
+class BackupFaults : public WriteFaults {
+protected:
+    BackupFaults()
+    {
+        addCustomer();
+        runCopy(backUpFolder, "data", "bak");
+    }
+
+    void runCopy(void (*copy)(const QString&, const QString&), const QString& from, const QString& to)
+    {
+        willAnswer(Answer::Yes);
+        copy(from, to);
+        said = messages();
+    }
+    bool saidOnly(const QString& done) const { return said.size() == 2 && said[1] != done; }
+};
+
+TEST_F(BackupFaults, ABackupThatCannotWriteLeavesTheEarlierOneWhole)
+{
+    failEachWrite([&] { addCustomer(); }, [&] { runCopy(backUpFolder, "data", "bak"); },
+                  [&] { return saidOnly("資料庫備份完成，請重新進入系統"); }, {"bak"});
+}
+
+TEST_F(BackupFaults, ARestoreThatCannotWriteLeavesDataSettingsAndBackupAlone)
+{
+    failEachWrite(
+        [&] {
+            addCustomer();
+            settings().update([&](Settings& s) { s.set(setting::companyName, QString::number(customers)); });
+        },
+        [&] { runCopy(restoreFolder, "bak", "data"); }, [&] { return saidOnly("資料庫還原成功，請重新進入系統"); },
+        {"bak"});
+}
+
+TEST_F(WriteFaults, AStructureUpdateThatCannotWriteThrowsAndLeavesTheDataAsItWas)
+{
+    std::optional<QString> error;
+    failEachWrite([] { db().execute("ALTER TABLE ctm DROP COLUMN tel2"); },
+                  [&] {
+                      error.reset();
+                      try {
+                          updateStructure("bak\\", [](int, int) {});
+                      } catch (const Error& failure) {
+                          error = failure.message();
+                      }
+                      notices();
+                  },
+                  [&] { return error.has_value(); });
+}
+
+} // namespace
+} // namespace zf::test
