@@ -67,6 +67,9 @@ TEST_F(PurchasePrint, TheMatrixGroupsByItemColourAndPriceAtThePrintsSeparator)
                 ElementsAre("A/BL|10|0|1|1", "A/RD|10|3|2|5", "A/RD|12|0|1|1"));
     EXPECT_EQ(grid.variable("lcFs1"), Value("M"));
     EXPECT_EQ(grid.variable("nTotm1"), Value(72));
+    // The tax stands between the amount and the total, so that the footer adds up.
+    EXPECT_THAT(grid.lines(), Contains(HasText("營 業 稅|4")));
+    EXPECT_THAT(grid.lines(), Contains(HasText("總    計|76")));
 
     const Printed& unpriced = preview("pinpcolor", number, true);
     EXPECT_EQ(unpriced.variable("nTotm1"), Value(0));
