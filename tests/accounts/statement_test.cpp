@@ -204,6 +204,7 @@ TEST_F(Statements, TheReceivableListsNegateReturnsAndMarkTheirState)
     EXPECT_THAT(textsOf(printed.last().rows, columns),
                 ElementsAre("S00002||500|500", "S00003||400|400", "S00004||50|50", "S00005||60|60",
                             "R0|退貨未沖|-10|10", "R1|退貨未沖|-20|20"));
+    EXPECT_THAT(printed.last().lines(), AllOf(Contains(endsAs("R1", "|-20")), Contains(endsAs("總計", "|980"))));
 }
 
 TEST_F(Statements, IdleCustomersComeLastUnlessTheirUserFieldLeavesThemOut)
