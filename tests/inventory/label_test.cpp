@@ -232,6 +232,16 @@ TEST_F(Labels, EachServiceMakesItsFileCallsOrCommandLine)
     EXPECT_THAT(messages(), ElementsAre("參數設定之條碼機名稱位設定!"));
 }
 
+TEST_F(Labels, ABarcodeCannotEndOrAddAPrinterCommand)
+{
+    settings().set(param::labelsCarryBarcode, '1');
+    settings().set(param::labelService, '4');
+    db().update(goods::table, {{goods::gbarcode, "47100\r\n^P999"}}, goods::goodno == "A");
+    printRange("A", "A");
+    click("okbtn");
+    EXPECT_THAT(devices.calls, testing::Contains("ezweb.dll:sendcommand|BA,24,126,2,4,58,0,1,47100^P999"));
+}
+
 TEST_F(Labels, ThePrintAndAdjustButtonsAskForTheirRights)
 {
     settings().set(param::loginRequired, '1');

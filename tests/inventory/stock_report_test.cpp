@@ -97,18 +97,26 @@ TEST_F(StockReport, ApparelStockPrintsAsASizeMatrixPerItemColourAndWarehouse)
 {
     settings().set(param::printWarehouseStockByColour, '1');
     sample::addRows(dgoods::table, {dgoods::stno, dgoods::goodno, dgoods::quantity},
-                    {{"W1", "T-WH-S", 2}, {"W1", "T-WH-M", 3}, {"W2", "T-WH-M", 4}, {"W1", "T-BK-M", 5}});
-    sample::addRows(goods::table, {goods::goodno}, {{"T-BK-M"}, {"T-WH-M"}, {"T-WH-S"}});
+                    {{"W1", "T-WH-S", 2},
+                     {"W1", "T-WH-M", 3},
+                     {"W2", "T-WH-M", 4},
+                     {"W1", "T-BK-M", 5},
+                     {"W1", "TSHIRT00001-BLU-S", 6},
+                     {"W1", "TSHIRT00001-BLUE2-S", 7}});
+    sample::addRows(goods::table, {goods::goodno},
+                    {{"T-BK-M"}, {"T-WH-M"}, {"T-WH-S"}, {"TSHIRT00001-BLU-S"}, {"TSHIRT00001-BLUE2-S"}});
     open("pdgqty");
     EXPECT_FALSE(isEnabled("列印重量") || isEnabled("不印小計"));
     fill("pchoice_w1.xbeginno", "T-BK-M");
     const Printed& matrix = preview();
     EXPECT_EQ(matrix.layout, "rpdgqtycolor");
     EXPECT_EQ(matrix.variable("lcFs1").toText() + matrix.variable("lcFs2").toText(), "MS");
-    EXPECT_THAT(textsOf(matrix.rows,
-                        {TextField{"citemno", type::text(31)}, dgoods::stno,
-                         DecimalField{"sizeq1", type::decimal(13, 3)}, DecimalField{"sizeq2", type::decimal(13, 3)}}),
-                ElementsAre("T-BK|W1|5|0", "T-WH|W1|3|2", "T-WH|W2|4|0"));
+    EXPECT_THAT(
+        textsOf(matrix.rows,
+                {TextField{"citemno", type::text(31)}, dgoods::stno, DecimalField{"sizeq1", type::decimal(13, 3)},
+                 DecimalField{"sizeq2", type::decimal(13, 3)}}),
+        // Items and colours that agree in their first fifteen characters stay apart.
+        ElementsAre("T-BK|W1|5|0", "T-WH|W1|3|2", "T-WH|W2|4|0", "TSHIRT00001-BLU|W1|0|6", "TSHIRT00001-BLUE2|W1|0|7"));
 }
 
 } // namespace
