@@ -182,6 +182,7 @@ TEST_F(CountWindow, ACollectorFileReplacesOrMergesAndAFaultyOneChangesNothing)
     import(good);
     EXPECT_THAT(messages(), ElementsAre("此盤點單已有資料,是否刪除重新抓入"));
     EXPECT_THAT(shownLines(), ElementsAre("B|W1|10|9|-1|200.00|1", "A|W1|100|7|-93|60.00|2", "B|W2|0|1|1|200.00|3"));
+    fillCell(0, "貨品代號", ""); // The later lines still hold goods.
     willAnswer(Answer::Yes);
     import(good);
     EXPECT_THAT(messages(), ElementsAre("此盤點單已有資料,是否刪除重新抓入"));
