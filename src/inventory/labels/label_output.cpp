@@ -269,7 +269,7 @@ void printBrother(const std::vector<Label>& labels)
 }
 
 struct LabelLibrary {
-    const char* file;
+    QString file;
     std::vector<QString> functions;
 };
 
@@ -301,13 +301,16 @@ Scriptable labelPrinterFunctions()
     const auto library = libraryOf(static_cast<LabelService>(settings().flag(param::labelService)));
     if (!library)
         return functions;
-    const std::shared_ptr<LabelDriver> printer = labelDevices().library(library->file);
+    // Loaded at the first call, so that a program that prints otherwise runs without the library.
+    const auto printer = std::make_shared<std::unique_ptr<LabelDriver>>();
     for (const QString& function : library->functions) {
-        const Procedure call = [printer, function](const Arguments& arguments) {
+        const Procedure call = [printer, file = library->file, function](const Arguments& arguments) {
             QVariantList passed;
             for (const Value& argument : arguments)
                 passed << (argument.isNumber() ? QVariant(argument.toInteger()) : QVariant(argument.toText()));
-            printer->call(function, passed);
+            if (!*printer)
+                *printer = labelDevices().library(file);
+            (*printer)->call(function, passed);
             return Value();
         };
         functions.methods[function.toLower()] = call;

@@ -14,7 +14,7 @@ Shape labelShape();
 void printLabels(const Records& labels);
 
 /// The functions of the chosen label printer's library, by their names, for the firm's own label program; none for a
-/// service without a library. Throws Error for the user when the library is not installed.
+/// service without a library. A call throws Error for the user when the library is not installed.
 Scriptable labelPrinterFunctions();
 
 /// The label services that the firm may choose.
