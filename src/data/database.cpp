@@ -150,9 +150,10 @@ struct Database::Connection {
     {
         names << name;
         paths << path;
-        // WAL neither commits several files atomically nor works in a shared folder.
+        // WAL neither commits several files atomically nor works in a shared folder. The default cache of 2 MB holds
+        // too few of the index pages of years of documents; SQLite drops it whenever another workstation writes.
         configure(QString("PRAGMA %1.journal_mode = DELETE; PRAGMA %1.synchronous = FULL;"
-                          "SELECT count(*) FROM %1.sqlite_master")
+                          "PRAGMA %1.cache_size = -32768; SELECT count(*) FROM %1.sqlite_master")
                       .arg(Sql::name(name.toStdString()).text()),
                   path);
     }

@@ -1,6 +1,7 @@
 #include "purchasing/purchase_documents.h"
 
 #include "services/settings/settings.h"
+#include "trade/rules/settlement.h"
 #include "trade/rules/stock.h"
 
 namespace zf {
@@ -78,6 +79,12 @@ private:
             }
         }
         noteLastMovement(goods::lastin, code, header[inp::tradedate]);
+    }
+
+    void moveBalances(const Record& header, int sign) const override
+    {
+        if (sign > 0)
+            resettle(inp::table, header[inp::tradeno]);
     }
 
     // It takes back the value that the stored purchase put in, so that saving it again unchanged keeps the cost.

@@ -65,6 +65,8 @@ TEST_F(WriteOffPrint, TheCheckRebuildsWhatTheLinesSettledInItsRanges)
     fill("pchoice_x1.xendno", "S00002");
     click("okbtn");
     EXPECT_THAT(messages(), ElementsAre("存檔完畢!"));
+    EXPECT_THAT(notices(), ElementsAre("檢核 銷貨單號S00001", "檢核 銷貨單號S00002", "銷貨單檢核完畢", "銷退單號R1",
+                                       "銷退單檢核完畢"));
     EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::moneypay, outp::discount}),
                 ElementsAre("S00001|150|0", "S00002|200|0", "S00003|999|9"));
     EXPECT_THAT(stored(outback::table, {outback::tradeno, outback::paymark}), ElementsAre("R1|2", "R2|1"));

@@ -88,7 +88,7 @@ protected:
     void failEachWrite(const std::function<void()>& prepare, const std::function<void()>& operation,
                        const std::function<bool()>& failed, const QStringList& folders = {})
     {
-        for (const Failure failure : failures) {
+        for (const Failure failure : {Failure::Full, Failure::Broken}) {
             prepare();
             const State before = state(folders);
             // Every write of a short operation, and then more and more sparsely through a long one.
@@ -118,7 +118,6 @@ protected:
         }
     }
 
-    std::vector<Failure> failures{Failure::Full, Failure::Broken};
     /// Runs before each try, with the disk whole.
     std::function<void()> beforeEachTry = [] {};
     /// Tables whose rows may change although the operation failed.

@@ -1,4 +1,5 @@
 #include "purchasing/purchase_test.h"
+#include "trade/rules/settlement.h"
 
 namespace zf::test {
 namespace {
@@ -89,6 +90,25 @@ TEST_F(PurchaseRules, WithoutTheRestoreAnEditMovesOnlyStock)
     EXPECT_EQ(costOf("A"), "11");
     EXPECT_THAT(totalStock(), ElementsAre("A|14", "B|10"));
     EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10", "W2|A|4"));
+}
+
+TEST_F(PurchaseRules, AnEditKeepsTheOpenRestOfAPurchaseThatPaymentsTouched)
+{
+    const QString paid = buy({{"A", 10, 100}}), fresh = buy({{"A", 1, 100}});
+    db().transaction([&] { settle(inp::table, paid, 500, 0); });
+    for (const QString& number : {paid, fresh}) {
+        Document purchase = purchases().read(number);
+        purchase.lines[0].add(line::tradeqty, 10);
+        purchases().save(purchase);
+    }
+
+    const Record edited = purchases().read(paid).header;
+    EXPECT_EQ(edited[inp::tamount], 2100);
+    EXPECT_EQ(edited[inp::unpay], 1600);
+    EXPECT_EQ(edited[inp::clsmark], "N");
+    const Record untouched = purchases().read(fresh).header;
+    EXPECT_EQ(untouched[inp::unpay], 0);
+    EXPECT_EQ(untouched[inp::clsmark], "");
 }
 
 TEST_F(PurchaseRules, LinesAreRenumberedAndTheirTaxesAddUpToTheHeaders)

@@ -34,7 +34,7 @@ TEST_F(StartUp, AnEmptyFolderLandsOnTheLauncherAndOnlyTheExitEndsIt)
     QDir(path()).removeRecursively();
     start();
     EXPECT_EQ(frontName(), "funstga8x6");
-    EXPECT_EQ(mainWindow()->windowTitle(), "公司名稱:我的公司   軟體版本:V08.01.0065(進銷存會計系統)");
+    EXPECT_EQ(mainWindow()->windowTitle(), "公司名稱:我的公司   軟體版本:V08.01.0066(進銷存會計系統)");
     EXPECT_EQ(menuBar().actions().size(), 17);
     EXPECT_TRUE(QFile::exists(path("prg/scr_funstga.prg")));
 
@@ -121,7 +121,7 @@ TEST_F(StartUp, ANewVersionIsRecordedOnlyOnceTheStructureIsCurrent)
     start();
     buildDatabases(db());
     EXPECT_EQ(opened(), "autondx");
-    EXPECT_THAT(messages(), ElementsAre(versionQuestion, "版本已更新為08.01.0065"));
+    EXPECT_THAT(messages(), ElementsAre(versionQuestion, "版本已更新為08.01.0066"));
     click("結束");
     start();
     EXPECT_EQ(frontName(), "funstga8x6");

@@ -216,14 +216,20 @@ Milliseconds openAndClose(const QString& name)
     return timed(5, [&] { shown(name)->finish(); });
 }
 
+/// Back over the slips that saveSlip() left, so that both firms step over slips of the same lines.
 Milliseconds navigatorStep()
 {
     const auto window = shown("output");
-    auto* next = dynamic_cast<Button*>(window->findControl("nextbtn"));
-    if (next == nullptr)
-        throw Error("the slip window has no nextbtn");
-    const Milliseconds time = timed(9, [&] {
-        next->press();
+    const auto button = [&](const QString& name) {
+        auto* found = dynamic_cast<Button*>(window->findControl(name));
+        if (found == nullptr)
+            throw Error("the slip window has no " + name);
+        return found;
+    };
+    button("endbtn")->press();
+    Button* back = button("backbtn");
+    const Milliseconds time = timed(5, [&] {
+        back->press();
         letWindowsPaint();
     });
     window->finish();
@@ -281,21 +287,21 @@ FirmFigures measureFirm()
 
     const QDate last = workingDate().addDays(-1);
     const QDate yearAgo = last.addYears(-1).addDays(1);
-    figures.yearByGoods = timed(1, [&] { goodsTotals({.period = {yearAgo, last}}); });
+    const Bounds everything{QString(), QString("~")};
+    const GoodsTotalsAsked year{{yearAgo, last}, everything, everything, everything};
+    figures.yearByGoods = timed(1, [&] { goodsTotals(year); });
     figures.yearByGoodsBare = barePass(Sql(
         "SELECT opitem.goodno, sum(tradeqty) AS [q:decimal], sum(saleprice) AS [p:decimal] FROM opitem JOIN outp ON "
         "outp.tradeno = opitem.tradeno WHERE outp.tradedate BETWEEN ? AND ? GROUP BY opitem.goodno",
         yearAgo, last));
     const QString month = accountMonth(31, last.addMonths(-1));
     figures.monthStatements = monthStatements(month);
-    figures.monthStatementsBare =
-        barePass("SELECT ctmno, tradeno, tamount, moneypay, discount, monthsec FROM outp ORDER BY ctmno, tradeno") +
-        barePass("SELECT ctmno, tradeno, tamount, monthsec FROM outback ORDER BY ctmno, tradeno");
+    figures.monthStatementsBare = barePass("SELECT * FROM outp ORDER BY ctmno, tradeno") +
+                                  barePass("SELECT * FROM outback ORDER BY ctmno, tradeno");
     figures.recount = timed(1, [] { db().transaction(recountStock); });
     const Sql moved = movements(ownStockMovements());
     figures.recountBare =
-        barePass("SELECT stno, goodno, sum(tradeqty) AS [q:decimal] FROM" + moved + "GROUP BY stno, goodno") +
-        barePass("SELECT goodno, sum(tradeqty) AS [q:decimal] FROM" + moved + "GROUP BY goodno");
+        barePass("SELECT stno, goodno, sum(tradeqty) AS [q:decimal] FROM" + moved + "GROUP BY stno, goodno");
     return figures;
 }
 
@@ -404,8 +410,9 @@ Milliseconds saveWaitDuringReports(const QString& folder)
     const QDate last = workingDate().addDays(-1);
     QElapsedTimer timer;
     timer.start();
+    const Bounds everything{QString(), QString("~")};
     while (timer.elapsed() < 5000) {
-        goodsTotals({.period = {last.addYears(-1).addDays(1), last}});
+        goodsTotals({{last.addYears(-1).addDays(1), last}, everything, everything, everything});
         monthStatements(accountMonth(31, last.addMonths(-1)));
     }
     saver.waitForFinished(60'000);

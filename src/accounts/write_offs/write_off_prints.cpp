@@ -44,6 +44,7 @@ struct CheckWindowTexts {
     Lookup returned;
     QString checking;
     QString documentsChecked;
+    QString returning;
     QString returnsChecked;
 };
 
@@ -80,7 +81,10 @@ private:
                                           [this](const QString& number) { msgbox("C" + texts_.checking + number); });
                 });
                 msgbox("C" + texts_.documentsChecked);
-                write(1, [&] { rebuildOffsetMarks(texts_.side, padded(returns_.from), padded(returns_.to)); });
+                write(1, [&] {
+                    rebuildOffsetMarks(texts_.side, padded(returns_.from), padded(returns_.to),
+                                       [this](const QString& number) { msgbox("C" + texts_.returning + number); });
+                });
                 if (!texts_.returnsChecked.isEmpty())
                     msgbox("C" + texts_.returnsChecked);
                 if (flags != "11")
@@ -120,6 +124,7 @@ const CheckWindowTexts receiptCheck{.side = receipts(),
                                     .returned = {outback::tradeno, "seekoutpback"},
                                     .checking = "檢核 銷貨單號",
                                     .documentsChecked = "銷貨單檢核完畢",
+                                    .returning = "銷退單號",
                                     .returnsChecked = "銷退單檢核完畢"};
 const CheckWindowTexts paymentCheck{.side = payments(),
                                     .caption = "廠商應付沖帳檢核",
@@ -128,7 +133,8 @@ const CheckWindowTexts paymentCheck{.side = payments(),
                                     .returnRange = "進退單號 從",
                                     .returned = {inpback::tradeno, "seekibp"},
                                     .checking = "檢核 進貨單號",
-                                    .documentsChecked = "進貨單檢核完畢"};
+                                    .documentsChecked = "進貨單檢核完畢",
+                                    .returning = "進退單號"};
 
 Registration firstWriteOff(const Table& headers)
 {

@@ -156,15 +156,20 @@ void rebuildSettledAmounts(const WriteOffSide& side, const QString& firstDocumen
     }
 }
 
-void rebuildOffsetMarks(const WriteOffSide& side, const QString& firstReturn, const QString& lastReturn)
+void rebuildOffsetMarks(const WriteOffSide& side, const QString& firstReturn, const QString& lastReturn,
+                        const std::function<void(const QString&)>& checking)
 {
     const Table& returns = side.returns;
     const Table& offset = *side.offset.table;
+    const Records lines = db().query(
+        Sql("SELECT") + offset[cashtrb::tradeno] + "FROM" + offset +
+        where(between(offset[cashtrb::tradeno], firstReturn, lastReturn) && offset[cashtrb::cashmark] == true) +
+        "ORDER BY" + offset[cashtrb::tradeno]);
     db().update(returns, {{returns[outback::paymark], 1}}, between(returns[head::tradeno], firstReturn, lastReturn));
-    const Sql offsetSomewhere = Sql(returns[head::tradeno]) + "IN (SELECT" + offset[cashtrb::tradeno] + "FROM" +
-                                offset + where(offset[cashtrb::cashmark] == true) + ")";
-    db().update(returns, {{returns[outback::paymark], 2}},
-                between(returns[head::tradeno], firstReturn, lastReturn) && offsetSomewhere);
+    for (const Record& line : lines) {
+        checking(line[cashtrb::tradeno]);
+        db().update(returns, {{returns[outback::paymark], 2}}, returns[head::tradeno] == line[cashtrb::tradeno]);
+    }
 }
 
 } // namespace zf

@@ -33,7 +33,8 @@ Report writeOffVoucher(const WriteOffPrintTexts& texts, const QString& number);
 /// The documents' `moneypay` and `discount`. `checking` hears each document's number.
 void rebuildSettledAmounts(const WriteOffSide& side, const QString& first, const QString& last,
                            const std::function<void(const QString&)>& checking);
-/// The returns' `paymark`.
-void rebuildOffsetMarks(const WriteOffSide& side, const QString& first, const QString& last);
+/// The returns' `paymark`. `checking` hears the number of each offset line.
+void rebuildOffsetMarks(const WriteOffSide& side, const QString& first, const QString& last,
+                        const std::function<void(const QString&)>& checking);
 
 } // namespace zf

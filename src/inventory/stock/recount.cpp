@@ -4,6 +4,8 @@
 #include "schema/consignment_tables.h"
 #include "schema/master_tables.h"
 
+#include <map>
+
 namespace zf {
 
 MovementQuery ownStockMovements()
@@ -24,10 +26,13 @@ void recountStock()
                                     {dgoods::goodno, row[dgoods::goodno]},
                                     {dgoods::quantity, row[dgoods::quantity]}});
 
+    // A goods item's stock is the sum over its warehouses: one reading of the years of lines serves both.
+    std::map<QString, Decimal> totals;
+    for (const Record& row : byWarehouse)
+        totals[row[dgoods::goodno]] += row[dgoods::quantity];
     db().update(goods::table, {{goods::quantity, 0}}, {});
-    for (const Record& row : db().query("SELECT goodno, sum(tradeqty) AS [quantity:decimal] FROM" + moved +
-                                        "GROUP BY goodno ORDER BY goodno"))
-        db().update(goods::table, {{goods::quantity, row[goods::quantity]}}, goods::goodno == row[goods::goodno]);
+    for (const auto& [code, quantity] : totals)
+        db().update(goods::table, {{goods::quantity, quantity}}, goods::goodno == code);
 }
 
 void recountConsignmentStock()

@@ -39,9 +39,8 @@ private:
     {
         // Rounded first, so that taking a slip back undoes exactly what saving it did.
         raiseOutstanding(header[outp::ctmno], header[outp::tamount].rounded() * sign);
-        // A slip that receipts have touched keeps its open rest true to its new total.
-        if (sign > 0 && !isBlank(db().find(outp::tradeno, header[outp::tradeno])[outp::clsmark]))
-            settle(outp::table, header[outp::tradeno], 0, 0);
+        if (sign > 0)
+            resettle(outp::table, header[outp::tradeno]);
     }
 };
 

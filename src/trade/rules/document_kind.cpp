@@ -165,14 +165,12 @@ QString DocumentKind::save(Document document) const
 {
     auto& [header, lines] = document;
     complete(header, lines);
-    // The number is taken in the same transaction, so that a failed save leaves the counter as it was.
-    db().transaction([&] {
-        if (header[key()].isEmpty())
-            header.set(key(), Numbering(is.numbering).next(header[is.date], Draw::Take));
-        if (header[key()].isEmpty())
-            throw Error("單號不可為空白");
-        write(storedHeader(header), header, lines);
-    });
+    if (header[key()].isEmpty())
+        header.set(key(), Numbering(is.numbering).next(header[is.date], Draw::Take));
+    if (header[key()].isEmpty())
+        throw Error("單號不可為空白");
+
+    db().transaction([&] { write(storedHeader(header), header, lines); });
     return header[key()];
 }
 

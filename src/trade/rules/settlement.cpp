@@ -85,6 +85,12 @@ Record settle(const Table& documents, const QString& number, Decimal paid, Decim
     return settled;
 }
 
+void resettle(const Table& documents, const QString& number)
+{
+    if (!isBlank(db().find(documents[head::tradeno], number)[head::clsmark]))
+        settle(documents, number, 0, 0);
+}
+
 void raiseOutstanding(const QString& customer, Decimal amount)
 {
     db().add(ctm::usecredit, amount, ctm::ctmno == customer);

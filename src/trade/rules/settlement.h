@@ -17,6 +17,9 @@ Decimal openAmount(const Record& document);
 /// brings its `unpay` and `clsmark` up to date. Inside a transaction. Returns the document as it now is; one that is
 /// not on file is left alone.
 Record settle(const Table& documents, const QString& number, Decimal paid, Decimal allowance);
+/// After an edit of a stored sales slip or purchase: one that write-offs have touched keeps its `unpay` and `clsmark`
+/// true to its new total. Inside a transaction.
+void resettle(const Table& documents, const QString& number);
 
 /// Raises the customer's `usecredit`. Inside a transaction.
 void raiseOutstanding(const QString& customer, Decimal amount);
