@@ -8,6 +8,7 @@
 namespace zf::test {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 
 /// C1 brings forward 50 of April less an open return of 10, settles S00001 in May, returns 20 in May and buys 60 in
@@ -185,6 +186,11 @@ TEST_F(Statements, TheReceivableListsNegateReturnsAndMarkTheirState)
     EXPECT_THAT(printed.last().document.unsetNames, IsEmpty());
     EXPECT_THAT(textsOf(printed.last().rows, columns),
                 ElementsAre("S00002||500|500", "S00003||400|400", "R1|退貨未沖|-20|20"));
+    // The printed total of a return counts against the customer, as its amount does.
+    const auto endsAs = [](const QString& head, const QString& total) {
+        return testing::Truly([=](const QString& line) { return line.contains(head) && line.endsWith(total); });
+    };
+    EXPECT_THAT(printed.last().lines(), AllOf(Contains(endsAs("R1", "|-20")), Contains(endsAs("總計", "|880"))));
 
     open("ptctmde2");
     click("opkey1/已沖");
@@ -198,6 +204,7 @@ TEST_F(Statements, TheReceivableListsNegateReturnsAndMarkTheirState)
     EXPECT_THAT(textsOf(printed.last().rows, columns),
                 ElementsAre("S00002||500|500", "S00003||400|400", "S00004||50|50", "S00005||60|60",
                             "R0|退貨未沖|-10|10", "R1|退貨未沖|-20|20"));
+    EXPECT_THAT(printed.last().lines(), AllOf(Contains(endsAs("R1", "|-20")), Contains(endsAs("總計", "|980"))));
 }
 
 TEST_F(Statements, IdleCustomersComeLastUnlessTheirUserFieldLeavesThemOut)

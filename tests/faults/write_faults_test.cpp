@@ -130,6 +130,8 @@ protected:
 
 TEST_F(WriteFaults, ASaveThatCannotWriteThrowsAndStoresNothing)
 {
+    // As in the window, a number that a failed save took stays used.
+    unchecked = {"st.stseqno"};
     const Document slip = documentOf(salesSlips(), "C1", {{"A", 3, 100}, {"B", 2, 250}, {"A", 1, 90}});
     std::optional<QString> error;
     failEachWrite([] {},

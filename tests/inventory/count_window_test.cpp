@@ -133,9 +133,13 @@ TEST_F(CountWindow, AWarehouseOrTheBatchPickerFillsTheSheetWithItsWarehouse)
 {
     startCount();
     enter("A", "W1", "", "90");
-    willAnswer(Answer::No);
+    click("xbrowse1.scmdbtn1");
+    enter("B", "W1", "", "5");
+    fillCell(0, "貨品代號", "");
+    willAnswer(Answer::No); // A blank first line does not make the typed ones free to go.
     click("scmdbtn2");
     EXPECT_THAT(messages(), ElementsAre("此盤點單已有資料,是否刪除重新抓入"));
+    EXPECT_THAT(rows({"貨品代號"}), ElementsAre("", "B"));
     willAnswer(Answer::Yes);
     click("scmdbtn2");
     EXPECT_THAT(messages(), ElementsAre("此盤點單已有資料,是否刪除重新抓入"));
@@ -178,6 +182,7 @@ TEST_F(CountWindow, ACollectorFileReplacesOrMergesAndAFaultyOneChangesNothing)
     import(good);
     EXPECT_THAT(messages(), ElementsAre("此盤點單已有資料,是否刪除重新抓入"));
     EXPECT_THAT(shownLines(), ElementsAre("B|W1|10|9|-1|200.00|1", "A|W1|100|7|-93|60.00|2", "B|W2|0|1|1|200.00|3"));
+    fillCell(0, "貨品代號", ""); // The later lines still hold goods.
     willAnswer(Answer::Yes);
     import(good);
     EXPECT_THAT(messages(), ElementsAre("此盤點單已有資料,是否刪除重新抓入"));

@@ -263,9 +263,13 @@ TEST_F(Labels, TheFirmsOwnLabelProgramsRunWithTheirVariables)
     open("plabelg2");
     click("scmdbtn1");
     EXPECT_THAT(messages(), ElementsAre("程序檔:prg\\plabelset 未建立!"));
-    writeProgram("plabelset", "msgbox('S' + nSertype + ' ' + cBarcode_Printer_name + ' ' + nPcount);");
+    writeProgram("plabelset", "msgbox('S' + nSertype + ' ' + cBarcode_Printer_name + ' ' + nPcount);"
+                              "openport(cBarcode_Printer_name); printlabel('1', '' + nPcount); closeport();");
     click("scmdbtn1");
     EXPECT_THAT(messages(), ElementsAre("7 TTP-244 1"));
+    // The printer's library is the program's to call.
+    EXPECT_THAT(devices.calls,
+                ElementsAre("tsclib.dll:openport|TTP-244", "tsclib.dll:printlabel|1|1", "tsclib.dll:closeport"));
     click("scmdbtn4");
 
     settings().set(setting::companyName, "青禾織坊");

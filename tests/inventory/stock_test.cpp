@@ -150,6 +150,7 @@ TEST_F(StockMovements, TheSummaryOpensWithEarlierLinesAndClosesWithThePeriods)
     save(purchaseReturns(), "V1", next, "W2", "A", 4);
     save(salesReturns(), "C1", next, "W1", "A", 2);
     save(purchases(), "V1", next.addDays(9), "W1", "B", 1);
+    document(outp::table, opitem::table, "S3", next, "W1", "A", -1, -1); // A sale taken back by a line of its own
     const auto summary = [next](ZeroRows zeroRows) {
         return textsOf(movementSummary(next, next.addDays(1), Sql(), zeroRows),
                        {opitem::goodno, DecimalField{"tradeqty", type::decimal(14, 4)},
@@ -157,10 +158,10 @@ TEST_F(StockMovements, TheSummaryOpensWithEarlierLinesAndClosesWithThePeriods)
                         DecimalField{"qty3", type::decimal(14, 4)}, DecimalField{"qty4", type::decimal(14, 4)},
                         DecimalField{"qty5", type::decimal(14, 4)}});
     };
-    EXPECT_THAT(summary(ZeroRows::Shown), ElementsAre("A|-3|0|2|20|4|15"));
+    EXPECT_THAT(summary(ZeroRows::Shown), ElementsAre("A|-3|-1|2|20|4|16"));
     document(outp::table, opitem::table, "S2", today(), "W1", "B", 0, 0);
-    EXPECT_THAT(summary(ZeroRows::Shown), ElementsAre("A|-3|0|2|20|4|15", "B|0|0|0|0|0|0"));
-    EXPECT_THAT(summary(ZeroRows::AllZeroDropped), ElementsAre("A|-3|0|2|20|4|15"));
+    EXPECT_THAT(summary(ZeroRows::Shown), ElementsAre("A|-3|-1|2|20|4|16", "B|0|0|0|0|0|0"));
+    EXPECT_THAT(summary(ZeroRows::AllZeroDropped), ElementsAre("A|-3|-1|2|20|4|16"));
 }
 
 } // namespace

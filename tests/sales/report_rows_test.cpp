@@ -245,6 +245,17 @@ TEST_F(ReportRows, GoodsTotalsNetTheReturnsAndRankThem)
     EXPECT_TRUE(goodsTotals(asked).empty());
 }
 
+TEST_F(ReportRows, GoodsTotalsOfAYearReadInPartsStandAsOneReadingWould)
+{
+    // C2's line comes first by date, C1's first by customer, which is the order that the rows keep.
+    sellOn({2024, 1, 5}, "C2", {{"A", 1, 100}});
+    sellOn({2024, 5, 20}, "C1", {{"A", 2, 100}, {"B", 1, 250}});
+    sellOn({2024, 12, 31}, "C2", {{"B", 3, 250}});
+    const GoodsTotalsAsked year{days({2024, 1, 1}, {2024, 12, 31}), all(), all(), all()};
+    EXPECT_THAT(textsOf(goodsTotals(year), {line::goodno, line::tradeqty, opitem::ctmno}),
+                ElementsAre("A|3|C1", "B|4|C1"));
+}
+
 TEST_F(ReportRows, AtCostEachWarehouseValuesItsNetQuantity)
 {
     sellOn(today(), "C1", {{"A", 3, 100}, {"B", 1, 250}});

@@ -44,7 +44,8 @@ namespace {
 
 using Milliseconds = double;
 
-/// The median of several runs, so that one slow disk flush does not decide.
+/// The fastest of several runs: what other programs on the machine add to one of them is noise, and it would fall on
+/// the two firms unevenly.
 Milliseconds timed(int runs, const std::function<void()>& work)
 {
     std::vector<Milliseconds> times;
@@ -54,8 +55,7 @@ Milliseconds timed(int runs, const std::function<void()>& work)
         work();
         times.push_back(static_cast<Milliseconds>(timer.nsecsElapsed()) / 1e6);
     }
-    std::ranges::sort(times);
-    return times[times.size() / 2];
+    return std::ranges::min(times);
 }
 
 void letWindowsPaint()
@@ -329,8 +329,7 @@ Milliseconds childTime(const QStringList& arguments)
     std::vector<Milliseconds> times;
     for (int run = 0; run < 5; ++run)
         times.push_back(runChild(arguments).first);
-    std::ranges::sort(times);
-    return times[times.size() / 2];
+    return std::ranges::min(times);
 }
 
 /// The role: start the program in the folder and end at once when its launcher is shown.

@@ -85,7 +85,7 @@ private:
                 msgbox("W程序檔:prg\\plabelset 未建立!");
                 return;
             }
-            runProgramOver(program, {.variables = programVariables()});
+            runProgramOver(program, {.variables = programVariables()}, labelPrinterFunctions());
             return;
         }
 

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <optional>
+
 namespace zf {
 namespace {
 
@@ -266,7 +268,56 @@ void printBrother(const std::vector<Label>& labels)
     designer->call("Close");
 }
 
+struct LabelLibrary {
+    QString file;
+    std::vector<QString> functions;
+};
+
+std::optional<LabelLibrary> libraryOf(LabelService service)
+{
+    switch (service) {
+    case LabelService::Argox:
+        return LabelLibrary{"WINPPLA.dll",
+                            {"A_CreatePrn", "A_Prn_Text_TrueType", "A_Prn_Text_TrueType_W", "A_Prn_Text",
+                             "A_Prn_Barcode", "A_Get_Graphic", "A_Set_Darkness", "A_Print_Out", "A_ClosePrn"}};
+    case LabelService::Godex:
+        return LabelLibrary{"ezweb.dll",
+                            {"openport", "beginjob", "sendcommand", "intloadimage", "extloadimage", "closeport",
+                             "endjob", "getjobcount", "ecTextOut", "ectextoutr", "ectextdownload", "putimage",
+                             "downloadimage", "ectextoutfine"}};
+    case LabelService::Tsc:
+        return LabelLibrary{"tsclib.dll",
+                            {"openport", "closeport", "sendcommand", "setup", "downloadpcx", "barcode", "printerfont",
+                             "clearbuffer", "printlabel", "formfeed", "nobackfeed", "windowsfont"}};
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
+
+Scriptable labelPrinterFunctions()
+{
+    Scriptable functions;
+    const auto library = libraryOf(static_cast<LabelService>(settings().flag(param::labelService)));
+    if (!library)
+        return functions;
+    // Loaded at the first call, so that a program that prints otherwise runs without the library.
+    const auto printer = std::make_shared<std::unique_ptr<LabelDriver>>();
+    for (const QString& function : library->functions) {
+        const Procedure call = [printer, file = library->file, function](const Arguments& arguments) {
+            QVariantList passed;
+            for (const Value& argument : arguments)
+                passed << (argument.isNumber() ? QVariant(argument.toInteger()) : QVariant(argument.toText()));
+            if (!*printer)
+                *printer = labelDevices().library(file);
+            (*printer)->call(function, passed);
+            return Value();
+        };
+        functions.methods[function.toLower()] = call;
+        functions.methods[function] = call;
+    }
+    return functions;
+}
 
 Shape labelShape()
 {

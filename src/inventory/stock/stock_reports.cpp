@@ -29,6 +29,11 @@ QString textOf(Movement kind)
     return {};
 }
 
+bool leavesStock(Movement kind)
+{
+    return kind == Movement::Sale || kind == Movement::PurchaseReturn;
+}
+
 bool fromSupplier(Movement kind)
 {
     return kind == Movement::Purchase || kind == Movement::PurchaseReturn;
@@ -178,8 +183,8 @@ Records movementSummary(QDate from, QDate to, const Sql& goods, ZeroRows zeroRow
         const auto kind = static_cast<Movement>(line.value("kind").toInteger());
         if (line[opitem::tradedate] < from)
             row.add(opening, quantity);
-        else
-            row.add(columnOf(kind), quantity.abs() == quantity ? quantity : -quantity);
+        else // The line's own quantity, so that a line taken back with a negative one lowers its column.
+            row.add(columnOf(kind), leavesStock(kind) ? -quantity : quantity);
     }
     for (Record& row : rows) {
         const Record item = lookUp(goods::goodno, row[opitem::goodno]);

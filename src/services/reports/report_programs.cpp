@@ -114,11 +114,13 @@ QString programPath(const QString& name)
     return found.isEmpty() ? resolvePath("prg/" + file) : found;
 }
 
-void runProgramOver(const QString& path, const Report& report)
+void runProgramOver(const QString& path, const Report& report, const Scriptable& globals)
 {
     registerReportProcedures();
     SelectedRows selected(report);
     ScriptHost host;
+    if (!globals.methods.empty() || !globals.properties.empty())
+        host.addGlobals(globals);
     for (const auto& [name, value] : report.variables) {
         if (!sharedLibrary().properties.contains(name))
             host.define(name, value);

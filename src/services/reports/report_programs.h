@@ -8,9 +8,9 @@ namespace zf {
 /// The real path of the editable program of that name, found along the search path; in `prg` when it is nowhere.
 QString programPath(const QString& name);
 
-/// Runs an editable program with the report's rows as its `cursor` and the report's variables as its own. Throws an
-/// Error that names the file and the line.
-void runProgramOver(const QString& path, const Report& report);
+/// Runs an editable program with the report's rows as its `cursor` and the report's variables as its own, and the
+/// properties and methods of `globals` as names of their own. Throws an Error that names the file and the line.
+void runProgramOver(const QString& path, const Report& report, const Scriptable& globals = {});
 
 /// 資料匯出: the window's export program; without one, the offer of the raw rows or of making the program.
 void runExport(const Report& report, const QString& programName);

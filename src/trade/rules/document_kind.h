@@ -76,7 +76,8 @@ public:
     void erase(const Record& header) const;
 
     /// All of a save, for callers without a window; a document without a number takes the next. Returns the number.
-    /// Throws Error, and then has written nothing.
+    /// The number is taken in a transaction of its own, as a window takes it. Throws Error, and then has written
+    /// nothing but the number it took, which stays used.
     QString save(Document document) const;
 
 protected:
