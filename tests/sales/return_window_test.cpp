@@ -286,6 +286,8 @@ TEST_F(ReturnPrint, TheSizeLayoutsMergeByGroupAndPrice)
     EXPECT_EQ(grid.layout, "rpoutb");
     EXPECT_THAT(textsOf(grid.rows, {obitem::tradeqty, obitem::saleprice}).mid(0, 2), ElementsAre("5|100", "1|120"));
     EXPECT_EQ(grid.variable("nTotm1"), Value(620));
+    EXPECT_THAT(grid.lines(), testing::Contains(HasText("營 業 稅|31")));
+    EXPECT_THAT(grid.lines(), testing::Contains(HasText("退貨總計|651")));
 }
 
 TEST_F(ReturnPrint, ColoursOfLongGroupCodesStayApart)
