@@ -15,7 +15,8 @@ namespace zf {
 /// only text needs no note. Decimals are stored as whole 1/100000: they add and compare as they are, but a literal
 /// must be bound as a Decimal, and products and quotients go through these functions:
 ///
-///     dec_mul(a, b, places)   dec_div(a, b, places)   dec_round(a, places)   big5_left(text, bytes)
+///     dec_mul(a, b, places)   dec_mul(a, b, c, places)   dec_div(a, b, places)   dec_round(a, places)
+///     big5_left(text, bytes)
 class Sql {
 public:
     Sql() = default;

@@ -64,6 +64,12 @@ Decimal product(sqlite3_value** arguments)
     return decimalOf(arguments[0]) * decimalOf(arguments[1]);
 }
 
+/// Each factor has five places, so three multiply exactly and are rounded once.
+Decimal productOfThree(sqlite3_value** arguments)
+{
+    return decimalOf(arguments[0]) * decimalOf(arguments[1]) * decimalOf(arguments[2]);
+}
+
 Decimal quotient(sqlite3_value** arguments)
 {
     const Decimal divisor = decimalOf(arguments[1]);
@@ -159,6 +165,7 @@ void registerFunctions(sqlite3* connection)
     };
     sqlite3_create_collation(connection, "big5", SQLITE_UTF8, nullptr, collate);
     add("dec_mul", 3, decimalFunction<product>);
+    add("dec_mul", 4, decimalFunction<productOfThree>);
     add("dec_div", 3, decimalFunction<quotient>);
     add("dec_round", 2, decimalFunction<itself>);
     add("big5_left", 2, big5Left);

@@ -46,6 +46,13 @@ TEST_F(Data, AFieldCutsTextsRoundsNumbersAndRefusesThoseTooWide)
     EXPECT_NE(errorOf([&] { row.set(opitem::line_no, 123'456'789); }), "");
 }
 
+TEST_F(Data, AProductOfThreeIsRoundedOnlyOnce)
+{
+    // 0.00001 × 0.4 alone rounds to nothing; times 2 it is 0.000008, which rounds up.
+    EXPECT_EQ(db().decimal(Sql("SELECT dec_mul(?, ?, ?, 5)", 0.00001_d, 0.4_d, 2_d)), 0.00001_d);
+    EXPECT_EQ(db().decimal(Sql("SELECT dec_mul(?, ?, ?, 2)", 1.25_d, 3_d, -1_d)), -3.75_d);
+}
+
 TEST_F(Data, TypedTextIsNeverSqlAndSortsAsBig5)
 {
     for (const char* code : {"丁", "x' OR ''='", "乙", "50%"})
