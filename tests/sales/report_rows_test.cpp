@@ -256,6 +256,18 @@ TEST_F(ReportRows, GoodsTotalsOfAYearReadInPartsStandAsOneReadingWould)
                 ElementsAre("A|3|C1", "B|4|C1"));
 }
 
+TEST_F(ReportRows, GoodsTotalsRoundEachLineAndShowTheFirstLineOfTheFirstCustomer)
+{
+    settings().set(param::amountDecimals, '0');
+    const Header halfRate = withField(head::exrate, 0.5_d);
+    sellOn(today(), "C2", {{"A", 1, 5}}, halfRate);
+    sellOn(today(), "C1", {{"A", 1, 1}, {"A", 1, 3}}, halfRate);
+    // 2.5, 0.5 and 1.5 round to 3, 1 and 2; their sum, 4.5, would round to 5.
+    EXPECT_THAT(textsOf(goodsTotals({may(), all(), all(), all()}),
+                        {line::goodno, line::tradeqty, goodsAmount, opitem::ctmno, line::saleprice}),
+                ElementsAre("A|3|6|C1|1"));
+}
+
 TEST_F(ReportRows, AtCostEachWarehouseValuesItsNetQuantity)
 {
     sellOn(today(), "C1", {{"A", 3, 100}, {"B", 1, 250}});
