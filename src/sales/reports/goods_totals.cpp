@@ -4,7 +4,7 @@
 #include "services/settings/settings.h"
 
 #include <array>
-#include <map>
+#include <unordered_map>
 
 namespace zf {
 namespace {
@@ -128,6 +128,9 @@ struct GoodsSums {
     }
 };
 
+/// Keyed on the code's own text: the rows are put in order once, at the end.
+using SumsByGoods = std::unordered_map<QString, GoodsSums>;
+
 /// Each line's amount rounded as a row of it would be, so that the sums are those of the rows.
 Sql lineAmount(const LineSource& source)
 {
@@ -140,7 +143,7 @@ Sql lineAmount(const LineSource& source)
 
 /// Summed per goods in SQL a part of the period at a time: first per goods and customer, so that the customer that
 /// comes first brings its first line.
-std::map<Value, GoodsSums> sumsOf(const LineSource& source, const GoodsTotalsAsked& asked)
+SumsByGoods sumsOf(const LineSource& source, const GoodsTotalsAsked& asked)
 {
     const Table& lines = source.lines;
     const auto named = [](const Field& field, std::string_view note = {}) {
@@ -160,7 +163,7 @@ std::map<Value, GoodsSums> sumsOf(const LineSource& source, const GoodsTotalsAsk
     perGoods.push_back("min(" + named(opitem::ctmno) + "COLLATE big5) AS" + named(opitem::ctmno));
     perGoods.push_back(named(firstLine) + "AS" + named(firstLine, ":integer"));
 
-    std::map<Value, GoodsSums> sums;
+    SumsByGoods sums;
     for (const Bounds& part : partsOf(asked.period)) {
         const Records read =
             db().query("SELECT" + listOf(perGoods) + "FROM (SELECT" + listOf(perCustomer) +
@@ -168,7 +171,7 @@ std::map<Value, GoodsSums> sumsOf(const LineSource& source, const GoodsTotalsAsk
                        listOf({checkedOnly(lines[line::goodno]), checkedOnly(lines[opitem::ctmno])}) + ") GROUP BY" +
                        named(line::goodno));
         for (const Record& row : read) {
-            const auto [at, isNew] = sums.try_emplace(row.value(line::goodno));
+            const auto [at, isNew] = sums.try_emplace(row.value(line::goodno).toText());
             GoodsSums& goods = at->second;
             GoodsSums more{
                 .amount = row[goodsAmount], .firstCustomer = row.value(opitem::ctmno), .firstLine = row[firstLine]};
@@ -186,7 +189,7 @@ std::map<Value, GoodsSums> sumsOf(const LineSource& source, const GoodsTotalsAsk
 }
 
 /// The first line of each goods, as a row of the report reads it.
-Records firstLinesOf(const LineSource& source, const GoodsTotalsAsked& asked, const std::map<Value, GoodsSums>& sums)
+Records firstLinesOf(const LineSource& source, const GoodsTotalsAsked& asked, const SumsByGoods& sums)
 {
     // A statement takes only so many values.
     constexpr size_t perReading = 500;
@@ -228,19 +231,18 @@ void rankIf(bool ranked, Records& rows)
 
 Records goodsTotals(const GoodsTotalsAsked& asked)
 {
-    const std::map<Value, GoodsSums> sold = sumsOf(salesLines, asked);
-    const std::map<Value, GoodsSums> returned =
-        asked.withReturns ? sumsOf(returnLines, asked) : std::map<Value, GoodsSums>{};
+    const SumsByGoods sold = sumsOf(salesLines, asked);
+    const SumsByGoods returned = asked.withReturns ? sumsOf(returnLines, asked) : SumsByGoods{};
     // A goods shows its first sales line, or its first return line when it has none.
     Records rows = firstLinesOf(salesLines, asked, sold).with({goodsAmount, quantityRank});
-    std::map<Value, GoodsSums> onlyReturned;
+    SumsByGoods onlyReturned;
     std::ranges::copy_if(returned, std::inserter(onlyReturned, onlyReturned.end()),
                          [&](const auto& goods) { return !sold.contains(goods.first); });
     rows.append(firstLinesOf(returnLines, asked, onlyReturned));
     for (Record& row : rows) {
         GoodsSums net;
         for (const auto& [sums, sign] : {std::pair(&sold, 1), std::pair(&returned, -1)}) {
-            if (const auto found = sums->find(row.value(line::goodno)); found != sums->end())
+            if (const auto found = sums->find(row.value(line::goodno).toText()); found != sums->end())
                 net.add(found->second, sign);
         }
         for (size_t at = 0; at < quantities.size(); ++at)
