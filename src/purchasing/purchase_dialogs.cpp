@@ -5,6 +5,7 @@
 #include "trade/dialogs/dialogs.h"
 #include "trade/rules/fields.h"
 #include "trade/rules/pricing.h"
+#include "trade/window/document_finders.h"
 
 namespace zf {
 namespace {
@@ -51,20 +52,12 @@ void purchasing::registerPurchaseDialogs()
     registerWindow(BatchPicker{.name = "pogoodadd", .quantityCaption = "本次請購數", .filtersByName = false});
     registerWindow<SupplierGoodsList>("getgoods1", {.sample = [] { return Opening{.key = "V001"}; }});
 
-    const auto samplePrices = [] {
-        const Record bought = db().first(ipitem::table);
-        const Sql earlier = purchaseHistory.selection(bought[ipitem::supno], bought[ipitem::goodno]);
-        return Opening{.argument = Listing(earlier, purchaseHistory.newestFirst())};
-    };
-    registerWindow(ResultList{.name = "lookiprice",
+    registerPriceHistoryList({.name = "lookiprice",
                               .caption = "最近進貨進價",
-                              .columns = {{"進貨日期", ipitem::tradedate},
-                                          {"進貨單號", ipitem::tradeno},
-                                          {"廠商代號", ipitem::supno},
-                                          {"廠商名稱", sup::supname},
-                                          {"進    價", ipitem::saleprice, priceMask}},
-                              .result = ipitem::tradeno},
-                   {.sample = samplePrices});
+                              .history = purchaseHistory,
+                              .lines = ipitem::table,
+                              .number = ipitem::tradeno,
+                              .captions = {"進貨日期", "進貨單號", "廠商代號", "廠商名稱", "進    價"}});
 }
 
 } // namespace zf

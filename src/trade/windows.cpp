@@ -6,6 +6,7 @@
 #include "trade/rules/fields.h"
 #include "trade/rules/pricing.h"
 #include "trade/rules/settlement.h"
+#include "trade/window/document_finders.h"
 
 namespace zf::trade {
 
@@ -15,20 +16,12 @@ void registerWindows()
     registerWindow(PercentDialog{"getcost", "成        本", "單位成本"});
     registerWindow(RateDialog{.name = "getotax"});
 
-    const auto samplePrices = [] {
-        const Record sold = db().first(opitem::table);
-        const Sql earlier = salesHistory.selection(sold[opitem::ctmno], sold[opitem::goodno]);
-        return Opening{.argument = Listing(earlier, salesHistory.newestFirst())};
-    };
-    registerWindow(ResultList{.name = "lookprice",
+    registerPriceHistoryList({.name = "lookprice",
                               .caption = "最近銷貨售價",
-                              .columns = {{"銷貨日期", opitem::tradedate},
-                                          {"銷貨單號", opitem::tradeno},
-                                          {"客戶代號", opitem::ctmno},
-                                          {"客戶名稱", ctm::ctmname},
-                                          {"售    價", opitem::saleprice, priceMask}},
-                              .result = opitem::tradeno},
-                   {.sample = samplePrices});
+                              .history = salesHistory,
+                              .lines = opitem::table,
+                              .number = opitem::tradeno,
+                              .captions = {"銷貨日期", "銷貨單號", "客戶代號", "客戶名稱", "售    價"}});
 
     registerProcedure("getunpay", [](const Arguments& given) { return unpaidBalance(given[0].toText()); });
 }

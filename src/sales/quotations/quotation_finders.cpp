@@ -71,20 +71,12 @@ void selling::registerQuotationFinders()
                                     {"客戶名稱", ctm::ctmname}},
                           .result = quot::quotno});
 
-    const auto samplePrices = [] {
-        const Record quoted = db().first(qitem::table);
-        const Sql earlier = quotationHistory.selection(quoted[qitem::ctmno], quoted[qitem::goodno]);
-        return Opening{.argument = Listing(earlier, quotationHistory.newestFirst())};
-    };
-    registerWindow(ResultList{.name = "lookcqpri",
+    registerPriceHistoryList({.name = "lookcqpri",
                               .caption = "客戶最近報價單價",
-                              .columns = {{"報價日期", qitem::datadate},
-                                          {"報價單號", qitem::quotno},
-                                          {"客戶代號", qitem::ctmno},
-                                          {"客戶名稱", ctm::ctmname},
-                                          {"報價單價", qitem::saleprice, priceMask}},
-                              .result = qitem::quotno},
-                   {.sample = samplePrices});
+                              .history = quotationHistory,
+                              .lines = qitem::table,
+                              .number = qitem::quotno,
+                              .captions = {"報價日期", "報價單號", "客戶代號", "客戶名稱", "報價單價"}});
 }
 
 } // namespace zf

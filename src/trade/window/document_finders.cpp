@@ -1,6 +1,8 @@
 #include "trade/window/document_finders.h"
 
+#include "framework/finders/listing.h"
 #include "master/lookups.h"
+#include "services/settings/settings.h"
 
 namespace zf {
 namespace {
@@ -99,6 +101,27 @@ Registration sampleDocuments(const DocumentKind& kind)
 Registration sampleDocument(const DocumentKind& kind)
 {
     return {.sample = [&kind] { return Opening{.key = db().smallest(kind.key()).toText()}; }};
+}
+
+void registerPriceHistoryList(const PriceHistoryList& list)
+{
+    const PriceHistory& history = list.history;
+    const Table& lines = list.lines;
+    const auto sample = [&history, &lines] {
+        const Record line = db().first(lines);
+        return Opening{.argument =
+                           Listing(history.selection(line[history.party], line[line::goodno]), history.newestFirst())};
+    };
+    const auto& captions = list.captions;
+    registerWindow(ResultList{.name = list.name,
+                              .caption = list.caption,
+                              .columns = {{captions.date, history.date},
+                                          {captions.number, list.number},
+                                          {captions.party, history.party},
+                                          {captions.partyName, history.partyName},
+                                          {captions.price, line::saleprice, priceMask}},
+                              .result = list.number},
+                   {.sample = sample});
 }
 
 } // namespace zf

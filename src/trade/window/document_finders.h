@@ -2,6 +2,7 @@
 
 #include "framework/finders/finders.h"
 #include "trade/rules/document_kind.h"
+#include "trade/rules/pricing.h"
 
 namespace zf {
 
@@ -45,5 +46,19 @@ struct DocumentCriteria {
 /// For the gallery: a result list of the kind's documents; a window opened on its first.
 Registration sampleDocuments(const DocumentKind& kind);
 Registration sampleDocument(const DocumentKind& kind);
+
+/// A `look…price` list: the prices at which a goods item went to a party, newest first.
+struct PriceHistoryList {
+    QString name;
+    QString caption;
+    const PriceHistory& history;
+    const Table& lines;
+    /// The document's number in the line table.
+    TextField number;
+    struct Captions {
+        QString date, number, party, partyName, price;
+    } captions;
+};
+void registerPriceHistoryList(const PriceHistoryList& list);
 
 } // namespace zf
