@@ -1,6 +1,5 @@
 #include "sales/returns/sales_return.h"
 #include "sales/windows.h"
-#include "services/procedures/capital_amount.h"
 #include "trade/printing/document_print.h"
 #include "trade/printing/print_rows.h"
 
@@ -14,32 +13,12 @@ enum Layout : char { Standard = '0', A5, Form300, BySize };
 
 Report withHeader(QString layout, const Record& back, Prices prices)
 {
-    const Record customer = lookUp(ctm::ctmno, back[outback::ctmno]);
-    const bool priced = prices == Prices::Printed;
-    const Decimal total = back[outback::amount] + back[outback::tax];
-    return {.layout = std::move(layout),
-            .variables = {{"cTradeno", back[outback::tradeno]},
-                          {"cCtmno", back[outback::ctmno]},
-                          {"cCtmname", customer[ctm::ctmname]},
-                          {"cCurtype", back[outback::curtype]},
-                          {"dTradedate", back[outback::tradedate]},
-                          {"cRecpno", back[outback::recpno]},
-                          {"cAddresss", back[outback::addresss]},
-                          {"cSalesno", back[outback::salesno]},
-                          {"cSalesname", lookUp(sales::salesno, back[outback::salesno])[sales::salesname]},
-                          {"cStno", back[outback::stno]},
-                          {"nAmount", priced ? back[outback::amount] : 0},
-                          {"nTax", priced ? back[outback::tax] : 0},
-                          {"nTamount", back[outback::tamount]},
-                          {"cCapprice", priced ? capitalAmount(total) : QString()},
-                          {"cMonthsec", back[outback::monthsec]},
-                          {"cSendtype", back[outback::sendtype]},
-                          {"cRemark", back[outback::remark]},
-                          {"cIdno", customer[ctm::idno]},
-                          {"cTel", customer[ctm::tel1]},
-                          {"cFax", customer[ctm::fax1]},
-                          {"lBySize", false}},
-            .master = back};
+    ReportVariables variables = salesHeaderVariables(back, prices == Prices::Printed);
+    variables.insert({{"cTradeno", back[outback::tradeno]},
+                      {"cCtmno", back[outback::ctmno]},
+                      {"nTamount", back[outback::tamount]},
+                      {"lBySize", false}});
+    return {.layout = std::move(layout), .variables = std::move(variables), .master = back};
 }
 
 Report returnReport(Document back, Prices prices)

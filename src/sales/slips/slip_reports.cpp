@@ -2,7 +2,6 @@
 
 #include "core/big5.h"
 #include "sales/slips/sales_slip.h"
-#include "services/procedures/capital_amount.h"
 #include "trade/printing/print_rows.h"
 
 namespace zf {
@@ -49,39 +48,23 @@ Report withHeader(QString layout, const Record& slip, Prices prices, bool withFo
     const Record customer = lookUp(ctm::ctmno, slip[outp::ctmno]);
     const bool priced = prices == Prices::Printed;
     Report report{.layout = std::move(layout), .master = slip};
-    report.variables = {{longNames ? "cOIsod" : "OIsod", settings().text(param::slipIsoDocument)},
-                        {longNames ? "cOIsos" : "OIsos", settings().text(param::slipIsoRevision)},
-                        {"ctradeno", slip[outp::tradeno]},
-                        {"cctmno", slip[outp::ctmno]},
-                        {"cCurtype", slip[outp::curtype]},
-                        {"dTradedate", slip[outp::tradedate]},
-                        {"cRecpno", slip[outp::recpno]},
-                        {"cAddresss", slip[outp::addresss]},
-                        {"cSalesno", slip[outp::salesno]},
-                        {"cSalesname", lookUp(sales::salesno, slip[outp::salesno])[sales::salesname]},
-                        {"cStno", slip[outp::stno]},
-                        {"nAmount", priced ? slip[outp::amount] : 0},
-                        {"nTax", priced ? slip[outp::tax] : 0},
-                        {"cCapprice", priced ? capitalAmount(slip[outp::amount] + slip[outp::tax]) : QString()},
-                        {"nTaxmark", slip[outp::taxmark]},
-                        {"nTcostamt", slip[outp::costamt]},
-                        {"cPayment", slip[outp::payment]},
-                        {"cMonthsec", slip[outp::monthsec]},
-                        {"cSender", slip[outp::sender]},
-                        {"cSendtype", slip[outp::sendtype]},
-                        {"cRemark", slip[outp::remark]},
-                        {"cSigno", slip[outp::signo]},
-                        {"nTotpquan1", 0},
-                        {"lSalesUnits", false},
-                        {"lBySize", false},
-                        {"cCtmpo", ""},
-                        {"cCtmname", customer[ctm::ctmname]},
-                        {"cIdno", customer[ctm::idno]},
-                        {"cTel", customer[ctm::tel1]},
-                        {"cFax", customer[ctm::fax1]},
-                        {"cPlaceno", customer[ctm::placeno]},
-                        {"cAddressr", customer[ctm::addressr]},
-                        {"cAttention", customer[ctm::attention]}};
+    report.variables = salesHeaderVariables(slip, priced);
+    report.variables.insert({{longNames ? "cOIsod" : "OIsod", settings().text(param::slipIsoDocument)},
+                             {longNames ? "cOIsos" : "OIsos", settings().text(param::slipIsoRevision)},
+                             {"ctradeno", slip[outp::tradeno]},
+                             {"cctmno", slip[outp::ctmno]},
+                             {"nTaxmark", slip[outp::taxmark]},
+                             {"nTcostamt", slip[outp::costamt]},
+                             {"cPayment", slip[outp::payment]},
+                             {"cSender", slip[outp::sender]},
+                             {"cSigno", slip[outp::signo]},
+                             {"nTotpquan1", 0},
+                             {"lSalesUnits", false},
+                             {"lBySize", false},
+                             {"cCtmpo", ""},
+                             {"cPlaceno", customer[ctm::placeno]},
+                             {"cAddressr", customer[ctm::addressr]},
+                             {"cAttention", customer[ctm::attention]}});
     for (int number = 1; number <= 5; ++number)
         report.variables[(longNames ? "lcUdfkey" : "cUdfkey") + QString::number(number)] =
             slip[outp::udfkey1.plus(number - 1)];

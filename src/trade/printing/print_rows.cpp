@@ -3,6 +3,7 @@
 #include "core/big5.h"
 #include "master/groups/sizes.h"
 #include "services/look_up.h"
+#include "services/procedures/capital_amount.h"
 #include "services/settings/settings.h"
 #include "trade/rules/tax.h"
 
@@ -110,6 +111,28 @@ void addFooterLines(ReportVariables& variables, const QString& footerCode)
     const Record footer = lookUp(sig::signo, footerCode);
     for (int number = 1; number <= 8; ++number)
         variables[QString("cLine_%1").arg(number)] = isBlank(footerCode) ? "" : footer[sig::line_1.plus(number - 1)];
+}
+
+ReportVariables salesHeaderVariables(const Record& header, bool priced)
+{
+    const Record customer = lookUp(ctm::ctmno, header[outp::ctmno]);
+    return {{"cCurtype", header[outp::curtype]},
+            {"dTradedate", header[outp::tradedate]},
+            {"cRecpno", header[outp::recpno]},
+            {"cAddresss", header[outp::addresss]},
+            {"cSalesno", header[outp::salesno]},
+            {"cSalesname", lookUp(sales::salesno, header[outp::salesno])[sales::salesname]},
+            {"cStno", header[outp::stno]},
+            {"nAmount", priced ? header[outp::amount] : 0},
+            {"nTax", priced ? header[outp::tax] : 0},
+            {"cCapprice", priced ? capitalAmount(header[outp::amount] + header[outp::tax]) : QString()},
+            {"cMonthsec", header[outp::monthsec]},
+            {"cSendtype", header[outp::sendtype]},
+            {"cRemark", header[outp::remark]},
+            {"cCtmname", customer[ctm::ctmname]},
+            {"cIdno", customer[ctm::idno]},
+            {"cTel", customer[ctm::tel1]},
+            {"cFax", customer[ctm::fax1]}};
 }
 
 QString codeSeparator()

@@ -12,6 +12,9 @@ void padToPages(Records& rows, int linesPerPage, const TextField& note = line::g
 
 /// `cLine_1` to `cLine_8`: the texts of that footer, blank when it is not on file.
 void addFooterLines(ReportVariables& variables, const QString& footerCode);
+/// What the prints of a sales slip and a sales return both take from the header and its customer. Without prices the
+/// amounts are 0 and the total in words is empty.
+ReportVariables salesHeaderVariables(const Record& header, bool priced);
 
 /// A row for each goods group and price, as the firm's code positions mark the group: `goodno` holds the group,
 /// `rem` the sizes with their quantities ("S/2,M/5"), `tradeqty` the sum and `goodname` the first line's name.
