@@ -1,25 +1,12 @@
 #include "purchasing/purchase_test.h"
-#include "support/printed_reports.h"
+#include "support/print_previews.h"
 
 namespace zf::test {
 namespace {
 
 using testing::Contains;
 
-class PurchasePrint : public PurchaseTest {
-protected:
-    const Printed& preview(const QString& window, const QString& number, bool withoutPrices = false)
-    {
-        open(window, {.key = number});
-        if (withoutPrices)
-            click("不印單價");
-        click("prvbtn");
-        EXPECT_THAT(printed.last().document.unsetNames, IsEmpty());
-        return printed.last();
-    }
-
-    PrintedReports printed;
-};
+using PurchasePrint = PrintPreviews<PurchaseTest>;
 
 TEST_F(PurchasePrint, TheParametersChooseTheLayoutAndTheLastPageIsFilled)
 {

@@ -1,7 +1,7 @@
 #include "sales/returns/sales_return.h"
 #include "sales/slip_test.h"
 #include "services/operation_log.h"
-#include "support/printed_reports.h"
+#include "support/print_previews.h"
 
 namespace zf::test {
 namespace {
@@ -234,20 +234,7 @@ TEST_F(ReturnWindow, TheQueryAndTheBrowseFindReturns)
     EXPECT_EQ(text("tradeno"), "R00001");
 }
 
-class ReturnPrint : public ReturnWindow {
-protected:
-    const Printed& preview(const QString& window, const QString& number, bool withoutPrices = false)
-    {
-        open(window, {.key = number});
-        if (withoutPrices)
-            click("不印單價");
-        click("prvbtn");
-        EXPECT_THAT(printed.last().document.unsetNames, IsEmpty());
-        return printed.last();
-    }
-
-    PrintedReports printed;
-};
+using ReturnPrint = PrintPreviews<ReturnWindow>;
 
 TEST_F(ReturnPrint, TheParameterChoosesTheLayoutAndThePagesAreFilled)
 {
