@@ -57,6 +57,15 @@ TEST_F(QuotationWindow, AQuotationShowsCostAndProfitAndMovesNothing)
     EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|0"));
 }
 
+TEST_F(QuotationWindow, ItsUserFieldsAreHiddenButCarryTheirValues)
+{
+    const QString number = quote("C1", {{"A", 1, 90}});
+    db().update(quot::table, {{quot::udfkey3, "急件"}}, quot::quotno == number);
+    open("quot");
+    EXPECT_FALSE(isShown("udfkey3"));
+    EXPECT_EQ(text("udfkey3"), "急件");
+}
+
 TEST_F(QuotationWindow, ATypedNumberMustBeGivenAndNew)
 {
     quote("C1", {});

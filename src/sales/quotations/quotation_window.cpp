@@ -22,7 +22,7 @@ public:
         addColumns();
         addLineTools();
         addHelpBar("CH12");
-        setBody(Column{headerForm(), Stretch{lineGrid}, totals()});
+        setBody(Column{headerForm(), hiddenUserFields(), Stretch{lineGrid}, totals()});
     }
 
     void sumLines() override
@@ -40,6 +40,16 @@ public:
     }
 
 private:
+    /// Bound to the quotation's user fields, for a field-name program to show.
+    Piece hiddenUserFields()
+    {
+        Pieces inputs;
+        for (int index = 0; index < 5; ++index)
+            inputs.emplace_back(
+                fields(QString("udfkey%1").arg(index + 1), "", quot::udfkey1.plus(index)).visible(false));
+        return Row(inputs);
+    }
+
     Piece headerForm()
     {
         const auto detail = [this](const char* name, const QString& caption, const Field& field, int width) -> Input& {
