@@ -35,6 +35,7 @@ private:
     void addColumns()
     {
         columns.lineNumber();
+        lineGrid.column("訂單單號", opitem::salcno).readOnly().visible(false);
         columns.goodsCode("貨品代號", "getgoods", [](Input& code) { return offerNewGoods(code); })
             .onEntered([this] { takeGoodsDefaults(lineGoods()[goods::listprice]); })
             .onLeft([this] { priceTypedLine(); });
