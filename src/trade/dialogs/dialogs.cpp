@@ -40,7 +40,9 @@ protected:
             finish(Outcome::of(parts));
         };
         Input& total = input("total", "合計數量", {parts, line::tradeqty}).mask(quantityMask).readOnly();
-        Window::setBody(Column{Group{formula}, Row{Stretch{}, total}, trialAndConfirm(*this, trial, confirm)});
+        // A firm that names no factor gets no empty frame.
+        const Piece frame = formula.controls.empty() ? Piece() : Group{formula};
+        Window::setBody(Column{frame, Row{Stretch{}, total}, trialAndConfirm(*this, trial, confirm)});
     }
 
     Record parts{opitem::table};
