@@ -128,7 +128,7 @@ private:
     }
 
     const SummaryTexts& texts_;
-    Input& month_ = input("getkey1", "對帳月份", {outp::monthsec.type, accountMonth(31, workingDate())});
+    Input& month_ = input("getkey1", "對帳月份", {outp::monthsec.type, accountMonth(31, workingDate())}).width(6);
     Range& parties_ = codeRange(texts_.side.side.party.word + "代號 從", texts_.party);
     Input& idle_ = checkBox("chkbox1", "含未交易客戶");
     Input& exclusion_ = input("getkey27", "自定(C5)", ctm::udcname5.type);

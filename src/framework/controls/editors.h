@@ -36,7 +36,7 @@ std::unique_ptr<Input> makeCombo(Window& window, const QString& name, const QStr
 std::unique_ptr<Input> makeCheckBox(Window& window, const QString& name, const QString& caption, Binding binding,
                                     Control* whole = nullptr);
 std::unique_ptr<Input> makeOptions(Window& window, const QString& name, const QString& caption, Binding binding,
-                                   const QStringList& options, int across);
+                                   const QStringList& options, int across, const QStringList& notes = {});
 std::unique_ptr<Input> makeSpinner(Window& window, const QString& name, const QString& caption, Binding binding,
                                    int lowest, int highest);
 std::unique_ptr<Input> makeListBox(Window& window, const QString& name, const QString& caption, Binding binding,
