@@ -136,12 +136,13 @@ private:
     {
         Button& load = button("scmdbtn3", texts_.loadCaption, [this] { loadOpenItems(); })
                            .tip("按左鍵,可自動抓取未沖帳資料")
+                           .key('G')
                            .whileEditing();
-        Button& allocate =
-            button("scmdbtn4", "自動沖帳", [this] { allocateTotal(); }).tip("按左鍵,自動沖帳").enabledWhen([this] {
-                return mode() == Mode::New;
-            });
-        Button& cheque = button("scmdbtn5", "票據明細", [this] { editCheque(); }).tip(texts_.chequeTip);
+        Button& allocate = button("scmdbtn4", "自動沖帳", [this] { allocateTotal(); })
+                               .tip("按左鍵,自動沖帳")
+                               .key('T')
+                               .enabledWhen([this] { return mode() == Mode::New; });
+        Button& cheque = button("scmdbtn5", "票據明細", [this] { editCheque(); }).tip(texts_.chequeTip).key('Q');
         return Row{load, allocate, cheque, Stretch{}};
     }
 

@@ -34,6 +34,8 @@ public:
     /// As the user would; nothing happens while it is disabled or hidden.
     void press();
     char accessKey() const { return key_; }
+    /// What the tip of a picture with an access key shows, which names the key; empty when the tip as set will do.
+    QString shownKeyTip() const;
     bool isCancel() const { return cancels_; }
 
     void setCaption(const QString& caption) override;
