@@ -205,6 +205,24 @@ TEST_F(BackupFaults, ARestoreThatCannotWriteLeavesDataSettingsAndBackupAlone)
         {"bak"});
 }
 
+TEST_F(BackupFaults, AWeekdayBackupThatCannotWriteLeavesThatDaysEarlierOneWhole)
+{
+    settings().set(setting::backupFolder, "ZF\\");
+    willAnswer(Answer::Yes);
+    ASSERT_TRUE(backUpWeekday());
+    ASSERT_THAT(messages(), ElementsAre("備份目錄不存,產生備份目錄C:\\ZF\\ERP", "備份完成,請離開系統,重新進入!"));
+    notices();
+    ASSERT_TRUE(QFile::exists(path("drives/c/ZF/ERP/" + QString::number(today().dayOfWeek()) + "/data/st.db")));
+
+    failEachWrite([&] { addCustomer(); },
+                  [&] {
+                      EXPECT_TRUE(backUpWeekday()) << "the program is to end either way";
+                      said = messages();
+                      notices();
+                  },
+                  [&] { return said != QStringList{"備份完成,請離開系統,重新進入!"}; }, {"drives"});
+}
+
 TEST_F(WriteFaults, AStructureUpdateThatCannotWriteThrowsAndLeavesTheDataAsItWas)
 {
     std::optional<QString> error;

@@ -30,6 +30,7 @@ TEST_F(GroupWindow, AGroupIsBuiltByMatrixAndByHand)
     click("尺寸色盤");
     fill("標準售價", "350");
     click("帶入顏色");
+    EXPECT_THAT((QStringList{cell(0, "9"), cell(1, "1"), cell(1, "5")}), ElementsAre("RD.紅色", "YL.芥黃", ""));
     doubleClickCell(0, "9");
     doubleClickCell(0, "9");
     doubleClickCell(1, "5");

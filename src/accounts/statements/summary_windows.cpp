@@ -76,7 +76,8 @@ public:
         excludeLabel_.visibleWhen([this, excludes] { return excludes && idle_.isChecked(); });
         for (Control* control : std::initializer_list<Control*>{&idle_, &exclusion_, &excludeLabel_, &order_})
             control->setVisible(texts.customerHabits);
-        setBody(Form{{month_}, {parties_}, {Row{idle_, exclusion_, excludeLabel_, Stretch{}}}, {order_}});
+        setBody(
+            Form{{Row{month_, Stretch{}}}, {parties_}, {Row{idle_, exclusion_, excludeLabel_, Stretch{}}}, {order_}});
     }
 
 private:

@@ -127,6 +127,7 @@ private:
         if (!box_->lineEdit())
             return;
         box_->lineEdit()->setReadOnly(!editable);
+        showTakesTyping(*box_, editable);
     }
 
     void placeCaret(Caret) override

@@ -44,6 +44,9 @@ std::unique_ptr<Input> makeListBox(Window& window, const QString& name, const QS
 std::unique_ptr<Input> makeSlider(Window& window, const QString& name, Binding binding, int lowest, int highest,
                                   Control* whole);
 
+/// Grounds a spin box or a drop-down as the style sheet grounds a line, which it cannot do for them.
+void showTakesTyping(QWidget& box, bool takes);
+
 /// Pixels for so many digits of the widget's font.
 int widthOfDigits(const QWidget& widget, int digits);
 

@@ -7,6 +7,7 @@
 #include "master/quick_add.h"
 #include "services/operation_log.h"
 #include "trade/dialogs/batch_picker.h"
+#include "trade/window/line_tools.h"
 
 namespace zf {
 namespace {
@@ -26,7 +27,7 @@ public:
         browseWith("lookchsbrs", NoChoice::Stay);
         onPrint([this] { open("pchkstock", {.key = key(), .argument = master[sgoods::stno]}); });
         addColumns();
-        lineGrid.addTool("scmdbtn5", "import", "整批代入資料做代入", [this] { addBatch(); });
+        lineGrid.addTool("scmdbtn5", "import", "整批代入資料做代入", [this] { addBatch(); }).key(LineTools::batchKey);
         setFocusKey(Qt::Key_F5, "form1.getkey1");
 
         Button& load = button("scmdbtn2", "代庫別", [this] { loadWarehouse(); }).tip("按左鍵由庫別抓取資料");

@@ -1,3 +1,4 @@
+#include "core/big5.h"
 #include "framework/finders/finders.h"
 #include "framework/table_editor.h"
 #include "master/groups/colours.h"
@@ -70,7 +71,12 @@ public:
             };
             colours
                 .column(QString::number(slot + 1),
-                        [=](const Record& row) -> QString { return row[code].trimmed() + u'.' + row[name].trimmed(); })
+                        [=](const Record& row) -> QString {
+                            // The last row's empty slots would each show a lone dot.
+                            if (isBlank(row[code]) && isBlank(row[name]))
+                                return {};
+                            return row[code].trimmed() + u'.' + row[name].trimmed();
+                        })
                 .width(9)
                 .onDoubleClick(pick)
                 .onKey(Qt::Key_Return, pick);

@@ -152,6 +152,8 @@ private:
         box.left = column.cell.left;
         box.right = column.cell.right;
         box.look.bold = true;
+        // A narrow column that wraps its values wraps its heading too, rather than cutting it.
+        box.look.wrap = column.cell.look.wrap;
         box.look.fill = layout_.rules == Rules::None ? 0 : titleShade;
         box.look.borders = isBoxed() ? sides | topAndBottom : ruled(topAndBottom);
         return box;

@@ -72,7 +72,9 @@ private:
                 tools.addSpareLines();
                 fillDiscounts();
             });
-        tools.matrix(LineTools::Merge::ByCodeAndPrice, [this](const MatrixPick&) { priceMatrixLines(); });
+        // Alt+T moves to the customer here.
+        tools.matrix(
+            LineTools::Merge::ByCodeAndPrice, [this](const MatrixPick&) { priceMatrixLines(); }, LineTools::noKey);
     }
 
     Piece userFields()
