@@ -32,7 +32,10 @@ TEST_F(GroupWindow, AGroupIsBuiltByMatrixAndByHand)
     click("帶入顏色");
     doubleClickCell(0, "9");
     doubleClickCell(0, "9");
+    // An empty slot of the last row.
+    EXPECT_EQ(cell(1, "5"), "");
     doubleClickCell(1, "5");
+    EXPECT_EQ(text("getkey2"), "RD,RD,");
     alt('O');
     EXPECT_THAT(rows({"顏色代號", "顏色名稱"}), ElementsAre("RD|紅色"));
     clickCell(0, "L");
