@@ -115,8 +115,11 @@ Column::Column(const Pieces& pieces)
 {
     auto* column = new QVBoxLayout;
     column->setSpacing(gap);
+    // Qt hands out the whole height by the shares, not just the room to spare: a piece that merely can grow would
+    // take as much as one that is meant to, and squeeze it below its size.
+    const bool shared = std::ranges::any_of(pieces, [](const Piece& piece) { return piece.stretch > 0; });
     for (const Piece& piece : pieces) {
-        const int share = piece.stretch > 0 ? piece.stretch : grows(piece, Qt::Vertical);
+        const int share = shared ? piece.stretch : grows(piece, Qt::Vertical);
         if (piece.caption)
             column->addLayout(piece.asLayout(), share);
         else

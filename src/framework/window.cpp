@@ -107,6 +107,12 @@ Input& Window::optionsInRows(const QString& name, const QString& caption, const 
     return adopt(makeOptions(*this, name, caption, std::move(binding), options, across));
 }
 
+Input& Window::optionsWithNotes(const QString& name, const QString& caption, const QStringList& options,
+                                const QStringList& notes, Binding binding)
+{
+    return adopt(makeOptions(*this, name, caption, std::move(binding), options, 1, notes));
+}
+
 Input& Window::spinner(const QString& name, const QString& caption, Binding binding, int lowest, int highest)
 {
     return adopt(makeSpinner(*this, name, caption, std::move(binding), lowest, highest));

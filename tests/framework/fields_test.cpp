@@ -134,6 +134,19 @@ TEST_F(FrameworkTest, ARemarkKeepsTheHeightOfItsLinesAndTheRoomGoesToTheGrid)
     EXPECT_GT(control("xbrowse1").widget()->height(), 3 * remark.height());
 }
 
+TEST_F(Fields, ADropDownLooksAsTypableAsTheLinesBesideIt)
+{
+    const auto ground = [](const QString& name) {
+        QWidget& widget = *control(name).widget();
+        return widget.grab().toImage().pixelColor(widget.width() / 4, widget.height() / 2);
+    };
+    EXPECT_EQ(ground("幣別"), ground("匯率")) << "new";
+    EXPECT_EQ(ground("幣別"), Qt::white);
+    press(Qt::Key_F4);
+    EXPECT_EQ(ground("幣別"), ground("匯率")) << "browsing";
+    EXPECT_NE(ground("幣別"), Qt::white);
+}
+
 using Programs = FrameworkTest;
 
 TEST_F(Programs, RenameCaptionsAndSetKeysAndShortcuts)

@@ -33,6 +33,18 @@ TEST_F(LayoutTest, ListHasHeadingGroupsAndExactTotals)
     EXPECT_THAT(list.document.unsetNames, ElementsAre("unset"));
 }
 
+TEST_F(LayoutTest, AGroupCanLeaveOutTheSubtotalsOfASingleRow)
+{
+    const Printed list = print(R"j({"columns": [
+            {"title": "單號", "field": "tradeno"},
+            {"title": "金額", "field": "round(tradeqty * saleprice)", "total": true}],
+        "groups": [{"by": "ctmno", "header": "客戶{ctmno}", "totalWhen": "count() > 1"}]})j",
+                               sales());
+
+    EXPECT_THAT(list.lines(), ElementsAre("單號|金額", "客戶A", "S1|58", "S1|2,000", "S2|10", "小計|2,068", "客戶B",
+                                          "S3|300", "總計|2,368"));
+}
+
 TEST_F(LayoutTest, Expressions)
 {
     const std::vector<std::pair<QByteArray, QString>> cases{

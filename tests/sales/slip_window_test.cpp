@@ -3,6 +3,8 @@
 #include "services/menus/positions.h"
 #include "services/operation_log.h"
 
+#include <QGroupBox>
+
 namespace zf::test {
 namespace {
 
@@ -431,6 +433,25 @@ TEST_F(SlipWindow, TheUnitWindowKeepsTheLinesOfAStandardSlip)
     EXPECT_THAT(stored(opitem::table, {opitem::pqty1, opitem::punit1, opitem::tradeqty, opitem::saleprice}),
                 ElementsAre("7|雙|7|95"));
     EXPECT_THAT(totalStock(), ElementsAre("A|93", "B|10"));
+}
+
+TEST_F(SlipWindow, TheFactorCalculatorMultipliesOnlyTheNamedFactors)
+{
+    settings().set(param::multiplyQuantities, '1');
+    settings().set(param::factorName3, "箱數");
+    startSlip();
+    enter("A");
+    rightClickCell(0, "銷貨數量");
+    EXPECT_EQ(frontName(), "getoqtyw");
+    enter("4");
+    click("okbtn");
+    EXPECT_EQ(cell(0, "銷貨數量"), "4");
+
+    settings().set(param::factorName3, "");
+    rightClickCell(0, "銷貨數量");
+    EXPECT_EQ(front().findChild<QGroupBox*>(), nullptr) << "no frame around no factor";
+    click("okbtn");
+    EXPECT_EQ(cell(0, "銷貨數量"), "1");
 }
 
 } // namespace

@@ -62,7 +62,7 @@ private:
         runReport({.layout = "rpenvelop", .rows = chosen}, output);
     }
 
-    Input& month_ = input("getkey1", "帳款月份", {outp::monthsec.type, accountMonth(31, workingDate())});
+    Input& month_ = input("getkey1", "帳款月份", {outp::monthsec.type, accountMonth(31, workingDate())}).width(6);
     Range& customers_ = codeRange("客戶代號 從", lookups::customer);
 };
 

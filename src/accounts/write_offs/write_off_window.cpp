@@ -276,19 +276,7 @@ private:
         writeOff.header = master.current();
 
         const bool wasNew = mode() == Mode::New;
-        const Saved saved = store([&] { writeWriteOff(side_, completed(writeOff)); });
-        if (saved == Saved::KeyTaken)
-            return;
-        if (saved == Saved::Failed) {
-            wasNew ? discardEntry() : endEntry();
-            msgbox("S存檔不成功,請重存!");
-            return tellFailureReason();
-        }
-        setMode(Mode::Browse);
-        showRecord(writeOff.header[cashin::cashino]);
-        refresh();
-        if (wasNew && confirm("Y存檔完成,是否繼續"))
-            newRecord();
+        concludeSave(store([&] { writeWriteOff(side_, completed(writeOff)); }), wasNew);
     }
 
     void deleteRecord() override

@@ -38,6 +38,9 @@ private:
     std::function<int()> stored_;
 };
 
+/// Between a row's label and its controls, beyond the form's own spacing.
+constexpr int labelGap = 8;
+
 /// Long lists of options go into several lines.
 int optionsAcross(const QStringList& captions)
 {
@@ -141,7 +144,10 @@ private:
                 control.setVisibleWhen([this, &row] { return row.shownWhen(draft_); });
             return control;
         };
-        Pieces cells{inRow(label(QString("slabel%1").arg(++labels_), row.label))};
+        Control& caption = inRow(label(QString("slabel%1").arg(++labels_), row.label));
+        // The longest label would otherwise run into its first option and seem to be its caption.
+        caption.widget()->setContentsMargins(0, 0, labelGap, 0);
+        Pieces cells{caption};
         Pieces rest;
         for (const editor::Control& control : row.controls) {
             const Piece piece = control.kind == Kind::Note ? Piece(control.captions.front()) : inRow(make(control));

@@ -195,6 +195,15 @@ Button& Bar::add(const Command& command, Action action)
     return button.icon(command.icon).key(command.key).tip(bilingual(command.tip, command.englishTip));
 }
 
+Button& Bar::insert(const Command& command, Action action, const QString& before)
+{
+    const int place = row_->indexOf((*this)[before].widget());
+    Button& button = add(command, std::move(action));
+    row_->removeWidget(button.widget());
+    row_->insertWidget(place, button.widget());
+    return button;
+}
+
 void Bar::addGap()
 {
     row_->addSpacing(10);

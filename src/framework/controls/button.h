@@ -73,6 +73,8 @@ public:
         const char* englishTip = "";
     };
     Button& add(const Command& command, Action action);
+    /// In front of the button of that name, for a window's own command among the usual ones.
+    Button& insert(const Command& command, Action action, const QString& before);
     void addGap();
     void add(QWidget* widget);
     /// It must have one of that name.
