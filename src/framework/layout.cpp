@@ -142,8 +142,7 @@ Form::Form(const std::vector<Pieces>& rows)
     for (int row = 0; const Pieces& cells : rows) {
         for (int column = 0; const Piece& cell : cells) {
             const int width = cell.span * 2 - 1;
-            // A caption stands level with the first line of a field of several.
-            const bool tall = grows(cell, Qt::Vertical) || (cell.widget && cell.widget->property("lines").toInt() > 1);
+            const bool tall = grows(cell, Qt::Vertical);
             if (cell.caption) {
                 cell.caption->setContentsMargins(column > 0 ? gap : 0, tall ? 2 : 0, 0, 0);
                 grid->addWidget(cell.caption, row, column, Qt::AlignRight | (tall ? Qt::AlignTop : Qt::AlignVCenter));
