@@ -94,7 +94,8 @@ void inventory::registerCountFinders()
                                       {"庫別名稱", stock::stname}},
                           .sorts = {{"盤點單號", sgoods::tradeno}, {"庫別代號", sgoods::stno}},
                           .result = sgoods::tradeno,
-                          .searchCaption = "速        查"});
+                          .searchCaption = "速        查",
+                          .maximisable = false});
     const auto sampleCount = [] {
         const Record count = db().first(sgoods::table);
         return Opening{.key = count[sgoods::tradeno], .argument = count[sgoods::stno]};
