@@ -29,7 +29,7 @@ public:
         number_.setValue(opening.key);
         warehouse_.setValue(opening.argumentAs<QString>());
         sheet_.setValue(2);
-        setBody(Form{{number_}, {warehouse_}, {sheet_}, {order_}});
+        setBody(Form{{Row{number_, Stretch{}}}, {Row{warehouse_, Stretch{}}}, {sheet_}, {order_}});
     }
 
 private:
