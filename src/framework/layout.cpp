@@ -82,8 +82,13 @@ QLayout* Piece::asLayout() const
         return layout;
     auto* row = new QHBoxLayout;
     row->setSpacing(gap);
-    if (caption)
-        row->addWidget(caption);
+    if (caption) {
+        // Beside a box that may grow, the caption stays with its first line, as a Form places it.
+        const bool tall = widget && widget->sizePolicy().expandingDirections().testFlag(Qt::Vertical);
+        if (tall)
+            caption->setContentsMargins(0, 2, 0, 0);
+        row->addWidget(caption, 0, tall ? Qt::AlignTop : Qt::Alignment());
+    }
     addBody(*row, *this, 1);
     if (widget && widget->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed)
         row->addStretch();
@@ -137,8 +142,7 @@ Form::Form(const std::vector<Pieces>& rows)
     for (int row = 0; const Pieces& cells : rows) {
         for (int column = 0; const Piece& cell : cells) {
             const int width = cell.span * 2 - 1;
-            // A caption stands level with the first line of a field of several.
-            const bool tall = grows(cell, Qt::Vertical) || (cell.widget && cell.widget->property("lines").toInt() > 1);
+            const bool tall = grows(cell, Qt::Vertical);
             if (cell.caption) {
                 cell.caption->setContentsMargins(column > 0 ? gap : 0, tall ? 2 : 0, 0, 0);
                 grid->addWidget(cell.caption, row, column, Qt::AlignRight | (tall ? Qt::AlignTop : Qt::AlignVCenter));

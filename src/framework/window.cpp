@@ -197,7 +197,9 @@ void Window::place()
     // What they have measured so far was without the widgets that had no parent yet.
     for (QLayout* inner : findChildren<QLayout*>())
         inner->invalidate();
-    resize((testAttribute(Qt::WA_Resized) ? size() : sizeHint()).boundedTo(room.size()));
+    // Wide enough for the title bar to show the caption whole, between the icon and the frame's buttons.
+    const QSize captioned(fontMetrics().horizontalAdvance(windowTitle()) + 120, 0);
+    resize((testAttribute(Qt::WA_Resized) ? size() : sizeHint()).expandedTo(captioned).boundedTo(room.size()));
 
     QRect frame = rect();
     frame.moveCenter(over ? over->frameGeometry().center() : room.center());

@@ -174,9 +174,6 @@ public:
         : Input(window, name, std::move(binding), nullptr)
     {
         edit_->lines = lines;
-        // As tall as its lines: the room to spare belongs to the window's lines or list, not to a remark.
-        edit_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        edit_->setProperty("lines", lines);
         setWidget(edit_);
         // The text can be scrolled in every mode.
         for (QWidget* bar : edit_->findChildren<QAbstractSlider*>())

@@ -1,5 +1,6 @@
 #include "sales/reports/goods_totals.h"
 
+#include "core/big5.h"
 #include "services/look_up.h"
 #include "services/settings/settings.h"
 
@@ -30,10 +31,12 @@ struct LineSource {
     const Table& lines;
     const Table& documents;
     Sql unitCost;
+    /// Whether that is the goods' present cost rather than the line's own.
+    bool costOfGoods = false;
 };
 
 const LineSource salesLines{opitem::table, outp::table, opitem::cost};
-const LineSource returnLines{obitem::table, outback::table, Sql("goods.cost AS cost")};
+const LineSource returnLines{obitem::table, outback::table, Sql("goods.cost AS cost"), true};
 
 /// What a row shows of a line, as a report reads it.
 Sql columnsOf(const LineSource& source)
@@ -45,6 +48,30 @@ Sql columnsOf(const LineSource& source)
                    documents[head::tax], documents[head::taxmark], documents[head::exrate], documents[head::stno],
                    goods::goodname, Sql("goods.unit AS gunit"), lines[line::tgitemno], lines[line::tcolor],
                    lines[line::tsize], rowIdOf(lines)});
+}
+
+/// What a row shows of the line and its document alone.
+std::vector<Sql> ownColumnsOf(const LineSource& source)
+{
+    const Table& lines = source.lines;
+    const Table& documents = source.documents;
+    std::vector<Sql> columns{lines[line::goodno],     lines[line::tradeqty], lines[line::pqty1],
+                             lines[line::pqty2],      lines[line::pqty4],    lines[line::saleprice],
+                             lines[opitem::ctmno],    documents[head::tax],  documents[head::taxmark],
+                             documents[head::exrate], documents[head::stno], lines[line::tgitemno],
+                             lines[line::tcolor],     lines[line::tsize],    rowIdOf(lines)};
+    if (!source.costOfGoods)
+        columns.push_back(source.unitCost);
+    return columns;
+}
+
+/// What a row shows of its goods.
+std::vector<Sql> goodsColumnsOf(const LineSource& source)
+{
+    std::vector<Sql> columns{goods::goodname, Sql("goods.unit AS gunit")};
+    if (source.costOfGoods)
+        columns.push_back(source.unitCost);
+    return columns;
 }
 
 /// A condition that SQLite checks on each row but never reads an index by.
@@ -66,6 +93,13 @@ Sql linesAsked(const LineSource& source, const GoodsTotalsAsked& asked, const Sq
            where(which &&
                  checkedOnly(asked.goods.covers(lines[line::goodno]) && asked.customers.covers(lines[opitem::ctmno])) &&
                  asked.warehouses.covers(documents[head::stno]));
+}
+
+/// A line's amount at its document's exchange rate, rounded as a row of it shows it.
+Decimal amountOf(const Record& line, int places)
+{
+    const Decimal amount = line[line::tradeqty] * line[line::saleprice] * rateOf(line, head::exrate);
+    return amount.rounded(places).rounded(goodsAmount.type.decimals);
 }
 
 /// Sales lines before return lines, each by customer and goods; return lines are negated.
@@ -97,12 +131,12 @@ Records linesOf(const GoodsTotalsAsked& asked)
     Records rows = select(salesLines).with({goodsAmount, quantityRank});
     const int places = amountDecimals();
     for (Record& row : rows)
-        row.set(goodsAmount, (row[line::tradeqty] * row[line::saleprice] * rateOf(row, head::exrate)).rounded(places));
+        row.set(goodsAmount, amountOf(row, places));
     if (!asked.withReturns)
         return rows;
     for (Record returned : select(returnLines)) {
         Record& row = rows.append(returned);
-        row.set(goodsAmount, -(row[line::tradeqty] * row[line::saleprice] * rateOf(row, head::exrate)).rounded(places));
+        row.set(goodsAmount, -amountOf(row, places));
         for (const DecimalField& quantity : {line::tradeqty, line::pqty1, line::pqty2, line::pqty4})
             row.set(quantity, -row[quantity]);
     }
@@ -111,14 +145,13 @@ Records linesOf(const GoodsTotalsAsked& asked)
 
 const std::vector<Field> quantities{line::tradeqty, line::pqty1, line::pqty2, line::pqty4};
 
-constexpr IntegerField firstLine{"firstline", type::integer()};
-
 /// What the lines of one goods add up to, and the first of them by customer and entry.
 struct GoodsSums {
     std::array<Decimal, 4> quantities{};
     Decimal amount;
-    Value firstCustomer;
-    qint64 firstLine = 0;
+    /// As read, without the names.
+    Record firstLine;
+    QString firstCustomer;
 
     void add(const GoodsSums& more, int sign)
     {
@@ -126,91 +159,98 @@ struct GoodsSums {
             quantities[at] += Decimal(sign) * more.quantities[at];
         amount += Decimal(sign) * more.amount;
     }
+
+    void add(const Record& line, int places)
+    {
+        for (size_t at = 0; at < quantities.size(); ++at)
+            quantities[at] += line.value(zf::quantities[at]).toDecimal();
+        amount += amountOf(line, places);
+        const QString customer = line[opitem::ctmno];
+        const int order = firstLine.isStored() ? big5::compare(customer, firstCustomer) : -1;
+        if (order < 0 || (order == 0 && line.id() < firstLine.id())) {
+            firstLine = line;
+            firstCustomer = customer;
+        }
+    }
 };
 
-/// Keyed on the code's own text: the rows are put in order once, at the end.
+/// Keyed on the code's own text: stored codes lose their trailing blanks, so two that are the same in Big5 order are
+/// the same text.
 using SumsByGoods = std::unordered_map<QString, GoodsSums>;
 
-/// Each line's amount rounded as a row of it would be, so that the sums are those of the rows.
-Sql lineAmount(const LineSource& source)
-{
-    const Field exchangeRate = source.documents[head::exrate];
-    Sql amount = "dec_mul(" + source.lines[line::tradeqty] + "," + source.lines[line::saleprice] + ", iif(" +
-                 exchangeRate + Sql("= 0, ?,", Decimal(1)) + exchangeRate + Sql("), ?)", amountDecimals());
-    const int kept = goodsAmount.type.decimals;
-    return amountDecimals() > kept ? "dec_round(" + amount + Sql(", ?)", kept) : amount;
-}
-
-/// Summed per goods in SQL a part of the period at a time: first per goods and customer, so that the customer that
-/// comes first brings its first line.
+/// Summed as the lines come, a part of the period at a time: grouping them in SQL would sort every line.
 SumsByGoods sumsOf(const LineSource& source, const GoodsTotalsAsked& asked)
 {
-    const Table& lines = source.lines;
-    const auto named = [](const Field& field, std::string_view note = {}) {
-        return Sql::name(std::string(field.name) + std::string(note));
-    };
-    const auto summed = [&](const Sql& column) { return "sum(" + column + ")"; };
-    std::vector<Sql> perCustomer{lines[line::goodno], lines[opitem::ctmno]};
-    std::vector<Sql> perGoods{named(line::goodno)};
-    for (const Field& quantity : quantities) {
-        perCustomer.push_back(summed(lines[quantity]) + "AS" + named(quantity));
-        perGoods.push_back(summed(named(quantity)) + "AS" + named(quantity, ":decimal"));
-    }
-    perCustomer.push_back(summed(lineAmount(source)) + "AS" + named(goodsAmount));
-    perGoods.push_back(summed(named(goodsAmount)) + "AS" + named(goodsAmount, ":decimal"));
-    perCustomer.push_back("min(" + rowIdOf(lines) + ") AS" + named(firstLine));
-    // With a single min(), SQLite takes the other bare columns from the row that holds it.
-    perGoods.push_back("min(" + named(opitem::ctmno) + "COLLATE big5) AS" + named(opitem::ctmno));
-    perGoods.push_back(named(firstLine) + "AS" + named(firstLine, ":integer"));
-
+    const Sql columns = listOf(ownColumnsOf(source));
+    const int places = amountDecimals();
     SumsByGoods sums;
     for (const Bounds& part : partsOf(asked.period)) {
-        const Records read =
-            db().query("SELECT" + listOf(perGoods) + "FROM (SELECT" + listOf(perCustomer) +
-                       linesAsked(source, asked, part.covers(lines[opitem::tradedate]), false) + "GROUP BY" +
-                       listOf({checkedOnly(lines[line::goodno]), checkedOnly(lines[opitem::ctmno])}) + ") GROUP BY" +
-                       named(line::goodno));
-        for (const Record& row : read) {
-            const auto [at, isNew] = sums.try_emplace(row.value(line::goodno).toText());
-            GoodsSums& goods = at->second;
-            GoodsSums more{
-                .amount = row[goodsAmount], .firstCustomer = row.value(opitem::ctmno), .firstLine = row[firstLine]};
-            for (size_t quantity = 0; quantity < quantities.size(); ++quantity)
-                more.quantities[quantity] = row.value(quantities[quantity]).toDecimal();
-            if (isNew ||
-                std::tie(more.firstCustomer, more.firstLine) < std::tie(goods.firstCustomer, goods.firstLine)) {
-                goods.firstCustomer = more.firstCustomer;
-                goods.firstLine = more.firstLine;
-            }
-            goods.add(more, 1);
-        }
+        db().forEach("SELECT" + columns +
+                         linesAsked(source, asked, part.covers(source.lines[opitem::tradedate]), false),
+                     [&](const Record& line) { sums[line[line::goodno]].add(line, places); });
     }
     return sums;
 }
 
-/// The first line of each goods, as a row of the report reads it.
-Records firstLinesOf(const LineSource& source, const GoodsTotalsAsked& asked, const SumsByGoods& sums)
+/// The rows of a table whose code is one of `codes`, in the order that a join would meet them.
+std::unordered_map<QString, std::vector<Record>> rowsByCode(const Table& table, const Field& code,
+                                                            const std::vector<Sql>& columns, std::vector<QString> codes)
 {
-    // A statement takes only so many values.
+    // In order, so that each reading keeps to a few pages of the file; a statement takes only so many values.
+    std::ranges::sort(codes);
+    codes.erase(std::ranges::unique(codes).begin(), codes.end());
     constexpr size_t perReading = 500;
-    Records rows;
-    std::vector<Sql> ids;
-    const auto read = [&] {
-        const Records part = db().query("SELECT" + columnsOf(source) +
-                                        linesAsked(source, asked, rowIdOf(source.lines) + "IN (" + listOf(ids) + ")"));
-        if (rows.shape().fields().empty())
-            rows = Records(part.shape());
-        rows.append(part);
-        ids.clear();
-    };
-    for (const auto& [goods, sum] : sums) {
-        ids.push_back(Sql("?", sum.firstLine));
-        if (ids.size() == perReading)
-            read();
+    std::unordered_map<QString, std::vector<Record>> rows;
+    for (size_t from = 0; from < codes.size(); from += perReading) {
+        std::vector<Sql> asked;
+        for (size_t at = from; at < std::min(codes.size(), from + perReading); ++at)
+            asked.push_back(Sql("?", codes[at]));
+        db().forEach("SELECT" + listOf(columns) + "," + code + "FROM" + table + "WHERE" + code + "IN (" +
+                         listOf(asked) + ") ORDER BY" + listOf({code, rowIdOf(table)}),
+                     [&](const Record& row) { rows[row.value(code).toText()].push_back(row); });
     }
-    if (!ids.empty() || rows.shape().fields().empty())
-        read();
     return rows;
+}
+
+/// The names that the first lines of one kind show, each read once rather than joined to every line.
+struct Names {
+    std::unordered_map<QString, std::vector<Record>> ofGoods;
+    std::unordered_map<QString, std::vector<Record>> ofCustomers;
+
+    Names(const LineSource& source, const SumsByGoods& sums)
+    {
+        std::vector<QString> goodsCodes, customerCodes;
+        for (const auto& [goods, sum] : sums) {
+            goodsCodes.push_back(goods);
+            customerCodes.push_back(sum.firstCustomer);
+        }
+        ofGoods = rowsByCode(goods::table, goods::goodno, goodsColumnsOf(source), std::move(goodsCodes));
+        ofCustomers = rowsByCode(ctm::table, ctm::ctmno, {ctm::ctmname}, std::move(customerCodes));
+    }
+};
+
+/// The first line of a goods as a row of the report, with its names. A code that two goods or customers share gives a
+/// row for each, as a join would.
+void appendFirstLine(Records& rows, const GoodsSums& sums, const Names& names)
+{
+    static const std::vector<Record> none{Record()};
+    const auto of = [](const auto& rowsOf, const QString& code) -> const std::vector<Record>& {
+        const auto found = rowsOf.find(code);
+        return found == rowsOf.end() ? none : found->second;
+    };
+    const Record& line = sums.firstLine;
+    for (const Record& customer : of(names.ofCustomers, sums.firstCustomer)) {
+        for (const Record& goods : of(names.ofGoods, line[line::goodno])) {
+            Record& row = rows.append();
+            for (const Record* part : {&line, &customer, &goods}) {
+                for (int index = 0; const Field& field : part->shape().fields()) {
+                    if (const int own = row.shape().indexOf(field); own >= 0)
+                        row.setAt(own, part->at(index));
+                    ++index;
+                }
+            }
+        }
+    }
 }
 
 void sortByCode(Records& rows)
@@ -233,23 +273,41 @@ Records goodsTotals(const GoodsTotalsAsked& asked)
 {
     const SumsByGoods sold = sumsOf(salesLines, asked);
     const SumsByGoods returned = asked.withReturns ? sumsOf(returnLines, asked) : SumsByGoods{};
+    const Names soldNames(salesLines, sold), returnedNames(returnLines, returned);
+
     // A goods shows its first sales line, or its first return line when it has none.
-    Records rows = firstLinesOf(salesLines, asked, sold).with({goodsAmount, quantityRank});
-    SumsByGoods onlyReturned;
-    std::ranges::copy_if(returned, std::inserter(onlyReturned, onlyReturned.end()),
-                         [&](const auto& goods) { return !sold.contains(goods.first); });
-    rows.append(firstLinesOf(returnLines, asked, onlyReturned));
-    for (Record& row : rows) {
+    struct Shown {
+        const QString* code;
+        const GoodsSums* first;
+        const Names* names;
+    };
+    std::vector<Shown> shown;
+    for (const auto& [code, sums] : sold)
+        shown.push_back({&code, &sums, &soldNames});
+    for (const auto& [code, sums] : returned) {
+        if (!sold.contains(code))
+            shown.push_back({&code, &sums, &returnedNames});
+    }
+    std::ranges::sort(shown, [](const Shown& a, const Shown& b) { return big5::compare(*a.code, *b.code) < 0; });
+
+    // The shape of a reading of the sales lines.
+    Records rows = db().query("SELECT" + columnsOf(salesLines) + linesAsked(salesLines, asked, {}) + "LIMIT 0")
+                       .with({goodsAmount, quantityRank});
+    for (const Shown& goods : shown) {
         GoodsSums net;
         for (const auto& [sums, sign] : {std::pair(&sold, 1), std::pair(&returned, -1)}) {
-            if (const auto found = sums->find(row.value(line::goodno).toText()); found != sums->end())
+            if (const auto found = sums->find(*goods.code); found != sums->end())
                 net.add(found->second, sign);
         }
-        for (size_t at = 0; at < quantities.size(); ++at)
-            row.set(quantities[at], net.quantities[at]);
-        row.set(goodsAmount, net.amount);
+        const int from = rows.size();
+        appendFirstLine(rows, *goods.first, *goods.names);
+        for (int at = from; at < rows.size(); ++at) {
+            Record& row = rows[at];
+            for (size_t quantity = 0; quantity < quantities.size(); ++quantity)
+                row.set(quantities[quantity], net.quantities[quantity]);
+            row.set(goodsAmount, net.amount);
+        }
     }
-    sortByCode(rows);
     rankIf(asked.rankedByQuantity, rows);
     return rows;
 }
