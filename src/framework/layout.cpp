@@ -82,8 +82,13 @@ QLayout* Piece::asLayout() const
         return layout;
     auto* row = new QHBoxLayout;
     row->setSpacing(gap);
-    if (caption)
-        row->addWidget(caption);
+    if (caption) {
+        // Beside a box that may grow, the caption stays with its first line, as a Form places it.
+        const bool tall = widget && widget->sizePolicy().expandingDirections().testFlag(Qt::Vertical);
+        if (tall)
+            caption->setContentsMargins(0, 2, 0, 0);
+        row->addWidget(caption, 0, tall ? Qt::AlignTop : Qt::Alignment());
+    }
     addBody(*row, *this, 1);
     if (widget && widget->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed)
         row->addStretch();

@@ -141,7 +141,7 @@ TEST_F(CountWindow, AWarehouseOrTheBatchPickerFillsTheSheetWithItsWarehouse)
     EXPECT_THAT(messages(), ElementsAre("此盤點單已有資料,是否刪除重新抓入"));
     EXPECT_THAT(rows({"貨品代號"}), ElementsAre("", "B"));
     willAnswer(Answer::Yes);
-    click("scmdbtn2");
+    alt('G');
     EXPECT_THAT(messages(), ElementsAre("此盤點單已有資料,是否刪除重新抓入"));
     EXPECT_THAT(shownLines(), ElementsAre("A|W1|100|100|0|60.00|1", "B|W1|10|10|0|200.00|2"));
 

@@ -34,6 +34,7 @@ TEST_F(GroupWindow, AGroupIsBuiltByMatrixAndByHand)
     doubleClickCell(0, "9");
     doubleClickCell(0, "9");
     doubleClickCell(1, "5");
+    EXPECT_EQ(text("getkey2"), "RD,RD,") << "an empty slot picks nothing";
     alt('O');
     EXPECT_THAT(rows({"顏色代號", "顏色名稱"}), ElementsAre("RD|紅色"));
     clickCell(0, "L");

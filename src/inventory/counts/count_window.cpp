@@ -30,7 +30,7 @@ public:
         lineGrid.addTool("scmdbtn5", "import", "整批代入資料做代入", [this] { addBatch(); }).key(LineTools::batchKey);
         setFocusKey(Qt::Key_F5, "form1.getkey1");
 
-        Button& load = button("scmdbtn2", "代庫別", [this] { loadWarehouse(); }).tip("按左鍵由庫別抓取資料");
+        Button& load = button("scmdbtn2", "代庫別", [this] { loadWarehouse(); }).tip("按左鍵由庫別抓取資料").key('G');
         Button& import =
             button("Readbarcode", "", [this] { importCollectorFile(); }).icon("barcode").tip("盤點資料匯入");
         addHelpBar("CH21");

@@ -1,9 +1,14 @@
 #include "sales/reports/goods_totals.h"
 
+#include "core/big5.h"
 #include "services/look_up.h"
 #include "services/settings/settings.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 namespace zf {
@@ -30,10 +35,12 @@ struct LineSource {
     const Table& lines;
     const Table& documents;
     Sql unitCost;
+    /// Whether that is the goods' present cost rather than the line's own.
+    bool costOfGoods = false;
 };
 
 const LineSource salesLines{opitem::table, outp::table, opitem::cost};
-const LineSource returnLines{obitem::table, outback::table, Sql("goods.cost AS cost")};
+const LineSource returnLines{obitem::table, outback::table, Sql("goods.cost AS cost"), true};
 
 /// What a row shows of a line, as a report reads it.
 Sql columnsOf(const LineSource& source)
@@ -45,6 +52,30 @@ Sql columnsOf(const LineSource& source)
                    documents[head::tax], documents[head::taxmark], documents[head::exrate], documents[head::stno],
                    goods::goodname, Sql("goods.unit AS gunit"), lines[line::tgitemno], lines[line::tcolor],
                    lines[line::tsize], rowIdOf(lines)});
+}
+
+/// What a row shows of the line and its document alone.
+std::vector<Sql> ownColumnsOf(const LineSource& source)
+{
+    const Table& lines = source.lines;
+    const Table& documents = source.documents;
+    std::vector<Sql> columns{lines[line::goodno],     lines[line::tradeqty], lines[line::pqty1],
+                             lines[line::pqty2],      lines[line::pqty4],    lines[line::saleprice],
+                             lines[opitem::ctmno],    documents[head::tax],  documents[head::taxmark],
+                             documents[head::exrate], documents[head::stno], lines[line::tgitemno],
+                             lines[line::tcolor],     lines[line::tsize],    rowIdOf(lines)};
+    if (!source.costOfGoods)
+        columns.push_back(source.unitCost);
+    return columns;
+}
+
+/// What a row shows of its goods.
+std::vector<Sql> goodsColumnsOf(const LineSource& source)
+{
+    std::vector<Sql> columns{goods::goodname, Sql("goods.unit AS gunit")};
+    if (source.costOfGoods)
+        columns.push_back(source.unitCost);
+    return columns;
 }
 
 /// A condition that SQLite checks on each row but never reads an index by.
@@ -66,6 +97,17 @@ Sql linesAsked(const LineSource& source, const GoodsTotalsAsked& asked, const Sq
            where(which &&
                  checkedOnly(asked.goods.covers(lines[line::goodno]) && asked.customers.covers(lines[opitem::ctmno])) &&
                  asked.warehouses.covers(documents[head::stno]));
+}
+
+/// A line's amount at its document's exchange rate, of which 0 counts as 1, rounded as a row of it shows it.
+Decimal amountOf(Decimal quantity, Decimal price, Decimal exchangeRate, int places)
+{
+    return (quantity * price * exchangeRate.orElse(1)).rounded(places).rounded(goodsAmount.type.decimals);
+}
+
+Decimal amountOf(const Record& line, int places)
+{
+    return amountOf(line[line::tradeqty], line[line::saleprice], line[head::exrate], places);
 }
 
 /// Sales lines before return lines, each by customer and goods; return lines are negated.
@@ -97,12 +139,12 @@ Records linesOf(const GoodsTotalsAsked& asked)
     Records rows = select(salesLines).with({goodsAmount, quantityRank});
     const int places = amountDecimals();
     for (Record& row : rows)
-        row.set(goodsAmount, (row[line::tradeqty] * row[line::saleprice] * rateOf(row, head::exrate)).rounded(places));
+        row.set(goodsAmount, amountOf(row, places));
     if (!asked.withReturns)
         return rows;
     for (Record returned : select(returnLines)) {
         Record& row = rows.append(returned);
-        row.set(goodsAmount, -(row[line::tradeqty] * row[line::saleprice] * rateOf(row, head::exrate)).rounded(places));
+        row.set(goodsAmount, -amountOf(row, places));
         for (const DecimalField& quantity : {line::tradeqty, line::pqty1, line::pqty2, line::pqty4})
             row.set(quantity, -row[quantity]);
     }
@@ -111,14 +153,28 @@ Records linesOf(const GoodsTotalsAsked& asked)
 
 const std::vector<Field> quantities{line::tradeqty, line::pqty1, line::pqty2, line::pqty4};
 
-constexpr IntegerField firstLine{"firstline", type::integer()};
+/// Where a line as read holds what its goods' sums need.
+struct SummedFields {
+    int goods, customer, price, exchangeRate;
+    std::array<int, 4> quantities{};
+
+    explicit SummedFields(const Shape& shape)
+        : goods(shape.indexOf(line::goodno)), customer(shape.indexOf(opitem::ctmno)),
+          price(shape.indexOf(line::saleprice)), exchangeRate(shape.indexOf(head::exrate))
+    {
+        for (size_t at = 0; at < quantities.size(); ++at)
+            quantities[at] = shape.indexOf(zf::quantities[at]);
+    }
+};
 
 /// What the lines of one goods add up to, and the first of them by customer and entry.
 struct GoodsSums {
     std::array<Decimal, 4> quantities{};
     Decimal amount;
-    Value firstCustomer;
-    qint64 firstLine = 0;
+    /// As read, without the names.
+    Record firstLine;
+    /// Its customer, UTF-8.
+    std::string firstCustomer;
 
     void add(const GoodsSums& more, int sign)
     {
@@ -126,91 +182,166 @@ struct GoodsSums {
             quantities[at] += Decimal(sign) * more.quantities[at];
         amount += Decimal(sign) * more.amount;
     }
+
+    void add(const Database::Row& line, const SummedFields& at, int places)
+    {
+        for (size_t quantity = 0; quantity < quantities.size(); ++quantity)
+            quantities[quantity] += line.decimal(at.quantities[quantity]);
+        amount +=
+            amountOf(line.decimal(at.quantities[0]), line.decimal(at.price), line.decimal(at.exchangeRate), places);
+        // The same order as SQLite's and Value's.
+        const std::string_view customer = line.text(at.customer);
+        const int order = firstLine.isStored() ? big5::compareUtf8(customer, firstCustomer) : -1;
+        if (order < 0 || (order == 0 && line.id() < firstLine.id())) {
+            firstLine = line.record();
+            firstCustomer = customer;
+        }
+    }
 };
 
-/// Keyed on the code's own text: the rows are put in order once, at the end.
-using SumsByGoods = std::unordered_map<QString, GoodsSums>;
+/// Keyed on the code's own text, UTF-8: stored codes lose their trailing blanks, so two that are the same in Big5
+/// order are the same text.
+using SumsByGoods = std::unordered_map<std::string, GoodsSums>;
 
-/// Each line's amount rounded as a row of it would be, so that the sums are those of the rows.
-Sql lineAmount(const LineSource& source)
-{
-    const Field exchangeRate = source.documents[head::exrate];
-    Sql amount = "dec_mul(" + source.lines[line::tradeqty] + "," + source.lines[line::saleprice] + ", iif(" +
-                 exchangeRate + Sql("= 0, ?,", Decimal(1)) + exchangeRate + Sql("), ?)", amountDecimals());
-    const int kept = goodsAmount.type.decimals;
-    return amountDecimals() > kept ? "dec_round(" + amount + Sql(", ?)", kept) : amount;
-}
-
-/// Summed per goods in SQL a part of the period at a time: first per goods and customer, so that the customer that
-/// comes first brings its first line.
+/// Summed as the lines come, a part of the period at a time: grouping them in SQL would sort every line, and a
+/// Record of each would cost more than reading it.
 SumsByGoods sumsOf(const LineSource& source, const GoodsTotalsAsked& asked)
 {
-    const Table& lines = source.lines;
-    const auto named = [](const Field& field, std::string_view note = {}) {
-        return Sql::name(std::string(field.name) + std::string(note));
-    };
-    const auto summed = [&](const Sql& column) { return "sum(" + column + ")"; };
-    std::vector<Sql> perCustomer{lines[line::goodno], lines[opitem::ctmno]};
-    std::vector<Sql> perGoods{named(line::goodno)};
-    for (const Field& quantity : quantities) {
-        perCustomer.push_back(summed(lines[quantity]) + "AS" + named(quantity));
-        perGoods.push_back(summed(named(quantity)) + "AS" + named(quantity, ":decimal"));
-    }
-    perCustomer.push_back(summed(lineAmount(source)) + "AS" + named(goodsAmount));
-    perGoods.push_back(summed(named(goodsAmount)) + "AS" + named(goodsAmount, ":decimal"));
-    perCustomer.push_back("min(" + rowIdOf(lines) + ") AS" + named(firstLine));
-    // With a single min(), SQLite takes the other bare columns from the row that holds it.
-    perGoods.push_back("min(" + named(opitem::ctmno) + "COLLATE big5) AS" + named(opitem::ctmno));
-    perGoods.push_back(named(firstLine) + "AS" + named(firstLine, ":integer"));
-
+    const Sql columns = listOf(ownColumnsOf(source));
+    const int places = amountDecimals();
     SumsByGoods sums;
     for (const Bounds& part : partsOf(asked.period)) {
-        const Records read =
-            db().query("SELECT" + listOf(perGoods) + "FROM (SELECT" + listOf(perCustomer) +
-                       linesAsked(source, asked, part.covers(lines[opitem::tradedate]), false) + "GROUP BY" +
-                       listOf({checkedOnly(lines[line::goodno]), checkedOnly(lines[opitem::ctmno])}) + ") GROUP BY" +
-                       named(line::goodno));
-        for (const Record& row : read) {
-            const auto [at, isNew] = sums.try_emplace(row.value(line::goodno).toText());
-            GoodsSums& goods = at->second;
-            GoodsSums more{
-                .amount = row[goodsAmount], .firstCustomer = row.value(opitem::ctmno), .firstLine = row[firstLine]};
-            for (size_t quantity = 0; quantity < quantities.size(); ++quantity)
-                more.quantities[quantity] = row.value(quantities[quantity]).toDecimal();
-            if (isNew ||
-                std::tie(more.firstCustomer, more.firstLine) < std::tie(goods.firstCustomer, goods.firstLine)) {
-                goods.firstCustomer = more.firstCustomer;
-                goods.firstLine = more.firstLine;
-            }
-            goods.add(more, 1);
-        }
+        std::optional<SummedFields> at;
+        db().forEachRow("SELECT" + columns +
+                            linesAsked(source, asked, part.covers(source.lines[opitem::tradedate]), false),
+                        [&](const Database::Row& line) {
+                            if (!at)
+                                at.emplace(line.shape());
+                            sums[std::string(line.text(at->goods))].add(line, *at, places);
+                        });
     }
     return sums;
 }
 
-/// The first line of each goods, as a row of the report reads it.
-Records firstLinesOf(const LineSource& source, const GoodsTotalsAsked& asked, const SumsByGoods& sums)
+/// The rows of a table whose code is one of `codes`, which are in Big5 order, in the order that a join would meet
+/// them: by code, then as stored.
+std::vector<Record> rowsByCode(const Table& table, const TextField& code, const std::vector<Sql>& columns,
+                               const std::vector<QString>& codes)
 {
-    // A statement takes only so many values.
+    const Sql selected = "SELECT" + listOf(columns) + "," + code + "FROM" + table;
+    const Sql order = "ORDER BY" + listOf({code, rowIdOf(table)});
+    std::vector<Record> rows;
+    // A statement takes only so many values; past them, one reading of the range costs less than many of the codes.
     constexpr size_t perReading = 500;
-    Records rows;
-    std::vector<Sql> ids;
-    const auto read = [&] {
-        const Records part = db().query("SELECT" + columnsOf(source) +
-                                        linesAsked(source, asked, rowIdOf(source.lines) + "IN (" + listOf(ids) + ")"));
-        if (rows.shape().fields().empty())
-            rows = Records(part.shape());
-        rows.append(part);
-        ids.clear();
-    };
-    for (const auto& [goods, sum] : sums) {
-        ids.push_back(Sql("?", sum.firstLine));
-        if (ids.size() == perReading)
-            read();
+    if (codes.size() > perReading) {
+        const QSet<QString> wanted(codes.begin(), codes.end());
+        db().forEach(selected + where(between(code, codes.front(), codes.back())) + order, [&](const Record& row) {
+            if (wanted.contains(row[code]))
+                rows.push_back(row);
+        });
+        return rows;
     }
-    if (!ids.empty() || rows.shape().fields().empty())
-        read();
+    std::vector<Sql> asked;
+    for (const QString& one : codes)
+        asked.push_back(Sql("?", one));
+    db().forEach(selected + "WHERE" + code + "IN (" + listOf(asked) + ")" + order,
+                 [&](const Record& row) { rows.push_back(row); });
     return rows;
+}
+
+/// A goods that the report shows, and the lines whose first one stands for it.
+struct Shown {
+    const std::string* code;
+    const GoodsSums* sums;
+    bool onlyReturned;
+};
+
+/// The names that the first lines of one kind show, each read once rather than joined to every line.
+struct Names {
+    /// In code order, as the goods are met.
+    std::vector<Record> ofGoods;
+    size_t nextGoods = 0;
+    QHash<QString, std::vector<Record>> ofCustomers;
+
+    /// `shown` is in code order, and the goods are asked for in that order.
+    Names(const LineSource& source, const std::vector<Shown>& shown, bool onlyReturned)
+    {
+        std::vector<QString> goodsCodes;
+        std::vector<std::string> customerCodes;
+        for (const Shown& goods : shown) {
+            if (goods.onlyReturned == onlyReturned) {
+                goodsCodes.push_back(QString::fromStdString(*goods.code));
+                customerCodes.push_back(goods.sums->firstCustomer);
+            }
+        }
+        std::ranges::sort(customerCodes,
+                          [](const std::string& a, const std::string& b) { return big5::compareUtf8(a, b) < 0; });
+        customerCodes.erase(std::ranges::unique(customerCodes).begin(), customerCodes.end());
+        std::vector<QString> customers;
+        for (const std::string& customer : customerCodes)
+            customers.push_back(QString::fromStdString(customer));
+        ofGoods = rowsByCode(goods::table, goods::goodno, goodsColumnsOf(source), goodsCodes);
+        for (const Record& customer : rowsByCode(ctm::table, ctm::ctmno, {ctm::ctmname}, customers))
+            ofCustomers[customer[ctm::ctmno]].push_back(customer);
+    }
+};
+
+/// Where each field of a row of the report comes from: a part and its place there, or nowhere.
+class RowFilling {
+public:
+    explicit RowFilling(const Shape& row) : row_(row) {}
+
+    /// `parts` are the line, its customer and its goods, the first of them first.
+    void fill(Record& row, const std::array<const Record*, 3>& parts)
+    {
+        for (size_t part = 0; part < parts.size(); ++part) {
+            const Shape& shape = parts[part]->shape();
+            if (!places_[part] || !places_[part]->first.sameAs(shape))
+                places_[part].emplace(shape, placesOf(shape));
+            for (const auto& [own, there] : places_[part]->second)
+                row.setAt(own, parts[part]->at(there));
+        }
+    }
+
+private:
+    std::vector<std::pair<int, int>> placesOf(const Shape& shape) const
+    {
+        std::vector<std::pair<int, int>> places;
+        for (int there = 0; const Field& field : shape.fields()) {
+            if (const int own = row_.indexOf(field); own >= 0)
+                places.emplace_back(own, there);
+            ++there;
+        }
+        return places;
+    }
+
+    Shape row_;
+    std::array<std::optional<std::pair<Shape, std::vector<std::pair<int, int>>>>, 3> places_;
+};
+
+/// The first line of a goods as a row of the report, with its names. A code that two goods or customers share gives a
+/// row for each, as a join would.
+void appendFirstLine(Records& rows, RowFilling& filling, const GoodsSums& sums, Names& names)
+{
+    const Record& line = sums.firstLine;
+    const QString goodsCode = line[line::goodno];
+    std::vector<const Record*> goods;
+    for (auto& at = names.nextGoods; at < names.ofGoods.size(); ++at) {
+        const int order = big5::compare(names.ofGoods[at][goods::goodno], goodsCode);
+        if (order > 0)
+            break;
+        if (order == 0)
+            goods.push_back(&names.ofGoods[at]);
+    }
+    const Record nothing;
+    if (goods.empty())
+        goods.push_back(&nothing);
+    const auto customers = names.ofCustomers.constFind(line[opitem::ctmno]);
+    const std::vector<Record> noCustomer{Record()};
+    for (const Record& customer : customers == names.ofCustomers.cend() ? noCustomer : *customers) {
+        for (const Record* ofGoods : goods)
+            filling.fill(rows.append(), {&line, &customer, ofGoods});
+    }
 }
 
 void sortByCode(Records& rows)
@@ -234,22 +365,35 @@ Records goodsTotals(const GoodsTotalsAsked& asked)
     const SumsByGoods sold = sumsOf(salesLines, asked);
     const SumsByGoods returned = asked.withReturns ? sumsOf(returnLines, asked) : SumsByGoods{};
     // A goods shows its first sales line, or its first return line when it has none.
-    Records rows = firstLinesOf(salesLines, asked, sold).with({goodsAmount, quantityRank});
-    SumsByGoods onlyReturned;
-    std::ranges::copy_if(returned, std::inserter(onlyReturned, onlyReturned.end()),
-                         [&](const auto& goods) { return !sold.contains(goods.first); });
-    rows.append(firstLinesOf(returnLines, asked, onlyReturned));
-    for (Record& row : rows) {
+    std::vector<Shown> shown;
+    for (const auto& [code, sums] : sold)
+        shown.push_back({&code, &sums, false});
+    for (const auto& [code, sums] : returned) {
+        if (!sold.contains(code))
+            shown.push_back({&code, &sums, true});
+    }
+    std::ranges::sort(shown, [](const Shown& a, const Shown& b) { return big5::compareUtf8(*a.code, *b.code) < 0; });
+    Names soldNames(salesLines, shown, false), returnedNames(returnLines, shown, true);
+
+    // The shape of a reading of the sales lines.
+    Records rows = db().query("SELECT" + columnsOf(salesLines) + linesAsked(salesLines, asked, {}) + "LIMIT 0")
+                       .with({goodsAmount, quantityRank});
+    RowFilling filling(rows.shape());
+    for (const Shown& goods : shown) {
         GoodsSums net;
         for (const auto& [sums, sign] : {std::pair(&sold, 1), std::pair(&returned, -1)}) {
-            if (const auto found = sums->find(row.value(line::goodno).toText()); found != sums->end())
+            if (const auto found = sums->find(*goods.code); found != sums->end())
                 net.add(found->second, sign);
         }
-        for (size_t at = 0; at < quantities.size(); ++at)
-            row.set(quantities[at], net.quantities[at]);
-        row.set(goodsAmount, net.amount);
+        const int from = rows.size();
+        appendFirstLine(rows, filling, *goods.sums, goods.onlyReturned ? returnedNames : soldNames);
+        for (int at = from; at < rows.size(); ++at) {
+            Record& row = rows[at];
+            for (size_t quantity = 0; quantity < quantities.size(); ++quantity)
+                row.set(quantities[quantity], net.quantities[quantity]);
+            row.set(goodsAmount, net.amount);
+        }
     }
-    sortByCode(rows);
     rankIf(asked.rankedByQuantity, rows);
     return rows;
 }
