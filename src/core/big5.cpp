@@ -153,7 +153,11 @@ QString big5::padLeft(const QString& text, int bytes)
 
 int big5::compare(QStringView a, QStringView b)
 {
-    return compareTexts(a, b);
+    // Codes are nearly always ASCII, and their common beginning needs no decoding.
+    qsizetype same = 0;
+    while (same < a.size() && same < b.size() && a[same] == b[same] && a[same].unicode() < 0x80)
+        ++same;
+    return compareTexts(a.sliced(same), b.sliced(same));
 }
 
 int big5::compareUtf8(std::string_view a, std::string_view b)

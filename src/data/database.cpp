@@ -224,6 +224,19 @@ public:
 
     sqlite3_stmt* handle() const { return prepared_.handle.get(); }
 
+    /// The column of a field of shape().
+    int positionOf(int index)
+    {
+        shape();
+        return prepared_.columns.at(static_cast<size_t>(index)).position;
+    }
+
+    qint64 id()
+    {
+        shape();
+        return prepared_.idColumn < 0 ? 0 : sqlite3_column_int64(handle(), prepared_.idColumn);
+    }
+
 private:
     void prepare()
     {
@@ -323,6 +336,46 @@ void Database::forEach(const Sql& sql, const std::function<void(const Record&)>&
 {
     for (Statement statement(*connection_, sql); statement.step();)
         visit(statement.record());
+}
+
+void Database::forEachRow(const Sql& sql, const std::function<void(const Row&)>& visit)
+{
+    Statement statement(*connection_, sql);
+    const Row row(statement);
+    while (statement.step())
+        visit(row);
+}
+
+const Shape& Database::Row::shape() const
+{
+    return statement_.shape();
+}
+
+std::string_view Database::Row::text(int index) const
+{
+    const int position = statement_.positionOf(index);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_.handle(), position));
+    return {text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement_.handle(), position))};
+}
+
+Decimal Database::Row::decimal(int index) const
+{
+    return Decimal::fromStored(integer(index));
+}
+
+qint64 Database::Row::integer(int index) const
+{
+    return sqlite3_column_int64(statement_.handle(), statement_.positionOf(index));
+}
+
+qint64 Database::Row::id() const
+{
+    return statement_.id();
+}
+
+Record Database::Row::record() const
+{
+    return statement_.record();
 }
 
 Record Database::queryOne(const Sql& sql)

@@ -47,6 +47,9 @@ public:
     Records query(const Sql& sql);
     /// Row by row, for results too long to hold. `visit` must not show a message or wait for the user.
     void forEach(const Sql& sql, const std::function<void(const Record&)>& visit);
+    class Row;
+    /// Row by row without making a Record of each, for readings so long that that would be most of their cost.
+    void forEachRow(const Sql& sql, const std::function<void(const Row&)>& visit);
     /// An empty row of the same fields when there is none.
     Record queryOne(const Sql& sql);
     /// The first column of the first row, which needs no note of its kind; empty when there is none.
@@ -116,6 +119,25 @@ private:
     void run(const Sql& begin, const std::function<void()>& work);
 
     std::unique_ptr<Connection> connection_;
+};
+
+/// A row as SQLite holds it, good until the next one. Its fields are reached by their place in shape().
+class Database::Row {
+public:
+    const Shape& shape() const;
+    /// UTF-8.
+    std::string_view text(int index) const;
+    Decimal decimal(int index) const;
+    qint64 integer(int index) const;
+    /// The stored row's, when the reading has one.
+    qint64 id() const;
+    /// As forEach() would give it.
+    Record record() const;
+
+private:
+    friend class Database;
+    explicit Row(Statement& statement) : statement_(statement) {}
+    Statement& statement_;
 };
 
 /// The firm's six databases: the connection that a DatabaseScope has made current.

@@ -48,6 +48,7 @@ Window::Window(const Opening& opening, const Traits& traits)
     forgetLookUps();
     setObjectName(opening.name);
     setWindowTitle(traits.caption);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, traits.maximisable);
     setModal(opening.modal.value_or(traits.modal));
     setAttribute(Qt::WA_QuitOnClose, false);
     backstage_->hide();

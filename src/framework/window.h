@@ -37,6 +37,7 @@ public:
         bool firmColour = true;
         /// Whether its start runs the field-name program and is logged.
         bool standardStart = true;
+        bool maximisable = true;
     };
 
     Window(const Opening& opening, const Traits& traits);

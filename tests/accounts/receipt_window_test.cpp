@@ -9,6 +9,14 @@ using ReceiptWindow = WriteOffTest;
 
 const QStringList lineColumns{"銷貨單號", "目前未收額", "本筆折讓金額", "沖帳總額(含折讓)"};
 
+TEST_F(ReceiptWindow, TheWriteOffSlipAndCountWindowsOfferNoMaximiseButton)
+{
+    for (const char* name : {"cashin", "cashout", "output", "lookchsbrs", "ctm"}) {
+        open(name);
+        EXPECT_EQ(front().windowFlags().testFlag(Qt::WindowMaximizeButtonHint), name == QString("ctm")) << name;
+    }
+}
+
 TEST_F(ReceiptWindow, AReceiptIsLoadedAllocatedSavedEditedAndDeleted)
 {
     addReturn(salesReturns(), "R1", "C1", 100);

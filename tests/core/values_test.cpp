@@ -50,12 +50,13 @@ TEST(Big5, MeasuresAndCutsWithoutSplittingACharacter)
 TEST(Big5, OrdersByCode)
 {
     // By strokes, as Big5 does; Unicode would put 丁 before 乙. 们 is not in Big5.
-    const QStringList ascending{"", " Z", "A", "A1", "a", "一", "乙", "丁", "龜", "们"};
+    const QStringList ascending{"", " Z", "A", "A1", "A乙", "A丁", "a", "一", "乙", "丁", "龜", "们"};
     for (qsizetype i = 1; i < ascending.size(); ++i) {
         EXPECT_LT(big5::compare(ascending[i - 1], ascending[i]), 0) << i;
         EXPECT_GT(big5::compareUtf8(ascending[i].toStdString(), ascending[i - 1].toStdString()), 0) << i;
     }
     EXPECT_EQ(big5::compareUtf8("A  ", "A"), 0);
+    EXPECT_EQ(big5::compare(u"A  ", u"A"), 0);
 }
 
 TEST(Big5, EncodesAndDecodes)

@@ -53,6 +53,24 @@ TEST_F(Data, AProductOfThreeIsRoundedOnlyOnce)
     EXPECT_EQ(db().decimal(Sql("SELECT dec_mul(?, ?, ?, 2)", 1.25_d, 3_d, -1_d)), -3.75_d);
 }
 
+TEST_F(Data, ALeanRowReadsWhatARecordWould)
+{
+    db().update(ctm::table, {{ctm::usecredit, 1234}, {ctm::debtday, 25}}, ctm::ctmno == "A");
+    const Sql sql("SELECT ctmno, ctmname, usecredit, debtday, _id FROM ctm WHERE ctmno = 'A'");
+    const Record expected = db().queryOne(sql);
+    int rows = 0;
+    db().forEachRow(sql, [&](const Database::Row& row) {
+        const Shape& shape = row.shape();
+        EXPECT_EQ(row.text(shape.indexOf(ctm::ctmname)), "舊名");
+        EXPECT_EQ(row.decimal(shape.indexOf(ctm::usecredit)), 1234);
+        EXPECT_EQ(row.integer(shape.indexOf(ctm::debtday)), 25);
+        EXPECT_EQ(row.id(), expected.id());
+        EXPECT_EQ(row.record().values(), expected.values());
+        ++rows;
+    });
+    EXPECT_EQ(rows, 1);
+}
+
 TEST_F(Data, TypedTextIsNeverSqlAndSortsAsBig5)
 {
     for (const char* code : {"丁", "x' OR ''='", "乙", "50%"})

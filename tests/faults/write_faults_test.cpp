@@ -6,6 +6,7 @@
 #include "schema/data_folder.h"
 #include "schema/databases.h"
 #include "support/trading_firm.h"
+#include "trade/rules/settlement.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -169,6 +170,39 @@ TEST_F(WriteFaults, TheSlipWindowSaysSoAndStoresNothing)
                   [&] { return !said.isEmpty() && !said.contains("存檔完成,是否繼續"); });
     EXPECT_THAT(said, ElementsAre("存檔完成,是否繼續"));
     EXPECT_EQ(db().count(outp::table), 2);
+}
+
+TEST_F(WriteFaults, AWriteOffThatCannotWriteThrowsAndMovesNoBalance)
+{
+    const QString slip = salesSlips().save(documentOf(salesSlips(), "C1", {{"A", 3, 100}}));
+    WriteOff receipt = blankWriteOff(receipts());
+    Decimal paid = 100;
+    receipt.header.set(cashin::cashino, "R1")
+        .set(cashin::datadate, today())
+        .set(cashin::ctmno, "C1")
+        .set(cashin::cashpay, paid)
+        .set(cashin::totpay, paid);
+    receipt.settled.append().set(cashtra::tradeno, slip).set(cashtra::tpay, paid);
+    db().transaction([&] { writeWriteOff(receipts(), completed(receipt)); });
+
+    // Each time an edit, which takes back what the stored one settled before it settles anew.
+    std::optional<QString> error;
+    failEachWrite(
+        [&] {
+            paid += 50;
+            receipt = readWriteOff(receipts(), "R1");
+            receipt.header.set(cashin::cashpay, paid).set(cashin::totpay, paid);
+            receipt.settled[0].set(cashtra::tpay, paid);
+        },
+        [&] {
+            error.reset();
+            try {
+                db().transaction([&] { writeWriteOff(receipts(), completed(receipt)); });
+            } catch (const Error& failure) {
+                error = failure.message();
+            }
+        },
+        [&] { return error.has_value(); });
 }
 
 class BackupFaults : public WriteFaults {

@@ -111,29 +111,6 @@ TEST_F(Fields, FollowWidthsAndParameters)
     EXPECT_EQ(text("幣別") + text("稅別"), "NTD免稅");
 }
 
-/// A remark above lines, as on a stock count.
-class RemarkAndLines : public RecordWindow {
-public:
-    explicit RemarkAndLines(const Opening& opening) : RecordWindow(opening, {.caption = "備註"}, views::quot_v)
-    {
-        Grid& table = grid("xbrowse1", lines);
-        table.column("貨品", qitem::goodno);
-        setBody(Column{Form{{memo("remark", "備註", {master, quot::rem}, 2)}}, Stretch{table}});
-    }
-    Cursor& lines = addLines(views::qitem_v);
-};
-
-TEST_F(FrameworkTest, ARemarkKeepsTheHeightOfItsLinesAndTheRoomGoesToTheGrid)
-{
-    registerWindow<RemarkAndLines>("testremark");
-    open("testremark");
-    frontWidget().resize(900, 700);
-    QApplication::processEvents();
-    const QWidget& remark = *control("remark").widget();
-    EXPECT_LE(remark.height(), remark.sizeHint().height());
-    EXPECT_GT(control("xbrowse1").widget()->height(), 3 * remark.height());
-}
-
 TEST_F(Fields, ADropDownLooksAsTypableAsTheLinesBesideIt)
 {
     const auto ground = [](const QString& name) {

@@ -166,10 +166,14 @@ Milliseconds bareTransaction(const QString& stockFile, int lineCount)
     return time;
 }
 
+/// A report is timed as often as its reference, so that both have the same chance of a quiet moment on a shared
+/// machine.
+constexpr int bareRuns = 3;
+
 /// One pass of plain SQL over the tables that a report reads.
 Milliseconds barePass(const Sql& sql)
 {
-    return timed(3, [&] { db().forEach(sql, [](const Record&) {}); });
+    return timed(bareRuns, [&] { db().forEach(sql, [](const Record&) {}); });
 }
 
 // ---- The firm's own work ----
@@ -271,7 +275,7 @@ int statementRows(const QString& month)
 
 Milliseconds monthStatements(const QString& month)
 {
-    return timed(1, [&] { statementRows(month); });
+    return timed(bareRuns, [&] { statementRows(month); });
 }
 
 FirmFigures measureFirm()
@@ -289,16 +293,20 @@ FirmFigures measureFirm()
     const QDate yearAgo = last.addYears(-1).addDays(1);
     const Bounds everything{QString(), QString("~")};
     const GoodsTotalsAsked year{{yearAgo, last}, everything, everything, everything};
-    figures.yearByGoods = timed(1, [&] { goodsTotals(year); });
+    figures.yearByGoods = timed(bareRuns, [&] { goodsTotals(year); });
+    // The rows that the report shows: each goods' quantities and amount over the lines of the year, its name and unit.
     figures.yearByGoodsBare = barePass(Sql(
-        "SELECT opitem.goodno, sum(tradeqty) AS [q:decimal], sum(saleprice) AS [p:decimal] FROM opitem JOIN outp ON "
-        "outp.tradeno = opitem.tradeno WHERE outp.tradedate BETWEEN ? AND ? GROUP BY opitem.goodno",
+        "SELECT sold.*, goods.goodname, goods.unit FROM (SELECT opitem.goodno, sum(opitem.tradeqty) AS [q:decimal], "
+        "sum(opitem.pqty1) AS [q1:decimal], sum(opitem.pqty2) AS [q2:decimal], sum(opitem.pqty4) AS [q4:decimal], "
+        "sum(opitem.tradeqty * opitem.saleprice) AS [a:integer], min(opitem.ctmno) AS ctmno FROM opitem JOIN outp ON "
+        "outp.tradeno = opitem.tradeno WHERE opitem.tradedate BETWEEN ? AND ? GROUP BY opitem.goodno) AS sold "
+        "LEFT JOIN goods ON goods.goodno = sold.goodno",
         yearAgo, last));
     const QString month = accountMonth(31, last.addMonths(-1));
     figures.monthStatements = monthStatements(month);
     figures.monthStatementsBare = barePass("SELECT * FROM outp ORDER BY ctmno, tradeno") +
                                   barePass("SELECT * FROM outback ORDER BY ctmno, tradeno");
-    figures.recount = timed(1, [] { db().transaction(recountStock); });
+    figures.recount = timed(bareRuns, [] { db().transaction(recountStock); });
     const Sql moved = movements(ownStockMovements());
     figures.recountBare =
         barePass("SELECT stno, goodno, sum(tradeqty) AS [q:decimal] FROM" + moved + "GROUP BY stno, goodno");
@@ -412,7 +420,7 @@ Milliseconds saveWaitDuringReports(const QString& folder)
     const Bounds everything{QString(), QString("~")};
     while (timer.elapsed() < 5000) {
         goodsTotals({{last.addYears(-1).addDays(1), last}, everything, everything, everything});
-        monthStatements(accountMonth(31, last.addMonths(-1)));
+        statementRows(accountMonth(31, last.addMonths(-1)));
     }
     saver.waitForFinished(60'000);
     return saver.readAllStandardOutput().trimmed().toDouble();

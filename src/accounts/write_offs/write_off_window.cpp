@@ -43,7 +43,12 @@ struct WriteOffWindowTexts {
 class WriteOffWindow : public RecordWindow {
 public:
     WriteOffWindow(const Opening& opening, const WriteOffWindowTexts& texts)
-        : RecordWindow(opening, {.caption = texts.caption, .mode = Mode::Browse, .modal = texts.modal, .placement = 2},
+        : RecordWindow(opening,
+                       {.caption = texts.caption,
+                        .mode = Mode::Browse,
+                        .modal = texts.modal,
+                        .placement = 2,
+                        .maximisable = false},
                        texts.side.header),
           texts_(texts), side_(texts.side), numbering_(texts.side.numbering)
     {

@@ -5,6 +5,7 @@
 #include "services/look.h"
 #include "services/operation_log.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 
 namespace zf {
@@ -106,7 +107,11 @@ private:
             for (const editor::Group& group : band)
                 groups.push_back(Stretch(make(group)));
             bands.push_back(Row(groups));
-            bands.back().layout->setSpacing(16);
+            auto* row = static_cast<QBoxLayout*>(bands.back().layout);
+            row->setSpacing(16);
+            // Without shares each group gets at least the room it asks for; shares would split by them alone.
+            for (int item = 0; item < row->count(); ++item)
+                row->setStretch(item, 0);
         }
         return Column(bands);
     }

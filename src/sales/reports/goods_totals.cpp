@@ -4,7 +4,11 @@
 #include "services/look_up.h"
 #include "services/settings/settings.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 namespace zf {
@@ -95,11 +99,15 @@ Sql linesAsked(const LineSource& source, const GoodsTotalsAsked& asked, const Sq
                  asked.warehouses.covers(documents[head::stno]));
 }
 
-/// A line's amount at its document's exchange rate, rounded as a row of it shows it.
+/// A line's amount at its document's exchange rate, of which 0 counts as 1, rounded as a row of it shows it.
+Decimal amountOf(Decimal quantity, Decimal price, Decimal exchangeRate, int places)
+{
+    return (quantity * price * exchangeRate.orElse(1)).rounded(places).rounded(goodsAmount.type.decimals);
+}
+
 Decimal amountOf(const Record& line, int places)
 {
-    const Decimal amount = line[line::tradeqty] * line[line::saleprice] * rateOf(line, head::exrate);
-    return amount.rounded(places).rounded(goodsAmount.type.decimals);
+    return amountOf(line[line::tradeqty], line[line::saleprice], line[head::exrate], places);
 }
 
 /// Sales lines before return lines, each by customer and goods; return lines are negated.
@@ -145,13 +153,28 @@ Records linesOf(const GoodsTotalsAsked& asked)
 
 const std::vector<Field> quantities{line::tradeqty, line::pqty1, line::pqty2, line::pqty4};
 
+/// Where a line as read holds what its goods' sums need.
+struct SummedFields {
+    int goods, customer, price, exchangeRate;
+    std::array<int, 4> quantities{};
+
+    explicit SummedFields(const Shape& shape)
+        : goods(shape.indexOf(line::goodno)), customer(shape.indexOf(opitem::ctmno)),
+          price(shape.indexOf(line::saleprice)), exchangeRate(shape.indexOf(head::exrate))
+    {
+        for (size_t at = 0; at < quantities.size(); ++at)
+            quantities[at] = shape.indexOf(zf::quantities[at]);
+    }
+};
+
 /// What the lines of one goods add up to, and the first of them by customer and entry.
 struct GoodsSums {
     std::array<Decimal, 4> quantities{};
     Decimal amount;
     /// As read, without the names.
     Record firstLine;
-    QString firstCustomer;
+    /// Its customer, UTF-8.
+    std::string firstCustomer;
 
     void add(const GoodsSums& more, int sign)
     {
@@ -160,96 +183,164 @@ struct GoodsSums {
         amount += Decimal(sign) * more.amount;
     }
 
-    void add(const Record& line, int places)
+    void add(const Database::Row& line, const SummedFields& at, int places)
     {
-        for (size_t at = 0; at < quantities.size(); ++at)
-            quantities[at] += line.value(zf::quantities[at]).toDecimal();
-        amount += amountOf(line, places);
-        const QString customer = line[opitem::ctmno];
-        const int order = firstLine.isStored() ? big5::compare(customer, firstCustomer) : -1;
+        for (size_t quantity = 0; quantity < quantities.size(); ++quantity)
+            quantities[quantity] += line.decimal(at.quantities[quantity]);
+        amount +=
+            amountOf(line.decimal(at.quantities[0]), line.decimal(at.price), line.decimal(at.exchangeRate), places);
+        // The same order as SQLite's and Value's.
+        const std::string_view customer = line.text(at.customer);
+        const int order = firstLine.isStored() ? big5::compareUtf8(customer, firstCustomer) : -1;
         if (order < 0 || (order == 0 && line.id() < firstLine.id())) {
-            firstLine = line;
+            firstLine = line.record();
             firstCustomer = customer;
         }
     }
 };
 
-/// Keyed on the code's own text: stored codes lose their trailing blanks, so two that are the same in Big5 order are
-/// the same text.
-using SumsByGoods = std::unordered_map<QString, GoodsSums>;
+/// Keyed on the code's own text, UTF-8: stored codes lose their trailing blanks, so two that are the same in Big5
+/// order are the same text.
+using SumsByGoods = std::unordered_map<std::string, GoodsSums>;
 
-/// Summed as the lines come, a part of the period at a time: grouping them in SQL would sort every line.
+/// Summed as the lines come, a part of the period at a time: grouping them in SQL would sort every line, and a
+/// Record of each would cost more than reading it.
 SumsByGoods sumsOf(const LineSource& source, const GoodsTotalsAsked& asked)
 {
     const Sql columns = listOf(ownColumnsOf(source));
     const int places = amountDecimals();
     SumsByGoods sums;
     for (const Bounds& part : partsOf(asked.period)) {
-        db().forEach("SELECT" + columns +
-                         linesAsked(source, asked, part.covers(source.lines[opitem::tradedate]), false),
-                     [&](const Record& line) { sums[line[line::goodno]].add(line, places); });
+        std::optional<SummedFields> at;
+        db().forEachRow("SELECT" + columns +
+                            linesAsked(source, asked, part.covers(source.lines[opitem::tradedate]), false),
+                        [&](const Database::Row& line) {
+                            if (!at)
+                                at.emplace(line.shape());
+                            sums[std::string(line.text(at->goods))].add(line, *at, places);
+                        });
     }
     return sums;
 }
 
-/// The rows of a table whose code is one of `codes`, in the order that a join would meet them.
-std::unordered_map<QString, std::vector<Record>> rowsByCode(const Table& table, const Field& code,
-                                                            const std::vector<Sql>& columns, std::vector<QString> codes)
+/// The rows of a table whose code is one of `codes`, which are in Big5 order, in the order that a join would meet
+/// them: by code, then as stored.
+std::vector<Record> rowsByCode(const Table& table, const TextField& code, const std::vector<Sql>& columns,
+                               const std::vector<QString>& codes)
 {
-    // In order, so that each reading keeps to a few pages of the file; a statement takes only so many values.
-    std::ranges::sort(codes);
-    codes.erase(std::ranges::unique(codes).begin(), codes.end());
+    const Sql selected = "SELECT" + listOf(columns) + "," + code + "FROM" + table;
+    const Sql order = "ORDER BY" + listOf({code, rowIdOf(table)});
+    std::vector<Record> rows;
+    // A statement takes only so many values; past them, one reading of the range costs less than many of the codes.
     constexpr size_t perReading = 500;
-    std::unordered_map<QString, std::vector<Record>> rows;
-    for (size_t from = 0; from < codes.size(); from += perReading) {
-        std::vector<Sql> asked;
-        for (size_t at = from; at < std::min(codes.size(), from + perReading); ++at)
-            asked.push_back(Sql("?", codes[at]));
-        db().forEach("SELECT" + listOf(columns) + "," + code + "FROM" + table + "WHERE" + code + "IN (" +
-                         listOf(asked) + ") ORDER BY" + listOf({code, rowIdOf(table)}),
-                     [&](const Record& row) { rows[row.value(code).toText()].push_back(row); });
+    if (codes.size() > perReading) {
+        const QSet<QString> wanted(codes.begin(), codes.end());
+        db().forEach(selected + where(between(code, codes.front(), codes.back())) + order, [&](const Record& row) {
+            if (wanted.contains(row[code]))
+                rows.push_back(row);
+        });
+        return rows;
     }
+    std::vector<Sql> asked;
+    for (const QString& one : codes)
+        asked.push_back(Sql("?", one));
+    db().forEach(selected + "WHERE" + code + "IN (" + listOf(asked) + ")" + order,
+                 [&](const Record& row) { rows.push_back(row); });
     return rows;
 }
 
+/// A goods that the report shows, and the lines whose first one stands for it.
+struct Shown {
+    const std::string* code;
+    const GoodsSums* sums;
+    bool onlyReturned;
+};
+
 /// The names that the first lines of one kind show, each read once rather than joined to every line.
 struct Names {
-    std::unordered_map<QString, std::vector<Record>> ofGoods;
-    std::unordered_map<QString, std::vector<Record>> ofCustomers;
+    /// In code order, as the goods are met.
+    std::vector<Record> ofGoods;
+    size_t nextGoods = 0;
+    QHash<QString, std::vector<Record>> ofCustomers;
 
-    Names(const LineSource& source, const SumsByGoods& sums)
+    /// `shown` is in code order, and the goods are asked for in that order.
+    Names(const LineSource& source, const std::vector<Shown>& shown, bool onlyReturned)
     {
-        std::vector<QString> goodsCodes, customerCodes;
-        for (const auto& [goods, sum] : sums) {
-            goodsCodes.push_back(goods);
-            customerCodes.push_back(sum.firstCustomer);
+        std::vector<QString> goodsCodes;
+        std::vector<std::string> customerCodes;
+        for (const Shown& goods : shown) {
+            if (goods.onlyReturned == onlyReturned) {
+                goodsCodes.push_back(QString::fromStdString(*goods.code));
+                customerCodes.push_back(goods.sums->firstCustomer);
+            }
         }
-        ofGoods = rowsByCode(goods::table, goods::goodno, goodsColumnsOf(source), std::move(goodsCodes));
-        ofCustomers = rowsByCode(ctm::table, ctm::ctmno, {ctm::ctmname}, std::move(customerCodes));
+        std::ranges::sort(customerCodes,
+                          [](const std::string& a, const std::string& b) { return big5::compareUtf8(a, b) < 0; });
+        customerCodes.erase(std::ranges::unique(customerCodes).begin(), customerCodes.end());
+        std::vector<QString> customers;
+        for (const std::string& customer : customerCodes)
+            customers.push_back(QString::fromStdString(customer));
+        ofGoods = rowsByCode(goods::table, goods::goodno, goodsColumnsOf(source), goodsCodes);
+        for (const Record& customer : rowsByCode(ctm::table, ctm::ctmno, {ctm::ctmname}, customers))
+            ofCustomers[customer[ctm::ctmno]].push_back(customer);
     }
+};
+
+/// Where each field of a row of the report comes from: a part and its place there, or nowhere.
+class RowFilling {
+public:
+    explicit RowFilling(const Shape& row) : row_(row) {}
+
+    /// `parts` are the line, its customer and its goods, the first of them first.
+    void fill(Record& row, const std::array<const Record*, 3>& parts)
+    {
+        for (size_t part = 0; part < parts.size(); ++part) {
+            const Shape& shape = parts[part]->shape();
+            if (!places_[part] || !places_[part]->first.sameAs(shape))
+                places_[part].emplace(shape, placesOf(shape));
+            for (const auto& [own, there] : places_[part]->second)
+                row.setAt(own, parts[part]->at(there));
+        }
+    }
+
+private:
+    std::vector<std::pair<int, int>> placesOf(const Shape& shape) const
+    {
+        std::vector<std::pair<int, int>> places;
+        for (int there = 0; const Field& field : shape.fields()) {
+            if (const int own = row_.indexOf(field); own >= 0)
+                places.emplace_back(own, there);
+            ++there;
+        }
+        return places;
+    }
+
+    Shape row_;
+    std::array<std::optional<std::pair<Shape, std::vector<std::pair<int, int>>>>, 3> places_;
 };
 
 /// The first line of a goods as a row of the report, with its names. A code that two goods or customers share gives a
 /// row for each, as a join would.
-void appendFirstLine(Records& rows, const GoodsSums& sums, const Names& names)
+void appendFirstLine(Records& rows, RowFilling& filling, const GoodsSums& sums, Names& names)
 {
-    static const std::vector<Record> none{Record()};
-    const auto of = [](const auto& rowsOf, const QString& code) -> const std::vector<Record>& {
-        const auto found = rowsOf.find(code);
-        return found == rowsOf.end() ? none : found->second;
-    };
     const Record& line = sums.firstLine;
-    for (const Record& customer : of(names.ofCustomers, sums.firstCustomer)) {
-        for (const Record& goods : of(names.ofGoods, line[line::goodno])) {
-            Record& row = rows.append();
-            for (const Record* part : {&line, &customer, &goods}) {
-                for (int index = 0; const Field& field : part->shape().fields()) {
-                    if (const int own = row.shape().indexOf(field); own >= 0)
-                        row.setAt(own, part->at(index));
-                    ++index;
-                }
-            }
-        }
+    const QString goodsCode = line[line::goodno];
+    std::vector<const Record*> goods;
+    for (auto& at = names.nextGoods; at < names.ofGoods.size(); ++at) {
+        const int order = big5::compare(names.ofGoods[at][goods::goodno], goodsCode);
+        if (order > 0)
+            break;
+        if (order == 0)
+            goods.push_back(&names.ofGoods[at]);
+    }
+    const Record nothing;
+    if (goods.empty())
+        goods.push_back(&nothing);
+    const auto customers = names.ofCustomers.constFind(line[opitem::ctmno]);
+    const std::vector<Record> noCustomer{Record()};
+    for (const Record& customer : customers == names.ofCustomers.cend() ? noCustomer : *customers) {
+        for (const Record* ofGoods : goods)
+            filling.fill(rows.append(), {&line, &customer, ofGoods});
     }
 }
 
@@ -273,26 +364,21 @@ Records goodsTotals(const GoodsTotalsAsked& asked)
 {
     const SumsByGoods sold = sumsOf(salesLines, asked);
     const SumsByGoods returned = asked.withReturns ? sumsOf(returnLines, asked) : SumsByGoods{};
-    const Names soldNames(salesLines, sold), returnedNames(returnLines, returned);
-
     // A goods shows its first sales line, or its first return line when it has none.
-    struct Shown {
-        const QString* code;
-        const GoodsSums* first;
-        const Names* names;
-    };
     std::vector<Shown> shown;
     for (const auto& [code, sums] : sold)
-        shown.push_back({&code, &sums, &soldNames});
+        shown.push_back({&code, &sums, false});
     for (const auto& [code, sums] : returned) {
         if (!sold.contains(code))
-            shown.push_back({&code, &sums, &returnedNames});
+            shown.push_back({&code, &sums, true});
     }
-    std::ranges::sort(shown, [](const Shown& a, const Shown& b) { return big5::compare(*a.code, *b.code) < 0; });
+    std::ranges::sort(shown, [](const Shown& a, const Shown& b) { return big5::compareUtf8(*a.code, *b.code) < 0; });
+    Names soldNames(salesLines, shown, false), returnedNames(returnLines, shown, true);
 
     // The shape of a reading of the sales lines.
     Records rows = db().query("SELECT" + columnsOf(salesLines) + linesAsked(salesLines, asked, {}) + "LIMIT 0")
                        .with({goodsAmount, quantityRank});
+    RowFilling filling(rows.shape());
     for (const Shown& goods : shown) {
         GoodsSums net;
         for (const auto& [sums, sign] : {std::pair(&sold, 1), std::pair(&returned, -1)}) {
@@ -300,7 +386,7 @@ Records goodsTotals(const GoodsTotalsAsked& asked)
                 net.add(found->second, sign);
         }
         const int from = rows.size();
-        appendFirstLine(rows, *goods.first, *goods.names);
+        appendFirstLine(rows, filling, *goods.sums, goods.onlyReturned ? returnedNames : soldNames);
         for (int at = from; at < rows.size(); ++at) {
             Record& row = rows[at];
             for (size_t quantity = 0; quantity < quantities.size(); ++quantity)
