@@ -29,10 +29,11 @@ public:
     {
         if (adjustment_.owner.isEmpty())
             adjustment_.owner = opening.key.trimmed();
-        // The frames fill a window that its title makes wider, as far as the buttons below.
-        Pieces choices{Stretch{Group{Column{label("slabel1", "調  整  項  目"), targets(), Stretch{}}}}};
+        Pieces choices{Group{Column{label("slabel1", "調  整  項  目"), targets(), Stretch{}}}};
         if (const Pieces controls = variants(); !controls.empty())
-            choices.push_back(Stretch{Group{Column(controls)}});
+            choices.push_back(Group{Column(controls)});
+        // A window widened for its title gives the room to the last group, which then ends where the buttons do.
+        choices.back() = Stretch{choices.back()};
         setBody(Column{Row(choices),
                        Row{Stretch{}, button("scmdbtn1", "確定", [this] { adjust(); }).icon("ok").key('O').confirms(),
                            button("scmdbtn2", "離開", [this] { finish(); }).icon("quit").key('C').cancels()}});

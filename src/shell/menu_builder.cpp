@@ -62,12 +62,12 @@ void installMenu(QMenuBar& menuBar, const Menu& menu)
         fill(*menuBar.addMenu(pad.prompt), pad.bars);
 }
 
-void showPopupMenu(const QString& name)
+void showPopupMenu(const QString& name, std::optional<QPoint> topLeft)
 {
     QMenu popup(mainWindow());
     popup.setObjectName("快顯功能表");
     fill(popup, popupMenus().at(name));
-    popup.exec(QCursor::pos());
+    popup.exec(topLeft.value_or(QCursor::pos()));
 }
 
 } // namespace zf

@@ -42,6 +42,17 @@ TEST_F(LauncherTest, SpotsTestTheUseRightAndPassThePositionOnlyWithALogin)
     EXPECT_EQ(opened(), "pcashlist 13,2");
 }
 
+TEST_F(LauncherTest, APopupPressedFromTheKeyboardOpensUnderItsSpot)
+{
+    start();
+    QCursor::setPos(0, 0);
+    run([] { control("Shape16").focus(); });
+    press(Qt::Key_Space);
+    const QWidget* spot = control("Shape16").widget();
+    EXPECT_EQ(frontWidget().x(), spot->mapToGlobal(QPoint()).x());
+    EXPECT_TRUE(canChoose("現    金    帳"));
+}
+
 TEST_F(LauncherTest, TheSalesEditionHasItsOwnSpotsAndPositions)
 {
     useSalesEdition();

@@ -107,10 +107,21 @@ Pieces Launcher::functionSpots()
     Pieces spots;
     for (const Panel& panel : scene_->panels()) {
         for (int index = 0; const Spot& shown : panel.spots) {
-            Button& button = spot(shown.name, shown.caption, shown.picture, [&] { showPopupMenu(shown.opens); });
+            Button& button = spot(shown.name, shown.caption, shown.picture, [this, &shown] {
+                // Pressed from the keyboard, the pointer may be anywhere.
+                const QWidget* face = findControl(shown.name)->widget();
+                showPopupMenu(shown.opens, face->underMouse()
+                                               ? std::nullopt
+                                               : std::optional(face->mapToGlobal(face->rect().bottomLeft())));
+            });
             if (const MenuBar* bar = findBar(mainMenu(edition_), shown.opens)) {
                 button.onClick([this, bar] { openFunction(*bar); }).tip(bar->prompt.simplified());
                 button.enabledWhen([bar] { return isRegistered(bar->windowToOpen()); });
+            } else {
+                // A popup of windows none of which is built would offer nothing but grey bars.
+                button.enabledWhen([&popup = popupMenus().at(shown.opens)] {
+                    return std::ranges::any_of(popup, [](const MenuBar& bar) { return isRegistered(bar.window); });
+                });
             }
             QRect area(0, 0, 112, 74);
             area.moveCenter(panel.cell(index++).center());
