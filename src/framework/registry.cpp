@@ -21,6 +21,7 @@ struct Registry {
     QPointer<QWidget> mainWindow;
     std::map<int, QPoint> anchors;
     std::function<void()> end;
+    std::function<void()> menuKey;
 };
 
 Registry& registry()
@@ -159,6 +160,17 @@ void endProgram()
 void onEndProgram(std::function<void()> end)
 {
     registry().end = std::move(end);
+}
+
+void pressMenuKey()
+{
+    if (registry().menuKey)
+        registry().menuKey();
+}
+
+void onMenuKey(std::function<void()> open)
+{
+    registry().menuKey = std::move(open);
 }
 
 void addMissingPrograms()

@@ -120,6 +120,9 @@ std::optional<QPoint> windowAnchor(int preset);
 /// Asks for the program's end, as a backup does once it has copied. The shell says how with onEndProgram().
 void endProgram();
 void onEndProgram(std::function<void()> end);
+/// F10 in a modeless window that gives the key no field of its own: the shell opens its menu bar.
+void pressMenuKey();
+void onMenuKey(std::function<void()> open);
 
 /// Gives every registered window its empty field-name program, unless it has one.
 void addMissingPrograms();

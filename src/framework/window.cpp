@@ -324,6 +324,8 @@ bool Window::handleWindowKey(const QKeyEvent& key)
     } else if (code >= Qt::Key_F5 && code <= Qt::Key_F12) {
         if (Control* target = findControl(focusKeys_[code - Qt::Key_F5]))
             target->focus();
+        else if (code == Qt::Key_F10 && !isModal())
+            pressMenuKey();
     } else if (code == Qt::Key_Escape) {
         if (Button* cancel = cancelButton())
             cancel->press();

@@ -42,6 +42,7 @@ MainWindow::MainWindow()
 MainWindow::~MainWindow()
 {
     onEndProgram({});
+    onMenuKey({});
     end();
 }
 
@@ -58,8 +59,13 @@ void MainWindow::showEdition()
     launcher->setFocus();
 
     installMenu(*menuBar(), menu);
-    // The pads have no access keys, so this is the keyboard's way to them.
-    new QShortcut(Qt::Key_F10, this, this, [this] { menuBar()->setActiveAction(menuBar()->actions().front()); });
+    // The pads have no access keys, so this is the keyboard's way to them, also from the modeless windows.
+    const auto openMenu = [this] {
+        activateWindow();
+        menuBar()->setActiveAction(menuBar()->actions().front());
+    };
+    new QShortcut(Qt::Key_F10, this, this, openMenu);
+    onMenuKey(openMenu);
     if (settings().flag(param::showStatusBar) == '1')
         showStatusBar();
     activateWindow();

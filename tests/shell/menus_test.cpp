@@ -55,6 +55,16 @@ TEST_F(Menus, BarsGreyByOpenWindowRightAndModuleEachTimeTheyShow)
     EXPECT_FALSE(canChoose("pad", {"bar"}));
 }
 
+TEST_F(Menus, F10ReachesTheMenuAlsoFromAModelessWindow)
+{
+    start();
+    menu("基本", {"客戶基本資料管理系統"});
+    ASSERT_EQ(frontName(), "ctm");
+    press(Qt::Key_F10);
+    EXPECT_TRUE(canChoose("廠商請購管理系統"));
+    EXPECT_EQ(opened(), "ctm 6,1");
+}
+
 TEST_F(Menus, AProgramCanInstallTheAlternativeMenuAndAskWhatTheBarsAsk)
 {
     start();
