@@ -3,6 +3,7 @@
 #include "core/error.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace zf {
@@ -26,10 +27,15 @@ Decimal Decimal::checked(Units units)
 
 Decimal::Units Decimal::step(int places)
 {
-    qint64 result = 1;
-    for (int i = std::clamp(places, 0, allPlaces); i < allPlaces; ++i)
-        result *= 10;
-    return result;
+    // Rounding is in every sum and product: a table, not a loop.
+    static constexpr auto steps = [] {
+        std::array<qint64, allPlaces + 1> powers{};
+        powers[allPlaces] = 1;
+        for (int places = allPlaces - 1; places >= 0; --places)
+            powers[static_cast<size_t>(places)] = powers[static_cast<size_t>(places) + 1] * 10;
+        return powers;
+    }();
+    return steps[static_cast<size_t>(std::clamp(places, 0, allPlaces))];
 }
 
 std::pair<std::optional<Decimal>, qsizetype> Decimal::read(QStringView text)
