@@ -32,6 +32,8 @@ public:
         Pieces choices{Group{Column{label("slabel1", "調  整  項  目"), targets(), Stretch{}}}};
         if (const Pieces controls = variants(); !controls.empty())
             choices.push_back(Group{Column(controls)});
+        // A window widened for its title gives the room to the last group, which then ends where the buttons do.
+        choices.back() = Stretch{choices.back()};
         setBody(Column{Row(choices),
                        Row{Stretch{}, button("scmdbtn1", "確定", [this] { adjust(); }).icon("ok").key('O').confirms(),
                            button("scmdbtn2", "離開", [this] { finish(); }).icon("quit").key('C').cancels()}});
@@ -52,8 +54,9 @@ private:
     Pieces variants()
     {
         Pieces pieces;
-        if (!adjustment_.optionsTitle.isEmpty())
-            pieces.push_back(label("slabel2", adjustment_.optionsTitle));
+        // Without a heading of their own the variants start beside the first target, to which they belong.
+        pieces.push_back(adjustment_.optionsTitle.isEmpty() ? Piece(" ")
+                                                            : Piece(label("slabel2", adjustment_.optionsTitle)));
         if (!adjustment_.options.isEmpty()) {
             option_ = &options("opkey2", {}, adjustment_.options, {type::integer(), adjustment_.firstOption + 1},
                                Qt::Vertical);
@@ -63,8 +66,9 @@ private:
             pieces.push_back(box1_ = &checkBox("chkbox1", adjustment_.box1));
         if (!adjustment_.box2.isEmpty())
             pieces.push_back(box2_ = &checkBox("chkbox2", adjustment_.box2));
-        if (!pieces.empty())
-            pieces.push_back(Stretch{});
+        if (pieces.size() == 1)
+            return {};
+        pieces.push_back(Stretch{});
         return pieces;
     }
 

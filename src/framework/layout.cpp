@@ -82,8 +82,13 @@ QLayout* Piece::asLayout() const
         return layout;
     auto* row = new QHBoxLayout;
     row->setSpacing(gap);
-    if (caption)
-        row->addWidget(caption);
+    if (caption) {
+        // Beside a box that may grow, the caption stays with its first line, as a Form places it.
+        const bool tall = widget && widget->sizePolicy().expandingDirections().testFlag(Qt::Vertical);
+        if (tall)
+            caption->setContentsMargins(0, 2, 0, 0);
+        row->addWidget(caption, 0, tall ? Qt::AlignTop : Qt::Alignment());
+    }
     addBody(*row, *this, 1);
     if (widget && widget->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed)
         row->addStretch();
@@ -115,8 +120,11 @@ Column::Column(const Pieces& pieces)
 {
     auto* column = new QVBoxLayout;
     column->setSpacing(gap);
+    // Qt hands out the whole height by the shares, not just the room to spare: a piece that merely can grow would
+    // take as much as one that is meant to, and squeeze it below its size.
+    const bool shared = std::ranges::any_of(pieces, [](const Piece& piece) { return piece.stretch > 0; });
     for (const Piece& piece : pieces) {
-        const int share = piece.stretch > 0 ? piece.stretch : grows(piece, Qt::Vertical);
+        const int share = shared ? piece.stretch : grows(piece, Qt::Vertical);
         if (piece.caption)
             column->addLayout(piece.asLayout(), share);
         else

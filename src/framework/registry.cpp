@@ -59,6 +59,11 @@ void registerWindow(const QString& name, WindowFactory make, Registration regist
     registry().entries[name] = {std::move(make), std::move(registration)};
 }
 
+void unregisterWindow(const QString& name)
+{
+    registry().entries.erase(name);
+}
+
 bool isRegistered(const QString& name)
 {
     return registry().entries.contains(name.toLower());

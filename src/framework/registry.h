@@ -94,6 +94,8 @@ void registerDescribed(const QString& name, Description description, Registratio
     registerWindow(name, make, std::move(registration));
 }
 
+/// For a test that has put a stand-in in a window's place.
+void unregisterWindow(const QString& name);
 bool isRegistered(const QString& name);
 QStringList registeredWindows();
 Opening sampleOpening(const QString& name);

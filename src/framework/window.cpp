@@ -48,6 +48,7 @@ Window::Window(const Opening& opening, const Traits& traits)
     forgetLookUps();
     setObjectName(opening.name);
     setWindowTitle(traits.caption);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, traits.maximisable);
     setModal(opening.modal.value_or(traits.modal));
     setAttribute(Qt::WA_QuitOnClose, false);
     backstage_->hide();
@@ -105,6 +106,12 @@ Input& Window::optionsInRows(const QString& name, const QString& caption, const 
                              int across)
 {
     return adopt(makeOptions(*this, name, caption, std::move(binding), options, across));
+}
+
+Input& Window::optionsWithNotes(const QString& name, const QString& caption, const QStringList& options,
+                                const QStringList& notes, Binding binding)
+{
+    return adopt(makeOptions(*this, name, caption, std::move(binding), options, 1, notes));
 }
 
 Input& Window::spinner(const QString& name, const QString& caption, Binding binding, int lowest, int highest)
@@ -191,7 +198,9 @@ void Window::place()
     // What they have measured so far was without the widgets that had no parent yet.
     for (QLayout* inner : findChildren<QLayout*>())
         inner->invalidate();
-    resize((testAttribute(Qt::WA_Resized) ? size() : sizeHint()).boundedTo(room.size()));
+    // Wide enough for the title bar to show the caption whole, between the icon and the frame's buttons.
+    const QSize captioned(fontMetrics().horizontalAdvance(windowTitle()) + 120, 0);
+    resize((testAttribute(Qt::WA_Resized) ? size() : sizeHint()).expandedTo(captioned).boundedTo(room.size()));
 
     QRect frame = rect();
     frame.moveCenter(over ? over->frameGeometry().center() : room.center());

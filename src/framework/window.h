@@ -37,6 +37,7 @@ public:
         bool firmColour = true;
         /// Whether its start runs the field-name program and is logged.
         bool standardStart = true;
+        bool maximisable = true;
     };
 
     Window(const Opening& opening, const Traits& traits);
@@ -63,6 +64,9 @@ public:
     /// The value is the option's number, from 1.
     Input& options(const QString& name, const QString& caption, const QStringList& options,
                    Binding binding = {type::integer(), 1}, Qt::Orientation direction = Qt::Horizontal);
+    /// One option to a line, each followed by its note.
+    Input& optionsWithNotes(const QString& name, const QString& caption, const QStringList& options,
+                            const QStringList& notes, Binding binding = {type::integer(), 1});
     /// For a list too long for one line: so many options to a row.
     Input& optionsInRows(const QString& name, const QString& caption, const QStringList& options, Binding binding,
                          int across);

@@ -31,13 +31,13 @@ private:
     {
         Input& supplier = fields.party(
             "廠商代號", [this](const Record& found) { header().fill(prepo::payment, supplierTerms(found)); });
-        return Group{
-            Form{{numberField("請購單號", "seekprepo"), Row{dateField("下單日期"), fields.calendar("scmdbtn5")}},
-                 {Row{supplier, fields.partySearch("scmdbtn2", "supssfmt")},
-                  fields.partyDetail("getkey3", "廠商名稱", sup::supname).width(28)},
-                 {Span{fields("getkey14", "付款條件", prepo::payment).phrases(), 2}},
-                 {fields.currency("combo1", "幣      別"), fields.exchangeRate("getkey9")},
-                 {Span{memo("getkey5", "備        註", {master, prepo::rem}, 2).phrases(), 2}}}};
+        return Group{Form{
+            {numberField("請購單號", "seekprepo"), Row{dateField("下單日期"), fields.calendar("scmdbtn5"), Stretch{}}},
+            {Row{supplier, fields.partySearch("scmdbtn2", "supssfmt")},
+             fields.partyDetail("getkey3", "廠商名稱", sup::supname).width(28)},
+            {Span{fields("getkey14", "付款條件", prepo::payment).phrases(), 2}},
+            {fields.currency("combo1", "幣      別"), fields.exchangeRate("getkey9")},
+            {Span{memo("getkey5", "備        註", {master, prepo::rem}, 2).phrases(), 2}}}};
     }
 
     void addColumns()

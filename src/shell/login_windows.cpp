@@ -68,7 +68,8 @@ private:
 
 class SingleLoginWindow : public Window {
 public:
-    explicit SingleLoginWindow(const Opening& opening) : Window(opening, {.caption = "密碼設定視窗"})
+    explicit SingleLoginWindow(const Opening& opening)
+        : Window(opening, {.caption = "密碼設定視窗", .maximisable = false})
     {
         setWindowFlag(Qt::WindowMaximizeButtonHint, false);
         const Binding password =

@@ -10,6 +10,14 @@ using ReceiptWindow = WriteOffTest;
 
 const QStringList lineColumns{"銷貨單號", "目前未收額", "本筆折讓金額", "沖帳總額(含折讓)"};
 
+TEST_F(ReceiptWindow, TheWriteOffSlipAndCountWindowsOfferNoMaximiseButton)
+{
+    for (const char* name : {"cashin", "cashout", "output", "lookchsbrs", "ctm"}) {
+        open(name);
+        EXPECT_EQ(front().windowFlags().testFlag(Qt::WindowMaximizeButtonHint), name == QString("ctm")) << name;
+    }
+}
+
 TEST_F(ReceiptWindow, AReceiptIsLoadedAllocatedSavedEditedAndDeleted)
 {
     addReturn(salesReturns(), "R1", "C1", 100);
@@ -17,10 +25,10 @@ TEST_F(ReceiptWindow, AReceiptIsLoadedAllocatedSavedEditedAndDeleted)
     alt('A');
     EXPECT_EQ(text("fgetkey1"), "C00001");
     fill("fgetkey2", "C1");
-    click("scmdbtn3");
+    alt('G');
     enter("700", "", "50");
     EXPECT_EQ(text("getkey10"), "750");
-    click("scmdbtn4");
+    alt('T');
     EXPECT_THAT(rows(lineColumns, "xbrowse1"), ElementsAre("S00001|300|50|300", "S00002|500|0|450", "S00003|400|0|0"));
     EXPECT_THAT(rows({"退貨單號", "退貨金額", "是否沖帳"}, "xbrowse2"), ElementsAre("R1|100|0"));
     willAnswer(Answer::No);

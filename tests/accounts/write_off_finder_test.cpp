@@ -74,7 +74,7 @@ TEST_F(WriteOffFinders, ThePaymentSideAndTheChecksOpenFromTheirButtons)
         press(Qt::Key_Escape);
         EXPECT_EQ(frontName(), "cashout");
     }
-    click("scmdbtn5");
+    alt('Q');
     EXPECT_EQ(frontName(), "cashckot");
     EXPECT_FALSE(isEditable("checkpay"));
     click("closebtn");

@@ -50,6 +50,22 @@ TEST_F(WriteOffPrint, TheVoucherListsBothSectionsInWholeNumbersFromItsWindow)
     EXPECT_THAT(messages(), ElementsAre("無資料"));
 }
 
+TEST_F(WriteOffPrint, TheVoucherPrintsItsAmountsGroupedAndItsNumbersAsTyped)
+{
+    const QString slip = sell("C1", 1500);
+    addReturn(salesReturns(), "R1", "C1", 1200);
+    db().update(outback::table, {{outback::otradeno, "20240001"}}, outback::tradeno == "R1");
+    store(receipt("C00001", 300, {{slip, 1500}}, {"R1"}));
+
+    open("cashin");
+    alt('P');
+    click("prvbtn");
+    const QStringList lines = printed.last().lines();
+    EXPECT_THAT(lines, Contains(HasText("1,500|0|0|1,500")));
+    EXPECT_THAT(lines, Contains(HasText("1,200|20240001")));
+    EXPECT_THAT(lines, Contains(HasText("銷貨金額|未收款金額")));
+}
+
 TEST_F(WriteOffPrint, TheCheckRebuildsWhatTheLinesSettledInItsRanges)
 {
     addReturn(salesReturns(), "R1", "C1", 100);

@@ -6,6 +6,7 @@
 #include "schema/data_folder.h"
 #include "schema/databases.h"
 #include "support/trading_firm.h"
+#include "trade/rules/settlement.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -171,6 +172,39 @@ TEST_F(WriteFaults, TheSlipWindowSaysSoAndStoresNothing)
     EXPECT_EQ(db().count(outp::table), 2);
 }
 
+TEST_F(WriteFaults, AWriteOffThatCannotWriteThrowsAndMovesNoBalance)
+{
+    const QString slip = salesSlips().save(documentOf(salesSlips(), "C1", {{"A", 3, 100}}));
+    WriteOff receipt = blankWriteOff(receipts());
+    Decimal paid = 100;
+    receipt.header.set(cashin::cashino, "R1")
+        .set(cashin::datadate, today())
+        .set(cashin::ctmno, "C1")
+        .set(cashin::cashpay, paid)
+        .set(cashin::totpay, paid);
+    receipt.settled.append().set(cashtra::tradeno, slip).set(cashtra::tpay, paid);
+    db().transaction([&] { writeWriteOff(receipts(), completed(receipt)); });
+
+    // Each time an edit, which takes back what the stored one settled before it settles anew.
+    std::optional<QString> error;
+    failEachWrite(
+        [&] {
+            paid += 50;
+            receipt = readWriteOff(receipts(), "R1");
+            receipt.header.set(cashin::cashpay, paid).set(cashin::totpay, paid);
+            receipt.settled[0].set(cashtra::tpay, paid);
+        },
+        [&] {
+            error.reset();
+            try {
+                db().transaction([&] { writeWriteOff(receipts(), completed(receipt)); });
+            } catch (const Error& failure) {
+                error = failure.message();
+            }
+        },
+        [&] { return error.has_value(); });
+}
+
 class BackupFaults : public WriteFaults {
 protected:
     BackupFaults()
@@ -203,6 +237,24 @@ TEST_F(BackupFaults, ARestoreThatCannotWriteLeavesDataSettingsAndBackupAlone)
         },
         [&] { runCopy(restoreFolder, "bak", "data"); }, [&] { return saidOnly("資料庫還原成功，請重新進入系統"); },
         {"bak"});
+}
+
+TEST_F(BackupFaults, AWeekdayBackupThatCannotWriteLeavesThatDaysEarlierOneWhole)
+{
+    settings().set(setting::backupFolder, "ZF\\");
+    willAnswer(Answer::Yes);
+    ASSERT_TRUE(backUpWeekday());
+    ASSERT_THAT(messages(), ElementsAre("備份目錄不存,產生備份目錄C:\\ZF\\ERP", "備份完成,請離開系統,重新進入!"));
+    notices();
+    ASSERT_TRUE(QFile::exists(path("drives/c/ZF/ERP/" + QString::number(today().dayOfWeek()) + "/data/st.db")));
+
+    failEachWrite([&] { addCustomer(); },
+                  [&] {
+                      EXPECT_TRUE(backUpWeekday()) << "the program is to end either way";
+                      said = messages();
+                      notices();
+                  },
+                  [&] { return said != QStringList{"備份完成,請離開系統,重新進入!"}; }, {"drives"});
 }
 
 TEST_F(WriteFaults, AStructureUpdateThatCannotWriteThrowsAndLeavesTheDataAsItWas)

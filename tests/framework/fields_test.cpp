@@ -111,6 +111,19 @@ TEST_F(Fields, FollowWidthsAndParameters)
     EXPECT_EQ(text("幣別") + text("稅別"), "NTD免稅");
 }
 
+TEST_F(Fields, ADropDownLooksAsTypableAsTheLinesBesideIt)
+{
+    const auto ground = [](const QString& name) {
+        QWidget& widget = *control(name).widget();
+        return widget.grab().toImage().pixelColor(widget.width() / 4, widget.height() / 2);
+    };
+    EXPECT_EQ(ground("幣別"), ground("匯率")) << "new";
+    EXPECT_EQ(ground("幣別"), Qt::white);
+    press(Qt::Key_F4);
+    EXPECT_EQ(ground("幣別"), ground("匯率")) << "browsing";
+    EXPECT_NE(ground("幣別"), Qt::white);
+}
+
 using Programs = FrameworkTest;
 
 TEST_F(Programs, RenameCaptionsAndSetKeysAndShortcuts)

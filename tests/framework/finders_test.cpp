@@ -61,6 +61,17 @@ TEST_F(Finders, ABrowseSortsAndSearches)
     EXPECT_EQ(outcome().key, "S1");
 }
 
+TEST_F(Finders, ANarrowListIsStillWideEnoughForItsTitle)
+{
+    registerWindow(PickList{.name = "testunits",
+                            .caption = "單位基本資料查詢視窗",
+                            .view = views::gunit_sv,
+                            .columns = {{"單位", gunit::unit}}});
+    open("testunits");
+    const Window& list = front();
+    EXPECT_GT(list.width(), list.fontMetrics().horizontalAdvance(list.windowTitle()) + 60) << "icon and buttons";
+}
+
 TEST_F(Finders, AQueryHasThreeOutcomes)
 {
     addSlip("S1", today(), "C1");

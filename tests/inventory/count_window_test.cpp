@@ -141,11 +141,11 @@ TEST_F(CountWindow, AWarehouseOrTheBatchPickerFillsTheSheetWithItsWarehouse)
     EXPECT_THAT(messages(), ElementsAre("此盤點單已有資料,是否刪除重新抓入"));
     EXPECT_THAT(rows({"貨品代號"}), ElementsAre("", "B"));
     willAnswer(Answer::Yes);
-    click("scmdbtn2");
+    alt('G');
     EXPECT_THAT(messages(), ElementsAre("此盤點單已有資料,是否刪除重新抓入"));
     EXPECT_THAT(shownLines(), ElementsAre("A|W1|100|100|0|60.00|1", "B|W1|10|10|0|200.00|2"));
 
-    click("xbrowse1.scmdbtn5");
+    alt('N');
     click("loadbtn");
     clickCell(1, "選擇");
     click("okbtn");

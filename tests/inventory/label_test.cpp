@@ -296,8 +296,9 @@ TEST_F(Labels, GoodsLabelsRepeatEachRowByItsCount)
     fillCell(2, "貨品代號", "C");
     press(Qt::Key_Return);
     click("okbtn");
-    EXPECT_THAT(textsOf(printed.last().rows, {goods::goodno, goods::goodname, goods::gbarcode}),
-                ElementsAre("A|棉襪|4710001", "A|棉襪|4710001", "A|棉襪|4710001", "C|手套, \"加厚\"|"));
+    EXPECT_THAT(
+        textsOf(printed.last().rows, {goods::goodno, goods::goodname, goods::gbarcode, goods::listprice}),
+        ElementsAre("A|棉襪|4710001|100", "A|棉襪|4710001|100", "A|棉襪|4710001|100", "C|手套, \"加厚\"|4710003|45"));
     EXPECT_EQ(printed.last().layout, "lplabelg");
     EXPECT_THAT(printed.last().document.unsetNames, IsEmpty());
 }

@@ -30,9 +30,11 @@ TEST_F(GroupWindow, AGroupIsBuiltByMatrixAndByHand)
     click("尺寸色盤");
     fill("標準售價", "350");
     click("帶入顏色");
+    EXPECT_THAT((QStringList{cell(0, "9"), cell(1, "1"), cell(1, "5")}), ElementsAre("RD.紅色", "YL.芥黃", ""));
     doubleClickCell(0, "9");
     doubleClickCell(0, "9");
     doubleClickCell(1, "5");
+    EXPECT_EQ(text("getkey2"), "RD,RD,") << "an empty slot picks nothing";
     alt('O');
     EXPECT_THAT(rows({"顏色代號", "顏色名稱"}), ElementsAre("RD|紅色"));
     clickCell(0, "L");

@@ -33,6 +33,18 @@ TEST_F(LayoutTest, ListHasHeadingGroupsAndExactTotals)
     EXPECT_THAT(list.document.unsetNames, ElementsAre("unset"));
 }
 
+TEST_F(LayoutTest, AGroupCanLeaveOutTheSubtotalsOfASingleRow)
+{
+    const Printed list = print(R"j({"columns": [
+            {"title": "單號", "field": "tradeno"},
+            {"title": "金額", "field": "round(tradeqty * saleprice)", "total": true}],
+        "groups": [{"by": "ctmno", "header": "客戶{ctmno}", "totalWhen": "count() > 1"}]})j",
+                               sales());
+
+    EXPECT_THAT(list.lines(), ElementsAre("單號|金額", "客戶A", "S1|58", "S1|2,000", "S2|10", "小計|2,068", "客戶B",
+                                          "S3|300", "總計|2,368"));
+}
+
 TEST_F(LayoutTest, Expressions)
 {
     const std::vector<std::pair<QByteArray, QString>> cases{
@@ -81,6 +93,33 @@ TEST_F(LayoutTest, MemoLongerThanAPageLosesNothing)
     EXPECT_EQ(list.lines().join(""), memo + memo);
     for (const report::Page& page : list.document.pages)
         EXPECT_LE(page.marks.back().box.bottom(), 48);
+}
+
+TEST_F(LayoutTest, ANarrowColumnThatWrapsShowsItsWholeHeadingOnLines)
+{
+    const QString name = "南風百貨股份有限公司";
+    const Printed list = print(R"({"extends": "list", "columns": [{"title": "品名", "field": "memo"},
+        {"title": "{cName}", "field": "tradeqty", "width": 12, "wrap": true}]})",
+                               numbered(1), {{"cName", name}});
+    const report::Page& page = list.document.pages.front();
+    const auto heading = std::ranges::find(page.marks, name, &report::Mark::text);
+    ASSERT_NE(heading, page.marks.end());
+    EXPECT_GT(heading->box.height(), 2 * 5.1) << "a row of several lines";
+
+    // Ink at the top and at the foot of the heading: the lines stand together in the middle, none is cut off.
+    const QImage image = list.image();
+    const double scale = image.width() / page.size.width();
+    const auto inkBetween = [&](double from, double to) {
+        const QRectF box = heading->box;
+        for (int y = int((box.top() + from * box.height()) * scale); y < int((box.top() + to * box.height()) * scale);
+             ++y)
+            for (int x = int((box.left() + 1) * scale); x < int((box.right() - 1) * scale); ++x)
+                if (image.pixelColor(x, y).lightness() < 100)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inkBetween(0.05, 0.3));
+    EXPECT_TRUE(inkBetween(0.7, 0.95));
 }
 
 TEST_F(LayoutTest, LabelsFillTheSheetAcrossAndARollIsOnePage)

@@ -188,7 +188,7 @@ TEST_F(QuotationWindow, TheMatrixPriceIsForTheGoodsOfItsRoundOnly)
     startQuotation();
     // The round adds to the first line of a code; a later line of the same goods is not its own.
     enter("A", "1", "", "", "", "", "T-WH-S", "1", "", "", "", "", "T-WH-S", "1");
-    click("xbrowse1.scmdbtn6");
+    alt('T');
     enter("T");
     fillCell(0, "顏色代號", "WH");
     fillCell(0, "S", "2");

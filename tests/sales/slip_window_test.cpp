@@ -3,6 +3,8 @@
 #include "services/menus/positions.h"
 #include "services/operation_log.h"
 
+#include <QGroupBox>
+
 namespace zf::test {
 namespace {
 
@@ -223,7 +225,7 @@ TEST_F(SlipWindow, TheBatchPickerOffersTheGoodsOrWhatTheCustomerHasBought)
     settings().set(param::salesPriceRule, '1');
     settings().set(param::batchSpareLines, "01");
     startSlip();
-    click("xbrowse1.scmdbtn5");
+    alt('N');
     click("quitbtn");
     EXPECT_THAT(messages(), ElementsAre("無資料代入"));
 
@@ -263,6 +265,25 @@ TEST_F(SlipWindow, TheMatrixReturnsUntilQuitAndAddsToLinesOfTheSamePrice)
     EXPECT_THAT(rows(priced),
                 ElementsAre("T-WH-S|4|300.00|100|300.00", "T-WH-M|1|320.00|100|320.00", "T-WH-M|1|320.00|94|300.00"));
     EXPECT_EQ(text("tamount"), "1911");
+}
+
+TEST_F(SlipWindow, TheLettersBesideTheLinesEachReachTheirOwnPlace)
+{
+    startSlip();
+    press(Qt::Key_Down);
+    // The matrix has no letter here: T is the customer's.
+    for (const auto& [letter, field] :
+         {std::pair{'H', "tradedate"}, {'T', "ctmno"}, {'V', "monthsec"}, {'G', "line_no"}}) {
+        alt(letter);
+        EXPECT_EQ(focused(), field) << letter;
+    }
+    const auto& batch = static_cast<const Button&>(control("xbrowse1.scmdbtn5"));
+    EXPECT_EQ(batch.shownKeyTip(), "整批代入資料做代入 (Alt+N)");
+    EXPECT_EQ(static_cast<const Button&>(control("paybtn")).shownKeyTip(), "") << "its caption shows the letter";
+    alt('N');
+    EXPECT_EQ(frontName(), "opgoodadd");
+    click("quitbtn");
+    EXPECT_THAT(messages(), ElementsAre("無資料代入"));
 }
 
 TEST_F(SlipWindow, ScanningAddsALineEachTimeAndChecksPricesWhileBrowsing)
@@ -412,6 +433,25 @@ TEST_F(SlipWindow, TheUnitWindowKeepsTheLinesOfAStandardSlip)
     EXPECT_THAT(stored(opitem::table, {opitem::pqty1, opitem::punit1, opitem::tradeqty, opitem::saleprice}),
                 ElementsAre("7|雙|7|95"));
     EXPECT_THAT(totalStock(), ElementsAre("A|93", "B|10"));
+}
+
+TEST_F(SlipWindow, TheFactorCalculatorMultipliesOnlyTheNamedFactors)
+{
+    settings().set(param::multiplyQuantities, '1');
+    settings().set(param::factorName3, "箱數");
+    startSlip();
+    enter("A");
+    rightClickCell(0, "銷貨數量");
+    EXPECT_EQ(frontName(), "getoqtyw");
+    enter("4");
+    click("okbtn");
+    EXPECT_EQ(cell(0, "銷貨數量"), "4");
+
+    settings().set(param::factorName3, "");
+    rightClickCell(0, "銷貨數量");
+    EXPECT_EQ(front().findChild<QGroupBox*>(), nullptr) << "no frame around no factor";
+    click("okbtn");
+    EXPECT_EQ(cell(0, "銷貨數量"), "1");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 #include "shell/start_up/program.h"
+#include "shell/windows.h"
 #include "support/clerk.h"
 
 #include <QApplication>
@@ -10,21 +11,10 @@
 
 namespace zf::test {
 
-/// Runs the whole program. The business windows are replaced by empty ones: the shell only opens them.
-class ShellTest : public WindowTest {
+/// Runs the whole program.
+class ProgramTest : public WindowTest {
 protected:
-    ShellTest()
-    {
-        struct Empty : Window {
-            explicit Empty(const Opening& opening) : Window(opening, {.modal = false}) { setBody("-"); }
-        };
-        for (const char* name :
-             {"ctm", "sup", "gitem", "gkind", "scolor", "curtype", "output", "output1", "advmark", "usermark",
-              "clstran", "svevent", "pacc", "pcashlist", "autondx", "apptool", "tunknow", "wkregistry"})
-            registerWindow<Empty>(name);
-    }
-
-    ~ShellTest() override
+    ~ProgramTest() override
     {
         if (running_)
             run(endProgram);
@@ -112,6 +102,32 @@ protected:
 
 private:
     bool running_ = false;
+};
+
+/// The business windows are replaced by empty ones: the shell only opens them.
+class ShellTest : public ProgramTest {
+protected:
+    ShellTest()
+    {
+        struct Empty : Window {
+            explicit Empty(const Opening& opening) : Window(opening, {.modal = false}) { setBody("-"); }
+        };
+        for (const char* name : standIns)
+            registerWindow<Empty>(name);
+    }
+
+    /// The other tests of this program get the real windows back.
+    ~ShellTest() override
+    {
+        for (const char* name : standIns)
+            unregisterWindow(name);
+        registerAllWindows();
+    }
+
+private:
+    static constexpr const char* standIns[] = {"ctm",    "sup",       "gitem",   "gkind",    "scolor",  "curtype",
+                                               "output", "output1",   "advmark", "usermark", "clstran", "svevent",
+                                               "pacc",   "pcashlist", "autondx", "apptool",  "tunknow", "wkregistry"};
 };
 
 } // namespace zf::test

@@ -20,8 +20,8 @@ public:
         rows_.moveTo(0);
         grid_.column("客戶代號", ctm::ctmno);
         grid_.column("客戶名稱", ctm::ctmname);
-        grid_.column("收件者", attention);
-        grid_.column("地     址", ctm::addressc);
+        grid_.column("收件者", attention).width(12);
+        grid_.column("地     址", ctm::addressc).width(34);
         setBody(Column{Stretch{grid_}, okAndQuit([this] { finish(Outcome::of(Records(rows_))); })});
     }
 
@@ -62,7 +62,7 @@ private:
         runReport({.layout = "rpenvelop", .rows = chosen}, output);
     }
 
-    Input& month_ = input("getkey1", "帳款月份", {outp::monthsec.type, accountMonth(31, workingDate())});
+    Input& month_ = input("getkey1", "帳款月份", {outp::monthsec.type, accountMonth(31, workingDate())}).width(6);
     Range& customers_ = codeRange("客戶代號 從", lookups::customer);
 };
 

@@ -118,7 +118,7 @@ private:
     const StatementWindowTexts& texts_;
     /// A firm's program may set it, to bring nothing forward.
     bool bringsNothingForward_ = false;
-    Input& month_ = input("getkey1", "對帳月份", {outp::monthsec.type, accountMonth(31, workingDate())});
+    Input& month_ = input("getkey1", "對帳月份", {outp::monthsec.type, accountMonth(31, workingDate())}).width(6);
     Range& parties_ = codeRange(texts_.side.side.party.word + "代號 從", texts_.party);
 };
 

@@ -76,7 +76,8 @@ public:
         excludeLabel_.visibleWhen([this, excludes] { return excludes && idle_.isChecked(); });
         for (Control* control : std::initializer_list<Control*>{&idle_, &exclusion_, &excludeLabel_, &order_})
             control->setVisible(texts.customerHabits);
-        setBody(Form{{month_}, {parties_}, {Row{idle_, exclusion_, excludeLabel_, Stretch{}}}, {order_}});
+        setBody(
+            Form{{Row{month_, Stretch{}}}, {parties_}, {Row{idle_, exclusion_, excludeLabel_, Stretch{}}}, {order_}});
     }
 
 private:
@@ -128,7 +129,7 @@ private:
     }
 
     const SummaryTexts& texts_;
-    Input& month_ = input("getkey1", "對帳月份", {outp::monthsec.type, accountMonth(31, workingDate())});
+    Input& month_ = input("getkey1", "對帳月份", {outp::monthsec.type, accountMonth(31, workingDate())}).width(6);
     Range& parties_ = codeRange(texts_.side.side.party.word + "代號 從", texts_.party);
     Input& idle_ = checkBox("chkbox1", "含未交易客戶");
     Input& exclusion_ = input("getkey27", "自定(C5)", ctm::udcname5.type);

@@ -108,7 +108,7 @@ public:
     {
         Button& receipts = button("scmdbtn1", "應收沖帳檢核", [this] { open("chkcashin"); });
         Button& payments = button("scmdbtn2", "應付沖帳檢核", [this] { open("chkcashout"); });
-        Button& close = button("quitbtn", "", [this] { finish(); }).icon("quit").cancels();
+        Button& close = button("quitbtn", "", [this] { finish(); }).icon("quit").tip("離開").cancels();
         setBody(Column{receipts, payments, Row{Stretch{}, close}});
     }
 };

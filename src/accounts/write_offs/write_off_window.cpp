@@ -43,7 +43,12 @@ struct WriteOffWindowTexts {
 class WriteOffWindow : public RecordWindow {
 public:
     WriteOffWindow(const Opening& opening, const WriteOffWindowTexts& texts)
-        : RecordWindow(opening, {.caption = texts.caption, .mode = Mode::Browse, .modal = texts.modal, .placement = 2},
+        : RecordWindow(opening,
+                       {.caption = texts.caption,
+                        .mode = Mode::Browse,
+                        .modal = texts.modal,
+                        .placement = 2,
+                        .maximisable = false},
                        texts.side.header),
           texts_(texts), side_(texts.side), numbering_(texts.side.numbering)
     {
@@ -136,12 +141,13 @@ private:
     {
         Button& load = button("scmdbtn3", texts_.loadCaption, [this] { loadOpenItems(); })
                            .tip("按左鍵,可自動抓取未沖帳資料")
+                           .key('G')
                            .whileEditing();
-        Button& allocate =
-            button("scmdbtn4", "自動沖帳", [this] { allocateTotal(); }).tip("按左鍵,自動沖帳").enabledWhen([this] {
-                return mode() == Mode::New;
-            });
-        Button& cheque = button("scmdbtn5", "票據明細", [this] { editCheque(); }).tip(texts_.chequeTip);
+        Button& allocate = button("scmdbtn4", "自動沖帳", [this] { allocateTotal(); })
+                               .tip("按左鍵,自動沖帳")
+                               .key('T')
+                               .enabledWhen([this] { return mode() == Mode::New; });
+        Button& cheque = button("scmdbtn5", "票據明細", [this] { editCheque(); }).tip(texts_.chequeTip).key('Q');
         return Row{load, allocate, cheque, Stretch{}};
     }
 
@@ -275,19 +281,7 @@ private:
         writeOff.header = master.current();
 
         const bool wasNew = mode() == Mode::New;
-        const Saved saved = store([&] { writeWriteOff(side_, completed(writeOff)); });
-        if (saved == Saved::KeyTaken)
-            return;
-        if (saved == Saved::Failed) {
-            wasNew ? discardEntry() : endEntry();
-            msgbox("S存檔不成功,請重存!");
-            return tellFailureReason();
-        }
-        setMode(Mode::Browse);
-        showRecord(writeOff.header[cashin::cashino]);
-        refresh();
-        if (wasNew && confirm("Y存檔完成,是否繼續"))
-            newRecord();
+        concludeSave(store([&] { writeWriteOff(side_, completed(writeOff)); }), wasNew);
     }
 
     void deleteRecord() override

@@ -5,6 +5,7 @@
 #include "services/look.h"
 #include "services/operation_log.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 
 namespace zf {
@@ -37,6 +38,9 @@ public:
 private:
     std::function<int()> stored_;
 };
+
+/// Between a row's label and its controls, beyond the form's own spacing.
+constexpr int labelGap = 8;
 
 /// Long lists of options go into several lines.
 int optionsAcross(const QStringList& captions)
@@ -103,7 +107,11 @@ private:
             for (const editor::Group& group : band)
                 groups.push_back(Stretch(make(group)));
             bands.push_back(Row(groups));
-            bands.back().layout->setSpacing(16);
+            auto* row = static_cast<QBoxLayout*>(bands.back().layout);
+            row->setSpacing(16);
+            // Without shares each group gets at least the room it asks for; shares would split by them alone.
+            for (int item = 0; item < row->count(); ++item)
+                row->setStretch(item, 0);
         }
         return Column(bands);
     }
@@ -141,7 +149,10 @@ private:
                 control.setVisibleWhen([this, &row] { return row.shownWhen(draft_); });
             return control;
         };
-        Pieces cells{inRow(label(QString("slabel%1").arg(++labels_), row.label))};
+        Control& caption = inRow(label(QString("slabel%1").arg(++labels_), row.label));
+        // The longest label would otherwise run into its first option and seem to be its caption.
+        caption.widget()->setContentsMargins(0, 0, labelGap, 0);
+        Pieces cells{caption};
         Pieces rest;
         for (const editor::Control& control : row.controls) {
             const Piece piece = control.kind == Kind::Note ? Piece(control.captions.front()) : inRow(make(control));

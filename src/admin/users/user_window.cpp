@@ -20,7 +20,7 @@ public:
         toolbar["showbtn"].withdraw();
         printWith("pusermark");
         browseWith("lookusermarkbrs", NoChoice::Stay);
-        addHelpBar();
+        addHelpBar("users");
         setBody(Column{Group(header()), Stretch(rightsGrid(), 100)});
     }
 

@@ -56,6 +56,8 @@ public:
             Button& pad =
                 button(QString("key%1").arg(place), key == '.' ? "．" : face, [this, key] { calculator_.press(key); });
             pad.widget()->setMinimumSize(52, 36);
+            // So that "=" fills both its cells, as the pad's last row needs.
+            pad.widget()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             keys->addWidget(pad.widget(), place / 4, place % 4, 1, key == '=' ? 2 : 1);
             ++place;
         }

@@ -4,12 +4,14 @@
 #include "services/look.h"
 
 #include <QBoxLayout>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace zf {
 namespace {
@@ -143,10 +145,25 @@ bool Button::handleKey(const QKeyEvent& key)
 
 bool Button::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ToolTip && watched == button_ && !shownKeyTip().isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), shownKeyTip(), button_);
+        return true;
+    }
     if (event->type() != QEvent::ContextMenu)
         return Control::eventFilter(watched, event);
     run(rightClick_);
     return true;
+}
+
+QString Button::shownKeyTip() const
+{
+    // A picture shows no letter, so its tip tells the key; the tip as set stays what programs read.
+    const auto* tool = qobject_cast<const QToolButton*>(button_);
+    const bool showsText = !caption().isEmpty() && !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly);
+    const QString tip = button_->toolTip();
+    if (key_ == 0 || showsText || tip.contains("Alt+"))
+        return {};
+    return tip.isEmpty() ? QString("Alt+%1").arg(key_) : QString("%1 (Alt+%2)").arg(tip).arg(key_);
 }
 
 Scriptable Button::scriptable()
@@ -176,6 +193,15 @@ Button& Bar::add(const Command& command, Action action)
     Button& button = window().add<Button>(command.name, caption, std::move(action), Button::Face::Tool, this);
     row_->addWidget(button.widget());
     return button.icon(command.icon).key(command.key).tip(bilingual(command.tip, command.englishTip));
+}
+
+Button& Bar::insert(const Command& command, Action action, const QString& before)
+{
+    const int place = row_->indexOf((*this)[before].widget());
+    Button& button = add(command, std::move(action));
+    row_->removeWidget(button.widget());
+    row_->insertWidget(place, button.widget());
+    return button;
 }
 
 void Bar::addGap()

@@ -34,6 +34,8 @@ public:
     /// As the user would; nothing happens while it is disabled or hidden.
     void press();
     char accessKey() const { return key_; }
+    /// What the tip of a picture with an access key shows, which names the key; empty when the tip as set will do.
+    QString shownKeyTip() const;
     bool isCancel() const { return cancels_; }
 
     void setCaption(const QString& caption) override;
@@ -71,6 +73,8 @@ public:
         const char* englishTip = "";
     };
     Button& add(const Command& command, Action action);
+    /// In front of the button of that name, for a window's own command among the usual ones.
+    Button& insert(const Command& command, Action action, const QString& before);
     void addGap();
     void add(QWidget* widget);
     /// It must have one of that name.

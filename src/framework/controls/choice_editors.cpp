@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -126,6 +127,7 @@ private:
         if (!box_->lineEdit())
             return;
         box_->lineEdit()->setReadOnly(!editable);
+        showTakesTyping(*box_, editable);
     }
 
     void placeCaret(Caret) override
@@ -189,7 +191,7 @@ private:
 class OptionsInput : public Input {
 public:
     OptionsInput(Window& window, const QString& name, const QString& caption, Binding binding,
-                 const QStringList& options, int across)
+                 const QStringList& options, int across, const QStringList& notes)
         : Input(window, name, std::move(binding), nullptr)
     {
         auto* panel = new QWidget;
@@ -204,6 +206,12 @@ public:
             button->setObjectName(QString("option%1").arg(++number));
             buttons_.push_back(button);
             connect(button, &QRadioButton::clicked, this, [this, number] { choose(number); });
+        }
+        // A note stands on its option's line, after the last column of options.
+        for (int index = 0; index < std::min(notes.size(), options.size()); ++index) {
+            auto* note = new QLabel(notes[index]);
+            note->setProperty("hint", true);
+            box->addWidget(note, index / across, across, Qt::AlignLeft | Qt::AlignVCenter);
         }
         panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         setWidget(panel);
@@ -335,9 +343,9 @@ std::unique_ptr<Input> makeCheckBox(Window& window, const QString& name, const Q
 }
 
 std::unique_ptr<Input> makeOptions(Window& window, const QString& name, const QString& caption, Binding binding,
-                                   const QStringList& options, int across)
+                                   const QStringList& options, int across, const QStringList& notes)
 {
-    return std::make_unique<OptionsInput>(window, name, caption, std::move(binding), options, across);
+    return std::make_unique<OptionsInput>(window, name, caption, std::move(binding), options, across, notes);
 }
 
 std::unique_ptr<Input> makeSlider(Window& window, const QString& name, Binding binding, int lowest, int highest,

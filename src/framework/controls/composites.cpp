@@ -4,6 +4,7 @@
 #include "framework/window.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
+#include "services/look.h"
 
 #include <QFileDialog>
 #include <QImageReader>
@@ -13,6 +14,8 @@ namespace zf {
 
 class Picture::Frame : public QFrame {
 public:
+    static constexpr auto none = "沒有照片";
+
     QSize sizeHint() const override { return preferred; }
 
     void paintEvent(QPaintEvent*) override
@@ -25,9 +28,15 @@ public:
         place.moveCenter(rect().center());
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(place, image);
+        if (image.isNull()) {
+            painter.setPen(palette::hint);
+            painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, note);
+        }
     }
 
     QImage image;
+    /// Says why there is no picture, so that a missing file is not taken for a blank one.
+    QString note = none;
     QSize preferred{200, 160};
     Qt::AspectRatioMode fit = Qt::KeepAspectRatio;
 };
@@ -80,6 +89,7 @@ void Picture::refresh()
     QImageReader reader(resolvePath(path));
     reader.setAutoTransform(true);
     frame_->image = path.isEmpty() ? QImage() : reader.read();
+    frame_->note = path.isEmpty() ? Frame::none : frame_->image.isNull() ? "讀不到照片:\n" + path : QString();
     frame_->update();
 }
 

@@ -36,13 +36,16 @@ std::unique_ptr<Input> makeCombo(Window& window, const QString& name, const QStr
 std::unique_ptr<Input> makeCheckBox(Window& window, const QString& name, const QString& caption, Binding binding,
                                     Control* whole = nullptr);
 std::unique_ptr<Input> makeOptions(Window& window, const QString& name, const QString& caption, Binding binding,
-                                   const QStringList& options, int across);
+                                   const QStringList& options, int across, const QStringList& notes = {});
 std::unique_ptr<Input> makeSpinner(Window& window, const QString& name, const QString& caption, Binding binding,
                                    int lowest, int highest);
 std::unique_ptr<Input> makeListBox(Window& window, const QString& name, const QString& caption, Binding binding,
                                    Choices choices);
 std::unique_ptr<Input> makeSlider(Window& window, const QString& name, Binding binding, int lowest, int highest,
                                   Control* whole);
+
+/// Grounds a spin box or a drop-down as the style sheet grounds a line, which it cannot do for them.
+void showTakesTyping(QWidget& box, bool takes);
 
 /// Pixels for so many digits of the widget's font.
 int widthOfDigits(const QWidget& widget, int digits);

@@ -236,7 +236,7 @@ QSize TableView::sizeHint() const
     int width = markWidth + verticalScrollBar()->sizeHint().width() + 2;
     for (const Heading& heading : headings_)
         width += naturalWidth(heading);
-    return {std::min(width, 1180), lineHeight * (preferredRows_ + 1) + 4};
+    return {std::min(width, 1280), lineHeight * (preferredRows_ + 1) + 4};
 }
 
 void TableView::resizeEvent(QResizeEvent* event)

@@ -235,7 +235,11 @@ public:
 private:
     void display(const Value& value) override { box_->setValue(value.to<int>()); }
     Value typedValue() const override { return box_->value(); }
-    void showEditable(bool editable) override { box_->setReadOnly(!editable); }
+    void showEditable(bool editable) override
+    {
+        box_->setReadOnly(!editable);
+        showTakesTyping(*box_, editable);
+    }
     void placeCaret(Caret) override { box_->selectAll(); }
     QWidget* textWidget() const override { return box_->findChild<QLineEdit*>(); }
 
@@ -259,6 +263,15 @@ std::unique_ptr<Input> makeSpinner(Window& window, const QString& name, const QS
                                    int lowest, int highest)
 {
     return std::make_unique<SpinnerInput>(window, name, caption, std::move(binding), lowest, highest);
+}
+
+void showTakesTyping(QWidget& box, bool takes)
+{
+    if (const QVariant shown = box.property("takesTyping"); shown.isValid() && shown.toBool() == takes)
+        return;
+    box.setProperty("takesTyping", takes);
+    box.style()->unpolish(&box);
+    box.style()->polish(&box);
 }
 
 int widthOfDigits(const QWidget& widget, int digits)

@@ -10,6 +10,7 @@ public:
     BrowseWindow(const Opening& opening, const Browse& browse)
         : ListWindow(opening, browse.caption, browse.columns, browse.result, Outcome::Kind::Blank), browse_(browse)
     {
+        setWindowFlag(Qt::WindowMaximizeButtonHint, browse.maximisable);
         sortChoice_.onChanged([this] {
             sort();
             list.focus();

@@ -45,6 +45,7 @@ struct Browse {
     std::vector<Sort> sorts;
     Field result;
     QString searchCaption = "速查";
+    bool maximisable = true;
 };
 
 class QueryWindow;

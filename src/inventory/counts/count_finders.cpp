@@ -29,7 +29,7 @@ public:
         number_.setValue(opening.key);
         warehouse_.setValue(opening.argumentAs<QString>());
         sheet_.setValue(2);
-        setBody(Form{{number_}, {warehouse_}, {sheet_}, {order_}});
+        setBody(Form{{Row{number_, Stretch{}}}, {Row{warehouse_, Stretch{}}}, {sheet_}, {order_}});
     }
 
 private:
@@ -94,7 +94,8 @@ void inventory::registerCountFinders()
                                       {"庫別名稱", stock::stname}},
                           .sorts = {{"盤點單號", sgoods::tradeno}, {"庫別代號", sgoods::stno}},
                           .result = sgoods::tradeno,
-                          .searchCaption = "速        查"});
+                          .searchCaption = "速        查",
+                          .maximisable = false});
     const auto sampleCount = [] {
         const Record count = db().first(sgoods::table);
         return Opening{.key = count[sgoods::tradeno], .argument = count[sgoods::stno]};

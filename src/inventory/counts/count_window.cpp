@@ -7,6 +7,7 @@
 #include "master/quick_add.h"
 #include "services/operation_log.h"
 #include "trade/dialogs/batch_picker.h"
+#include "trade/window/line_tools.h"
 
 namespace zf {
 namespace {
@@ -26,10 +27,10 @@ public:
         browseWith("lookchsbrs", NoChoice::Stay);
         onPrint([this] { open("pchkstock", {.key = key(), .argument = master[sgoods::stno]}); });
         addColumns();
-        lineGrid.addTool("scmdbtn5", "import", "整批代入資料做代入", [this] { addBatch(); });
+        lineGrid.addTool("scmdbtn5", "import", "整批代入資料做代入", [this] { addBatch(); }).key(LineTools::batchKey);
         setFocusKey(Qt::Key_F5, "form1.getkey1");
 
-        Button& load = button("scmdbtn2", "代庫別", [this] { loadWarehouse(); }).tip("按左鍵由庫別抓取資料");
+        Button& load = button("scmdbtn2", "代庫別", [this] { loadWarehouse(); }).tip("按左鍵由庫別抓取資料").key('G');
         Button& import =
             button("Readbarcode", "", [this] { importCollectorFile(); }).icon("barcode").tip("盤點資料匯入");
         addHelpBar("CH21");

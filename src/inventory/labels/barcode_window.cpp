@@ -23,7 +23,7 @@ public:
         Button& print = button("scmdbtn1", "條碼列印", [this] { printRun(); }).icon("print").key('W');
         Button& layout = button("scmdbtn2", "報表格式", [this] { editLayout(); }).icon("adjust").key('A');
         Button& program = button("scmdbtn3", "程序調整", [this] { editProgram(); }).icon("settings").key('P');
-        Button& quit = button("scmdbtn4", "結束離開", [this] { finish(); }).icon("quit").key('H');
+        Button& quit = button("scmdbtn4", "結束離開", [this] { finish(); }).icon("quit").key('H').cancels();
         print.enabledWhen([this] { return rights().allow(Right::Print); });
         for (Button* adjusting : {&layout, &program})
             adjusting->enabledWhen([this] { return rights().allow(Right::Adjust); });

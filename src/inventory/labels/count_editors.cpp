@@ -36,11 +36,14 @@ private:
             if (!goods.isStored())
                 return;
             Record& row = rows_.current();
+            // The barcode and the price too, or a goods item added here would print a label without them.
             for (const Field& field : {Field(goods::goodname), Field(goods::udcname1), Field(goods::udcname2),
-                                       Field(goods::udcname3), Field(goods::gwunit)})
+                                       Field(goods::udcname3), Field(goods::gwunit), Field(goods::gbarcode)})
                 row.fill(field, goods.value(field));
             if (row[goods::nw].isZero())
                 row.set(goods::nw, goods[goods::nw]);
+            if (row[goods::listprice].isZero())
+                row.set(goods::listprice, goods[goods::listprice]);
             if (row[goods::cost].isZero())
                 row.set(goods::cost, 1);
         });

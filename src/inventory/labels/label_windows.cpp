@@ -73,10 +73,7 @@ public:
                      {Row{areaFrom_, Hint{"(空白表全部)"}, areaTo_, Hint{"(空白表全部)"}, Stretch{}}},
                      {addressKind_},
                      {sort_},
-                     {Row{paper_, Hint{"1排(10.10*3.8)cm, 版面配置(10.10*3.8)cm\n"
-                                       "2排(10*3.8cm,前留1.8cm), 版面配置(A4)\n"
-                                       "1排(11*7.7)cm, 版面配置(11*7.7)cm\n"
-                                       "1排(11*7.4)cm, 版面配置(11*7.4)cm\nA4"}}}});
+                     {paper_}});
     }
 
 private:
@@ -174,9 +171,10 @@ private:
     Input& areaTo_ = input("getkey3", "至", ctm::areano.type).width(6);
     Input& addressKind_ = options("opkey1", "地址選擇", {"公司地址", "發票地址", "送貨一", "送貨二", "送貨三"});
     Input& sort_ = options("opkey2", "排序方式", {"客戶代號", "客戶名稱", "地址", "郵遞區號"});
-    Input& paper_ = options("opkey3", "紙張格式",
-                            {"連續標籤紙", "A4 標籤紙", "自定標籤", "制式標籤", "大宗郵件", "標籤機(Brother-QL-570)"},
-                            {type::integer(), 1}, Qt::Vertical);
+    Input& paper_ = optionsWithNotes(
+        "opkey3", "紙張格式", {"連續標籤紙", "A4 標籤紙", "自定標籤", "制式標籤", "大宗郵件", "標籤機(Brother-QL-570)"},
+        {"1排(10.10*3.8)cm, 版面配置(10.10*3.8)cm", "2排(10*3.8cm,前留1.8cm), 版面配置(A4)",
+         "1排(11*7.7)cm, 版面配置(11*7.7)cm", "1排(11*7.4)cm, 版面配置(11*7.4)cm", "A4"});
 };
 
 } // namespace

@@ -16,7 +16,7 @@ public:
                               [this] { recount("C正在比對庫存資料...", recountConsignmentStock); });
         Button& ledger = button("Scmdbtn3", "帳房會計總帳匯入", [this] { open("accin"); });
         ledger.enabled(isRegistered("accin"));
-        Button& quit = button("Scmdbtn2", "結束", [this] { finish(); }).icon("quit");
+        Button& quit = button("Scmdbtn2", "結束", [this] { finish(); }).icon("quit").cancels();
         setBody(Column{own.icon("refresh").key('R'), held.icon("refresh").key('C'), ledger.icon("import"), quit});
     }
 

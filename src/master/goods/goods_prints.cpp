@@ -65,7 +65,7 @@ class GroupPrint : public ReportWindow {
 public:
     explicit GroupPrint(const Opening& opening) : ReportWindow(opening, "貨組資料列印處理")
     {
-        setBody(input("getkey1", "貨組代號", {gitem::gitemno.type, opening.key}).readOnly());
+        setBody(Form{{Row{input("getkey1", "貨組代號", {gitem::gitemno.type, opening.key}).readOnly(), Stretch{}}}});
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "core/big5.h"
 #include "framework/finders/finders.h"
 #include "framework/table_editor.h"
 #include "master/groups/colours.h"
@@ -64,16 +65,17 @@ public:
         for (int slot = 0; slot < coloursPerPickerRow; ++slot) {
             const TextField code = capcr10::capno1.plus(slot);
             const TextField name = capcr10::capname1.plus(slot);
+            // The last row of the grid has empty slots: they show nothing and pick nothing.
             const auto pick = [=, this] {
+                if (isBlank(rows_[code]))
+                    return;
                 pickedCodes_ += rows_[code].trimmed() + u',';
                 pickedNames_ += rows_[name].trimmed() + u',';
             };
-            colours
-                .column(QString::number(slot + 1),
-                        [=](const Record& row) -> QString { return row[code].trimmed() + u'.' + row[name].trimmed(); })
-                .width(9)
-                .onDoubleClick(pick)
-                .onKey(Qt::Key_Return, pick);
+            const auto shown = [=](const Record& row) -> QString {
+                return isBlank(row[code]) ? QString() : row[code].trimmed() + u'.' + row[name].trimmed();
+            };
+            colours.column(QString::number(slot + 1), shown).width(9).onDoubleClick(pick).onKey(Qt::Key_Return, pick);
         }
         setBody(Column{colours,
                        Form{{input("getkey1", "已選顏色", [this] { return pickedNames_; }).width(60)},

@@ -116,7 +116,14 @@ private:
             const bool broken = mark.text.contains(u'\n') || mark.text.contains(u'\r');
             return paintLine(broken ? mark.text.simplified() : mark.text, line, align, !mark.isNumber);
         }
-        for (const QString& text : face_->wrapped(mark.text, line.width())) {
+        const QStringList lines = face_->wrapped(mark.text, line.width());
+        if (!look.top) {
+            // The lines stand in the middle of the cell together, as a single line does.
+            const double block = static_cast<double>(lines.size()) * look.lineHeight();
+            line.setTop(std::max(line.top(), line.center().y() - block / 2));
+            line.setHeight(look.lineHeight());
+        }
+        for (const QString& text : lines) {
             paintLine(text, line, align, false);
             line.translate(0, look.lineHeight());
             if (line.bottom() > mark.box.bottom())

@@ -120,12 +120,12 @@ public:
     }
 
     /// Begins the band with a row of totals, if there are any. Their caption takes the columns before the first.
-    void addTotals(Band& band, const std::optional<Template>& text, Qt::Edges borders) const
+    void addTotals(Band& band, const std::optional<Template>& text, Qt::Edges borders, Expression when = {}) const
     {
         const auto first = std::ranges::find_if(layout_.columns, [](const Column& c) { return c.total.has_value(); });
         if (!text || first == layout_.columns.end())
             return;
-        Row row{.height = layout_.look.heightOf(1) + 0.8};
+        Row row{.height = layout_.look.heightOf(1) + 0.8, .when = std::move(when)};
         if (first != layout_.columns.begin())
             row.cells.push_back({.text = *text, .look = layout_.look, .right = first->cell.left});
         for (const Column& column : std::ranges::subrange(first, layout_.columns.end())) {
@@ -152,6 +152,8 @@ private:
         box.left = column.cell.left;
         box.right = column.cell.right;
         box.look.bold = true;
+        // A narrow column that wraps its values wraps its heading too, rather than cutting it.
+        box.look.wrap = column.cell.look.wrap;
         box.look.fill = layout_.rules == Rules::None ? 0 : titleShade;
         box.look.borders = isBoxed() ? sides | topAndBottom : ruled(topAndBottom);
         return box;
@@ -185,7 +187,7 @@ void addTable(Layout& layout)
     }
     layout.detail.rows.insert(layout.detail.rows.begin(), table.values());
     for (Group& group : layout.groups)
-        table.addTotals(group.footer, group.total, Qt::TopEdge);
+        table.addTotals(group.footer, group.total, Qt::TopEdge, group.totalWhen);
     table.addTotals(layout.summary, layout.total, topAndBottom);
 }
 

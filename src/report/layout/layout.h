@@ -88,6 +88,8 @@ struct Group {
     Band footer;
     /// The caption of the row of subtotals; nothing for no such row.
     std::optional<Template> total;
+    /// The row of subtotals is printed only when this holds, if it is given.
+    Expression totalWhen;
     bool newPage = false;
     bool restartPages = false;
 };

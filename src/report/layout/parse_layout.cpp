@@ -230,6 +230,7 @@ Group readGroup(Keys& keys, const Box& style, const QString& path)
             .header = readBand(spelledOutGroupHeader(keys.any("header")), style, path + "/header"),
             .footer = readBand(keys.any("footer"), style, path + "/footer"),
             .total = totalCaption(keys.any("total"), "小計"),
+            .totalWhen = keys.expression("totalWhen"),
             .newPage = keys.flag("newPage"),
             .restartPages = keys.flag("restartPages")};
 }

@@ -19,6 +19,11 @@ public:
         queryWith("quosfmt", NoChoice::FirstUnlessCancelled);
         browseWith("lookquotbrs", NoChoice::Stay);
         printWith("pquot");
+        toolbar
+            .insert(
+                {"scmdbtn1", "copy", 'Q', "覆製", "Copy", "覆製其他報價單", "Copy another quotation"},
+                [this] { copyQuotation(); }, "closebtn")
+            .whileEditing();
         addColumns();
         addLineTools();
         addHelpBar("CH12");
@@ -55,20 +60,19 @@ private:
         const auto detail = [this](const char* name, const QString& caption, const Field& field, int width) -> Input& {
             return fields.partyDetail(name, caption, field).width(width);
         };
-        return Group{Form{
-            {numberField("報價單號", "seekquot"), dateField("報價日期"), detail("getkey10", "統一編號", ctm::idno, 10),
-             button("scmdbtn1", "覆製", [this] { copyQuotation(); }).key('Q').icon("copy").whileEditing()},
-            {Row{customerInput, fields.partySearch("scmdbtn2", "outpcsfmt").tip("按右鍵可查詢客戶資料")},
-             Span{detail("getkey3", "客戶名稱", ctm::ctmname, 28), 2},
-             detail("getkey11", "聯絡人", ctm::attention, 14)},
-            {Row{detail("getkey12", "電        話", ctm::tel1, 13), detail("getkey13", "", ctm::mobtel, 13)},
-             Span{detail("getkey14", "公司地址", ctm::addressc, 40), 3}},
-            {Span{Row{addressInput.width(50), addressButton(addressInput, "scmdbtn3")}, 4}},
-            {Span{fields("getkey5", "付款方式", quot::payment).phrases(), 2},
-             Span{fields("getkey6", "有效日期", quot::vaidity).phrases(), 2}},
-            {fields.representative("combo1", "業務代號"), fields.representativeName("getkey17"),
-             fields.currency("combo4", "幣        別"), fields.exchangeRate("getkey15")},
-            {Span{fields("getkey7", "備        註", quot::rem).phrases(), 4}}}};
+        return Group{
+            Form{{numberField("報價單號", "seekquot"), dateField("報價日期"),
+                  detail("getkey10", "統一編號", ctm::idno, 10), detail("getkey11", "聯絡人", ctm::attention, 14)},
+                 {Row{customerInput, fields.partySearch("scmdbtn2", "outpcsfmt").tip("按右鍵可查詢客戶資料")},
+                  Span{detail("getkey3", "客戶名稱", ctm::ctmname, 28), 2},
+                  Row{detail("getkey12", "電        話", ctm::tel1, 13), detail("getkey13", "", ctm::mobtel, 13)}},
+                 {Span{detail("getkey14", "公司地址", ctm::addressc, 40), 4}},
+                 {Span{Row{addressInput.width(50), addressButton(addressInput, "scmdbtn3")}, 4}},
+                 {Span{fields("getkey5", "付款方式", quot::payment).phrases(), 2},
+                  Span{fields("getkey6", "有效日期", quot::vaidity).phrases(), 2}},
+                 {fields.representative("combo1", "業務代號"), fields.representativeName("getkey17"),
+                  fields.currency("combo4", "幣        別"), fields.exchangeRate("getkey15")},
+                 {Span{fields("getkey7", "備        註", quot::rem).phrases(), 4}}}};
     }
 
     Piece totals()

@@ -14,7 +14,7 @@ namespace {
 class SalesSlipWindow : public SlipWindow {
 public:
     explicit SalesSlipWindow(const Opening& opening)
-        : SlipWindow(opening, salesSlips(), "W銷貨日期未輸入", {.modal = false, .placement = 2})
+        : SlipWindow(opening, salesSlips(), "W銷貨日期未輸入", {.modal = false, .placement = 2, .maximisable = false})
     {
         customerInput.onUnknownCode([this] { return offerNewCustomer(customerInput); });
         onPrint([this] {
@@ -72,7 +72,9 @@ private:
                 tools.addSpareLines();
                 fillDiscounts();
             });
-        tools.matrix(LineTools::Merge::ByCodeAndPrice, [this](const MatrixPick&) { priceMatrixLines(); });
+        // Alt+T moves to the customer here.
+        tools.matrix(
+            LineTools::Merge::ByCodeAndPrice, [this](const MatrixPick&) { priceMatrixLines(); }, LineTools::noKey);
     }
 
     Piece userFields()

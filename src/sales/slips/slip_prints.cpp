@@ -13,8 +13,12 @@ public:
     {
         for (Range* range : {&period_, &numbers_, &customers_})
             range->from.setValue({});
-        setBody(
-            Form{{period_}, {numbers_}, {customers_}, {warehouse_}, {withZeroNote(noPrices_)}, {Hint{"按F4中斷列印"}}});
+        setBody(Form{{period_},
+                     {numbers_},
+                     {customers_},
+                     {Row{warehouse_, Stretch{}}},
+                     {withZeroNote(noPrices_)},
+                     {Hint{"按F4中斷列印"}}});
     }
 
 private:

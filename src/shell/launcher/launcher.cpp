@@ -111,6 +111,11 @@ Pieces Launcher::functionSpots()
             if (const MenuBar* bar = findBar(mainMenu(edition_), shown.opens)) {
                 button.onClick([this, bar] { openFunction(*bar); }).tip(bar->prompt.simplified());
                 button.enabledWhen([bar] { return isRegistered(bar->windowToOpen()); });
+            } else {
+                // A popup of windows none of which is built would offer nothing but grey bars.
+                button.enabledWhen([&popup = popupMenus().at(shown.opens)] {
+                    return std::ranges::any_of(popup, [](const MenuBar& bar) { return isRegistered(bar.window); });
+                });
             }
             QRect area(0, 0, 112, 74);
             area.moveCenter(panel.cell(index++).center());

@@ -46,7 +46,7 @@ public:
         Button& tickAll =
             button("allbtn", "全選", [this] { tickAllOrNone(); }).icon("list").key('A').tip("全選/全不選");
         setBody(Column{Group{Form{{*source_, period_},
-                                  {codes_, Row{namePart_, loadButton.icon("import").key('L').confirms()}},
+                                  {codes_, Row{namePart_, Stretch{}, loadButton.icon("import").key('L').confirms()}},
                                   {Row{kindFrom_, kindTo_}, specPart_},
                                   {supplier_, Row{makersNumber_, barcode_}}}},
                        list, Row{tickAll, Stretch{okAndQuit([this] { finish(Outcome::of(Records(rows_))); })}}});

@@ -40,7 +40,9 @@ protected:
             finish(Outcome::of(parts));
         };
         Input& total = input("total", "合計數量", {parts, line::tradeqty}).mask(quantityMask).readOnly();
-        Window::setBody(Column{Group{formula}, Row{Stretch{}, total}, trialAndConfirm(*this, trial, confirm)});
+        // A firm that names no factor gets no empty frame.
+        const Piece frame = formula.controls.empty() ? Piece() : Group{formula};
+        Window::setBody(Column{frame, Row{Stretch{}, total}, trialAndConfirm(*this, trial, confirm)});
     }
 
     Record parts{opitem::table};
@@ -152,6 +154,8 @@ public:
     {
         const auto remark = opening.argumentAs<Remark>();
         Input& text = input("stextbox1", "", {remark.type, remark.text}).phrases();
+        // The remark is the dialog's one purpose: it is shown whole, not only as far as a form's field would be.
+        text.widget()->setMinimumWidth(widthOfDigits(*text.widget(), remark.type.width) + 14);
         const auto close = [this, &text] { focusPath().settleAnd([&] { finish(Outcome::chosen(text.text())); }); };
         Button& button = dialog.close == RemarkClose::Confirm
                              ? this->button("okbtn", "確定", close).icon("ok").key('O')

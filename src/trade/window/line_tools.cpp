@@ -41,39 +41,45 @@ void addPick(Records& lines, const MatrixPick& pick, LineTools::Merge merge)
 
 Button& LineTools::batch(const QString& picker, std::function<void(Record&)> price, Action afterwards)
 {
-    return window_.lineGrid.addTool("scmdbtn5", "import", "整批代入資料做代入", [=, this] {
-        auto picked = pickBatch(window_, picker, window_.partyCode());
-        if (!picked)
-            return;
-        std::ranges::for_each(*picked, price);
+    return window_.lineGrid
+        .addTool("scmdbtn5", "import", "整批代入資料做代入",
+                 [=, this] {
+                     auto picked = pickBatch(window_, picker, window_.partyCode());
+                     if (!picked)
+                         return;
+                     std::ranges::for_each(*picked, price);
 
-        window_.focusPath().abandon();
-        const DocumentKind::Description& kind = window_.kind.is;
-        window_.lines.removeIf([&kind](const Record& row) {
-            return !hasGoods(row) || (kind.dropsLinesWithoutQuantity && row[kind.quantity].isZero());
-        });
-        window_.lines.append(*picked);
-        if (afterwards)
-            afterwards();
-        renumber();
-        window_.sumLines();
-    });
+                     window_.focusPath().abandon();
+                     const DocumentKind::Description& kind = window_.kind.is;
+                     window_.lines.removeIf([&kind](const Record& row) {
+                         return !hasGoods(row) || (kind.dropsLinesWithoutQuantity && row[kind.quantity].isZero());
+                     });
+                     window_.lines.append(*picked);
+                     if (afterwards)
+                         afterwards();
+                     renumber();
+                     window_.sumLines();
+                 })
+        .key(batchKey);
 }
 
-Button& LineTools::matrix(Merge merge, std::function<void(const MatrixPick&)> price)
+Button& LineTools::matrix(Merge merge, std::function<void(const MatrixPick&)> price, char key)
 {
-    return window_.lineGrid.addTool("scmdbtn6", "matrix", "按此鈕可依尺寸色盤整批帶入", [=, this] {
-        while (const auto pick = askMatrix(window_)) {
-            window_.focusPath().abandon();
-            if (pick->replacesLines)
-                window_.lines.clear();
-            dropLinesWithoutGoods();
-            addPick(window_.lines, *pick, merge);
-            renumber();
-            price(*pick);
-            window_.refresh();
-        }
-    });
+    return window_.lineGrid
+        .addTool("scmdbtn6", "matrix", "按此鈕可依尺寸色盤整批帶入",
+                 [=, this] {
+                     while (const auto pick = askMatrix(window_)) {
+                         window_.focusPath().abandon();
+                         if (pick->replacesLines)
+                             window_.lines.clear();
+                         dropLinesWithoutGoods();
+                         addPick(window_.lines, *pick, merge);
+                         renumber();
+                         price(*pick);
+                         window_.refresh();
+                     }
+                 })
+        .key(key);
 }
 
 bool LineTools::raisedBy(const MatrixPick& pick, const Record& line) const

@@ -12,6 +12,12 @@ class LineTools {
 public:
     explicit LineTools(DocumentWindow& window) : window_(window) {}
 
+    /// The Alt letters of the batch and the matrix, the same in every document. A window whose own buttons hold one
+    /// gives that tool `noKey`.
+    static constexpr char batchKey = 'N';
+    static constexpr char matrixKey = 'T';
+    static constexpr char noKey = 0;
+
     /// `xbrowse1.scmdbtn5`: goods from a BatchPicker, each passed to `price`, take the place of the empty lines.
     /// `afterwards` runs before the subtotal is brought up to date.
     Button& batch(const QString& picker, std::function<void(Record& row)> price, Action afterwards = {});
@@ -19,7 +25,7 @@ public:
     /// Which lines the quantities of a matrix are added to. By code alone, new lines start without the matrix's price.
     enum class Merge { ByCodeAndPrice, ByCode };
     /// `xbrowse1.scmdbtn6`: the size-colour matrix, again and again until it is quit. `price` runs after each round.
-    Button& matrix(Merge merge, std::function<void(const MatrixPick&)> price);
+    Button& matrix(Merge merge, std::function<void(const MatrixPick&)> price, char key = matrixKey);
     /// Whether the round of a matrix merged by code added this line or raised its quantity. It adds to the first line
     /// of a code only, so a later line of the same goods is none of its own.
     bool raisedBy(const MatrixPick& pick, const Record& line) const;
