@@ -134,11 +134,20 @@ Decimal operator*(Decimal a, Decimal b)
     const auto x = a.abs().units_;
     const auto y = b.abs().units_;
 
-    // The whole part of x times y, then the fraction of x times y, so that nothing needs more than 128 bits.
+    // A whole factor, as most quantities and rates are, needs no more division.
+    const auto yWhole = y / one;
+    const auto yFraction = y % one;
     Decimal::Units whole = 0;
+    if (yFraction == 0) {
+        if (__builtin_mul_overflow(x, yWhole, &whole))
+            overflow();
+        const Decimal product = Decimal::checked(whole);
+        return (a < 0) != (b < 0) ? -product : product;
+    }
+    // The whole part of x times y, then the fraction of x times y, so that nothing needs more than 128 bits.
     if (__builtin_mul_overflow(x / one, y, &whole))
         overflow();
-    const auto fraction = x % one * (y / one) + (x % one * (y % one) + one / 2) / one;
+    const auto fraction = x % one * yWhole + (x % one * yFraction + one / 2) / one;
     const Decimal product = Decimal::checked(whole) + Decimal::ofUnits(fraction);
     return (a < 0) != (b < 0) ? -product : product;
 }
