@@ -157,6 +157,9 @@ int big5::compare(QStringView a, QStringView b)
     qsizetype same = 0;
     while (same < a.size() && same < b.size() && a[same] == b[same] && a[same].unicode() < 0x80)
         ++same;
+    // Two ASCII characters that differ rank as their codes.
+    if (same < a.size() && same < b.size() && a[same].unicode() < 0x80 && b[same].unicode() < 0x80)
+        return a[same].unicode() < b[same].unicode() ? -1 : 1;
     return compareTexts(a.sliced(same), b.sliced(same));
 }
 
@@ -164,8 +167,12 @@ int big5::compareUtf8(std::string_view a, std::string_view b)
 {
     // Codes are nearly always ASCII, and their common beginning needs no decoding.
     size_t same = 0;
-    while (same < a.size() && same < b.size() && a[same] == b[same] && static_cast<unsigned char>(a[same]) < 0x80)
+    const auto code = [](char byte) { return static_cast<unsigned char>(byte); };
+    while (same < a.size() && same < b.size() && a[same] == b[same] && code(a[same]) < 0x80)
         ++same;
+    // Two ASCII characters that differ rank as their codes.
+    if (same < a.size() && same < b.size() && code(a[same]) < 0x80 && code(b[same]) < 0x80)
+        return code(a[same]) < code(b[same]) ? -1 : 1;
     return compareTexts(a.substr(same), b.substr(same));
 }
 

@@ -3,6 +3,7 @@
 #include "core/error.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace zf {
@@ -26,10 +27,15 @@ Decimal Decimal::checked(Units units)
 
 Decimal::Units Decimal::step(int places)
 {
-    qint64 result = 1;
-    for (int i = std::clamp(places, 0, allPlaces); i < allPlaces; ++i)
-        result *= 10;
-    return result;
+    // Rounding is in every sum and product: a table, not a loop.
+    static constexpr auto steps = [] {
+        std::array<qint64, allPlaces + 1> powers{};
+        powers[allPlaces] = 1;
+        for (int places = allPlaces - 1; places >= 0; --places)
+            powers[static_cast<size_t>(places)] = powers[static_cast<size_t>(places) + 1] * 10;
+        return powers;
+    }();
+    return steps[static_cast<size_t>(std::clamp(places, 0, allPlaces))];
 }
 
 std::pair<std::optional<Decimal>, qsizetype> Decimal::read(QStringView text)
@@ -128,11 +134,20 @@ Decimal operator*(Decimal a, Decimal b)
     const auto x = a.abs().units_;
     const auto y = b.abs().units_;
 
-    // The whole part of x times y, then the fraction of x times y, so that nothing needs more than 128 bits.
+    // A whole factor, as most quantities and rates are, needs no more division.
+    const auto yWhole = y / one;
+    const auto yFraction = y % one;
     Decimal::Units whole = 0;
+    if (yFraction == 0) {
+        if (__builtin_mul_overflow(x, yWhole, &whole))
+            overflow();
+        const Decimal product = Decimal::checked(whole);
+        return (a < 0) != (b < 0) ? -product : product;
+    }
+    // The whole part of x times y, then the fraction of x times y, so that nothing needs more than 128 bits.
     if (__builtin_mul_overflow(x / one, y, &whole))
         overflow();
-    const auto fraction = x % one * (y / one) + (x % one * (y % one) + one / 2) / one;
+    const auto fraction = x % one * yWhole + (x % one * yFraction + one / 2) / one;
     const Decimal product = Decimal::checked(whole) + Decimal::ofUnits(fraction);
     return (a < 0) != (b < 0) ? -product : product;
 }

@@ -117,6 +117,8 @@ struct Database::Connection {
     std::unique_ptr<sqlite3, CloseConnection> handle;
     std::unordered_map<QString, Prepared> idle;
     std::unordered_map<const Table*, Sql> insertions;
+    /// Of each table, the file that holds it.
+    std::unordered_map<std::string, QString> files;
     QStringList names;
     QStringList paths;
     std::vector<std::function<void()>> afterCommit;
@@ -513,6 +515,44 @@ void Database::transaction(const std::function<void()>& work)
     if (statementsCommitAlone)
         return work();
     run("BEGIN IMMEDIATE", work);
+}
+
+void Database::transactionOn(const std::vector<const Table*>& written, const std::function<void()>& work)
+{
+    if (statementsCommitAlone || inTransaction())
+        return transaction(work);
+    QStringList files;
+    for (const Table* table : written)
+        files << fileOf(*table);
+    run("BEGIN", [&] {
+        // Each write lock before anything is read, in the order in which transaction() takes them: a reader made a
+        // writer later could wait for a workstation that waits for it.
+        for (const QString& name : names()) {
+            for (const Table* table : written) {
+                if (fileOf(*table) == name)
+                    execute("DELETE FROM" + Sql::name(name.toStdString()) + "." + *table + "WHERE 0");
+            }
+        }
+        work();
+        for (const QString& name : names()) {
+            if (!files.contains(name) &&
+                sqlite3_txn_state(connection_->handle.get(), name.toUtf8().constData()) == SQLITE_TXN_WRITE)
+                throw DatabaseError("寫入了未先鎖定的資料檔 " + name);
+        }
+    });
+}
+
+QString Database::fileOf(const Table& table)
+{
+    const std::string key(table.name);
+    if (const auto found = connection_->files.find(key); found != connection_->files.end())
+        return found->second;
+    for (const QString& name : names()) {
+        if (integer("SELECT count(*) AS [n:integer] FROM" + Sql::name(name.toStdString()) + "." +
+                    Sql("sqlite_master WHERE type = 'table' AND name = ?", table.nameText())) > 0)
+            return connection_->files[key] = name;
+    }
+    throw DatabaseError("沒有資料表 " + table.nameText());
 }
 
 void Database::snapshot(const std::function<void()>& work)

@@ -91,6 +91,9 @@ public:
     /// Runs `work` as one transaction over all files, and rolls back when it throws. One inside another is part of it.
     /// No message may be shown and no window opened until it ends.
     void transaction(const std::function<void()>& work);
+    /// As transaction(), for work that writes to these tables alone. When they are in one file, its commit needs no
+    /// journal across the files, which costs several more waits for the disk. A write elsewhere throws.
+    void transactionOn(const std::vector<const Table*>& written, const std::function<void()>& work);
     /// Lets several reads see the same state of the files. Other workstations' saves wait meanwhile.
     void snapshot(const std::function<void()>& work);
     bool inTransaction() const;
@@ -117,6 +120,8 @@ private:
     class Statement;
     struct Connection;
     void run(const Sql& begin, const std::function<void()>& work);
+    /// The name of the file that holds the table.
+    QString fileOf(const Table& table);
 
     std::unique_ptr<Connection> connection_;
 };

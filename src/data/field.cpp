@@ -33,8 +33,12 @@ Field Field::named(const QString& name, FieldType type, const QString& table)
 
 Value Field::coerce(const Value& value) const
 {
-    if (type.kind == Value::Kind::Text)
-        return trimmedRight(type.width > 0 ? big5::left(value.toText(), type.width) : value.toText());
+    if (type.kind == Value::Kind::Text) {
+        // No character takes more than two bytes of a width, so a short text needs no measuring.
+        const QString text = value.toText();
+        const bool fits = type.width <= 0 || 2 * text.size() <= type.width;
+        return trimmedRight(fits ? text : big5::left(text, type.width));
+    }
     if (type.width == 0)
         return value.convertedTo(type.kind);
 

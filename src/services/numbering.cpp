@@ -29,7 +29,7 @@ QString draw(const TextField& counter, const Sql& which, const Sql& order, Draw 
                                     : "INSERT INTO" + Sql(table) + "(" + field + Sql(") VALUES (?)", next));
     };
     if (how == Draw::Take)
-        db().transaction(step);
+        db().transactionOn({&table}, step);
     else
         step();
     return next;

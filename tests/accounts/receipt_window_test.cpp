@@ -1,4 +1,5 @@
 #include "accounts/write_off_test.h"
+#include "support/statement_plans.h"
 
 namespace zf::test {
 namespace {
@@ -52,6 +53,30 @@ TEST_F(ReceiptWindow, AReceiptIsLoadedAllocatedSavedEditedAndDeleted)
     EXPECT_THAT(slips(), ElementsAre("S00001|0|0|300|N", "S00002|0|0|500|N", "S00003|0|0|0|"));
     EXPECT_THAT(outstanding(), ElementsAre("C1|1200", "C2|0"));
     EXPECT_FALSE(db().exists(cashin::table) || db().exists(cashtra::table));
+}
+
+TEST_F(ReceiptWindow, NoKeyReadsAGrowingTableThrough)
+{
+    addReturn(salesReturns(), "R1", "C1", 100);
+    StatementPlans plans;
+    open("cashin");
+    alt('A');
+    fill("fgetkey2", "C1");
+    click("scmdbtn3");
+    enter("700", "", "50");
+    click("scmdbtn4");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    for (const char move : {'I', 'K', 'L', 'J'})
+        alt(move);
+    alt('E');
+    fillCell(1, "沖帳總額(含折讓)", "0");
+    fill("getkey5", "250");
+    press(Qt::Key_F3);
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續", "已最後一筆", "已最上一筆", "確定刪除本筆資料"));
+    EXPECT_THAT(plans.scans(), IsEmpty());
 }
 
 TEST_F(ReceiptWindow, EachNumberingSchemePreviewsAndTakesItsNumber)

@@ -15,6 +15,8 @@ TEST(Decimal, ProductsAndQuotientsAreRoundedOnceAndAwayFromZero)
     EXPECT_EQ((Decimal(1) / 3 * 1.5_d).rounded(), 1);
     EXPECT_EQ((999'999'999.9999_d * 999'999.999_d).toString(), "999999998999900.0000001");
     EXPECT_EQ((-0.004_d).toString(2), "0.00");
+    EXPECT_EQ(-1.23456_d * -3, 3.70368_d);
+    EXPECT_EQ(Decimal(1) / 3 * -2, -(Decimal(1) / 3 + Decimal(1) / 3));
 }
 
 TEST(Decimal, RefusesWhatItCannotHold)

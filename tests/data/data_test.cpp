@@ -137,6 +137,20 @@ TEST_F(Data, ATransactionOverSeveralFilesIsAllOrNothing)
     EXPECT_TRUE(db().exists(ctm::ctmno, "D") && db().exists(acc::accno, "1"));
 }
 
+TEST_F(Data, AWorkThatLocksOneFileCommitsThereAndMayWriteNowhereElse)
+{
+    const auto rename = [](const QString& name) { db().update(ctm::table, {{ctm::ctmname, name}}, ctm::ctmno == "A"); };
+    db().transactionOn({&ctm::table}, [&] { rename("新名"); });
+    EXPECT_THROW(db().transactionOn({&ctm::table},
+                                    [&] {
+                                        rename("別名");
+                                        db().insert(acc::table, {{acc::accno, "1"}});
+                                    }),
+                 DatabaseError);
+    EXPECT_THAT(customers(), ElementsAre("B|舊名|", "A|新名|", "C|舊名|"));
+    EXPECT_FALSE(db().exists(acc::accno, "1"));
+}
+
 TEST_F(Data, AWriteWaitsForAnotherWorkstationsLockAndSaysWhere)
 {
     QStringList places;

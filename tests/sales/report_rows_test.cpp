@@ -256,6 +256,25 @@ TEST_F(ReportRows, GoodsTotalsOfAYearReadInPartsStandAsOneReadingWould)
                 ElementsAre("A|3|C1", "B|4|C1"));
 }
 
+TEST_F(ReportRows, GoodsTotalsAgreeWithAPlainSumOfTheLines)
+{
+    settings().set(param::amountDecimals, '2');
+    sellOn({2024, 1, 3}, "C2", {{"A", 2, 33.335_d}, {"B", 1, 250}}, withField(head::exrate, 1.5_d));
+    sellOn({2024, 2, 20}, "C1", {{"A", 1, 100}, {"E", 3, 0.3333_d}});
+    sellOn({2024, 2, 21}, "C2", {{"B", 2, 7.77_d}}, withField(head::exrate, 0.333_d));
+    sellOn({2024, 11, 30}, "C1", {{"A", -1, 99.99_d}, {"B", 4, 1}});
+    const QDate from{2024, 1, 1}, to{2024, 12, 31};
+    const Records plain = db().query(
+        Sql("SELECT opitem.goodno, sum(opitem.tradeqty) AS [tradeqty:decimal], sum(dec_mul(opitem.tradeqty, "
+            "opitem.saleprice, iif(outp.exrate = 0, ?, outp.exrate), 2)) AS [gamount:decimal], min(opitem.ctmno) AS "
+            "ctmno FROM opitem JOIN outp ON outp.tradeno = opitem.tradeno WHERE opitem.tradedate BETWEEN ? AND ? "
+            "GROUP BY opitem.goodno ORDER BY opitem.goodno",
+            Decimal(1), from, to));
+    const std::vector<Field> shown{line::goodno, line::tradeqty, goodsAmount, opitem::ctmno};
+    ASSERT_EQ(plain.size(), 3);
+    EXPECT_EQ(textsOf(goodsTotals({days(from, to), all(), all(), all()}), shown), textsOf(plain, shown));
+}
+
 TEST_F(ReportRows, GoodsTotalsRoundEachLineAndShowTheFirstLineOfTheFirstCustomer)
 {
     settings().set(param::amountDecimals, '0');

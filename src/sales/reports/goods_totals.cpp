@@ -14,8 +14,6 @@
 namespace zf {
 namespace {
 
-constexpr TextField goodsUnit{"gunit", type::text(4)};
-
 /// A long period is read a fortnight at a time, so that no statement keeps another workstation's save waiting.
 constexpr int daysPerReading = 14;
 
@@ -333,11 +331,11 @@ void appendFirstLine(Records& rows, RowFilling& filling, const GoodsSums& sums, 
         if (order == 0)
             goods.push_back(&names.ofGoods[at]);
     }
-    const Record nothing;
+    static const Record nothing;
     if (goods.empty())
         goods.push_back(&nothing);
     const auto customers = names.ofCustomers.constFind(line[opitem::ctmno]);
-    const std::vector<Record> noCustomer{Record()};
+    static const std::vector<Record> noCustomer{Record()};
     for (const Record& customer : customers == names.ofCustomers.cend() ? noCustomer : *customers) {
         for (const Record* ofGoods : goods)
             filling.fill(rows.append(), {&line, &customer, ofGoods});

@@ -170,7 +170,8 @@ QString DocumentKind::save(Document document) const
     if (header[key()].isEmpty())
         throw Error("單號不可為空白");
 
-    db().transaction([&] { write(storedHeader(header), header, lines); });
+    // Its lines, the stock it moves and the balances it raises are kept in the file of its headers.
+    db().transactionOn({&headerTable()}, [&] { write(storedHeader(header), header, lines); });
     return header[key()];
 }
 
