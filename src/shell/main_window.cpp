@@ -56,7 +56,8 @@ void MainWindow::showEdition()
     launcher->setWindowFlags(Qt::Widget);
     setCentralWidget(launcher);
     launcher->show();
-    launcher->setFocus();
+    // On the first spot, so that Enter and the arrows work at once.
+    launcher->focusPath().moveToFirstFrom(nullptr);
 
     installMenu(*menuBar(), menu);
     // The pads have no access keys, so this is the keyboard's way to them, also from the modeless windows.

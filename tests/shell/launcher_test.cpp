@@ -42,6 +42,13 @@ TEST_F(LauncherTest, SpotsTestTheUseRightAndPassThePositionOnlyWithALogin)
     EXPECT_EQ(opened(), "pcashlist 13,2");
 }
 
+TEST_F(LauncherTest, TheFirstSpotHasTheFocusSoThatEnterOpensIt)
+{
+    start();
+    press(Qt::Key_Return);
+    EXPECT_EQ(opened(), "prepo");
+}
+
 TEST_F(LauncherTest, APopupPressedFromTheKeyboardOpensUnderItsSpot)
 {
     start();
