@@ -42,11 +42,16 @@ TEST_F(LauncherTest, SpotsTestTheUseRightAndPassThePositionOnlyWithALogin)
     EXPECT_EQ(opened(), "pcashlist 13,2");
 }
 
-TEST_F(LauncherTest, TheFirstSpotHasTheFocusSoThatEnterOpensIt)
+TEST_F(LauncherTest, TheFirstSpotHasTheFocusAndTheArrowsMoveAcross)
 {
     start();
     press(Qt::Key_Return);
     EXPECT_EQ(opened(), "prepo");
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    press(Qt::Key_Left);
+    press(Qt::Key_Return);
+    EXPECT_EQ(opened(), "input");
 }
 
 TEST_F(LauncherTest, APopupPressedFromTheKeyboardOpensUnderItsSpot)
