@@ -32,6 +32,8 @@ public:
         Pieces choices{Group{Column{label("slabel1", "調  整  項  目"), targets(), Stretch{}}}};
         if (const Pieces controls = variants(); !controls.empty())
             choices.push_back(Group{Column(controls)});
+        // A window widened for its title gives the room to the last group, which then ends where the buttons do.
+        choices.back() = Stretch{choices.back()};
         setBody(Column{Row(choices),
                        Row{Stretch{}, button("scmdbtn1", "確定", [this] { adjust(); }).icon("ok").key('O').confirms(),
                            button("scmdbtn2", "離開", [this] { finish(); }).icon("quit").key('C').cancels()}});

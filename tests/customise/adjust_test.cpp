@@ -2,6 +2,10 @@
 #include "support/clerk.h"
 
 #include <QApplication>
+#include <QGroupBox>
+
+#include <algorithm>
+#include <ranges>
 
 namespace zf::test {
 namespace {
@@ -91,6 +95,22 @@ TEST_F(AdjustTest, CompilingIsAnnouncedAfterTheEditorCloses)
     click("opkey2/標籤機(Brother-QL-570)");
     EXPECT_EQ(opened(), "plabelcset.prg");
     EXPECT_THAT(messages(), ElementsAre("請按確定鈕開始編譯程式!"));
+}
+
+TEST_F(AdjustTest, TheGroupsEndWhereTheButtonsDoInAWindowWidenedForItsTitle)
+{
+    for (const char* window : {"scr_items", "scr_pcabinet"}) {
+        open(window);
+        const QList<QGroupBox*> groups = front().findChildren<QGroupBox*>();
+        ASSERT_THAT(groups, Not(IsEmpty()));
+        const auto rightEdge = [](const QWidget& widget) {
+            return widget.mapTo(&front(), widget.rect().topRight()).x();
+        };
+        const int groupsEnd =
+            std::ranges::max(groups | std::views::transform([&](QGroupBox* group) { return rightEdge(*group); }));
+        EXPECT_EQ(groupsEnd, rightEdge(*control("scmdbtn2").widget())) << window;
+        click("scmdbtn2");
+    }
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "framework/test_windows.h"
 
+#include "framework/controls/editors.h"
+#include "framework/controls/table_view.h"
 #include "framework/table_editor.h"
+
+#include <QHeaderView>
 
 namespace zf::test {
 
@@ -132,6 +136,24 @@ TEST_F(Grids, TheTableEditorSavesAllRowsOrNone)
     EXPECT_THAT(messages(), ElementsAre("存檔不成功!請重存!"));
     EXPECT_THAT(rows({"代號"}), ElementsAre("02", "09"));
     EXPECT_THAT(usableButtons("cmdmenu1"), ElementsAre("editbtn", "closebtn"));
+}
+
+TEST_F(Grids, LongTextsGiveWayBeforeTheListScrollsButAPhoneKeepsItsChosenWidth)
+{
+    TableView view([](int, int) { return TableView::Cell{}; });
+    view.setHeadings({{"名稱", type::text(50), 26},
+                      {"電話", type::text(20), 14},
+                      {"地址", type::text(60), 36},
+                      {"地址二", type::text(60), 36}});
+    view.show();
+    const int address = widthOfDigits(view, 36) + 10;
+    for (const int shortBy : {40, 120}) {
+        view.resize(view.sizeHint().width() - shortBy, view.sizeHint().height());
+        QApplication::processEvents();
+        EXPECT_EQ(view.columnWidth(1), widthOfDigits(view, 14) + 10) << shortBy;
+        EXPECT_LT(view.columnWidth(2), address) << shortBy;
+        EXPECT_LE(view.horizontalHeader()->length(), view.viewport()->width()) << "no need to scroll yet";
+    }
 }
 
 } // namespace zf::test

@@ -286,6 +286,21 @@ TEST_F(SlipWindow, TheLettersBesideTheLinesEachReachTheirOwnPlace)
     EXPECT_THAT(messages(), ElementsAre("無資料代入"));
 }
 
+TEST_F(SlipWindow, TheBatchPickersNameFilterReachesItsLoadButton)
+{
+    startSlip();
+    press(Qt::Key_Down);
+    alt('N');
+    ASSERT_EQ(frontName(), "opgoodadd");
+    const QWidget& name = *control("getkey1").widget();
+    const QWidget& load = *control("loadbtn").widget();
+    EXPECT_GT(name.width(), name.sizeHint().width());
+    EXPECT_LE(load.x() - name.geometry().right(), 8) << "no gap before the button";
+    EXPECT_EQ(load.width(), load.sizeHint().width());
+    click("quitbtn");
+    EXPECT_THAT(messages(), ElementsAre("無資料代入"));
+}
+
 TEST_F(SlipWindow, ScanningAddsALineEachTimeAndChecksPricesWhileBrowsing)
 {
     startSlip();

@@ -211,20 +211,26 @@ void TableView::shareWidth()
     };
     const bool anyLong = std::ranges::any_of(headings_, [&](const Heading& h) { return h.shown && isLong(h); });
     int total = 0;
-    int elastic = 0;
-    for (const Heading& heading : headings_) {
+    for (const Heading& heading : headings_)
         total += naturalWidth(heading);
-        elastic += isLong(heading) || !anyLong ? naturalWidth(heading) : 0;
-    }
     int spare = viewport()->width() - total;
-    if (spare < 0 && (!anyLong || -spare > elastic / 3))
+    const bool squeezed = spare < 0;
+    // A width chosen short of a long text's, as a phone's 14 of its 20, is what shows it whole.
+    const auto elastic = [&](const Heading& heading) {
+        return squeezed ? isLong(heading) && (heading.digits == 0 || heading.digits >= 20)
+                        : isLong(heading) || !anyLong;
+    };
+    int room = 0;
+    for (const Heading& heading : headings_)
+        room += elastic(heading) ? naturalWidth(heading) : 0;
+    if (squeezed && -spare > room / 3)
         spare = 0;
     for (int column = 0; const Heading& heading : headings_) {
         int width = naturalWidth(heading);
-        if (width > 0 && (isLong(heading) || !anyLong)) {
-            const int share = spare * width / elastic;
+        if (width > 0 && spare != 0 && elastic(heading)) {
+            const int share = spare * width / room;
             spare -= share;
-            elastic -= width;
+            room -= width;
             width += share;
         }
         setColumnWidth(column++, width);

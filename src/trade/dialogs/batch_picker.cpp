@@ -45,8 +45,10 @@ public:
         });
         Button& tickAll =
             button("allbtn", "全選", [this] { tickAllOrNone(); }).icon("list").key('A').tip("全選/全不選");
+        // The name filter reaches to the button; without it, the button keeps its own size at the end.
+        const Piece room = picker.filtersByName ? Piece() : Stretch{};
         setBody(Column{Group{Form{{*source_, period_},
-                                  {codes_, Row{namePart_, Stretch{}, loadButton.icon("import").key('L').confirms()}},
+                                  {codes_, Row{namePart_, room, loadButton.icon("import").key('L').confirms()}},
                                   {Row{kindFrom_, kindTo_}, specPart_},
                                   {supplier_, Row{makersNumber_, barcode_}}}},
                        list, Row{tickAll, Stretch{okAndQuit([this] { finish(Outcome::of(Records(rows_))); })}}});
