@@ -61,10 +61,7 @@ void MainWindow::showEdition()
 
     installMenu(*menuBar(), menu);
     // The pads have no access keys, so this is the keyboard's way to them, also from the modeless windows.
-    const auto openMenu = [this] {
-        activateWindow();
-        menuBar()->setActiveAction(menuBar()->actions().front());
-    };
+    const auto openMenu = [this] { menuBar()->setActiveAction(menuBar()->actions().front()); };
     new QShortcut(Qt::Key_F10, this, this, openMenu);
     onMenuKey(openMenu);
     if (settings().flag(param::showStatusBar) == '1')
