@@ -56,14 +56,12 @@ void MainWindow::showEdition()
     launcher->setWindowFlags(Qt::Widget);
     setCentralWidget(launcher);
     launcher->show();
-    launcher->setFocus();
+    // On the first spot, so that Enter and the arrows work at once.
+    launcher->focusPath().moveToFirstFrom(nullptr);
 
     installMenu(*menuBar(), menu);
     // The pads have no access keys, so this is the keyboard's way to them, also from the modeless windows.
-    const auto openMenu = [this] {
-        activateWindow();
-        menuBar()->setActiveAction(menuBar()->actions().front());
-    };
+    const auto openMenu = [this] { menuBar()->setActiveAction(menuBar()->actions().front()); };
     new QShortcut(Qt::Key_F10, this, this, openMenu);
     onMenuKey(openMenu);
     if (settings().flag(param::showStatusBar) == '1')

@@ -42,6 +42,18 @@ TEST_F(LauncherTest, SpotsTestTheUseRightAndPassThePositionOnlyWithALogin)
     EXPECT_EQ(opened(), "pcashlist 13,2");
 }
 
+TEST_F(LauncherTest, TheFirstSpotHasTheFocusAndTheArrowsMoveAcross)
+{
+    start();
+    press(Qt::Key_Return);
+    EXPECT_EQ(opened(), "prepo");
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    press(Qt::Key_Left);
+    press(Qt::Key_Return);
+    EXPECT_EQ(opened(), "input");
+}
+
 TEST_F(LauncherTest, APopupPressedFromTheKeyboardOpensUnderItsSpot)
 {
     start();

@@ -92,6 +92,9 @@ Launcher::Launcher(const Opening& opening, Edition edition)
     for (const Piece& piece : order)
         stops.controls.push_back(piece.controls.front());
     setEnterOrder(stops);
+    // The spots stand in rows, so the arrows across move as Enter does.
+    onKey(Qt::Key_Right, [this] { focusPath().moveOn(1, FocusPath::By::Enter); });
+    onKey(Qt::Key_Left, [this] { focusPath().moveOn(-1, FocusPath::By::Enter); });
 }
 
 Button& Launcher::spot(const QString& name, const QString& caption, const QString& picture, Action action)
