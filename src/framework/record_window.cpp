@@ -193,11 +193,11 @@ void RecordWindow::editRecord()
     focusKey();
 }
 
-bool RecordWindow::tryTransaction(const Action& work)
+bool RecordWindow::tryTransaction(const Action& work, const Written& written)
 {
     failure_.clear();
     try {
-        db().transaction(work);
+        written.empty() ? db().transaction(work) : db().transactionOn(written, work);
         return true;
     } catch (const Error& error) {
         failure_ = error.message();
@@ -205,17 +205,19 @@ bool RecordWindow::tryTransaction(const Action& work)
     }
 }
 
-RecordWindow::Saved RecordWindow::store(const Action& write)
+RecordWindow::Saved RecordWindow::store(const Action& write, const Written& written)
 {
     bool taken = false;
-    const bool written = tryTransaction([&] {
-        taken = !master.current().isStored() && db().exists(master.view().key, key());
-        if (!taken)
-            write();
-    });
+    const bool stored = tryTransaction(
+        [&] {
+            taken = !master.current().isStored() && db().exists(master.view().key, key());
+            if (!taken)
+                write();
+        },
+        written);
     if (taken)
         sayKeyIsTaken();
-    return taken ? Saved::KeyTaken : written ? Saved::Yes : Saved::Failed;
+    return taken ? Saved::KeyTaken : stored ? Saved::Yes : Saved::Failed;
 }
 
 void RecordWindow::refuseIfChangedElsewhere() const

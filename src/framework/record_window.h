@@ -62,12 +62,15 @@ protected:
 
     // The steps of the commands, for windows that put them together differently.
 
+    /// Tables that a write touches alone, so that its transaction locks only their file (Database::transactionOn).
+    /// Empty: all files.
+    using Written = std::vector<const Table*>;
     /// False when it was rolled back.
-    bool tryTransaction(const Action& work);
+    bool tryTransaction(const Action& work, const Written& written = {});
     enum class Saved { Yes, KeyTaken, Failed };
     /// Runs `write` as one transaction. A new record whose key is on file by now is refused, with the message, and its
     /// entry kept.
-    Saved store(const Action& write);
+    Saved store(const Action& write, const Written& written = {});
     /// The rest of a save that called store() itself: a failure drops a new entry or ends an edit, and says so; a
     /// success shows the record and, after a new one, offers the next.
     void concludeSave(Saved saved, bool wasNew);

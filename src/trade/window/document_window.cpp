@@ -115,7 +115,8 @@ void DocumentWindow::saveRecord()
         return;
 
     const bool wasNew = mode() == Mode::New;
-    const Saved saved = store([this] { kind.write(master.original(), header(), lines); });
+    // As DocumentKind::save: all that a document writes is in the file of its headers.
+    const Saved saved = store([this] { kind.write(master.original(), header(), lines); }, {&kind.headerTable()});
     log(Command::Save, saved == Saved::Yes ? "COMMIT" : "REVERT");
     concludeSave(saved, wasNew);
 }
@@ -132,7 +133,7 @@ void DocumentWindow::deleteRecord()
         return log(Command::Delete, "ABORT");
 
     // The log names the document that was deleted, not the one shown afterwards.
-    const bool erased = tryTransaction([this] { kind.erase(header()); });
+    const bool erased = tryTransaction([this] { kind.erase(header()); }, {&kind.headerTable()});
     log(Command::Delete, erased ? "COMMIT" : "REVERT");
     moveOnAfterDelete(erased);
     if (!erased)
