@@ -197,12 +197,17 @@ Document twentyLineSlip()
     return slip;
 }
 
+/// With the operation log on, whatever the firm's setting, so that its row is written too.
 Milliseconds saveSlip()
 {
-    return timed(7, [] {
+    const char logging = settings().flag(param::operationLog);
+    settings().set(param::operationLog, '1');
+    const Milliseconds time = timed(7, [] {
         const QString number = salesSlips().save(twentyLineSlip());
         logOperation({"銷貨單", number, "savebtn"});
     });
+    settings().set(param::operationLog, logging);
+    return time;
 }
 
 /// Opens the window and lets it paint; the caller finishes it.
