@@ -120,6 +120,10 @@ TEST_F(LauncherTest, TheCallerPanelOpensTheCallersCardIfTheUserMay)
     EXPECT_EQ(opened(), "sup 6,2 A1");
     callFrom("999");
     EXPECT_EQ(opened(), "tunknow 999");
+    unregisterWindow("tunknow");
+    callFrom("999");
+    EXPECT_FALSE(isEnabled("Shape41")) << "no window is built for a caller on no card";
+    EXPECT_THAT(messages(), IsEmpty());
     deny({6, 2});
     callFrom("0912000555");
     EXPECT_THAT(messages(), ElementsAre(refusal));

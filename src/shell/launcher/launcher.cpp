@@ -233,7 +233,7 @@ void Launcher::addCustomPictures()
 void Launcher::addCallerPanel()
 {
     Button& panel = spot("Shape41", "", "calls", [this] { openCaller(); });
-    panel.visibleWhen([this] { return !callerNumber_.isEmpty(); });
+    panel.visibleWhen([this] { return !callerNumber_.isEmpty(); }).enabledWhen([this] { return callerOpens_; });
     faceOf(panel).setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     faceOf(panel).unsetCursor();
     scene_->place(panel.widget(), {350, 611, 400, 42}, 17, 30);
@@ -242,6 +242,7 @@ void Launcher::addCallerPanel()
 void Launcher::showCaller(const QString& number, const QString& name)
 {
     callerNumber_ = number.trimmed();
+    callerOpens_ = findCaller(callerNumber_) || isRegistered("tunknow");
     findControl("Shape41")->setCaption("來電:" + callerNumber_ + "  " + name);
     refresh();
 }

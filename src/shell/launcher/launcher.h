@@ -38,6 +38,8 @@ private:
     Edition edition_;
     Scene* scene_;
     QString callerNumber_;
+    /// Whether a card or, for a number on no card, the unknown caller's window can be opened for it.
+    bool callerOpens_ = false;
     std::array<QString, customButtons> commands_;
 };
 
