@@ -29,7 +29,10 @@ int main(int argc, char** argv)
     try {
         if (folder.exists() && !folder.isEmpty())
             throw zf::Error(folder.path() + " is not empty");
-        zf::clock::fix(QDateTime(zf::sample::today(), QTime(10, 30)));
+        // A firm to try the program on stands on the day it is made; the years that the benchmark and the stress
+        // tool work on stand on their fixed day.
+        const QDate booksDay = yearCount > 0 ? zf::sample::today() : QDate::currentDate();
+        zf::clock::fix(QDateTime(booksDay, QTime(10, 30)));
         const zf::Installation installation(folder.absolutePath());
         zf::sample::makeFirm();
         if (yearCount > 0)
