@@ -23,6 +23,25 @@ protected:
         enter("");
     }
 
+    /// Works the first line through its cell dialogs: 2 packs of 12, 1 of 6 and 3 loose (33 in all), the latest price
+    /// from its list, 85 % of that price, and the note "加厚". Returns the latest price, as the cell showed it.
+    QString fillFirstLineThroughItsDialogs(const QString& quantityColumn)
+    {
+        rightClickCell(0, quantityColumn);
+        enter("2", "12", "1", "6", "3");
+        click("okbtn");
+        doubleClickCell(0, "單價");
+        press(Qt::Key_Return);
+        const QString latest = cell(0, "單價");
+        rightClickCell(0, "單價");
+        enter("", "85");
+        click("okbtn");
+        rightClickCell(0, "貨品名稱");
+        enter("加厚");
+        click("quitbtn");
+        return latest;
+    }
+
     void saveNew()
     {
         willAnswer(Answer::No);

@@ -170,22 +170,10 @@ TEST_F(SlipWindow, TheCellsDialogsFillTheLine)
     rightClickCell(0, "貨品代號");
     fill("貨品名稱", "棉");
     click("okbtn");
-    rightClickCell(0, "銷貨數量");
-    enter("2", "12", "1", "6", "3");
-    click("okbtn");
-    doubleClickCell(0, "單價");
-    press(Qt::Key_Return);
-    EXPECT_EQ(cell(0, "單價"), "77.00");
-
-    rightClickCell(0, "單價");
-    enter("", "85");
-    click("okbtn");
+    EXPECT_EQ(fillFirstLineThroughItsDialogs("銷貨數量"), "77.00");
     rightClickCell(0, "單位成本");
     enter("", "50");
     click("okbtn");
-    rightClickCell(0, "貨品名稱");
-    enter("加厚");
-    click("quitbtn");
     saveNew();
     EXPECT_THAT(textsOf(salesSlips().read("S00002").lines, {line::goodno, line::tradeqty, line::pqty1, line::saleprice,
                                                             line::discrate, line::cost, line::rem}),
