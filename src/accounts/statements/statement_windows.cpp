@@ -12,22 +12,21 @@ struct StatementWindowTexts {
     const StatementSide& side;
     QString caption;
     Lookup party;
-    /// One row for each line, or for each document.
-    bool byLines;
     QString layout;
+    /// One row for each line, or for each document.
+    bool byLines = false;
     /// By `_xsysmark8:168`, for statements by lines.
     QString gridLayout;
     /// Otherwise those with slips in the range.
-    bool listsEveryParty;
-    /// `_xsysmark:273` may list settled documents too; otherwise only open ones are.
-    bool mayListSettled;
-    bool splitsIncludedTax;
+    bool listsEveryParty = false;
+    bool splitsIncludedTax = false;
     /// A party without rows gets an empty statement.
-    bool printsEmpty;
+    bool printsEmpty = false;
     /// The brought-forward row stands, also at 0, whenever the month has rows.
-    bool alwaysBringsForward;
-    /// Written-off returns show as paid, exports carry a document's amounts once, and statements are counted.
-    bool customerHabits;
+    bool alwaysBringsForward = false;
+    /// `_xsysmark:273` may list settled documents too, written-off returns show as paid, exports carry a document's
+    /// amounts once, and statements are counted. A supplier's statement lists only open documents.
+    bool customerHabits = false;
 };
 
 class StatementWindow : public ReportWindow {
@@ -58,7 +57,7 @@ private:
         if (codes.isEmpty())
             return void(msgbox("S無此查詢資料"));
         const StatementRules rules{.listsSettled =
-                                       texts_.mayListSettled && settings().flag(param::statementsShowSettled) != '0',
+                                       texts_.customerHabits && settings().flag(param::statementsShowSettled) != '0',
                                    .splitsIncludedTax = texts_.splitsIncludedTax};
         const bool byGrid = texts_.byLines && settings().flag(param::printStatementByColour) != '0';
         int printed = 0;
@@ -192,49 +191,31 @@ private:
 const StatementWindowTexts customerLines{.side = customerStatements(),
                                          .caption = "客戶對帳單明細查詢列印",
                                          .party = lookups::customer,
-                                         .byLines = true,
                                          .layout = "rpctmdel",
+                                         .byLines = true,
                                          .gridLayout = "rpctmdecolor",
-                                         .listsEveryParty = false,
-                                         .mayListSettled = true,
                                          .splitsIncludedTax = true,
-                                         .printsEmpty = false,
-                                         .alwaysBringsForward = false,
                                          .customerHabits = true};
 const StatementWindowTexts supplierLines{.side = supplierStatements(),
                                          .caption = "廠商應付對帳明細單",
                                          .party = lookups::supplier,
-                                         .byLines = true,
                                          .layout = "rpsupde",
+                                         .byLines = true,
                                          .gridLayout = "rpsupdecolor",
                                          .listsEveryParty = true,
-                                         .mayListSettled = false,
                                          .splitsIncludedTax = true,
-                                         .printsEmpty = true,
-                                         .alwaysBringsForward = false,
-                                         .customerHabits = false};
+                                         .printsEmpty = true};
 const StatementWindowTexts customerDocuments{.side = customerStatements(),
                                              .caption = "應收對帳單總計表",
                                              .party = lookups::customer,
-                                             .byLines = false,
                                              .layout = "rpctmde3",
-                                             .listsEveryParty = false,
-                                             .mayListSettled = true,
-                                             .splitsIncludedTax = false,
-                                             .printsEmpty = false,
-                                             .alwaysBringsForward = false,
                                              .customerHabits = true};
 const StatementWindowTexts supplierDocuments{.side = supplierStatements(),
                                              .caption = "廠商對帳單查詢列印",
                                              .party = lookups::supplier,
-                                             .byLines = false,
                                              .layout = "rpsupde3",
-                                             .listsEveryParty = false,
-                                             .mayListSettled = false,
                                              .splitsIncludedTax = true,
-                                             .printsEmpty = false,
-                                             .alwaysBringsForward = true,
-                                             .customerHabits = false};
+                                             .alwaysBringsForward = true};
 
 } // namespace
 
