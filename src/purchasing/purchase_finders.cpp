@@ -14,13 +14,8 @@ struct Words {
 
 ListColumns documentColumns(const Words& words)
 {
-    const TextField number = words.kind.key();
-    return {{words.document + "單號", number},
-            {words.document + "日期", words.kind.is.date},
-            {"廠商代號", words.kind.headerTable()[words.kind.is.party.code]},
-            {"廠商名稱", sup::supname},
-            {words.total, words.kind.headerTable()[head::tamount], amountMask},
-            {"發票號碼", words.kind.headerTable()[head::recpno]}};
+    return documentColumns(words.kind, words.document,
+                           {words.total, words.kind.headerTable()[head::tamount], amountMask});
 }
 
 Piece criteria(QueryWindow& query, const DocumentKind& kind, const char* pickList, const Words& words)
@@ -50,49 +45,6 @@ void registerFinders(const Words& words, const char* pickList, const char* pickC
         sampleDocuments(kind));
 }
 
-/// `extra` comes before the voucher's columns, and can be sorted by.
-Browse documentBrowse(const char* name, const char* caption, const DocumentKind& kind, const QString& document,
-                      std::optional<Browse::Sort> extra)
-{
-    const Table& table = kind.headerTable();
-    ListColumns columns{{document + "單號", kind.key()},
-                        {document + "日期", kind.is.date},
-                        {"廠商代號", table[kind.is.party.code]},
-                        {"廠商名稱", sup::supname},
-                        {"帳款月份", table[head::monthsec]},
-                        {"發票號碼", table[head::recpno]},
-                        {"出貨庫別", table[head::stno]},
-                        {"加值稅", &invoiceKindName, {}, 6},
-                        {"幣別", table[head::curtype]},
-                        {"匯率", table[head::exrate]},
-                        {"金額小計", table[head::amount], amountMask},
-                        {"營業稅", table[head::tax], amountMask},
-                        {document + "總計", table[head::tamount], amountMask},
-                        {"業務代號", table[head::salesno]},
-                        {"業務人員", sales::salesname}};
-    std::vector<Browse::Sort> sorts{{document + "單號", kind.key()},         {document + "日期", kind.is.date, true},
-                                    {"廠商代號", table[kind.is.party.code]}, {"廠商名稱", sup::supname},
-                                    {"帳款月份", table[head::monthsec]},     {"發票號碼", table[head::recpno]}};
-    if (extra) {
-        columns.push_back({extra->caption, extra->field});
-        sorts.push_back(*extra);
-    }
-    const std::vector<std::pair<QString, Field>> voucher{{"傳票編號", table[head::accno]},
-                                                         {"傳票日期", acc::accdate},
-                                                         {"登入日期", acc::indate},
-                                                         {"主要摘要", acc::memo}};
-    for (const auto& [heading, field] : voucher) {
-        columns.push_back({heading, field});
-        sorts.push_back({heading, field, field.type.kind == Value::Kind::Date});
-    }
-    return {.name = name,
-            .caption = caption,
-            .selection = withNamesAndVouchers(kind),
-            .columns = columns,
-            .sorts = sorts,
-            .result = kind.key()};
-}
-
 } // namespace
 
 void purchasing::registerPurchaseFinders()
@@ -108,9 +60,13 @@ void purchasing::registerPurchaseFinders()
                               .columns = documentColumns(purchased),
                               .result = inp::tradeno},
                    sampleDocuments(purchases()));
-    registerWindow(documentBrowse("lookinpbrs", "廠商進貨資料瀏覽", purchases(), "進貨", std::nullopt));
-    registerWindow(documentBrowse("lookinpbbrs", "廠商進貨退回資料瀏覽", purchaseReturns(), "進退",
-                                  Browse::Sort{"進貨單號", inpback::otradeno}));
+    registerWindow(documentBrowse(
+        purchases(), {.name = "lookinpbrs", .caption = "廠商進貨資料瀏覽", .document = "進貨", .total = "進貨總計"}));
+    registerWindow(documentBrowse(purchaseReturns(), {.name = "lookinpbbrs",
+                                                      .caption = "廠商進貨退回資料瀏覽",
+                                                      .document = "進退",
+                                                      .total = "進退總計",
+                                                      .extra = Browse::Sort{"進貨單號", inpback::otradeno}}));
 }
 
 } // namespace zf

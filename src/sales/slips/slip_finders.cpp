@@ -9,12 +9,7 @@ namespace {
 
 ListColumns slipColumns(const ListColumn& amount)
 {
-    return {{"銷貨單號", outp::tradeno},
-            {"銷貨日期", outp::tradedate},
-            {"客戶代號", outp::ctmno},
-            {"客戶名稱", ctm::ctmname},
-            amount,
-            {"發票號碼", outp::recpno}};
+    return documentColumns(salesSlips(), "銷貨", amount);
 }
 
 Piece slipCriteria(QueryWindow& query)
@@ -37,43 +32,6 @@ Piece slipCriteria(QueryWindow& query)
         rows.push_back({input.visible(used && input.isVisible())});
     }
     return Form(rows);
-}
-
-Browse slipBrowse()
-{
-    return {.name = "lookoutpbrs",
-            .caption = "客戶銷貨資料瀏覽",
-            .selection = withNamesAndVouchers(salesSlips()),
-            .columns = {{"銷貨單號", outp::tradeno},
-                        {"銷貨日期", outp::tradedate},
-                        {"客戶代號", outp::ctmno},
-                        {"客戶名稱", ctm::ctmname},
-                        {"帳款月份", outp::monthsec},
-                        {"發票號碼", outp::recpno},
-                        {"出貨庫別", outp::stno},
-                        {"加值稅", &invoiceKindName, {}, 6},
-                        {"幣別", outp::curtype},
-                        {"匯率", outp::exrate},
-                        {"金額小計", outp::amount, amountMask},
-                        {"營業稅", outp::tax, amountMask},
-                        {"銷貨總計", outp::tamount, amountMask},
-                        {"業務代號", outp::salesno},
-                        {"業務人員", sales::salesname},
-                        {"傳票編號", outp::accno},
-                        {"傳票日期", acc::accdate},
-                        {"登入日期", acc::indate},
-                        {"主要摘要", acc::memo}},
-            .sorts = {{"銷貨單號", outp::tradeno},
-                      {"銷貨日期", outp::tradedate, true},
-                      {"客戶代號", outp::ctmno},
-                      {"客戶名稱", ctm::ctmname},
-                      {"帳款月份", outp::monthsec},
-                      {"發票號碼", outp::recpno},
-                      {"傳票編號", outp::accno},
-                      {"傳票日期", acc::accdate},
-                      {"登入日期", acc::indate},
-                      {"主要摘要", acc::memo}},
-            .result = outp::tradeno};
 }
 
 } // namespace
@@ -99,7 +57,12 @@ void selling::registerSlipFinders()
                               .columns = slipColumns({"銷貨金額", outp::tamount, amountMask}),
                               .result = outp::tradeno},
                    sampleDocuments(salesSlips()));
-    registerWindow(slipBrowse());
+    // Its voucher dates sort by the calendar, as the return's do not.
+    registerWindow(documentBrowse(salesSlips(), {.name = "lookoutpbrs",
+                                                 .caption = "客戶銷貨資料瀏覽",
+                                                 .document = "銷貨",
+                                                 .total = "銷貨總計",
+                                                 .voucherDatesAsShown = false}));
 }
 
 } // namespace zf

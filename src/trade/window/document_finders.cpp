@@ -3,6 +3,7 @@
 #include "framework/finders/listing.h"
 #include "master/lookups.h"
 #include "services/settings/settings.h"
+#include "trade/rules/tax.h"
 
 namespace zf {
 namespace {
@@ -38,6 +39,60 @@ Sql withNamesAndVouchers(const DocumentKind& kind)
 Sql inDateOrder(const DocumentKind& kind)
 {
     return listOf({kind.is.date, kind.key(), rowIdOf(kind.headerTable())});
+}
+
+ListColumns documentColumns(const DocumentKind& kind, const QString& document, const ListColumn& amount)
+{
+    const Party& party = kind.is.party;
+    return {{document + "單號", kind.key()},
+            {document + "日期", kind.is.date},
+            {party.word + "代號", kind.headerTable()[party.code]},
+            {party.word + "名稱", party.name},
+            amount,
+            {"發票號碼", kind.headerTable()[head::recpno]}};
+}
+
+Browse documentBrowse(const DocumentKind& kind, const DocumentBrowse& browse)
+{
+    const Table& table = kind.headerTable();
+    const Party& party = kind.is.party;
+    const QString& document = browse.document;
+    ListColumns columns{{document + "單號", kind.key()},
+                        {document + "日期", kind.is.date},
+                        {party.word + "代號", table[party.code]},
+                        {party.word + "名稱", party.name},
+                        {"帳款月份", table[head::monthsec]},
+                        {"發票號碼", table[head::recpno]},
+                        {"出貨庫別", table[head::stno]},
+                        {"加值稅", &invoiceKindName, {}, 6},
+                        {"幣別", table[head::curtype]},
+                        {"匯率", table[head::exrate]},
+                        {"金額小計", table[head::amount], amountMask},
+                        {"營業稅", table[head::tax], amountMask},
+                        {browse.total, table[head::tamount], amountMask},
+                        {"業務代號", table[head::salesno]},
+                        {"業務人員", sales::salesname}};
+    std::vector<Browse::Sort> sorts{{document + "單號", kind.key()},          {document + "日期", kind.is.date, true},
+                                    {party.word + "代號", table[party.code]}, {party.word + "名稱", party.name},
+                                    {"帳款月份", table[head::monthsec]},      {"發票號碼", table[head::recpno]}};
+    if (browse.extra) {
+        columns.push_back({browse.extra->caption, browse.extra->field});
+        sorts.push_back(*browse.extra);
+    }
+    const std::vector<std::pair<QString, Field>> voucher{{"傳票編號", table[head::accno]},
+                                                         {"傳票日期", acc::accdate},
+                                                         {"登入日期", acc::indate},
+                                                         {"主要摘要", acc::memo}};
+    for (const auto& [heading, field] : voucher) {
+        columns.push_back({heading, field});
+        sorts.push_back({heading, field, browse.voucherDatesAsShown && field.type.kind == Value::Kind::Date});
+    }
+    return {.name = browse.name,
+            .caption = browse.caption,
+            .selection = withNamesAndVouchers(kind),
+            .columns = columns,
+            .sorts = sorts,
+            .result = kind.key()};
 }
 
 DocumentCriteria::DocumentCriteria(QueryWindow& query, const DocumentKind& kind, const char* pickList,

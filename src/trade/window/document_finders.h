@@ -15,6 +15,25 @@ Sql withNamesAndVouchers(const DocumentKind& kind);
 /// By date and number.
 Sql inDateOrder(const DocumentKind& kind);
 
+/// The columns with which a document's lists begin: "銷貨單號" and "銷貨日期" for the document "銷貨", the party's code
+/// and name, `amount`, and the invoice number.
+ListColumns documentColumns(const DocumentKind& kind, const QString& document, const ListColumn& amount);
+
+/// The grid browse of a trade document: its number and date, the party, the header's amounts and representative,
+/// `extra` (which can be sorted by too) and the ledger voucher, over withNamesAndVouchers().
+struct DocumentBrowse {
+    QString name;
+    QString caption;
+    /// "銷貨": the number and date columns are "銷貨單號" and "銷貨日期".
+    QString document;
+    /// The caption of the document's total.
+    QString total;
+    std::optional<Browse::Sort> extra;
+    /// Whether the voucher's dates sort by their text in the firm's style rather than by the calendar.
+    bool voucherDatesAsShown = true;
+};
+Browse documentBrowse(const DocumentKind& kind, const DocumentBrowse& browse);
+
 /// What document queries begin with. A number is the answer: it shows its document's party and date, and closes both.
 struct DocumentCriteria {
     struct Captions {
