@@ -1,0 +1,185 @@
+#include "ledger/books/ledgers.h"
+
+#include "core/dates.h"
+#include "data/database.h"
+#include "schema/ledger_tables.h"
+#include "services/installation.h"
+#include "services/settings/settings.h"
+
+namespace zf::ledger {
+namespace {
+
+/// The tables of the current vouchers, or of those of closed periods, which have the same fields.
+struct Book {
+    const Table& headers;
+    Field headerNumber;
+    Field headerEntryDate;
+    const Table& lines;
+    Field accno;
+    Field accdate;
+    Field indate;
+    Field itemno;
+    Field memo;
+    Field pricea;
+    Field priceb;
+    Field lineNumber;
+};
+
+const Book& bookOf(Books books)
+{
+    static const Book current{acc::table,       acc::accno,     acc::indate,     acitem::table,
+                              acitem::accno,    acitem::accdate, acitem::indate,  acitem::itemno,
+                              acitem::memo,     acitem::pricea, acitem::priceb,  acitem::line_no};
+    static const Book history{hacc::table,     hacc::accno,     hacc::indate,     hacitem::table,
+                              hacitem::accno,  hacitem::accdate, hacitem::indate, hacitem::itemno,
+                              hacitem::memo,   hacitem::pricea, hacitem::priceb,  hacitem::line_no};
+    return books == Books::History ? history : current;
+}
+
+Sql belongsTo(const Book& book, const LedgerQuery& query)
+{
+    if (query.grouping == Grouping::Summary)
+        return "substr(" + Sql(book.itemno) + Sql(", 1, 4) = ?", query.account.left(4));
+    return book.itemno == query.account;
+}
+
+bool belongsTo(const QString& itemno, const LedgerQuery& query)
+{
+    return query.grouping == Grouping::Summary ? itemno.left(4) == query.account.left(4) : itemno == query.account;
+}
+
+struct Listed {
+    Record row;
+    bool continues;
+    Decimal lineNumber;
+};
+
+} // namespace
+
+QString yearName(QDate day)
+{
+    const int year = settings().flag(param::dateStyle) == '0' ? day.year() - republicEraOffset : day.year();
+    return QString::number(year).rightJustified(4, u'0');
+}
+
+Ledger accountLedger(const LedgerQuery& query)
+{
+    const Chart chart = Chart::read();
+    const Book& book = bookOf(query.books);
+    const bool current = query.books == Books::Current;
+    const Account* chosen = chart.find(query.account);
+    Ledger ledger{.rows = Records({acitem::accdate, acitem::accno, acitem::itemno, acitem::memo, acitem::pricea,
+                                   acitem::priceb, work::presum, work::side}),
+                  .name = chosen ? chosen->name : QString(),
+                  .side = chosen ? chosen->side : QChar()};
+    const Account sign{.side = ledger.side};
+
+    if (current) {
+        for (const auto& [itemno, account] : chart.accounts()) {
+            if (belongsTo(itemno, query))
+                ledger.opening += sign.signedBalance(account.openingDebit, account.openingCredit);
+        }
+    } else {
+        std::set<QString> seen;
+        for (const Record& snapshot : db().select(hitems::table,
+                                                  hitems::itemyear == query.snapshotYear && belongsTo(book, query),
+                                                  rowIdOf(hitems::table))) {
+            // A year carried forward twice has two snapshots: the first is the year's opening.
+            if (seen.insert(snapshot[hitems::itemno]).second)
+                ledger.opening += sign.signedBalance(snapshot[hitems::remaina], snapshot[hitems::remainb]);
+        }
+    }
+
+    const Sql charted = current ? Sql("itemno IN (SELECT itemno FROM items)") : Sql();
+    const Sql earlier = current ? Sql(book.accdate) + Sql("< ?", query.from)
+                                : between(book.accdate, QDate(query.from.year(), 1, 1), query.from.addDays(-1));
+    const Record brought =
+        db().queryOne("SELECT coalesce(sum(" + Sql(book.pricea) + "), 0) AS [a:decimal], coalesce(sum(" +
+                      Sql(book.priceb) + "), 0) AS [b:decimal] FROM" + Sql(book.lines) +
+                      where(belongsTo(book, query) && earlier && charted));
+    ledger.opening += sign.signedBalance(brought.value("a").toDecimal(), brought.value("b").toDecimal());
+
+    const Sql period = belongsTo(book, query) && between(book.accdate, query.from, query.to) && charted;
+    const Sql columns = listOf({book.accdate, book.accno, book.itemno, book.memo, book.pricea, book.priceb,
+                                book.lineNumber});
+    std::vector<Listed> listed;
+    std::set<std::pair<QString, Decimal>> lineNumbers;
+    db().forEach("SELECT" + columns + "FROM" + Sql(book.lines) + where(period) + "ORDER BY" +
+                     listOf({book.accdate, book.accno, book.lineNumber, rowIdOf(book.lines)}),
+                 [&](const Record& line) {
+                     Record row(ledger.rows.shape());
+                     row.assign(line);
+                     if (const Account* account = current ? chart.find(line[acitem::itemno]) : nullptr)
+                         row.set(work::side, QString(account->side));
+                     const Decimal number = line.value(book.lineNumber).toDecimal();
+                     lineNumbers.insert({line[acitem::accno], number});
+                     listed.push_back({std::move(row), false, number});
+                 });
+    if (query.withContinuations && !listed.empty()) {
+        const Sql summaryOnly = Sql(book.itemno) + "= '' AND" + Sql(book.memo) + "<> '' AND" + Sql(book.pricea) +
+                                "= 0 AND" + Sql(book.priceb) + "= 0";
+        db().forEach("SELECT" + columns + "FROM" + Sql(book.lines) + "WHERE" + summaryOnly + "AND" +
+                         Sql(book.accno) + "IN (SELECT" + Sql(book.accno) + "FROM" + Sql(book.lines) +
+                         where(period) + ")",
+                     [&](const Record& line) {
+                         const Decimal number = line.value(book.lineNumber).toDecimal();
+                         const Decimal before = number - 1;
+                         if (!lineNumbers.contains({line[acitem::accno], before}))
+                             return;
+                         Record row(ledger.rows.shape());
+                         row.assign(line);
+                         listed.push_back({std::move(row), true, number});
+                     });
+    }
+    std::ranges::stable_sort(listed, [](const Listed& a, const Listed& b) {
+        const auto key = [](const Listed& l) {
+            return std::tuple(l.row[acitem::accdate], l.row[acitem::accno], l.continues, l.lineNumber);
+        };
+        return key(a) < key(b);
+    });
+
+    ledger.rows.append()
+        .set(acitem::accdate, query.from.addDays(-1))
+        .set(acitem::memo, "上日結餘")
+        .set(work::presum, ledger.opening);
+    Decimal balance = ledger.opening;
+    for (Listed& line : listed) {
+        const Decimal debit = line.row[acitem::pricea];
+        const Decimal credit = line.row[acitem::priceb];
+        balance += sign.signedBalance(debit, credit);
+        ledger.debit += debit;
+        ledger.credit += credit;
+        line.row.set(work::presum, balance);
+        ledger.rows.append(line.row);
+    }
+    return ledger;
+}
+
+Records journal(const JournalQuery& query)
+{
+    const Book& book = bookOf(query.books);
+    const Sql byVoucherDate = between(book.accdate, query.from, query.to);
+    const Sql byEntryDate = between(book.headerEntryDate, query.from, query.to);
+    const bool byEntry = query.by == JournalDate::Entry;
+    const Sql joined = "FROM" + Sql(book.lines) + (byEntry ? Sql("JOIN") : Sql("LEFT JOIN")) + Sql(book.headers) + "ON" +
+                       Sql(book.headerNumber) + "=" + Sql(book.accno);
+
+    Sql chosen = byEntry ? byEntryDate : byVoucherDate;
+    if (const QString memo = query.memo.trimmed(); !memo.isEmpty()) {
+        // Every line in the period of the vouchers that mention it.
+        chosen = byVoucherDate && Sql(book.accno) + "IN (SELECT" + Sql(book.accno) + joined +
+                                      where((byEntry ? byEntryDate : byVoucherDate) && contains(book.memo, memo)) +
+                                      ")";
+    }
+    const Field& firstOrder = byEntry && query.sortsByEntryDate ? book.indate : book.accdate;
+    return db().query("SELECT" + Sql(book.lines) + ". *," + Sql(book.headerEntryDate) + "AS [hindate:date]" + joined + where(chosen) +
+                      "ORDER BY" + listOf({firstOrder, book.accno, rowIdOf(book.lines)}));
+}
+
+Records historyMemoSearch(const QString& text)
+{
+    return db().select(hacitem::table, contains(hacitem::memo, text.trimmed()),
+                       listOf({hacitem::accdate, rowIdOf(hacitem::table)}));
+}
+
+} // namespace zf::ledger

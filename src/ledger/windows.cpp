@@ -1,0 +1,11 @@
+#include "ledger/windows.h"
+
+namespace zf::ledger {
+
+void registerWindows()
+{
+    registerBooks();
+    registerStatements();
+}
+
+} // namespace zf::ledger

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace zf::ledger {
+
+void registerWindows();
+
+void registerBooks();
+void registerStatements();
+
+} // namespace zf::ledger
