@@ -112,16 +112,15 @@ Balances balances(const BalanceQuery& query, const Chart& chart)
 
     const bool splits = query.from.isValid() && query.broughtForward;
     const Sql earlier = splits ? Sql("accdate < ?", query.from) : Sql("0");
-    const Sql dated = query.from.isValid() && !query.broughtForward
-                          ? between(acitem::accdate, query.from, query.to)
-                          : acitem::accdate <= query.to;
-    const Sql sql = "SELECT itemno, sum(CASE WHEN" + earlier + "THEN pricea ELSE 0 END) AS [a0:decimal]," +
-                    "sum(CASE WHEN" + earlier + "THEN priceb ELSE 0 END) AS [b0:decimal]," +
-                    "sum(CASE WHEN" + earlier + "THEN 0 ELSE pricea END) AS [a1:decimal]," +
-                    "sum(CASE WHEN" + earlier + "THEN 0 ELSE priceb END) AS [b1:decimal] FROM acitem" +
-                    where(dated && ninesLeftOut(query.ninesThrough) &&
-                          Sql("NOT (itemno = '' AND pricea = 0 AND priceb = 0)")) +
-                    "GROUP BY itemno";
+    const Sql dated = query.from.isValid() && !query.broughtForward ? between(acitem::accdate, query.from, query.to)
+                                                                    : acitem::accdate <= query.to;
+    const Sql sql =
+        "SELECT itemno, sum(CASE WHEN" + earlier + "THEN pricea ELSE 0 END) AS [a0:decimal]," + "sum(CASE WHEN" +
+        earlier + "THEN priceb ELSE 0 END) AS [b0:decimal]," + "sum(CASE WHEN" + earlier +
+        "THEN 0 ELSE pricea END) AS [a1:decimal]," + "sum(CASE WHEN" + earlier +
+        "THEN 0 ELSE priceb END) AS [b1:decimal] FROM acitem" +
+        where(dated && ninesLeftOut(query.ninesThrough) && Sql("NOT (itemno = '' AND pricea = 0 AND priceb = 0)")) +
+        "GROUP BY itemno";
     db().forEachRow(sql, [&](const Database::Row& line) {
         const std::optional<BalanceKey> key = keyOf(query, chart, QString::fromUtf8(line.text(0)));
         if (!key)

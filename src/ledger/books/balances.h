@@ -4,8 +4,8 @@
 
 #include <QDate>
 #include <map>
-#include <tuple>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace zf::ledger {
@@ -36,7 +36,10 @@ struct Account {
 
     bool creditSide() const { return side == u'-'; }
     /// Debit minus credit, or credit minus debit on the credit side.
-    Decimal signedBalance(Decimal debit, Decimal credit) const { return creditSide() ? credit - debit : debit - credit; }
+    Decimal signedBalance(Decimal debit, Decimal credit) const
+    {
+        return creditSide() ? credit - debit : debit - credit;
+    }
 };
 
 /// The chart of accounts, read once for a run. Of an account stored twice the first row counts.
@@ -70,7 +73,10 @@ struct BalanceKey {
     QString kind;
     QString itemno;
     friend bool operator==(const BalanceKey&, const BalanceKey&) = default;
-    friend bool operator<(const BalanceKey& a, const BalanceKey& b) { return std::tie(a.kind, a.itemno) < std::tie(b.kind, b.itemno); }
+    friend bool operator<(const BalanceKey& a, const BalanceKey& b)
+    {
+        return std::tie(a.kind, a.itemno) < std::tie(b.kind, b.itemno);
+    }
 };
 using Balances = std::map<BalanceKey, Sums>;
 

@@ -27,20 +27,20 @@ struct Book {
 
 const Book& bookOf(Books books)
 {
-    static const Book current{acc::table,       acc::accno,     acc::indate,     acitem::table,
-                              acitem::accno,    acitem::accdate, acitem::indate,  acitem::itemno,
-                              acitem::memo,     acitem::pricea, acitem::priceb,  acitem::line_no};
-    static const Book history{hacc::table,     hacc::accno,     hacc::indate,     hacitem::table,
-                              hacitem::accno,  hacitem::accdate, hacitem::indate, hacitem::itemno,
-                              hacitem::memo,   hacitem::pricea, hacitem::priceb,  hacitem::line_no};
+    static const Book current{acc::table,    acc::accno,      acc::indate,    acitem::table,
+                              acitem::accno, acitem::accdate, acitem::indate, acitem::itemno,
+                              acitem::memo,  acitem::pricea,  acitem::priceb, acitem::line_no};
+    static const Book history{hacc::table,    hacc::accno,      hacc::indate,    hacitem::table,
+                              hacitem::accno, hacitem::accdate, hacitem::indate, hacitem::itemno,
+                              hacitem::memo,  hacitem::pricea,  hacitem::priceb, hacitem::line_no};
     return books == Books::History ? history : current;
 }
 
-Sql belongsTo(const Book& book, const LedgerQuery& query)
+Sql belongsTo(const Field& itemno, const LedgerQuery& query)
 {
     if (query.grouping == Grouping::Summary)
-        return "substr(" + Sql(book.itemno) + Sql(", 1, 4) = ?", query.account.left(4));
-    return book.itemno == query.account;
+        return "substr(" + Sql(itemno) + Sql(", 1, 4) = ?", query.account.left(4));
+    return itemno == query.account;
 }
 
 bool belongsTo(const QString& itemno, const LedgerQuery& query)
@@ -81,9 +81,9 @@ Ledger accountLedger(const LedgerQuery& query)
         }
     } else {
         std::set<QString> seen;
-        for (const Record& snapshot : db().select(hitems::table,
-                                                  hitems::itemyear == query.snapshotYear && belongsTo(book, query),
-                                                  rowIdOf(hitems::table))) {
+        for (const Record& snapshot :
+             db().select(hitems::table, hitems::itemyear == query.snapshotYear && belongsTo(hitems::itemno, query),
+                         rowIdOf(hitems::table))) {
             // A year carried forward twice has two snapshots: the first is the year's opening.
             if (seen.insert(snapshot[hitems::itemno]).second)
                 ledger.opening += sign.signedBalance(snapshot[hitems::remaina], snapshot[hitems::remainb]);
@@ -93,15 +93,14 @@ Ledger accountLedger(const LedgerQuery& query)
     const Sql charted = current ? Sql("itemno IN (SELECT itemno FROM items)") : Sql();
     const Sql earlier = current ? Sql(book.accdate) + Sql("< ?", query.from)
                                 : between(book.accdate, QDate(query.from.year(), 1, 1), query.from.addDays(-1));
-    const Record brought =
-        db().queryOne("SELECT coalesce(sum(" + Sql(book.pricea) + "), 0) AS [a:decimal], coalesce(sum(" +
-                      Sql(book.priceb) + "), 0) AS [b:decimal] FROM" + Sql(book.lines) +
-                      where(belongsTo(book, query) && earlier && charted));
+    const Record brought = db().queryOne(
+        "SELECT coalesce(sum(" + Sql(book.pricea) + "), 0) AS [a:decimal], coalesce(sum(" + Sql(book.priceb) +
+        "), 0) AS [b:decimal] FROM" + Sql(book.lines) + where(belongsTo(book.itemno, query) && earlier && charted));
     ledger.opening += sign.signedBalance(brought.value("a").toDecimal(), brought.value("b").toDecimal());
 
-    const Sql period = belongsTo(book, query) && between(book.accdate, query.from, query.to) && charted;
-    const Sql columns = listOf({book.accdate, book.accno, book.itemno, book.memo, book.pricea, book.priceb,
-                                book.lineNumber});
+    const Sql period = belongsTo(book.itemno, query) && between(book.accdate, query.from, query.to) && charted;
+    const Sql columns =
+        listOf({book.accdate, book.accno, book.itemno, book.memo, book.pricea, book.priceb, book.lineNumber});
     std::vector<Listed> listed;
     std::set<std::pair<QString, Decimal>> lineNumbers;
     db().forEach("SELECT" + columns + "FROM" + Sql(book.lines) + where(period) + "ORDER BY" +
@@ -109,7 +108,8 @@ Ledger accountLedger(const LedgerQuery& query)
                  [&](const Record& line) {
                      Record row(ledger.rows.shape());
                      row.assign(line);
-                     if (const Account* account = current ? chart.find(line[acitem::itemno]) : nullptr)
+                     const Account* account = current ? chart.find(line[acitem::itemno]) : nullptr;
+                     if (account && !account->side.isNull())
                          row.set(work::side, QString(account->side));
                      const Decimal number = line.value(book.lineNumber).toDecimal();
                      lineNumbers.insert({line[acitem::accno], number});
@@ -118,9 +118,8 @@ Ledger accountLedger(const LedgerQuery& query)
     if (query.withContinuations && !listed.empty()) {
         const Sql summaryOnly = Sql(book.itemno) + "= '' AND" + Sql(book.memo) + "<> '' AND" + Sql(book.pricea) +
                                 "= 0 AND" + Sql(book.priceb) + "= 0";
-        db().forEach("SELECT" + columns + "FROM" + Sql(book.lines) + "WHERE" + summaryOnly + "AND" +
-                         Sql(book.accno) + "IN (SELECT" + Sql(book.accno) + "FROM" + Sql(book.lines) +
-                         where(period) + ")",
+        db().forEach("SELECT" + columns + "FROM" + Sql(book.lines) + "WHERE" + summaryOnly + "AND" + Sql(book.accno) +
+                         "IN (SELECT" + Sql(book.accno) + "FROM" + Sql(book.lines) + where(period) + ")",
                      [&](const Record& line) {
                          const Decimal number = line.value(book.lineNumber).toDecimal();
                          const Decimal before = number - 1;
@@ -161,19 +160,18 @@ Records journal(const JournalQuery& query)
     const Sql byVoucherDate = between(book.accdate, query.from, query.to);
     const Sql byEntryDate = between(book.headerEntryDate, query.from, query.to);
     const bool byEntry = query.by == JournalDate::Entry;
-    const Sql joined = "FROM" + Sql(book.lines) + (byEntry ? Sql("JOIN") : Sql("LEFT JOIN")) + Sql(book.headers) + "ON" +
-                       Sql(book.headerNumber) + "=" + Sql(book.accno);
+    const Sql joined = "FROM" + Sql(book.lines) + (byEntry ? Sql("JOIN") : Sql("LEFT JOIN")) + Sql(book.headers) +
+                       "ON" + Sql(book.headerNumber) + "=" + Sql(book.accno);
 
     Sql chosen = byEntry ? byEntryDate : byVoucherDate;
     if (const QString memo = query.memo.trimmed(); !memo.isEmpty()) {
         // Every line in the period of the vouchers that mention it.
         chosen = byVoucherDate && Sql(book.accno) + "IN (SELECT" + Sql(book.accno) + joined +
-                                      where((byEntry ? byEntryDate : byVoucherDate) && contains(book.memo, memo)) +
-                                      ")";
+                                      where((byEntry ? byEntryDate : byVoucherDate) && contains(book.memo, memo)) + ")";
     }
     const Field& firstOrder = byEntry && query.sortsByEntryDate ? book.indate : book.accdate;
-    return db().query("SELECT" + Sql(book.lines) + ". *," + Sql(book.headerEntryDate) + "AS [hindate:date]" + joined + where(chosen) +
-                      "ORDER BY" + listOf({firstOrder, book.accno, rowIdOf(book.lines)}));
+    return db().query("SELECT" + Sql(book.lines) + ". *," + Sql(book.headerEntryDate) + "AS [hindate:date]" + joined +
+                      where(chosen) + "ORDER BY" + listOf({firstOrder, book.accno, rowIdOf(book.lines)}));
 }
 
 Records historyMemoSearch(const QString& text)

@@ -21,11 +21,8 @@ class PeriodStatementWindow : public ReportWindow {
 protected:
     PeriodStatementWindow(const Opening& opening, const QString& caption, const QString& groupingCaption,
                           const QString& periodCaption, bool withStock)
-        : ReportWindow(opening, caption),
-          withStock_(withStock),
-          grouping_(groupingOptions(*this, groupingCaption)),
-          period_(dateRange(periodCaption, acc::accdate)),
-          stock_(*this, grouping_)
+        : ReportWindow(opening, caption), withStock_(withStock), grouping_(groupingOptions(*this, groupingCaption)),
+          period_(dateRange(periodCaption, acc::accdate)), stock_(*this, grouping_)
     {
         spanningLines(period_, acitem::accdate);
         period_.to.onLeft([this] {
@@ -43,10 +40,7 @@ protected:
         }
     }
 
-    std::optional<StockValues> stock() const
-    {
-        return withStock_ ? std::optional(stock_.values()) : std::nullopt;
-    }
+    std::optional<StockValues> stock() const { return withStock_ ? std::optional(stock_.values()) : std::nullopt; }
 
     const bool withStock_;
     Input& grouping_;
@@ -73,14 +67,11 @@ private:
                                                  .earliest = stock_.earliest(),
                                                  .accounts = StockAccounts::fromSettings()});
         const StockValues values = stock_.values();
-        ReportVariables variables{{"lcKtype", groupingCaption(grouping)},
-                                  {"xBeginno", period_.from.date()},
-                                  {"xEndno", period_.to.date()},
-                                  {"nBegvalue", values.opening},
-                                  {"nEndvalue", values.closing},
-                                  {"nTotpage", -1}};
-        for (size_t column = 0; const char* name :
-                                {"nTotpricea", "nTotpriceb", "nTotalpa1", "nTotalpb1", "nTotalpa", "nTotalpb"})
+        ReportVariables variables{{"lcKtype", groupingCaption(grouping)}, {"xBeginno", period_.from.date()},
+                                  {"xEndno", period_.to.date()},          {"nBegvalue", values.opening},
+                                  {"nEndvalue", values.closing},          {"nTotpage", -1}};
+        for (size_t column = 0;
+             const char* name : {"nTotpricea", "nTotpriceb", "nTotalpa1", "nTotalpb1", "nTotalpa", "nTotalpb"})
             variables.insert({name, trial.totals[column++]});
         runReport({.layout = onLedgerPaper("rptrial"), .rows = trial.rows, .variables = ledgerVariables(variables)},
                   output);
@@ -105,14 +96,14 @@ private:
     void run(const Output& output) override
     {
         const Grouping grouping = groupingOf(grouping_);
-        const std::optional<Records> lines = incomeStatement(
-            {.from = period_.from.date(),
-             .to = period_.to.date(),
-             .grouping = grouping,
-             .countsNines = settings().flag(param::incomeStatementWithCarryForward) == '1',
-             .stock = stock(),
-             .openingStockAccount = defaultOrOwnAccount(param::openingStockAccount, "5110"),
-             .closingStockAccount = defaultOrOwnAccount(param::closingStockAccount, "5210")});
+        const std::optional<Records> lines =
+            incomeStatement({.from = period_.from.date(),
+                             .to = period_.to.date(),
+                             .grouping = grouping,
+                             .countsNines = settings().flag(param::incomeStatementWithCarryForward) == '1',
+                             .stock = stock(),
+                             .openingStockAccount = defaultOrOwnAccount(param::openingStockAccount, "5110"),
+                             .closingStockAccount = defaultOrOwnAccount(param::closingStockAccount, "5210")});
         if (!lines) {
             msgbox("W無實際資料計算損益表");
             return;
@@ -168,12 +159,12 @@ private:
             return;
         }
         const Grouping grouping = groupingOf(grouping_);
-        const std::optional<BalanceSheet> sheet = balanceSheet(
-            {.to = until,
-             .grouping = grouping,
-             .stockValue = periodicInventory() ? std::optional(stock_.values().closing) : std::nullopt,
-             .stockAccount = defaultOrOwnAccount(param::stockAccount, "1201"),
-             .profitAccount = defaultOrOwnAccount(param::currentProfitAccount, "3219")});
+        const std::optional<BalanceSheet> sheet =
+            balanceSheet({.to = until,
+                          .grouping = grouping,
+                          .stockValue = periodicInventory() ? std::optional(stock_.values().closing) : std::nullopt,
+                          .stockAccount = defaultOrOwnAccount(param::stockAccount, "1201"),
+                          .profitAccount = defaultOrOwnAccount(param::currentProfitAccount, "3219")});
         if (!sheet) {
             msgbox("W無實際資料計算資產負債表");
             return;

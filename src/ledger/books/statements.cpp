@@ -208,13 +208,14 @@ std::optional<BalanceSheet> balanceSheet(const BalanceSheetQuery& query)
 
     BalanceSheet sheet;
     for (const auto& [key, row] : sums) {
-        const Decimal total = key.kind.startsWith(u'1') ? row.totalDebit() - row.totalCredit()
-                                                         : row.totalCredit() - row.totalDebit();
+        const Decimal total =
+            key.kind.startsWith(u'1') ? row.totalDebit() - row.totalCredit() : row.totalCredit() - row.totalDebit();
         if (total.isZero())
             continue;
         sheet.accounts.push_back({key.kind, key.itemno, total});
-        (key.kind.startsWith(u'1') ? sheet.assets : key.kind.startsWith(u'2') ? sheet.liabilities : sheet.equity) +=
-            total;
+        (key.kind.startsWith(u'1')   ? sheet.assets
+         : key.kind.startsWith(u'2') ? sheet.liabilities
+                                     : sheet.equity) += total;
     }
     sheet.margin = sheet.assets - sheet.liabilities - sheet.equity;
     sheet.equity += sheet.margin;
@@ -224,8 +225,9 @@ std::optional<BalanceSheet> balanceSheet(const BalanceSheetQuery& query)
         profit->total += sheet.margin;
     } else {
         const BalanceSheet::Line line{kindOf(query.profitAccount), query.profitAccount, sheet.margin};
-        const auto place = std::ranges::upper_bound(sheet.accounts, std::pair(line.kind, line.itemno), {},
-                                                    [](const BalanceSheet::Line& l) { return std::pair(l.kind, l.itemno); });
+        const auto place =
+            std::ranges::upper_bound(sheet.accounts, std::pair(line.kind, line.itemno), {},
+                                     [](const BalanceSheet::Line& l) { return std::pair(l.kind, l.itemno); });
         sheet.accounts.insert(place, line);
     }
     for (const BalanceSheet::Line& line : sheet.accounts) {
