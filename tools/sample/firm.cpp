@@ -35,6 +35,7 @@ void addDocuments()
     addSalesSlips();
     addSalesReturns();
     addReceipts();
+    addLedgerYears(today().addMonths(-2), today().addDays(-1), 20240524, 3);
 }
 
 } // namespace zf::sample

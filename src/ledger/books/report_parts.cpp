@@ -55,9 +55,16 @@ bool StockFields::find(Input& field, QDate day, Decimal& value, const QString& m
     return false;
 }
 
-void StockFields::lookUpPeriod(QDate firstDay, QDate lastDay, const QString& missing)
+void StockFields::forget()
 {
     values_ = {};
+    opening.setVisible(false);
+    closing.setVisible(false);
+}
+
+void StockFields::lookUpPeriod(QDate firstDay, QDate lastDay, const QString& missing)
+{
+    forget();
     earliest_ = earliestStockValue();
     find(opening, firstDay.addDays(-1), values_.opening, missing);
     find(closing, lastDay, values_.closing, missing);
@@ -65,7 +72,7 @@ void StockFields::lookUpPeriod(QDate firstDay, QDate lastDay, const QString& mis
 
 void StockFields::lookUpUntil(QDate lastDay, const QString& missing)
 {
-    values_ = {};
+    forget();
     earliest_ = earliestStockValue();
     values_.opening = earliest_;
     if (find(closing, lastDay, values_.closing, missing)) {

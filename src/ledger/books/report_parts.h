@@ -42,6 +42,8 @@ public:
     Decimal earliest() const { return earliest_; }
 
 private:
+    /// A value found for other dates no longer shows.
+    void forget();
     bool find(Input& field, QDate day, Decimal& value, const QString& missing);
 
     Input& options_;
