@@ -86,6 +86,7 @@ TEST_F(BookWindows, TheContinuousLedgerPrintsEachAccountOfTheRangeAndMaySkipEmpt
     click("check1");
     click("prvbtn");
     EXPECT_EQ(printed.layouts(), (QStringList{"rpditem3", "rpditem3"}));
+    EXPECT_EQ(printed[0].text().count("月份小計"), 1);
 }
 
 TEST_F(BookWindows, TheTrialBalanceCarriesItsSixTotals)

@@ -48,6 +48,14 @@ TEST_F(Statements, TrialBalanceGivesGrossAmountsBeforeThePeriodAndNetsOnlyTheClo
                             "1700|1700|1350|1350|2650|2650"));
 }
 
+TEST_F(Statements, TheTrialBalanceLooksForNinesInCharactersTwoToEightAndTheIncomeStatementToNine)
+{
+    voucher("A99999990", may(11), {{"1101-000", 7, 0, ""}, {"4101-000", 0, 7, ""}});
+    voucher("A89999999", may(12), {{"1101-000", 1, 0, ""}, {"4101-000", 0, 1, ""}});
+    EXPECT_THAT(trial(Grouping::Detail), Contains("1101-000|1200|0|1001|300|1901|0"));
+    EXPECT_THAT(income({.from = may(1), .to = may(31)}), Contains("銷貨收入|958|0|100"));
+}
+
 TEST_F(Statements, TrialBalanceStockAdjustmentMovesStockAndCostOfSalesAndStaysBalanced)
 {
     // Earliest value 100, 120 before the period, 90 at its end, 50 bought.
