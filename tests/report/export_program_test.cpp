@@ -62,6 +62,34 @@ TEST_F(ExportProgramTest, RawRowsThenAGeneratedProgramThenTheEditedOne)
     EXPECT_THAT(messages(), ElementsAre(HasText("ex_pdayoc.prg 第 3 行")));
 }
 
+TEST_F(ExportProgramTest, RawRowsWriteTextsThatLookLikeFormulasAsText)
+{
+    const struct {
+        QString text;
+        QString cell;
+    } cases[] = {
+        {"=cmd|'/C calc'!A0", "\"'=cmd|'/C calc'!A0\""},
+        {"+886-2", "\"'+886-2\""},
+        {"-A1", "\"'-A1\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"=\"x\"", "\"'=\"\"x\"\"\""},
+        {" =A1", "\" =A1\""},
+        {"A=1", "\"A=1\""},
+    };
+    Records rows({opitem::rem, opitem::tradeqty});
+    QString csv = "rem,tradeqty\r\n";
+    for (const auto& [text, cell] : cases) {
+        rows.append().set(opitem::rem, text).set(opitem::tradeqty, -1.5_d);
+        // A number stays a number, its sign and all.
+        csv += cell + ",-1.500\r\n";
+    }
+
+    willAnswer(Answer::Yes);
+    exportRows(rows);
+    messages();
+    EXPECT_EQ(big5::decode(readFile(desktop.documents.takeLast())), csv);
+}
+
 TEST_F(ExportProgramTest, ListWithGroupsSubtotalsAndTotal)
 {
     settings().set(setting::companyName, "大同行");
