@@ -2,6 +2,7 @@
 #include "report/layout/layout_file.h"
 #include "report_test.h"
 #include "services/reports/list/spreadsheet_list.h"
+#include "services/reports/report_programs.h"
 #include "services/reports/stored_printer_settings.h"
 #include "support/stand_ins.h"
 
@@ -88,6 +89,25 @@ TEST_F(ExportProgramTest, RawRowsWriteTextsThatLookLikeFormulasAsText)
     exportRows(rows);
     messages();
     EXPECT_EQ(big5::decode(readFile(desktop.documents.takeLast())), csv);
+}
+
+TEST_F(ExportProgramTest, LayoutAndProgramNamesStayInTheirFolders)
+{
+    for (const QString name : {"../rpt/list", "..\\prg\\ex_x", "sub/x", "C:x", "/tmp/x"}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_THAT(errorOf([&] { report::layoutPath(name); }), HasText("不可含有路徑"));
+        EXPECT_THAT(errorOf([&] { programPath(name); }), HasText("不可含有路徑"));
+    }
+    EXPECT_EQ(report::layoutPath(" LIST "), path("rpt/list.json"));
+    EXPECT_EQ(programPath("ex_x "), path("prg/ex_x.prg"));
+
+    // The program is there, but not by the name that reached the export.
+    writeFile(path("prg/ex_x.prg"), "cursor.copytocsv();");
+    EXPECT_FALSE(runReport({"rpnone", sales(), {}}, {.mode = OutputMode::Export, .exportProgram = "../prg/ex_x"}));
+    EXPECT_THAT(messages(), ElementsAre("檔名「../prg/ex_x.prg」不可含有路徑"));
+    EXPECT_FALSE(runReport({"../rpt/list", sales(), {}}, {.mode = OutputMode::Preview}));
+    EXPECT_THAT(messages(), ElementsAre("檔名「../rpt/list.json」不可含有路徑"));
+    EXPECT_THAT(desktop.documents, IsEmpty());
 }
 
 TEST_F(ExportProgramTest, ListWithGroupsSubtotalsAndTotal)
