@@ -385,8 +385,9 @@ ScriptHost& Window::scriptHost()
 
 void Window::runFieldNameProgram()
 {
-    const QString path = resolvePath("prg/" + programName() + ".prg");
+    QString path;
     try {
+        path = fileInFolder("prg", programName() + ".prg");
         if (const QString source = QFile::exists(path) ? readProgram(path) : QString(); !isEmptyProgram(source))
             scriptHost().run(source, QFileInfo(path).fileName());
     } catch (const Error& error) {
