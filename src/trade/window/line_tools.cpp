@@ -95,11 +95,12 @@ bool LineTools::replaceLines(const Records& source, const QString& question)
 {
     if (std::ranges::any_of(window_.lines, hasGoods) && !confirm(question))
         return false;
-    window_.focusPath().abandon();
-    window_.lines.clear();
-    window_.lines.append(source);
-    renumber();
-    window_.sumLines();
+    window_.lineGrid.rewrite([&] {
+        window_.lines.clear();
+        window_.lines.append(source);
+        renumber();
+        window_.sumLines();
+    });
     return true;
 }
 
