@@ -169,6 +169,17 @@ TEST_F(ReturnWindow, ASlipIsImportedByCustomerOrByNumberAndTypedLinesAreNotLostU
     EXPECT_THAT(messages(), IsEmpty());
 }
 
+TEST_F(ReturnWindow, TheSaveDropsEmptyLinesAndKeepsTheOthersNumbers)
+{
+    const QString slip = sell("C2", {{"A", 1, 100}, {"B", 1, 250}, {"A", 2, 90}});
+    startReturn("C2");
+    click("scmdbtn3");
+    press(Qt::Key_Return);
+    fillCell(1, "退貨數量", "0");
+    saveNew();
+    EXPECT_THAT(returnLines(), ElementsAre("R00001|1|A|1|100|5", "R00001|3|A|2|90|9"));
+}
+
 TEST_F(ReturnWindow, TheCellsAndTheTaxOpenTheirDialogs)
 {
     sell("C1", {{"A", 1, 77}});
