@@ -48,5 +48,20 @@ TEST_F(LineToolFocus, TheFirstLineHasTheFocusWhenTheMatrixCloses)
     }
 }
 
+TEST_F(LineToolFocus, TheFirstLineHasTheFocusWhenTheBatchPickerCloses)
+{
+    open("output");
+    alt('A');
+    fill("ctmno", "C1");
+    click("xbrowse1.scmdbtn5");
+    click("opkey1/貨品基本檔");
+    click("loadbtn");
+    clickCell(0, "選擇");
+    fillCell(0, "本次出貨數", "2");
+    click("okbtn");
+    EXPECT_EQ(cell(0, "銷貨數量"), "2");
+    EXPECT_TRUE(linesShowFocus());
+}
+
 } // namespace
 } // namespace zf::test
