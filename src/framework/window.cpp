@@ -336,6 +336,13 @@ bool Window::handleWindowKey(const QKeyEvent& key)
     return true;
 }
 
+void Window::showEvent(QShowEvent* event)
+{
+    // Its first control has had the focus before the window could show it.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QDialog::showEvent(event);
+}
+
 void Window::keyPressEvent(QKeyEvent* event)
 {
     // With a control in focus its filter has had the key already, and what comes here is what its widget had no use
