@@ -49,9 +49,11 @@ bool belongsTo(const QString& itemno, const LedgerQuery& query)
 }
 
 struct Listed {
-    Record row;
+    QDate date;
+    QString accno;
     bool continues;
     Decimal lineNumber;
+    Record row;
 };
 
 } // namespace
@@ -101,19 +103,24 @@ Ledger accountLedger(const LedgerQuery& query)
     const Sql period = belongsTo(book.itemno, query) && between(book.accdate, query.from, query.to) && charted;
     const Sql columns =
         listOf({book.accdate, book.accno, book.itemno, book.memo, book.pricea, book.priceb, book.lineNumber});
+    // The query's first six columns are the rows' first six, so a row takes them as they are.
+    const Shape& shape = ledger.rows.shape();
+    const auto rowOf = [&](const Record& line, const QString& side) {
+        QList<Value> values = line.values().first(6);
+        values << Value(Decimal()) << Value(side);
+        return Record(shape, std::move(values), 0);
+    };
     std::vector<Listed> listed;
     std::set<std::pair<QString, Decimal>> lineNumbers;
     db().forEach("SELECT" + columns + "FROM" + Sql(book.lines) + where(period) + "ORDER BY" +
                      listOf({book.accdate, book.accno, book.lineNumber, rowIdOf(book.lines)}),
                  [&](const Record& line) {
-                     Record row(ledger.rows.shape());
-                     row.assign(line);
                      const Account* account = current ? chart.find(line[acitem::itemno]) : nullptr;
-                     if (account && !account->side.isNull())
-                         row.set(work::side, QString(account->side));
+                     const QString side = account && !account->side.isNull() ? QString(account->side) : QString();
                      const Decimal number = line.value(book.lineNumber).toDecimal();
-                     lineNumbers.insert({line[acitem::accno], number});
-                     listed.push_back({std::move(row), false, number});
+                     if (query.withContinuations)
+                         lineNumbers.insert({line[acitem::accno], number});
+                     listed.push_back({line[acitem::accdate], line[acitem::accno], false, number, rowOf(line, side)});
                  });
     if (query.withContinuations && !listed.empty()) {
         const Sql summaryOnly = Sql(book.itemno) + "= '' AND" + Sql(book.memo) + "<> '' AND" + Sql(book.pricea) +
@@ -122,25 +129,22 @@ Ledger accountLedger(const LedgerQuery& query)
                          "IN (SELECT" + Sql(book.accno) + "FROM" + Sql(book.lines) + where(period) + ")",
                      [&](const Record& line) {
                          const Decimal number = line.value(book.lineNumber).toDecimal();
-                         const Decimal before = number - 1;
-                         if (!lineNumbers.contains({line[acitem::accno], before}))
-                             return;
-                         Record row(ledger.rows.shape());
-                         row.assign(line);
-                         listed.push_back({std::move(row), true, number});
+                         if (lineNumbers.contains({line[acitem::accno], number - 1}))
+                             listed.push_back(
+                                 {line[acitem::accdate], line[acitem::accno], true, number, rowOf(line, {})});
                      });
+        // Each under the line it follows: the account's lines of a voucher first, then these.
+        std::ranges::stable_sort(listed, {}, [](const Listed& l) {
+            return std::tie(l.date, l.accno, l.continues, l.lineNumber);
+        });
     }
-    std::ranges::stable_sort(listed, [](const Listed& a, const Listed& b) {
-        const auto key = [](const Listed& l) {
-            return std::tuple(l.row[acitem::accdate], l.row[acitem::accno], l.continues, l.lineNumber);
-        };
-        return key(a) < key(b);
-    });
 
-    ledger.rows.append()
-        .set(acitem::accdate, query.from.addDays(-1))
-        .set(acitem::memo, "上日結餘")
-        .set(work::presum, ledger.opening);
+    std::vector<Record> rows;
+    rows.reserve(listed.size() + 1);
+    rows.push_back(Record(shape)
+                       .set(acitem::accdate, query.from.addDays(-1))
+                       .set(acitem::memo, "上日結餘")
+                       .set(work::presum, ledger.opening));
     Decimal balance = ledger.opening;
     for (Listed& line : listed) {
         const Decimal debit = line.row[acitem::pricea];
@@ -148,9 +152,9 @@ Ledger accountLedger(const LedgerQuery& query)
         balance += sign.signedBalance(debit, credit);
         ledger.debit += debit;
         ledger.credit += credit;
-        line.row.set(work::presum, balance);
-        ledger.rows.append(line.row);
+        rows.push_back(std::move(line.row.set(work::presum, balance)));
     }
+    ledger.rows = Records(shape, std::move(rows));
     return ledger;
 }
 
