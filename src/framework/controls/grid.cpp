@@ -361,7 +361,8 @@ void Grid::edit(const Action& dialog)
 {
     const QList<Value> before = rows_.empty() ? QList<Value>() : rows_.current().values();
     dialog();
-    if (!rows_.empty() && rows_.current().values() != before && rowEdited_)
+    // Some dialogs open while browsing too, when the totals stay as stored.
+    if (window().isEditing() && !rows_.empty() && rows_.current().values() != before && rowEdited_)
         rowEdited_();
 }
 
