@@ -58,6 +58,7 @@ Button& LineTools::batch(const QString& picker, std::function<void(Record&)> pri
                          afterwards();
                      renumber();
                      window_.sumLines();
+                     focusCurrentLine();
                  })
         .key(batchKey);
 }
@@ -67,7 +68,9 @@ Button& LineTools::matrix(Merge merge, std::function<void(const MatrixPick&)> pr
     return window_.lineGrid
         .addTool("scmdbtn6", "matrix", "按此鈕可依尺寸色盤整批帶入",
                  [=, this] {
+                     bool picked = false;
                      while (const auto pick = askMatrix(window_)) {
+                         picked = true;
                          // Closed at once, since the window is shown again between the rounds.
                          window_.focusPath().abandon();
                          if (pick->replacesLines)
@@ -78,6 +81,8 @@ Button& LineTools::matrix(Merge merge, std::function<void(const MatrixPick&)> pr
                          price(*pick);
                          window_.refresh();
                      }
+                     if (picked)
+                         focusCurrentLine();
                  })
         .key(key);
 }
@@ -109,6 +114,11 @@ void LineTools::addSpareLines()
     for (qint64 left = settings().number(param::batchSpareLines).orElse(20).toInteger(); left > 0; --left)
         window_.lines.append();
     renumber();
+}
+
+void LineTools::focusCurrentLine()
+{
+    window_.lineGrid.focusCell(std::max(window_.lines.position(), 0), *window_.lineGrid.columns().front());
 }
 
 void LineTools::dropLinesWithoutGoods()
