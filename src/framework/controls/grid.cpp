@@ -349,11 +349,13 @@ void Grid::rewrite(const Action& tool)
     tool();
     if (snapshot() == before)
         return;
-    if (wasHere)
+    // The tool may have brought the focus here itself.
+    const bool isHere = wasHere || holdsFocus();
+    if (isHere)
         window().focusPath().abandon();
     rows_.moveTo(0);
     column_ = homeColumn();
-    if (wasHere && !rows_.empty())
+    if (isHere && !rows_.empty())
         focus();
 }
 
