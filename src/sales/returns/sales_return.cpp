@@ -1,5 +1,7 @@
 #include "sales/returns/sales_return.h"
 
+#include "trade/rules/stock.h"
+
 namespace zf {
 
 const DocumentKind& salesReturns()
@@ -15,7 +17,7 @@ const DocumentKind& salesReturns()
                                                   .periodCounter = obseqno::seqno,
                                                   .lastScheme = Numbering::Scheme::DailyShort},
                                     .tax = {},
-                                    .stock = DocumentKind::Stock::In,
+                                    .effects = {movingStock({.direction = StockMovement::Direction::In})},
                                     .dropsUnnumberedLines = false});
     return kind;
 }

@@ -44,6 +44,30 @@ void apply(const WriteOffSide& side, const WriteOff& writeOff, int sign)
         raiseOutstanding(writeOff.header[side.party.code], -writeOff.header[cashin::totpay].rounded() * sign);
 }
 
+class RaisingOutstanding : public Effect {
+public:
+    Tables writes() const override { return {&ctm::table}; }
+    void apply(const Document& slip, int sign) const override
+    {
+        raiseOutstanding(slip.header[outp::ctmno], slip.header[outp::tamount].rounded() * sign);
+    }
+};
+
+class Resettling : public Effect {
+public:
+    explicit Resettling(const Table& documents) : documents_(documents) {}
+
+    Tables writes() const override { return {&documents_}; }
+    void apply(const Document& document, int sign) const override
+    {
+        if (sign > 0)
+            resettle(documents_, document.header[head::tradeno]);
+    }
+
+private:
+    const Table& documents_;
+};
+
 /// The number of another stored write-off that offsets the return, or blank.
 QString otherOffset(const WriteOffSide& side, const QString& number, const QString& returnNumber)
 {
@@ -96,6 +120,16 @@ void raiseOutstanding(const QString& customer, Decimal amount)
     db().add(ctm::usecredit, amount, ctm::ctmno == customer);
 }
 
+std::shared_ptr<const Effect> raisingOutstanding()
+{
+    return std::make_shared<const RaisingOutstanding>();
+}
+
+std::shared_ptr<const Effect> resettling(const Table& documents)
+{
+    return std::make_shared<const Resettling>(documents);
+}
+
 Decimal unpaidBalance(const QString& customer)
 {
     if (isBlank(customer))
@@ -137,6 +171,14 @@ const WriteOffSide& payments()
                                    .movesOutstanding = false,
                                    .otherParty = "S 廠商代號與明細進貨資料不合,請檢查,或重代進貨資料"};
     return side;
+}
+
+Tables WriteOffSide::written() const
+{
+    Tables tables{header.table, settled.table, offset.table, &documents, &returns};
+    if (movesOutstanding)
+        tables.push_back(&ctm::table);
+    return tables;
 }
 
 Decimal writeOffTotal(const Record& header)

@@ -4,6 +4,7 @@
 #include "master/parties/party.h"
 #include "schema/views.h"
 #include "services/numbering.h"
+#include "trade/rules/effects.h"
 
 namespace zf {
 
@@ -24,6 +25,13 @@ void resettle(const Table& documents, const QString& number);
 /// Raises the customer's `usecredit`. Inside a transaction.
 void raiseOutstanding(const QString& customer, Decimal amount);
 
+/// A sales slip's effect on its customer's `usecredit`: its total, rounded to whole units first, so that taking the
+/// slip back undoes exactly what saving it did.
+std::shared_ptr<const Effect> raisingOutstanding();
+/// After a change, a document of that table that write-offs have touched keeps its `unpay` and `clsmark` true to its
+/// new total. What the write-offs paid stays theirs, so there is nothing to take back.
+std::shared_ptr<const Effect> resettling(const Table& documents);
+
 /// `getunpay`: what the customer's slips leave open, less the returns not yet offset, in the home currency.
 Decimal unpaidBalance(const QString& customer);
 
@@ -43,6 +51,10 @@ struct WriteOffSide {
     bool movesOutstanding;
     /// Said when a line's document belongs to another party.
     QString otherParty;
+
+    /// What a write-off's transaction writes: its own tables, the documents it settles, the returns it offsets and,
+    /// for receipts, the customers.
+    Tables written() const;
 };
 
 const WriteOffSide& receipts();
