@@ -82,7 +82,8 @@ void DocumentKind::complete(Record& header, Records& lines) const
     if (is.sortsBeforeTax)
         renumber();
     if (is.tax.ofLines)
-        spreadTax(header, lines, taxPercent(header, *is.tax.ofLines));
+        spreadTax(header, lines, taxPercent(header, *is.tax.ofLines),
+                  {[this](const Record& line) { return amountOf(line); }, is.quantity, is.price});
     renumber();
 }
 
