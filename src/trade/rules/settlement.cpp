@@ -31,19 +31,6 @@ void offsetReturn(const Table& returns, const QString& number, bool offset)
     db().update(returns, stored, changed);
 }
 
-/// With the sign -1 it takes back what it did with 1.
-void apply(const WriteOffSide& side, const WriteOff& writeOff, int sign)
-{
-    for (const Record& line : writeOff.settled) {
-        const Decimal paid = line[tpay] - line[tdis];
-        settle(side.documents, line[tradeno], paid * sign, line[tdis] * sign);
-    }
-    for (const Record& line : writeOff.offset)
-        offsetReturn(side.returns, line[tradeno], sign > 0);
-    if (side.movesOutstanding)
-        raiseOutstanding(writeOff.header[side.party.code], -writeOff.header[cashin::totpay].rounded() * sign);
-}
-
 class RaisingOutstanding : public Effect {
 public:
     Tables writes() const override { return {&ctm::table}; }
@@ -66,6 +53,50 @@ public:
 
 private:
     const Table& documents_;
+};
+
+/// Each settled document is paid its share, less the allowance, and allowed the allowance.
+class SettlingDocuments : public EffectOn<WriteOff> {
+public:
+    explicit SettlingDocuments(const Table& documents) : documents_(documents) {}
+
+    Tables writes() const override { return {&documents_}; }
+    void apply(const WriteOff& writeOff, int sign) const override
+    {
+        for (const Record& line : writeOff.settled) {
+            const Decimal paid = line[tpay] - line[tdis];
+            settle(documents_, line[tradeno], paid * sign, line[tdis] * sign);
+        }
+    }
+
+private:
+    const Table& documents_;
+};
+
+/// A return is offset whole.
+class OffsettingReturns : public EffectOn<WriteOff> {
+public:
+    explicit OffsettingReturns(const Table& returns) : returns_(returns) {}
+
+    Tables writes() const override { return {&returns_}; }
+    void apply(const WriteOff& writeOff, int sign) const override
+    {
+        for (const Record& line : writeOff.offset)
+            offsetReturn(returns_, line[tradeno], sign > 0);
+    }
+
+private:
+    const Table& returns_;
+};
+
+/// What a receipt takes comes off its customer's `usecredit`, in whole units as a slip put it on.
+class LoweringOutstanding : public EffectOn<WriteOff> {
+public:
+    Tables writes() const override { return {&ctm::table}; }
+    void apply(const WriteOff& receipt, int sign) const override
+    {
+        raiseOutstanding(receipt.header[cashin::ctmno], -receipt.header[cashin::totpay].rounded() * sign);
+    }
 };
 
 /// The number of another stored write-off that offsets the return, or blank.
@@ -153,8 +184,10 @@ const WriteOffSide& receipts()
                                    .returns = outback::table,
                                    .numbering = receiptNumbering,
                                    .takesEarlierMonths = true,
-                                   .movesOutstanding = true,
-                                   .otherParty = "S 客戶代號與明細銷貨資料不合,請檢查,或重代銷貨資料"};
+                                   .otherParty = "S 客戶代號與明細銷貨資料不合,請檢查,或重代銷貨資料",
+                                   .effects = {std::make_shared<const SettlingDocuments>(outp::table),
+                                               std::make_shared<const OffsettingReturns>(outback::table),
+                                               std::make_shared<const LoweringOutstanding>()}};
     return side;
 }
 
@@ -168,17 +201,10 @@ const WriteOffSide& payments()
                                    .returns = inpback::table,
                                    .numbering = paymentNumbering,
                                    .takesEarlierMonths = false,
-                                   .movesOutstanding = false,
-                                   .otherParty = "S 廠商代號與明細進貨資料不合,請檢查,或重代進貨資料"};
+                                   .otherParty = "S 廠商代號與明細進貨資料不合,請檢查,或重代進貨資料",
+                                   .effects = {std::make_shared<const SettlingDocuments>(inp::table),
+                                               std::make_shared<const OffsettingReturns>(inpback::table)}};
     return side;
-}
-
-Tables WriteOffSide::written() const
-{
-    Tables tables{header.table, settled.table, offset.table, &documents, &returns};
-    if (movesOutstanding)
-        tables.push_back(&ctm::table);
-    return tables;
 }
 
 Decimal writeOffTotal(const Record& header)
@@ -239,7 +265,7 @@ void writeWriteOff(const WriteOffSide& side, const WriteOff& writeOff)
         throw ConflictError(writeOff.header.isStored() ? "此單據已被其他工作站刪除" : "此編號已存在檔內");
 
     if (stored.header.isStored()) {
-        apply(side, stored, -1);
+        applyAll(side.effects, stored, -1);
         db().remove(*side.settled.table, (*side.settled.table)[cashino] == number);
         db().remove(*side.offset.table, (*side.offset.table)[cashino] == number);
         db().update(headers, stored.header, writeOff.header);
@@ -253,7 +279,7 @@ void writeWriteOff(const WriteOffSide& side, const WriteOff& writeOff)
     }
     for (const Record& line : writeOff.settled)
         db().insert(*side.settled.table, line);
-    apply(side, writeOff, 1);
+    applyAll(side.effects, writeOff, 1);
 }
 
 void eraseWriteOff(const WriteOffSide& side, const QString& number)
@@ -262,7 +288,7 @@ void eraseWriteOff(const WriteOffSide& side, const QString& number)
     const WriteOff stored = readWriteOff(side, number);
     if (!stored.header.isStored())
         return;
-    apply(side, stored, -1);
+    applyAll(side.effects, stored, -1);
     db().remove(*side.settled.table, (*side.settled.table)[cashino] == number);
     db().remove(*side.offset.table, (*side.offset.table)[cashino] == number);
     db().remove(*side.header.table, stored.header);

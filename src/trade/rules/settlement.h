@@ -35,6 +35,13 @@ std::shared_ptr<const Effect> resettling(const Table& documents);
 /// `getunpay`: what the customer's slips leave open, less the returns not yet offset, in the home currency.
 Decimal unpaidBalance(const QString& customer);
 
+/// A write-off with the documents it settles and the returns it offsets.
+struct WriteOff {
+    Record header;
+    Records settled;
+    Records offset;
+};
+
 /// What tells receipts from payments. Their headers and lines have the same fields, but for the party's code.
 struct WriteOffSide {
     const Party& party;
@@ -47,25 +54,17 @@ struct WriteOffSide {
     Numbering::Kind numbering;
     /// Receipts take the documents of earlier account months too; payments those of the month only.
     bool takesEarlierMonths;
-    /// Receipts move the customer's `usecredit`; payments move no supplier field.
-    bool movesOutstanding;
     /// Said when a line's document belongs to another party.
     QString otherParty;
+    /// Both settle the documents and offset the returns; receipts also lower the customer's `usecredit`.
+    EffectsOn<WriteOff> effects;
 
-    /// What a write-off's transaction writes: its own tables, the documents it settles, the returns it offsets and,
-    /// for receipts, the customers.
-    Tables written() const;
+    /// What a write-off's transaction writes: its own tables and those of its effects.
+    Tables written() const { return writtenBy({header.table, settled.table, offset.table}, effects); }
 };
 
 const WriteOffSide& receipts();
 const WriteOffSide& payments();
-
-/// A write-off with the documents it settles and the returns it offsets.
-struct WriteOff {
-    Record header;
-    Records settled;
-    Records offset;
-};
 
 /// The cash, cheques, allowance, prepayment and returns of a write-off's header.
 Decimal writeOffTotal(const Record& header);
