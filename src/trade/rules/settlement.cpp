@@ -40,53 +40,53 @@ public:
     }
 };
 
-class Resettling : public Effect {
+/// Writes the documents of that table alone.
+template <class Stored>
+class OnDocuments : public EffectOn<Stored> {
 public:
-    explicit Resettling(const Table& documents) : documents_(documents) {}
+    explicit OnDocuments(const Table& documents) : documents(documents) {}
 
-    Tables writes() const override { return {&documents_}; }
+    Tables writes() const override { return {&documents}; }
+
+protected:
+    const Table& documents;
+};
+
+class Resettling : public OnDocuments<Document> {
+public:
+    using OnDocuments::OnDocuments;
+
     void apply(const Document& document, int sign) const override
     {
         if (sign > 0)
-            resettle(documents_, document.header[head::tradeno]);
+            resettle(documents, document.header[head::tradeno]);
     }
-
-private:
-    const Table& documents_;
 };
 
 /// Each settled document is paid its share, less the allowance, and allowed the allowance.
-class SettlingDocuments : public EffectOn<WriteOff> {
+class SettlingDocuments : public OnDocuments<WriteOff> {
 public:
-    explicit SettlingDocuments(const Table& documents) : documents_(documents) {}
+    using OnDocuments::OnDocuments;
 
-    Tables writes() const override { return {&documents_}; }
     void apply(const WriteOff& writeOff, int sign) const override
     {
         for (const Record& line : writeOff.settled) {
             const Decimal paid = line[tpay] - line[tdis];
-            settle(documents_, line[tradeno], paid * sign, line[tdis] * sign);
+            settle(documents, line[tradeno], paid * sign, line[tdis] * sign);
         }
     }
-
-private:
-    const Table& documents_;
 };
 
 /// A return is offset whole.
-class OffsettingReturns : public EffectOn<WriteOff> {
+class OffsettingReturns : public OnDocuments<WriteOff> {
 public:
-    explicit OffsettingReturns(const Table& returns) : returns_(returns) {}
+    using OnDocuments::OnDocuments;
 
-    Tables writes() const override { return {&returns_}; }
     void apply(const WriteOff& writeOff, int sign) const override
     {
         for (const Record& line : writeOff.offset)
-            offsetReturn(returns_, line[tradeno], sign > 0);
+            offsetReturn(documents, line[tradeno], sign > 0);
     }
-
-private:
-    const Table& returns_;
 };
 
 /// What a receipt takes comes off its customer's `usecredit`, in whole units as a slip put it on.
