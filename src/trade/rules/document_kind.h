@@ -57,6 +57,7 @@ public:
     /// Tax kind, currency and rates of a new document.
     virtual void startHeader(Record& header) const;
 
+    /// What the subtotal and the line's share of the tax are taken of.
     virtual Decimal amountOf(const Record& line) const { return lineAmount(line); }
     Decimal subtotal(const Records& lines) const;
     /// Turns tax-included prices into prices without tax, so that the total stays.
