@@ -31,8 +31,8 @@ public:
     struct Description {
         Direction direction;
         Warehouse warehouse = Warehouse::OfHeader;
-        /// Just before each line moves, with the sign of the movement: for the goods' dates and costs, which follow
-        /// the stock line by line. It writes `goods` alone.
+        /// Just before each line moves, with 1 as the document is applied and -1 as it is taken back: for the goods'
+        /// dates and costs, which follow the stock line by line. It writes `goods` alone.
         std::function<void(const Record& header, const Record& line, int sign)> beforeEach = {};
     };
 
