@@ -125,18 +125,17 @@ Ledger accountLedger(const LedgerQuery& query)
     if (query.withContinuations && !listed.empty()) {
         const Sql summaryOnly = Sql(book.itemno) + "= '' AND" + Sql(book.memo) + "<> '' AND" + Sql(book.pricea) +
                                 "= 0 AND" + Sql(book.priceb) + "= 0";
-        db().forEach("SELECT" + columns + "FROM" + Sql(book.lines) + "WHERE" + summaryOnly + "AND" + Sql(book.accno) +
-                         "IN (SELECT" + Sql(book.accno) + "FROM" + Sql(book.lines) + where(period) + ")",
-                     [&](const Record& line) {
-                         const Decimal number = line.value(book.lineNumber).toDecimal();
-                         if (lineNumbers.contains({line[acitem::accno], number - 1}))
-                             listed.push_back(
-                                 {line[acitem::accdate], line[acitem::accno], true, number, rowOf(line, {})});
-                     });
+        db().forEach(
+            "SELECT" + columns + "FROM" + Sql(book.lines) + "WHERE" + summaryOnly + "AND" + Sql(book.accno) +
+                "IN (SELECT" + Sql(book.accno) + "FROM" + Sql(book.lines) + where(period) + ")",
+            [&](const Record& line) {
+                const Decimal number = line.value(book.lineNumber).toDecimal();
+                if (lineNumbers.contains({line[acitem::accno], number - 1}))
+                    listed.push_back({line[acitem::accdate], line[acitem::accno], true, number, rowOf(line, {})});
+            });
         // Each under the line it follows: the account's lines of a voucher first, then these.
-        std::ranges::stable_sort(listed, {}, [](const Listed& l) {
-            return std::tie(l.date, l.accno, l.continues, l.lineNumber);
-        });
+        std::ranges::stable_sort(listed, {},
+                                 [](const Listed& l) { return std::tie(l.date, l.accno, l.continues, l.lineNumber); });
     }
 
     std::vector<Record> rows;
