@@ -1,8 +1,13 @@
 // 分類明細帳的匯出程式:寫成 Excel 清單,最後一列由 pditem_e 寫入視窗算好的借貸合計。
 cfunction = "分類明細帳";
 nmidcol = 3;
+// 日期寫成 2024.05.01。
+function shown(day) {
+    var two = function (n) { return (n < 10 ? "0" : "") + n; };
+    return day.getUTCFullYear() + "." + two(day.getUTCMonth() + 1) + "." + two(day.getUTCDate());
+}
 nheadline = 1;
-chead1 = "科目:" + lcItemno + " " + lcItemname + "    期間:" + xBeginno + " 至 " + xEndno;
+chead1 = "科目:" + lcItemno + " " + lcItemname + "    期間:" + shown(xBeginno) + " 至 " + shown(xEndno);
 ncontentline = 1;
 nlinetype = 3;
 nfieldn = 6;

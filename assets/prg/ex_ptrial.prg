@@ -1,8 +1,13 @@
 // 試算表的匯出程式:寫成 Excel 清單,最後一列由 ptrial_e 寫入視窗算好的六個合計。
 cfunction = "試算表";
 nmidcol = 2;
+// 日期寫成 2024.05.01。
+function shown(day) {
+    var two = function (n) { return (n < 10 ? "0" : "") + n; };
+    return day.getUTCFullYear() + "." + two(day.getUTCMonth() + 1) + "." + two(day.getUTCDate());
+}
 nheadline = 1;
-chead1 = "試算期間:" + xBeginno + " 至 " + xEndno + "    (" + lcKtype + ")";
+chead1 = "試算期間:" + shown(xBeginno) + " 至 " + shown(xEndno) + "    (" + lcKtype + ")";
 ncontentline = 1;
 nlinetype = 3;
 nfieldn = 8;

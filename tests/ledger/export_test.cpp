@@ -26,6 +26,7 @@ TEST_F(LedgerExports, TheLedgerAndTrialBalanceListsEndWithTheWindowsTotals)
     settings().set(param::ledgerDecimals, '2');
     const QStringList ledger = exported("pditem", "1101-000");
     ASSERT_FALSE(ledger.isEmpty());
+    EXPECT_THAT(ledger, testing::Contains(HasText("科目:1101-000 現金    期間:2024.05.01 至 2024.05.31")));
     EXPECT_EQ(ledger.last(), "總計:共   3 筆|=1000|=300| ");
 
     const QStringList trial = exported("ptrial");
