@@ -141,8 +141,10 @@ bool withContinuations()
 
 class AccountLedgerWindow : public ReportWindow {
 public:
+    /// Another window may open it with an account as the key.
     explicit AccountLedgerWindow(const Opening& opening) : ReportWindow(opening, "分類明細帳查詢")
     {
+        choice_.detail.setValue(opening.key);
         spanningLines(period_, acitem::accdate);
         setBody(Form{{choice_.piece()}, {period_}});
     }
@@ -291,7 +293,7 @@ private:
 void registerBooks()
 {
     registerWindow<JournalWindow>("pacc");
-    registerWindow<AccountLedgerWindow>("pditem");
+    registerWindow<AccountLedgerWindow>("pditem", {.sample = [] { return Opening{.key = "1101-000"}; }});
     registerWindow<ContinuousLedgerWindow>("pditem1");
     registerWindow<HistoryJournalWindow>("pacch");
     registerWindow<HistoryLedgerWindow>("pditemh");
