@@ -23,6 +23,11 @@ QString groupingCaption(Grouping grouping)
     return grouping == Grouping::Summary ? "總科目" : "細科目";
 }
 
+bool belongsTo(const QString& itemno, const QString& chosen, Grouping grouping)
+{
+    return grouping == Grouping::Summary ? itemno.left(4) == chosen.left(4) : itemno == chosen;
+}
+
 QString defaultKind(const QString& itemno)
 {
     return itemno.left(2);
@@ -77,6 +82,15 @@ Sql ninesLeftOut(int through)
     return Sql("substr(accno, 2, ?) <> ?", through - 1, QString(through - 1, u'9'));
 }
 
+Sql chosenAccounts(const BalanceQuery& query)
+{
+    if (!query.account)
+        return {};
+    if (query.grouping == Grouping::Summary)
+        return Sql("substr(itemno, 1, 4) = ?", query.account->left(4));
+    return acitem::itemno == *query.account;
+}
+
 bool isLeftOut(const BalanceQuery& query, const QString& itemno)
 {
     return std::ranges::find(query.leftOut, itemno) != query.leftOut.end();
@@ -85,9 +99,11 @@ bool isLeftOut(const BalanceQuery& query, const QString& itemno)
 /// Where the amounts of an account go; none when the query does not take it.
 std::optional<BalanceKey> keyOf(const BalanceQuery& query, const Chart& chart, const QString& itemno)
 {
-    if (isLeftOut(query, itemno))
+    if (isLeftOut(query, itemno) || (query.account && !belongsTo(itemno, *query.account, query.grouping)))
         return std::nullopt;
     const Account* account = chart.find(itemno);
+    if (query.chartedOnly && !account)
+        return std::nullopt;
     if (!query.classes.isEmpty() && (!account || account->kind.isEmpty() || !query.classes.contains(account->kind[0])))
         return std::nullopt;
     return BalanceKey{query.byKind && account ? account->kind : QString(), groupedAccount(itemno, query.grouping)};
@@ -114,13 +130,13 @@ Balances balances(const BalanceQuery& query, const Chart& chart)
     const Sql earlier = splits ? Sql("accdate < ?", query.from) : Sql("0");
     const Sql dated = query.from.isValid() && !query.broughtForward ? between(acitem::accdate, query.from, query.to)
                                                                     : acitem::accdate <= query.to;
-    const Sql sql =
-        "SELECT itemno, sum(CASE WHEN" + earlier + "THEN pricea ELSE 0 END) AS [a0:decimal]," + "sum(CASE WHEN" +
-        earlier + "THEN priceb ELSE 0 END) AS [b0:decimal]," + "sum(CASE WHEN" + earlier +
-        "THEN 0 ELSE pricea END) AS [a1:decimal]," + "sum(CASE WHEN" + earlier +
-        "THEN 0 ELSE priceb END) AS [b1:decimal] FROM acitem" +
-        where(dated && ninesLeftOut(query.ninesThrough) && Sql("NOT (itemno = '' AND pricea = 0 AND priceb = 0)")) +
-        "GROUP BY itemno";
+    const Sql sql = "SELECT itemno, sum(CASE WHEN" + earlier + "THEN pricea ELSE 0 END) AS [a0:decimal]," +
+                    "sum(CASE WHEN" + earlier + "THEN priceb ELSE 0 END) AS [b0:decimal]," + "sum(CASE WHEN" + earlier +
+                    "THEN 0 ELSE pricea END) AS [a1:decimal]," + "sum(CASE WHEN" + earlier +
+                    "THEN 0 ELSE priceb END) AS [b1:decimal] FROM acitem" +
+                    where(dated && ninesLeftOut(query.ninesThrough) && chosenAccounts(query) &&
+                          Sql("NOT (itemno = '' AND pricea = 0 AND priceb = 0)")) +
+                    "GROUP BY itemno";
     db().forEachRow(sql, [&](const Database::Row& line) {
         const std::optional<BalanceKey> key = keyOf(query, chart, QString::fromUtf8(line.text(0)));
         if (!key)

@@ -21,6 +21,8 @@ QString summaryAccount(const QString& itemno);
 /// The account under this grouping.
 QString groupedAccount(const QString& itemno, Grouping grouping);
 QString groupingCaption(Grouping grouping);
+/// Whether the account is the chosen one, or under the summary grouping of its group.
+bool belongsTo(const QString& itemno, const QString& chosen, Grouping grouping);
 
 /// The default kind of an account that the chart lacks: its first two characters.
 QString defaultKind(const QString& itemno);
@@ -97,6 +99,10 @@ struct BalanceQuery {
     bool byKind = false;
     /// Accounts whose openings and lines are left out, compared whole, before grouping.
     std::vector<QString> leftOut;
+    /// Only this account, or under the summary grouping its group.
+    std::optional<QString> account;
+    /// Lines of accounts that the chart lacks are left out.
+    bool chartedOnly = false;
 };
 
 /// Every account with an opening balance or a line, even when they come to 0. Lines without an account and without

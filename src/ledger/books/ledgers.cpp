@@ -43,11 +43,6 @@ Sql belongsTo(const Field& itemno, const LedgerQuery& query)
     return itemno == query.account;
 }
 
-bool belongsTo(const QString& itemno, const LedgerQuery& query)
-{
-    return query.grouping == Grouping::Summary ? itemno.left(4) == query.account.left(4) : itemno == query.account;
-}
-
 struct Listed {
     QDate date;
     QString accno;
@@ -77,10 +72,14 @@ Ledger accountLedger(const LedgerQuery& query)
     const Account sign{.side = ledger.side};
 
     if (current) {
-        for (const auto& [itemno, account] : chart.accounts()) {
-            if (belongsTo(itemno, query))
-                ledger.opening += sign.signedBalance(account.openingDebit, account.openingCredit);
-        }
+        const Balances before = balances({.to = query.from.addDays(-1),
+                                          .grouping = query.grouping,
+                                          .withOpenings = true,
+                                          .account = query.account,
+                                          .chartedOnly = true},
+                                         chart);
+        for (const auto& [key, sums] : before)
+            ledger.opening += sign.signedBalance(sums.totalDebit(), sums.totalCredit());
     } else {
         std::set<QString> seen;
         for (const Record& snapshot :
@@ -90,16 +89,14 @@ Ledger accountLedger(const LedgerQuery& query)
             if (seen.insert(snapshot[hitems::itemno]).second)
                 ledger.opening += sign.signedBalance(snapshot[hitems::remaina], snapshot[hitems::remainb]);
         }
+        const Record brought = db().queryOne(
+            "SELECT coalesce(sum(pricea), 0) AS [a:decimal], coalesce(sum(priceb), 0) AS [b:decimal] FROM hacitem" +
+            where(belongsTo(hacitem::itemno, query) &&
+                  between(hacitem::accdate, QDate(query.from.year(), 1, 1), query.from.addDays(-1))));
+        ledger.opening += sign.signedBalance(brought.value("a").toDecimal(), brought.value("b").toDecimal());
     }
 
     const Sql charted = current ? Sql("itemno IN (SELECT itemno FROM items)") : Sql();
-    const Sql earlier = current ? Sql(book.accdate) + Sql("< ?", query.from)
-                                : between(book.accdate, QDate(query.from.year(), 1, 1), query.from.addDays(-1));
-    const Record brought = db().queryOne(
-        "SELECT coalesce(sum(" + Sql(book.pricea) + "), 0) AS [a:decimal], coalesce(sum(" + Sql(book.priceb) +
-        "), 0) AS [b:decimal] FROM" + Sql(book.lines) + where(belongsTo(book.itemno, query) && earlier && charted));
-    ledger.opening += sign.signedBalance(brought.value("a").toDecimal(), brought.value("b").toDecimal());
-
     const Sql period = belongsTo(book.itemno, query) && between(book.accdate, query.from, query.to) && charted;
     const Sql columns =
         listOf({book.accdate, book.accno, book.itemno, book.memo, book.pricea, book.priceb, book.lineNumber});
