@@ -130,10 +130,13 @@ Balances balances(const BalanceQuery& query, const Chart& chart)
     const Sql earlier = splits ? Sql("accdate < ?", query.from) : Sql("0");
     const Sql dated = query.from.isValid() && !query.broughtForward ? between(acitem::accdate, query.from, query.to)
                                                                     : acitem::accdate <= query.to;
-    const Sql sql = "SELECT itemno, sum(CASE WHEN" + earlier + "THEN pricea ELSE 0 END) AS [a0:decimal]," +
-                    "sum(CASE WHEN" + earlier + "THEN priceb ELSE 0 END) AS [b0:decimal]," + "sum(CASE WHEN" + earlier +
-                    "THEN 0 ELSE pricea END) AS [a1:decimal]," + "sum(CASE WHEN" + earlier +
-                    "THEN 0 ELSE priceb END) AS [b1:decimal] FROM acitem" +
+    const auto summed = [&](const Sql& before, const Sql& within, const Sql& name) {
+        return "sum(CASE WHEN" + earlier + "THEN" + before + "ELSE" + within + "END) AS" + name;
+    };
+    const Sql sql = "SELECT itemno," +
+                    listOf({summed("pricea", "0", "[a0:decimal]"), summed("priceb", "0", "[b0:decimal]"),
+                            summed("0", "pricea", "[a1:decimal]"), summed("0", "priceb", "[b1:decimal]")}) +
+                    "FROM acitem" +
                     where(dated && ninesLeftOut(query.ninesThrough) && chosenAccounts(query) &&
                           Sql("NOT (itemno = '' AND pricea = 0 AND priceb = 0)")) +
                     "GROUP BY itemno";
