@@ -3,6 +3,8 @@
 #include "ledger_firm.h"
 #include "support/printed_reports.h"
 
+#include <QKeyEvent>
+
 namespace zf::test {
 namespace {
 
@@ -87,6 +89,15 @@ TEST_F(BookWindows, TheContinuousLedgerPrintsEachAccountOfTheRangeAndMaySkipEmpt
     click("prvbtn");
     EXPECT_EQ(printed.layouts(), (QStringList{"rpditem3", "rpditem3"}));
     EXPECT_EQ(printed[0].text().count("月份小計"), 1);
+
+    // F4 while an account is prepared lets it print and stops before the next.
+    int runs = 0;
+    interceptReports([&runs](auto&&...) {
+        ++runs;
+        QCoreApplication::postEvent(&frontWidget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_F4, {}));
+    });
+    click("prvbtn");
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(BookWindows, TheTrialBalanceCarriesItsSixTotals)
