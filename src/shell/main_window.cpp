@@ -74,7 +74,7 @@ void MainWindow::showEdition()
     };
     new QShortcut(Qt::Key_F10, this, this, openMenu);
     onMenuKey(openMenu);
-    if (settings().flag(param::showStatusBar) == '1')
+    if (settings().on(param::showStatusBar))
         showStatusBar();
     activateWindow();
 }

@@ -49,7 +49,6 @@ Button& LineTools::batch(const QString& picker, std::function<void(Record&)> pri
                          return;
                      std::ranges::for_each(*picked, price);
 
-                     window_.focusPath().abandon();
                      const DocumentKind::Description& kind = window_.kind.is;
                      window_.lines.removeIf([&kind](const Record& row) {
                          return !hasGoods(row) || (kind.dropsLinesWithoutQuantity && row[kind.quantity].isZero());
@@ -72,6 +71,7 @@ Button& LineTools::matrix(Merge merge, std::function<void(const MatrixPick&)> pr
                      bool picked = false;
                      while (const auto pick = askMatrix(window_)) {
                          picked = true;
+                         // Closed at once, since the window is shown again between the rounds.
                          window_.focusPath().abandon();
                          if (pick->replacesLines)
                              window_.lines.clear();
@@ -100,11 +100,12 @@ bool LineTools::replaceLines(const Records& source, const QString& question)
 {
     if (std::ranges::any_of(window_.lines, hasGoods) && !confirm(question))
         return false;
-    window_.focusPath().abandon();
-    window_.lines.clear();
-    window_.lines.append(source);
-    renumber();
-    window_.sumLines();
+    window_.lineGrid.rewrite([&] {
+        window_.lines.clear();
+        window_.lines.append(source);
+        renumber();
+        window_.sumLines();
+    });
     return true;
 }
 
