@@ -204,7 +204,7 @@ TEST_F(Programs, ThatFailOrNeverEndAreReportedAndTheWindowOpens)
     }
     EXPECT_EQ(openWindows().size(), 4u);
 
-    settings().set(param::englishMessages, '!');
+    settings().set(param::englishMessages, true);
     const std::pair<const char*, const char*> english[] = {
         {"\n\nif (", "scr_testorder.prg line 3: SyntaxError"},
         {"while (true) getmark(1, 1)", "scr_testorder.prg: The program ran too long and was stopped"}};
