@@ -266,7 +266,8 @@ QSize TableView::sizeHint() const
     int width = markWidth + verticalScrollBar()->sizeHint().width() + 2;
     for (const Heading& heading : headings_)
         width += naturalWidth(heading);
-    return {std::min(width, 1280), lineHeight * (preferredRows_ + 1) + 4};
+    // As wide as the smallest screen leaves a window, less its margins.
+    return {std::min(width, 1336), lineHeight * (preferredRows_ + 1) + 4};
 }
 
 void TableView::resizeEvent(QResizeEvent* event)
