@@ -30,6 +30,8 @@ void runServiceConsole()
 void prepareWorkstation()
 {
     settings().set(setting::backEnd, "DBF");
+    if (const auto fault = settings().secretsFault())
+        msgbox("W " + *fault);
     if (settings().flag(param::callerModule) != '0')
         session().telephoneExtension = settings().text(param::extension).trimmed();
     if (settings().flag(param::switchKeyboardLayouts) != '!')
