@@ -89,7 +89,7 @@ struct BalanceQuery {
     Grouping grouping = Grouping::Detail;
     /// Lines before `from` count as earlier ones; otherwise they are not read.
     bool broughtForward = false;
-    /// The chart's opening balances that are not zero, each as one more row.
+    /// The chart's opening balances count too.
     bool withOpenings = false;
     /// Voucher numbers whose characters 2 to this one are all nines are left out; 0 counts every voucher.
     int ninesThrough = 0;
@@ -106,7 +106,10 @@ struct BalanceQuery {
 };
 
 /// Every account with an opening balance or a line, even when they come to 0. Lines without an account and without
-/// an amount only carry a voucher's summary onward and count nowhere.
+/// an amount only carry a voucher's summary onward and count nowhere. Each account's balance at the end of a period:
+///
+///     for (const auto& [key, sums] : balances({.to = last, .withOpenings = true}, chart))
+///         … sums.totalDebit() - sums.totalCredit() …
 Balances balances(const BalanceQuery& query, const Chart& chart);
 
 // Stock values, for periodic inventory.
