@@ -34,6 +34,46 @@ protected:
         enter("", account, summary, debit, credit);
     }
 
+    struct Line {
+        QString account;
+        int debit;
+        int credit;
+        QString summary;
+    };
+    /// As another workstation or a posting would have saved it.
+    static void storeVoucher(const QString& number, QDate date, const std::vector<Line>& lines)
+    {
+        Decimal debit;
+        Decimal credit;
+        int lineNumber = 0;
+        for (const auto& [account, lineDebit, lineCredit, summary] : lines) {
+            db().insert(acitem::table, {{acitem::accno, number},
+                                        {acitem::accdate, date},
+                                        {acitem::line_no, ++lineNumber},
+                                        {acitem::itemno, account},
+                                        {acitem::pricea, lineDebit},
+                                        {acitem::priceb, lineCredit},
+                                        {acitem::memo, summary}});
+            debit += Decimal(lineDebit);
+            credit += Decimal(lineCredit);
+        }
+        db().insert(acc::table, {{acc::accno, number},
+                                 {acc::accdate, date},
+                                 {acc::indate, date},
+                                 {acc::memo, lines.empty() ? QString() : lines.front().summary},
+                                 {acc::tpricea, debit},
+                                 {acc::tpriceb, credit}});
+    }
+
+    /// A new voucher with its date left, the focus in the first line.
+    void startVoucher()
+    {
+        open("acc");
+        alt('A');
+        enter("");
+        press(Qt::Key_F6);
+    }
+
     void saveNew()
     {
         willAnswer(Answer::No);
@@ -77,6 +117,163 @@ TEST_F(VoucherWindow, AClerkAddsAccountsAndEntersABalancedVoucherByKeyboard)
     EXPECT_THAT(voucherLines(), ElementsAre("A13050001|2024-05-24|1|1101-000|現銷收現|1500|0",
                                             "A13050001|2024-05-24|2|1102-000|現銷收現|2000|0",
                                             "A13050001|2024-05-24|3|4101-000|銷貨|0|3500"));
+}
+
+TEST_F(VoucherWindow, AnEmptyOrUnbalancedVoucherIsRefusedAndAFailedSaveLeavesNothing)
+{
+    startVoucher();
+    typeLine("1101", "零", "", "");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("不可空白"));
+    EXPECT_EQ(front().mode(), Mode::New);
+    EXPECT_THAT(shownLines(), ElementsAre("1.0||||0|0")); // the line without amounts is gone for good
+
+    typeLine("1101", "收", "100", "");
+    typeLine("1201", "付", "", "90");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("借貸金額不平衡"));
+    EXPECT_EQ(focused(), "line_no");
+
+    fillCell(1, "貸方金額", "100");
+    breakWritesTo(acitem::table);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+    EXPECT_EQ(front().mode(), Mode::Browse);
+    EXPECT_THAT(vouchers(), IsEmpty());
+    mendWritesTo(acitem::table);
+
+    // The number taken stays used.
+    startVoucher();
+    typeLine("1101", "收", "100", "");
+    typeLine("1201", "付", "", "100");
+    saveNew();
+    EXPECT_THAT(vouchers(), ElementsAre("A13050002|2024-05-24|2024-05-24|收|100|100"));
+}
+
+TEST_F(VoucherWindow, TheTakeOvertakesThePeekAndAChangedDateKeepsTheNumber)
+{
+    startVoucher();
+    EXPECT_EQ(text("accno"), "A13050001");
+    storeVoucher("A13050001", today(), {{"1101-000", 5, 0}, {"1201-000", 0, 5}});
+    typeLine("1101", "收", "100", "");
+    typeLine("1201", "付", "", "100");
+    saveNew();
+    EXPECT_EQ(text("accno"), "A13050002");
+
+    // A changed date keeps the number and moves the lines.
+    alt('E');
+    press(Qt::Key_F7);
+    enter("2024.06.01");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(voucherLines(), ElementsAre("A13050001|2024-05-24|1|1101-000||5|0", "A13050001|2024-05-24|2|1201-000||0|5",
+                                            "A13050002|2024-06-01|1|1101-000|收|100|0",
+                                            "A13050002|2024-06-01|2|1201-000|付|0|100"));
+}
+
+TEST_F(VoucherWindow, ATypedNumberOnFileIsRefused)
+{
+    storeVoucher("A13050001", today(), {{"1101-000", 5, 0}, {"1201-000", 0, 5}});
+    settings().set(param::voucherNumbering, '1');
+    open("acc");
+    alt('A');
+    EXPECT_EQ(focused(), "accno");
+    enter("A13050001");
+    EXPECT_THAT(messages(), ElementsAre("此編號已存在檔內"));
+    EXPECT_EQ(focused(), "accno");
+    enter("V1");
+    press(Qt::Key_F6);
+    typeLine("1101", "收", "7", "");
+    typeLine("1201", "付", "", "7");
+    saveNew();
+    EXPECT_THAT(vouchers(), testing::Contains("V1|2024-05-24|2024-05-24|收|7|7"));
+}
+
+TEST_F(VoucherWindow, LinesAreBalancedCopiedAndSummarisedAsTheFirmChooses)
+{
+    settings().set(param::balanceVoucherLines, '1');
+    settings().set(param::voucherMainSummary, '1');
+    startVoucher();
+    typeLine("1101", "收現", "250", "");
+    typeLine("1201", "", "", ""); // credit is offered the difference
+    EXPECT_THAT(shownLines(), ElementsAre("1.0|1101-000|現金|收現|250|0", "2.0|1201-000|存貨||0|250", "3.0||||0|0"));
+
+    // The other copy: a new last line that keeps the current one.
+    settings().set(param::stayOnCopiedVoucherLine, '1');
+    clickCell(0, "摘要說明");
+    click("xbrowse1.scmdbtn3");
+    EXPECT_THAT(shownLines(), ElementsAre("1.0|1101-000|現金|收現|250|0", "2.0|1201-000|存貨||0|250", "3.0||||0|0",
+                                          "4.0|1101-000|現金|收現|250|0"));
+    EXPECT_EQ(focused(), "line_no");
+    EXPECT_EQ(cell(0, "項次"), "1.0");
+    settings().set(param::stayOnCopiedVoucherLine, '0');
+    clickCell(1, "摘要說明");
+    click("xbrowse1.scmdbtn3");
+    EXPECT_THAT(shownLines(), ElementsAre("1.0|1101-000|現金|收現|250|0", "2.0|1201-000|存貨||0|250", "3.0||||0|0",
+                                          "4.0|1101-000|現金|收現|250|0", "5.0|1201-000|存貨||0|250"));
+
+    press(Qt::Key_F5);
+    press(Qt::Key_F7);
+    press(Qt::Key_Tab);
+    click("getkey4"); // the main summary takes the first line's when it is entered empty
+    EXPECT_EQ(text("getkey4"), "收現");
+    fill("getkey4", "本日現金");
+    saveNew();
+    EXPECT_THAT(vouchers(), ElementsAre("A13050001|2024-05-24|2024-05-24|本日現金|500|500"));
+
+    settings().set(param::voucherMainSummary, '0');
+    startVoucher();
+    EXPECT_FALSE(isShown("getkey4"));
+}
+
+TEST_F(VoucherWindow, ASampleVoucherReplacesTheLinesOnlyWhenOneIsChosen)
+{
+    storeVoucher("A13050001", today(), {{"1101-000", 5, 0, "樣本"}, {"1201-000", 0, 5, "樣本"}});
+    startVoucher();
+    typeLine("1201", "自己的", "1", "");
+
+    // A list closed without a choice is a cancel.
+    click("scmdbtn4");
+    fill("pchoice_x1.xbeginno", "2024.06.01");
+    click("okbtn");
+    EXPECT_THAT(rows({"傳票編號"}), IsEmpty());
+    click("command2");
+    EXPECT_THAT(shownLines(), ElementsAre("1.0|1201-000|存貨|自己的|1|0", "2.0||||0|0"));
+
+    click("scmdbtn4");
+    click("okbtn");
+    willAnswer(Answer::Yes);
+    doubleClickCell(0, "傳票編號");
+    EXPECT_THAT(messages(), ElementsAre("此傳票已有資料,是否刪除重新抓入"));
+    EXPECT_THAT(shownLines(), ElementsAre("1.0|1101-000|現金|樣本|5|0", "2.0|1201-000|存貨|樣本|0|5"));
+    saveNew();
+    EXPECT_THAT(voucherLines(), testing::Contains("A13050002|2024-05-24|2|1201-000|樣本|0|5"));
+}
+
+TEST_F(VoucherWindow, VouchersAreFoundByNumberByDatesAndInASortedBrowse)
+{
+    storeVoucher("A13050002", today(), {{"1101-000", 5, 0, "乙"}, {"1201-000", 0, 5}});
+    storeVoucher("A13050001", today().addDays(1), {{"1101-000", 9, 0, "甲"}, {"1201-000", 0, 9}});
+    open("acc");
+    EXPECT_EQ(text("accno"), "A13050001");
+    click("seabtn");
+    enter("A13050002");
+    click("okbtn");
+    EXPECT_EQ(text("accno"), "A13050002");
+    EXPECT_EQ(cell(0, "摘要說明"), "乙");
+
+    click("seabtn");
+    fill("pchoice_x1.xendno", "2024.05.31");
+    click("okbtn");
+    EXPECT_THAT(rows({"傳票編號", "傳票總金額"}), ElementsAre("A13050001|9", "A13050002|5"));
+    doubleClickCell(0, "傳票編號");
+    EXPECT_EQ(text("accno"), "A13050001");
+
+    click("browbtn");
+    choose("排序欄位", "傳票日期");
+    EXPECT_THAT(rows({"傳票編號", "借方總計"}), ElementsAre("A13050002|5", "A13050001|9"));
+    doubleClickCell(0, "傳票編號");
+    EXPECT_EQ(text("accno"), "A13050002");
 }
 
 } // namespace

@@ -14,7 +14,7 @@ public:
     explicit VoucherPrint(const Opening& opening) : ReportWindow(opening, "傳票列印視窗")
     {
         number_.setValue(opening.key);
-        bar["showbtn"].withdraw();
+        bar["prgsetbtn"].withdraw();
         setBody(Form{{Row{number_, Stretch{}}}});
     }
 
