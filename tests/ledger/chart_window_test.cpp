@@ -34,7 +34,8 @@ TEST_F(ChartWindow, ARangeIsEditedUnderBothChecksAndSavedInPlaceOfItsAccounts)
     click("xbrowse1.scmdbtn1");
     enter("1102001", "銀行存款", "++");
     EXPECT_THAT(messages(), ElementsAre("請以 + 或空白表示借方科目,以 - 表示貸方科目"));
-    EXPECT_THAT(shown(), ElementsAre("1101-000|現金|+|11|800|0", "1201-000|存貨|+|12|0|0", "1102-001|銀行存款||11|0|0"));
+    EXPECT_THAT(shown(),
+                ElementsAre("1101-000|現金|+|11|800|0", "1201-000|存貨|+|12|0|0", "1102-001|銀行存款||11|0|0"));
     enter("", "200");
     EXPECT_EQ(text("getkey1"), "1,000");
 
@@ -50,7 +51,8 @@ TEST_F(ChartWindow, ARangeIsEditedUnderBothChecksAndSavedInPlaceOfItsAccounts)
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), IsEmpty());
     EXPECT_EQ(front().mode(), Mode::Browse);
-    EXPECT_THAT(shown(), ElementsAre("1101-000|現金|+|11|600|0", "1102-001|銀行存款||11|200|0", "1201-000|存貨|+|12|0|0"));
+    EXPECT_THAT(shown(),
+                ElementsAre("1101-000|現金|+|11|600|0", "1102-001|銀行存款||11|200|0", "1201-000|存貨|+|12|0|0"));
     EXPECT_THAT(stored(items::table, {items::itemno}),
                 ElementsAre("3218-000", "3219-000", "5101-000", "5110-000", "5121-000", "5210-000", "1101-000",
                             "1201-000", "1102-001"));

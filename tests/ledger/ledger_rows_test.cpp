@@ -12,9 +12,9 @@ TEST_F(LedgerRows, ANewInstallationHasTheKindsSourcesAndAccountsThatItsParameter
     EXPECT_THAT(stored(dbsource::table, {dbsource::dbno}),
                 ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "21"));
     const auto named = [](const Parameter& parameter) { return settings().text(parameter) + "-000"; };
-    for (const Parameter* parameter : {&param::stockAccount, &param::currentProfitAccount, &param::priorProfitAccount,
-                                       &param::costOfSalesAccount, &param::openingStockAccount,
-                                       &param::purchasesAccount, &param::closingStockAccount, &param::cashAccount}) {
+    for (const Parameter* parameter :
+         {&param::stockAccount, &param::currentProfitAccount, &param::priorProfitAccount, &param::costOfSalesAccount,
+          &param::openingStockAccount, &param::purchasesAccount, &param::closingStockAccount, &param::cashAccount}) {
         const Record account = db().find(items::itemno, named(*parameter));
         EXPECT_TRUE(account.isStored()) << named(*parameter).toStdString();
         EXPECT_TRUE(db().exists(kind::kindno, account[items::kindno])) << named(*parameter).toStdString();

@@ -41,11 +41,8 @@ TEST_F(VoucherPrints, EachVoucherOfTheRangeIsFilledToWholePagesOnTheChosenLayout
     storeVoucher("A13050002", 10); // 11 lines
     storeVoucher("A13050003", 9);  // 10 lines
     PrintedReports printed;
-    for (const auto& [layout, name] : {std::pair{'0', "rpaccfmt"},
-                                       {'1', "rpaccform"},
-                                       {'2', "rpaccfmta5"},
-                                       {'3', "rpaccfmt"},
-                                       {'7', "rpaccfmt"}}) {
+    for (const auto& [layout, name] :
+         {std::pair{'0', "rpaccfmt"}, {'1', "rpaccform"}, {'2', "rpaccfmta5"}, {'3', "rpaccfmt"}, {'7', "rpaccfmt"}}) {
         settings().set(param::voucherLayout, layout);
         open("ppriacc");
         EXPECT_EQ(text("pchoice_w1.xbeginno"), "A13050001");
@@ -61,8 +58,8 @@ TEST_F(VoucherPrints, EachVoucherOfTheRangeIsFilledToWholePagesOnTheChosenLayout
         press(Qt::Key_Escape);
     }
     const Printed& first = printed[0];
-    EXPECT_THAT(printedLines(first).mid(0, 5), ElementsAre("第1行|現金", "第2行|現金", "|存貨",
-                                                          "***   以   下   空   白   ***|", "|"));
+    EXPECT_THAT(printedLines(first).mid(0, 5),
+                ElementsAre("第1行|現金", "第2行|現金", "|存貨", "***   以   下   空   白   ***|", "|"));
     EXPECT_EQ(first.variable("nTpricea"), Value(Decimal(20)));
     EXPECT_EQ(first.variable("nTotrecno"), Value(3));
     EXPECT_EQ(printed[1].variable("nTotalpage"), Value(2));

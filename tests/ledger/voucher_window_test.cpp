@@ -6,8 +6,7 @@ namespace {
 
 class VoucherWindow : public WindowTest {
 protected:
-    void addAccount(const QString& number, const QString& name, const QString& side, const QString& kind,
-                    Answer more)
+    void addAccount(const QString& number, const QString& name, const QString& side, const QString& kind, Answer more)
     {
         enter(QString(number).remove(u'-'), name, side);
         choose("類別代號", kind);
@@ -22,11 +21,13 @@ protected:
     }
     static QStringList voucherLines()
     {
-        return stored(acitem::table,
-                      {acitem::accno, acitem::accdate, acitem::line_no, acitem::itemno, acitem::memo, acitem::pricea,
-                       acitem::priceb});
+        return stored(acitem::table, {acitem::accno, acitem::accdate, acitem::line_no, acitem::itemno, acitem::memo,
+                                      acitem::pricea, acitem::priceb});
     }
-    static QStringList shownLines() { return rows({"項次", "科目代號", "科目名稱", "摘要說明", "借方金額", "貸方金額"}); }
+    static QStringList shownLines()
+    {
+        return rows({"項次", "科目代號", "科目名稱", "摘要說明", "借方金額", "貸方金額"});
+    }
 
     /// From the first line's number on.
     void typeLine(const QString& account, const QString& summary, const QString& debit, const QString& credit)
@@ -166,9 +167,9 @@ TEST_F(VoucherWindow, TheTakeOvertakesThePeekAndAChangedDateKeepsTheNumber)
     enter("2024.06.01");
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), IsEmpty());
-    EXPECT_THAT(voucherLines(), ElementsAre("A13050001|2024-05-24|1|1101-000||5|0", "A13050001|2024-05-24|2|1201-000||0|5",
-                                            "A13050002|2024-06-01|1|1101-000|收|100|0",
-                                            "A13050002|2024-06-01|2|1201-000|付|0|100"));
+    EXPECT_THAT(voucherLines(),
+                ElementsAre("A13050001|2024-05-24|1|1101-000||5|0", "A13050001|2024-05-24|2|1201-000||0|5",
+                            "A13050002|2024-06-01|1|1101-000|收|100|0", "A13050002|2024-06-01|2|1201-000|付|0|100"));
 }
 
 TEST_F(VoucherWindow, ATypedNumberOnFileIsRefused)
@@ -274,6 +275,35 @@ TEST_F(VoucherWindow, VouchersAreFoundByNumberByDatesAndInASortedBrowse)
     EXPECT_THAT(rows({"傳票編號", "借方總計"}), ElementsAre("A13050002|5", "A13050001|9"));
     doubleClickCell(0, "傳票編號");
     EXPECT_EQ(text("accno"), "A13050002");
+}
+
+TEST_F(VoucherWindow, AnAccountIsPickedFromTheChartAndADeleteTakesTheLinesWithIt)
+{
+    db().insert(items::table, {{items::itemno, "1101-001"}, {items::itemname, "零用金"}});
+    startVoucher();
+    press(Qt::Key_Return);
+    type("1101");
+    press(Qt::Key_F2);
+    EXPECT_EQ(frontName(), "seekitem");
+    EXPECT_THAT(rows({"科目代號"}).mid(0, 2), ElementsAre("1101-000", "1101-001"));
+    doubleClickCell(1, "科目代號");
+    press(Qt::Key_Return);
+    enter("零用金", "30", "");
+    typeLine("1101", "", "", "30");
+    saveNew();
+
+    storeVoucher("A13050002", today(), {{"1101-000", 1, 0}, {"1201-000", 0, 1}});
+    press(Qt::Key_Escape);
+    open("acc");
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("是否確定刪除?"));
+    EXPECT_EQ(text("accno"), "A13050002");
+    EXPECT_THAT(voucherLines(),
+                ElementsAre("A13050002|2024-05-24|1|1101-000||1|0", "A13050002|2024-05-24|2|1201-000||0|1"));
+
+    open("seekitem1");
+    EXPECT_THAT(rows({"科目代號"}), testing::Not(testing::Contains("1101-001")));
 }
 
 } // namespace
