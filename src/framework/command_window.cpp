@@ -52,9 +52,11 @@ QString CommandWindow::buttonName(Command command)
     return commandButtons[static_cast<int>(command)].face.name;
 }
 
-void CommandWindow::addHelpBar(const QString& topic)
+Bar& CommandWindow::addHelpBar(const QString& topic)
 {
-    helpBar_ = helpBar(*this, topic);
+    Bar& bar = helpBar(*this, topic);
+    helpBar_ = bar;
+    return bar;
 }
 
 void CommandWindow::setBody(const Piece& body)
@@ -80,7 +82,7 @@ Bar& helpBar(Window& window, const QString& topic)
 
 void applyRight(Button& button, Right right)
 {
-    const bool hiddenByFirm = right == Right::Adjust && settings().flag(param::hideAdjustButton) == '1';
+    const bool hiddenByFirm = right == Right::Adjust && settings().on(param::hideAdjustButton);
     if (hiddenByFirm || !button.window().rights().allow(right))
         button.withdraw();
 }

@@ -179,7 +179,7 @@ void Window::start()
     noteOpened(*this);
     if (standardStart_)
         runFieldNameProgram();
-    if (standardStart_ && settings().flag(param::operationLog) == '1' && OperationLog::exists())
+    if (standardStart_ && settings().on(param::operationLog) && OperationLog::exists())
         logOperation({caption(), bilingual("進入處理", "Enter ther form"), "Form1"});
     refresh();
     place();
@@ -336,6 +336,13 @@ bool Window::handleWindowKey(const QKeyEvent& key)
     return true;
 }
 
+void Window::showEvent(QShowEvent* event)
+{
+    // Its first control has had the focus before the window could show it.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QDialog::showEvent(event);
+}
+
 void Window::keyPressEvent(QKeyEvent* event)
 {
     // With a control in focus its filter has had the key already, and what comes here is what its widget had no use
@@ -385,8 +392,9 @@ ScriptHost& Window::scriptHost()
 
 void Window::runFieldNameProgram()
 {
-    const QString path = resolvePath("prg/" + programName() + ".prg");
+    QString path;
     try {
+        path = fileInFolder("prg", programName() + ".prg");
         if (const QString source = QFile::exists(path) ? readProgram(path) : QString(); !isEmptyProgram(source))
             scriptHost().run(source, QFileInfo(path).fileName());
     } catch (const Error& error) {
@@ -401,7 +409,7 @@ Scriptable Window::scriptable()
 {
     const MenuPosition position = opening_.position.value_or(MenuPosition{});
     const auto twoDigits = [](int number) { return number > 0 ? zeroPadded(number, 2) : QString(); };
-    const bool unchecked = opening_.position && settings().flag(param::loginRequired) != '1';
+    const bool unchecked = opening_.position && !settings().on(param::loginRequired);
 
     Scriptable object;
     object.properties = {

@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 #include "script/script_host.h"
+#include "services/look.h"
 #include "support/stand_ins.h"
 
 #include <QMessageBox>
@@ -91,12 +92,29 @@ TEST_F(Fields, ARealMessageBoxShowsPlainTextAndIsNotLeaving)
     EXPECT_THAT(trace(), IsEmpty());
 }
 
+TEST_F(Fields, MessageBoxesShowTheProgramsOwnPictures)
+{
+    interceptMessages({});
+    for (const auto& [text, picture] : {std::pair{"S 存檔完成", "message-information"},
+                                        {"W 此單已沖帳", "message-stop"},
+                                        {"Y 是否刪除", "message-question"}}) {
+        run([text] { msgbox(text); });
+        auto* box = qobject_cast<QMessageBox*>(&frontWidget());
+        ASSERT_TRUE(box) << text;
+        const QPixmap shown = box->iconPixmap();
+        EXPECT_EQ(shown.toImage(),
+                  icon(picture).pixmap(shown.deviceIndependentSize().toSize(), shown.devicePixelRatio()).toImage())
+            << text;
+        press(Qt::Key_Escape);
+    }
+}
+
 TEST_F(Fields, FollowWidthsAndParameters)
 {
     fill("港口", "A高雄港十號");
     EXPECT_EQ(text("港口"), "A高雄港十");
 
-    settings().set(param::upperCaseCodes, '1');
+    settings().set(param::upperCaseCodes, true);
     settings().set(setting::touchMode, "!");
     fill("客戶", "c9");
     EXPECT_EQ(text("客戶"), "C9");
@@ -163,7 +181,7 @@ TEST_F(Programs, GiveAFieldThePhoneticKeyboardWhileItHasTheFocus)
     click("匯率");
     EXPECT_THAT(keyboard.layouts, IsEmpty()) << "the firm has not asked for it";
 
-    settings().set(param::switchKeyboardLayouts, '!');
+    settings().set(param::switchKeyboardLayouts, true);
     click("港口");
     click("匯率");
     using enum Keyboard::Layout;

@@ -91,8 +91,8 @@ TEST_F(Collector, ReadingsAreTotalledPerGoodsAndWarehouseAgainstTheirBook)
         read({"B            2W1", "A           2  W1", "A       3     W1", "A       5     W2", "B           8 W1"}),
         ElementsAre("A|W1|100|5|-95|60|1", "A|W2|0|5|5|60|2", "B|W1|10|10|0|200|3"));
 
-    settings().set(param::collectorHasWarehouse, '0');
-    settings().set(param::collectorHasQuantity, '0');
+    settings().set(param::collectorHasWarehouse, false);
+    settings().set(param::collectorHasQuantity, false);
     EXPECT_THAT(read({"A       3     W1", "ZZ      1     W1"}), ElementsAre("A||0|0|0|60|1", "ZZ||0|0|0|0|2"));
 }
 
@@ -100,10 +100,10 @@ TEST_F(Collector, ABarcodeCountsForItsGoodsWhenTheFirmMatchesBarcodes)
 {
     settings().set(param::collectorGoodsLength, "20 ");
     settings().set(param::collectorQuantityStart, "21 ");
-    settings().set(param::collectorHasWarehouse, '0');
+    settings().set(param::collectorHasWarehouse, false);
     const QStringList file{"4710002             1", "B                   2"};
     EXPECT_THAT(read(file), ElementsAre("4710002||0|1|1|0|1", "B||0|2|2|200|2"));
-    settings().set(param::labelsCarryBarcode, '1');
+    settings().set(param::labelsCarryBarcode, true);
     EXPECT_THAT(read(file), ElementsAre("B||0|3|3|200|1"));
 
     // The goods code is kept whole, however narrow the file's column.
@@ -111,16 +111,22 @@ TEST_F(Collector, ABarcodeCountsForItsGoodsWhenTheFirmMatchesBarcodes)
     EXPECT_THAT(read({"99                  1"}), ElementsAre("LONG-GOODS-CODE-0001||0|1|1|0|1"));
 }
 
-TEST_F(Collector, AQuantityIsReadUpToItsFirstOtherCharacter)
+TEST_F(Collector, AQuantityIsASignDigitsAndOnePointOrNothing)
 {
     const CollectorLayout layout = CollectorLayout::ofFirm();
-    for (const auto& [text, quantity] : {std::pair{"  12.5", "12.5"},
-                                         {"12.5ab", "12.5"},
-                                         {"      ", "0"},
-                                         {"abc   ", "0"},
-                                         {"-3    ", "-3"},
-                                         {"1.2.3 ", "1.2"}})
-        EXPECT_EQ(readCollectorLine(layout, QString("A       ") + text).quantity.toString(), quantity) << text;
+    const auto quantity = [&](const QString& text) {
+        return readCollectorLine(layout, QString("A       ") + text).quantity.toString();
+    };
+    for (const auto& [text, read] : {std::pair{"  12.5", "12.5"},
+                                     {"      ", "0"},
+                                     {"-3    ", "-3"},
+                                     {"+2    ", "2"},
+                                     {".5    ", "0.5"},
+                                     {"7.    ", "7"},
+                                     {"1.2345", "1.235"}})
+        EXPECT_EQ(quantity(text), read) << text;
+    for (const QString text : {"12.5ab", "abc   ", "1.2.3 ", "1,000 ", "1e3   ", "５     ", "- 3   ", "3 4   "})
+        EXPECT_THROW(quantity(text), Error) << text.toStdString();
 }
 
 TEST_F(Collector, AMergeSetsTheLinesOfTheGoodsReadAndKeepsTheRest)
@@ -136,11 +142,11 @@ TEST_F(Collector, AMergeSetsTheLinesOfTheGoodsReadAndKeepsTheRest)
 
 TEST_F(Collector, AFaultyLayoutOrFileIsRefused)
 {
-    settings().set(param::collectorHasGoods, '0');
-    settings().set(param::collectorHasQuantity, '0');
-    settings().set(param::collectorHasWarehouse, '0');
+    settings().set(param::collectorHasGoods, false);
+    settings().set(param::collectorHasQuantity, false);
+    settings().set(param::collectorHasWarehouse, false);
     EXPECT_EQ(CollectorLayout::ofFirm().fault(), "S 參數匯入檔案格式至少要選擇一個");
-    settings().set(param::collectorHasGoods, '1');
+    settings().set(param::collectorHasGoods, true);
     settings().set(param::collectorGoodsLength, "0  ");
     EXPECT_TRUE(CollectorLayout::ofFirm().fault());
     settings().set(param::collectorGoodsLength, "8  ");

@@ -15,12 +15,12 @@ const std::map<QString, TextField> shortcuts{{"#1", ctm::addresss}, {"#2", ctm::
 
 bool dealsInCurrencies()
 {
-    return settings().flag(param::foreignCurrencies) == '1';
+    return settings().on(param::foreignCurrencies);
 }
 
 bool typesTaxes()
 {
-    return settings().flag(param::typedTax) == '1';
+    return settings().on(param::typedTax);
 }
 
 bool sells(const DocumentWindow& window)
@@ -157,7 +157,9 @@ Input& HeaderFields::tax(const QString& caption, const QString& rateDialog)
 
 Button& HeaderFields::excludeTax()
 {
-    const auto convert = [this] { window_.kind.excludeTax(window_.header(), window_.lines); };
+    const auto convert = [this] {
+        window_.lineGrid.rewrite([this] { window_.kind.excludeTax(window_.header(), window_.lines); });
+    };
     return window_.button("scmdbtn4", "...", convert).tip("將單價含稅轉未稅").whileEditing().visible(typesTaxes());
 }
 
@@ -175,7 +177,7 @@ Button& HeaderFields::taxRate(const QString& rateDialog, Action afterwards)
     return window_.button("scmdbtn17", "...", edit)
         .tip("輸入稅率")
         .whileEditing()
-        .visible(settings().flag(param::useCustomTaxRate) == '!');
+        .visible(settings().on(param::useCustomTaxRate));
 }
 
 } // namespace zf
