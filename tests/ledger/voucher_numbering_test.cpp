@@ -57,7 +57,7 @@ TEST_F(VoucherNumbers, ATakePassesOverVouchersOnFileAndAPeekDoesNot)
     EXPECT_THAT(counters(), ElementsAre("10120009|"));
 
     // Another head letter is another number, on the same counter.
-    settings().set(param::useOwnVoucherHead, '!');
+    settings().set(param::useOwnVoucherHead, true);
     settings().set(param::voucherHead, "B");
     storeVoucher("B10120010");
     EXPECT_EQ(take(december), "B10120011");

@@ -54,7 +54,7 @@ TEST_F(VoucherRules, MarkedLinesMustMatchTheCashAccount)
     EXPECT_NE(ledger::cashLineMismatch(lines_), ""); // a cash line and no marked line
 
     // The firm's own cash account, or no check at all.
-    settings().set(param::useOwnCashAccount, '1');
+    settings().set(param::useOwnCashAccount, true);
     settings().set(param::cashAccount, "1102");
     EXPECT_EQ(ledger::cashLineMismatch(lines_), "");
     settings().set(param::cashLineMark, '0');

@@ -21,7 +21,7 @@ Decimal amountOf(const Record& line)
 /// The cash account whose lines the marked lines must match.
 QString cashAccount()
 {
-    if (settings().flag(param::useOwnCashAccount) == '0')
+    if (!settings().on(param::useOwnCashAccount))
         return "1101-000";
     return settings().text(param::cashAccount) + "-000";
 }
@@ -53,9 +53,8 @@ QString voucherNumber(QDate date, Draw draw)
     const int year = date.isNull() ? 0 : documentYear(date);
     const QString monthDay = date.isNull() ? "0000" : date.toString("MMdd");
     if (scheme == '0') {
-        const QString head = settings().flag(param::useOwnVoucherHead) == '!'
-                                 ? settings().text(param::voucherHead).left(1)
-                                 : QString("A");
+        const QString head =
+            settings().on(param::useOwnVoucherHead) ? settings().text(param::voucherHead).left(1) : QString("A");
         return periodNumber(seqno::seqno, head, zeroPadded(year, 2) + monthDay.left(2), 4, draw, &acc::accno);
     }
     if (scheme == '2')
@@ -81,26 +80,15 @@ Totals totalsOf(const Records& lines)
     return {lines.sum(acitem::pricea), lines.sum(acitem::priceb)};
 }
 
-std::optional<Decimal> balancingDebit(const Records& lines, const Record& line)
+std::optional<Decimal> balancingAmount(const Records& lines, const Record& line, const Field& side)
 {
     if (settings().flag(param::balanceVoucherLines) != '1' || !line[acitem::pricea].isZero() ||
         !line[acitem::priceb].isZero())
         return {};
     const Totals totals = totalsOf(lines);
-    if (const Decimal missing = totals.credit - totals.debit; missing > 0)
-        return missing;
-    return {};
-}
-
-std::optional<Decimal> balancingCredit(const Records& lines, const Record& line)
-{
-    if (settings().flag(param::balanceVoucherLines) != '1' || !line[acitem::pricea].isZero() ||
-        !line[acitem::priceb].isZero())
-        return {};
-    const Totals totals = totalsOf(lines);
-    if (const Decimal missing = totals.debit - totals.credit; missing > 0)
-        return missing;
-    return {};
+    const Decimal missing =
+        side.name == acitem::pricea.name ? totals.credit - totals.debit : totals.debit - totals.credit;
+    return missing > 0 ? std::optional(missing) : std::nullopt;
 }
 
 std::optional<QString> copiedSummary(const QString& typed, const Records& lines)

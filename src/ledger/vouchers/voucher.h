@@ -28,9 +28,9 @@ struct Totals {
 /// Of lines shaped like voucher lines, whichever table they come from.
 Totals totalsOf(const Records& lines);
 
-/// What a line whose two amounts are 0 is filled with on entering one of them, when the firm balances lines.
-std::optional<Decimal> balancingDebit(const Records& lines, const Record& line);
-std::optional<Decimal> balancingCredit(const Records& lines, const Record& line);
+/// What a line whose two amounts are 0 is filled with on entering the debit (`pricea`) or the credit, when the firm
+/// balances lines: what the other side has more.
+std::optional<Decimal> balancingAmount(const Records& lines, const Record& line, const Field& side);
 
 /// A summary that begins with the copy symbol names the line whose summary it takes; nothing when there is none.
 std::optional<QString> copiedSummary(const QString& typed, const Records& lines);

@@ -59,6 +59,7 @@ Piece VoucherEditor::header()
     Input& entered = input("getkey2", "登錄日期", {master, acc::indate});
     Input& documents = input("getkey3", "憑證張數", {master, acc::pno}).enabledWhen([this] { return numbered_; });
     Input& summary = input("getkey4", "主要摘要", {master, acc::memo});
+    summary.enabledWhen([this] { return numbered_; });
     summary.visible(mainSummaryRule() != '0').onEntered([this] {
         if (mainSummaryRule() == '1' && isBlank(master[acc::memo]) && !lines_.empty())
             master.set(acc::memo, lines_[0][acitem::memo]);
@@ -93,18 +94,15 @@ void VoucherEditor::addColumns()
             lines_.set(acitem::memo, *copied);
         retotal();
     });
-    Input& debit = lineGrid_.column(kind_.debitCaption, acitem::pricea).mask(ledgerMask());
-    debit.onEntered([this] {
-        if (const auto missing = balancingDebit(lines_, lines_.current()))
-            lines_.set(acitem::pricea, *missing);
-    });
-    debit.onLeft([this] { retotal(); });
-    Input& credit = lineGrid_.column(kind_.creditCaption, acitem::priceb).mask(ledgerMask());
-    credit.onEntered([this] {
-        if (const auto missing = balancingCredit(lines_, lines_.current()))
-            lines_.set(acitem::priceb, *missing);
-    });
-    credit.onLeft([this] { retotal(); });
+    for (const auto& [caption, side] :
+         {std::pair{kind_.debitCaption, acitem::pricea}, {kind_.creditCaption, acitem::priceb}}) {
+        Input& amount = lineGrid_.column(caption, side).mask(ledgerMask());
+        amount.onEntered([this, side] {
+            if (const auto missing = balancingAmount(lines_, lines_.current(), side))
+                lines_.set(side, *missing);
+        });
+        amount.onLeft([this] { retotal(); });
+    }
     lineGrid_.enabledWhen([this] { return numbered_; });
 }
 
