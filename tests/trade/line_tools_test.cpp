@@ -73,7 +73,7 @@ protected:
 // it held before.
 TEST_P(LineTools, TheTaxConversionIsStoredAsShownWhereverTheCursorStood)
 {
-    settings().set(param::typedTax, '1');
+    settings().set(param::typedTax, true);
     typeBothLines();
     EXPECT_EQ(cell(1, GetParam().price), QString(GetParam().secondPrice));
     click("form1.scmdbtn4");
