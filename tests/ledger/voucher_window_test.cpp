@@ -198,6 +198,14 @@ TEST_F(VoucherWindow, LinesAreBalancedCopiedAndSummarisedAsTheFirmChooses)
     typeLine("1101", "收現", "250", "");
     typeLine("1201", "", "", ""); // credit is offered the difference
     EXPECT_THAT(shownLines(), ElementsAre("1.0|1101-000|現金|收現|250|0", "2.0|1201-000|存貨||0|250", "3.0||||0|0"));
+    fillCell(1, "貸方金額", "400");
+    press(Qt::Key_Return);
+    enter("", "1101", ""); // and the debit, the other way
+    EXPECT_EQ(cell(2, "借方金額"), "150");
+    click("xbrowse1.scmdbtn2");
+    fillCell(1, "貸方金額", "250");
+    press(Qt::Key_Return);
+    EXPECT_THAT(shownLines(), ElementsAre("1.0|1101-000|現金|收現|250|0", "2.0|1201-000|存貨||0|250", "3.0||||0|0"));
 
     // The other copy: a new last line that keeps the current one.
     settings().set(param::stayOnCopiedVoucherLine, '1');

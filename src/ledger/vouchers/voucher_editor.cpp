@@ -38,7 +38,7 @@ VoucherEditor::VoucherEditor(const Opening& opening, const VoucherKind& kind)
 
     Input& debit = input("getkey5", "總計", {master, acc::tpricea}).mask(ledgerMask()).readOnly();
     Input& credit = input("getkey6", "", {master, acc::tpriceb}).mask(ledgerMask()).readOnly();
-    setBody(Column{header(), Row{copy, Stretch{}}, Stretch{lineGrid_}, Row{Stretch{}, debit, credit}});
+    setBody(Column{header(), Stretch{lineGrid_}, Row{copy, Stretch{}, debit, credit}});
 }
 
 Piece VoucherEditor::header()
