@@ -1,3 +1,4 @@
+#include "ledger/vouchers/voucher.h"
 #include "support/clerk.h"
 #include "support/printed_reports.h"
 
@@ -44,26 +45,17 @@ protected:
     /// As another workstation or a posting would have saved it.
     static void storeVoucher(const QString& number, QDate date, const std::vector<Line>& lines)
     {
-        Decimal debit;
-        Decimal credit;
-        int lineNumber = 0;
-        for (const auto& [account, lineDebit, lineCredit, summary] : lines) {
-            db().insert(acitem::table, {{acitem::accno, number},
-                                        {acitem::accdate, date},
-                                        {acitem::line_no, ++lineNumber},
-                                        {acitem::itemno, account},
-                                        {acitem::pricea, lineDebit},
-                                        {acitem::priceb, lineCredit},
-                                        {acitem::memo, summary}});
-            debit += Decimal(lineDebit);
-            credit += Decimal(lineCredit);
-        }
-        db().insert(acc::table, {{acc::accno, number},
-                                 {acc::accdate, date},
-                                 {acc::indate, date},
-                                 {acc::memo, lines.empty() ? QString() : lines.front().summary},
-                                 {acc::tpricea, debit},
-                                 {acc::tpriceb, credit}});
+        Record header(acc::table);
+        header.set(acc::accno, number).set(acc::accdate, date).set(acc::indate, date);
+        header.set(acc::memo, lines.front().summary);
+        Records voucherLines(acitem::table);
+        for (const auto& [account, debit, credit, summary] : lines)
+            voucherLines.append()
+                .set(acitem::itemno, account)
+                .set(acitem::pricea, debit)
+                .set(acitem::priceb, credit)
+                .set(acitem::memo, summary);
+        ledger::saveVoucher(header, voucherLines);
     }
 
     /// A new voucher with its date left, the focus in the first line.

@@ -1,5 +1,6 @@
 #include "ledger/vouchers/voucher.h"
 
+#include "core/big5.h"
 #include "core/mask.h"
 #include "data/database.h"
 #include "schema/tables.h"
@@ -155,6 +156,25 @@ void prepareLines(const Record& header, Records& lines)
     lines.renumber(acitem::line_no);
     lines.setAll(acitem::accno, header[acc::accno]);
     lines.setAll(acitem::accdate, header[acc::accdate]);
+}
+
+QString saveVoucher(Record header, Records lines)
+{
+    const Totals totals = totalsOf(lines);
+    if (totals.debit.isZero() && totals.credit.isZero())
+        throw Error("W不可空白");
+    if (!totals.balance())
+        throw Error("W借貸金額不平衡");
+    if (isBlank(header[acc::accno]))
+        header.set(acc::accno, voucherNumber(header[acc::accdate], Draw::Take));
+    header.set(acc::tpricea, totals.debit).set(acc::tpriceb, totals.credit);
+    prepareLines(header, lines);
+    db().transactionOn({&acc::table, &acitem::table}, [&] {
+        db().insert(acc::table, header);
+        for (const Record& line : lines)
+            db().insert(acitem::table, line);
+    });
+    return header[acc::accno];
 }
 
 } // namespace zf::ledger

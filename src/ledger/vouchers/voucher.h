@@ -44,4 +44,8 @@ QString cashLineMismatch(const Records& lines);
 /// number and date.
 void prepareLines(const Record& header, Records& lines);
 
+/// A voucher saved without a window, as a posting or an import does: numbered by the firm's scheme unless the header
+/// has a number, its lines renumbered and its totals set, in one transaction. Throws an Error unless it balances.
+QString saveVoucher(Record header, Records lines);
+
 } // namespace zf::ledger
