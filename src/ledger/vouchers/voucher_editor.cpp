@@ -25,14 +25,24 @@ VoucherEditor::VoucherEditor(const Opening& opening, const VoucherKind& kind)
       lines_(addLines(kind.lines)), lineGrid_(grid("xbrowse1", lines_).rows(10))
 {
     replacesLines = true;
-    queryWith(kind.query, NoChoice::FirstUnlessCancelled);
-    browseWith(kind.browse, NoChoice::Stay);
-    onPrint([this] { open(kind_.print, {.key = key()}); });
+    if (!kind.query.isEmpty())
+        queryWith(kind.query, NoChoice::FirstUnlessCancelled);
+    if (!kind.browse.isEmpty())
+        browseWith(kind.browse, NoChoice::Stay);
+    if (!kind.print.isEmpty())
+        onPrint([this] { open(kind_.print, {.key = key()}); });
     addColumns();
     toolbar.enabledWhen([this] { return numbered_; });
     toolOf(*this, "xbrowse1.scmdbtn3").onClick([this] { copyLineAsConfigured(); });
     Button& copy = button("scmdbtn4", "複製", [this] { copySample(); }).tip("按左鍵抓取範例傳票資料").whileEditing();
     copy.enabledWhen([this] { return numbered_; });
+    if (kind.readOnly) {
+        for (const Command command : {Command::New, Command::Edit, Command::Delete, Command::Save, Command::Undo})
+            toolbar[buttonName(command)].withdraw();
+        lineGrid_.withoutButtons();
+    }
+    if (kind.readOnly || kind.query.isEmpty())
+        copy.withdraw();
     setFocusKey(Qt::Key_F7, "form1.getkey1");
     addHelpBar(kind.helpTopic);
 

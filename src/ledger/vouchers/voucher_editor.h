@@ -14,10 +14,12 @@ struct VoucherKind {
     /// Captions of the two amount columns.
     QString debitCaption = "借 方 金 額";
     QString creditCaption = "貸 方 金 額";
-    /// `accsfmt`, which also chooses the sample to copy.
+    /// `accsfmt`, which also chooses the sample to copy. A window left out is a button left out.
     QString query;
     QString browse;
     QString print;
+    /// Shown only, as the vouchers of closed periods are: no entry, no copy, no delete.
+    bool readOnly = false;
 };
 
 /// A voucher and its lines: numbered by the firm's scheme, cleaned, balanced and saved in one transaction.
