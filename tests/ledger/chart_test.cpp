@@ -48,21 +48,22 @@ protected:
 
 const AccountRange cash{"1101-000", "1199-999"};
 
-TEST_F(Chart, TheSaveRefusesANumberHeldTwiceAndAChartThatWouldNotBalance)
+TEST_F(Chart, ANumberHeldTwiceAndAChartThatWouldNotBalanceAreFound)
 {
     Records rows = grid(cash);
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(ledger::chartRefusal(rows, cash), "");
+    EXPECT_EQ(ledger::repeatedAccount(rows), std::nullopt);
+    EXPECT_TRUE(ledger::wouldBalance(rows, cash));
 
     const Record first = rows[0];
     rows.append(first);
-    EXPECT_EQ(ledger::chartRefusal(rows, cash), "S科目代號[1101-000]重覆,請修正!!");
+    EXPECT_EQ(ledger::repeatedAccount(rows), "1101-000");
 
     rows.remove(2);
     rows[0].set(items::remaina, 600);
-    EXPECT_EQ(ledger::chartRefusal(rows, cash), "W期初餘額借貸不平衡,無法存檔,請修正!!");
+    EXPECT_FALSE(ledger::wouldBalance(rows, cash));
     rows[1].set(items::remainb, 100); // both sides move alike
-    EXPECT_EQ(ledger::chartRefusal(rows, cash), "");
+    EXPECT_TRUE(ledger::wouldBalance(rows, cash));
 }
 
 TEST_F(Chart, ARowNumberedLikeAnAccountOutsideTheRangeCountsOnceAndChangesThatAccount)
@@ -74,10 +75,10 @@ TEST_F(Chart, ARowNumberedLikeAnAccountOutsideTheRangeCountsOnceAndChangesThatAc
         .set(items::itemname, "應付帳款")
         .set(items::remaina, 0)
         .set(items::remainb, 300);
-    EXPECT_EQ(ledger::chartRefusal(rows, cash), "W期初餘額借貸不平衡,無法存檔,請修正!!");
+    EXPECT_FALSE(ledger::wouldBalance(rows, cash));
 
     rows[1].set(items::remainb, 500);
-    ASSERT_EQ(ledger::chartRefusal(rows, cash), "");
+    ASSERT_TRUE(ledger::wouldBalance(rows, cash));
     save(rows, cash);
     EXPECT_THAT(chart(), ElementsAre("1101-000|現金|500|0|Cash|L||0", "2101-000|應付帳款|0|500|||票據|7"));
 }

@@ -28,15 +28,19 @@ Records accountsIn(const AccountRange& range)
     return db().select(items::table, inRange(range), Sql(items::itemno) + "," + rowIdOf(items::table));
 }
 
-QString chartRefusal(const Records& rows, const AccountRange& range)
+std::optional<QString> repeatedAccount(const Records& rows)
 {
     Records sorted = rows;
     sorted.sortBy({items::itemno});
     for (int row = 1; row < sorted.size(); ++row) {
         if (const QString number = sorted[row][items::itemno]; number == sorted[row - 1][items::itemno])
-            return "S科目代號[" + number.leftJustified(8) + "]重覆,請修正!!";
+            return number;
     }
+    return {};
+}
 
+bool wouldBalance(const Records& rows, const AccountRange& range)
+{
     std::set<QString> numbers;
     for (const Record& row : rows)
         numbers.insert(row[items::itemno]);
@@ -48,7 +52,7 @@ QString chartRefusal(const Records& rows, const AccountRange& range)
             credit += account[items::remainb];
         }
     }
-    return debit == credit ? QString() : QString("W期初餘額借貸不平衡,無法存檔,請修正!!");
+    return debit == credit;
 }
 
 void writeChart(const Records& rows, const AccountRange& range)

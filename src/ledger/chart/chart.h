@@ -14,9 +14,11 @@ struct AccountRange {
 /// The stored accounts of the range, in number order.
 Records accountsIn(const AccountRange& range);
 
-/// Why the grid's rows cannot take the place of the range: a number held twice, or a chart whose opening debits and
-/// credits would differ. Empty when they can. Another account of a grid row's number counts once, as the row.
-QString chartRefusal(const Records& rows, const AccountRange& range);
+/// The first account number, in number order, that more than one of the rows holds.
+std::optional<QString> repeatedAccount(const Records& rows);
+/// Whether the chart's opening debits would equal its credits with the rows in place of the range. An account outside
+/// the range that a row is numbered like counts once, as the row.
+bool wouldBalance(const Records& rows, const AccountRange& range);
 
 /// Inside a transaction: the rows in place of the range's accounts. An account that stays keeps what the grid does not
 /// show; a row numbered like an account outside the range changes that account.

@@ -218,15 +218,15 @@ private:
         // A row without a number is no account.
         rows_.removeIf([](const Record& row) { return isBlank(row[items::itemno].remove(u'-')); });
         msgbox("C科目重複檢查--->餘額借貸檢查--->科目資料回存中!");
-        if (const QString refusal = ledger::chartRefusal(rows_, range_); !refusal.isEmpty()) {
-            if (refusal.startsWith(u'W')) {
-                msgbox("C科目重複檢查-OK-餘額借貸檢查--->科目資料回存中!");
-                msgbox(refusal);
-                if (!rows_.empty())
-                    chart_.focusCell(rows_.position(), *chart_.columns().front());
-            } else {
-                msgbox(refusal);
-            }
+        if (const auto repeated = ledger::repeatedAccount(rows_)) {
+            msgbox("S科目代號[" + repeated->leftJustified(8) + "]重覆,請修正!!");
+            return;
+        }
+        msgbox("C科目重複檢查-OK-餘額借貸檢查--->科目資料回存中!");
+        if (!ledger::wouldBalance(rows_, range_)) {
+            msgbox("W期初餘額借貸不平衡,無法存檔,請修正!!");
+            if (!rows_.empty())
+                chart_.focusCell(rows_.position(), *chart_.columns().front());
             return;
         }
         msgbox("C科目重複檢查-ok-餘額借貸檢查-ok-科目資料回存中!");

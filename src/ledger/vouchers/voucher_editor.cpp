@@ -201,8 +201,6 @@ void VoucherEditor::saveRecord()
 
     if (wasNew && !typedVoucherNumbers())
         master.set(acc::accno, voucherNumber(master[acc::accdate], Draw::Take));
-    else
-        master.set(acc::accno, key().leftJustified(10));
     if (isBlank(key())) {
         msgbox("W傳票編號不可空白");
         return focusKey();
@@ -219,12 +217,6 @@ void VoucherEditor::saveRecord()
         },
         {kind_.header.table, kind_.lines.table});
     concludeSave(saved, wasNew);
-}
-
-void VoucherEditor::undoRecord()
-{
-    numbered_ = true;
-    RecordWindow::undoRecord();
 }
 
 void VoucherEditor::recordShown()

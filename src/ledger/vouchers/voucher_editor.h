@@ -30,7 +30,6 @@ public:
 protected:
     void prepareNewRecord() override;
     void saveRecord() override;
-    void undoRecord() override;
     void recordShown() override;
 
 private:
