@@ -307,6 +307,34 @@ TEST_F(VoucherWindow, AnAccountIsPickedFromTheChartAndADeleteTakesTheLinesWithIt
     EXPECT_THAT(rows({"科目代號"}), testing::Not(testing::Contains("1101-001")));
 }
 
+TEST_F(VoucherWindow, AnEmptyVoucherDateIsAskedAboutAndTheCalendarSetsADate)
+{
+    open("acc");
+    alt('A');
+    fill("accdate", "");
+    willAnswer(Answer::Ok);
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre("傳票日期未輸入"));
+    EXPECT_EQ(focused(), "accdate");
+    EXPECT_FALSE(isEnabled("xbrowse1"));
+
+    click("scmdbtn1");
+    EXPECT_EQ(frontName(), "appcalendar");
+    click("okbtn");
+    EXPECT_EQ(text("accdate"), "2024.05.24");
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("accno"), "A13050001");
+
+    // Cancel numbers all the same, by a date of no year.
+    press(Qt::Key_F7);
+    fill("accdate", "");
+    willAnswer(Answer::Cancel);
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre("傳票日期未輸入"));
+    EXPECT_EQ(text("accno"), "A00000001");
+    EXPECT_TRUE(isEnabled("xbrowse1"));
+}
+
 TEST_F(VoucherWindow, AVoucherOfAClosedPeriodIsShownOnly)
 {
     registerDescribed<ledger::VoucherEditor>(

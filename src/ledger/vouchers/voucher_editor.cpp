@@ -74,8 +74,13 @@ Piece VoucherEditor::header()
         if (mainSummaryRule() == '1' && isBlank(master[acc::memo]) && !lines_.empty())
             master.set(acc::memo, lines_[0][acitem::memo]);
     });
+    // A date being typed is not left for the calendar, which fills it in.
     const auto calendar = [this](const QString& name, const Field& field) -> Button& {
-        return button(name, "", [this, field] { pickDate(field); }).icon("calendar").tip("萬年曆").whileEditing();
+        return button(name, "", [this, field] { pickDate(field); })
+            .icon("calendar")
+            .tip("萬年曆")
+            .whileEditing()
+            .withoutCheck();
     };
     return Group{Form{{number, Row{date, calendar("scmdbtn1", acc::accdate)}, documents},
                       {Row{entered, calendar("scmdbtn2", acc::indate)}, Span{summary, 2}}}};
