@@ -4,6 +4,12 @@ namespace zf::ledger {
 
 void registerWindows()
 {
+    registerAccountFinders();
+    registerChartWindows();
+    registerStockValues();
+    registerVoucherWindow();
+    registerVoucherFinders();
+    registerVoucherPrints();
     registerBooks();
     registerStatements();
 }

@@ -4,6 +4,13 @@ namespace zf::ledger {
 
 void registerWindows();
 
+// One for each file of windows.
+void registerAccountFinders();
+void registerChartWindows();
+void registerStockValues();
+void registerVoucherWindow();
+void registerVoucherFinders();
+void registerVoucherPrints();
 void registerBooks();
 void registerStatements();
 

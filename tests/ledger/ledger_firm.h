@@ -31,6 +31,9 @@ protected:
 
     LedgerFirm()
     {
+        // In place of the starter chart and kinds.
+        db().execute(Sql("DELETE FROM items"));
+        db().execute(Sql("DELETE FROM kind"));
         using sample::addRows;
         addRows(kind::table, {kind::kindno, kind::kindname},
                 {{"11", "流動資產"},

@@ -35,7 +35,7 @@ void addDocuments()
     addSalesSlips();
     addSalesReturns();
     addReceipts();
-    addLedgerYears(today().addMonths(-2), today().addDays(-1), 20240524, 3);
+    addLedger();
 }
 
 } // namespace zf::sample

@@ -28,11 +28,6 @@ bool belongsTo(const QString& itemno, const QString& chosen, Grouping grouping)
     return grouping == Grouping::Summary ? itemno.left(4) == chosen.left(4) : itemno == chosen;
 }
 
-QString defaultKind(const QString& itemno)
-{
-    return itemno.left(2);
-}
-
 Chart Chart::read()
 {
     Chart chart;

@@ -24,9 +24,6 @@ QString groupingCaption(Grouping grouping);
 /// Whether the account is the chosen one, or under the summary grouping of its group.
 bool belongsTo(const QString& itemno, const QString& chosen, Grouping grouping);
 
-/// The default kind of an account that the chart lacks: its first two characters.
-QString defaultKind(const QString& itemno);
-
 struct Account {
     QString itemno;
     QString name;

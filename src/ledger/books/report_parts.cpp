@@ -1,5 +1,6 @@
 #include "ledger/books/report_parts.h"
 
+#include "ledger/vouchers/voucher.h"
 #include "services/installation.h"
 #include "services/messages.h"
 #include "services/settings/settings.h"
@@ -13,7 +14,7 @@ QString onLedgerPaper(const QString& layout)
 
 ReportVariables ledgerVariables(ReportVariables variables)
 {
-    variables.insert({"cPridec", settings().digit(param::ledgerDecimals)});
+    variables.insert({"cPridec", ledgerDecimals()});
     return variables;
 }
 

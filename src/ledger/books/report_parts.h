@@ -2,14 +2,10 @@
 
 #include "framework/report_window.h"
 #include "ledger/books/balances.h"
+#include "ledger/lookups.h"
 #include "schema/ledger_tables.h"
 
 namespace zf::ledger {
-
-namespace lookups {
-inline constexpr Lookup account{items::itemno, "seekitem"};
-inline constexpr Lookup summaryAccount{items::itemno, "seekitem1"};
-} // namespace lookups
 
 /// The layout itself on A4, else its variant for continuous paper.
 QString onLedgerPaper(const QString& layout);

@@ -2,6 +2,7 @@
 
 #include "core/big5.h"
 #include "data/database.h"
+#include "ledger/vouchers/voucher.h"
 #include "schema/ledger_tables.h"
 #include "services/installation.h"
 #include "services/settings/settings.h"
