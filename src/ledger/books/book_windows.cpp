@@ -273,7 +273,9 @@ private:
             if (!skipsEmpty || ledger.hasLines()) {
                 ReportVariables variables = ledgerHeading(query, ledger);
                 variables.insert({"nTotpage", 0});
-                runReport({.layout = layout, .rows = ledger.rows, .variables = variables}, output);
+                // A faulty layout would fail the same way for every account.
+                if (!runReport({.layout = layout, .rows = ledger.rows, .variables = variables}, output))
+                    break;
             }
             if (stop.pressed())
                 break;
