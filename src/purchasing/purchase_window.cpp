@@ -13,14 +13,14 @@ namespace {
 class PurchaseWindow : public SupplierDocumentWindow {
 public:
     explicit PurchaseWindow(const Opening& opening)
-        : SupplierDocumentWindow(
-              opening, purchases(),
-              {.texts = {"廠商進貨資料管理系統", "S 進貨單號無法為空白,故不可存檔", "X進貨日期未輸入"},
-               .priceRule = param::purchasePriceRule,
-               .dateCaption = "進貨日期",
-               .addressCaption = "交貨地址",
-               .calculator = "getiqty",
-               .calculatorOpens = Input::When::Editing})
+        : SupplierDocumentWindow(opening, purchases(),
+                                 {.texts = {"廠商進貨資料管理系統", "S 進貨單號無法為空白,故不可存檔",
+                                            "X進貨日期未輸入", EmptyDate::MayBePassed},
+                                  .priceRule = param::purchasePriceRule,
+                                  .dateCaption = "進貨日期",
+                                  .addressCaption = "交貨地址",
+                                  .calculator = "getiqty",
+                                  .calculatorOpens = Input::When::Editing})
     {
         queryWith("inpsfmt", NoChoice::FirstUnlessCancelled);
         browseWith("lookinpbrs", NoChoice::Stay);

@@ -12,14 +12,14 @@ namespace {
 class PurchaseReturnWindow : public SupplierDocumentWindow {
 public:
     explicit PurchaseReturnWindow(const Opening& opening)
-        : SupplierDocumentWindow(
-              opening, purchaseReturns(),
-              {.texts = {"廠商進貨退出資料管理系統", "S 進貨退回單號無法為空白,故不可存檔", "X進貨日期未輸入"},
-               .priceRule = param::purchaseReturnPriceRule,
-               .dateCaption = "退貨日期",
-               .addressCaption = "進貨地址",
-               .calculator = "getibqty",
-               .calculatorOpens = Input::When::Always})
+        : SupplierDocumentWindow(opening, purchaseReturns(),
+                                 {.texts = {"廠商進貨退出資料管理系統", "S 進貨退回單號無法為空白,故不可存檔",
+                                            "X進貨日期未輸入", EmptyDate::MayBePassed},
+                                  .priceRule = param::purchaseReturnPriceRule,
+                                  .dateCaption = "退貨日期",
+                                  .addressCaption = "進貨地址",
+                                  .calculator = "getibqty",
+                                  .calculatorOpens = Input::When::Always})
     {
         queryWith("ibpsfmt", NoChoice::FirstUnlessCancelled);
         browseWith("lookinpbbrs", NoChoice::Stay);

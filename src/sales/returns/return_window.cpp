@@ -15,7 +15,8 @@ class SalesReturnWindow : public DocumentWindow {
 public:
     explicit SalesReturnWindow(const Opening& opening)
         : DocumentWindow(opening, salesReturns(),
-                         {"客戶銷貨退貨資料管理系統", "S 銷退單號無法為空白,故不可存檔", "X進貨日期未輸入"})
+                         {"客戶銷貨退貨資料管理系統", "S 銷退單號無法為空白,故不可存檔", "X進貨日期未輸入",
+                          EmptyDate::MayBePassed})
     {
         customerInput.onUnknownCode([this] { return offerNewCustomer(customerInput); });
         onQuery([this, find = finding("outpbacksfmt", NoChoice::FirstUnlessCancelled)] {

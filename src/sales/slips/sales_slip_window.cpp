@@ -14,7 +14,8 @@ namespace {
 class SalesSlipWindow : public SlipWindow {
 public:
     explicit SalesSlipWindow(const Opening& opening)
-        : SlipWindow(opening, salesSlips(), "W銷貨日期未輸入", {.modal = false, .placement = 2, .maximisable = false})
+        : SlipWindow(opening, salesSlips(), "W銷貨日期未輸入", EmptyDate::Refused,
+                     {.modal = false, .placement = 2, .maximisable = false})
     {
         customerInput.onUnknownCode([this] { return offerNewCustomer(customerInput); });
         onPrint([this] { open(settings().on(param::printSlipByColour) ? "poutpcolor" : "poutput", {.key = key()}); });

@@ -9,8 +9,9 @@
 namespace zf {
 
 SlipWindow::SlipWindow(const Opening& opening, const DocumentKind& kind, const QString& missingDate,
-                       const Traits& traits)
-    : DocumentWindow(opening, kind, {"客戶銷貨資料管理系統", "S 銷貨單號無法為空白,故不可存檔", missingDate}, traits)
+                       EmptyDate emptyDate, const Traits& traits)
+    : DocumentWindow(opening, kind, {"客戶銷貨資料管理系統", "S 銷貨單號無法為空白,故不可存檔", missingDate, emptyDate},
+                     traits)
 {
     queryWith("outpsfmt", NoChoice::FirstUnlessCancelled);
     browseWith("lookoutpbrs", NoChoice::Stay);

@@ -11,7 +11,8 @@ namespace {
 
 class UnitSlipWindow : public SlipWindow {
 public:
-    explicit UnitSlipWindow(const Opening& opening) : SlipWindow(opening, unitSalesSlips(), "X銷貨日期未輸入", {})
+    explicit UnitSlipWindow(const Opening& opening)
+        : SlipWindow(opening, unitSalesSlips(), "X銷貨日期未輸入", EmptyDate::MayBePassed, {})
     {
         printWith("poutput1");
         addColumns();
