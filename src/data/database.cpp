@@ -268,7 +268,7 @@ private:
             if (field.name == rowIdName) {
                 if (prepared_.idColumn < 0)
                     prepared_.idColumn = position;
-            } else if (std::ranges::find(fields, field.hash, &Field::hash) == fields.end()) {
+            } else if (std::ranges::none_of(fields, [&](const Field& known) { return known.is(field); })) {
                 fields.push_back(field);
                 prepared_.columns.push_back({position, field.type.kind, !type});
             }

@@ -1,0 +1,23 @@
+#include "data/record.h"
+#include "data/table.h"
+#include "support/testing.h"
+
+namespace zf::test {
+namespace {
+
+TEST(Record, TwoFieldsWhoseHashesAgreeAreStillTwo)
+{
+    const DecimalField price{"price", type::decimal(10, 2)};
+    DecimalField rate{"rate", type::decimal(10, 2)};
+    rate.hash = price.hash;
+    EXPECT_FALSE(rate.is(price));
+
+    Record row{Shape({price, rate})};
+    row.set(price, 5).set(rate, 7);
+    EXPECT_EQ(row.shape().fields().size(), 2);
+    EXPECT_EQ(row[price], 5);
+    EXPECT_EQ(row[rate], 7);
+}
+
+} // namespace
+} // namespace zf::test
