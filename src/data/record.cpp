@@ -14,10 +14,11 @@ Shape::Shape()
 
 Shape::Shape(const Table& table)
 {
-    static std::unordered_map<const Table*, Shape> known;
-    auto found = known.find(&table);
+    // By name: a table that is a copy, or made at run time, may stand where another stood before.
+    static std::unordered_map<std::string_view, Shape> known;
+    auto found = known.find(table.name);
     if (found == known.end())
-        found = known.emplace(&table, Shape(std::vector(table.fields.begin(), table.fields.end()))).first;
+        found = known.emplace(table.name, Shape(std::vector(table.fields.begin(), table.fields.end()))).first;
     shared_ = found->second.shared_;
 }
 

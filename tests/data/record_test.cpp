@@ -2,6 +2,8 @@
 #include "data/table.h"
 #include "support/testing.h"
 
+#include <optional>
+
 namespace zf::test {
 namespace {
 
@@ -17,6 +19,17 @@ TEST(Record, TwoFieldsWhoseHashesAgreeAreStillTwo)
     EXPECT_EQ(row.shape().fields().size(), 2);
     EXPECT_EQ(row[price], 5);
     EXPECT_EQ(row[rate], 7);
+}
+
+TEST(Record, ATableInThePlaceOfAnotherHasItsOwnShape)
+{
+    static constexpr Field first[] = {{"goodno", type::text(10)}};
+    static constexpr Field second[] = {{"ctmno", type::text(10)}, {"ctmname", type::text(20)}};
+    std::optional<Table> table;
+    table.emplace(Table{"first_list", first});
+    EXPECT_EQ(Shape(*table).fields().size(), 1);
+    table.emplace(Table{"second_list", second});
+    EXPECT_EQ(Shape(*table).fields().size(), 2);
 }
 
 } // namespace
