@@ -236,10 +236,10 @@ private:
                                      quot::exrate, quot::rem, quot::taxmark, quot::amount, quot::tax, quot::tamount,
                                      quot::totcost, quot::totprofit, quot::prate});
         }
-        focusPath().abandon();
-        lines.clear();
-        lines.append(db().select(qitem::table, qitem::quotno == number, qitem::line_no));
-        lines.moveTo(0);
+        lineGrid.rewrite([&] {
+            lines.clear();
+            lines.append(db().select(qitem::table, qitem::quotno == number, qitem::line_no));
+        });
     }
 
     Input& customerInput = fields.party("客戶代號", [this](const Record& customer) { fillInCustomer(customer); });

@@ -22,9 +22,9 @@ public:
         addColumns();
         addLineTools();
 
-        // Before the help bar, whose calendar has the same access key.
+        // The label print keeps Alt+Y, which the help bar's calendar has in every other window.
         const Piece actions = actionButtons();
-        addHelpBar("CH13");
+        addHelpBar("CH13")["cale"].key(0);
         setBody(Column{
             headerForm({"手機", "單尾", fields.calendar("scmdbtn1"), fields.partyDetail("getkey20", "", ctm::idno)}),
             userFields(), Stretch{lineGrid}, barcodes_.fields(), totals(), actions});

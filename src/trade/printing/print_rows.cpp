@@ -164,7 +164,9 @@ SizeGrid foldBySize(const Records& lines, const QString& separator, const SizeFo
     }
 
     std::vector<Field> key = folding.apart;
-    key.insert(key.end(), {citemno, by});
+    key.push_back(citemno);
+    if (!by.isNull())
+        key.push_back(by);
     split.sortBy(key);
     const auto together = [&key](const Record& a, const Record& b) {
         return std::ranges::all_of(key, [&](const Field& field) { return a.value(field) == b.value(field); });

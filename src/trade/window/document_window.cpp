@@ -19,6 +19,7 @@ DocumentWindow::DocumentWindow(const Opening& opening, const DocumentKind& kind,
       texts_(std::move(texts))
 {
     replacesLines = true;
+    lineGrid.onRowEdited([this] { sumLines(); });
 }
 
 void DocumentWindow::sumLines()

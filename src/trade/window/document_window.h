@@ -24,7 +24,8 @@ public:
     Record party() const { return lookUp(kind.is.party.code, partyCode()); }
     Record lineGoods() const { return lookUp(goods::goodno, lines[line::goodno]); }
 
-    /// The subtotal follows the lines; tax and total wait for recomputeTax() or the save.
+    /// The subtotal follows the lines, also whenever a cell's dialog changes one; tax and total wait for
+    /// recomputeTax() or the save.
     virtual void sumLines();
     virtual void recomputeTax();
     /// When it is blank.
