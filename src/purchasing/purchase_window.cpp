@@ -1,5 +1,5 @@
 #include "core/big5.h"
-#include "framework/finders/listing.h"
+#include "framework/finders/finders.h"
 #include "master/address/address_dialog.h"
 #include "purchasing/purchase_documents.h"
 #include "purchasing/purchasing_windows.h"
@@ -100,7 +100,7 @@ private:
                 msgbox("S 請購單資料中,並無此客戶的資料");
                 return;
             }
-            number = open("lookprepo1", {.argument = Listing(std::move(found))}).key;
+            number = showResults(*this, "lookprepo1", Listing(std::move(found))).key;
         } else {
             number = open("choiceprepo").key;
         }

@@ -1,5 +1,5 @@
 #include "core/big5.h"
-#include "framework/finders/listing.h"
+#include "framework/finders/finders.h"
 #include "master/address/address_dialog.h"
 #include "purchasing/purchase_documents.h"
 #include "purchasing/purchasing_windows.h"
@@ -131,7 +131,7 @@ private:
             msgbox("S 進貨單資料中,並無此廠商資料");
             return {};
         }
-        return open("lookinp1", {.argument = bought}).key;
+        return showResults(*this, "lookinp1", bought).key;
     }
 
     Input& purchaseInput = fields("fgetkey3", "進貨單號", inpback::otradeno).lookUp({inp::tradeno, "seekinp"});

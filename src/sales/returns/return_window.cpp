@@ -1,5 +1,5 @@
 #include "core/big5.h"
-#include "framework/finders/listing.h"
+#include "framework/finders/finders.h"
 #include "master/quick_add.h"
 #include "sales/returns/sales_return.h"
 #include "sales/slips/sales_slip.h"
@@ -204,7 +204,7 @@ private:
             msgbox("S 銷貨單資料中,並無此客戶的資料");
             return;
         }
-        const Outcome chosen = open("lookoutp1", {.argument = slips});
+        const Outcome chosen = showResults(*this, "lookoutp1", slips);
         if (!chosen || isBlank(chosen.key))
             return;
         master.set(outback::otradeno, chosen.key);

@@ -3,9 +3,11 @@
 #include "master/quick_add.h"
 #include "master/user_fields.h"
 #include "sales/slips/sales_slip.h"
+#include "sales/slips/slip_dialogs.h"
 #include "sales/slips/slip_window.h"
 #include "sales/windows.h"
 #include "services/menus/positions.h"
+#include "trade/dialogs/dialogs.h"
 #include "trade/rules/settlement.h"
 
 namespace zf {
@@ -235,7 +237,7 @@ private:
 
     void discountAllLines()
     {
-        const auto percent = open("getdiscrate").as<Decimal>();
+        const auto percent = askRate(*this, "getdiscrate");
         if (!percent)
             return;
         for (Record& row : lines)
@@ -293,7 +295,7 @@ private:
             msgbox("S 此筆應收帳款已沖完!!");
             return;
         }
-        const auto cash = open("getmoney", {.argument = header()}).as<Decimal>();
+        const auto cash = askCash(*this, header());
         if (!cash)
             return;
 
