@@ -263,7 +263,7 @@ TEST_F(ReturnPrint, TheParameterChoosesTheLayoutAndThePagesAreFilled)
     EXPECT_FALSE(text.contains("300") || text.contains("578") || text.contains("伍佰")) << text.toStdString();
 }
 
-TEST_F(ReturnPrint, TheSizeTypeMergesByGroupAndPriceAndTheColourPrintByGroupAndColour)
+TEST_F(ReturnPrint, TheSizeLayoutsMergeByGroupAndPriceWithoutFillerRows)
 {
     settings().set(param::groupCodeFrom, "01");
     settings().set(param::groupCodeTo, "04");
@@ -282,9 +282,8 @@ TEST_F(ReturnPrint, TheSizeTypeMergesByGroupAndPriceAndTheColourPrintByGroupAndC
 
     const Printed& grid = preview("poutbcolor", number);
     EXPECT_EQ(grid.layout, "rpoutb");
-    // At the first line's price, and without filler rows.
-    EXPECT_THAT(textsOf(grid.rows, {obitem::tradeqty, obitem::saleprice}), ElementsAre("6|100"));
-    EXPECT_EQ(grid.variable("nTotm1"), Value(600));
+    EXPECT_THAT(textsOf(grid.rows, {obitem::tradeqty, obitem::saleprice}), ElementsAre("5|100", "1|120"));
+    EXPECT_EQ(grid.variable("nTotm1"), Value(620));
     EXPECT_THAT(grid.lines(), testing::Contains(HasText("營 業 稅|31")));
     EXPECT_THAT(grid.lines(), testing::Contains(HasText("退貨總計|651")));
 }

@@ -193,6 +193,7 @@ TEST_F(SlipWindow, TheCellsDialogsFillTheLine)
     rightClickCell(0, "單位成本");
     enter("", "50");
     click("okbtn");
+    EXPECT_EQ(text("costamt"), "990");
     saveNew();
     EXPECT_THAT(textsOf(salesSlips().read("S00002").lines, {line::goodno, line::tradeqty, line::pqty1, line::saleprice,
                                                             line::discrate, line::cost, line::rem}),

@@ -19,11 +19,9 @@ struct Family {
     /// B of 2, ending in the cell after its quantity.
     QStringList secondLine;
     const char* quantity;
-    const char* price;
-    /// B's price by the window's own rule, and with the 5 % tax taken out: on the screen, then as stored.
-    const char* secondPrice;
-    const char* secondPriceWithoutTax;
-    const char* storedWithoutTax;
+    /// B's price by the window's own rule, and with the 5 % tax taken out.
+    Decimal secondPrice;
+    Decimal secondPriceWithoutTax;
 };
 
 void PrintTo(const Family& family, std::ostream* out)
@@ -51,7 +49,7 @@ protected:
             enter(text);
     }
 
-    QStringList shownLines() const { return rows({"貨品代號", GetParam().price}).mid(0, 2); }
+    static QStringList shownLines() { return rows({"貨品代號", "單價"}).mid(0, 2); }
 
     QStringList storedLines() const
     {
@@ -75,11 +73,12 @@ TEST_P(LineTools, TheTaxConversionIsStoredAsShownWhereverTheCursorStood)
 {
     settings().set(param::typedTax, true);
     typeBothLines();
-    EXPECT_EQ(cell(1, GetParam().price), QString(GetParam().secondPrice));
+    EXPECT_EQ(cell(1, "單價"), GetParam().secondPrice.toString(2));
     click("form1.scmdbtn4");
-    EXPECT_THAT(shownLines(), ElementsAre("A|100.00", QString("B|") + GetParam().secondPriceWithoutTax));
+    const Decimal converted = GetParam().secondPriceWithoutTax;
+    EXPECT_THAT(shownLines(), ElementsAre("A|100.00", "B|" + converted.toString(2)));
     save();
-    EXPECT_THAT(storedLines(), ElementsAre("A|100", QString("B|") + GetParam().storedWithoutTax));
+    EXPECT_THAT(storedLines(), ElementsAre("A|100", "B|" + converted.toString()));
 }
 
 // 2 packs of 12, 1 of 6 and 3 loose: 33.
@@ -90,83 +89,34 @@ TEST_P(LineTools, TheSubtotalFollowsTheQuantityCalculatorAtOnce)
     enter("2", "12", "1", "6", "3");
     click("okbtn");
     EXPECT_EQ(cell(0, GetParam().quantity).toDouble(), 33);
-    EXPECT_EQ(text("amount"), QString::number(33 * 105 + 2 * QString(GetParam().secondPrice).toDouble()));
+    EXPECT_EQ(text("amount"), (33 * 105 + 2 * GetParam().secondPrice).toString(0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Trade, LineTools,
-                         testing::Values(Family{"output",
-                                                salesSlips,
-                                                "ctmno",
-                                                "C2",
-                                                true,
-                                                {"", "A", "1", "", "", "105", "", ""},
-                                                {"B", "2"},
-                                                "銷貨數量",
-                                                "單價",
-                                                "250.00",
-                                                "238.10",
-                                                "238.1"},
-                                         Family{"outpback",
-                                                salesReturns,
-                                                "ctmno",
-                                                "C2",
-                                                true,
-                                                {"", "A", "1", "", "", "105", "", ""},
-                                                {"B", "2"},
-                                                "退貨數量",
-                                                "單價",
-                                                "250.00",
-                                                "238.10",
-                                                "238.1"},
-                                         Family{"quot",
-                                                quotations,
-                                                "ctmno",
-                                                "C2",
-                                                false,
-                                                {"", "A", "1", "", "105", "", ""},
-                                                {"B", "2"},
-                                                "數量",
-                                                "單價",
-                                                "250.00",
-                                                "238.10",
-                                                "238.1"},
-                                         Family{"input",
-                                                purchases,
-                                                "supno",
-                                                "V1",
-                                                true,
-                                                {"", "A", "1", "105", ""},
-                                                {"B", "2"},
-                                                "進貨數量",
-                                                "單價",
-                                                "200.00",
-                                                "190.48",
-                                                "190.48"},
-                                         Family{"inpback",
-                                                purchaseReturns,
-                                                "supno",
-                                                "V1",
-                                                true,
-                                                {"", "A", "1", "105", ""},
-                                                {"B", "2"},
-                                                "退貨數量",
-                                                "單價",
-                                                "200.00",
-                                                "190.48",
-                                                "190.48"},
-                                         Family{"prepo",
-                                                requisitions,
-                                                "supno",
-                                                "V1",
-                                                false,
-                                                {"A", "", "1", "105"},
-                                                {"B", "", "2"},
-                                                "數量",
-                                                "單價",
-                                                "200.00",
-                                                "190.48",
-                                                "190.48"}),
-                         LineTools::nameOf);
+Decimal price(const char* text)
+{
+    return Decimal::parse(QString(text)).value();
+}
+
+// The keys of the first line and of B of 2 in each window.
+const QStringList salesLine{"", "A", "1", "", "", "105", "", ""}, quotationLine{"", "A", "1", "", "105", "", ""},
+    purchaseLine{"", "A", "1", "105", ""}, requisitionLine{"A", "", "1", "105"};
+const QStringList twoOfB{"B", "2"}, requisitionTwoOfB{"B", "", "2"};
+// C2 pays B's list price and V1 is charged its cost; without the tax that is 250 / 1.05 = 238.095 and
+// 200 / 1.05 = 190.476, to two places.
+const Decimal soldB = 250, boughtB = 200;
+
+INSTANTIATE_TEST_SUITE_P(
+    Trade, LineTools,
+    testing::Values(
+        Family{"output", salesSlips, "ctmno", "C2", true, salesLine, twoOfB, "銷貨數量", soldB, price("238.10")},
+        Family{"outpback", salesReturns, "ctmno", "C2", true, salesLine, twoOfB, "退貨數量", soldB, price("238.10")},
+        Family{"quot", quotations, "ctmno", "C2", false, quotationLine, twoOfB, "數量", soldB, price("238.10")},
+        Family{"input", purchases, "supno", "V1", true, purchaseLine, twoOfB, "進貨數量", boughtB, price("190.48")},
+        Family{"inpback", purchaseReturns, "supno", "V1", true, purchaseLine, twoOfB, "退貨數量", boughtB,
+               price("190.48")},
+        Family{"prepo", requisitions, "supno", "V1", false, requisitionLine, requisitionTwoOfB, "數量", boughtB,
+               price("190.48")}),
+    LineTools::nameOf);
 
 } // namespace
 } // namespace zf::test

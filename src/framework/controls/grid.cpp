@@ -352,11 +352,13 @@ void Grid::rewrite(const Action& tool)
     tool();
     if (snapshot() == before)
         return;
-    if (wasHere)
+    // The tool may have brought the focus here itself.
+    const bool isHere = wasHere || holdsFocus();
+    if (isHere)
         window().focusPath().abandon();
     rows_.moveTo(0);
     column_ = homeColumn();
-    if (wasHere && !rows_.empty())
+    if (isHere && !rows_.empty())
         focus();
 }
 
@@ -364,7 +366,8 @@ void Grid::edit(const Action& dialog)
 {
     const QList<Value> before = rows_.empty() ? QList<Value>() : rows_.current().values();
     dialog();
-    if (!rows_.empty() && rows_.current().values() != before && rowEdited_)
+    // Some dialogs open while browsing too, when the totals stay as stored.
+    if (window().isEditing() && !rows_.empty() && rows_.current().values() != before && rowEdited_)
         rowEdited_();
 }
 

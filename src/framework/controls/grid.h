@@ -53,7 +53,7 @@ public:
 
     /// Runs a tool that writes rows other than through the open cell. Should it change them, that cell, which the
     /// tool's button has checked already, is closed unchecked, so that leaving it later cannot write what it held
-    /// over what the tool wrote; the first row then becomes current, and the focus returns to it if it was here.
+    /// over what the tool wrote; the first row then becomes current, and takes the focus if the grid had it.
     void rewrite(const Action& tool);
 
     void insertLine();

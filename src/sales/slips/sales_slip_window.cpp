@@ -57,7 +57,12 @@ private:
 
         if (!session().costsShown())
             return;
-        columns.cost("getcost").onChecked([this] { master.set(outp::costamt, sumOfLines(lines, line::cost)); });
+        const auto sumCosts = [this] { master.set(outp::costamt, sumOfLines(lines, line::cost)); };
+        columns.cost("getcost").onChecked(sumCosts);
+        lineGrid.onRowEdited([this, sumCosts] {
+            sumLines();
+            sumCosts();
+        });
         const auto lineCost = [](const Record& row) {
             return (row[line::tradeqty] * row[line::cost]).rounded(amountDecimals());
         };

@@ -164,9 +164,7 @@ SizeGrid foldBySize(const Records& lines, const QString& separator, const SizeFo
     }
 
     std::vector<Field> key = folding.apart;
-    key.push_back(citemno);
-    if (!by.isNull())
-        key.push_back(by);
+    key.insert(key.end(), {citemno, by});
     split.sortBy(key);
     const auto together = [&key](const Record& a, const Record& b) {
         return std::ranges::all_of(key, [&](const Field& field) { return a.value(field) == b.value(field); });

@@ -33,7 +33,7 @@ struct SizeGrid {
 
 /// How the rows of one item and colour are brought together.
 struct SizeFolding {
-    /// Rows are summed only while this agrees too; a null field asks nothing more than the item and colour.
+    /// Rows are summed only while this agrees too.
     Field alsoBy = line::saleprice;
     /// What goes into the size columns.
     Field quantity = line::tradeqty;
