@@ -185,7 +185,7 @@ TEST_F(VoucherWindow, ATypedNumberOnFileIsRefused)
 
 TEST_F(VoucherWindow, LinesAreBalancedCopiedAndSummarisedAsTheFirmChooses)
 {
-    settings().set(param::balanceVoucherLines, '1');
+    settings().set(param::balanceVoucherLines, true);
     settings().set(param::voucherMainSummary, '1');
     startVoucher();
     typeLine("1101", "收現", "250", "");
