@@ -84,7 +84,7 @@ TEST_F(BookWindows, TheContinuousLedgerPrintsEachAccountOfTheRangeAndMaySkipEmpt
     EXPECT_EQ(printed[2].rows.size(), 1);
 
     printed.clear();
-    settings().set(param::ledgerSkipsEmptyAccounts, '1');
+    settings().set(param::ledgerSkipsEmptyAccounts, true);
     click("check1");
     click("prvbtn");
     EXPECT_EQ(printed.layouts(), (QStringList{"rpditem3", "rpditem3"}));
@@ -116,7 +116,7 @@ TEST_F(BookWindows, TheTrialBalanceCarriesItsSixTotals)
 
 TEST_F(BookWindows, UnderPeriodicInventoryTheStatementsLookUpTheStockValues)
 {
-    settings().set(param::periodicInventory, '1');
+    settings().set(param::periodicInventory, true);
     settings().set(param::trialBalanceWithoutStock, '1');
     open("ptrial");
     EXPECT_THAT(messages(), ElementsAre("檔內無存貨總值資料"));

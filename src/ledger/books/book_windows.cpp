@@ -257,7 +257,7 @@ private:
     void run(const Output& output) override
     {
         const std::vector<QString> listed = accounts();
-        const bool skipsEmpty = settings().flag(param::ledgerSkipsEmptyAccounts) == '1';
+        const bool skipsEmpty = settings().on(param::ledgerSkipsEmptyAccounts);
         const QString layout = monthly_.isChecked() ? QString("rpditem3") : onLedgerPaper("rpditem");
         StopKey stop;
         for (size_t place = 0; place < listed.size(); ++place) {

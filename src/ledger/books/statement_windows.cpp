@@ -11,7 +11,7 @@ namespace {
 
 bool periodicInventory()
 {
-    return settings().flag(param::periodicInventory) == '1';
+    return settings().on(param::periodicInventory);
 }
 
 constexpr auto missingForTrial = "未建立存貨總值,無法進行試算";
@@ -81,8 +81,7 @@ private:
 /// Fixed unless the firm names its own.
 QString defaultOrOwnAccount(const Parameter& digits, const QString& usual)
 {
-    return (settings().flag(param::editableAccountDefaults) == '1' ? settings().text(digits).trimmed() : usual) +
-           "-000";
+    return (settings().on(param::editableAccountDefaults) ? settings().text(digits).trimmed() : usual) + "-000";
 }
 
 class IncomeStatementWindow : public PeriodStatementWindow {
@@ -100,7 +99,7 @@ private:
             incomeStatement({.from = period_.from.date(),
                              .to = period_.to.date(),
                              .grouping = grouping,
-                             .countsNines = settings().flag(param::incomeStatementWithCarryForward) == '1',
+                             .countsNines = settings().on(param::incomeStatementWithCarryForward),
                              .stock = stock(),
                              .openingStockAccount = defaultOrOwnAccount(param::openingStockAccount, "5110"),
                              .closingStockAccount = defaultOrOwnAccount(param::closingStockAccount, "5210")});
