@@ -12,6 +12,7 @@ void registerWindows()
     registerVoucherPrints();
     registerBooks();
     registerStatements();
+    registerCarryForward();
 }
 
 } // namespace zf::ledger

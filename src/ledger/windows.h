@@ -13,5 +13,6 @@ void registerVoucherFinders();
 void registerVoucherPrints();
 void registerBooks();
 void registerStatements();
+void registerCarryForward();
 
 } // namespace zf::ledger
