@@ -8,6 +8,7 @@
 #include "master/windows.h"
 #include "purchasing/windows.h"
 #include "sales/windows.h"
+#include "service/windows.h"
 #include "services/procedures/basic.h"
 #include "services/procedures/tool_procedures.h"
 #include "services/reports/report_programs.h"
@@ -48,6 +49,7 @@ void registerAllWindows()
     purchasing::registerWindows();
     inventory::registerWindows();
     accounts::registerWindows();
+    service::registerWindows();
 }
 
 } // namespace zf

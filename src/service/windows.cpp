@@ -1,0 +1,12 @@
+#include "service/windows.h"
+
+namespace zf {
+
+void service::registerWindows()
+{
+    registerMessageWindows();
+    registerMessageFinders();
+    registerBoards();
+}
+
+} // namespace zf

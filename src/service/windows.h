@@ -1,0 +1,12 @@
+#pragma once
+
+namespace zf::service {
+
+void registerWindows();
+
+// One for each file of windows.
+void registerMessageWindows();
+void registerMessageFinders();
+void registerBoards();
+
+} // namespace zf::service
