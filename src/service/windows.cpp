@@ -7,6 +7,8 @@ void service::registerWindows()
     registerMessageWindows();
     registerMessageFinders();
     registerBoards();
+    registerToDoWindows();
+    registerToDoFinders();
 }
 
 } // namespace zf

@@ -8,5 +8,7 @@ void registerWindows();
 void registerMessageWindows();
 void registerMessageFinders();
 void registerBoards();
+void registerToDoWindows();
+void registerToDoFinders();
 
 } // namespace zf::service

@@ -72,6 +72,18 @@ private:
 
 } // namespace
 
+CellSource staffNameOf(const TextField& code)
+{
+    return [code](const Record& row) {
+        return isBlank(row[code]) ? QString() : lookUp(sales::salesno, row[code])[sales::salesname];
+    };
+}
+
+CellSource memoStart(const TextField& memo, int bytes)
+{
+    return [memo, bytes](const Record& row) { return big5::left(row[memo], bytes); };
+}
+
 QColor urgencyColour(int urgency)
 {
     static const std::map<int, QColor> colours{{4, {255, 148, 40}},  {5, {255, 184, 113}}, {6, {104, 255, 180}},

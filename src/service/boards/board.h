@@ -32,6 +32,11 @@ struct BoardKind {
     MenuPosition salesPosition;
 };
 
+/// The name of the staff member whose code the row holds.
+CellSource staffNameOf(const TextField& code);
+/// The first bytes of a memo, as a list shows it.
+CellSource memoStart(const TextField& memo, int bytes);
+
 /// Urgencies 4 to 9 have colours of their own; every other row is white.
 QColor urgencyColour(int urgency);
 

@@ -10,13 +10,6 @@
 namespace zf {
 namespace {
 
-CellSource staffNameOf(const TextField& code)
-{
-    return [code](const Record& row) {
-        return isBlank(row[code]) ? QString() : lookUp(sales::salesno, row[code])[sales::salesname];
-    };
-}
-
 const BoardKind messageBoard{
     .caption = "電話留言查詢系統",
     .list = views::svevent_tv,
@@ -33,7 +26,7 @@ const BoardKind messageBoard{
                 {"留言業務", staffNameOf(svevent::psalesno), {}, 10},
                 {"來電客戶/廠商名稱", svevent::ctmname, {}, 24},
                 {"來電電話", svevent::tel, {}, 14},
-                {"留  言  內  容", [](const Record& row) { return big5::left(row[svevent::askmemo], 100); }, {}, 50}},
+                {"留  言  內  容", memoStart(svevent::askmemo, 100), {}, 50}},
     .colour = messageColour,
     .processing = "newsvevent",
     .combinedPosition = {16, 7},

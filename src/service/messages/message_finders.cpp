@@ -10,8 +10,7 @@ namespace {
 
 const ListColumn staffName{"人員名稱", CellSource::lookedUp(sales::salesno, sales::salesname)};
 
-/// The first bytes of a memo, as a list shows it.
-ListColumn memoStart(const QString& caption, const TextField& memo, int bytes, int width)
+ListColumn memoColumn(const QString& caption, const TextField& memo, int bytes, int width)
 {
     return {caption, [memo, bytes](const Record& row) { return big5::left(row[memo], bytes).trimmed(); }, {}, width};
 }
@@ -58,17 +57,17 @@ void service::registerMessageFinders()
                                           {"客戶名稱", svevent::ctmname, {}, 26},
                                           {"電話", svevent::tel},
                                           {"轉交人員", svevent::salesno},
-                                          memoStart("問題", svevent::askmemo, 100, 50)},
+                                          memoColumn("問題", svevent::askmemo, 100, 50)},
                               .result = svevent::tradeno},
                    sampleListing(svevent::table));
     registerWindow(ResultList{.name = "looksvev1",
                               .caption = "歷史客服記錄瀏覽視窗",
                               .columns = {{"留言日期", svevent::tradedate},
                                           {"留言時間", svevent::tradetime, {}, 8},
-                                          memoStart("留言", svevent::askmemo, 150, 50),
+                                          memoColumn("留言", svevent::askmemo, 150, 50),
                                           {"回覆日期", svevent::svokdate},
                                           {"轉交人員", svevent::salesno},
-                                          memoStart("回覆", svevent::wksos, 150, 50)},
+                                          memoColumn("回覆", svevent::wksos, 150, 50)},
                               .result = svevent::tradeno},
                    sampleListing(svevent::table));
     registerWindow(Browse{.name = "looksvevbrs",
