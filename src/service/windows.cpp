@@ -9,6 +9,7 @@ void service::registerWindows()
     registerBoards();
     registerToDoWindows();
     registerToDoFinders();
+    registerReports();
 }
 
 } // namespace zf

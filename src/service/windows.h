@@ -10,5 +10,6 @@ void registerMessageFinders();
 void registerBoards();
 void registerToDoWindows();
 void registerToDoFinders();
+void registerReports();
 
 } // namespace zf::service

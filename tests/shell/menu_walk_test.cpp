@@ -13,7 +13,7 @@ const QSet<QString> unbuilt{
     "pdaycb",   "pdayub",  "pdayupoi", "acc",     "cashacc",    "ppriacc", "pacc",    "pcashlist", "pditem",  "pditem1",
     "ptrial",   "pincome", "passeta",  "passetb", "items",      "totst",   "trans",   "hacc",      "pacch",   "pditemh",
     "pdmemo",   "accdel",  "ctmitem",  "supitem", "model",      "outpacc", "outbacc", "cashiacc",  "inpacc",  "inpbacc",
-    "cashoacc", "pdaymsg", "mailctm",  "mailsup", "smsgctm",    "smsgsup", "pdwkmsg", "clstran",
+    "cashoacc", "mailctm", "mailsup",  "smsgctm", "smsgsup",    "clstran",
 };
 
 /// Every window that the program offers, on the sample firm, as it really opens them.
