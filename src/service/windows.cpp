@@ -10,6 +10,9 @@ void service::registerWindows()
     registerToDoWindows();
     registerToDoFinders();
     registerReports();
+    registerLeaveMessage();
+    registerTextMessageWindows();
+    registerMailWindows();
 }
 
 } // namespace zf

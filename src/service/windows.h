@@ -11,5 +11,8 @@ void registerBoards();
 void registerToDoWindows();
 void registerToDoFinders();
 void registerReports();
+void registerLeaveMessage();
+void registerTextMessageWindows();
+void registerMailWindows();
 
 } // namespace zf::service
