@@ -13,6 +13,7 @@ void service::registerWindows()
     registerLeaveMessage();
     registerTextMessageWindows();
     registerMailWindows();
+    registerBulkWindows();
 }
 
 } // namespace zf

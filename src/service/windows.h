@@ -14,5 +14,6 @@ void registerReports();
 void registerLeaveMessage();
 void registerTextMessageWindows();
 void registerMailWindows();
+void registerBulkWindows();
 
 } // namespace zf::service

@@ -191,3 +191,63 @@ TEST_F(Contacts, AMailGoesToTheMailProgramWithOneLineAddressAndSubject)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+TEST_F(Contacts, ABulkTextGoesToEveryTickedPartyWithAMobileNumberInTurn)
+{
+    Gateway gateway;
+    open("smsgctm");
+    EXPECT_FALSE(isShown("xbrowse1.scmdbtn1"));
+    EXPECT_TRUE(isShown("xbrowse1.scmdbtn2"));
+    choose("combo1", "S01");
+    fill("getkey2", "市");
+    click("scmdbtn4");
+    EXPECT_THAT(rows({"客戶代號", "行動電話", "發送"}),
+                ElementsAre("C001|0900-110-101|0", "C005|0900-110-505|0", "C007|0900-110-707|0"));
+    choose("combo1", "S02");
+    fill("getkey2", "");
+    click("scmdbtn4");
+    EXPECT_THAT(rows({"客戶代號", "行動電話"}), ElementsAre("C002|0900-110-202", "C003|"));
+    click("scmdbtn5");
+    EXPECT_THAT(messages(), ElementsAre("傳送資料未建立!"));
+    EXPECT_THAT(rows({"客戶代號"}), IsEmpty());
+
+    click("scmdbtn4");
+    click("xbrowse1.selectall");
+    EXPECT_THAT(rows({"發送"}), ElementsAre("1", "1"));
+    click("scmdbtn5");
+    EXPECT_THAT(messages(), ElementsAre("簡訊內容未輸入"));
+    EXPECT_THAT(rows({"客戶代號"}), ElementsAre("C002"));
+    fillCell(0, "行動電話", "0911-000-111");
+    fill("editbox1", "新品到貨");
+    click("scmdbtn5");
+    EXPECT_THAT(said(), ElementsAre(HasText("簡訊傳送完成!")));
+    EXPECT_THAT(gateway.requests, ElementsAre(HasText("dstaddr=0911-000-111&")));
+
+    // A provider without a request sends nothing, and says so.
+    settings().set(param::gatewayProvider, '2');
+    click("scmdbtn5");
+    EXPECT_THAT(messages(), ElementsAre("所選的簡訊服務商無法傳送,簡訊未傳送"));
+    EXPECT_EQ(gateway.requests.size(), 1);
+}
+
+TEST_F(Contacts, ABulkMailCountsItsRowsAndTellsEachThatFailed)
+{
+    open("mailsup");
+    fill("pchoice_w1.xbeginno", "V002");
+    fill("pchoice_w1.xendno", "V003");
+    click("scmdbtn4");
+    EXPECT_THAT(rows({"廠商代號", "E-MAIL"}), ElementsAre("V002|v002@mill.example", "V003|v003@mill.example"));
+    click("xbrowse1.selectall");
+    fill("getkey3", "新型錄");
+    click("scmdbtn5");
+    // Without the firm's mail account nothing can go.
+    EXPECT_THAT(messages(), ElementsAre("v002@mill.example傳送有誤,請檢查!", "v003@mill.example傳送有誤,請檢查!",
+                                        HasText("通知郵件傳送完成!")));
+    EXPECT_THAT(notices(), ElementsAre("傳送郵件中,共    2筆/目前第    1筆", "傳送郵件中,共    2筆/目前第    2筆"));
+}
+
+} // namespace
+} // namespace zf::test

@@ -230,3 +230,29 @@ TEST_F(Messages, TheHistoryOfTheProcessingWindowListsNamesBeginningSo)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+TEST_F(Messages, TheBoardsAdjustButtonFollowsTheRecordWindowsAdjustRight)
+{
+    const auto adjustable = [this](const QString& board) {
+        open(board);
+        const bool shown = isShown("scmdbtn2");
+        click("quitbtn");
+        return shown;
+    };
+    EXPECT_TRUE(adjustable("registry"));
+    settings().set(param::loginRequired, true);
+    session().rights[{16, 7}].deny(Right::Adjust);
+    EXPECT_FALSE(adjustable("registry"));
+    EXPECT_TRUE(adjustable("wkregistry"));
+    session().rights[{16, 19}].deny(Right::Adjust);
+    EXPECT_FALSE(adjustable("wkregistry"));
+    settings().set(param::loginRequired, false);
+    settings().set(param::hideAdjustButton, true);
+    EXPECT_FALSE(adjustable("registry"));
+}
+
+} // namespace
+} // namespace zf::test

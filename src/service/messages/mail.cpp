@@ -15,12 +15,12 @@ QString oneLine(QString text)
 
 } // namespace
 
-void sendMail(MailDraft draft)
+void sendMail(MailDraft draft, MailWindow window)
 {
     draft.recipient = oneLine(draft.recipient);
     draft.subject = oneLine(draft.subject);
     draft.attachment = draft.attachment.trimmed();
-    if (settings().flag(param::showMailWindow) == '1') {
+    if (window == MailWindow::AsTheFirmSays && settings().flag(param::showMailWindow) == '1') {
         mailClient().compose(draft);
         return;
     }

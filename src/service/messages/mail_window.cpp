@@ -11,9 +11,9 @@ namespace zf {
 namespace {
 
 /// One mail to the party that the opener names, or to any address typed. It stays open for the next.
-class MailWindow : public Window {
+class SingleMailWindow : public Window {
 public:
-    explicit MailWindow(const Opening& opening) : Window(opening, {.caption = "郵件傳送視窗"})
+    explicit SingleMailWindow(const Opening& opening) : Window(opening, {.caption = "郵件傳送視窗"})
     {
         const auto party = opening.argumentAs<PartyContact>();
         code_.setValue(party.code);
@@ -67,7 +67,7 @@ private:
 
 void service::registerMailWindows()
 {
-    registerWindow<MailWindow>("addmail");
+    registerWindow<SingleMailWindow>("addmail");
 }
 
 } // namespace zf

@@ -13,10 +13,12 @@ QString textMessageRefusal(const QString& mobile, const QString& text)
 {
     if (mobile.trimmed().isEmpty() || text.trimmed().isEmpty())
         return "S 手機號碼或是簡訊內容未輸入";
-    // Bytes, so 80 Chinese characters pass although the message speaks of 70.
-    if (big5::encode(text.trimmed()).size() > 160)
-        return "S 簡訊長度不可超過70個中文字或160個英數字";
-    return {};
+    return fitsTextMessage(text) ? QString() : textMessageTooLong;
+}
+
+bool fitsTextMessage(const QString& text)
+{
+    return big5::encode(text.trimmed()).size() <= 160;
 }
 
 bool gatewaySends()
