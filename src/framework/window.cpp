@@ -234,8 +234,10 @@ void Window::finish(Outcome outcome)
         return;
     outcome_ = std::move(outcome);
     noteClosed(*this);
-    // A modeless window opened from here lives on, with whatever is being typed in it.
-    for (Window* other : openWindows()) {
+    // A modeless window opened from here lives on, with whatever is being typed in it. Showing it again runs Qt's
+    // events, which may open or close windows, so the walk is over the list as it stood.
+    const std::vector<Window*> others = openWindows();
+    for (Window* other : others) {
         if (other->parentWidget() == this && !other->isModal()) {
             other->setParent(parentWidget(), other->windowFlags());
             other->show();
@@ -398,10 +400,12 @@ void Window::runFieldNameProgram()
         if (const QString source = QFile::exists(path) ? readProgram(path) : QString(); !isEmptyProgram(source))
             scriptHost().run(source, QFileInfo(path).fileName());
     } catch (const Error& error) {
-        const QString shown = QDir::toNativeSeparators(path);
-        msgbox(
-            bilingual("W調整程式" + shown + "有誤,請修正", "WAdjustment program " + shown + " errors,please modify") +
-            u'\n' + error.message());
+        // As the adjust windows name it, wherever the installation is.
+        const QString shown = "prg\\" + programName() + ".prg";
+        const auto* script = dynamic_cast<const ScriptError*>(&error);
+        msgbox(bilingual("W調整程式" + shown + "有誤,請修正\n" + error.message(),
+                         "WAdjustment program " + shown + " errors,please modify\n" +
+                             (script ? script->englishMessage() : error.message())));
     }
 }
 
