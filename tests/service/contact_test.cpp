@@ -163,7 +163,7 @@ TEST_F(Contacts, ARefusedOrUnreachableGatewayIsSaidAndNothingElseIsSent)
 TEST_F(Contacts, AMailGoesToTheMailProgramWithOneLineAddressAndSubject)
 {
     RecordingMailClient client;
-    settings().set(param::showMailWindow, '1');
+    settings().set(param::showMailWindow, true);
     open("addmail", {.argument = PartyContact{"客戶", "C001", "晴川服飾行", "c001@shop.example"}});
     EXPECT_EQ(text("getkey2"), "晴川服飾行");
     fill("getkey5", " 報價單 ");
@@ -183,7 +183,7 @@ TEST_F(Contacts, AMailGoesToTheMailProgramWithOneLineAddressAndSubject)
     EXPECT_EQ(client.drafts.back().recipient, "amy@example.com  Bcc: eve@example.com");
 
     // Sent at once, it needs the firm's mail account.
-    settings().set(param::showMailWindow, '0');
+    settings().set(param::showMailWindow, false);
     click("okbtn");
     EXPECT_THAT(messages(), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員"));
     EXPECT_EQ(client.drafts.size(), 3u);

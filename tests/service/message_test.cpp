@@ -80,6 +80,7 @@ TEST_F(Messages, ANewRecordTakesItsNumberByTheDateTypedAndCopiesTheCaller)
     alt('A');
     EXPECT_EQ(focused(), "tradedate");
     EXPECT_EQ(text("fgetkey1"), "");
+    EXPECT_EQ(text("tradetime"), "10:30:00");
     fill("tradedate", "2024.01.05");
     press(Qt::Key_Enter);
     EXPECT_EQ(text("fgetkey1"), "0113010501");

@@ -2,6 +2,7 @@
 
 #include "core/big5.h"
 #include "schema/master_tables.h"
+#include "service/records/staff.h"
 #include "services/menus/edition.h"
 
 namespace zf {
@@ -74,9 +75,7 @@ private:
 
 CellSource staffNameOf(const TextField& code)
 {
-    return [code](const Record& row) {
-        return isBlank(row[code]) ? QString() : lookUp(sales::salesno, row[code])[sales::salesname];
-    };
+    return [code](const Record& row) { return staffName(row[code]); };
 }
 
 CellSource memoStart(const TextField& memo, int bytes)
@@ -139,12 +138,7 @@ Piece ProcessingWindow::withCalendar(Input& date)
 
 Input& ProcessingWindow::staffName(const QString& name, const TextField& code)
 {
-    return input(name, "",
-                 [this, code] {
-                     const QString held = row_[code];
-                     return isBlank(held) ? QString() : lookUp(sales::salesno, held)[sales::salesname];
-                 })
-        .width(12);
+    return input(name, "", [this, code] { return zf::staffName(row_[code]); }).width(12);
 }
 
 void ProcessingWindow::save()

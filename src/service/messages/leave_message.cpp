@@ -7,6 +7,7 @@
 #include "schema/master_tables.h"
 #include "schema/service_tables.h"
 #include "service/records/numbering.h"
+#include "service/records/staff.h"
 #include "service/windows.h"
 
 namespace zf {
@@ -104,10 +105,7 @@ private:
     Input& kind_ = input("getkey1", "類別", [this] { return party_.kind; }).readOnly();
     Input& name_ = input("getkey2", "名　　稱", {svevent::ctmname.type});
     Input& staff_ = input("fgetkey2", "轉交業務", {svevent::salesno.type});
-    Input& staffName_ =
-        input("salesname", "", [this] {
-            return isBlank(staff_.text()) ? QString() : lookUp(sales::salesno, staff_.text())[sales::salesname];
-        }).width(12);
+    Input& staffName_ = input("salesname", "", [this] { return staffName(staff_.text()); }).width(12);
     Input& reply_ = input("getkey3", "預計回覆日期", {type::date});
     Input& memo_ = memo("editbox1", "留        言", {type::memo}, 5).phrases();
 };

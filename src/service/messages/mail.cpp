@@ -20,7 +20,7 @@ void sendMail(MailDraft draft, MailWindow window)
     draft.recipient = oneLine(draft.recipient);
     draft.subject = oneLine(draft.subject);
     draft.attachment = draft.attachment.trimmed();
-    if (window == MailWindow::AsTheFirmSays && settings().flag(param::showMailWindow) == '1') {
+    if (window == MailWindow::AsTheFirmSays && settings().on(param::showMailWindow)) {
         mailClient().compose(draft);
         return;
     }

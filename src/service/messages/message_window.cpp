@@ -64,6 +64,12 @@ public:
     }
 
 private:
+    void prepareNewRecord() override
+    {
+        NumberedRecordWindow::prepareNewRecord();
+        master.set(svevent::tradetime, timeNow());
+    }
+
     void searchCustomer(Input& customer)
     {
         const Outcome found = open("ctmsfmt");

@@ -3,6 +3,7 @@
 #include "core/big5.h"
 #include "core/clock.h"
 #include "master/lookups.h"
+#include "service/records/staff.h"
 
 namespace zf {
 
@@ -44,10 +45,8 @@ Piece NumberedRecordWindow::staff(Input& code, const QString& nameControl)
 {
     code.lookUp(lookups::representative);
     const Field field = code.field();
-    Input& name = input(nameControl, "", [this, field] {
-                      const QString held = master.current().value(field).toText();
-                      return isBlank(held) ? QString() : lookUp(sales::salesno, held)[sales::salesname];
-                  }).width(12);
+    Input& name =
+        input(nameControl, "", [this, field] { return staffName(master.current().value(field).toText()); }).width(12);
     return Row{code, name};
 }
 

@@ -5,6 +5,7 @@
 #include "framework/report_window.h"
 #include "master/lookups.h"
 #include "schema/service_tables.h"
+#include "service/records/staff.h"
 #include "service/windows.h"
 #include "services/settings/settings.h"
 
@@ -72,9 +73,7 @@ private:
     Input& customer_ = input("fgetkey1", "客戶代號", ctm::ctmno.type);
     Input& name_ = input("getkey1", "客戶名稱", svevent::ctmname.type);
     Input& staff_ = input("fgetkey2", "轉交人員", sales::salesno.type);
-    Input& staffName_ = input("salesname", "", [this] {
-        return isBlank(staff_.text()) ? QString() : lookUp(sales::salesno, staff_.text())[sales::salesname];
-    });
+    Input& staffName_ = input("salesname", "", [this] { return staffName(staff_.text()); });
     Input& closed_ = options("opt1", "資料型態", {"結案", "未結", "全部"});
 };
 
@@ -124,9 +123,7 @@ private:
 
     Range& period_ = valueRange("待辦期間 從", type::date);
     Input& handler_ = input("fgetkey1", "處理人員", sales::salesno.type);
-    Input& handlerName_ = input("salesname", "", [this] {
-        return isBlank(handler_.text()) ? QString() : lookUp(sales::salesno, handler_.text())[sales::salesname];
-    });
+    Input& handlerName_ = input("salesname", "", [this] { return staffName(handler_.text()); });
     Input& subject_ = input("getkey1", "待辦主旨", type::text(40));
 };
 

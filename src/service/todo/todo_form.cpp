@@ -4,6 +4,7 @@
 #include "master/lookups.h"
 #include "schema/service_tables.h"
 #include "service/records/record_window.h"
+#include "service/records/staff.h"
 
 namespace zf {
 namespace {
@@ -26,13 +27,8 @@ Piece toDoBody(const ToDoForm& form)
         return defaulting(form, field(caption, which), [] { return Value(timeNow()); });
     };
     const auto staff = [&](const QString& caption, const TextField& code, const QString& nameControl) {
-        Input& name = field.window
-                          .input(nameControl, "",
-                                 [row = form.row, code] {
-                                     const QString held = row()[code];
-                                     return isBlank(held) ? QString() : lookUp(sales::salesno, held)[sales::salesname];
-                                 })
-                          .width(12);
+        Input& name =
+            field.window.input(nameControl, "", [row = form.row, code] { return staffName(row()[code]); }).width(12);
         return Row{field(caption, code).lookUp(lookups::representative), name};
     };
     defaulting(form, form.date, [] { return Value(workingDate()); });
