@@ -61,8 +61,11 @@ public:
 
         Button& quit = button("quitbtn", "結束作業", [this] { finish(); }).cancels();
         quit_ = &quit;
-        setBody(Column{Group{Form{{Row{range_, Hint{"(空白表全部)"}}},
-                                  {Row{representative_, areaCode_, address_, Hint{"(空白表全部)"}}}}},
+        std::vector<Pieces> filters{{range_}};
+        if (bulk.parties.byRepresentative)
+            filters.push_back({Row{representative_, Hint{"(空白表全部)"}, Stretch{}}});
+        filters.push_back({Row{areaCode_, address_, Hint{"(空白表全部)"}}});
+        setBody(Column{Group{Form(filters)},
                        Stretch{list_}, Group{Form(1, {subject_.visible(channel.hasSubject), text_})},
                        Row{button("scmdbtn4", "查詢資料", [this] { query(); }), Stretch{},
                            button("scmdbtn5", channel.sendCaption, [this] { send(); }), quit}});
