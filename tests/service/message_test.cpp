@@ -136,6 +136,10 @@ TEST_F(Messages, TheQueryFindsByNameContainedAndCancelsToTheFirst)
     press(Qt::Key_Down);
     press(Qt::Key_Enter);
     EXPECT_EQ(text("fgetkey1"), "M00003");
+    // The browse starts on the record shown.
+    click("browbtn");
+    press(Qt::Key_Enter);
+    EXPECT_EQ(text("fgetkey1"), "M00003");
 
     click("seabtn");
     fill("fgetkey1", "M00009");

@@ -65,8 +65,8 @@ public:
         if (bulk.parties.byRepresentative)
             filters.push_back({Row{representative_, Hint{"(空白表全部)"}, Stretch{}}});
         filters.push_back({Row{areaCode_, address_, Hint{"(空白表全部)"}}});
-        setBody(Column{Group{Form(filters)},
-                       Stretch{list_}, Group{Form(1, {subject_.visible(channel.hasSubject), text_})},
+        setBody(Column{Group{Form(filters)}, Stretch{list_},
+                       Group{Form(1, {subject_.visible(channel.hasSubject), text_})},
                        Row{button("scmdbtn4", "查詢資料", [this] { query(); }), Stretch{},
                            button("scmdbtn5", channel.sendCaption, [this] { send(); }), quit}});
     }

@@ -12,7 +12,7 @@ NumberedRecordWindow::NumberedRecordWindow(const Opening& opening, const Numbere
       numbering_(record.numbering), record_(record)
 {
     queryWith(record.query, NoChoice::First);
-    browseWith(record.browse, NoChoice::First);
+    onBrowse([this] { showRecord(open(record_.browse, {.key = key()}).key); });
 }
 
 Input& NumberedRecordWindow::numberField(const QString& caption)
