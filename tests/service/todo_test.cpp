@@ -63,6 +63,14 @@ TEST_F(ToDos, ANewItemIsNumberedByItsEntryDateAndFillsWhatItEnters)
                 ElementsAre("2024052001|2024-05-20|寄樣品|2024-05-24|10:30:00|S03", "2024052401|2024-05-24|舊|||"));
 }
 
+TEST_F(ToDos, OpenedToAddItIsModalAndBeginsANewItem)
+{
+    open("wkmsg", {.key = "ADD"});
+    EXPECT_TRUE(front().isModal());
+    EXPECT_EQ(text("fgetkey1"), "W00001");
+    EXPECT_EQ(text("tradedate"), "2024.05.24");
+}
+
 TEST_F(ToDos, TheQueryTakesWildcardsInTheSubjectAndCancelsToTheFirst)
 {
     addItem("W00001", today(), "寄A樣品");

@@ -7,8 +7,11 @@
 
 namespace zf {
 
+const QString NumberedRecordWindow::addNow = "ADD";
+
 NumberedRecordWindow::NumberedRecordWindow(const Opening& opening, const NumberedRecord& record)
-    : RecordWindow(opening, {.caption = record.caption, .mode = Mode::Browse, .modal = false}, record.view),
+    : RecordWindow(opening, {.caption = record.caption, .mode = Mode::Browse, .modal = opening.key == addNow},
+                   record.view),
       numbering_(record.numbering), record_(record)
 {
     queryWith(record.query, NoChoice::First);
@@ -66,6 +69,13 @@ void NumberedRecordWindow::prepareNewRecord()
     master.set(record_.date, workingDate());
     if (!numbering_.isTyped() && !numbering_.followsDate())
         master.set(record_.number.key, numbering_.next({}, Draw::Peek));
+}
+
+void NumberedRecordWindow::started()
+{
+    RecordWindow::started();
+    if (opening().key == addNow)
+        newRecord();
 }
 
 void NumberedRecordWindow::newRecord()

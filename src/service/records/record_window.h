@@ -24,6 +24,10 @@ struct NumberedRecord {
 
 /// A record of the customer-service log, numbered as its kind says: previewed while it is new, taken at the save.
 class NumberedRecordWindow : public RecordWindow {
+public:
+    /// The key that opens it modal, on a new record.
+    static const QString addNow;
+
 protected:
     NumberedRecordWindow(const Opening& opening, const NumberedRecord& record);
 
@@ -38,6 +42,7 @@ protected:
 
     const Numbering numbering_;
 
+    void started() override;
     void prepareNewRecord() override;
     void newRecord() override;
     bool prepareSave() override;

@@ -20,7 +20,7 @@ const NumberedRecord toDoItem{
     .browse = "lookwkmsgbrs",
 };
 
-/// Opened with the key "ADD", it is modal and starts a new item at once.
+/// Opened with the key "ADD", it is modal and begins a new item at once.
 class ToDoWindow : public NumberedRecordWindow {
 public:
     explicit ToDoWindow(const Opening& opening) : NumberedRecordWindow(opening, toDoItem)
@@ -33,14 +33,6 @@ public:
                           .date = numberDate("tradedate", "建檔日期"),
                           .time = field("建檔時間", wkmsg::tradetime),
                           .calendar = [this](Input& date) { return withCalendar(date); }}));
-    }
-
-private:
-    void started() override
-    {
-        NumberedRecordWindow::started();
-        if (opening().key == "ADD")
-            newRecord();
     }
 };
 
