@@ -209,8 +209,10 @@ TEST_F(Messages, ProcessingWritesOnlyWhatItChangedAndClosesTheRecord)
     fill("askmemo", "不存");
     click("quitbtn");
     clickCell(0, "結案");
-    fill("askmemo", "也不存");
     otherWorkstation()->remove(svevent::table, svevent::tradeno == "M00002");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功!此筆資料已被刪除"));
+    fill("askmemo", "也不存");
     click("okbtn");
     EXPECT_THAT(messages(), ElementsAre("存檔不成功!此筆資料已被刪除"));
     click("quitbtn");

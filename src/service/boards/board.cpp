@@ -57,7 +57,7 @@ private:
     Input& textFilter(int index)
     {
         const BoardKind::TextFilter& filter = kind_.texts.at(index);
-        return input(QString("getkey%1").arg(index + 1), filter.caption, type::text(40));
+        return input(QString("getkey%1").arg(index + 1), filter.caption, type::text(40)).width(16);
     }
 
     const BoardKind& kind_;
@@ -149,9 +149,11 @@ void ProcessingWindow::save()
         if (field.name != number_.name && row_.has(field) && row_.value(field) != read_.value(field))
             changed.emplace_back(field, row_.value(field));
     }
-    int written = 1;
-    if (!changed.empty())
-        db().transactionOn({&table_}, [&] { written = db().update(table_, changed, number_ == row_[number_]); });
+    const Sql ofRecord = number_ == row_[number_];
+    int written = 0;
+    db().transactionOn({&table_}, [&] {
+        written = changed.empty() ? db().count(table_, ofRecord) : db().update(table_, changed, ofRecord);
+    });
     if (written == 0)
         return void(msgbox("S存檔不成功!此筆資料已被刪除"));
     msgbox("S 處理完成");
