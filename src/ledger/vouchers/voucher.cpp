@@ -177,4 +177,40 @@ QString saveVoucher(Record header, Records lines)
     return header[acc::accno];
 }
 
+void replaceMirror(const Record& cashVoucher, const Records& cashLines)
+{
+    const QString number = cashVoucher[cashacc::accno];
+    removeMirror(number);
+    const Decimal expense = cashVoucher[cashacc::tpricea];
+    const Decimal income = cashVoucher[cashacc::tpriceb];
+    const Decimal larger = std::max(expense, income);
+    Record header(acc::table);
+    header.assign(cashVoucher, {acc::accno, acc::titleno, acc::accdate, acc::indate, acc::pno, acc::memo});
+    header.set(acc::tpricea, larger).set(acc::tpriceb, larger);
+    db().insert(acc::table, header);
+
+    for (const Record& line : cashLines) {
+        Record copy(acitem::table);
+        copy.assign(line);
+        db().insert(acitem::table, copy);
+    }
+    Record cash(acitem::table);
+    if (!cashLines.empty())
+        cash.assign(cashLines[0], {acitem::accdate, acitem::indate, acitem::deptno, acitem::caseno, acitem::checkno,
+                                   acitem::dbtno, acitem::rdbtno});
+    cash.set(acitem::accno, number)
+        .set(acitem::line_no, static_cast<int>(cashLines.size()) + 1)
+        .set(acitem::itemno, cashVoucher[cashacc::caitemno])
+        .set(acitem::memo, cashVoucher[cashacc::memo])
+        .set(acitem::pricea, income > expense ? income - expense : Decimal())
+        .set(acitem::priceb, income > expense ? Decimal() : expense - income);
+    db().insert(acitem::table, cash);
+}
+
+void removeMirror(const QString& number)
+{
+    db().remove(acc::table, acc::accno == number);
+    db().remove(acitem::table, acitem::accno == number);
+}
+
 } // namespace zf::ledger

@@ -48,4 +48,10 @@ void prepareLines(const Record& header, Records& lines);
 /// has a number, its lines renumbered and its totals set, in one transaction. Throws an Error unless it balances.
 QString saveVoucher(Record header, Records lines);
 
+/// Inside a save's transaction: the voucher of `acc` that carries a cash voucher to the books, its lines as they are
+/// and one line on the cash account that balances them, takes the place of every voucher of its number.
+void replaceMirror(const Record& cashVoucher, const Records& cashLines);
+/// Inside a delete's transaction.
+void removeMirror(const QString& number);
+
 } // namespace zf::ledger

@@ -9,11 +9,20 @@
 namespace zf {
 namespace {
 
+/// Which vouchers a query looks among, and the list that shows those of a span of dates.
+struct VoucherSearch {
+    const Table* table;
+    Lookup number;
+    QString list;
+};
+
 /// `accsfmt`: a voucher by its number, or chosen among those of a span of dates. Quitting cancels; a list closed
 /// without a choice gives a blank number.
 class VoucherQuery : public Window {
 public:
-    explicit VoucherQuery(const Opening& opening) : Window(opening, {.caption = "會計傳票查詢處理"})
+    VoucherQuery(const Opening& opening, const VoucherSearch& search)
+        : Window(opening, {.caption = "會計傳票查詢處理"}), search_(search),
+          number_(input("getkey1", "傳票編號", acc::accno.type).lookUp(search.number))
     {
         dates_.startingWith(workingDate(), workingDate());
         dates_.enabledWhen([this] { return !datesClosed_; });
@@ -27,13 +36,16 @@ private:
     {
         if (const QString number = number_.text(); !number.trimmed().isEmpty())
             return finish(Outcome::chosen(number.leftJustified(10)));
-        const Listing found("SELECT * FROM acc" + where(dates_.covers(acc::accdate)),
-                            Sql(acc::accno) + "," + rowIdOf(acc::table));
-        const Outcome picked = open("lookacc", {.argument = found});
+        const Table& table = *search_.table;
+        const auto of = [&table](const Field& field) { return Field(field.name, field.type, table.name); };
+        const Listing found("SELECT * FROM" + Sql(table) + where(dates_.covers(of(acc::accdate))),
+                            Sql(of(acc::accno)) + "," + rowIdOf(table));
+        const Outcome picked = open(search_.list, {.argument = found});
         finish(picked ? Outcome::chosen(picked.key.left(10)) : Outcome::blank());
     }
 
-    Input& number_ = input("getkey1", "傳票編號", acc::accno.type).lookUp(lookups::voucher);
+    VoucherSearch search_;
+    Input& number_;
     Range& dates_ = add<Range>("pchoice_x1", "查詢傳票日期範圍 從:", type::date, "至:");
     bool datesClosed_ = false;
 };
@@ -58,7 +70,28 @@ void ledger::registerVoucherFinders()
                                           total},
                               .result = acc::accno},
                    sampleListing(acc::table));
-    registerWindow<VoucherQuery>("accsfmt");
+    registerDescribed<VoucherQuery>("accsfmt", VoucherSearch{&acc::table, lookups::voucher, "lookacc"});
+
+    // A cash voucher's total is that of its larger side, as its mirror's.
+    const ListColumn cashTotal{"傳票總金額",
+                               [](const Record& row) { return std::max(row[cashacc::tpricea], row[cashacc::tpriceb]); },
+                               ledgerMask};
+    registerWindow(PickList{.name = "seekcashacc",
+                            .caption = "現金收入,支出傳票選擇視窗",
+                            .view = views::cashacc_sv,
+                            .columns = {{"傳票編號", cashacc::accno},
+                                        {"傳票日期", cashacc::accdate},
+                                        {"主       要       摘       要", cashacc::memo},
+                                        cashTotal}});
+    registerWindow(ResultList{.name = "lookcashacc",
+                              .caption = "現金收入.支出傳票瀏覽",
+                              .columns = {{"傳票編號", cashacc::accno},
+                                          {"傳票日期", cashacc::accdate},
+                                          {"主     要     摘     要", cashacc::memo},
+                                          cashTotal},
+                              .result = cashacc::accno},
+                   sampleListing(cashacc::table));
+    registerDescribed<VoucherQuery>("cashaccsfmt", VoucherSearch{&cashacc::table, lookups::cashVoucher, "lookcashacc"});
     registerWindow(Browse{.name = "lookaccbrs",
                           .caption = "轉帳傳票資料瀏覽",
                           .selection = "SELECT acc.* FROM acc",

@@ -13,6 +13,18 @@ void ledger::registerVoucherWindow()
                                                         .query = "accsfmt",
                                                         .browse = "lookaccbrs",
                                                         .print = "paccfmt"});
+    registerDescribed<VoucherEditor>("cashacc", VoucherKind{.caption = "現金收支傳票資料管理系統",
+                                                            .header = views::cashacc_v,
+                                                            .lines = views::cacitem_v,
+                                                            .helpTopic = "CH24",
+                                                            .debitCaption = "支 出 金 額",
+                                                            .creditCaption = "收 入 金 額",
+                                                            .number = lookups::cashVoucher,
+                                                            .query = "cashaccsfmt",
+                                                            .print = "pcashacc",
+                                                            .mirrored = true,
+                                                            .copiesSamples = false,
+                                                            .mainSummary = '1'});
 }
 
 } // namespace zf
