@@ -5,6 +5,7 @@ namespace zf::ledger {
 void registerWindows()
 {
     registerAccountFinders();
+    registerCashBook();
     registerChartWindows();
     registerStockValues();
     registerVoucherWindow();

@@ -6,6 +6,7 @@ void registerWindows();
 
 // One for each file of windows.
 void registerAccountFinders();
+void registerCashBook();
 void registerChartWindows();
 void registerStockValues();
 void registerVoucherWindow();
