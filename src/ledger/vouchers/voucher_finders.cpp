@@ -11,9 +11,12 @@ namespace {
 
 /// Which vouchers a query looks among, and the list that shows those of a span of dates.
 struct VoucherSearch {
+    QString caption;
     const Table* table;
     Lookup number;
     QString list;
+    /// The span starts empty, taking in every earlier voucher.
+    bool fromTheStart = false;
 };
 
 /// `accsfmt`: a voucher by its number, or chosen among those of a span of dates. Quitting cancels; a list closed
@@ -21,10 +24,10 @@ struct VoucherSearch {
 class VoucherQuery : public Window {
 public:
     VoucherQuery(const Opening& opening, const VoucherSearch& search)
-        : Window(opening, {.caption = "會計傳票查詢處理"}), search_(search),
+        : Window(opening, {.caption = search.caption}), search_(search),
           number_(input("getkey1", "傳票編號", acc::accno.type).lookUp(search.number))
     {
-        dates_.startingWith(workingDate(), workingDate());
+        dates_.startingWith(search.fromTheStart ? QDate() : workingDate(), workingDate());
         dates_.enabledWhen([this] { return !datesClosed_; });
         number_.onEntered([this] { datesClosed_ = false; });
         number_.onLeft([this] { datesClosed_ = !number_.text().trimmed().isEmpty(); });
@@ -41,6 +44,8 @@ private:
         const Listing found("SELECT * FROM" + Sql(table) + where(dates_.covers(of(acc::accdate))),
                             Sql(of(acc::accno)) + "," + rowIdOf(table));
         const Outcome picked = open(search_.list, {.argument = found});
+        if (picked.isCancelled())
+            return finish();
         finish(picked ? Outcome::chosen(picked.key.left(10)) : Outcome::blank());
     }
 
@@ -49,6 +54,28 @@ private:
     Range& dates_ = add<Range>("pchoice_x1", "查詢傳票日期範圍 從:", type::date, "至:");
     bool datesClosed_ = false;
 };
+
+/// Every voucher of the table, in the order chosen.
+Browse voucherBrowse(const QString& name, const QString& caption, const Table& table)
+{
+    const auto of = [&table](const Field& field) { return table[field]; };
+    return Browse{.name = name,
+                  .caption = caption,
+                  .selection = "SELECT * FROM" + Sql(table),
+                  .columns = {{"傳票編號", of(acc::accno)},
+                              {"傳票日期", of(acc::accdate)},
+                              {"登入日期", of(acc::indate)},
+                              {"主要摘要", of(acc::memo)},
+                              {"憑證張數", of(acc::pno)},
+                              {"借方總計", of(acc::tpricea), ledger::ledgerMask},
+                              {"貸方總計", of(acc::tpriceb), ledger::ledgerMask}},
+                  .sorts = {{"傳票編號", of(acc::accno)},
+                            {"傳票日期", of(acc::accdate), true},
+                            {"登入日期", of(acc::indate), true},
+                            {"主要摘要", of(acc::memo)}},
+                  .result = of(acc::accno),
+                  .searchCaption = "速        查"};
+}
 
 } // namespace
 
@@ -70,7 +97,8 @@ void ledger::registerVoucherFinders()
                                           total},
                               .result = acc::accno},
                    sampleListing(acc::table));
-    registerDescribed<VoucherQuery>("accsfmt", VoucherSearch{&acc::table, lookups::voucher, "lookacc"});
+    registerDescribed<VoucherQuery>("accsfmt",
+                                    VoucherSearch{"會計傳票查詢處理", &acc::table, lookups::voucher, "lookacc"});
 
     // A cash voucher's total is that of its larger side, as its mirror's.
     const ListColumn cashTotal{"傳票總金額",
@@ -91,23 +119,29 @@ void ledger::registerVoucherFinders()
                                           cashTotal},
                               .result = cashacc::accno},
                    sampleListing(cashacc::table));
-    registerDescribed<VoucherQuery>("cashaccsfmt", VoucherSearch{&cashacc::table, lookups::cashVoucher, "lookcashacc"});
-    registerWindow(Browse{.name = "lookaccbrs",
-                          .caption = "轉帳傳票資料瀏覽",
-                          .selection = "SELECT acc.* FROM acc",
-                          .columns = {{"傳票編號", acc::accno},
-                                      {"傳票日期", acc::accdate},
-                                      {"登入日期", acc::indate},
-                                      {"主要摘要", acc::memo},
-                                      {"憑證張數", acc::pno},
-                                      {"借方總計", acc::tpricea, ledgerMask},
-                                      {"貸方總計", acc::tpriceb, ledgerMask}},
-                          .sorts = {{"傳票編號", acc::accno},
-                                    {"傳票日期", acc::accdate, true},
-                                    {"登入日期", acc::indate, true},
-                                    {"主要摘要", acc::memo}},
-                          .result = acc::accno,
-                          .searchCaption = "速        查"});
+    registerWindow(PickList{.name = "seekhacc",
+                            .caption = "歷史傳票選擇視窗",
+                            .view = views::hacc_sv,
+                            .columns = {{"傳票編號", hacc::accno},
+                                        {"傳票日期", hacc::accdate},
+                                        {"主       要       摘       要", hacc::memo},
+                                        {"傳票總金額", hacc::tpricea, ledgerMask}}});
+    // Closing the list without a choice leaves the viewer where it was.
+    registerWindow(ResultList{.name = "lookhacc",
+                              .caption = "會計傳票瀏覽",
+                              .columns = {{" 傳票編號 ", hacc::accno},
+                                          {"傳票日期", hacc::accdate},
+                                          {"主   要   摘   要   ", hacc::memo},
+                                          {"傳票總金額", hacc::tpricea, ledgerMask}},
+                              .result = hacc::accno,
+                              .onQuit = Outcome::Kind::Cancelled},
+                   sampleListing(hacc::table));
+    registerDescribed<VoucherQuery>(
+        "haccsfmt", VoucherSearch{"歷史傳票查詢處理", &hacc::table, lookups::pastVoucher, "lookhacc", true});
+    registerWindow(voucherBrowse("lookhaccbrs", "歷史傳票資料瀏覽", hacc::table));
+    registerDescribed<VoucherQuery>(
+        "cashaccsfmt", VoucherSearch{"會計傳票查詢處理", &cashacc::table, lookups::cashVoucher, "lookcashacc"});
+    registerWindow(voucherBrowse("lookaccbrs", "轉帳傳票資料瀏覽", acc::table));
 }
 
 } // namespace zf

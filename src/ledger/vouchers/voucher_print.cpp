@@ -20,12 +20,15 @@ struct VoucherPaper {
     bool printsMemo;
     /// Whether the line and page counts are set for an A4 voucher too.
     bool alwaysCounts;
+    /// Whether `_xsysmark3:244` chooses among the layouts, or the first serves.
+    bool chosenLayout = true;
 };
 
 const VoucherPaper transferPaper{
     acc::table, acitem::table, {"rpaccfmt", "rpaccform", "rpaccfmta5", "rpaccfmta4"}, true, false};
 const VoucherPaper cashPaper{
     cashacc::table, cacitem::table, {"rpcashaccfmt", "rpcashaccform", "rpcashaccfmtA5", "rpcashaccfmtA4"}, false, true};
+const VoucherPaper pastPaper{hacc::table, hacitem::table, {"rpaccfmt"}, true, true, false};
 
 /// The field of that name in a table of the same shape.
 Field in(const Table& table, const Field& field)
@@ -36,6 +39,8 @@ Field in(const Table& table, const Field& field)
 /// The layout, and whether its lines are filled.
 std::pair<QString, bool> layoutOf(const VoucherPaper& paper, VoucherForm form)
 {
+    if (!paper.chosenLayout)
+        return {paper.layouts[0], true};
     switch (settings().flag(param::voucherLayout)) {
     case '1': return {paper.layouts[1], true};
     case '2': return {paper.layouts[2], true};
@@ -106,6 +111,11 @@ bool printVoucher(const QString& number, VoucherForm form, const Output& output)
 bool printCashVoucher(const QString& number, const Output& output)
 {
     return print(cashPaper, number, VoucherForm::Chosen, output);
+}
+
+bool printPastVoucher(const QString& number, const Output& output)
+{
+    return print(pastPaper, number, VoucherForm::Chosen, output);
 }
 
 } // namespace zf::ledger

@@ -18,4 +18,7 @@ bool printVoucher(const QString& number, VoucherForm form, const Output& output)
 /// One cash voucher, its lines as entered: the cash line of its mirror is not among them.
 bool printCashVoucher(const QString& number, const Output& output);
 
+/// One voucher of a closed period, always on plain paper.
+bool printPastVoucher(const QString& number, const Output& output);
+
 } // namespace zf::ledger

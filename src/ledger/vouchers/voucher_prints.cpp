@@ -71,6 +71,8 @@ void ledger::registerVoucherPrints()
     registerDescribed<VoucherPrint>(
         "pcashacc", PrintOfShown{"現金傳票列印視窗", printCashVoucher, true},
         {.sample = [] { return Opening{.key = db().first(cashacc::table)[cashacc::accno]}; }});
+    registerDescribed<VoucherPrint>("phacc", PrintOfShown{"歷史傳票列印視窗", printPastVoucher, true},
+                                    {.sample = [] { return Opening{.key = db().first(hacc::table)[hacc::accno]}; }});
     registerWindow<ContinuousVoucherPrint>("ppriacc");
 }
 

@@ -25,6 +25,16 @@ void ledger::registerVoucherWindow()
                                                             .mirrored = true,
                                                             .copiesSamples = false,
                                                             .mainSummary = '1'});
+    registerDescribed<VoucherEditor>("hacc", VoucherKind{.caption = "歷史傳票資料查詢處理",
+                                                         .header = views::hacc_v,
+                                                         .lines = views::hacitem_v,
+                                                         .helpTopic = "CH25",
+                                                         .number = lookups::pastVoucher,
+                                                         .query = "haccsfmt",
+                                                         .browse = "lookhaccbrs",
+                                                         .print = "phacc",
+                                                         .readOnly = true,
+                                                         .mainSummary = '2'});
 }
 
 } // namespace zf
