@@ -6,6 +6,7 @@ void registerWindows()
 {
     registerAccountFinders();
     registerCashBook();
+    registerUpkeep();
     registerChartWindows();
     registerStockValues();
     registerVoucherWindow();
