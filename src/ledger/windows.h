@@ -13,5 +13,7 @@ void registerStockValues();
 void registerVoucherWindow();
 void registerVoucherFinders();
 void registerVoucherPrints();
+void registerBooks();
+void registerStatements();
 
 } // namespace zf::ledger
