@@ -191,7 +191,7 @@ TEST_F(CashVoucherWindow, TheCashAccountIsChosenUnderItsPrefix)
     EXPECT_EQ(text("caitemno"), "1101-001");
     press(Qt::Key_Escape);
 
-    settings().set(param::editableAccountDefaults, '1');
+    settings().set(param::editableAccountDefaults, true);
     settings().set(param::useOwnCashAccount, true);
     settings().set(param::cashAccount, "1102");
     startVoucher();

@@ -16,7 +16,7 @@ Button& toolOf(Window& window, const QString& path)
 /// The cash account that a new cash voucher starts with.
 QString firstCashAccount()
 {
-    if (settings().flag(param::editableAccountDefaults) != '1')
+    if (!settings().on(param::editableAccountDefaults))
         return "1101-000";
     return settings().text(param::cashAccount) + "-000";
 }
