@@ -40,9 +40,8 @@ private:
         if (const QString number = number_.text(); !number.trimmed().isEmpty())
             return finish(Outcome::chosen(number.leftJustified(10)));
         const Table& table = *search_.table;
-        const auto of = [&table](const Field& field) { return Field(field.name, field.type, table.name); };
-        const Listing found("SELECT * FROM" + Sql(table) + where(dates_.covers(of(acc::accdate))),
-                            Sql(of(acc::accno)) + "," + rowIdOf(table));
+        const Listing found("SELECT * FROM" + Sql(table) + where(dates_.covers(table[acc::accdate])),
+                            Sql(table[acc::accno]) + "," + rowIdOf(table));
         const Outcome picked = open(search_.list, {.argument = found});
         if (picked.isCancelled())
             return finish();
@@ -55,25 +54,37 @@ private:
     bool datesClosed_ = false;
 };
 
+ListColumn debitTotal(const Table& table)
+{
+    return {"傳票總金額", table[acc::tpricea], ledger::ledgerMask};
+}
+
+/// What every list of vouchers shows.
+ListColumns voucherColumns(const Table& table, const QString& memoCaption, const ListColumn& total,
+                           const QString& numberCaption = "傳票編號")
+{
+    return {
+        {numberCaption, table[acc::accno]}, {"傳票日期", table[acc::accdate]}, {memoCaption, table[acc::memo]}, total};
+}
+
 /// Every voucher of the table, in the order chosen.
 Browse voucherBrowse(const QString& name, const QString& caption, const Table& table)
 {
-    const auto of = [&table](const Field& field) { return table[field]; };
     return Browse{.name = name,
                   .caption = caption,
                   .selection = "SELECT * FROM" + Sql(table),
-                  .columns = {{"傳票編號", of(acc::accno)},
-                              {"傳票日期", of(acc::accdate)},
-                              {"登入日期", of(acc::indate)},
-                              {"主要摘要", of(acc::memo)},
-                              {"憑證張數", of(acc::pno)},
-                              {"借方總計", of(acc::tpricea), ledger::ledgerMask},
-                              {"貸方總計", of(acc::tpriceb), ledger::ledgerMask}},
-                  .sorts = {{"傳票編號", of(acc::accno)},
-                            {"傳票日期", of(acc::accdate), true},
-                            {"登入日期", of(acc::indate), true},
-                            {"主要摘要", of(acc::memo)}},
-                  .result = of(acc::accno),
+                  .columns = {{"傳票編號", table[acc::accno]},
+                              {"傳票日期", table[acc::accdate]},
+                              {"登入日期", table[acc::indate]},
+                              {"主要摘要", table[acc::memo]},
+                              {"憑證張數", table[acc::pno]},
+                              {"借方總計", table[acc::tpricea], ledger::ledgerMask},
+                              {"貸方總計", table[acc::tpriceb], ledger::ledgerMask}},
+                  .sorts = {{"傳票編號", table[acc::accno]},
+                            {"傳票日期", table[acc::accdate], true},
+                            {"登入日期", table[acc::indate], true},
+                            {"主要摘要", table[acc::memo]}},
+                  .result = table[acc::accno],
                   .searchCaption = "速        查"};
 }
 
@@ -81,24 +92,21 @@ Browse voucherBrowse(const QString& name, const QString& caption, const Table& t
 
 void ledger::registerVoucherFinders()
 {
-    const ListColumn total{"傳票總金額", acc::tpricea, ledgerMask};
+    const QString pickedMemo = "主       要       摘       要";
+    const QString listedMemo = "主     要     摘     要";
+    const ListColumn total = debitTotal(acc::table);
     registerWindow(PickList{.name = "seekacc",
                             .caption = "傳票選擇視窗",
                             .view = views::acc_sv,
-                            .columns = {{"傳票編號", acc::accno},
-                                        {"傳票日期", acc::accdate},
-                                        {"主       要       摘       要", acc::memo},
-                                        total}});
+                            .columns = voucherColumns(acc::table, pickedMemo, total)});
     registerWindow(ResultList{.name = "lookacc",
                               .caption = "會計傳票瀏覽",
-                              .columns = {{"傳票編號", acc::accno},
-                                          {"傳票日期", acc::accdate},
-                                          {"主     要     摘     要", acc::memo},
-                                          total},
+                              .columns = voucherColumns(acc::table, listedMemo, total),
                               .result = acc::accno},
                    sampleListing(acc::table));
     registerDescribed<VoucherQuery>("accsfmt",
                                     VoucherSearch{"會計傳票查詢處理", &acc::table, lookups::voucher, "lookacc"});
+    registerWindow(voucherBrowse("lookaccbrs", "轉帳傳票資料瀏覽", acc::table));
 
     // A cash voucher's total is that of its larger side, as its mirror's.
     const ListColumn cashTotal{"傳票總金額",
@@ -107,41 +115,30 @@ void ledger::registerVoucherFinders()
     registerWindow(PickList{.name = "seekcashacc",
                             .caption = "現金收入,支出傳票選擇視窗",
                             .view = views::cashacc_sv,
-                            .columns = {{"傳票編號", cashacc::accno},
-                                        {"傳票日期", cashacc::accdate},
-                                        {"主       要       摘       要", cashacc::memo},
-                                        cashTotal}});
+                            .columns = voucherColumns(cashacc::table, pickedMemo, cashTotal)});
     registerWindow(ResultList{.name = "lookcashacc",
                               .caption = "現金收入.支出傳票瀏覽",
-                              .columns = {{"傳票編號", cashacc::accno},
-                                          {"傳票日期", cashacc::accdate},
-                                          {"主     要     摘     要", cashacc::memo},
-                                          cashTotal},
+                              .columns = voucherColumns(cashacc::table, listedMemo, cashTotal),
                               .result = cashacc::accno},
                    sampleListing(cashacc::table));
+    registerDescribed<VoucherQuery>(
+        "cashaccsfmt", VoucherSearch{"會計傳票查詢處理", &cashacc::table, lookups::cashVoucher, "lookcashacc"});
+
     registerWindow(PickList{.name = "seekhacc",
                             .caption = "歷史傳票選擇視窗",
                             .view = views::hacc_sv,
-                            .columns = {{"傳票編號", hacc::accno},
-                                        {"傳票日期", hacc::accdate},
-                                        {"主       要       摘       要", hacc::memo},
-                                        {"傳票總金額", hacc::tpricea, ledgerMask}}});
+                            .columns = voucherColumns(hacc::table, pickedMemo, debitTotal(hacc::table))});
     // Closing the list without a choice leaves the viewer where it was.
     registerWindow(ResultList{.name = "lookhacc",
                               .caption = "會計傳票瀏覽",
-                              .columns = {{" 傳票編號 ", hacc::accno},
-                                          {"傳票日期", hacc::accdate},
-                                          {"主   要   摘   要   ", hacc::memo},
-                                          {"傳票總金額", hacc::tpricea, ledgerMask}},
+                              .columns = voucherColumns(hacc::table, "主   要   摘   要   ", debitTotal(hacc::table),
+                                                        " 傳票編號 "),
                               .result = hacc::accno,
                               .onQuit = Outcome::Kind::Cancelled},
                    sampleListing(hacc::table));
     registerDescribed<VoucherQuery>(
         "haccsfmt", VoucherSearch{"歷史傳票查詢處理", &hacc::table, lookups::pastVoucher, "lookhacc", true});
     registerWindow(voucherBrowse("lookhaccbrs", "歷史傳票資料瀏覽", hacc::table));
-    registerDescribed<VoucherQuery>(
-        "cashaccsfmt", VoucherSearch{"會計傳票查詢處理", &cashacc::table, lookups::cashVoucher, "lookcashacc"});
-    registerWindow(voucherBrowse("lookaccbrs", "轉帳傳票資料瀏覽", acc::table));
 }
 
 } // namespace zf

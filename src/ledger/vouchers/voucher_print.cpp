@@ -30,12 +30,6 @@ const VoucherPaper cashPaper{
     cashacc::table, cacitem::table, {"rpcashaccfmt", "rpcashaccform", "rpcashaccfmtA5", "rpcashaccfmtA4"}, false, true};
 const VoucherPaper pastPaper{hacc::table, hacitem::table, {"rpaccfmt"}, true, true, false};
 
-/// The field of that name in a table of the same shape.
-Field in(const Table& table, const Field& field)
-{
-    return {field.name, field.type, table.name};
-}
-
 /// The layout, and whether its lines are filled.
 std::pair<QString, bool> layoutOf(const VoucherPaper& paper, VoucherForm form)
 {
@@ -56,9 +50,9 @@ std::pair<QString, bool> layoutOf(const VoucherPaper& paper, VoucherForm form)
 Records printLines(const Table& table, const QString& number, bool filled)
 {
     Records lines =
-        db().query("SELECT *, (SELECT itemname FROM items WHERE items.itemno =" + Sql(in(table, acitem::itemno)) +
+        db().query("SELECT *, (SELECT itemname FROM items WHERE items.itemno =" + Sql(table[acitem::itemno]) +
                    "ORDER BY items.rowid LIMIT 1) AS [itemname:text] FROM" + Sql(table) +
-                   where(in(table, acitem::accno) == number) + "ORDER BY" + rowIdOf(table));
+                   where(table[acitem::accno] == number) + "ORDER BY" + rowIdOf(table));
     if (filled && lines.size() % linesPerPage != 0) {
         lines.append().set(acitem::memo, "***   以   下   空   白   ***");
         while (lines.size() % linesPerPage != 0)
@@ -69,7 +63,7 @@ Records printLines(const Table& table, const QString& number, bool filled)
 
 bool print(const VoucherPaper& paper, const QString& number, VoucherForm form, const Output& output)
 {
-    const Record header = db().first(paper.header, in(paper.header, acc::accno) == number);
+    const Record header = db().first(paper.header, paper.header[acc::accno] == number);
     const auto [layout, filled] = layoutOf(paper, form);
     const Records stored = printLines(paper.lines, number, false);
     const int count = stored.size();
