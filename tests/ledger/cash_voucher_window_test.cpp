@@ -93,14 +93,19 @@ TEST_F(CashVoucherWindow, TheCashLineTakesWhicheverSideIsShort)
         std::vector<std::pair<QString, QString>> amounts;
         QString cashLine;
         QString totals;
+        char lineRule = '0';
     };
     const std::vector<Case> cases{
         {{{"500", ""}, {"", "300"}}, "3|1101-000|0|200", "500|500"},
         {{{"250", ""}, {"", "250"}}, "3|1101-000|0|0", "250|250"},
         {{{"40", ""}, {"60", ""}}, "3|1101-000|0|100", "100|100"},
         {{{"", "70"}}, "2|1101-000|70|0", "70|70"},
+        // A line of an account without amounts stays under rule 2; under rule 3 so does the empty row below it.
+        {{{"10", ""}, {"", ""}}, "3|1101-000|0|10", "10|10", '2'},
+        {{{"10", ""}, {"", ""}}, "4|1101-000|0|10", "10|10", '3'},
     };
     for (const Case& each : cases) {
+        settings().set(param::voucherLineDropRule, each.lineRule);
         db().remove(acc::table, Sql());
         db().remove(acitem::table, Sql());
         enterVoucher(each.amounts);
@@ -217,6 +222,12 @@ TEST_F(CashVoucherWindow, QueriesListTheLargerTotalAndThePrintShowsTheLinesAsEnt
     enter("A13050001");
     click("okbtn");
     EXPECT_EQ(text("accno"), "A13050001");
+
+    click("browbtn");
+    EXPECT_THAT(rows({"傳票編號", "支出金額", "收入金額"}), ElementsAre("A13050001|15|0", "A13050002|0|20"));
+    doubleClickCell(1, "傳票編號");
+    EXPECT_EQ(text("accno"), "A13050002");
+    click("topbtn");
 
     PrintedReports printed;
     for (const auto& [layout, name, rowCount] : {std::tuple{'0', "rpcashaccfmt", 10},

@@ -90,7 +90,7 @@ Piece VoucherEditor::header()
     });
     Input& entered = input("getkey2", "登錄日期", {master, acc::indate});
     Input& documents = input("getkey3", "憑證張數", {master, acc::pno}).enabledWhen([this] { return numbered_; });
-    Input& summary = input("getkey4", "主要摘要", {master, acc::memo});
+    Input& summary = input("getkey4", kind_.summaryCaption, {master, acc::memo});
     summary.enabledWhen([this] { return numbered_; });
     summary.visible(mainSummaryRule() != '0').onEntered([this] {
         if (mainSummaryRule() == '1' && isBlank(master[acc::memo]) && !lines_.empty())

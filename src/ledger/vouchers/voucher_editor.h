@@ -12,6 +12,7 @@ struct VoucherKind {
     View header;
     View lines;
     QString helpTopic;
+    QString summaryCaption = "主要摘要";
     /// Captions of the two amount columns.
     QString debitCaption = "借 方 金 額";
     QString creditCaption = "貸 方 金 額";

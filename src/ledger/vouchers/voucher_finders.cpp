@@ -68,18 +68,18 @@ ListColumns voucherColumns(const Table& table, const QString& memoCaption, const
 }
 
 /// Every voucher of the table, in the order chosen.
-Browse voucherBrowse(const QString& name, const QString& caption, const Table& table)
+Browse voucherBrowse(const QString& name, const QString& caption, const Table& table, const ListColumns& more)
 {
+    ListColumns columns{{"傳票編號", table[acc::accno]},
+                        {"傳票日期", table[acc::accdate]},
+                        {"登入日期", table[acc::indate]},
+                        {"主要摘要", table[acc::memo]},
+                        {"憑證張數", table[acc::pno]}};
+    columns.insert(columns.end(), more.begin(), more.end());
     return Browse{.name = name,
                   .caption = caption,
                   .selection = "SELECT * FROM" + Sql(table),
-                  .columns = {{"傳票編號", table[acc::accno]},
-                              {"傳票日期", table[acc::accdate]},
-                              {"登入日期", table[acc::indate]},
-                              {"主要摘要", table[acc::memo]},
-                              {"憑證張數", table[acc::pno]},
-                              {"借方總計", table[acc::tpricea], ledger::ledgerMask},
-                              {"貸方總計", table[acc::tpriceb], ledger::ledgerMask}},
+                  .columns = columns,
                   .sorts = {{"傳票編號", table[acc::accno]},
                             {"傳票日期", table[acc::accdate], true},
                             {"登入日期", table[acc::indate], true},
@@ -106,7 +106,8 @@ void ledger::registerVoucherFinders()
                    sampleListing(acc::table));
     registerDescribed<VoucherQuery>("accsfmt",
                                     VoucherSearch{"會計傳票查詢處理", &acc::table, lookups::voucher, "lookacc"});
-    registerWindow(voucherBrowse("lookaccbrs", "轉帳傳票資料瀏覽", acc::table));
+    registerWindow(voucherBrowse("lookaccbrs", "轉帳傳票資料瀏覽", acc::table,
+                                 {{"借方總計", acc::tpricea, ledgerMask}, {"貸方總計", acc::tpriceb, ledgerMask}}));
 
     // A cash voucher's total is that of its larger side, as its mirror's.
     const ListColumn cashTotal{"傳票總金額",
@@ -121,6 +122,10 @@ void ledger::registerVoucherFinders()
                               .columns = voucherColumns(cashacc::table, listedMemo, cashTotal),
                               .result = cashacc::accno},
                    sampleListing(cashacc::table));
+    registerWindow(voucherBrowse("lookcaccbrs", "現金傳票資料瀏覽", cashacc::table,
+                                 {{"公司代號", cashacc::titleno},
+                                  {"支出金額", cashacc::tpricea, ledgerMask},
+                                  {"收入金額", cashacc::tpriceb, ledgerMask}}));
     registerDescribed<VoucherQuery>(
         "cashaccsfmt", VoucherSearch{"會計傳票查詢處理", &cashacc::table, lookups::cashVoucher, "lookcashacc"});
 
@@ -138,7 +143,8 @@ void ledger::registerVoucherFinders()
                    sampleListing(hacc::table));
     registerDescribed<VoucherQuery>(
         "haccsfmt", VoucherSearch{"歷史傳票查詢處理", &hacc::table, lookups::pastVoucher, "lookhacc", true});
-    registerWindow(voucherBrowse("lookhaccbrs", "歷史傳票資料瀏覽", hacc::table));
+    registerWindow(voucherBrowse("lookhaccbrs", "歷史傳票資料瀏覽", hacc::table,
+                                 {{"借方總計", hacc::tpricea, ledgerMask}, {"貸方總計", hacc::tpriceb, ledgerMask}}));
 }
 
 } // namespace zf
