@@ -148,6 +148,22 @@ TEST_F(CashVoucherWindow, AVoucherWithNothingLeftToSaveOrWithBothSidesOnALineIsR
     EXPECT_THAT(vouchers(), IsEmpty());
 }
 
+TEST_F(CashVoucherWindow, TheCopySymbolTakesTheSummaryOfAnEarlierRowByItsPlace)
+{
+    startVoucher();
+    typeLine("1201", "甲", "1", "");
+    typeLine("1201", "乙", "2", "");
+    typeLine("1201", "丙", "3", "");
+    enter("", "1201", "/2"); // row 4 of four
+    EXPECT_EQ(cell(3, "摘要說明"), "乙");
+    for (const QString typed : {"/4", "/0"}) {
+        fillCell(3, "摘要說明", typed);
+        press(Qt::Key_Return);
+        EXPECT_THAT(messages(), ElementsAre("無項次" + typed.mid(1) + "可複製"));
+        EXPECT_EQ(cell(3, "摘要說明"), "");
+    }
+}
+
 TEST_F(CashVoucherWindow, ATypedNumberThatAnyVoucherHoldsIsRefused)
 {
     settings().set(param::voucherNumbering, '1');

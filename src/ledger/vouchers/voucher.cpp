@@ -110,6 +110,18 @@ std::optional<QString> copiedSummary(const QString& typed, const Records& lines)
     return {};
 }
 
+std::optional<int> copiedRow(const QString& typed)
+{
+    const QString symbol = QString(QChar(settings().flag(param::summaryCopySymbol)));
+    if (symbol.trimmed().isEmpty() || !typed.startsWith(symbol) || typed.size() <= symbol.size() ||
+        !typed[symbol.size()].isDigit())
+        return {};
+    qsizetype end = symbol.size();
+    while (end < typed.size() && typed[end].isDigit())
+        ++end;
+    return typed.mid(symbol.size(), end - symbol.size()).toInt();
+}
+
 void cleanLines(Records& lines)
 {
     for (Record& line : lines) {

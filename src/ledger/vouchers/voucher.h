@@ -35,6 +35,9 @@ std::optional<Decimal> balancingAmount(const Records& lines, const Record& line,
 /// A summary that begins with the copy symbol names the line whose summary it takes; nothing when there is none.
 std::optional<QString> copiedSummary(const QString& typed, const Records& lines);
 
+/// The number after the copy symbol that begins a summary, when a digit follows it.
+std::optional<int> copiedRow(const QString& typed);
+
 /// Drops the lines that the firm's rule leaves out of a save, after a separator alone has become no account.
 void cleanLines(Records& lines);
 /// Empty when the cash lines agree with the lines marked as their counterpart, or the firm checks nothing.

@@ -133,8 +133,7 @@ void VoucherEditor::addColumns()
         .width(14);
     Input& summary = lineGrid_.column("摘     要     說     明", acitem::memo).phrases().width(24);
     summary.tip("按滑鼠左鍵二下,開片語視窗").onLeft([this] {
-        if (const auto copied = copiedSummary(lines_[acitem::memo], lines_))
-            lines_.set(acitem::memo, *copied);
+        copySummary();
         retotal();
     });
     for (const auto& [caption, side] :
@@ -149,6 +148,25 @@ void VoucherEditor::addColumns()
         amount.onLeft([this] { retotal(); });
     }
     lineGrid_.enabledWhen([this] { return numbered_; });
+}
+
+void VoucherEditor::copySummary()
+{
+    const QString typed = lines_[acitem::memo];
+    if (!kind_.copiesSummaryByPlace) {
+        if (const auto copied = copiedSummary(typed, lines_))
+            lines_.set(acitem::memo, *copied);
+        return;
+    }
+    const auto row = copiedRow(typed);
+    if (!row)
+        return;
+    if (*row >= 1 && *row < lines_.size()) {
+        lines_.set(acitem::memo, lines_[*row - 1][acitem::memo]);
+        return;
+    }
+    lines_.set(acitem::memo, QString());
+    msgbox(QString("S 無項次%1可複製").arg(*row));
 }
 
 void VoucherEditor::retotal()

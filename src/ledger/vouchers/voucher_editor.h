@@ -29,6 +29,9 @@ struct VoucherKind {
     bool mirrored = false;
     /// Whether the copy button takes the lines of a sample voucher, found with the query.
     bool copiesSamples = true;
+    /// A summary copied by the copy symbol names a row by its place in the grid, not by its number, and one that
+    /// names no earlier row is emptied and refused.
+    bool copiesSummaryByPlace = false;
     /// In place of `_xsysmark3:348`, for a kind that always shows its main summary and fills it in the same way.
     std::optional<char> mainSummary;
 };
@@ -54,6 +57,7 @@ private:
     void copySample();
     void pickDate(const Field& date);
     void pickCashAccount();
+    void copySummary();
     char mainSummaryRule() const;
     bool refusedBeforeCleaning();
 

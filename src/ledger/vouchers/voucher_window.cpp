@@ -26,6 +26,7 @@ void ledger::registerVoucherWindow()
                                                             .print = "pcashacc",
                                                             .mirrored = true,
                                                             .copiesSamples = false,
+                                                            .copiesSummaryByPlace = true,
                                                             .mainSummary = '1'});
     registerDescribed<VoucherEditor>("hacc", VoucherKind{.caption = "歷史傳票資料查詢處理",
                                                          .header = views::hacc_v,
