@@ -77,6 +77,7 @@ TEST_F(CashVoucherWindow, ASavedCashVoucherIsMirroredByABalancedVoucherThatAnEdi
     // Whatever the transfer voucher window did to the mirror, the edit writes it anew.
     db().insert(acitem::table, {{acitem::accno, "A13050001"}, {acitem::line_no, 4}, {acitem::itemno, "3218-000"}});
     alt('E');
+    EXPECT_FALSE(isEnabled("xbrowse1.scmdbtn1")); // lines are changed in place or added below
     fillCell(1, "收入金額", "100");
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), IsEmpty());

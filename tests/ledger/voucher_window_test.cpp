@@ -346,6 +346,7 @@ TEST_F(VoucherWindow, AVoucherOfAClosedPeriodIsShownOnly)
     EXPECT_THAT(rows({"科目代號", "借方金額"}), ElementsAre("1101-000|5"));
     EXPECT_THAT(usableButtons("cmdmenu1"), ElementsAre("seabtn", "prnbtn", "showbtn", "closebtn"));
     EXPECT_FALSE(isShown("scmdbtn4"));
+    EXPECT_FALSE(isShown("scmdbtn1")); // nor a calendar
 }
 
 } // namespace

@@ -98,11 +98,14 @@ Piece VoucherEditor::header()
     });
     // A date being typed is not left for the calendar, which fills it in.
     const auto calendar = [this](const QString& name, const Field& field) -> Button& {
-        return button(name, "", [this, field] { pickDate(field); })
-            .icon("calendar")
-            .tip("萬年曆")
-            .whileEditing()
-            .withoutCheck();
+        Button& picker = button(name, "", [this, field] { pickDate(field); })
+                             .icon("calendar")
+                             .tip("萬年曆")
+                             .whileEditing()
+                             .withoutCheck();
+        if (kind_.readOnly)
+            picker.withdraw();
+        return picker;
     };
     if (!kind_.mirrored)
         return Group{Form{{number, Row{date, calendar("scmdbtn1", acc::accdate)}, documents},
