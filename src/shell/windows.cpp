@@ -2,6 +2,7 @@
 
 #include "accounts/windows.h"
 #include "admin/admin.h"
+#include "consignment/windows.h"
 #include "customise/windows.h"
 #include "framework/accessories/accessories.h"
 #include "inventory/windows.h"
@@ -48,6 +49,7 @@ void registerAllWindows()
     purchasing::registerWindows();
     inventory::registerWindows();
     accounts::registerWindows();
+    consignment::registerWindows();
 }
 
 } // namespace zf

@@ -1,0 +1,14 @@
+#include "consignment/windows.h"
+
+namespace zf {
+
+void consignment::registerWindows()
+{
+    registerPlacementWindow();
+    registerReturnWindow();
+    registerSaleWindow();
+    registerFinders();
+    registerDialogs();
+}
+
+} // namespace zf

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace zf::consignment {
+
+void registerWindows();
+
+// One for each file of windows.
+void registerPlacementWindow();
+void registerReturnWindow();
+void registerSaleWindow();
+void registerFinders();
+void registerDialogs();
+
+} // namespace zf::consignment
