@@ -20,6 +20,8 @@ public:
                                       .discountAlwaysReprices = true})
     {
         setFocusKey(Qt::Key_F8, "combo1");
+        queryWith("cabsfmt", NoChoice::FirstUnlessCancelled);
+        browseWith("lookcabbrs", NoChoice::Stay);
         addColumns();
         addHelpBar("CS01");
         setBody(Column{headerForm(), Stretch{lineGrid}, totals()});

@@ -16,6 +16,8 @@ public:
                                       .priceRule = param::consignmentReturnPriceRule,
                                       .history = placementHistory})
     {
+        queryWith("upobsfmt", NoChoice::FirstUnlessCancelled);
+        browseWith("lookupobbrs", NoChoice::Stay);
         addColumns();
         addHelpBar("CS02");
         setBody(Column{headerForm(), Stretch{lineGrid}, totals()});

@@ -18,6 +18,8 @@ public:
                                       .priceRule = param::consignmentSalePriceRule,
                                       .history = consignmentSaleHistory})
     {
+        queryWith("upoisfmt", NoChoice::FirstUnlessCancelled);
+        browseWith("lookupoibrs", NoChoice::Stay);
         addColumns();
         lineGrid.onCopiedRow([](Record& copy) { copy.set(upoitem::shipqty, 0); });
         addHelpBar("CS03");
