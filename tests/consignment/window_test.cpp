@@ -93,3 +93,37 @@ TEST_F(ConsignmentWindows, AStockCheckSumsEachGoodsOverItsLinesAndRefusesBeforeA
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+TEST_F(ConsignmentWindows, APlacementLineIsLinkedToASaleLineOfItsGoodsAndKeepsADetailedRemark)
+{
+    Document sale = consignmentSales().blank(today());
+    sale.header.set(upoi::ctmno, "C1").set(upoi::tradeno, "S00009");
+    sale.lines.append().set(upoitem::goodno, "B").set(upoitem::tradeqty, 1);
+    sale.lines.append().set(upoitem::goodno, "A").set(upoitem::tradeqty, 2);
+    consignmentSales().save(sale);
+
+    start("cabinet");
+    doubleClickCell(0, "寄銷單號");
+    EXPECT_THAT(messages(), ElementsAre("請輸入貨品代號"));
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "寄櫃數量", "2");
+    doubleClickCell(0, "寄銷單號");
+    EXPECT_EQ(frontName(), "seekupoi2");
+    EXPECT_THAT(rows({"寄售銷貨單號", "客戶名稱", "寄銷序", "寄銷數"}), ElementsAre("J00001|永豐行|2|2"));
+    press(Qt::Key_Return);
+    EXPECT_THAT(rows({"寄銷單號", "寄銷序"}), ElementsAre("J00001|2"));
+
+    click("scmdbtn9");
+    EXPECT_EQ(frontName(), "editrem");
+    type("三樓專櫃");
+    click("quitbtn");
+    saveNew();
+    EXPECT_THAT(stored(cabinet::table, {cabinet::rem2}), ElementsAre("三樓專櫃"));
+    EXPECT_THAT(stored(upoitem::table, {upoitem::pkno, upoitem::shipqty}), ElementsAre("1|0", "2|2"));
+}
+
+} // namespace
+} // namespace zf::test

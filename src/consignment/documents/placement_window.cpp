@@ -1,6 +1,8 @@
+#include "consignment/documents/consignment_dialogs.h"
 #include "consignment/documents/consignment_window.h"
 #include "consignment/windows.h"
 #include "core/big5.h"
+#include "framework/finders/listing.h"
 #include "master/lookups.h"
 
 namespace zf {
@@ -38,7 +40,8 @@ private:
                   fields.partyDetail("getkey10", "聯  絡  人", ctm::attention).width(14)},
                  {Span{addressInput.width(50), 2}, fields.partyDetail("getkey11", "電        話", ctm::tel1).width(13)},
                  {Span{fields("getkey5", "送貨方式", cabinet::sendtype).phrases(), 2},
-                  fields("getkey6", "備        註", cabinet::rem).phrases()},
+                  Row{fields("getkey6", "備        註", cabinet::rem).phrases(),
+                      button("scmdbtn9", "詳細備註", [this] { editDetailedRemark(); })}},
                  {fields.warehouse("combo2", "庫別代號"), fields.representative("combo1", "業務代號"),
                   fields.representativeName("getkey17")},
                  {fields.currency("combo4", "幣        別"), fields.exchangeRate("getkey15")}}};
@@ -61,9 +64,39 @@ private:
         addPriceColumns("標準售價", "單價", true);
         lineGrid.lineNumberColumn("項次", cabitem::line_no).readOnly();
         lineGrid.column("備註", cabitem::rem).width(12);
-        lineGrid.column("寄銷單號", cabitem::upno).lookUp({upoi::upno, "seekupoi"}).width(10);
+        saleLinkColumn();
         lineGrid.column("寄銷序", cabitem::upkno).width(5);
         lineGrid.column("上櫃序", cabitem::pkno).readOnly().width(5);
+    }
+
+    /// The sale line that the line refills, chosen among those of its goods.
+    void saleLinkColumn()
+    {
+        Input& sale = lineGrid.column("寄銷單號", cabitem::upno).width(10);
+        sale.onCheck([&sale] {
+            if (sale.isEmpty() || db().exists(upoi::upno, sale.value()))
+                return true;
+            msgbox("此資料不在檔內");
+            return false;
+        });
+        const auto choose = [this] {
+            if (isBlank(lines[cabitem::goodno])) {
+                msgbox("S 請輸入貨品代號");
+                return;
+            }
+            const Listing saleLines("SELECT * FROM upoitem" + where(upoitem::goodno == lines[cabitem::goodno]),
+                                    listOf({upoitem::upno, upoitem::pkno, rowIdOf(upoitem::table)}));
+            if (const auto chosen = open("seekupoi2", {.argument = saleLines}).as<Record>())
+                lines.set(cabitem::upno, (*chosen)[upoitem::upno]).set(cabitem::upkno, (*chosen)[upoitem::pkno]);
+        };
+        sale.onDoubleClick(choose).onKey(Qt::Key_F2, choose);
+    }
+
+    void editDetailedRemark()
+    {
+        const auto edited = open("editrem", {.argument = DetailedRemark{key(), master[cabinet::rem2], isEditing()}});
+        if (edited && isEditing())
+            master.set(cabinet::rem2, edited.key);
     }
 
     void fillInCustomer(const Record& customer) override
