@@ -6,6 +6,7 @@
 #include "customise/windows.h"
 #include "framework/accessories/accessories.h"
 #include "inventory/windows.h"
+#include "ledger/windows.h"
 #include "master/windows.h"
 #include "purchasing/windows.h"
 #include "sales/windows.h"
@@ -50,6 +51,7 @@ void registerAllWindows()
     inventory::registerWindows();
     accounts::registerWindows();
     consignment::registerWindows();
+    ledger::registerWindows();
 }
 
 } // namespace zf
