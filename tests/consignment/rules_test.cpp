@@ -42,12 +42,12 @@ TEST_F(ConsignmentRules, EachModeFillsWhatIsStillZero)
              {'1', false, "C1", "Z", "0|100|0"},
          }) {
         settings().set(param::dealerPrices, dealerPrices);
-        EXPECT_EQ(priced({mode, customer, placementHistory}, goods), line)
+        EXPECT_EQ(priced({mode, customer, &placementHistory}, goods), line)
             << mode << " " << customer.toStdString() << goods.toStdString();
     }
 
-    EXPECT_EQ(priced({'0', "C1", placementHistory}, "A", {120, 50}), "120|50|108");
-    EXPECT_EQ(priced({'2', "C1", placementHistory}, "A", {120, 50, 99}), "120|50|99");
+    EXPECT_EQ(priced({'0', "C1", &placementHistory}, "A", {120, 50}), "120|50|108");
+    EXPECT_EQ(priced({'2', "C1", &placementHistory}, "A", {120, 50, 99}), "120|50|99");
 }
 
 TEST_F(ConsignmentRules, OverwritingSetsEverythingAndACostIsInTheDocumentsCurrency)
@@ -58,7 +58,7 @@ TEST_F(ConsignmentRules, OverwritingSetsEverythingAndACostIsInTheDocumentsCurren
         line.set(field, 1);
     const ConsignmentPricing atRateFive{.mode = '6',
                                         .customer = "C1",
-                                        .history = placementHistory,
+                                        .history = &placementHistory,
                                         .fill = ConsignmentPricing::Fill::Overwrite,
                                         .costAtRate = 5};
     atRateFive.price(line);

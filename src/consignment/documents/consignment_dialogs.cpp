@@ -5,6 +5,7 @@
 #include "framework/finders/listing.h"
 #include "schema/views.h"
 #include "services/settings/settings.h"
+#include "trade/dialogs/batch_picker.h"
 #include "trade/dialogs/dialogs.h"
 
 namespace zf {
@@ -31,6 +32,7 @@ void consignment::registerDialogs()
     registerRemarkDialog("upobrem", "備註");
     registerRemarkDialog("getgname", "備註資料輸入視窗");
     registerWindow(RateDialog{.name = "gettaxupoi", .inPlace = true});
+    registerWindow(BatchPicker{.name = "cagoodadd", .quantityCaption = "本次數量", .filtersByName = false});
     registerWindow<DetailedRemarkWindow>("editrem", {.sample = [] {
                                              return Opening{.argument = DetailedRemark{"G00001", "三樓專櫃,週五補貨"}};
                                          }});

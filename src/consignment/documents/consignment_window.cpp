@@ -38,7 +38,17 @@ void ConsignmentWindow::recomputeTax()
 
 ConsignmentPricing ConsignmentWindow::pricing() const
 {
-    return {.mode = settings().flag(is_.priceRule), .customer = partyCode(), .history = is_.history};
+    return {.mode = settings().flag(is_.priceRule), .customer = partyCode(), .history = &is_.history};
+}
+
+void ConsignmentWindow::giveSerials(bool all)
+{
+    for (Record& line : lines) {
+        if (all || line[cabitem::pkno] == 0) {
+            header().set(cabinet::imaxno, header()[cabinet::imaxno] + 1);
+            line.set(cabitem::pkno, header()[cabinet::imaxno]);
+        }
+    }
 }
 
 void ConsignmentWindow::priceTypedLine()

@@ -42,6 +42,8 @@ protected:
     Button& sumButton();
 
     virtual ConsignmentPricing pricing() const;
+    /// Lines without a serial get the next of the header's `imaxno`; `all` gives every line a new one.
+    void giveSerials(bool all);
     /// The lines of another document in place of these, after the question when any has goods.
     bool replaceLinesWith(Records source, const QString& question);
 

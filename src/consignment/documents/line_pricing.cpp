@@ -72,7 +72,7 @@ void ConsignmentPricing::price(Record& line) const
         discount(100);
         byPercent(100);
         break;
-    case '2': atPrice(history.latest(customer, goods[goods::goodno])[cabitem::saleprice2]); break;
+    case '2': atPrice(history->latest(customer, goods[goods::goodno])[cabitem::saleprice2]); break;
     case '3': atPrice(dealer); break;
     case '5': {
         // A firm without dealer prices has no dealer's discount either.

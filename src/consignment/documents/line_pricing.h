@@ -22,7 +22,7 @@ struct ConsignmentPricing {
 
     char mode;
     QString customer;
-    const PriceHistory& history;
+    const PriceHistory* history;
     Fill fill = Fill::Zeros;
     /// Sale lines take a cost too, in the document's currency; nothing for the others.
     std::optional<Decimal> costAtRate = std::nullopt;

@@ -65,8 +65,36 @@ private:
         lineGrid.lineNumberColumn("項次", cabitem::line_no).readOnly();
         lineGrid.column("備註", cabitem::rem).width(12);
         saleLinkColumn();
+
+        tools.batch(
+            "cagoodadd", [this](Record& row) { takeTerms(row); },
+            [this] { fillZeroDiscounts(lines, settings().on(param::keepZeroDiscount)); });
+        tools.matrix(LineTools::Merge::ByCode, [this](const MatrixPick& pick) {
+            for (Record& line : lines) {
+                takeTerms(line);
+                if (!pick.price.isZero())
+                    line.set(cabitem::saleprice2, pick.price);
+            }
+            giveSerials(true);
+            fillZeroDiscounts(lines, settings().on(param::keepZeroDiscount));
+            sumLines();
+        });
         lineGrid.column("寄銷序", cabitem::upkno).width(5);
         lineGrid.column("上櫃序", cabitem::pkno).readOnly().width(5);
+    }
+
+    /// The terms under which the customer holds the goods already, or else the goods' list price at the customer's
+    /// discount. The net price follows them.
+    void takeTerms(Record& line) const
+    {
+        const QString goodsCode = line[cabitem::goodno];
+        const Record held = db().first(cgoods::table, cgoods::ctmno == partyCode() && cgoods::goodno == goodsCode);
+        if (held.isStored())
+            line.set(cabitem::saleprice, held[cgoods::price]).set(cabitem::discrate, held[cgoods::discrate]);
+        else
+            line.set(cabitem::saleprice, lookUp(goods::goodno, goodsCode)[goods::listprice])
+                .set(cabitem::discrate, party()[ctm::discrate]);
+        line.set(cabitem::discrate, line[cabitem::discrate].orElse(100)).set(cabitem::saleprice2, netPrice(line));
     }
 
     /// The sale line that the line refills, chosen among those of its goods.

@@ -57,6 +57,12 @@ private:
         quantityColumn("數量");
         addPriceColumns("標準售價", "單價", true);
         lineGrid.column("備註", upitem::rem1).width(12);
+        tools.matrix(LineTools::Merge::ByCode, [this](const MatrixPick&) {
+            for (Record& line : lines)
+                pricing().price(line);
+            fillZeroDiscounts(lines, settings().on(param::keepZeroDiscount));
+            sumLines();
+        });
     }
 
     /// The lines of the placement named in the header, with its customer, warehouse and representative.

@@ -70,6 +70,28 @@ private:
         addPriceColumns("售價", "單價", false);
         if (session().costsShown())
             lineGrid.column("成本", upoitem::cost).mask(priceMask).width(9);
+
+        tools.batch(
+            "ogoodadd",
+            [this](Record& row) {
+                ConsignmentPricing rule = pricing();
+                rule.fill = ConsignmentPricing::Fill::Overwrite;
+                rule.history = &placementHistory;
+                rule.price(row);
+            },
+            [this] { fillZeroDiscounts(lines, settings().on(param::keepZeroDiscountAfterMatrix)); });
+        tools.matrix(LineTools::Merge::ByCode, [this](const MatrixPick& pick) {
+            for (Record& line : lines)
+                pricing().price(line);
+            lines.removeIf([](const Record& line) { return line[upoitem::tradeqty].isZero(); });
+            tools.renumber();
+            giveSerials(false);
+            fillZeroDiscounts(lines, settings().on(param::keepZeroDiscount));
+            if (!pick.price.isZero())
+                lines.setAll(upoitem::saleprice2, pick.price);
+            sumLines();
+            recomputeTax();
+        });
     }
 
     ConsignmentPricing pricing() const override
