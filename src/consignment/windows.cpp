@@ -9,6 +9,7 @@ void consignment::registerWindows()
     registerSaleWindow();
     registerFinders();
     registerDialogs();
+    registerPrints();
 }
 
 } // namespace zf

@@ -10,5 +10,6 @@ void registerReturnWindow();
 void registerSaleWindow();
 void registerFinders();
 void registerDialogs();
+void registerPrints();
 
 } // namespace zf::consignment

@@ -24,6 +24,7 @@ public:
         setFocusKey(Qt::Key_F8, "combo1");
         queryWith("cabsfmt", NoChoice::FirstUnlessCancelled);
         browseWith("lookcabbrs", NoChoice::Stay);
+        printWith("pcabinet");
         addColumns();
         addHelpBar("CS01");
         setBody(Column{headerForm(), Stretch{lineGrid}, totals()});

@@ -18,6 +18,7 @@ public:
     {
         queryWith("upobsfmt", NoChoice::FirstUnlessCancelled);
         browseWith("lookupobbrs", NoChoice::Stay);
+        printWith("pupob");
         addColumns();
         addHelpBar("CS02");
         setBody(Column{headerForm(), Stretch{lineGrid}, totals()});

@@ -20,6 +20,7 @@ public:
     {
         queryWith("upoisfmt", NoChoice::FirstUnlessCancelled);
         browseWith("lookupoibrs", NoChoice::Stay);
+        printWith("pupoi");
         addColumns();
         lineGrid.onCopiedRow([](Record& copy) { copy.set(upoitem::shipqty, 0); });
         addHelpBar("CS03");
