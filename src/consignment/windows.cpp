@@ -10,6 +10,7 @@ void consignment::registerWindows()
     registerFinders();
     registerDialogs();
     registerPrints();
+    registerReports();
 }
 
 } // namespace zf

@@ -11,5 +11,6 @@ void registerSaleWindow();
 void registerFinders();
 void registerDialogs();
 void registerPrints();
+void registerReports();
 
 } // namespace zf::consignment
