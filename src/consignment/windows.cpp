@@ -11,6 +11,7 @@ void consignment::registerWindows()
     registerDialogs();
     registerPrints();
     registerReports();
+    registerPeriodReports();
 }
 
 } // namespace zf

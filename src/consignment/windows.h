@@ -12,5 +12,6 @@ void registerFinders();
 void registerDialogs();
 void registerPrints();
 void registerReports();
+void registerPeriodReports();
 
 } // namespace zf::consignment
