@@ -12,6 +12,7 @@ void consignment::registerWindows()
     registerPrints();
     registerReports();
     registerPeriodReports();
+    registerMovementReport();
 }
 
 } // namespace zf

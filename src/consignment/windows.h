@@ -13,5 +13,6 @@ void registerDialogs();
 void registerPrints();
 void registerReports();
 void registerPeriodReports();
+void registerMovementReport();
 
 } // namespace zf::consignment
