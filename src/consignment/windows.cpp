@@ -13,6 +13,7 @@ void consignment::registerWindows()
     registerReports();
     registerPeriodReports();
     registerMovementReport();
+    registerCollectorImport();
 }
 
 } // namespace zf

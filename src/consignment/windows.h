@@ -14,5 +14,6 @@ void registerPrints();
 void registerReports();
 void registerPeriodReports();
 void registerMovementReport();
+void registerCollectorImport();
 
 } // namespace zf::consignment

@@ -61,3 +61,41 @@ TEST_F(BulkEntry, TheSalesBatchPricesItsGoodsAfreshAtTheLatestPlacementPrice)
 
 } // namespace
 } // namespace zf::test
+
+#include <QTemporaryDir>
+
+namespace zf::test {
+namespace {
+
+TEST_F(BulkEntry, ACollectorFileReplacesTheSalesLinesEachPricedByTheRule)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("READ.TXT");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QString("A").leftJustified(20).toLatin1() + "3         W1\r\n" +
+               QString("Z").leftJustified(20).toLatin1() + "1\r\n" + QString("A").leftJustified(20).toLatin1() +
+               "2\r\n");
+    file.close();
+
+    start("upoi");
+    fillCell(0, "貨品代號", "B");
+    click("scmdbtn10");
+    ASSERT_EQ(frontName(), "chkupiin");
+    fill("getkey1", folder.filePath("READ.CSV"));
+    willAnswer(Answer::Yes);
+    click("importbtn");
+    EXPECT_THAT(messages(),
+                ElementsAre("此寄櫃單已有資料,是否刪除重新抓入", "所選擇匯入的檔案,與選擇的標準型態不一致,無法匯入"));
+    fill("getkey1", path);
+    willAnswer(Answer::Yes);
+    click("importbtn");
+    EXPECT_THAT(messages(), ElementsAre("此寄櫃單已有資料,是否刪除重新抓入"));
+    // Each reading a line of its own; Z is not on file: no list price, so no unit price.
+    EXPECT_THAT(
+        rows({"項次", "貨品代號", "數量", "售價", "折數%", "單價", "成本"}),
+        ElementsAre("1.0|A|3|100.00|90|90.00|50.00", "2.0|Z|1|0.00|90|0.00|0.00", "3.0|A|2|100.00|90|90.00|50.00"));
+}
+
+} // namespace
+} // namespace zf::test

@@ -1,3 +1,4 @@
+#include "consignment/documents/collector_import.h"
 #include "consignment/documents/consignment_window.h"
 #include "consignment/windows.h"
 #include "core/big5.h"
@@ -52,7 +53,18 @@ private:
 
     Piece totals()
     {
-        return Row{Stretch{},
+        const auto importReadings = [this] {
+            open("chkupiin", {.argument = SaleImport{&lines, partyCode(), master[upoi::exrate]}});
+            lineGrid.rewrite([] {});
+        };
+        const bool collects = settings().on(param::stockCountModule);
+        return Row{button("image1", "", importReadings)
+                       .icon("barcode")
+                       .tip("刷條碼或按快速鍵Alt+B")
+                       .whileEditing()
+                       .visible(collects),
+                   button("scmdbtn10", "盤點機匯入", importReadings).key('B').whileEditing().visible(collects),
+                   Stretch{},
                    fields.total("getkey6", "金額小計", upoi::amount),
                    fields.taxKind(""),
                    fields.tax("加 值 稅", "getotax"),
