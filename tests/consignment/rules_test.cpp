@@ -64,7 +64,7 @@ TEST_F(ConsignmentRules, OverwritingSetsEverythingAndACostIsInTheDocumentsCurren
     atRateFive.price(line);
     EXPECT_THAT(textsOf(lines, {upoitem::saleprice, upoitem::discrate, upoitem::saleprice2, upoitem::cost}),
                 ElementsAre("100|80|80|10"));
-    settings().set(param::consignmentCostRule, '1');
+    settings().set(param::consignmentCostRule, true);
     atRateFive.price(line);
     EXPECT_EQ(line[upoitem::cost], 12);
 }

@@ -60,7 +60,7 @@ TEST_F(ConsignmentWindows, AStockCheckSumsEachGoodsOverItsLinesAndRefusesBeforeA
     EXPECT_EQ(text("cabino"), "G00001");
     alt('C');
 
-    settings().set(param::checkStockOnConsignmentSale, '1');
+    settings().set(param::checkStockOnConsignmentSale, true);
     start("upoi");
     fillCell(0, "貨品代號", "A");
     fillCell(0, "數量", "60");

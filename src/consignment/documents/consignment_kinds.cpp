@@ -390,8 +390,8 @@ std::vector<Shortage> consignmentShortages(const DocumentKind& kind, const Recor
 {
     const bool placing = &kind == &placements();
     const bool checked = placing                          ? settings().on(param::checkStockOnSale)
-                         : &kind == &consignmentReturns() ? settings().flag(param::checkStockOnConsignmentReturn) == '1'
-                                                          : settings().flag(param::checkStockOnConsignmentSale) == '1';
+                         : &kind == &consignmentReturns() ? settings().on(param::checkStockOnConsignmentReturn)
+                                                          : settings().on(param::checkStockOnConsignmentSale);
     if (!checked)
         return {};
 

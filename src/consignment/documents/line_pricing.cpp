@@ -39,7 +39,7 @@ void ConsignmentPricing::price(Record& line) const
     if (overwrite || line[cabitem::saleprice].isZero())
         line.set(cabitem::saleprice, goods[goods::listprice]);
     if (costAtRate && (overwrite || line[upoitem::cost].isZero())) {
-        const bool standard = settings().flag(param::consignmentCostRule) == '0';
+        const bool standard = !settings().on(param::consignmentCostRule);
         line.set(upoitem::cost, inCurrency(goods[standard ? goods::scost : goods::cost], *costAtRate));
     }
 
