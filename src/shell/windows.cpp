@@ -10,6 +10,7 @@
 #include "master/windows.h"
 #include "purchasing/windows.h"
 #include "sales/windows.h"
+#include "service/windows.h"
 #include "services/procedures/basic.h"
 #include "services/procedures/tool_procedures.h"
 #include "services/reports/report_programs.h"
@@ -52,6 +53,7 @@ void registerAllWindows()
     accounts::registerWindows();
     consignment::registerWindows();
     ledger::registerWindows();
+    service::registerWindows();
 }
 
 } // namespace zf
