@@ -44,3 +44,38 @@ TEST_F(ConsignmentPrints, EachDocumentPrintsItsLinesAndAReturnFillsItsPageWithEm
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+TEST_F(ConsignmentPrints, BySizeEachGroupAndColourIsARowValuedLineByLine)
+{
+    sample::addRows(goods::table, {goods::goodno, goods::goodname},
+                    {{"T1-RED-S", "長袖"}, {"T1-RED-M", "長袖"}, {"T1-BLUE-S", "長袖"}});
+    Document placement = placements().blank(today());
+    placement.header.set(cabinet::ctmno, "C1");
+    for (const auto& [goods, quantity, price] :
+         {std::tuple{"T1-RED-S", 2, 100}, {"T1-RED-M", 1, 90}, {"T1-BLUE-S", 3, 100}})
+        placement.lines.append()
+            .set(cabitem::goodno, goods)
+            .set(cabitem::tradeqty, quantity)
+            .set(cabitem::saleprice2, price);
+    placements().save(placement);
+
+    settings().set(param::printPlacementByColour, true);
+    open("cabinet");
+    alt('P');
+    ASSERT_EQ(frontName(), "pcabcolor");
+    click("prvbtn");
+    const Printed& print = printed.last();
+    EXPECT_EQ(print.layout, "rpcabcolor");
+    EXPECT_THAT(textsOf(print.rows, {Field::named("citemno"), Field::named("sizeq1"), Field::named("sizeq2")}),
+                ElementsAre("T1-BLUE|0|3", "T1-RED|1|2"));
+    EXPECT_EQ(print.variable("lcFs1"), "M");
+    EXPECT_EQ(print.variable("nTotq1"), 6);
+    // The red medium at its own 90, not at the first red line's 100.
+    EXPECT_EQ(print.variable("nTotm1"), 590);
+}
+
+} // namespace
+} // namespace zf::test

@@ -24,7 +24,8 @@ public:
         setFocusKey(Qt::Key_F8, "combo1");
         queryWith("cabsfmt", NoChoice::FirstUnlessCancelled);
         browseWith("lookcabbrs", NoChoice::Stay);
-        printWith("pcabinet");
+        onPrint(
+            [this] { open(settings().on(param::printPlacementByColour) ? "pcabcolor" : "pcabinet", {.key = key()}); });
         addColumns();
         addHelpBar("CS01");
         setBody(Column{headerForm(), Stretch{lineGrid}, totals()});

@@ -18,7 +18,9 @@ public:
     {
         queryWith("upobsfmt", NoChoice::FirstUnlessCancelled);
         browseWith("lookupobbrs", NoChoice::Stay);
-        printWith("pupob");
+        onPrint([this] {
+            open(settings().on(param::printConsignmentReturnByColour) ? "pupobcolor" : "pupob", {.key = key()});
+        });
         addColumns();
         addHelpBar("CS02");
         setBody(Column{headerForm(), Stretch{lineGrid}, totals()});

@@ -21,7 +21,9 @@ public:
     {
         queryWith("upoisfmt", NoChoice::FirstUnlessCancelled);
         browseWith("lookupoibrs", NoChoice::Stay);
-        printWith("pupoi");
+        onPrint([this] {
+            open(settings().on(param::printConsignmentSaleByColour) ? "pupoicolor" : "pupoi", {.key = key()});
+        });
         addColumns();
         lineGrid.onCopiedRow([](Record& copy) { copy.set(upoitem::shipqty, 0); });
         addHelpBar("CS03");

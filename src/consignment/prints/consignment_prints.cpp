@@ -1,6 +1,7 @@
 #include "consignment/documents/consignment_kinds.h"
 #include "consignment/windows.h"
 #include "services/look_up.h"
+#include "services/settings/settings.h"
 #include "trade/printing/document_print.h"
 #include "trade/printing/print_rows.h"
 
@@ -88,6 +89,46 @@ Report saleReport(Document sale, Prices)
     return report;
 }
 
+/// The separator of the firm's printed codes, which purchases and the placement and return prints share.
+QString printedSeparator()
+{
+    const QString chosen = settings().text(param::printedCodeSeparator).trimmed();
+    return chosen.isEmpty() || chosen == "0" ? QString("-") : chosen;
+}
+
+/// A row for each goods group and colour with the quantities by size, valued line by line at the net price.
+Report bySize(Report report, const Records& lines, const Field& number, const QString& separator)
+{
+    SizeGrid grid = foldBySize(lines, separator, {.alsoBy = number});
+    grid.variables["nTotm1"] = sumOfLines(lines, cabitem::saleprice2);
+    report.rows = std::move(grid.rows);
+    report.variables.merge(grid.variables);
+    return report;
+}
+
+Report colourReturnReport(Document consignmentReturn, Prices prices)
+{
+    Report report = returnReport(consignmentReturn, prices);
+    report.layout = "rpupobcolor";
+    return bySize(std::move(report), consignmentReturn.lines, upitem::upno, printedSeparator());
+}
+
+Report colourPlacementReport(Document placement, Prices prices)
+{
+    const Records lines = placement.lines;
+    Report report = placementReport(std::move(placement), prices);
+    report.layout = "rpcabcolor";
+    return bySize(std::move(report), lines, cabitem::cabino, printedSeparator());
+}
+
+Report colourSaleReport(Document sale, Prices prices)
+{
+    const Records lines = sale.lines;
+    Report report = saleReport(std::move(sale), prices);
+    report.layout = "rpupoicolor";
+    return bySize(std::move(report), lines, upoitem::upno, codeSeparator());
+}
+
 } // namespace
 
 void consignment::registerPrints()
@@ -100,6 +141,11 @@ void consignment::registerPrints()
                                  .report = placementReport,
                                  .noPricesNote = ""});
     registerWindow(DocumentPrint{"pupoi", "寄售銷貨單列印", "寄售銷貨單", &consignmentSales(), saleReport, false});
+    registerWindow(
+        DocumentPrint{"pupobcolor", "貨品退回列印", "退回單號", &consignmentReturns(), colourReturnReport, false});
+    registerWindow(DocumentPrint{"pcabcolor", "寄櫃單列印", "寄櫃單號", &placements(), colourPlacementReport, false});
+    registerWindow(
+        DocumentPrint{"pupoicolor", "寄售銷貨單列印", "寄售銷貨單", &consignmentSales(), colourSaleReport, false});
 }
 
 } // namespace zf
