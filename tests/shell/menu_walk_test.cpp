@@ -9,8 +9,8 @@ namespace {
 
 /// The front desk, consignment, the ledger with its postings and the closing wizard.
 const QSet<QString> unbuilt{
-    "possch",  "badrecp", "outputm", "precp",   "pdatesales", "cashacc",  "pcashlist", "trans",   "hacc",     "accdel",
-    "ctmitem", "supitem", "model",   "outpacc", "outbacc",    "cashiacc", "inpacc",    "inpbacc", "cashoacc", "clstran",
+    "possch", "badrecp", "outputm", "precp",    "pdatesales", "trans",   "ctmitem",  "supitem",
+    "model",  "outpacc", "outbacc", "cashiacc", "inpacc",     "inpbacc", "cashoacc", "clstran",
 };
 
 /// Every window that the program offers, on the sample firm, as it really opens them.
