@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/decimal.h"
+#include "platform/serial_port.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace zf::touch {
+
+/// Text for a display of double-byte characters: every single-byte character becomes its full-width form.
+QString fullWidth(const QString& text);
+
+/// A number right-aligned in `width` characters with `places` decimals; asterisks when it does not fit.
+QString fixed(Decimal number, int width, int places);
+
+struct Decimals {
+    int quantity = 0;
+    int price = 2;
+    int amount = 0;
+};
+
+/// What a pole display shows of a touch: the current line and the slip's total.
+struct PoleFigures {
+    QString name;
+    Decimal quantity;
+    Decimal price;
+    Decimal lineAmount;
+    Decimal total;
+    Decimals decimals;
+};
+
+/// The bytes for the 30-byte double-byte display: a form feed, the line in two pieces, the total.
+QByteArray textDisplayBytes(const PoleFigures& figures);
+/// The bytes for the display of two lines of 20 characters: "PRICE:" with the line amount, "TOTAL:" with the total.
+QByteArray twoLineBytes(const PoleFigures& figures);
+/// The bytes for the eight-digit display: the unit price and its indicator, or the total and its.
+QByteArray digitBytes(const PoleFigures& figures, bool showsTotal);
+
+/// Sends to a display whose port is opened for it alone: with the handshaking off, restored afterwards.
+void sendOpening(SerialPort& port, int portNumber, const QByteArray& bytes);
+
+} // namespace zf::touch

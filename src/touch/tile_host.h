@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/decimal.h"
+#include "platform/serial_port.h"
+#include "touch/parameter_source.h"
+#include "touch/second_screen.h"
+#include "touch/slip.h"
+#include "touch/tile_data.h"
+
+#include <QDateTime>
+
+#include <optional>
+#include <vector>
+
+namespace zf::touch {
+
+/// The boxes of the host's slip form that the tiles read or write, by their object names there.
+enum class Box {
+    Customer,        ///< fgetkey2: the slip's customer code
+    EntryStatus,     ///< stextbox5
+    LineCount,       ///< stextbox8
+    TotalQuantity,   ///< stextbox9
+    Amount,          ///< getkey6: before tax
+    Tax,             ///< getkey7
+    InvoiceKind,     ///< getkey11: "三聯" adds the tax on top
+    Total,           ///< stextbox3: tax included
+    CurrentName,     ///< stextbox1
+    CurrentLineNo,   ///< stextbox2
+    CurrentQuantity, ///< stextbox10
+};
+
+/// A goods or one of its pack units, as the unit choice offers them.
+struct PackUnit {
+    QString goodno;
+    QString goodname;
+    QString unit;
+    /// The goods that the unit packs.
+    QString pgoodno;
+    /// How many of the parent one unit holds; never 0.
+    Decimal pqty;
+    /// The unit of the goods touched.
+    QString ounit;
+};
+
+/// The window that places goods tiles: it holds the slip in memory and saves or abandons it; a touch changes only
+/// the slip, the host's boxes and the customer displays.
+class TileHost {
+public:
+    virtual ~TileHost() = default;
+
+    virtual Slip& slip() = 0;
+    virtual QString box(Box box) const = 0;
+    virtual void setBox(Box box, const QString& text) = 0;
+    /// The lines changed: the grid shows them again.
+    virtual void refreshLines() = 0;
+    /// The host's own step for the current line, after a touch.
+    virtual void followUp() = 0;
+
+    /// The tables a tile reads: the host's own, or the server's in server mode.
+    virtual TileData& data() = 0;
+    virtual const ParameterSource& parameters() const = 0;
+    virtual QDateTime now() const = 0;
+
+    /// Tiles show pictures with name boxes instead of name labels.
+    virtual bool showPictures() const = 0;
+    virtual bool showPrices() const = 0;
+    /// Stops the basic tile from weighing.
+    virtual bool noWeighing() const = 0;
+
+    /// The pole display's port, which the tile opens and closes, and its number.
+    virtual SerialPort& poleDisplay() = 0;
+    virtual int poleDisplayPort() const = 0;
+    /// The eight-digit display, kept open by the host.
+    virtual SerialPort& digitDisplay() = 0;
+    virtual const SecondScreen& secondScreen() const = 0;
+
+    /// One reading of the scale on the host's scale port (see `weighing.h` for the reply).
+    virtual QString readWeight(int port) = 0;
+    /// Opens the combination goods form, which works on the open slip, in place of a new line.
+    virtual void addCombination() = 0;
+    /// Asks how many people a ticket goods is for.
+    virtual Decimal askHeadCount() = 0;
+    /// Lets the user choose one of a goods' pack units; nothing when the choice was cancelled.
+    virtual std::optional<QString> choosePackUnit(const std::vector<PackUnit>& candidates, const QString& goodno) = 0;
+};
+
+} // namespace zf::touch

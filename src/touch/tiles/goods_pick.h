@@ -1,0 +1,43 @@
+#pragma once
+
+#include "touch/tile_host.h"
+
+namespace zf::touch {
+
+/// Where the goods tiles differ in a touch. Each tile class is one profile of the same steps.
+struct PickProfile {
+    /// The host's "no weighing" stops the weighing.
+    bool honoursNoWeighing = true;
+    /// The scale always answers with catties and taels; otherwise only in server mode or when the switch asks.
+    bool alwaysTextReply = true;
+    /// The server mode has switches of its own for the commission split.
+    bool serverCommissionSwitches = true;
+    /// Offers the pack units, applies the goods' promotion price and notes the parent goods on the line.
+    bool packUnits = false;
+    /// A new line carries its amount in local mode too, and adding to a line leaves it unrounded; otherwise only the
+    /// server mode keeps the amount, rounded when added to.
+    bool localLineAmount = true;
+    /// The host's boxes show the last line, whatever line was touched.
+    bool lastLineCurrent = false;
+    /// The second follow-up switch also runs the host's follow-up.
+    bool secondFollowUpSwitch = true;
+};
+
+/// The basic goods tile.
+inline constexpr PickProfile basicProfile{};
+/// The goods tile that sells in pack units.
+inline constexpr PickProfile packUnitProfile{
+    .honoursNoWeighing = false,
+    .alwaysTextReply = false,
+    .serverCommissionSwitches = false,
+    .packUnits = true,
+    .localLineAmount = false,
+    .lastLineCurrent = true,
+    .secondFollowUpSwitch = false,
+};
+
+/// One touch of the tile that stands for `tileCode`: puts the goods on the host's slip, totals it and drives the
+/// customer displays. False when a query of the server mode failed; what was written by then stays.
+bool pick(TileHost& host, const PickProfile& profile, const QString& tileCode);
+
+} // namespace zf::touch

@@ -1,0 +1,142 @@
+#include "touch/tiles/goods_tile.h"
+
+#include "services/messages.h"
+
+#include <QBoxLayout>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace zf::touch {
+namespace {
+
+/// Takes the touches over the whole tile, above its pictures and boxes.
+class TouchArea : public QWidget {
+public:
+    TouchArea(QWidget* parent, std::function<void()> touched) : QWidget(parent), touched_(std::move(touched))
+    {
+        setObjectName("Shape3");
+        setAttribute(Qt::WA_NoSystemBackground);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            touched_();
+    }
+
+private:
+    std::function<void()> touched_;
+};
+
+QLineEdit* displayBox(const QString& name, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setEnabled(false);
+    box->setFrame(false);
+    box->setCompleter(nullptr);
+    return box;
+}
+
+QFrame* background(const QString& name, QWidget* parent, QLineEdit* box)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setAutoFillBackground(true);
+    auto* layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(2, 1, 2, 1);
+    box->setParent(frame);
+    layout->addWidget(box);
+    return frame;
+}
+
+} // namespace
+
+GoodsTile::GoodsTile(TileHost& host, const PickProfile& profile, QWidget* parent)
+    : QFrame(parent), host_(host), profile_(profile), image_(new QLabel(this)), nameLabel_(new QLabel(this)),
+      priceBox_(displayBox("Stextbox1", this)), nameBox_(displayBox("Stextbox2", this))
+{
+    setFrameShape(QFrame::NoFrame);
+    image_->setObjectName("Image1");
+    image_->setScaledContents(true);
+    image_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    nameLabel_->setObjectName("Slabel1");
+    nameLabel_->setWordWrap(true);
+    nameLabel_->setAlignment(Qt::AlignCenter);
+    priceBox_->setAlignment(Qt::AlignRight);
+    nameBackground_ = background("Shape2", this, nameBox_);
+    priceBackground_ = background("Shape1", this, priceBox_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(image_, 1);
+    layout->addWidget(nameLabel_, 1);
+    layout->addWidget(nameBackground_);
+    layout->addWidget(priceBackground_);
+    touchArea_ = new TouchArea(this, [this] { touch(); });
+    refresh();
+}
+
+void GoodsTile::refresh()
+{
+    nameLabel_->setText(pgoodname);
+    nameBox_->setText(pgoodname);
+    priceBox_->setText(pprice.toString(host_.parameters().number(param::priceDecimals)));
+
+    pshowpic_ = host_.showPictures();
+    pshowpri_ = host_.showPrices();
+    pshowname_ = pshowpic_;
+
+    image_->clear();
+    image_->hide();
+    nameLabel_->setVisible(!pshowpic_);
+    if (pshowpic_) {
+        const QString path = ppath.trimmed();
+        if (!path.isEmpty() && QFileInfo(path).isFile()) {
+            image_->setPixmap(QPixmap(path));
+            image_->show();
+        }
+    }
+    priceBackground_->setVisible(pshowpri_);
+    priceBox_->setVisible(pshowpri_ && !pprice.isZero());
+    nameBackground_->setVisible(pshowname_);
+    nameBox_->setVisible(pshowname_);
+
+    if (pgoodno.trimmed().isEmpty()) {
+        for (QWidget* member : std::initializer_list<QWidget*>{image_, nameLabel_, priceBackground_, priceBox_,
+                                                               nameBackground_, nameBox_})
+            member->hide();
+    }
+    touchArea_->raise();
+}
+
+bool GoodsTile::touch()
+{
+    bool done = false;
+    guarded([&] { done = pick(host_, profile_, pgoodno); });
+    return done;
+}
+
+void GoodsTile::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    touchArea_->setGeometry(rect());
+    touchArea_->raise();
+}
+
+std::unique_ptr<GoodsTile> basicTile(TileHost& host, QWidget* parent)
+{
+    return std::make_unique<GoodsTile>(host, basicProfile, parent);
+}
+
+std::unique_ptr<GoodsTile> packUnitTile(TileHost& host, QWidget* parent)
+{
+    return std::make_unique<GoodsTile>(host, packUnitProfile, parent);
+}
+
+} // namespace zf::touch

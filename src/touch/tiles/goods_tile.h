@@ -1,0 +1,57 @@
+#pragma once
+
+#include "touch/tiles/goods_pick.h"
+
+#include <QFrame>
+
+class QLabel;
+class QLineEdit;
+
+namespace zf::touch {
+
+/// A tile that stands for one goods on a touch screen: its picture or name and its price; a touch puts the goods on
+/// the host's slip. The host sets the goods, then calls refresh().
+class GoodsTile : public QFrame {
+public:
+    GoodsTile(TileHost& host, const PickProfile& profile, QWidget* parent = nullptr);
+
+    /// The goods code or barcode; blank for an empty tile.
+    QString pgoodno;
+    QString pgoodname;
+    /// The picture file.
+    QString ppath;
+    /// Shown only; the touch prices the goods itself.
+    Decimal pprice;
+
+    bool showsPicture() const { return pshowpic_; }
+    bool showsPrice() const { return pshowpri_; }
+    bool showsName() const { return pshowname_; }
+
+    /// Shows the goods as the host's switches say.
+    void refresh();
+    /// What a touch does. False when a query of the server mode failed.
+    bool touch();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    TileHost& host_;
+    const PickProfile& profile_;
+    bool pshowpic_ = false;
+    bool pshowpri_ = false;
+    bool pshowname_ = false;
+    QLabel* image_;
+    QLabel* nameLabel_;
+    QFrame* priceBackground_;
+    QLineEdit* priceBox_;
+    QFrame* nameBackground_;
+    QLineEdit* nameBox_;
+    QWidget* touchArea_;
+};
+
+/// The basic tile, and the tile that sells in pack units.
+std::unique_ptr<GoodsTile> basicTile(TileHost& host, QWidget* parent = nullptr);
+std::unique_ptr<GoodsTile> packUnitTile(TileHost& host, QWidget* parent = nullptr);
+
+} // namespace zf::touch
