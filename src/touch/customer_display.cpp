@@ -89,6 +89,48 @@ QByteArray digitBytes(const PoleFigures& figures, bool showsTotal)
     return bytes;
 }
 
+QByteArray layoutBytes(const PoleFigures& figures, const PoleLayout& layout)
+{
+    const int w = layout.width;
+    const Decimals& decimals = figures.decimals;
+    const QString quantity = fixed(figures.quantity, 5, decimals.quantity);
+    const QString amount = fixed(figures.lineAmount, 7, decimals.amount);
+    QString line1;
+    QString line2;
+    if (layout.goodsText) {
+        if (layout.layout == '0') {
+            line1 = big5::left(figures.name, w - 14) + "X" + quantity + " " + amount;
+            const QString total = fixed(figures.total, 14, decimals.amount).trimmed();
+            line2 = "小計:" + total.rightJustified(std::max(w - 5, 0));
+        } else {
+            line1 = big5::left(fullWidth(figures.name), layout.layout == '2' ? 2 * w : w) +
+                    fullWidth("X" + quantity + QString(std::max(w / 2 - 13, 0), u' ') + amount);
+            const QString total = fixed(figures.total, 7, decimals.amount).trimmed();
+            line2 = "小計：" + fullWidth(QString(std::max<qsizetype>(w / 2 - 3 - total.size(), 0), u' ') + total);
+        }
+    } else {
+        line1 = "PRICE:" + amount.trimmed().rightJustified(std::max(w - 6, 0));
+        const QString total = fixed(figures.total, 14, decimals.amount).trimmed();
+        const int totalWidth = layout.layout == '1' ? w / 2 : w;
+        line2 = "TOTAL:" + total.rightJustified(std::max(totalWidth - 6, 0));
+        if (layout.layout == '2')
+            line2 += QString(2 * w, u' ');
+    }
+    line1 = trimmedSingle(line1);
+    line2 = trimmedSingle(line2);
+    QString pieces;
+    switch (layout.layout) {
+    case '0': pieces = piece(line1, 1, w) + piece(line2, 1, w); break;
+    case '1':
+        pieces = layout.goodsText ? piece(line1, 1, w) + piece(line1, w + 1, w) + piece(line2, 1, w)
+                                  : piece(line1, 1, w) + piece(line2, 1, w / 2);
+        break;
+    case '2': pieces = piece(line1, 1, 2 * w) + piece(line1, 2 * w + 1, w) + piece(line2, 1, w); break;
+    default: return {};
+    }
+    return formFeed + bytesOf(pieces);
+}
+
 void sendOpening(SerialPort& port, int portNumber, const QByteArray& bytes)
 {
     port.setPortNumber(portNumber);

@@ -37,6 +37,18 @@ QByteArray twoLineBytes(const PoleFigures& figures);
 /// The bytes for the eight-digit display: the unit price and its indicator, or the total and its.
 QByteArray digitBytes(const PoleFigures& figures, bool showsTotal);
 
+/// How the sales tile lays out a pole display of `width` columns.
+struct PoleLayout {
+    int width = 30;
+    /// '0', '1' or '2'; another sends nothing.
+    char layout = '0';
+    /// The goods' name and quantity, else "PRICE:" and "TOTAL:".
+    bool goodsText = true;
+};
+
+/// The sales tile's bytes for its pole display; empty when the layout sends nothing.
+QByteArray layoutBytes(const PoleFigures& figures, const PoleLayout& layout);
+
 /// Sends to a display whose port is opened for it alone: with the handshaking off, restored afterwards.
 void sendOpening(SerialPort& port, int portNumber, const QByteArray& bytes);
 

@@ -40,7 +40,7 @@ void SecondScreen::create() const
     file.execute("CREATE INDEX IF NOT EXISTS scr2_datai_pkno ON scr2_datai (pkno)");
 }
 
-void SecondScreen::show(const ScreenSummary& summary, const std::vector<ScreenLine>& lines) const
+void SecondScreen::write(const std::function<void(Database&)>& work) const
 {
     if (!QFileInfo::exists(path_))
         throw Error("找不到客顯資料檔 " + path_);
@@ -49,30 +49,69 @@ void SecondScreen::show(const ScreenSummary& summary, const std::vector<ScreenLi
         if (!hasTable(file, table))
             throw Error("客顯資料檔沒有資料表 " + QString::fromUtf8(table.data(), std::ssize(table)));
     }
-    file.transaction([&] {
-        file.execute(Sql("UPDATE scr2_data SET scr_line1 = ?, scr_line2 = ?, scr_line3 = ?, itemcount = ?, "
-                         "tamount = ?, cashpay = ?, retcash = ?",
-                         summary.line1, summary.line2, summary.line3, summary.itemCount.toInteger(), summary.total,
-                         summary.cashPaid, summary.change));
+    file.transaction([&] { work(file); });
+}
+
+namespace {
+
+void writeSummary(Database& file, const ScreenSummary& summary)
+{
+    file.execute(Sql("UPDATE scr2_data SET scr_line1 = ?, scr_line2 = ?, scr_line3 = ?, itemcount = ?, "
+                     "tamount = ?, cashpay = ?, retcash = ?",
+                     summary.line1, summary.line2, summary.line3, summary.itemCount.toInteger(), summary.total,
+                     summary.cashPaid, summary.change));
+}
+
+int updateLine(Database& file, const ScreenLine& line)
+{
+    return file.execute(Sql("UPDATE scr2_datai SET goodname2 = ?, okind = ?, rem = ?, tradeqty = ?, saleprice = ?, "
+                            "prtmark = ? WHERE pkno = ?",
+                            line.goodname2, line.okind, line.rem, line.tradeqty, line.saleprice, line.prtmark,
+                            line.pkno));
+}
+
+void appendLine(Database& file, const ScreenLine& line)
+{
+    file.execute(Sql("INSERT INTO scr2_datai (pkno, goodname2, okind, rem, tradeqty, saleprice, prtmark, delmark) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, 0)",
+                     line.pkno, line.goodname2, line.okind, line.rem, line.tradeqty, line.saleprice, line.prtmark));
+}
+
+} // namespace
+
+void SecondScreen::show(const ScreenSummary& summary, const std::vector<ScreenLine>& lines) const
+{
+    write([&](Database& file) {
+        writeSummary(file, summary);
         std::set<int> keys;
         for (const ScreenLine& line : lines) {
             keys.insert(line.pkno);
-            const int changed = file.execute(Sql("UPDATE scr2_datai SET goodname2 = ?, okind = ?, rem = ?, "
-                                                 "tradeqty = ?, saleprice = ?, prtmark = ? WHERE pkno = ?",
-                                                 line.goodname2, line.okind, line.rem, line.tradeqty, line.saleprice,
-                                                 line.prtmark, line.pkno));
-            if (changed == 0) {
-                file.execute(Sql("INSERT INTO scr2_datai (pkno, goodname2, okind, rem, tradeqty, saleprice, "
-                                 "prtmark, delmark) VALUES (?, ?, ?, ?, ?, ?, ?, 0)",
-                                 line.pkno, line.goodname2, line.okind, line.rem, line.tradeqty, line.saleprice,
-                                 line.prtmark));
-            }
+            if (updateLine(file, line) == 0)
+                appendLine(file, line);
         }
         for (const Record& row : file.query("SELECT _id, pkno FROM scr2_datai")) {
             const bool gone = !keys.contains(static_cast<int>(row.value("pkno").toInteger()));
             file.execute(Sql("UPDATE scr2_datai SET delmark = ? WHERE _id = ?", gone ? 1 : 0, row.id()));
         }
     });
+}
+
+void SecondScreen::showSummary(const ScreenSummary& summary) const
+{
+    write([&](Database& file) { writeSummary(file, summary); });
+}
+
+void SecondScreen::refresh(const std::vector<ScreenLine>& lines) const
+{
+    write([&](Database& file) {
+        for (const ScreenLine& line : lines)
+            updateLine(file, line);
+    });
+}
+
+void SecondScreen::append(const ScreenLine& line) const
+{
+    write([&](Database& file) { appendLine(file, line); });
 }
 
 } // namespace zf::touch

@@ -4,7 +4,12 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
+
+namespace zf {
+class Database;
+}
 
 namespace zf::touch {
 
@@ -44,8 +49,16 @@ public:
     /// Rewrites the summary row, brings the line rows in step with `lines` and marks the rows whose key is no longer
     /// on the slip. Throws Error when the file or a table is missing.
     void show(const ScreenSummary& summary, const std::vector<ScreenLine>& lines) const;
+    /// Rewrites the summary row alone.
+    void showSummary(const ScreenSummary& summary) const;
+    /// Brings the rows of these keys in step, adding none.
+    void refresh(const std::vector<ScreenLine>& lines) const;
+    void append(const ScreenLine& line) const;
 
 private:
+    /// Runs `work` in one transaction on the file, which must hold both tables.
+    void write(const std::function<void(Database&)>& work) const;
+
     QString path_;
 };
 

@@ -42,6 +42,30 @@ struct PackUnit {
     QString ounit;
 };
 
+/// What the add-on dialog of a quantity promotion is given.
+struct AddOnOffer {
+    /// The goods bought.
+    QString boughtName;
+    /// The add-on goods, which the dialog may let the user change.
+    QString goodno;
+    QString goodname;
+    Decimal cost;
+    Decimal listprice;
+    Decimal quantity = 1;
+    /// The most that the quantity bought earns.
+    Decimal maxQuantity;
+    Decimal promprice;
+    Decimal promdis;
+    /// How many bought earn how many add-ons.
+    Decimal required;
+    Decimal granted;
+};
+
+struct AddOnChoice {
+    QString goodno;
+    Decimal quantity;
+};
+
 /// The window that places goods tiles: it holds the slip in memory and saves or abandons it; a touch changes only
 /// the slip, the host's boxes and the customer displays.
 class TileHost {
@@ -81,6 +105,14 @@ public:
     /// Asks how many people a ticket goods is for.
     virtual Decimal askHeadCount() = 0;
     /// Lets the user choose one of a goods' pack units; nothing when the choice was cancelled.
+    /// The working date of the slip, which may differ from the computer's.
+    virtual QDate workingDate() const = 0;
+    /// Shows the picture of the goods just touched, where the host has a place for it.
+    virtual void showGoodsPicture(const QString& path) = 0;
+    /// The host's processing step for the current line, for goods that need one.
+    virtual void processLine() = 0;
+    /// Offers the add-on that a quantity promotion earned; nothing when the clerk declined.
+    virtual std::optional<AddOnChoice> offerAddOn(const AddOnOffer& offer) = 0;
     virtual std::optional<QString> choosePackUnit(const std::vector<PackUnit>& candidates, const QString& goodno) = 0;
 };
 

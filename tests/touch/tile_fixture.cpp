@@ -25,6 +25,49 @@ constexpr std::string_view tileGoodsFields[] = {
     "epdate DATE_TEXT",
     "promprice SCALED_INT(14,4)",
     "peoplemk INT",
+    "listprice6 SCALED_INT(14,4)",
+    "listprice7 SCALED_INT(14,4)",
+    "listprice8 SCALED_INT(14,4)",
+    "listprice9 SCALED_INT(14,4)",
+    "limitprice SCALED_INT(14,4)",
+    "wgw SCALED_INT(8,3)",
+    "cobmk INT",
+    "pgmark INT",
+    "maxqty1 SCALED_INT(13,3)",
+    "maxqty2 SCALED_INT(13,3)",
+    "maxqty3 SCALED_INT(13,3)",
+    "maxqty4 SCALED_INT(13,3)",
+    "maxqty5 SCALED_INT(13,3)",
+    "maxqty6 SCALED_INT(13,3)",
+    "maxqty7 SCALED_INT(13,3)",
+    "maxqty8 SCALED_INT(13,3)",
+    "maxqty9 SCALED_INT(13,3)",
+    "maxqty10 SCALED_INT(13,3)",
+    "mprice1 SCALED_INT(14,4)",
+    "mprice2 SCALED_INT(14,4)",
+    "mprice3 SCALED_INT(14,4)",
+    "mprice4 SCALED_INT(14,4)",
+    "mprice5 SCALED_INT(14,4)",
+    "mprice6 SCALED_INT(14,4)",
+    "mprice7 SCALED_INT(14,4)",
+    "mprice8 SCALED_INT(14,4)",
+    "mprice9 SCALED_INT(14,4)",
+    "mprice10 SCALED_INT(14,4)",
+};
+
+/// The tables of the sales tile, which this product has none of, on either side.
+const QString salesTileTables[] = {
+    "endsales (goodno TEXT(20), gmark INT, besdate DATE_TEXT, eesdate DATE_TEXT)",
+    "cgitem (goodno TEXT(20), ctmno TEXT(10), saleprice SCALED_INT(14,4), edate DATE_TEXT)",
+    "bom (prodno TEXT(20))",
+    "bitem (prodno TEXT(20), goodno TEXT(20), bomqty SCALED_INT(13,3), line_no SCALED_INT(7,1))",
+    "promotion1 (goodno TEXT(20), begdate DATE_TEXT, enddate DATE_TEXT, beghour INT, begmin INT, endhour INT, "
+    "endmin INT, day1 INT, day2 INT, day3 INT, day4 INT, day5 INT, day6 INT, day7 INT, day8 INT, day9 INT, day10 INT, "
+    "promprice SCALED_INT(14,4), promdis SCALED_INT(10,4))",
+    "promotion2 (goodno TEXT(20), goodno2 TEXT(20), tradeqty SCALED_INT(13,3), tradeqty2 SCALED_INT(13,3), "
+    "begdate DATE_TEXT, enddate DATE_TEXT, beghour INT, begmin INT, endhour INT, endmin INT, day1 INT, day2 INT, "
+    "day3 INT, day4 INT, day5 INT, day6 INT, day7 INT, day8 INT, promprice SCALED_INT(14,4), "
+    "promdis SCALED_INT(10,4))",
 };
 
 QString declaration(std::string_view field)
@@ -32,6 +75,16 @@ QString declaration(std::string_view field)
     const QString text = QString::fromUtf8(field.data(), std::ssize(field));
     const bool isText = text.contains("TEXT");
     return text + (isText ? " NOT NULL DEFAULT ''" : " NOT NULL DEFAULT 0");
+}
+
+/// Each column as the product declares its own: never null, blank or 0 when not given.
+QString tableWithDefaults(const QString& definition)
+{
+    const QString name = definition.section(u' ', 0, 0);
+    QStringList columns;
+    for (const QString& column : definition.section(u'(', 1).chopped(1).split(", "))
+        columns << declaration(column.toStdString());
+    return name + " (_id INTEGER PRIMARY KEY, " + columns.join(", ") + ")";
 }
 
 } // namespace
@@ -45,7 +98,9 @@ TileTest::TileTest()
                            "unit TEXT(4) NOT NULL DEFAULT '', cost SCALED_INT(14,4) NOT NULL DEFAULT 0, "
                            "scost SCALED_INT(14,4) NOT NULL DEFAULT 0, gw SCALED_INT(8,3) NOT NULL DEFAULT 0, "
                            "discrate SCALED_INT(10,4) NOT NULL DEFAULT 0, "
-                           "listprice SCALED_INT(14,4) NOT NULL DEFAULT 0";
+                           "listprice SCALED_INT(14,4) NOT NULL DEFAULT 0, kindno TEXT(10) NOT NULL DEFAULT '', "
+                           "quantity SCALED_INT(13,3) NOT NULL DEFAULT 0, safeqty SCALED_INT(13,3) NOT NULL DEFAULT 0, "
+                           "photopath TEXT(50) NOT NULL DEFAULT ''";
     for (int level = 1; level <= 5; ++level)
         goodsColumns += QString(", listprice%1 SCALED_INT(14,4) NOT NULL DEFAULT 0").arg(level);
     for (const std::string_view field : tileGoodsFields) {
@@ -55,8 +110,13 @@ TileTest::TileTest()
     server->execute(Sql::trusted("CREATE TABLE st_goods (" + goodsColumns + ")"));
     server->execute("CREATE TABLE st_ctm (_id INTEGER PRIMARY KEY, ctmno TEXT(10) NOT NULL DEFAULT '', "
                     "outside INT NOT NULL DEFAULT 0, discrate SCALED_INT(10,4) NOT NULL DEFAULT 0)");
+    for (const QString& table : salesTileTables) {
+        db().execute(Sql::trusted("CREATE TABLE " + tableWithDefaults(table)));
+        server->execute(Sql::trusted("CREATE TABLE st_" + tableWithDefaults(table)));
+    }
     touch::SecondScreen(screenFile).create();
     host.clock = serverHost.clock = QDateTime(today(), QTime(10, 30));
+    host.working = serverHost.working = today();
 }
 
 TileTest::~TileTest() = default;

@@ -78,10 +78,18 @@ TileHostWindow::~TileHostWindow() = default;
 touch::GoodsTile& TileHostWindow::place(const touch::PickProfile& profile, const QString& goodno, const QString& name,
                                         Decimal price)
 {
-    auto tile = std::make_unique<touch::GoodsTile>(*this, profile, this);
+    touch::GoodsTile& tile =
+        place([&profile](TileHost& host, const QString& code) { return touch::pick(host, profile, code); }, goodno);
+    tile.pgoodname = name;
+    tile.pprice = price;
+    tile.refresh();
+    return tile;
+}
+
+touch::GoodsTile& TileHostWindow::place(touch::GoodsTile::Touch touch, const QString& goodno)
+{
+    auto tile = std::make_unique<touch::GoodsTile>(*this, std::move(touch), this);
     tile->pgoodno = goodno;
-    tile->pgoodname = name;
-    tile->pprice = price;
     tile->setMinimumSize(120, 100);
     const int spot = static_cast<int>(placed_.size());
     tiles_->addWidget(tile.get(), spot / 4, spot % 4);

@@ -53,6 +53,7 @@ public:
     /// A tile of the kind, standing for the goods, placed on the next free spot and refreshed.
     touch::GoodsTile& place(const touch::PickProfile& profile, const QString& goodno, const QString& name = {},
                             Decimal price = {});
+    touch::GoodsTile& place(touch::GoodsTile::Touch touch, const QString& goodno);
     /// Touches the tile with the mouse, as a clerk would.
     void click(touch::GoodsTile& tile);
     QLineEdit& boxWidget(touch::Box box) const;
@@ -75,6 +76,11 @@ public:
     std::optional<QString> chosenUnit;
     std::vector<touch::PackUnit> offeredUnits;
     QDateTime clock;
+    QDate working;
+    QStringList shownPictures;
+    int processed = 0;
+    std::vector<touch::AddOnOffer> offers;
+    std::optional<touch::AddOnChoice> addOn;
 
     touch::Slip& slip() override { return slipData; }
     QString box(touch::Box box) const override;
@@ -97,6 +103,14 @@ public:
     {
         ++headCountsAsked;
         return headCount;
+    }
+    QDate workingDate() const override { return working; }
+    void showGoodsPicture(const QString& path) override { shownPictures << path; }
+    void processLine() override { ++processed; }
+    std::optional<touch::AddOnChoice> offerAddOn(const touch::AddOnOffer& offer) override
+    {
+        offers.push_back(offer);
+        return addOn;
     }
     std::optional<QString> choosePackUnit(const std::vector<touch::PackUnit>& candidates,
                                           const QString& goodno) override;

@@ -1,6 +1,7 @@
 #include "touch/tiles/goods_tile.h"
 
 #include "services/messages.h"
+#include "touch/tiles/sales_pick.h"
 
 #include <QBoxLayout>
 #include <QFileInfo>
@@ -57,7 +58,13 @@ QFrame* background(const QString& name, QWidget* parent, QLineEdit* box)
 } // namespace
 
 GoodsTile::GoodsTile(TileHost& host, const PickProfile& profile, QWidget* parent)
-    : QFrame(parent), host_(host), profile_(profile), image_(new QLabel(this)), nameLabel_(new QLabel(this)),
+    : GoodsTile(
+          host, [&profile](TileHost& host, const QString& code) { return pick(host, profile, code); }, parent)
+{
+}
+
+GoodsTile::GoodsTile(TileHost& host, Touch touch, QWidget* parent)
+    : QFrame(parent), host_(host), touch_(std::move(touch)), image_(new QLabel(this)), nameLabel_(new QLabel(this)),
       priceBox_(displayBox("Stextbox1", this)), nameBox_(displayBox("Stextbox2", this))
 {
     setFrameShape(QFrame::NoFrame);
@@ -78,7 +85,7 @@ GoodsTile::GoodsTile(TileHost& host, const PickProfile& profile, QWidget* parent
     layout->addWidget(nameLabel_, 1);
     layout->addWidget(nameBackground_);
     layout->addWidget(priceBackground_);
-    touchArea_ = new TouchArea(this, [this] { touch(); });
+    touchArea_ = new TouchArea(this, [this] { GoodsTile::touch(); });
     refresh();
 }
 
@@ -118,7 +125,7 @@ void GoodsTile::refresh()
 bool GoodsTile::touch()
 {
     bool done = false;
-    guarded([&] { done = pick(host_, profile_, pgoodno); });
+    guarded([&] { done = touch_(host_, pgoodno); });
     return done;
 }
 
@@ -127,6 +134,17 @@ void GoodsTile::resizeEvent(QResizeEvent* event)
     QFrame::resizeEvent(event);
     touchArea_->setGeometry(rect());
     touchArea_->raise();
+}
+
+bool salesTouch(TileHost& host, const QString& code)
+{
+    salesPick(host, code);
+    return true;
+}
+
+std::unique_ptr<GoodsTile> salesTile(TileHost& host, QWidget* parent)
+{
+    return std::make_unique<GoodsTile>(host, salesTouch, parent);
 }
 
 std::unique_ptr<GoodsTile> basicTile(TileHost& host, QWidget* parent)

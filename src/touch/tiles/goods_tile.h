@@ -4,6 +4,9 @@
 
 #include <QFrame>
 
+#include <functional>
+#include <memory>
+
 class QLabel;
 class QLineEdit;
 
@@ -13,6 +16,10 @@ namespace zf::touch {
 /// the host's slip. The host sets the goods, then calls refresh().
 class GoodsTile : public QFrame {
 public:
+    /// What a touch of the tile does; false when a query of the server mode failed.
+    using Touch = std::function<bool(TileHost& host, const QString& code)>;
+
+    GoodsTile(TileHost& host, Touch touch, QWidget* parent = nullptr);
     GoodsTile(TileHost& host, const PickProfile& profile, QWidget* parent = nullptr);
 
     /// The goods code or barcode; blank for an empty tile.
@@ -37,7 +44,7 @@ protected:
 
 private:
     TileHost& host_;
-    const PickProfile& profile_;
+    Touch touch_;
     bool pshowpic_ = false;
     bool pshowpri_ = false;
     bool pshowname_ = false;
@@ -50,8 +57,12 @@ private:
     QWidget* touchArea_;
 };
 
-/// The basic tile, and the tile that sells in pack units.
+/// The touch of the sales tile.
+bool salesTouch(TileHost& host, const QString& code);
+
+/// The basic tile, the tile that sells in pack units, and the sales tile.
 std::unique_ptr<GoodsTile> basicTile(TileHost& host, QWidget* parent = nullptr);
 std::unique_ptr<GoodsTile> packUnitTile(TileHost& host, QWidget* parent = nullptr);
+std::unique_ptr<GoodsTile> salesTile(TileHost& host, QWidget* parent = nullptr);
 
 } // namespace zf::touch
