@@ -114,6 +114,14 @@ TileTest::TileTest()
         db().execute(Sql::trusted("CREATE TABLE " + tableWithDefaults(table)));
         server->execute(Sql::trusted("CREATE TABLE st_" + tableWithDefaults(table)));
     }
+    // What the product keeps in tables of its own, the server keeps beside the others.
+    server->execute(Sql::trusted("CREATE TABLE st_" + tableWithDefaults("opitem (goodno TEXT(20), ctmno TEXT(10), "
+                                                                        "tradedate DATE_TEXT, "
+                                                                        "saleprice SCALED_INT(14,4))")));
+    QString tiers = "goods2 (goodno TEXT(20)";
+    for (int tier = 1; tier <= 10; ++tier)
+        tiers += QString(", maxqty%1 SCALED_INT(13,3), mprice%1 SCALED_INT(14,4)").arg(tier);
+    server->execute(Sql::trusted("CREATE TABLE st_" + tableWithDefaults(tiers + ")")));
     touch::SecondScreen(screenFile).create();
     host.clock = serverHost.clock = QDateTime(today(), QTime(10, 30));
     host.working = serverHost.working = today();

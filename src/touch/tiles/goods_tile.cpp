@@ -142,9 +142,19 @@ bool salesTouch(TileHost& host, const QString& code)
     return true;
 }
 
+bool serverSalesTouch(TileHost& host, const QString& code)
+{
+    return serverSalesPick(host, code);
+}
+
 std::unique_ptr<GoodsTile> salesTile(TileHost& host, QWidget* parent)
 {
     return std::make_unique<GoodsTile>(host, salesTouch, parent);
+}
+
+std::unique_ptr<GoodsTile> serverSalesTile(TileHost& host, QWidget* parent)
+{
+    return std::make_unique<GoodsTile>(host, serverSalesTouch, parent);
 }
 
 std::unique_ptr<GoodsTile> basicTile(TileHost& host, QWidget* parent)

@@ -57,12 +57,14 @@ private:
     QWidget* touchArea_;
 };
 
-/// The touch of the sales tile.
+/// The touch of the sales tile, and of its twin on the server's tables.
 bool salesTouch(TileHost& host, const QString& code);
+bool serverSalesTouch(TileHost& host, const QString& code);
 
 /// The basic tile, the tile that sells in pack units, and the sales tile.
 std::unique_ptr<GoodsTile> basicTile(TileHost& host, QWidget* parent = nullptr);
 std::unique_ptr<GoodsTile> packUnitTile(TileHost& host, QWidget* parent = nullptr);
 std::unique_ptr<GoodsTile> salesTile(TileHost& host, QWidget* parent = nullptr);
+std::unique_ptr<GoodsTile> serverSalesTile(TileHost& host, QWidget* parent = nullptr);
 
 } // namespace zf::touch

@@ -23,6 +23,53 @@ constexpr Parameter costRule = place('1', 328);
 constexpr Parameter invoiceAmountsByGoods = place('5', 394);
 constexpr Parameter priorityMarkKept = place('a', 241);
 
+/// The sales tile and its server twin differ in their switches and in these steps.
+struct SalesProfile {
+    bool twin = false;
+    Parameter priceRule;
+    Parameter tiers;
+    Parameter promotion1;
+    Parameter promotion2;
+    Parameter priorityCleared;
+    Parameter invoiceByGoods;
+    Parameter poleLayout;
+    Parameter poleTextMode;
+    Parameter poleWidth;
+    Parameter followUp;
+};
+
+const SalesProfile salesTile{
+    .priceRule = param::salesTilePriceRule,
+    .tiers = param::quantityTiers,
+    .promotion1 = param::tilePromotion1,
+    .promotion2 = param::tilePromotion2,
+    .priorityCleared = priorityMarkKept,
+    .invoiceByGoods = invoiceAmountsByGoods,
+    .poleLayout = param::salesTilePoleLayout,
+    .poleTextMode = param::salesTilePoleTextMode,
+    .poleWidth = param::salesTilePoleWidth,
+    .followUp = param::salesTileFollowUp,
+};
+
+const SalesProfile serverTwin{
+    .twin = true,
+    .priceRule = param::serverTilePriceRule,
+    .tiers = param::serverQuantityTiers,
+    .promotion1 = param::serverTilePromotion1,
+    .promotion2 = param::serverTilePromotion2,
+    .priorityCleared = param::serverCustomerPriceBeatsPromotion,
+    .invoiceByGoods = param::serverTileInvoiceAmounts,
+    .poleLayout = param::serverTilePoleLayout,
+    .poleTextMode = param::serverTilePoleTextMode,
+    .poleWidth = param::serverTilePoleWidth,
+    .followUp = param::serverTileFollowUp,
+};
+
+/// A failed query, told with the mark of the step it failed in.
+struct StepFailure {
+    QString message;
+};
+
 Decimal factorOf(Decimal percent)
 {
     return percent.isZero() ? Decimal(1) : percent * 0.01_d;
@@ -65,8 +112,8 @@ QString clockText(Decimal hour, Decimal minute)
 
 class SalesPick {
 public:
-    explicit SalesPick(TileHost& host)
-        : host_(host), parameters_(host.parameters()), data_(host.data()), slip_(host.slip())
+    SalesPick(TileHost& host, const SalesProfile& profile)
+        : host_(host), profile_(profile), parameters_(host.parameters()), data_(host.data()), slip_(host.slip())
     {
         decimals_ = {.quantity = parameters_.number(param::quantityDecimals),
                      .price = parameters_.number(param::priceDecimals),
@@ -78,12 +125,15 @@ public:
         const QString code = tileCode.trimmed();
         if (code.isEmpty())
             return;
-        customer_ = big5::left(host_.box(Box::Customer).trimmed(), 10);
+        customer_ = host_.box(Box::Customer).trimmed();
+        if (!profile_.twin)
+            customer_ = big5::left(customer_, 10);
         resolve(code);
         // The stop and the processing mark belong to the goods, whichever code its tile carries.
         if (stopped())
             return;
-        processing_ = numberOf(data_.find(goodsTable, "goodno", goodno_).value_or(Record()), "pgmark") == 1;
+        if (!profile_.twin)
+            processing_ = numberOf(data_.find(goodsTable, "goodno", goodno_).value_or(Record()), "pgmark") == 1;
         lineNo_ = slip_.nextLineNo();
         readCustomer();
 
@@ -105,8 +155,12 @@ public:
             msgbox("S 無此貨品,請重新輸入");
         }
         const auto [amount, tax] = totalsAndTax();
+        if (failedInTax_)
+            return;
         showCurrentLineAndDisplays(amount, tax);
     }
+
+    bool failed() const { return failedInTax_; }
 
 private:
     bool screenLinesOn() const
@@ -117,7 +171,7 @@ private:
     void resolve(const QString& code)
     {
         goodno_ = code;
-        if (parameters_.is(param::combinedBarcodes, '1')) {
+        if (!profile_.twin && parameters_.is(param::combinedBarcodes, '1')) {
             const auto slice = [&](const Parameter& start, const Parameter& length) {
                 return big5::mid(code, parameters_.number(start), parameters_.number(length));
             };
@@ -177,14 +231,19 @@ private:
         terms.kindno = textOf(goods, "kindno");
         terms.factor = factorOf(numberOf(goods, "discrate"));
         terms.listPrices[0] = numberOf(goods, "listprice");
-        for (int level = 1; level <= 9; ++level)
+        // The server's goods have dealer prices of five levels only; the others sell at the list price.
+        for (int level = 1; level <= (profile_.twin ? 5 : 9); ++level)
             terms.listPrices[level] = numberOf(goods, "listprice" + std::to_string(level));
+        if (profile_.twin) {
+            for (int level = 6; level <= 9; ++level)
+                terms.listPrices[level] = terms.listPrices[0];
+        }
         terms.cost = numberOf(goods, parameters_.is(costRule, '0') ? "scost" : "cost");
         terms.lowest = numberOf(goods, "limitprice");
         terms.stock = numberOf(goods, "quantity");
         terms.safety = numberOf(goods, "safeqty");
         terms.levy = numberOf(goods, "stax");
-        if (parameters_.is(param::scaleOn, '1')) {
+        if (!profile_.twin && parameters_.is(param::scaleOn, '1')) {
             terms.weighed = numberOf(goods, "weightmk") == 1;
             terms.tare = numberOf(goods, "wgw");
         }
@@ -202,10 +261,10 @@ private:
         priority_ = false;
         if (combinedBarcode_) {
             price_ = barcodePrice_;
-        } else if (listPrice < 0 && terms_.kindno.startsWith("折扣")) {
+        } else if (!profile_.twin && listPrice < 0 && terms_.kindno.startsWith("折扣")) {
             price_ = listPrice;
         } else {
-            switch (parameters_.flag(param::salesTilePriceRule)) {
+            switch (parameters_.flag(profile_.priceRule)) {
             case '1':
                 price_ = dealerPrice;
                 priority_ = dealerLevel_ != 0 && !price_.isZero();
@@ -276,7 +335,7 @@ private:
     /// Steps 10 and 11: false when the scale read nothing and no line was touched.
     bool putOnSlip()
     {
-        if (parameters_.is(param::salesTileAccumulates, '1')) {
+        if (!profile_.twin && parameters_.is(param::salesTileAccumulates, '1')) {
             const auto found = std::ranges::find_if(slip_.lines, [this](const SlipLine& line) {
                 return line.goodno == goodno_ && line.okind.trimmed() != attachedWord;
             });
@@ -312,14 +371,25 @@ private:
             .saleprice2 = price_,
             .cost = terms_.cost,
             .stax = terms_.levy,
-            .rem = remarkSlice_ + " " + weighingText_,
+            .rem = profile_.twin ? QString() : remarkSlice_ + " " + weighingText_,
             .pkno = touchedKey_,
         });
         madeLine_ = true;
+        if (profile_.twin) {
+            setAmount(slip_.lines.back());
+            return true;
+        }
         if (screenLinesOn())
             appendScreenLine(slip_.lines.back());
         warnOfSafetyStock(added);
         return true;
+    }
+
+    /// The server twin keeps every line's amount with its price and quantity.
+    void setAmount(SlipLine& line) const
+    {
+        if (profile_.twin)
+            line.gamount = lineAmount(line);
     }
 
     void warnOfSafetyStock(Decimal sold) const
@@ -343,11 +413,13 @@ private:
 
     void quantityTiers()
     {
-        if (!parameters_.is(param::quantityTiers, '1'))
+        if (!parameters_.is(profile_.tiers, '1'))
             return;
-        const std::optional<Record> goods = data_.find(goodsTable, "goodno", goodno_);
+        // The server keeps the tiers in a table of their own.
+        const std::optional<Record> goods = data_.find(profile_.twin ? "goods2" : goodsTable, "goodno", goodno_);
         if (!goods)
             return;
+        const Decimal listPrice = terms_.listPrices[0];
         const Decimal quantity = touched().tradeqty;
         std::optional<Decimal> tierPrice;
         for (int tier = 1; tier <= 10 && !tierPrice; ++tier) {
@@ -361,8 +433,9 @@ private:
                 tierPrice = numberOf(*goods, "mprice" + std::to_string(tier));
         }
         SlipLine& line = touched();
-        line.saleprice = line.saleprice2 = tierPrice.value_or(numberOf(*goods, "listprice"));
+        line.saleprice = line.saleprice2 = tierPrice.value_or(listPrice);
         line.discrate = 100;
+        setAmount(line);
     }
 
     void addComponents()
@@ -370,8 +443,8 @@ private:
         const bool combinedEdition = parameters_.is(param::accountingEdition, '0') &&
                                      parameters_.is(param::salesEdition, '0') &&
                                      parameters_.is(param::combinedEdition, '1');
-        if (!(combinedEdition && parameters_.is(param::combinationGoods, '1') && terms_.combination &&
-              data_.find("bom", "prodno", goodno_)))
+        const bool wanted = profile_.twin || (combinedEdition && parameters_.is(param::combinationGoods, '1'));
+        if (!(wanted && terms_.combination && data_.find("bom", "prodno", goodno_)))
             return;
         const Decimal mainQuantity = touched().tradeqty;
         for (const Record& component : data_.select("bitem", equals("prodno", goodno_), Sql::name("line_no"))) {
@@ -387,12 +460,12 @@ private:
                 .tradeqty = (perUnit * mainQuantity).rounded(decimals_.quantity),
                 .cost = cost,
                 .okind = attachedWord,
-                .prodno = goodno_,
-                .gnote15 = fixed(perUnit, 13, decimals_.quantity),
+                .prodno = profile_.twin ? QString() : goodno_,
+                .gnote15 = profile_.twin ? QString() : fixed(perUnit, 13, decimals_.quantity),
                 .pkno = key,
             });
             componentKeys_.push_back(key);
-            if (screenLinesOn())
+            if (!profile_.twin && screenLinesOn())
                 appendScreenLine(slip_.lines.back());
         }
     }
@@ -402,22 +475,40 @@ private:
     {
         const QDateTime now = host_.now();
         const QString time = now.time().toString("HH:mm");
-        for (const Record& row : data_.select(table, equals("goodno", goodno_))) {
+        // The server twin holds promotions on the slip's date, so that a slip dated in advance gets them.
+        const QDate day = profile_.twin ? slip_.header.tradedate : now.date();
+        Records rows;
+        try {
+            rows = data_.select(table, equals("goodno", goodno_));
+        } catch (const RemoteFailure&) {
+            throw StepFailure{table == "promotion1" ? "prom1" : "prom2"};
+        }
+        for (const Record& row : rows) {
             const QDate from = dateOf(row, "begdate");
             const QDate to = dateOf(row, "enddate");
-            const QString begins = clockText(numberOf(row, "beghour"), numberOf(row, "begmin"));
-            const QString ends = clockText(numberOf(row, "endhour"), numberOf(row, "endmin"));
-            if (from <= now.date() && now.date() <= to && begins <= time && time <= ends)
+            if (profile_.twin) {
+                if ((!from.isValid() || from <= day) && to.isValid() && day <= to && inHours(row, time))
+                    return Period{row};
+                continue;
+            }
+            if (from <= day && day <= to && inHours(row, time))
                 return Period{row};
         }
         return std::nullopt;
     }
 
+    static bool inHours(const Record& row, const QString& time)
+    {
+        const QString begins = clockText(numberOf(row, "beghour"), numberOf(row, "begmin"));
+        const QString ends = clockText(numberOf(row, "endhour"), numberOf(row, "endmin"));
+        return begins <= time && time <= ends;
+    }
+
     void promotions()
     {
-        const bool first = parameters_.is(param::tilePromotion1, '1');
-        const bool second = parameters_.is(param::tilePromotion2, '1');
-        if (parameters_.is(priorityMarkKept, '0'))
+        const bool first = parameters_.is(profile_.promotion1, '1');
+        const bool second = parameters_.is(profile_.promotion2, '1');
+        if (parameters_.is(profile_.priorityCleared, '0'))
             priority_ = false;
         bool refused = false;
         SlipLine& line = touched();
@@ -425,8 +516,10 @@ private:
         const auto floor = [&] {
             if (given < terms_.lowest)
                 line.saleprice = line.saleprice2 = terms_.lowest;
+            setAmount(line);
         };
-        if (parameters_.is(param::tilePromotion1, '0') && parameters_.is(param::tilePromotion2, '0') && priority_)
+        if (!profile_.twin && parameters_.is(profile_.promotion1, '0') && parameters_.is(profile_.promotion2, '0') &&
+            priority_)
             floor();
         if (first) {
             if (const std::optional<Period> period = activePeriod("promotion1")) {
@@ -441,7 +534,7 @@ private:
                 floor();
             }
         }
-        if (screenLinesOn())
+        if (!profile_.twin && screenLinesOn())
             refreshScreenLines({line});
         if (refused) {
             refuse();
@@ -468,9 +561,12 @@ private:
             line.saleprice = line.saleprice2 = price;
             if (promoted)
                 line.okind = promotionWord;
+            setAmount(line);
         };
         if (!priority_)
             take(offered, true);
+        else if (profile_.twin)
+            given > offered ? take(offered, true) : take(given, false);
         else if (given > offered)
             offered < lowest ? take(lowest, false) : take(offered, true);
         else
@@ -530,7 +626,8 @@ private:
             .gnote15 = "Y",
             .pkno = key,
         });
-        if (screenLinesOn())
+        setAmount(slip_.lines.back());
+        if (!profile_.twin && screenLinesOn())
             appendScreenLine(slip_.lines.back());
     }
 
@@ -550,7 +647,7 @@ private:
             line.discrate = before_->discrate;
             line.okind = before_->okind;
             rescaleAttached(goodno_, line.tradeqty);
-            if (screenLinesOn())
+            if (!profile_.twin && screenLinesOn())
                 refreshScreenLines(slip_.lines);
         }
         touchedKey_ = -1;
@@ -602,19 +699,26 @@ private:
         Decimal amount;
         for (const SlipLine& line : slip_.lines) {
             quantity += line.tradeqty;
-            amount += lineAmount(line);
+            amount += profile_.twin ? line.gamount.rounded(decimals_.amount) : lineAmount(line);
         }
         host_.setBox(Box::LineCount, QString::number(slip_.lines.size()));
         host_.setBox(Box::TotalQuantity, quantity.rounded(decimals_.quantity).toString(decimals_.quantity));
         host_.setBox(Box::Amount, amount.toString(decimals_.amount));
 
-        const bool byGoods = parameters_.is(invoiceAmountsByGoods, '!');
+        const bool byGoods = parameters_.is(profile_.invoiceByGoods, '!');
         Decimal taxable = amount;
         Decimal zeroRate;
         if (byGoods) {
             taxable = 0;
             for (const SlipLine& line : slip_.lines) {
-                const std::optional<Record> goods = data_.find(goodsTable, "goodno", line.goodno);
+                std::optional<Record> goods;
+                try {
+                    goods = data_.find(goodsTable, "goodno", line.goodno);
+                } catch (const RemoteFailure&) {
+                    msgbox("S 通道無法建立，請重新進入系統。");
+                    failedInTax_ = true;
+                    return {};
+                }
                 const auto mark = [&](std::string_view field) { return goods ? numberOf(*goods, field) : Decimal(); };
                 if (mark("notaxmk").isZero())
                     taxable += lineAmount(line);
@@ -628,8 +732,9 @@ private:
         slip_.header.taxamount0 = zeroRate;
         Decimal tax = Decimal::leading(host_.box(Box::Tax).trimmed());
         if (host_.box(Box::InvoiceKind).trimmed() == "三聯") {
-            tax = (byGoods ? (taxable - zeroRate) * slip_.header.taxrate * 0.01_d : amount * 0.05_d)
-                      .rounded(decimals_.amount);
+            // The server twin taxes at 5 % whatever the slip's rate.
+            const Decimal rate = profile_.twin ? 0.05_d : slip_.header.taxrate * 0.01_d;
+            tax = (byGoods ? (taxable - zeroRate) * rate : amount * 0.05_d).rounded(decimals_.amount);
         }
         return {amount, tax};
     }
@@ -654,9 +759,10 @@ private:
             figures.lineAmount = lineAmount(*line);
         }
         const char display = parameters_.flag(param::customerDisplay);
-        if (parameters_.is(param::salesTileScreen, '0') && display >= '1' && display <= '9')
+        if (profile_.twin ? parameters_.is(param::serverTilePoleDisplay, '1')
+                          : parameters_.is(param::salesTileScreen, '0') && display >= '1' && display <= '9')
             showOnPole(figures);
-        if (parameters_.is(param::salesTileScreen, '1')) {
+        if (!profile_.twin && parameters_.is(param::salesTileScreen, '1')) {
             ScreenSummary summary{
                 .line1 = trimmedRight(name),
                 .itemCount = Decimal::leading(host_.box(Box::TotalQuantity).trimmed()),
@@ -669,21 +775,21 @@ private:
             }
             onScreen([&] { host_.secondScreen().showSummary(summary); });
         }
-        if (parameters_.is(param::salesTileFollowUp, '1'))
+        if (parameters_.is(profile_.followUp, '1'))
             host_.followUp();
     }
 
     void showOnPole(const PoleFigures& figures)
     {
         try {
-            const char mode = parameters_.flag(param::salesTilePoleTextMode);
+            const char mode = parameters_.flag(profile_.poleTextMode);
             if (mode == '2') {
                 host_.digitDisplay().write(digitBytes(figures, !parameters_.is(param::poleShowsTotal, '0')));
                 return;
             }
-            const int width = parameters_.number(param::salesTilePoleWidth);
+            const int width = parameters_.number(profile_.poleWidth);
             const QByteArray bytes = layoutBytes(figures, {.width = width == 0 ? 30 : width,
-                                                           .layout = parameters_.flag(param::salesTilePoleLayout),
+                                                           .layout = parameters_.flag(profile_.poleLayout),
                                                            .goodsText = mode == '0'});
             if (!bytes.isEmpty())
                 sendOpening(host_.poleDisplay(), host_.poleDisplayPort(), bytes);
@@ -695,10 +801,12 @@ private:
     }
 
     TileHost& host_;
+    const SalesProfile& profile_;
     const ParameterSource& parameters_;
     TileData& data_;
     Slip& slip_;
     Decimals decimals_;
+    bool failedInTax_ = false;
     QString customer_;
     QString goodno_;
     QString remarkSlice_;
@@ -722,7 +830,21 @@ private:
 
 void salesPick(TileHost& host, const QString& tileCode)
 {
-    SalesPick(host).run(tileCode);
+    SalesPick(host, salesTile).run(tileCode);
+}
+
+bool serverSalesPick(TileHost& host, const QString& tileCode)
+{
+    SalesPick touch(host, serverTwin);
+    try {
+        touch.run(tileCode);
+        return !touch.failed();
+    } catch (const RemoteFailure&) {
+        msgbox("S 無法建立通道,請重新進入系統");
+    } catch (const StepFailure& failure) {
+        msgbox("S 無法建立通道,請重新進入系統" + failure.message);
+    }
+    return false;
 }
 
 } // namespace zf::touch

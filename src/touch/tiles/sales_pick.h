@@ -9,4 +9,8 @@ namespace zf::touch {
 /// the slip's totals, tax and customer displays.
 void salesPick(TileHost& host, const QString& tileCode);
 
+/// The same touch on the server's tables: fewer steps, a line amount on every line, its own switches. False when a
+/// query failed.
+bool serverSalesPick(TileHost& host, const QString& tileCode);
+
 } // namespace zf::touch
