@@ -1,5 +1,6 @@
 #include "admin/maintenance/commands.h"
 #include "core/files.h"
+#include "support/files.h"
 #include "support/firm.h"
 
 namespace zf::test {
@@ -24,6 +25,7 @@ TEST_F(HeaderRepair, MendsWhatItShouldAndNothingElse)
 {
     const QByteArray sound = tableFile(0x30, "0c000000", 12);
     const QByteArray database = readFile(path("data/rc.db"));
+    const QByteArray shipped = readFile(fixturePath("master/files/rall1.dbf"));
     const QByteArray settingsFile = readFile(path("sysinit.ovl"));
     // Not beside a database, whose next opening would take it for its own.
     const QByteArray journal = QByteArray::fromHex("d9d505f920a163d7").leftJustified(1024, 0);
@@ -39,6 +41,8 @@ TEST_F(HeaderRepair, MendsWhatItShouldAndNothingElse)
         QString file = "x.dbf";
     } cases[] = {
         {"UFIXDBF", tableFile(0x30, "0a000000", 12), 48, sound},
+        {"UFIXDBF", shipped, 0},
+        {"FixTable", shipped, 0},
         {"UFIXDBF", sound, 0},
         {"UFIXDBF", tableFile(0x31, "00000000", 70'000), 49, tableFile(0x31, "70110100", 70'000)},
         {"UFIXDBF", sound.left(64), -11},

@@ -42,6 +42,10 @@ TEST_F(AdjustTest, LayoutFollowsParametersAndChoices)
         {"scr_input", {{param::purchaseLayout, ' '}}, {}, "rpinpfmt300.json"},
         {"scr_pcashacc", {{param::voucherLayout, '2'}}, {}, "rpcashaccfmta5.json"},
         {"scr_pacc", {{param::ledgerPaper, '1'}}, {}, "rpacc2.json"},
+        {"scr_acc", {{param::voucherLayout, '3'}}, {}, "rpaccfmta4.json"},
+        {"scr_ppriacc", {{param::voucherLayout, '3'}}, {}, "rpaccfmt.json"},
+        {"scr_ppriacc", {{param::voucherLayout, '1'}}, {}, "rpaccform.json"},
+        {"scr_pitems", {}, {}, "rpitems.json"},
         {"scr_pditem1", {}, {"依月份小計"}, "rpditem3.json"},
         {"scr_pdgqty", {{param::printWarehouseStockByColour, '1'}}, {}, "rpdgqtycolor.json"},
         {"scr_pdgqty", {}, {"opkey2/重量表"}, "rpdgqtyw.json"},
@@ -90,6 +94,13 @@ TEST_F(AdjustTest, CompilingIsAnnouncedAfterTheEditorCloses)
     click("opkey1/匯出程式調整(Export)");
     EXPECT_EQ(opened(), "ex_pusermark.prg");
     EXPECT_THAT(messages(), ElementsAre("請按確定鈕開始編譯程式!"));
+
+    // A key that a program gave does not lead out of the folder.
+    open("scr_pusermark", {.key = "x/../../../prg/ex_pusermark"});
+    click("opkey1/匯出程式調整(Export)");
+    EXPECT_EQ(opened(), "");
+    EXPECT_THAT(messages(), ElementsAre(HasText("不可含有路徑")));
+    click("scmdbtn2");
 
     open("scr_plabelc");
     click("opkey2/標籤機(Brother-QL-570)");

@@ -15,6 +15,7 @@ public:
         : DocumentWindow(opening, quotations(), {"客戶報價管理系統", "S 報價單號無法為空白,故不可存檔", {}},
                          {.mode = Mode::Browse, .modal = false, .placement = 2})
     {
+        keepsToolbarSteps = true;
         customerInput.onUnknownCode([this] { return offerNewCustomer(customerInput); });
         queryWith("quosfmt", NoChoice::FirstUnlessCancelled);
         browseWith("lookquotbrs", NoChoice::Stay);

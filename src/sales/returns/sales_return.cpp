@@ -1,5 +1,7 @@
 #include "sales/returns/sales_return.h"
 
+#include "trade/rules/stock.h"
+
 namespace zf {
 
 const DocumentKind& salesReturns()
@@ -16,7 +18,7 @@ const DocumentKind& salesReturns()
                        .periodCounter = obseqno::seqno,
                        .lastScheme = Numbering::Scheme::DailyShort},
          .tax = {},
-         .stock = DocumentKind::Stock::In,
+         .effects = {movingStock({.direction = StockMovement::Direction::In})},
          // A line keeps its number; one that never got a number is dropped before the totals.
          .renumbersLines = false,
          .dropsUnnumberedLines = true});
