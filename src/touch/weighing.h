@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/decimal.h"
+#include "touch/parameter_source.h"
 
 #include <QString>
 
@@ -36,5 +37,54 @@ Weighing weigh(const ReadWeight& read, const ScaleRequest& request);
 
 /// The weighing text of a reply's parts after its comma.
 QString weightText(const QString& parts);
+
+} // namespace zf::touch
+
+namespace zf::touch {
+
+/// The two tiles that weigh in catties and taels read the scale each in its own way.
+enum class CattyTile {
+    StopCheck, ///< its reply is a text in catty-and-tael mode; the goods' tare mark decides what is taken off
+    ListPrice, ///< its reply is a number; the goods' tare is always taken off
+};
+
+struct CattySettings {
+    int port = 0;
+    int tries = 1;
+    /// Quantities in catties, remarks in catties, taels and mace.
+    bool cattyMode = false;
+    /// The scale reads catties (the stop-check tile), or grams (the list-price tile in catty-and-tael mode).
+    bool readsCatties = false;
+    bool readsGrams = false;
+    bool asksTare = false;
+    bool notesTare = false;
+    int quantityDecimals = 0;
+};
+
+struct CattyGoods {
+    bool weighed = false;
+    /// Of the goods' carrier, in catties in catty-and-tael mode.
+    Decimal gw;
+    bool taremk = false;
+};
+
+struct CattyWeighing {
+    /// 1 for goods that are not weighed; 0 when every try read nothing.
+    Decimal quantity = 1;
+    QString remark = "   ";
+    /// What was taken off for the carrier, in catties in catty-and-tael mode.
+    Decimal carriedTare;
+    QString bareText;
+};
+
+/// The tile's own settings, from its parameter places.
+CattySettings cattySettings(CattyTile tile, const ParameterSource& parameters);
+
+/// Weighs a goods for the two catty-and-tael tiles. `askTare` asks the cashier for the carrier's weight.
+CattyWeighing weighInCatties(CattyTile tile, const CattySettings& settings, const CattyGoods& goods,
+                             const ReadWeight& read, const std::function<Decimal()>& askTare);
+
+/// "1斤10兩6" for 26.67 taels: whole catties, whole taels and the tenths digit cut; no catties under one.
+QString cattyText(Decimal taels);
 
 } // namespace zf::touch
