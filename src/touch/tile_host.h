@@ -66,6 +66,14 @@ struct AddOnChoice {
     Decimal quantity;
 };
 
+/// A promotion that runs now for a goods, as the reminder lists it.
+struct Reminder {
+    QString promono;
+    QDate pbdate;
+    QDate pedate;
+    QString promorem;
+};
+
 /// The window that places goods tiles: it holds the slip in memory and saves or abandons it; a touch changes only
 /// the slip, the host's boxes and the customer displays.
 class TileHost {
@@ -113,6 +121,16 @@ public:
     virtual void processLine() = 0;
     /// Offers the add-on that a quantity promotion earned; nothing when the clerk declined.
     virtual std::optional<AddOnChoice> offerAddOn(const AddOnOffer& offer) = 0;
+    /// The host's own tables, which the promotion reminder reads also in server mode.
+    virtual TileData& localData() = 0;
+    /// Shows the cashier the promotions that run now for the goods.
+    virtual void remindOfPromotions(const std::vector<Reminder>& reminders) = 0;
+    /// Lets the cashier choose one of the goods' combination promotions (`promo` rows); its number, blank for none.
+    virtual QString chooseCombination(const Records& candidates) = 0;
+    /// Lets the cashier pick members of a goods group (`goods` rows); their codes, nothing when cancelled.
+    virtual std::optional<QStringList> pickGroupMembers(const Records& members, const QString& group) = 0;
+    /// Where the focus goes before a combination promotion is offered.
+    virtual void focusAfterPromotion() = 0;
     virtual std::optional<QString> choosePackUnit(const std::vector<PackUnit>& candidates, const QString& goodno) = 0;
 };
 

@@ -60,6 +60,8 @@ const QString salesTileTables[] = {
     "endsales (goodno TEXT(20), gmark INT, besdate DATE_TEXT, eesdate DATE_TEXT)",
     "cgitem (goodno TEXT(20), ctmno TEXT(10), saleprice SCALED_INT(14,4), edate DATE_TEXT)",
     "bom (prodno TEXT(20))",
+    "promo (promono TEXT(10), goodno TEXT(20), promtype INT, pbdate DATE_TEXT, pedate DATE_TEXT, pbtime TEXT(5), "
+    "petime TEXT(5), promorem TEXT(100), goodno2 TEXT(20), promt2 INT, mprice SCALED_INT(14,4), mdis SCALED_INT(14,4))",
     "bitem (prodno TEXT(20), goodno TEXT(20), bomqty SCALED_INT(13,3), line_no SCALED_INT(7,1))",
     "promotion1 (goodno TEXT(20), begdate DATE_TEXT, enddate DATE_TEXT, beghour INT, begmin INT, endhour INT, "
     "endmin INT, day1 INT, day2 INT, day3 INT, day4 INT, day5 INT, day6 INT, day7 INT, day8 INT, day9 INT, day10 INT, "
@@ -91,7 +93,8 @@ QString tableWithDefaults(const QString& definition)
 
 TileTest::TileTest()
     : server(std::make_unique<Database>(path("server.db"), "server", Database::Open::Create)), localData(db()),
-      serverData(*server), screenFile(path("scr2.db")), host(localData, screenFile), serverHost(serverData, screenFile)
+      serverData(*server), screenFile(path("scr2.db")), host(localData, screenFile),
+      serverHost(serverData, screenFile, &localData)
 {
     QString goodsColumns = "_id INTEGER PRIMARY KEY, goodno TEXT(20) NOT NULL DEFAULT '', "
                            "goodname TEXT(40) NOT NULL DEFAULT '', gbarcode TEXT(25) NOT NULL DEFAULT '', "

@@ -50,8 +50,9 @@ void RecordingPort::write(const QByteArray& bytes)
     written += bytes;
 }
 
-TileHostWindow::TileHostWindow(touch::TileData& data, const QString& secondScreenFile)
-    : data_(data), screen_(secondScreenFile), grid_(new QTableWidget(this)), tiles_(new QGridLayout)
+TileHostWindow::TileHostWindow(touch::TileData& data, const QString& secondScreenFile, touch::TileData* local)
+    : data_(data), local_(local ? *local : data), screen_(secondScreenFile), grid_(new QTableWidget(this)),
+      tiles_(new QGridLayout)
 {
     setObjectName("form1");
     auto* form = new QFormLayout;
@@ -145,6 +146,21 @@ QString TileHostWindow::readWeight(int port)
     QString reply = weights.front();
     weights.pop_front();
     return reply;
+}
+
+QString TileHostWindow::chooseCombination(const Records& candidates)
+{
+    combinationsOffered += candidates.size();
+    return chosenCombination;
+}
+
+std::optional<QStringList> TileHostWindow::pickGroupMembers(const Records& members, const QString& group)
+{
+    Q_UNUSED(group);
+    offeredMembers.clear();
+    for (const Record& member : members)
+        offeredMembers << member.value("goodno").toText();
+    return pickedMembers;
 }
 
 std::optional<QString> TileHostWindow::choosePackUnit(const std::vector<touch::PackUnit>& candidates,

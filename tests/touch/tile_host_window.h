@@ -47,7 +47,8 @@ private:
 /// outside forms answered from a script.
 class TileHostWindow : public QWidget, public touch::TileHost {
 public:
-    TileHostWindow(touch::TileData& data, const QString& secondScreenFile);
+    /// `local` are the host's own tables where `data` are the server's.
+    TileHostWindow(touch::TileData& data, const QString& secondScreenFile, touch::TileData* local = nullptr);
     ~TileHostWindow() override;
 
     /// A tile of the kind, standing for the goods, placed on the next free spot and refreshed.
@@ -81,6 +82,12 @@ public:
     int processed = 0;
     std::vector<touch::AddOnOffer> offers;
     std::optional<touch::AddOnChoice> addOn;
+    std::vector<std::vector<touch::Reminder>> reminded;
+    QString chosenCombination;
+    int combinationsOffered = 0;
+    std::optional<QStringList> pickedMembers;
+    QStringList offeredMembers;
+    int focusMoves = 0;
 
     touch::Slip& slip() override { return slipData; }
     QString box(touch::Box box) const override;
@@ -105,6 +112,11 @@ public:
         return headCount;
     }
     QDate workingDate() const override { return working; }
+    touch::TileData& localData() override { return local_; }
+    void remindOfPromotions(const std::vector<touch::Reminder>& reminders) override { reminded.push_back(reminders); }
+    QString chooseCombination(const Records& candidates) override;
+    std::optional<QStringList> pickGroupMembers(const Records& members, const QString& group) override;
+    void focusAfterPromotion() override { ++focusMoves; }
     void showGoodsPicture(const QString& path) override { shownPictures << path; }
     void processLine() override { ++processed; }
     std::optional<touch::AddOnChoice> offerAddOn(const touch::AddOnOffer& offer) override
@@ -120,6 +132,7 @@ public:
 
 private:
     touch::TileData& data_;
+    touch::TileData& local_;
     touch::InstallationParameters parameters_;
     touch::SecondScreen screen_;
     std::map<touch::Box, QLineEdit*> boxes_;

@@ -164,18 +164,13 @@ private:
 
     Decimal priceFor(const GoodsTerms& terms) const
     {
-        // Levels above 5 have no dealer price of their own and sell at the list price.
-        const Decimal dealerPrice =
-            dealerLevel_ >= 1 && dealerLevel_ <= 5 ? terms.dealerPrices[dealerLevel_ - 1] : terms.listPrice;
-        Decimal price;
-        switch (parameters_.flag(tilePriceRule)) {
-        case '1': price = dealerPrice; break;
-        case '2': price = (dealerPrice * terms.factor).rounded(decimals_.price); break;
-        case '3': price = (dealerPrice * customerFactor_).rounded(decimals_.price); break;
-        default: price = terms.listPrice;
-        }
-        if (price.isZero())
-            price = terms.listPrice;
+        Decimal price = ruledPrice(parameters_.flag(tilePriceRule),
+                                   {.listPrice = terms.listPrice,
+                                    .dealerPrices = terms.dealerPrices,
+                                    .dealerLevel = dealerLevel_,
+                                    .goodsFactor = terms.factor,
+                                    .customerFactor = customerFactor_},
+                                   decimals_.price);
         const QDate today = host_.now().date();
         if (profile_.packUnits && !data_.remote() && !terms.promotionPrice.isZero() && terms.promotionFrom.isValid() &&
             terms.promotionTo.isValid() && terms.promotionFrom <= today && today <= terms.promotionTo)
@@ -467,6 +462,25 @@ private:
 };
 
 } // namespace
+
+Decimal ruledPrice(char rule, const PriceTerms& terms, int priceDecimals)
+{
+    // Levels above 5 have no dealer price of their own and sell at the list price.
+    const int level = terms.dealerLevel;
+    const Decimal dealerPrice = level >= 1 && level <= 5 ? terms.dealerPrices[level - 1] : terms.listPrice;
+    Decimal price;
+    switch (rule) {
+    case '1': price = dealerPrice; break;
+    case '2':
+        price = terms.noDiscount ? terms.listPrice : (dealerPrice * terms.goodsFactor).rounded(priceDecimals);
+        break;
+    case '3':
+        price = terms.noDiscount ? terms.listPrice : (dealerPrice * terms.customerFactor).rounded(priceDecimals);
+        break;
+    default: price = terms.listPrice;
+    }
+    return price.isZero() ? terms.listPrice : price;
+}
 
 bool pick(TileHost& host, const PickProfile& profile, const QString& tileCode)
 {

@@ -2,6 +2,8 @@
 
 #include "touch/tile_host.h"
 
+#include <array>
+
 namespace zf::touch {
 
 /// Where the goods tiles differ in a touch. Each tile class is one profile of the same steps.
@@ -35,6 +37,21 @@ inline constexpr PickProfile packUnitProfile{
     .lastLineCurrent = true,
     .secondFollowUpSwitch = false,
 };
+
+/// What the price rule of the goods tiles works from.
+struct PriceTerms {
+    Decimal listPrice;
+    std::array<Decimal, 5> dealerPrices{};
+    int dealerLevel = 0;
+    Decimal goodsFactor = 1;
+    Decimal customerFactor = 1;
+    /// Rules '2' and '3' give the list price.
+    bool noDiscount = false;
+};
+
+/// The price by the rule `rule` ('0' list price, '1' dealer price, '2' and '3' the dealer price by the goods' or the
+/// customer's factor), the list price when that gives 0.
+Decimal ruledPrice(char rule, const PriceTerms& terms, int priceDecimals);
 
 /// One touch of the tile that stands for `tileCode`: puts the goods on the host's slip, totals it and drives the
 /// customer displays. False when a query of the server mode failed; what was written by then stays.
