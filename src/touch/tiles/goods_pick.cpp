@@ -3,6 +3,7 @@
 #include "core/big5.h"
 #include "services/messages.h"
 #include "touch/customer_display.h"
+#include "touch/invoice_amounts.h"
 #include "touch/tile_parameters.h"
 #include "touch/weighing.h"
 
@@ -307,10 +308,7 @@ private:
             line->peopleqty = heads;
     }
 
-    Decimal lineAmount(const SlipLine& line) const
-    {
-        return (line.tradeqty * line.saleprice).rounded(decimals_.amount);
-    }
+    Decimal lineAmount(const SlipLine& line) const { return touch::lineAmount(line, decimals_.amount); }
 
     void slipTotals()
     {
@@ -335,17 +333,9 @@ private:
         Decimal zeroRate;
         const bool byMarks = parameters_.is(tileInvoiceAmounts, '1');
         if (byMarks) {
-            taxable = 0;
-            for (const SlipLine& line : slip_.lines) {
-                const std::optional<Record> goods = data_.find(goodsTable, "goodno", line.goodno);
-                const auto mark = [&](std::string_view field) { return goods ? numberOf(*goods, field) : Decimal(); };
-                if (mark("notaxmk").isZero())
-                    taxable += lineAmount(line);
-                if (mark("staxmk") == 1 && mark("shmark").isZero())
-                    taxable -= (line.tradeqty * mark("stax")).rounded(decimals_.amount);
-                if (mark("zmark") == 1)
-                    zeroRate += lineAmount(line);
-            }
+            const InvoiceAmounts amounts = touch::invoiceAmountsByGoods(data_, slip_, decimals_.amount);
+            taxable = amounts.taxable;
+            zeroRate = amounts.zeroRate;
         }
         slip_.header.taxamount = taxable;
         slip_.header.taxamount0 = zeroRate;

@@ -5,6 +5,7 @@
 #include "services/messages.h"
 #include "services/settings/settings.h"
 #include "touch/customer_display.h"
+#include "touch/invoice_amounts.h"
 #include "touch/tile_parameters.h"
 #include "touch/weighing.h"
 
@@ -688,10 +689,7 @@ private:
         }
     }
 
-    Decimal lineAmount(const SlipLine& line) const
-    {
-        return (line.tradeqty * line.saleprice).rounded(decimals_.amount);
-    }
+    Decimal lineAmount(const SlipLine& line) const { return touch::lineAmount(line, decimals_.amount); }
 
     std::pair<Decimal, Decimal> totalsAndTax()
     {
@@ -709,23 +707,16 @@ private:
         Decimal taxable = amount;
         Decimal zeroRate;
         if (byGoods) {
-            taxable = 0;
-            for (const SlipLine& line : slip_.lines) {
-                std::optional<Record> goods;
-                try {
-                    goods = data_.find(goodsTable, "goodno", line.goodno);
-                } catch (const RemoteFailure&) {
-                    msgbox("S 通道無法建立，請重新進入系統。");
-                    failedInTax_ = true;
-                    return {};
+            try {
+                {
+                    const InvoiceAmounts amounts = touch::invoiceAmountsByGoods(data_, slip_, decimals_.amount);
+                    taxable = amounts.taxable;
+                    zeroRate = amounts.zeroRate;
                 }
-                const auto mark = [&](std::string_view field) { return goods ? numberOf(*goods, field) : Decimal(); };
-                if (mark("notaxmk").isZero())
-                    taxable += lineAmount(line);
-                if (mark("staxmk") == 1 && mark("shmark").isZero())
-                    taxable -= (line.tradeqty * mark("stax")).rounded(decimals_.amount);
-                if (mark("zmark") == 1)
-                    zeroRate += lineAmount(line);
+            } catch (const RemoteFailure&) {
+                msgbox("S 通道無法建立，請重新進入系統。");
+                failedInTax_ = true;
+                return {};
             }
         }
         slip_.header.taxamount = taxable;
