@@ -708,11 +708,9 @@ private:
         Decimal zeroRate;
         if (byGoods) {
             try {
-                {
-                    const InvoiceAmounts amounts = touch::invoiceAmountsByGoods(data_, slip_, decimals_.amount);
-                    taxable = amounts.taxable;
-                    zeroRate = amounts.zeroRate;
-                }
+                const InvoiceAmounts amounts = touch::invoiceAmountsByGoods(data_, slip_, decimals_.amount);
+                taxable = amounts.taxable;
+                zeroRate = amounts.zeroRate;
             } catch (const RemoteFailure&) {
                 msgbox("S 通道無法建立，請重新進入系統。");
                 failedInTax_ = true;
