@@ -75,18 +75,40 @@ QByteArray twoLineBytes(const PoleFigures& figures)
                               big5::padRight("TOTAL:" + total.rightJustified(14), 20));
 }
 
+QByteArray digitBytes(const QString& shown, char indicator)
+{
+    QByteArray bytes;
+    bytes += escape;
+    bytes += "QA" + bytesOf(shown);
+    bytes += carriageReturn;
+    bytes += escape;
+    bytes += 's';
+    bytes += indicator;
+    return bytes;
+}
+
 QByteArray digitBytes(const PoleFigures& figures, bool showsTotal)
 {
     const QString shown = showsTotal ? fixed(figures.total, 14, figures.decimals.amount)
                                      : fixed(figures.price, 14, figures.decimals.price);
-    QByteArray bytes;
-    bytes += escape;
-    bytes += "QA" + bytesOf(shown.trimmed());
-    bytes += carriageReturn;
-    bytes += escape;
-    bytes += 's';
-    bytes += showsTotal ? '2' : '1';
-    return bytes;
+    return digitBytes(shown.trimmed(), showsTotal ? '2' : '1');
+}
+
+QString weightDigits(const QString& remark)
+{
+    const auto group = [](const QString& digits) {
+        const qint64 value = Decimal::leading(digits.trimmed()).toInteger();
+        return value == 0 ? QString(4, u' ') : QString::number(value).rightJustified(4).right(4);
+    };
+    const qsizetype catty = remark.indexOf(u'斤');
+    const qsizetype tael = remark.indexOf(u'兩');
+    if (catty >= 0) {
+        const QString taels = tael > catty ? remark.mid(catty + 1, tael - catty - 1) : remark.mid(catty + 1);
+        return group(remark.left(catty)) + group(taels);
+    }
+    if (tael >= 0)
+        return QString(4, u' ') + group(remark.left(tael));
+    return QString(8, u' ');
 }
 
 QByteArray layoutBytes(const PoleFigures& figures, const PoleLayout& layout)

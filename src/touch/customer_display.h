@@ -49,6 +49,13 @@ struct PoleLayout {
 /// The sales tile's bytes for its pole display; empty when the layout sends nothing.
 QByteArray layoutBytes(const PoleFigures& figures, const PoleLayout& layout);
 
+/// The eight digits of a weight in catties and taels, from a remark such as "2斤5兩5": four for the catties and four
+/// for the taels, leading zeros as blanks; blanks where the remark has no such part.
+QString weightDigits(const QString& remark);
+
+/// The eight-digit display's bytes for a text: escape, "QA", the text, a carriage return, escape, "s", `indicator`.
+QByteArray digitBytes(const QString& shown, char indicator);
+
 /// Sends to a display whose port is opened for it alone: with the handshaking off, restored afterwards.
 void sendOpening(SerialPort& port, int portNumber, const QByteArray& bytes);
 

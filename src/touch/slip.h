@@ -50,6 +50,8 @@ struct SlipHeader {
     /// The highest line key and line-group key given out.
     int imaxno = 0;
     int bmaxno = 0;
+    /// 1: the business tax is added on top.
+    int taxmark = 0;
     Decimal taxrate;
     /// The taxable and the zero-rate amount of the invoice.
     Decimal taxamount;

@@ -108,6 +108,8 @@ public:
 
     /// One reading of the scale on the host's scale port (see `weighing.h` for the reply).
     virtual QString readWeight(int port) = 0;
+    /// Asks the cashier for the weight of the carrier on the scale; 0 when none is given.
+    virtual Decimal askTare() = 0;
     /// Opens the combination goods form, which works on the open slip, in place of a new line.
     virtual void addCombination() = 0;
     /// Asks how many people a ticket goods is for.

@@ -87,9 +87,10 @@ touch::GoodsTile& TileHostWindow::place(const touch::PickProfile& profile, const
     return tile;
 }
 
-touch::GoodsTile& TileHostWindow::place(touch::GoodsTile::Touch touch, const QString& goodno)
+touch::GoodsTile& TileHostWindow::place(touch::GoodsTile::Touch touch, const QString& goodno,
+                                        touch::GoodsTile::Face face)
 {
-    auto tile = std::make_unique<touch::GoodsTile>(*this, std::move(touch), this);
+    auto tile = std::make_unique<touch::GoodsTile>(*this, std::move(touch), this, face);
     tile->pgoodno = goodno;
     tile->setMinimumSize(120, 100);
     const int spot = static_cast<int>(placed_.size());

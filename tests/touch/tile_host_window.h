@@ -54,7 +54,8 @@ public:
     /// A tile of the kind, standing for the goods, placed on the next free spot and refreshed.
     touch::GoodsTile& place(const touch::PickProfile& profile, const QString& goodno, const QString& name = {},
                             Decimal price = {});
-    touch::GoodsTile& place(touch::GoodsTile::Touch touch, const QString& goodno);
+    touch::GoodsTile& place(touch::GoodsTile::Touch touch, const QString& goodno,
+                            touch::GoodsTile::Face face = touch::GoodsTile::Face::Standard);
     /// Touches the tile with the mouse, as a clerk would.
     void click(touch::GoodsTile& tile);
     QLineEdit& boxWidget(touch::Box box) const;
@@ -70,6 +71,7 @@ public:
     std::deque<QString> weights;
     std::vector<int> weighedPorts;
     int combinations = 0;
+    Decimal tare;
     int followUps = 0;
     Decimal headCount;
     int headCountsAsked = 0;
@@ -106,6 +108,7 @@ public:
     const touch::SecondScreen& secondScreen() const override { return screen_; }
     QString readWeight(int port) override;
     void addCombination() override { ++combinations; }
+    Decimal askTare() override { return tare; }
     Decimal askHeadCount() override
     {
         ++headCountsAsked;

@@ -1,9 +1,11 @@
 #include "touch/tiles/goods_tile.h"
 
 #include "services/messages.h"
+#include "touch/tiles/list_price_pick.h"
 #include "touch/tiles/sales_pick.h"
 
 #include <QBoxLayout>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,9 +65,9 @@ GoodsTile::GoodsTile(TileHost& host, const PickProfile& profile, QWidget* parent
 {
 }
 
-GoodsTile::GoodsTile(TileHost& host, Touch touch, QWidget* parent)
-    : QFrame(parent), host_(host), touch_(std::move(touch)), image_(new QLabel(this)), nameLabel_(new QLabel(this)),
-      priceBox_(displayBox("Stextbox1", this)), nameBox_(displayBox("Stextbox2", this))
+GoodsTile::GoodsTile(TileHost& host, Touch touch, QWidget* parent, Face face)
+    : QFrame(parent), host_(host), touch_(std::move(touch)), face_(face), image_(new QLabel(this)),
+      nameLabel_(new QLabel(this)), priceBox_(displayBox("Stextbox1", this)), nameBox_(displayBox("Stextbox2", this))
 {
     setFrameShape(QFrame::NoFrame);
     image_->setObjectName("Image1");
@@ -90,6 +92,36 @@ GoodsTile::GoodsTile(TileHost& host, Touch touch, QWidget* parent)
 }
 
 void GoodsTile::refresh()
+{
+    if (face_ == Face::SharedPicture)
+        refreshSharedPicture();
+    else
+        refreshStandard();
+    touchArea_->raise();
+}
+
+void GoodsTile::refreshSharedPicture()
+{
+    nameLabel_->setText(pgoodname);
+    priceBox_->setText(pprice.toString(host_.parameters().number(param::priceDecimals)));
+    pshowpic_ = host_.showPictures();
+    pshowpri_ = host_.showPrices();
+    pshowname_ = pshowpic_;
+    if (image_->pixmap().isNull())
+        image_->setPixmap(QPixmap(QDir::current().filePath("jpg/objps.png")));
+    image_->show();
+    nameBackground_->hide();
+    const bool empty = pgoodno.trimmed().isEmpty();
+    nameLabel_->setVisible(!empty);
+    priceBackground_->setVisible(true);
+    priceBox_->setVisible(!empty);
+    if (!pshowpri_)
+        priceBox_->hide();
+    else if (!pprice.isZero())
+        priceBox_->show();
+}
+
+void GoodsTile::refreshStandard()
 {
     nameLabel_->setText(pgoodname);
     nameBox_->setText(pgoodname);
@@ -119,7 +151,6 @@ void GoodsTile::refresh()
                                                                nameBackground_, nameBox_})
             member->hide();
     }
-    touchArea_->raise();
 }
 
 bool GoodsTile::touch()
@@ -145,6 +176,17 @@ bool salesTouch(TileHost& host, const QString& code)
 bool serverSalesTouch(TileHost& host, const QString& code)
 {
     return serverSalesPick(host, code);
+}
+
+bool listPriceTouch(TileHost& host, const QString& code)
+{
+    listPricePick(host, code);
+    return true;
+}
+
+std::unique_ptr<GoodsTile> listPriceTile(TileHost& host, QWidget* parent)
+{
+    return std::make_unique<GoodsTile>(host, listPriceTouch, parent, GoodsTile::Face::SharedPicture);
 }
 
 std::unique_ptr<GoodsTile> salesTile(TileHost& host, QWidget* parent)

@@ -19,7 +19,14 @@ public:
     /// What a touch of the tile does; false when a query of the server mode failed.
     using Touch = std::function<bool(TileHost& host, const QString& code)>;
 
-    GoodsTile(TileHost& host, Touch touch, QWidget* parent = nullptr);
+    enum class Face {
+        /// The goods' picture or name label, a name box and a price box on their backgrounds.
+        Standard,
+        /// One picture for every tile, the name label and the price box.
+        SharedPicture,
+    };
+
+    GoodsTile(TileHost& host, Touch touch, QWidget* parent = nullptr, Face face = Face::Standard);
     GoodsTile(TileHost& host, const PickProfile& profile, QWidget* parent = nullptr);
 
     /// The goods code or barcode; blank for an empty tile.
@@ -43,8 +50,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void refreshStandard();
+    void refreshSharedPicture();
+
     TileHost& host_;
     Touch touch_;
+    Face face_;
     bool pshowpic_ = false;
     bool pshowpri_ = false;
     bool pshowname_ = false;
@@ -60,11 +71,14 @@ private:
 /// The touch of the sales tile, and of its twin on the server's tables.
 bool salesTouch(TileHost& host, const QString& code);
 bool serverSalesTouch(TileHost& host, const QString& code);
+bool listPriceTouch(TileHost& host, const QString& code);
 
 /// The basic tile, the tile that sells in pack units, and the sales tile.
 std::unique_ptr<GoodsTile> basicTile(TileHost& host, QWidget* parent = nullptr);
 std::unique_ptr<GoodsTile> packUnitTile(TileHost& host, QWidget* parent = nullptr);
 std::unique_ptr<GoodsTile> salesTile(TileHost& host, QWidget* parent = nullptr);
 std::unique_ptr<GoodsTile> serverSalesTile(TileHost& host, QWidget* parent = nullptr);
+/// The tile that sells at list prices and weighs in catties and taels; it shows `jpg/objps.png`.
+std::unique_ptr<GoodsTile> listPriceTile(TileHost& host, QWidget* parent = nullptr);
 
 } // namespace zf::touch
