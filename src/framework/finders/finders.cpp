@@ -178,7 +178,12 @@ void QueryWindow::search()
     const Listing found(query_.selection + where(all), query_.order);
     if (found.empty())
         msgbox(query_.nothingFound);
-    finish(found.empty() ? Outcome() : open(query_.resultList, {.argument = found}));
+    finish(found.empty() ? Outcome() : showResults(*this, query_.resultList, found));
+}
+
+Outcome showResults(Window& opener, const QString& list, Listing rows)
+{
+    return opener.open(list, {.argument = std::move(rows)});
 }
 
 } // namespace zf

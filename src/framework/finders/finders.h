@@ -66,6 +66,9 @@ struct Query {
     QString quitCaption;
 };
 
+/// Opens a ResultList on those rows. The outcome is the chosen row, a blank or a cancel, as from every finder.
+Outcome showResults(Window& opener, const QString& list, Listing rows);
+
 void registerWindow(const PickList& list, Registration registration = {});
 void registerWindow(const ResultList& list, Registration registration = {});
 void registerWindow(const Browse& browse, Registration registration = {});
