@@ -37,6 +37,10 @@ struct SlipLine {
     Decimal wtradeqty;
     QString goodname2;
     QString unit;
+    /// The amount in the home currency, and the unit price and amount in the slip's currency.
+    Decimal amount;
+    Decimal oprice;
+    Decimal oamount;
     /// The commission split, rate1 to rate5.
     std::array<Decimal, 5> rates{};
     Decimal peopleqty;
@@ -58,6 +62,8 @@ struct SlipHeader {
     Decimal taxamount0;
     QString curtype;
     Decimal exrate;
+    /// The receipt kind; 1 is charged the business tax.
+    int recptype = 0;
 };
 
 /// The slip in the host's memory: the tiles change it, the host saves or abandons it.

@@ -24,6 +24,7 @@ enum class Box {
     Tax,             ///< getkey7
     InvoiceKind,     ///< getkey11: "三聯" adds the tax on top
     Total,           ///< stextbox3: tax included
+    SlipCurrency,    ///< getkey8: the total in the slip's currency
     CurrentName,     ///< stextbox1
     CurrentLineNo,   ///< stextbox2
     CurrentQuantity, ///< stextbox10
@@ -92,6 +93,9 @@ public:
     virtual TileData& data() = 0;
     virtual const ParameterSource& parameters() const = 0;
     virtual QDateTime now() const = 0;
+    /// The decimals of unit prices and amounts in the slip's currency.
+    virtual int slipCurrencyPriceDecimals() const = 0;
+    virtual int slipCurrencyAmountDecimals() const = 0;
 
     /// Tiles show pictures with name boxes instead of name labels.
     virtual bool showPictures() const = 0;

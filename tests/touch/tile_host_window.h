@@ -99,6 +99,8 @@ public:
     touch::TileData& data() override { return data_; }
     const touch::ParameterSource& parameters() const override { return parameters_; }
     QDateTime now() const override { return clock; }
+    int slipCurrencyPriceDecimals() const override { return 3; }
+    int slipCurrencyAmountDecimals() const override { return 2; }
     bool showPictures() const override { return pictures; }
     bool showPrices() const override { return prices; }
     bool noWeighing() const override { return withoutWeighing; }

@@ -1,6 +1,7 @@
 #include "touch/tiles/goods_tile.h"
 
 #include "services/messages.h"
+#include "touch/tiles/currency_pick.h"
 #include "touch/tiles/list_price_pick.h"
 #include "touch/tiles/sales_pick.h"
 
@@ -182,6 +183,11 @@ bool listPriceTouch(TileHost& host, const QString& code)
 {
     listPricePick(host, code);
     return true;
+}
+
+std::unique_ptr<GoodsTile> currencyTile(TileHost& host, QWidget* parent)
+{
+    return std::make_unique<GoodsTile>(host, currencyPick, parent);
 }
 
 std::unique_ptr<GoodsTile> listPriceTile(TileHost& host, QWidget* parent)
