@@ -37,6 +37,9 @@ struct SlipLine {
     Decimal wtradeqty;
     QString goodname2;
     QString unit;
+    /// On a rental slip: the quantity rented, which counts in place of `tradeqty`, and the rental unit.
+    Decimal rentqty;
+    QString unitp;
     /// The amount in the home currency, and the unit price and amount in the slip's currency.
     Decimal amount;
     Decimal oprice;

@@ -34,6 +34,7 @@ constexpr std::string_view tileGoodsFields[] = {
     "cobmk INT",
     "pgmark INT",
     "taremk INT",
+    "unitp TEXT(10)",
     "probdate DATE_TEXT",
     "proedate DATE_TEXT",
     "proprice SCALED_INT(14,4)",

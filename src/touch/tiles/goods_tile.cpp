@@ -3,6 +3,7 @@
 #include "services/messages.h"
 #include "touch/tiles/currency_pick.h"
 #include "touch/tiles/list_price_pick.h"
+#include "touch/tiles/rental_pick.h"
 #include "touch/tiles/sales_pick.h"
 
 #include <QBoxLayout>
@@ -183,6 +184,17 @@ bool listPriceTouch(TileHost& host, const QString& code)
 {
     listPricePick(host, code);
     return true;
+}
+
+std::unique_ptr<GoodsTile> rentalTile(TileHost& host, QWidget* parent)
+{
+    return std::make_unique<GoodsTile>(
+        host,
+        [](TileHost& host, const QString& code) {
+            rentalPick(host, code);
+            return true;
+        },
+        parent);
 }
 
 std::unique_ptr<GoodsTile> currencyTile(TileHost& host, QWidget* parent)

@@ -78,6 +78,8 @@ std::unique_ptr<GoodsTile> basicTile(TileHost& host, QWidget* parent = nullptr);
 std::unique_ptr<GoodsTile> packUnitTile(TileHost& host, QWidget* parent = nullptr);
 std::unique_ptr<GoodsTile> salesTile(TileHost& host, QWidget* parent = nullptr);
 std::unique_ptr<GoodsTile> serverSalesTile(TileHost& host, QWidget* parent = nullptr);
+/// The tile that rents its goods out on the host's rental slip.
+std::unique_ptr<GoodsTile> rentalTile(TileHost& host, QWidget* parent = nullptr);
 /// The tile that keeps prices in the slip's currency too and taxes by tax kind.
 std::unique_ptr<GoodsTile> currencyTile(TileHost& host, QWidget* parent = nullptr);
 /// The tile that sells at list prices and weighs in catties and taels; it shows `jpg/objps.png`.
