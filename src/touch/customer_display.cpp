@@ -59,8 +59,14 @@ QByteArray textDisplayBytes(const PoleFigures& figures)
 {
     const Decimals& decimals = figures.decimals;
     const QString name = big5::left(fullWidth(figures.name), 30);
-    const QString quantity = fullWidth("X" + fixed(figures.quantity, 5, decimals.quantity) + "  " +
-                                       fixed(figures.lineAmount, 7, decimals.amount));
+    QString quantity = fullWidth("X" + fixed(figures.quantity, 5, decimals.quantity) + "  " +
+                                 fixed(figures.lineAmount, 7, decimals.amount));
+    if (!figures.remark.isEmpty()) {
+        const QString remark = fullWidth(big5::left(figures.remark, 14));
+        const QString amount = fullWidth(fixed(figures.lineAmount, 7, decimals.amount));
+        const int blanks = std::max((30 - big5::width(remark) - big5::width(amount)) / 2, 0);
+        quantity = remark + QString(blanks, QChar(0x3000)) + amount;
+    }
     const QString line = trimmedSingle(name + quantity);
     const QString total = fixed(figures.total, 7, decimals.amount).trimmed();
     const QString totalPiece = "小計：" + fullWidth(QString(std::max<qsizetype>(12 - total.size(), 0), u' ') + total);

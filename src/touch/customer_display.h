@@ -28,6 +28,8 @@ struct PoleFigures {
     Decimal lineAmount;
     Decimal total;
     Decimals decimals;
+    /// Shown in place of the quantity on the 30-byte display, where not empty.
+    QString remark;
 };
 
 /// The bytes for the 30-byte double-byte display: a form feed, the line in two pieces, the total.

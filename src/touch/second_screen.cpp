@@ -29,7 +29,9 @@ void SecondScreen::create() const
         "scr_line1 TEXT(100) NOT NULL DEFAULT '', scr_line2 TEXT(100) NOT NULL DEFAULT '', "
         "scr_line3 TEXT(100) NOT NULL DEFAULT '', itemcount INT NOT NULL DEFAULT 0, "
         "tamount SCALED_INT(14,4) NOT NULL DEFAULT 0, cashpay SCALED_INT(14,4) NOT NULL DEFAULT 0, "
-        "retcash SCALED_INT(14,4) NOT NULL DEFAULT 0, autoexit INT NOT NULL DEFAULT -1)");
+        "retcash SCALED_INT(14,4) NOT NULL DEFAULT 0, autoexit INT NOT NULL DEFAULT -1, "
+        "wqty1 SCALED_INT(13,3) NOT NULL DEFAULT 0, wqty2 SCALED_INT(13,3) NOT NULL DEFAULT 0, "
+        "wqty3 SCALED_INT(13,3) NOT NULL DEFAULT 0, wunit TEXT(4) NOT NULL DEFAULT '')");
     if (file.integer("SELECT count(*) FROM scr2_data") == 0)
         file.execute("INSERT INTO scr2_data DEFAULT VALUES");
     file.execute("CREATE TABLE IF NOT EXISTS scr2_datai (_id INTEGER PRIMARY KEY, pkno INT NOT NULL DEFAULT 0, "
@@ -60,6 +62,10 @@ void writeSummary(Database& file, const ScreenSummary& summary)
                      "tamount = ?, cashpay = ?, retcash = ?",
                      summary.line1, summary.line2, summary.line3, summary.itemCount.toInteger(), summary.total,
                      summary.cashPaid, summary.change));
+    if (const std::optional<ScreenWeights>& weights = summary.weights) {
+        file.execute(Sql("UPDATE scr2_data SET wqty1 = ?, wqty2 = ?, wqty3 = ?, wunit = ?", weights->wqty1,
+                         weights->wqty2, weights->wqty3, weights->wunit));
+    }
 }
 
 int updateLine(Database& file, const ScreenLine& line)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zf {
@@ -12,6 +13,14 @@ class Database;
 }
 
 namespace zf::touch {
+
+/// What a weighing tile adds: the gross weight, the carrier, the net weight and the unit.
+struct ScreenWeights {
+    Decimal wqty1;
+    Decimal wqty2;
+    Decimal wqty3;
+    QString wunit;
+};
 
 /// What the second screen shows of a slip: the current line and the total.
 struct ScreenSummary {
@@ -22,6 +31,7 @@ struct ScreenSummary {
     Decimal total;
     Decimal cashPaid;
     Decimal change;
+    std::optional<ScreenWeights> weights;
 };
 
 /// A slip line as the second screen mirrors it.
@@ -44,7 +54,8 @@ public:
 
     const QString& path() const { return path_; }
 
-    /// Creates the file with both tables where it has none, as the ordering buttons do for their screen.
+    /// Creates the file with both tables where it has none, as the ordering buttons do for their screen, with the
+    /// weighing tiles' fields.
     void create() const;
     /// Rewrites the summary row, brings the line rows in step with `lines` and marks the rows whose key is no longer
     /// on the slip. Throws Error when the file or a table is missing.

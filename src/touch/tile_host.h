@@ -17,6 +17,7 @@ namespace zf::touch {
 /// The boxes of the host's slip form that the tiles read or write, by their object names there.
 enum class Box {
     Customer,        ///< fgetkey2: the slip's customer code
+    Entry,           ///< stextbox4: where the clerk types a goods code
     EntryStatus,     ///< stextbox5
     LineCount,       ///< stextbox8
     TotalQuantity,   ///< stextbox9
@@ -84,6 +85,7 @@ public:
     virtual Slip& slip() = 0;
     virtual QString box(Box box) const = 0;
     virtual void setBox(Box box, const QString& text) = 0;
+    virtual void focus(Box box) = 0;
     /// The lines changed: the grid shows them again.
     virtual void refreshLines() = 0;
     /// The host's own step for the current line, after a touch.

@@ -34,6 +34,8 @@ constexpr std::string_view tileGoodsFields[] = {
     "cobmk INT",
     "pgmark INT",
     "taremk INT",
+    "gpmark INT",
+    "nodismk INT",
     "unitp TEXT(10)",
     "probdate DATE_TEXT",
     "proedate DATE_TEXT",
@@ -108,7 +110,7 @@ TileTest::TileTest()
                            "discrate SCALED_INT(10,4) NOT NULL DEFAULT 0, "
                            "listprice SCALED_INT(14,4) NOT NULL DEFAULT 0, kindno TEXT(10) NOT NULL DEFAULT '', "
                            "quantity SCALED_INT(13,3) NOT NULL DEFAULT 0, safeqty SCALED_INT(13,3) NOT NULL DEFAULT 0, "
-                           "photopath TEXT(50) NOT NULL DEFAULT ''";
+                           "photopath TEXT(50) NOT NULL DEFAULT '', stopmark INT NOT NULL DEFAULT 0";
     for (int level = 1; level <= 5; ++level)
         goodsColumns += QString(", listprice%1 SCALED_INT(14,4) NOT NULL DEFAULT 0").arg(level);
     for (const std::string_view field : tileGoodsFields) {

@@ -14,10 +14,19 @@ namespace {
 using touch::Box;
 
 const std::vector<std::pair<Box, QString>> boxNames{
-    {Box::Customer, "fgetkey2"},       {Box::EntryStatus, "stextbox5"},   {Box::LineCount, "stextbox8"},
-    {Box::TotalQuantity, "stextbox9"}, {Box::Amount, "getkey6"},          {Box::Tax, "getkey7"},
-    {Box::InvoiceKind, "getkey11"},    {Box::Total, "stextbox3"},         {Box::SlipCurrency, "getkey8"},
-    {Box::CurrentName, "stextbox1"},   {Box::CurrentLineNo, "stextbox2"}, {Box::CurrentQuantity, "stextbox10"},
+    {Box::Customer, "fgetkey2"},
+    {Box::Entry, "stextbox4"},
+    {Box::EntryStatus, "stextbox5"},
+    {Box::LineCount, "stextbox8"},
+    {Box::TotalQuantity, "stextbox9"},
+    {Box::Amount, "getkey6"},
+    {Box::Tax, "getkey7"},
+    {Box::InvoiceKind, "getkey11"},
+    {Box::Total, "stextbox3"},
+    {Box::SlipCurrency, "getkey8"},
+    {Box::CurrentName, "stextbox1"},
+    {Box::CurrentLineNo, "stextbox2"},
+    {Box::CurrentQuantity, "stextbox10"},
 };
 
 } // namespace
@@ -113,6 +122,11 @@ QString TileHostWindow::box(Box box) const
 void TileHostWindow::setBox(Box box, const QString& text)
 {
     boxes_.at(box)->setText(text);
+}
+
+void TileHostWindow::focus(Box box)
+{
+    boxes_.at(box)->setFocus();
 }
 
 void TileHostWindow::refreshLines()

@@ -94,6 +94,7 @@ public:
     touch::Slip& slip() override { return slipData; }
     QString box(touch::Box box) const override;
     void setBox(touch::Box box, const QString& text) override;
+    void focus(touch::Box box) override;
     void refreshLines() override;
     void followUp() override { ++followUps; }
     touch::TileData& data() override { return data_; }

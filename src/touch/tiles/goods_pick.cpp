@@ -5,6 +5,7 @@
 #include "touch/customer_display.h"
 #include "touch/invoice_amounts.h"
 #include "touch/tile_parameters.h"
+#include "touch/tiles/promotion_steps.h"
 #include "touch/weighing.h"
 
 namespace zf::touch {
@@ -26,6 +27,11 @@ struct GoodsTerms {
     QDate promotionFrom;
     QDate promotionTo;
     Decimal promotionPrice;
+    bool tareMark = false;
+    Decimal stock;
+    Decimal safety;
+    bool group = false;
+    bool noDiscount = false;
 };
 
 Decimal factorOf(Decimal percent)
@@ -50,17 +56,27 @@ public:
         attachedWord_ = english_ ? "Attach" : "附";
     }
 
-    void run(const QString& tileCode)
+    /// False when a goods no longer sold was refused.
+    bool run(const QString& tileCode)
     {
         const QString code = tileCode.trimmed();
         if (code.isEmpty())
-            return;
+            return true;
+        tileCode_ = code;
         const QString customer = host_.box(Box::Customer).trimmed();
         const Decimal lineNo = slip_.nextLineNo();
         readCustomer(customer);
         resolved_ = resolve(code);
-        if (profile_.packUnits && parameters_.is(data_.remote() ? serverPackUnitChoice : packUnitChoice, '1'))
+        if (profile_.stopCheck && !resolved_.isEmpty() && Decimal::leading(nameLookUp(resolved_, "stopmark")) == 1) {
+            msgbox("S 此貨號已停售");
+            backToEntry();
+            return false;
+        }
+        const Parameter& unitChoice = data_.remote() && !profile_.stopCheck ? serverPackUnitChoice : packUnitChoice;
+        if (profile_.packUnits && parameters_.is(unitChoice, '1'))
             choosePackUnit();
+        if (profile_.stopCheck)
+            remindOfPromotions(host_, resolved_);
 
         const std::optional<Record> goods = data_.find(goodsTable, "goodno", resolved_);
         if (goods) {
@@ -68,6 +84,8 @@ public:
             const Decimal price = priceFor(terms);
             if (!(parameters_.is(tileAccumulates, '1') && addToLine(terms)))
                 newLine(terms, price, lineNo);
+            if (profile_.stopCheck)
+                promotionsAndGroup(terms);
         } else {
             msgbox(english_ ? "S The absence of such goods, please re-enter" : "S 無此貨品,請重新輸入");
         }
@@ -79,9 +97,44 @@ public:
         showOnSecondScreen(amount, tax);
         if (parameters_.is(tileFollowUp1, '1') || (profile_.secondFollowUpSwitch && parameters_.is(tileFollowUp2, '1')))
             host_.followUp();
+        if (profile_.stopCheck)
+            backToEntry();
+        return true;
     }
 
 private:
+    void backToEntry()
+    {
+        host_.setBox(Box::Entry, QString());
+        host_.setBox(Box::EntryStatus, "新增項目");
+        host_.focus(Box::Entry);
+    }
+
+    void promotionsAndGroup(const GoodsTerms& terms)
+    {
+        const size_t before = slip_.lines.size();
+        const PromotionTouch touch{.goodno = resolved_,
+                                   .tileCode = tileCode_,
+                                   .terms = {.dealerLevel = dealerLevel_,
+                                             .goodsFactor = terms.factor,
+                                             .customerFactor = customerFactor_,
+                                             .noDiscount = terms.noDiscount},
+                                   .quantity = touchQuantity_,
+                                   .group = terms.group};
+        offerCombination(host_, touch);
+        addGroupMembers(host_, touch);
+        appendedByPromotions_ = slip_.lines.size() > before;
+    }
+
+    void warnOfSafetyStock(const GoodsTerms& terms, Decimal sold) const
+    {
+        if (!parameters_.is(param::promotionTileSafetyStockWarning, '1'))
+            return;
+        const Decimal left = terms.stock - sold;
+        if (left < terms.safety)
+            msgbox("S注意!銷售後庫存量: " + fixed(left, 13, decimals_.quantity).trimmed() + " 將小於安全庫存");
+    }
+
     void readCustomer(const QString& customer)
     {
         const std::optional<Record> row = data_.find("ctm", "ctmno", customer);
@@ -105,10 +158,13 @@ private:
     {
         Records rows;
         try {
-            rows = data_.select(goodsTable, equals("pgoodno", resolved_) || equals("goodno", resolved_),
-                                Sql::name("goodno"));
+            Sql units = equals("pgoodno", resolved_) || equals("goodno", resolved_);
+            if (profile_.stopCheck)
+                units = "(" + units + ") AND" + Sql("stopmark = 0");
+            rows = data_.select(goodsTable, units, Sql::name("goodno"));
         } catch (const RemoteFailure&) {
-            failureSuffix_ = "002";
+            if (!profile_.stopCheck)
+                failureSuffix_ = "002";
             throw;
         }
         const QString ownUnit = data_.text(goodsTable, "goodno", resolved_, "unit");
@@ -152,9 +208,16 @@ private:
                 rates[rate - 1] = numberOf(goods, "gdrate" + std::to_string(rate));
             terms.commission = rates;
         }
+        if (profile_.stopCheck) {
+            terms.tareMark = numberOf(goods, "taremk") == 1;
+            terms.stock = numberOf(goods, "quantity");
+            terms.safety = numberOf(goods, "safeqty");
+            terms.group = numberOf(goods, "gpmark") == 1;
+            terms.noDiscount = numberOf(goods, "nodismk") == 1;
+        }
         if (profile_.packUnits) {
             terms.packQuantity = numberOf(goods, "pqty");
-            if (!data_.remote()) {
+            if (!data_.remote() && !profile_.stopCheck) {
                 terms.promotionFrom = dateOf(goods, "bpdate");
                 terms.promotionTo = dateOf(goods, "epdate");
                 terms.promotionPrice = numberOf(goods, "promprice");
@@ -170,7 +233,8 @@ private:
                                     .dealerPrices = terms.dealerPrices,
                                     .dealerLevel = dealerLevel_,
                                     .goodsFactor = terms.factor,
-                                    .customerFactor = customerFactor_},
+                                    .customerFactor = customerFactor_,
+                                    .noDiscount = terms.noDiscount},
                                    decimals_.price);
         const QDate today = host_.now().date();
         if (profile_.packUnits && !data_.remote() && !terms.promotionPrice.isZero() && terms.promotionFrom.isValid() &&
@@ -182,11 +246,21 @@ private:
     bool weighs(const GoodsTerms& terms) const
     {
         return terms.weighed && parameters_.is(param::scaleOn, '1') && parameters_.is(param::scaleKind, '0') &&
-               parameters_.is(param::scaleMode, '0') && !(profile_.honoursNoWeighing && host_.noWeighing());
+               (profile_.stopCheck || parameters_.is(param::scaleMode, '0')) &&
+               !(profile_.honoursNoWeighing && host_.noWeighing());
     }
 
     Weighing weigh(const GoodsTerms& terms)
     {
+        if (profile_.stopCheck) {
+            const CattyWeighing weighing = weighInCatties(
+                CattyTile::StopCheck, cattySettings(CattyTile::StopCheck, parameters_),
+                {.weighed = true, .gw = terms.tare, .taremk = terms.tareMark},
+                [this](int port) { return host_.readWeight(port); }, [this] { return host_.askTare(); });
+            carriedTare_ = weighing.carriedTare;
+            bareText_ = weighing.bareText;
+            return {.quantity = weighing.quantity, .text = weighing.remark};
+        }
         const ScaleRequest request{
             .port = parameters_.number(param::scalePort),
             .tries = parameters_.number(param::scaleTries),
@@ -213,14 +287,17 @@ private:
             if (added.isZero())
                 zeroReading();
         }
+        touchQuantity_ = added;
         SlipLine& line = *found;
         line.tradeqty += added;
         if (profile_.localLineAmount)
             line.gamount = line.tradeqty * line.saleprice;
-        else if (data_.remote())
+        else if (data_.remote() && profile_.serverLineAmount)
             line.gamount = (line.tradeqty * line.saleprice).rounded(decimals_.amount);
         if (profile_.packUnits)
             line.wtradeqty = line.tradeqty * orOne(terms.packQuantity);
+        if (profile_.stopCheck)
+            warnOfSafetyStock(terms, line.tradeqty);
         rescaleAttached(line.tradeqty);
         return true;
     }
@@ -240,9 +317,16 @@ private:
             weighing = weigh(terms);
             if (weighing.isZero()) {
                 zeroReading();
+                touchQuantity_ = 0;
                 currentKey_ = slip_.header.imaxno;
                 return;
             }
+        }
+        touchQuantity_ = weighing.quantity;
+        // A goods group takes no key of its own: its first member takes this one.
+        if (profile_.stopCheck && terms.group) {
+            currentKey_ = slip_.header.imaxno + 1;
+            return;
         }
         currentKey_ = slip_.takeKey();
         if (parameters_.is(combinationOpensForm, '!') && terms.combination) {
@@ -252,7 +336,7 @@ private:
         SlipLine line{
             .line_no = lineNo,
             .goodno = resolved_,
-            .tradeqty = weighing.quantity,
+            .tradeqty = profile_.stopCheck ? weighing.quantity.rounded(decimals_.quantity) : weighing.quantity,
             .saleprice = price,
             .saleprice2 = price,
             .cost = terms.cost,
@@ -260,8 +344,10 @@ private:
             .rem = weighing.text,
             .pkno = currentKey_,
         };
-        if (profile_.localLineAmount || data_.remote())
+        if (profile_.localLineAmount || (data_.remote() && profile_.serverLineAmount))
             line.gamount = weighing.quantity * price;
+        if (profile_.stopCheck)
+            line.gnote1 = carriedTare_.toString(4);
         if (terms.commission)
             line.rates = *terms.commission;
         if (profile_.packUnits) {
@@ -269,6 +355,8 @@ private:
             line.wtradeqty = weighing.quantity * orOne(terms.packQuantity);
         }
         slip_.lines.push_back(line);
+        if (profile_.stopCheck)
+            warnOfSafetyStock(terms, line.tradeqty);
     }
 
     /// A field of the goods by the name look-up of the mode: in server mode a failure is retried and gives a blank.
@@ -303,6 +391,10 @@ private:
         if (!ticket)
             return;
         const Decimal heads = host_.askHeadCount();
+        if (appendedByPromotions_) {
+            slip_.lines.back().peopleqty = heads;
+            return;
+        }
         // Only on the touched goods' own line: after a zero reading there may be none.
         if (SlipLine* line = slip_.line(currentKey_); line && line->goodno == resolved_)
             line->peopleqty = heads;
@@ -388,6 +480,10 @@ private:
             const PoleFigures shown = figures(amount, tax);
             if (type == '2')
                 host_.digitDisplay().write(digitBytes(shown, !parameters_.is(param::poleShowsTotal, '0')));
+            else if (profile_.stopCheck && type == '0' && data_.remote())
+                host_.digitDisplay().write(textDisplayBytes(withRemark(shown)));
+            else if (profile_.stopCheck && type == '0')
+                sendOpening(host_.poleDisplay(), host_.poleDisplayPort(), textDisplayBytes(withRemark(shown)));
             else
                 sendOpening(host_.poleDisplay(), host_.poleDisplayPort(),
                             type == '0' ? textDisplayBytes(shown) : twoLineBytes(shown));
@@ -397,6 +493,13 @@ private:
             // The slip is already right; only the customer misses the figures.
             msgbox("S 客戶顯示器無法顯示:" + failure.message());
         }
+    }
+
+    PoleFigures withRemark(PoleFigures figures) const
+    {
+        if (const SlipLine* line = currentLine(); line && parameters_.is(param::poleShowsRemark, '!'))
+            figures.remark = line->rem.trimmed();
+        return figures;
     }
 
     void showOnSecondScreen(Decimal amount, Decimal tax)
@@ -409,10 +512,19 @@ private:
             .itemCount = Decimal::leading(host_.box(Box::TotalQuantity).trimmed()),
             .total = shown.total.rounded(decimals_.amount),
         };
-        if (currentLine()) {
-            summary.line2 = fixed(shown.quantity, 13, decimals_.quantity).trimmed() + " X " +
+        if (const SlipLine* line = currentLine()) {
+            const bool weightText = profile_.stopCheck && parameters_.is(param::scaleAnswersInText, '1');
+            summary.line2 = fixed(shown.quantity, 13, decimals_.quantity).trimmed() +
+                            (weightText ? "(" + bareText_ + ") X " : QString(" X ")) +
                             fixed(shown.price, 14, decimals_.price).trimmed() + "=" +
                             fixed(shown.lineAmount, 14, decimals_.amount).trimmed();
+            if (profile_.stopCheck) {
+                const Decimal weighed = line->tradeqty.rounded(decimals_.quantity);
+                summary.weights = ScreenWeights{.wqty1 = weighed + carriedTare_,
+                                                .wqty2 = carriedTare_,
+                                                .wqty3 = weighed,
+                                                .wunit = nameLookUp(line->goodno, "unit").trimmed()};
+            }
         }
         std::vector<ScreenLine> lines;
         for (const SlipLine& line : slip_.lines) {
@@ -448,7 +560,12 @@ private:
     int dealerLevel_ = 0;
     Decimal customerFactor_ = 1;
     QString resolved_;
+    QString tileCode_;
     int currentKey_ = 0;
+    Decimal touchQuantity_;
+    Decimal carriedTare_;
+    QString bareText_;
+    bool appendedByPromotions_ = false;
 };
 
 } // namespace
@@ -476,8 +593,7 @@ bool pick(TileHost& host, const PickProfile& profile, const QString& tileCode)
 {
     Pick touch(host, profile);
     try {
-        touch.run(tileCode);
-        return true;
+        return touch.run(tileCode);
     } catch (const RemoteFailure&) {
         msgbox("S 無法建立通道,請重新進入系統" + touch.failureSuffix_);
         return false;

@@ -23,6 +23,12 @@ struct PickProfile {
     bool lastLineCurrent = false;
     /// The second follow-up switch also runs the host's follow-up.
     bool secondFollowUpSwitch = true;
+    /// In server mode a line carries its amount, rounded when added to.
+    bool serverLineAmount = true;
+    /// The tile of shops that weigh in catties and taels: it refuses goods no longer sold, offers only units still
+    /// sold, reminds of promotions, offers combination promotions and goods groups, warns at the safety stock, and
+    /// takes the clerk back to the entry box.
+    bool stopCheck = false;
 };
 
 /// The basic goods tile.
@@ -52,6 +58,19 @@ struct PriceTerms {
 /// The price by the rule `rule` ('0' list price, '1' dealer price, '2' and '3' the dealer price by the goods' or the
 /// customer's factor), the list price when that gives 0.
 Decimal ruledPrice(char rule, const PriceTerms& terms, int priceDecimals);
+
+/// The tile with stop check, pack units, promotions and goods groups.
+inline constexpr PickProfile stopCheckProfile{
+    .honoursNoWeighing = false,
+    .alwaysTextReply = false,
+    .serverCommissionSwitches = false,
+    .packUnits = true,
+    .localLineAmount = false,
+    .lastLineCurrent = false,
+    .secondFollowUpSwitch = false,
+    .serverLineAmount = false,
+    .stopCheck = true,
+};
 
 /// One touch of the tile that stands for `tileCode`: puts the goods on the host's slip, totals it and drives the
 /// customer displays. False when a query of the server mode failed; what was written by then stays.
