@@ -132,5 +132,33 @@ TEST_F(StopCheckTileTest, TheDisplaysShowTheWeight)
     EXPECT_EQ(row.value("wunit").toText(), "斤");
 }
 
+TEST_F(StopCheckTileTest, ItsFaceTakesTheHostsColourAndFont)
+{
+    auto tile = touch::stopCheckTile(host, &host);
+    const auto shown = [&] {
+        QStringList members;
+        for (const char* member : {"Image1", "Slabel1", "Stextbox1", "Stextbox2"}) {
+            if (!tile->findChild<QWidget*>(member)->isHidden())
+                members << member;
+        }
+        return members.join(u' ');
+    };
+    tile->pgoodno = "A";
+    tile->pgoodname = "白菜";
+    tile->pshowsize = "14";
+    tile->pshowcolor = QColor(10, 20, 30);
+    host.pictures = true;
+    tile->refresh();
+    EXPECT_EQ(shown(), "Slabel1 Stextbox2");
+    EXPECT_EQ(tile->findChild<QWidget*>("Slabel1")->font().pointSize(), 14);
+    EXPECT_EQ(tile->palette().color(QPalette::Window), QColor(10, 20, 30));
+
+    tile->pgoodno = "";
+    tile->pprice = 5_d;
+    host.pictures = false;
+    tile->refresh();
+    EXPECT_EQ(shown(), "Stextbox1");
+}
+
 } // namespace
 } // namespace zf::test

@@ -95,10 +95,11 @@ GoodsTile::GoodsTile(TileHost& host, Touch touch, QWidget* parent, Face face)
 
 void GoodsTile::refresh()
 {
-    if (face_ == Face::SharedPicture)
-        refreshSharedPicture();
-    else
-        refreshStandard();
+    switch (face_) {
+    case Face::SharedPicture: refreshSharedPicture(); break;
+    case Face::Coloured: refreshColoured(); break;
+    case Face::Standard: refreshStandard(); break;
+    }
     touchArea_->raise();
 }
 
@@ -121,6 +122,37 @@ void GoodsTile::refreshSharedPicture()
         priceBox_->hide();
     else if (!pprice.isZero())
         priceBox_->show();
+}
+
+void GoodsTile::refreshColoured()
+{
+    nameLabel_->setText(pgoodname);
+    priceBox_->setText(pprice.toString(host_.parameters().number(param::priceDecimals)));
+    nameBox_->setText(pgoodname);
+    pshowpic_ = host_.showPictures();
+    pshowpri_ = host_.showPrices();
+    image_->clear();
+    image_->hide();
+    const bool empty = pgoodno.trimmed().isEmpty();
+    priceBox_->setVisible(!empty);
+    nameBox_->setVisible(!empty);
+    nameLabel_->setVisible(!empty);
+    // The face is the tile's whole background, on which the boxes stand.
+    QPalette face = palette();
+    face.setColor(QPalette::Window, pshowcolor);
+    setPalette(face);
+    setAutoFillBackground(true);
+    pshowname_ = pshowpic_;
+    priceBox_->setVisible(pshowpri_ && !pprice.isZero());
+    nameBox_->setVisible(pshowname_);
+    priceBackground_->setVisible(!priceBox_->isHidden());
+    nameBackground_->setVisible(!nameBox_->isHidden());
+    QFont font = nameLabel_->font();
+    if (const int size = pshowsize.trimmed().toInt(); size > 0)
+        font.setPointSize(size);
+    if (!pshowfname.trimmed().isEmpty())
+        font.setFamily(pshowfname.trimmed());
+    nameLabel_->setFont(font);
 }
 
 void GoodsTile::refreshStandard()
@@ -215,6 +247,13 @@ std::unique_ptr<GoodsTile> salesTile(TileHost& host, QWidget* parent)
 std::unique_ptr<GoodsTile> serverSalesTile(TileHost& host, QWidget* parent)
 {
     return std::make_unique<GoodsTile>(host, serverSalesTouch, parent);
+}
+
+std::unique_ptr<GoodsTile> stopCheckTile(TileHost& host, QWidget* parent)
+{
+    return std::make_unique<GoodsTile>(
+        host, [](TileHost& host, const QString& code) { return pick(host, stopCheckProfile, code); }, parent,
+        GoodsTile::Face::Coloured);
 }
 
 std::unique_ptr<GoodsTile> basicTile(TileHost& host, QWidget* parent)

@@ -2,6 +2,7 @@
 
 #include "touch/tiles/goods_pick.h"
 
+#include <QColor>
 #include <QFrame>
 
 #include <functional>
@@ -24,6 +25,8 @@ public:
         Standard,
         /// One picture for every tile, the name label and the price box.
         SharedPicture,
+        /// No picture: a face in the host's colour, the name label in its font, a name box and a price box.
+        Coloured,
     };
 
     GoodsTile(TileHost& host, Touch touch, QWidget* parent = nullptr, Face face = Face::Standard);
@@ -36,6 +39,10 @@ public:
     QString ppath;
     /// Shown only; the touch prices the goods itself.
     Decimal pprice;
+    /// Of the coloured face: its colour, and the name label's font size (digits) and font; blank keeps the design.
+    QColor pshowcolor{184, 225, 245};
+    QString pshowsize;
+    QString pshowfname;
 
     bool showsPicture() const { return pshowpic_; }
     bool showsPrice() const { return pshowpri_; }
@@ -52,6 +59,7 @@ protected:
 private:
     void refreshStandard();
     void refreshSharedPicture();
+    void refreshColoured();
 
     TileHost& host_;
     Touch touch_;
@@ -84,5 +92,7 @@ std::unique_ptr<GoodsTile> rentalTile(TileHost& host, QWidget* parent = nullptr)
 std::unique_ptr<GoodsTile> currencyTile(TileHost& host, QWidget* parent = nullptr);
 /// The tile that sells at list prices and weighs in catties and taels; it shows `jpg/objps.png`.
 std::unique_ptr<GoodsTile> listPriceTile(TileHost& host, QWidget* parent = nullptr);
+/// The tile with stop check, pack units, promotions, goods groups and weighing in catties, on the coloured face.
+std::unique_ptr<GoodsTile> stopCheckTile(TileHost& host, QWidget* parent = nullptr);
 
 } // namespace zf::touch
