@@ -5,6 +5,8 @@ namespace zf::ledger {
 void registerWindows()
 {
     registerAccountFinders();
+    registerCashBook();
+    registerUpkeep();
     registerChartWindows();
     registerStockValues();
     registerVoucherWindow();
