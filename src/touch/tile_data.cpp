@@ -81,7 +81,9 @@ Records LocalTileData::select(std::string_view table, const Sql& condition, cons
 Records ServerTileData::select(std::string_view table, const Sql& condition, const Sql& order)
 {
     try {
-        return connection_.query(selection("st_" + std::string(table), condition, order));
+        // The members keep their own table on the server; every other table is the local one's copy.
+        const std::string name = table == "me_meb" ? std::string(table) : "st_" + std::string(table);
+        return connection_.query(selection(name, condition, order));
     } catch (const DatabaseError& failure) {
         throw RemoteFailure(failure.message());
     }

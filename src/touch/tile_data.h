@@ -54,7 +54,8 @@ private:
     Database& database_;
 };
 
-/// The server's tables, named `st_` and the local name, on a connection that the host opened.
+/// The server's tables, named `st_` and the local name, on a connection that the host opened; the members are in
+/// `me_meb`.
 class ServerTileData : public TileData {
 public:
     explicit ServerTileData(Database& connection) : connection_(connection) {}
