@@ -14,6 +14,7 @@ void registerWindows()
     registerVoucherPrints();
     registerBooks();
     registerStatements();
+    registerCarryForward();
 }
 
 } // namespace zf::ledger
