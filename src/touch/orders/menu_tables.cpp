@@ -1,0 +1,79 @@
+#include "touch/orders/menu_tables.h"
+
+namespace zf::touch {
+namespace {
+
+struct Definition {
+    std::string_view table;
+    QString columns;
+};
+
+QString styled(const char* prefix, const QString& colour)
+{
+    return colour + " INT, " + prefix + "font TEXT(40), " + prefix + "bcolor INT";
+}
+
+std::vector<Definition> definitions()
+{
+    const QString item = "bbackcolor INT, gfontname TEXT(40), gfontcolor INT";
+    return {
+        {"tsmenu", "tsmno TEXT(10), tsmname TEXT(40), " + styled("tsm", "tsmcolor") + ", showmk INT, tindex INT"},
+        {"tsmmk", "tsmno TEXT(10), pkno INT, mkdname TEXT(40), line_no SCALED_INT(7,1), " + styled("tsk", "tskcolor") +
+                      ", tstqty INT"},
+        {"tsmmg", "tsmno TEXT(10), kpkno INT, pkno INT, goodno TEXT(20), goodname2 TEXT(100), "
+                  "listprice SCALED_INT(14,4), cost SCALED_INT(14,4), line_no SCALED_INT(7,1), " +
+                      styled("tsg", "tsgcolor") +
+                      ", pakmark INT, tstqty INT, sizeqty INT, pakqty INT, stopmark INT, kbmark INT, nosmark INT, "
+                      "notdis INT, mkdname TEXT(40)"},
+        {"tsmmgs", "tsmno TEXT(10), kpkno INT, gpkno INT, pkno INT, sizename TEXT(40), listprice SCALED_INT(14,4), "
+                   "line_no SCALED_INT(7,1)"},
+        {"tsmmgt", "tsmno TEXT(10), kpkno INT, gpkno INT, gtstno TEXT(20), line_no SCALED_INT(7,1)"},
+        {"tsmmkt", "tsmno TEXT(10), kpkno INT, gtstno TEXT(20), line_no SCALED_INT(7,1)"},
+        {"tstst", "gtstno TEXT(20), gtstname TEXT(40)"},
+        {"tststm", "gtstno TEXT(20), pkno INT, tstname TEXT(60), addprice SCALED_INT(14,4), oneflag INT, maxflag INT, "
+                   "line_no SCALED_INT(7,1), " +
+                       item + ", dflag INT"},
+        {"tsmmgp", "tsmno TEXT(10), kpkno INT, gpkno INT, gtstno TEXT(20), pkname TEXT(60), line_no SCALED_INT(7,1)"},
+        // One table for both layouts: the price rule of a set-meal group, or a content of a set-meal menu item.
+        {"tststg", "gtstno TEXT(20), addmark INT, taddpri SCALED_INT(14,4), tsmno TEXT(10), pkno INT, "
+                   "goodname TEXT(100), saleprice SCALED_INT(14,4), gtsmno TEXT(10), igpkno INT"},
+        {"tststgi", "gtstno TEXT(20), pkno INT, pkgoodname TEXT(60), goodno TEXT(20), addprice SCALED_INT(14,4), "
+                    "oneflag INT, maxflag INT, qtyflag INT, minflag INT, pkqty INT, dflag INT, "
+                    "line_no SCALED_INT(7,1), " +
+                        item},
+        {"tsmenui", "tsmno TEXT(10), pkno INT, goodname TEXT(100), goodno TEXT(20), saleprice SCALED_INT(14,4), "
+                    "cost SCALED_INT(14,4), stopmk INT, tiindex INT, goodtype INT, chkqty INT, "
+                    "avaqty SCALED_INT(13,3), probdate DATE_TEXT, proedate DATE_TEXT, proprice SCALED_INT(14,4), "
+                    "nodismk INT, mebprice SCALED_INT(14,4), olistprice SCALED_INT(14,4), weightmk INT, " +
+                        styled("tsg", "tsgcolor")},
+        {"taste", "tasteno TEXT(10), taname TEXT(40), taprice SCALED_INT(14,4), stopmk INT, ubermk INT, pandamk INT, "
+                  "tindex INT, " +
+                      styled("tst", "tstcolor")},
+        {"tsfset", "tsmno TEXT(10), pkno INT, fsetno TEXT(10)"},
+        {"flavor", "fsetno TEXT(10), maxqty INT, minqty INT"},
+    };
+}
+
+/// Each column as the product declares its own: never null, blank or 0 when not given.
+QString withDefaults(const QString& columns)
+{
+    QStringList declared;
+    for (const QString& column : columns.split(", ")) {
+        const bool text = column.contains("TEXT");
+        declared << column + (text ? " NOT NULL DEFAULT ''" : " NOT NULL DEFAULT 0");
+    }
+    return declared.join(", ");
+}
+
+} // namespace
+
+void createMenuTables(Database& database, const OrderData& names)
+{
+    for (const Definition& definition : definitions()) {
+        const QString name = QString::fromStdString(names.nameOf(definition.table));
+        database.execute(Sql::trusted("CREATE TABLE IF NOT EXISTS \"" + name + "\" (_id INTEGER PRIMARY KEY, " +
+                                      withDefaults(definition.columns) + ")"));
+    }
+}
+
+} // namespace zf::touch

@@ -1,0 +1,161 @@
+#include "touch/orders/order_button.h"
+
+#include "services/look.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zf::touch {
+
+OrderButton::OrderButton(QWidget* parent) : QFrame(parent), gname_(new QLabel(this))
+{
+    setFrameShape(QFrame::Box);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+    gname_->setWordWrap(true);
+    gname_->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(gname_);
+    gname_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setMinimumSize(80, 48);
+}
+
+void OrderButton::clear(const PanelLook& look)
+{
+    hide();
+    gname_->clear();
+    ptsmenuno.clear();
+    ptskno = 0;
+    ptsgno = 0;
+    pgoodno.clear();
+    pgoodname.clear();
+    pprice = {};
+    QPalette palette = gname_->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    gname_->setPalette(palette);
+    setCaptionFont(look.fontName, look.fontSize);
+    setBack(look.back);
+}
+
+void OrderButton::setCaption(const QString& caption)
+{
+    gname_->setText(caption);
+}
+
+QString OrderButton::caption() const
+{
+    return gname_->text();
+}
+
+void OrderButton::setCaptionColour(int colour)
+{
+    if (colour == 0)
+        return;
+    QPalette palette = gname_->palette();
+    palette.setColor(QPalette::WindowText, colourFromSetting(colour));
+    gname_->setPalette(palette);
+}
+
+QColor OrderButton::captionColour() const
+{
+    return gname_->palette().color(QPalette::WindowText);
+}
+
+void OrderButton::setBack(const QColor& colour)
+{
+    QPalette own = palette();
+    own.setColor(QPalette::Window, colour);
+    setPalette(own);
+}
+
+QColor OrderButton::back() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void OrderButton::setCaptionFont(const QString& name, int size)
+{
+    QFont font = gname_->font();
+    font.setFamily(name);
+    if (size > 0)
+        font.setPointSize(size);
+    gname_->setFont(font);
+}
+
+QFont OrderButton::captionFont() const
+{
+    return gname_->font();
+}
+
+void OrderButton::applyFontText(const QString& fontText)
+{
+    const QString text = fontText.trimmed();
+    if (!text.contains(u','))
+        return;
+    const QString name = text.section(u',', 0, 0).trimmed();
+    if (name.isEmpty())
+        return;
+    setCaptionFont(name, text.section(u',', 1, 1).trimmed().toInt());
+}
+
+void OrderButton::touch()
+{
+    if (onTouch)
+        onTouch();
+}
+
+void OrderButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        touch();
+}
+
+Pager::Pager(QWidget* parent)
+    : QFrame(parent), back_(new QPushButton("上頁", this)), next_(new QPushButton("下頁", this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(back_);
+    layout->addWidget(next_);
+    connect(back_, &QPushButton::clicked, this, [this] {
+        if (onBack)
+            onBack();
+    });
+    connect(next_, &QPushButton::clicked, this, [this] {
+        if (onNext)
+            onNext();
+    });
+}
+
+ButtonPanel::ButtonPanel(int buttons, int columns, QWidget* parent) : QFrame(parent), pager_(new Pager(this))
+{
+    Q_ASSERT(buttons >= 2);
+    auto* layout = new QGridLayout(this);
+    for (int number = 1; number <= buttons; ++number) {
+        auto* button = new OrderButton(this);
+        buttons_.push_back(button);
+        layout->addWidget(button, (number - 1) / columns, (number - 1) % columns);
+    }
+    // The pager stands where the last button would.
+    layout->addWidget(pager_, (buttons - 1) / columns, (buttons - 1) % columns);
+    pager_->hide();
+}
+
+void ButtonPanel::clear(const PanelLook& look)
+{
+    for (OrderButton* button : buttons_)
+        button->clear(look);
+    pager_->hide();
+}
+
+int pageCount(int rows, int buttons)
+{
+    const int perPage = buttons - 1;
+    return (rows + perPage - 1) / perPage;
+}
+
+} // namespace zf::touch

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/decimal.h"
+
+#include <QColor>
+#include <QFrame>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+namespace zf::touch {
+
+/// The caption font and back colour that a cleared button of a panel shows.
+struct PanelLook {
+    QString fontName;
+    int fontSize = 12;
+    QColor back;
+};
+
+/// One ordering button: a word-wrapping caption over which the touch area lies, and the keys of what it stands for.
+class OrderButton : public QFrame {
+public:
+    explicit OrderButton(QWidget* parent = nullptr);
+
+    /// Hidden, without caption, keys or price, in the panel's default look.
+    void clear(const PanelLook& look);
+    void setCaption(const QString& caption);
+    QString caption() const;
+    /// A caption colour of 0 leaves the one the button has.
+    void setCaptionColour(int colour);
+    QColor captionColour() const;
+    void setBack(const QColor& colour);
+    QColor back() const;
+    void setCaptionFont(const QString& name, int size);
+    QFont captionFont() const;
+    /// "name,size," sets both; a text without a comma, or without a name, changes neither.
+    void applyFontText(const QString& fontText);
+
+    QString ptsmenuno;
+    int ptskno = 0;
+    int ptsgno = 0;
+    QString pgoodno;
+    QString pgoodname;
+    Decimal pprice;
+
+    /// What a touch on the button does.
+    std::function<void()> onTouch;
+    /// Touches the button as a finger would.
+    void touch();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QLabel* gname_;
+};
+
+/// The back and next buttons that stand in the place of a panel's last button.
+class Pager : public QFrame {
+public:
+    explicit Pager(QWidget* parent = nullptr);
+    /// Which panel it pages; 0 pages none.
+    int ppmode = 0;
+    std::function<void()> onBack;
+    std::function<void()> onNext;
+    QPushButton& backButton() const { return *back_; }
+    QPushButton& nextButton() const { return *next_; }
+
+private:
+    QPushButton* back_;
+    QPushButton* next_;
+};
+
+/// N buttons in a grid, the last place taken by the pager while the list needs more than one page.
+class ButtonPanel : public QFrame {
+public:
+    ButtonPanel(int buttons, int columns, QWidget* parent = nullptr);
+    int size() const { return int(buttons_.size()); }
+    /// Button 1 to N.
+    OrderButton& button(int number) const { return *buttons_.at(number - 1); }
+    Pager& pager() const { return *pager_; }
+    /// Clears every button and hides the pager.
+    void clear(const PanelLook& look);
+
+private:
+    std::vector<OrderButton*> buttons_;
+    Pager* pager_;
+};
+
+/// T for R rows on a panel of N buttons: ceiling(R / (N − 1)), 0 without rows.
+int pageCount(int rows, int buttons);
+
+} // namespace zf::touch
