@@ -36,4 +36,23 @@ function(zf_layer name)
         zf_use_qt_headers(zf_${name})
     endif()
     set_property(GLOBAL PROPERTY ZF_TOP_LAYER zf_${name})
+    set_property(GLOBAL APPEND PROPERTY ZF_LAYERS ${name})
+endfunction()
+
+# The build fails when a file of one layer includes a header of a later one.
+function(zf_check_layers)
+    get_property(layers GLOBAL PROPERTY ZF_LAYERS)
+    set(sources "")
+    foreach(layer IN LISTS layers)
+        zf_sources_of(${layer} found)
+        list(APPEND sources ${found})
+    endforeach()
+    set(stamp ${PROJECT_BINARY_DIR}/layers.checked)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} "-DSOURCES=${CMAKE_CURRENT_SOURCE_DIR}" "-DLAYERS=${layers}" -DSTAMP=${stamp}
+                -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
+        DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
+        COMMENT "Checking the layers"
+        VERBATIM)
+    add_custom_target(zf_layers ALL DEPENDS ${stamp})
 endfunction()

@@ -112,10 +112,25 @@ QString Decimal::toString(int places) const
     return shown.units_ < 0 ? u'-' + text : text;
 }
 
-Decimal Decimal::rounded(int places) const
+Decimal Decimal::rounded(int places, Rounding rounding) const
 {
-    const Units half = step(places) / 2;
-    return ofUnits(units_ + (units_ < 0 ? -half : half)).truncated(places);
+    const Units size = step(places);
+    const Units kept = units_ - units_ % size;
+    const Units left = units_ % size < 0 ? -(units_ % size) : units_ % size;
+    if (left == 0)
+        return ofUnits(kept);
+    const bool beyondHalf = 2 * left > size;
+    const bool half = 2 * left == size;
+    const bool negative = units_ < 0;
+    bool away = false;
+    switch (rounding) {
+    case Rounding::HalfAwayFromZero: away = beyondHalf || half; break;
+    case Rounding::HalfEven: away = beyondHalf || (half && kept / size % 2 != 0); break;
+    case Rounding::HalfUp: away = beyondHalf || (half && !negative); break;
+    case Rounding::TowardZero: break;
+    case Rounding::AwayFromZero: away = true; break;
+    }
+    return away ? checked(kept + (negative ? -size : size)) : ofUnits(kept);
 }
 
 Decimal Decimal::truncated(int places) const

@@ -12,6 +12,17 @@ namespace zf {
 /// Arithmetic throws Error on overflow and on division by zero.
 class Decimal {
 public:
+    /// Where a number between two steps goes.
+    enum class Rounding {
+        HalfAwayFromZero,
+        /// Banker's rounding: a half goes to the even step.
+        HalfEven,
+        /// A half goes up, towards the larger number: -2.5 gives -2.
+        HalfUp,
+        TowardZero,
+        AwayFromZero,
+    };
+
     /// The databases hold every amount as a whole number of 1/100000.
     static constexpr int storedPlaces = 5;
 
@@ -21,6 +32,8 @@ public:
     {
     }
     Decimal(bool) = delete;
+    /// A character is no number: '7' would be 55.
+    Decimal(char) = delete;
 
     /// A whole text such as "-1,234.50"; nothing when it is anything else.
     static std::optional<Decimal> parse(QStringView text);
@@ -38,8 +51,8 @@ public:
     /// Rounded, with exactly that many places: "1.50".
     QString toString(int places) const;
 
-    /// Halves go away from zero.
-    [[nodiscard]] Decimal rounded(int places = 0) const;
+    /// Halves go away from zero unless another rule is named.
+    [[nodiscard]] Decimal rounded(int places = 0, Rounding rounding = Rounding::HalfAwayFromZero) const;
     [[nodiscard]] Decimal truncated(int places = 0) const;
     [[nodiscard]] constexpr Decimal abs() const { return units_ < 0 ? -*this : *this; }
     constexpr bool isZero() const { return units_ == 0; }

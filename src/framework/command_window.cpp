@@ -80,7 +80,7 @@ Bar& helpBar(Window& window, const QString& topic)
 
 void applyRight(Button& button, Right right)
 {
-    const bool hiddenByFirm = right == Right::Adjust && settings().flag(param::hideAdjustButton) == '1';
+    const bool hiddenByFirm = right == Right::Adjust && settings().on(param::hideAdjustButton);
     if (hiddenByFirm || !button.window().rights().allow(right))
         button.withdraw();
 }

@@ -59,7 +59,7 @@ void RecordWindow::addNavigator()
     addMove({"endbtn", "last", 'L', "尾筆", " End", "最後一筆", " End data"}, Move::Last, canGoForward_);
     Button& browse =
         navigator.add({"browbtn", "browse", 'M', "瀏灠", "Brow", "瀏灠", "Brower data"}, {}).visible(false);
-    if (settings().flag(param::hideBrowseButton) == '!')
+    if (settings().on(param::hideBrowseButton))
         browse.withdraw();
     navigator.enabledWhen([this] { return !isEditing(); });
     addBar(navigator);
@@ -294,7 +294,7 @@ void RecordWindow::saveRecord()
 
     const bool wasNew = mode() == Mode::New;
     endEntry();
-    if (settings().flag(param::skipContinueQuestion) != '1' &&
+    if (!settings().on(param::skipContinueQuestion) &&
         confirm(bilingual("Y存檔完畢!是否繼續", "YSave success! To continue")))
         wasNew ? newRecord() : editRecord();
 }
@@ -360,7 +360,7 @@ void RecordWindow::deleteRecord()
     if (asksBeforeDelete && showMessage(question) != Answer::Yes)
         return;
 
-    const bool headerOnly = mayKeepLinesOnDelete && settings().flag(param::deleteHeaderOnly) == '1';
+    const bool headerOnly = mayKeepLinesOnDelete && settings().on(param::deleteHeaderOnly);
     const bool erased = erase([&] {
         deleteMore();
         for (const Cursor& lines : lines_) {

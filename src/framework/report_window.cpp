@@ -54,7 +54,7 @@ Bar& printBar(Window& window, const QString& name, std::function<void(const Outp
     add({"trsbtn", "convert", 'T', "報表轉檔", "Convert"}, mayConvert, running({OutputMode::Convert}));
     add({"exportbtn", "export", 'E', "資料匯出", "DataExprot"}, mayExport,
         running({.mode = OutputMode::Export, .exportProgram = "ex_" + window.opening().scriptName}))
-        .visible(settings().flag(param::hideExportButton) != '!');
+        .visible(!settings().on(param::hideExportButton));
     bar.addGap();
     add({"prtsetbtn", "settings", 'X', "印表機設定", "Print Set"}, maySetUp, [] { setUpPrinter(); }).onRightClick([] {
         choosePrinter();

@@ -179,7 +179,7 @@ void Window::start()
     noteOpened(*this);
     if (standardStart_)
         runFieldNameProgram();
-    if (standardStart_ && settings().flag(param::operationLog) == '1' && OperationLog::exists())
+    if (standardStart_ && settings().on(param::operationLog) && OperationLog::exists())
         logOperation({caption(), bilingual("進入處理", "Enter ther form"), "Form1"});
     refresh();
     place();
@@ -401,7 +401,7 @@ Scriptable Window::scriptable()
 {
     const MenuPosition position = opening_.position.value_or(MenuPosition{});
     const auto twoDigits = [](int number) { return number > 0 ? zeroPadded(number, 2) : QString(); };
-    const bool unchecked = opening_.position && settings().flag(param::loginRequired) != '1';
+    const bool unchecked = opening_.position && !settings().on(param::loginRequired);
 
     Scriptable object;
     object.properties = {

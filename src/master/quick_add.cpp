@@ -21,12 +21,12 @@ bool offerToAdd(Input& code, bool allowed, const QString& dialog)
 
 bool offerNewCustomer(Input& code)
 {
-    return offerToAdd(code, settings().flag(param::addCustomersOnline) == '1', "newctm");
+    return offerToAdd(code, settings().on(param::addCustomersOnline), "newctm");
 }
 
-bool offerNewGoods(Input& code, const Switch& allowed)
+bool offerNewGoods(Input& code, const YesNo& allowed)
 {
-    return offerToAdd(code, settings().flag(allowed) != '0', "newgoods");
+    return offerToAdd(code, settings().on(allowed), "newgoods");
 }
 
 QuickAddWindow::QuickAddWindow(const Opening& opening, const QString& caption, const View& view,

@@ -8,7 +8,7 @@ namespace zf {
 // typed code, or says that it is unknown when the firm doesn't allow that. True when the field now holds a stored code.
 
 bool offerNewCustomer(Input& code);
-bool offerNewGoods(Input& code, const Switch& allowed = param::addGoodsOnline);
+bool offerNewGoods(Input& code, const YesNo& allowed = param::addGoodsOnline);
 
 /// Adds one master record, with the opening's key as its code, and ends with the code that it was stored under.
 class QuickAddWindow : public Window {

@@ -10,7 +10,7 @@ Input& asUserField(Input& field, const UserField& parameters)
 {
     if (const QString caption = settings().text(parameters.caption); !isBlank(caption))
         field.setCaption(caption);
-    return field.visible(settings().flag(parameters.shown) == '1');
+    return field.visible(settings().on(parameters.shown));
 }
 
 Pieces userFieldInputs(Window& window, Cursor& row, const UserFields& parameters)

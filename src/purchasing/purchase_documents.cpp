@@ -22,7 +22,7 @@ Numbering::Kind numbered(Switch scheme, Parameter head, const TextField& key, co
 
 bool restoresCost()
 {
-    return settings().flag(param::restoreAverageCost) == '1';
+    return settings().on(param::restoreAverageCost);
 }
 
 void setCost(const QString& goodsCode, Decimal cost)

@@ -24,9 +24,7 @@ public:
     {
         queryWith("inpsfmt", NoChoice::FirstUnlessCancelled);
         browseWith("lookinpbrs", NoChoice::Stay);
-        onPrint([this] {
-            open(settings().flag(param::printPurchaseByColour) == '1' ? "pinpcolor" : "pinput", {.key = key()});
-        });
+        onPrint([this] { open(settings().on(param::printPurchaseByColour) ? "pinpcolor" : "pinput", {.key = key()}); });
         addColumns();
         tools.batch("ipgoodadd", [this](Record& row) { priceUnpricedLine(row, PriceUse::Batch); });
         addMatrix([this](Record& row) { priceUnpricedLine(row, PriceUse::Matrix); }, AfterMatrix::Sum);

@@ -43,7 +43,7 @@ private:
     void addColumns()
     {
         const auto acceptUnknown = [](Input&) {
-            if (settings().flag(param::addGoodsOnline) != '0')
+            if (settings().on(param::addGoodsOnline))
                 return true;
             msgbox("S 資料不存在,請重新輸入");
             return false;

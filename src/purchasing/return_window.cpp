@@ -59,8 +59,8 @@ private:
     void addColumns()
     {
         columns.lineNumber();
-        goodsCodeColumn("貨 品 代 號", settings().flag(param::barcodeInGoodsCell) == '0' ? "S 資料不存在,請重新輸入"
-                                                                                         : "S 資料不存,在請重新輸入");
+        goodsCodeColumn("貨 品 代 號", !settings().on(param::barcodeInGoodsCell) ? "S 資料不存在,請重新輸入"
+                                                                                 : "S 資料不存,在請重新輸入");
         columns.groupColourAndSize();
         // The goods' cost as it is stored, without the exchange rate.
         columns.goodsName("貨   品   名   稱", "inpbrem").onEntered([this] {

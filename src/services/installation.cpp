@@ -93,7 +93,7 @@ Installation::Installation(const QString& folder, Databases databases) : setting
         makeFolder(dataFolder());
     if (!presence_)
         presence_.emplace(dataFolder());
-    if (databases == Databases::Open && settings.flag(param::operationLog) == '1')
+    if (databases == Databases::Open && settings.on(param::operationLog))
         log.create();
     abandon.dismiss();
 }

@@ -37,7 +37,7 @@ LoginResult checkUserTable(const QString& id, const QString& password)
         return LoginResult::NoRights;
 
     session().rights = *rights;
-    if (settings().flag(param::extensionByUser) == '1')
+    if (settings().on(param::extensionByUser))
         session().telephoneExtension = user[usermark::telidno].trimmed();
     return LoginResult::Accepted;
 }
@@ -76,8 +76,7 @@ LoginResult logIn(const QString& user, const QString& password)
     const QString id = loginId(user);
     session().user = id;
     session().password = significant(password, passwordWidth);
-    return settings().flag(param::loginByUserTable) == '0' ? checkSingleLogin(id, password)
-                                                           : checkUserTable(id, password);
+    return !settings().on(param::loginByUserTable) ? checkSingleLogin(id, password) : checkUserTable(id, password);
 }
 
 std::optional<std::map<MenuPosition, Rights>> storedRightsOf(const QString& logno)

@@ -200,7 +200,7 @@ void clearNotice()
 
 QString bilingual(const QString& chinese, const QString& english)
 {
-    return installationIsOpen() && settings().flag(param::englishMessages) == '!' ? english : chinese;
+    return installationIsOpen() && settings().on(param::englishMessages) ? english : chinese;
 }
 
 bool guarded(const std::function<void()>& step)

@@ -101,9 +101,9 @@ QString accountMonth(int closingDay, QDate date)
     if (date.isNull())
         return {};
     const QDate month = statementMonth(closingDay, date);
-    const bool republic = settings().flag(param::republicAccountMonth) == '1';
+    const bool republic = settings().on(param::republicAccountMonth);
     const int year = republic ? month.year() - republicEraOffset : documentYear(month);
-    return zeroPadded(year, settings().flag(param::longAccountMonth) == '1' ? 4 : 2) + month.toString("MM");
+    return zeroPadded(year, settings().on(param::longAccountMonth) ? 4 : 2) + month.toString("MM");
 }
 
 } // namespace zf

@@ -74,7 +74,7 @@ Record OperationLog::rowOf(const LogEntry& entry)
 
 void OperationLog::write(const LogEntry& entry)
 {
-    if (settings().flag(param::operationLog) == '0')
+    if (!settings().on(param::operationLog))
         return;
     try {
         database().insert(sysapplog::table, rowOf(entry));

@@ -15,12 +15,12 @@ void Rights::deny(Right right)
 Rights Session::rightsAt(MenuPosition position) const
 {
     const auto found = rights.find(position);
-    return settings().flag(param::loginRequired) == '1' && found != rights.end() ? found->second : Rights();
+    return settings().on(param::loginRequired) && found != rights.end() ? found->second : Rights();
 }
 
 bool Session::userMaySeeCosts() const
 {
-    if (settings().flag(param::loginRequired) != '1')
+    if (!settings().on(param::loginRequired))
         return true;
     const Record row = findUser(user);
     return !row.isStored() || row[usermark::costmark] != 0;
@@ -28,7 +28,7 @@ bool Session::userMaySeeCosts() const
 
 bool Session::costsShown() const
 {
-    return settings().flag(param::showCosts) != '0' && userMaySeeCosts();
+    return settings().on(param::showCosts) && userMaySeeCosts();
 }
 
 } // namespace zf

@@ -14,7 +14,7 @@ QString uniqueName()
     // Counting on from a random start keeps apart the workstations that share a temporary folder.
     static quint64 last = QRandomGenerator::system()->generate64();
     const QString name = u'_' + QString::number(++last, 36).toUpper().rightJustified(9, u'0').right(9);
-    return settings().flag(param::timeInTemporaryNames) == '!' ? name + clock::now().toString("HHmmss") : name;
+    return settings().on(param::timeInTemporaryNames) ? name + clock::now().toString("HHmmss") : name;
 }
 
 QString temporaryFolder()

@@ -14,7 +14,7 @@ private:
     Piece link(const QString& name, const QString& caption, const QString& address, const QString& tip, Action action);
 
     /// The firm shows its own pictures, and nothing of the maker.
-    const bool unbranded_ = settings().flag(param::customPictures) == '1';
+    const bool unbranded_ = settings().on(param::customPictures);
 };
 
 } // namespace zf

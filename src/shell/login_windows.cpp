@@ -86,7 +86,7 @@ private:
     void save()
     {
         settings().update([this](Settings& changed) {
-            changed.set(param::loginRequired, required_.integer() == 2 ? '1' : '0');
+            changed.set(param::loginRequired, required_.integer() == 2);
             changed.set(param::loginName, loginId(name_.text()));
             changed.set(param::loginPassword, {});
             changed.set(setting::singlePasswordHash, hash_);
@@ -97,7 +97,7 @@ private:
 
     QString hash_ = settings().text(setting::singlePasswordHash);
     Input& required_ = options("opkey1", "密碼檢查", {"不使用", "啟動密碼"},
-                               {type::integer(), settings().flag(param::loginRequired) == '1' ? 2 : 1});
+                               {type::integer(), settings().on(param::loginRequired) ? 2 : 1});
     Input& name_ = input("getkey1", "使用者名稱", {typedText, settings().text(param::loginName)}).width(20);
 };
 

@@ -64,7 +64,7 @@ void MainWindow::showEdition()
     const auto openMenu = [this] { menuBar()->setActiveAction(menuBar()->actions().front()); };
     new QShortcut(Qt::Key_F10, this, this, openMenu);
     onMenuKey(openMenu);
-    if (settings().flag(param::showStatusBar) == '1')
+    if (settings().on(param::showStatusBar))
         showStatusBar();
     activateWindow();
 }

@@ -91,14 +91,14 @@ TEST_F(Settlement, OpenItemsFollowTheAccountMonthAndTheCurrency)
     EXPECT_THAT(numbers(receipts(), "C1", "", "NTD"),
                 ElementsAre("S00002", "S00003", "S00004", "S00005", "/", "R1", "R2", "R3"));
     EXPECT_THAT(numbers(receipts(), "C1", "11305", "NTD"), ElementsAre("S00002", "S00003", "S00004", "/", "R2", "R3"));
-    settings().set(param::foreignCurrencies, '1');
+    settings().set(param::foreignCurrencies, true);
     EXPECT_THAT(numbers(receipts(), "C1", "11305", "NTD"), ElementsAre("S00002", "S00003", "S00004", "/", "R2"));
     EXPECT_THAT(numbers(receipts(), "C1", "11305", "USD"), ElementsAre("/", "R3"));
 
     addPurchase("P1", "V1", 100, "11304");
     addPurchase("P2", "V1", 200);
     addReturn(purchaseReturns(), "B1", "V1", 30);
-    settings().set(param::foreignCurrencies, '0');
+    settings().set(param::foreignCurrencies, false);
     EXPECT_THAT(numbers(payments(), "V1", "11305", ""), ElementsAre("P2", "/", "B1"));
 }
 

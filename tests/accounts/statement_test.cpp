@@ -59,14 +59,14 @@ const std::vector<Field> documentColumns{outp::tradeno, outp::clsmark, outp::tam
 
 TEST_F(Statements, TheStatementsAndTheSummariesAgreeOnOneSetOfDocuments)
 {
-    for (const char settled : {'0', '1'}) {
+    for (const bool settled : {false, true}) {
         settings().set(param::statementsShowSettled, settled);
         const Printed& lines = preview("pctmde");
         EXPECT_EQ(lines.layout, "rpctmdel");
         EXPECT_THAT(figures(lines), ElementsAre("40", "900", "20", "1180", "0", "300"));
         // Slips that no write-off has touched have no close mark yet.
         QStringList expected{"上期未收|u|40", "R1|a|20", "S00002||500", "S00003||400"};
-        if (settled == '1')
+        if (settled)
             expected.insert(2, "S00001|Y|300");
         EXPECT_EQ(textsOf(lines.rows, documentColumns), expected);
 
@@ -126,7 +126,7 @@ TEST_F(Statements, DocumentsAreKeptApartByKindAndNumberAndOrderedByTheirDates)
 
 TEST_F(Statements, TheSizeGridKeepsWholeGroupsColoursAndPricesApart)
 {
-    settings().set(param::printStatementByColour, '1');
+    settings().set(param::printStatementByColour, true);
     for (const QString code : {"GROUPCODE0000001-W-S", "GROUPCODE0000002-W-S", "GROUPCODE0000001-W-M"})
         sample::addRows(goods::table, {goods::goodno}, {{code}});
     const auto add = [](const QString& code, Decimal quantity, Decimal price) {
@@ -209,7 +209,7 @@ TEST_F(Statements, TheReceivableListsNegateReturnsAndMarkTheirState)
 
 TEST_F(Statements, IdleCustomersComeLastUnlessTheirUserFieldLeavesThemOut)
 {
-    settings().set(param::customerUserFieldShown5, '1');
+    settings().set(param::customerUserFieldShown5, true);
     db().update(ctm::table, {{ctm::udcname5, "停止往來"}}, ctm::ctmno == "C2");
     sample::addRows(ctm::table, {ctm::ctmno, ctm::ctmname}, {{"C0", "新客戶"}});
     open("ptctmde");

@@ -145,8 +145,8 @@ TEST_F(Console, StoresEachChangeAtOnce)
                                         HasText("沒有此設定變數"), HasText("沒有此設定變數"), "頁數選擇設定完成"));
     const Settings stored = Settings::read(path());
     EXPECT_EQ(stored.read('3', 4, 3), " X0");
-    EXPECT_EQ(stored.flag(param::timeInTemporaryNames), '!');
-    EXPECT_EQ(stored.flag(param::askPageRange), '1');
+    EXPECT_TRUE(stored.on(param::timeInTemporaryNames));
+    EXPECT_TRUE(stored.on(param::askPageRange));
     EXPECT_EQ(stored.text(setting::backupFolder), "備份");
     EXPECT_EQ(stored.text(setting::temporaryFolder), "work");
 }

@@ -199,7 +199,7 @@ TEST_F(Parameters, ASaveKeepsWhatWasChangedElsewhereMeanwhile)
     given(param::invoiceRangeInUse, "V00007");
     Settings otherWorkstation = onFile();
     otherWorkstation.update([](Settings& changed) {
-        changed.set(param::mailModule, '1');
+        changed.set(param::mailModule, true);
         changed.set(param::cashierCustomer, "C9");
     });
     db().update(csseqno::table, {{csseqno::cabseqno, "G00050"}}, {});
@@ -255,7 +255,7 @@ TEST_F(Parameters, ARefusedOrFailedSaveChangesNothing)
     click("twoLayerLabelModule/啟動");
     click("wideLabels/中一刀[35mmX25mm]");
     EXPECT_EQ(save(), "選擇中一刀格式，須選對服務程式，請檢查");
-    EXPECT_EQ(settings().flag(param::twoLayerLabelModule), '0');
+    EXPECT_FALSE(settings().on(param::twoLayerLabelModule));
 }
 
 TEST_F(Parameters, SavesAreLoggedUnderTheSettingOfTheMoment)

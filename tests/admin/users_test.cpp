@@ -11,9 +11,9 @@ class Users : public WindowTest {
 protected:
     Users()
     {
-        settings().set(param::loginRequired, '1');
-        settings().set(param::loginByUserTable, '1');
-        settings().set(param::skipContinueQuestion, '1');
+        settings().set(param::loginRequired, true);
+        settings().set(param::loginByUserTable, true);
+        settings().set(param::skipContinueQuestion, true);
         open("usermark");
     }
 

@@ -19,6 +19,34 @@ TEST(Decimal, ProductsAndQuotientsAreRoundedOnceAndAwayFromZero)
     EXPECT_EQ(Decimal(1) / 3 * -2, -(Decimal(1) / 3 + Decimal(1) / 3));
 }
 
+TEST(Decimal, RoundsByTheRuleItIsGiven)
+{
+    using enum Decimal::Rounding;
+    const struct {
+        Decimal number;
+        int places;
+        Decimal awayFromHalf, even, up, towardZero, awayFromZero;
+    } cases[] = {
+        {2.5_d, 0, 3, 2, 3, 2, 3},
+        {-2.5_d, 0, -3, -2, -2, -2, -3},
+        {3.5_d, 0, 4, 4, 4, 3, 4},
+        {1.005_d, 2, 1.01_d, 1, 1.01_d, 1, 1.01_d},
+        {-1.234_d, 2, -1.23_d, -1.23_d, -1.23_d, -1.23_d, -1.24_d},
+        {0.135_d, 2, 0.14_d, 0.14_d, 0.14_d, 0.13_d, 0.14_d},
+        {-7, 0, -7, -7, -7, -7, -7},
+        {Decimal(2) / 3, 4, 0.6667_d, 0.6667_d, 0.6667_d, 0.6666_d, 0.6667_d},
+    };
+    for (const auto& [number, places, awayFromHalf, even, up, towardZero, awayFromZero] : cases) {
+        const std::string shown = number.toString().toStdString();
+        EXPECT_EQ(number.rounded(places), awayFromHalf) << shown;
+        EXPECT_EQ(number.rounded(places, HalfEven), even) << shown;
+        EXPECT_EQ(number.rounded(places, HalfUp), up) << shown;
+        EXPECT_EQ(number.rounded(places, TowardZero), towardZero) << shown;
+        EXPECT_EQ(number.rounded(places, AwayFromZero), awayFromZero) << shown;
+    }
+    static_assert(!std::is_constructible_v<Decimal, char>, "'7' is no 7");
+}
+
 TEST(Decimal, RefusesWhatItCannotHold)
 {
     const Decimal large = 9'000'000'000'000;

@@ -96,7 +96,7 @@ TEST_F(Fields, FollowWidthsAndParameters)
     fill("港口", "A高雄港十號");
     EXPECT_EQ(text("港口"), "A高雄港十");
 
-    settings().set(param::upperCaseCodes, '1');
+    settings().set(param::upperCaseCodes, true);
     settings().set(setting::touchMode, "!");
     fill("客戶", "c9");
     EXPECT_EQ(text("客戶"), "C9");
@@ -163,7 +163,7 @@ TEST_F(Programs, GiveAFieldThePhoneticKeyboardWhileItHasTheFocus)
     click("匯率");
     EXPECT_THAT(keyboard.layouts, IsEmpty()) << "the firm has not asked for it";
 
-    settings().set(param::switchKeyboardLayouts, '!');
+    settings().set(param::switchKeyboardLayouts, true);
     click("港口");
     click("匯率");
     using enum Keyboard::Layout;

@@ -120,7 +120,7 @@ TEST_F(Finders, ThePrintBarRunsEachModeUnderItsOwnRights)
         Range& codes = codeRange("客戶 從", customerCode);
     };
     registerWindow<TestReport>("testreport");
-    settings().set(param::loginRequired, '1');
+    settings().set(param::loginRequired, true);
     session().rights[{1, 1}] = Rights("1011010111");
 
     open("testreport", {.position = MenuPosition{1, 1}});

@@ -8,7 +8,7 @@ using Toolbar = FrameworkTest;
 
 TEST_F(Toolbar, AnEntryEndsOnlyWithSaveOrUndo)
 {
-    settings().set(param::operationLog, '1');
+    settings().set(param::operationLog, true);
     installation().log.create();
     open("testorder");
     alt('A');
@@ -27,7 +27,7 @@ TEST_F(Toolbar, AnEntryEndsOnlyWithSaveOrUndo)
     alt('U');
     alt('E');
     EXPECT_EQ(focused(), "datadate");
-    settings().set(param::skipContinueQuestion, '1');
+    settings().set(param::skipContinueQuestion, true);
     alt('S');
     run([] { front().close(); });
     EXPECT_EQ(frontName(), "");
@@ -88,7 +88,7 @@ TEST_F(Toolbar, DeleteShowsTheFollowingRecord)
     EXPECT_EQ(text("單號"), "Q2");
     alt('D');
     EXPECT_THAT(rows({"貨品"}), ElementsAre("Q3A"));
-    settings().set(param::deleteHeaderOnly, '1');
+    settings().set(param::deleteHeaderOnly, true);
     alt('D');
     EXPECT_EQ(messages(), QStringList(3, "是否確定刪除?"));
     EXPECT_EQ(text("單號"), "Q1");
@@ -125,8 +125,8 @@ TEST_F(Toolbar, RightsHideButtonsForGoodAndTheEnglishSetRenamesThem)
     open("testorder", {.position = MenuPosition{3, 5}});
     EXPECT_EQ(usableButtons("cmdmenu1").size(), 7) << "the login is off";
 
-    settings().set(param::loginRequired, '1');
-    settings().set(param::englishMessages, '!');
+    settings().set(param::loginRequired, true);
+    settings().set(param::englishMessages, true);
     writeFile(path("prg/scr_testorder.prg"), "ooKey.cmdmenu1.newbtn.visible = true");
     open("testorder", {.position = MenuPosition{3, 5}});
     alt('A');

@@ -91,8 +91,8 @@ TEST_F(Collector, ReadingsAreTotalledPerGoodsAndWarehouseAgainstTheirBook)
         read({"B            2W1", "A           2  W1", "A       3     W1", "A       5     W2", "B           8 W1"}),
         ElementsAre("A|W1|100|5|-95|60|1", "A|W2|0|5|5|60|2", "B|W1|10|10|0|200|3"));
 
-    settings().set(param::collectorHasWarehouse, '0');
-    settings().set(param::collectorHasQuantity, '0');
+    settings().set(param::collectorHasWarehouse, false);
+    settings().set(param::collectorHasQuantity, false);
     EXPECT_THAT(read({"A       3     W1", "ZZ      1     W1"}), ElementsAre("A||0|0|0|60|1", "ZZ||0|0|0|0|2"));
 }
 
@@ -100,10 +100,10 @@ TEST_F(Collector, ABarcodeCountsForItsGoodsWhenTheFirmMatchesBarcodes)
 {
     settings().set(param::collectorGoodsLength, "20 ");
     settings().set(param::collectorQuantityStart, "21 ");
-    settings().set(param::collectorHasWarehouse, '0');
+    settings().set(param::collectorHasWarehouse, false);
     const QStringList file{"4710002             1", "B                   2"};
     EXPECT_THAT(read(file), ElementsAre("4710002||0|1|1|0|1", "B||0|2|2|200|2"));
-    settings().set(param::labelsCarryBarcode, '1');
+    settings().set(param::labelsCarryBarcode, true);
     EXPECT_THAT(read(file), ElementsAre("B||0|3|3|200|1"));
 
     // The goods code is kept whole, however narrow the file's column.
@@ -136,11 +136,11 @@ TEST_F(Collector, AMergeSetsTheLinesOfTheGoodsReadAndKeepsTheRest)
 
 TEST_F(Collector, AFaultyLayoutOrFileIsRefused)
 {
-    settings().set(param::collectorHasGoods, '0');
-    settings().set(param::collectorHasQuantity, '0');
-    settings().set(param::collectorHasWarehouse, '0');
+    settings().set(param::collectorHasGoods, false);
+    settings().set(param::collectorHasQuantity, false);
+    settings().set(param::collectorHasWarehouse, false);
     EXPECT_EQ(CollectorLayout::ofFirm().fault(), "S 參數匯入檔案格式至少要選擇一個");
-    settings().set(param::collectorHasGoods, '1');
+    settings().set(param::collectorHasGoods, true);
     settings().set(param::collectorGoodsLength, "0  ");
     EXPECT_TRUE(CollectorLayout::ofFirm().fault());
     settings().set(param::collectorGoodsLength, "8  ");

@@ -92,7 +92,7 @@ TEST_F(CountWindow, ACountIsTypedAndCorrectsStockOnceHoweverOftenItIsSaved)
 
 TEST_F(CountWindow, AFailedSaveMovesNoStockAndBothOutcomesAreLogged)
 {
-    settings().set(param::operationLog, '1');
+    settings().set(param::operationLog, true);
     startCount();
     enter("A", "W1", "", "90");
     breakWritesTo(dgoods::table);
@@ -113,7 +113,7 @@ TEST_F(CountWindow, AFailedSaveMovesNoStockAndBothOutcomesAreLogged)
 
 TEST_F(CountWindow, TheGoodsCellTakesBarcodesAndRefusesACancelledNewGoods)
 {
-    settings().set(param::addGoodsInStockCount, '1');
+    settings().set(param::addGoodsInStockCount, true);
     startCount();
     willAnswer(Answer::Yes);
     enter("Q");
@@ -122,7 +122,7 @@ TEST_F(CountWindow, TheGoodsCellTakesBarcodesAndRefusesACancelledNewGoods)
     EXPECT_EQ(focused(), "goodno");
     EXPECT_FALSE(db().exists(goods::goodno, "Q"));
 
-    settings().set(param::barcodeInStockCount, '1');
+    settings().set(param::barcodeInStockCount, true);
     enter("4710002");
     EXPECT_EQ(cell(0, "貨品代號"), "B");
     enter("", "", "", "", "", "NONE");

@@ -120,7 +120,7 @@ TEST_F(Labels, ASlipOrARangeGivesTheLabelsThatTheCountEditorConfirms)
 
 TEST_F(Labels, EachServiceMakesItsFileCallsOrCommandLine)
 {
-    settings().set(param::labelsCarryBarcode, '1');
+    settings().set(param::labelsCarryBarcode, true);
     settings().set(param::priceDecimals, '0');
     const auto service = [this](char kind) {
         settings().set(param::labelService, kind);
@@ -202,7 +202,7 @@ TEST_F(Labels, EachServiceMakesItsFileCallsOrCommandLine)
                             "bpac.Document:GetObject(listprice).Text|100", "bpac.Document:PrintOut|2|16"));
     EXPECT_THAT(brother.mid(brother.size() - 2), ElementsAre("bpac.Document:EndPrint", "bpac.Document:Close"));
 
-    settings().set(param::wideLabels, '1');
+    settings().set(param::wideLabels, true);
     EXPECT_THAT(callsOf('6').mid(3, 5), ElementsAre("tsclib.dll:windowsfont|10|5|25|0|0|0|Arial|A   ",
                                                     "tsclib.dll:windowsfont|10|30|25|0|0|0|Arial|棉襪",
                                                     "tsclib.dll:windowsfont|150|30|25|0|0|0|Arial|售價100",
@@ -234,7 +234,7 @@ TEST_F(Labels, EachServiceMakesItsFileCallsOrCommandLine)
 
 TEST_F(Labels, ABarcodeCannotEndOrAddAPrinterCommand)
 {
-    settings().set(param::labelsCarryBarcode, '1');
+    settings().set(param::labelsCarryBarcode, true);
     settings().set(param::labelService, '4');
     db().update(goods::table, {{goods::gbarcode, "47100\r\n^P999"}}, goods::goodno == "A");
     printRange("A", "A");
@@ -244,7 +244,7 @@ TEST_F(Labels, ABarcodeCannotEndOrAddAPrinterCommand)
 
 TEST_F(Labels, ThePrintAndAdjustButtonsAskForTheirRights)
 {
-    settings().set(param::loginRequired, '1');
+    settings().set(param::loginRequired, true);
     for (const auto& [flags, buttons] : {std::pair{"1111101", "011"}, {"1111110", "100"}}) {
         session().rights[position::goodsBarcodes] = Rights(flags);
         open("plabelg2", {.position = position::goodsBarcodes});
@@ -258,7 +258,7 @@ TEST_F(Labels, ThePrintAndAdjustButtonsAskForTheirRights)
 
 TEST_F(Labels, TheFirmsOwnLabelProgramsRunWithTheirVariables)
 {
-    settings().set(param::labelsByProgram, '1');
+    settings().set(param::labelsByProgram, true);
     settings().set(param::labelService, '6');
     open("plabelg2");
     click("scmdbtn1");
@@ -336,7 +336,7 @@ TEST_F(Labels, MailingLabelsGoOnEachPaperWithTheChosenAddress)
 
 TEST_F(Labels, ABarcodeOnThePageIsReadBackByAnotherReader)
 {
-    settings().set(param::labelsCarryBarcode, '1');
+    settings().set(param::labelsCarryBarcode, true);
     printRange();
     click("okbtn");
     const QString picture = path("labels.png");

@@ -41,7 +41,7 @@ TEST_F(StockReport, TheGoodsListsRunUnderEachOfTheirOptions)
 
     open("pdgtot");
     EXPECT_THAT(preview().lines(), testing::Contains("A|棉襪|雙|100|60.00|6,000"));
-    settings().set(param::costRule, '0');
+    settings().set(param::costRule, false);
     click("opkey2/貨品名稱+規格");
     click("opkey1/否");
     const Printed& standard = preview();
@@ -95,7 +95,7 @@ TEST_F(StockReport, StockByWarehouseAndTheMovementsRunUnderEachOfTheirOptions)
 
 TEST_F(StockReport, ApparelStockPrintsAsASizeMatrixPerItemColourAndWarehouse)
 {
-    settings().set(param::printWarehouseStockByColour, '1');
+    settings().set(param::printWarehouseStockByColour, true);
     sample::addRows(dgoods::table, {dgoods::stno, dgoods::goodno, dgoods::quantity},
                     {{"W1", "T-WH-S", 2},
                      {"W1", "T-WH-M", 3},

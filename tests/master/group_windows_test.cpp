@@ -199,8 +199,8 @@ TEST_F(QuantityMatrix, MissingGoodsAreCreatedBeforeItCloses)
 
 TEST_F(QuantityMatrix, TheFirmCanForbidNewGoodsAndHaveLinesReplaced)
 {
-    settings().set(param::matrixAddsNoGoods, '1');
-    settings().set(param::matrixKeepsLines, '0');
+    settings().set(param::matrixAddsNoGoods, true);
+    settings().set(param::matrixKeepsLines, false);
     startWithRed();
     alt('O');
     EXPECT_EQ(picked().size(), 3);

@@ -11,7 +11,7 @@ protected:
     MasterTest()
     {
         sample::makeFirm();
-        settings().set(param::skipContinueQuestion, '1');
+        settings().set(param::skipContinueQuestion, true);
     }
 
     void save() { press(Qt::Key_F3); }
@@ -24,7 +24,7 @@ protected:
     static void logInWithoutCostRight()
     {
         db().insert(usermark::table, {{usermark::logno, "AMY"}, {usermark::costmark, 0}});
-        settings().set(param::loginRequired, '1');
+        settings().set(param::loginRequired, true);
         session().user = "AMY";
     }
 };

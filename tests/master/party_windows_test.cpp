@@ -78,7 +78,7 @@ TEST_F(PartyWindows, ASupplierCopyKeepsItsOwnDateAndPostalCode)
 
 TEST_F(PartyWindows, ParametersDecideAboutUserFieldsAndModules)
 {
-    settings().set(param::customerUserFieldShown2, '1');
+    settings().set(param::customerUserFieldShown2, true);
     settings().set(param::customerUserFieldCaption2, QString("生日"));
     open("ctm", {.key = "C002", .argument = IncomingCall{"M00007"}});
     EXPECT_FALSE(front().isModal());
@@ -161,7 +161,7 @@ TEST_F(PartyWindows, ASlipIsStartedOnlyWithTheRightToSalesSlips)
     registerWindow("output",
                    [](const Opening& opening) { return std::make_unique<Window>(opening, Window::Traits()); });
     const auto restore = qScopeGuard(registerAllWindows);
-    settings().set(param::loginRequired, '1');
+    settings().set(param::loginRequired, true);
     session().rights[{2, 2}].deny(Right::Use);
     open("ctm", {.key = "C003"});
     click("銷貨");
@@ -189,8 +189,8 @@ protected:
 
     QuickAdd()
     {
-        settings().set(param::addCustomersOnline, '1');
-        settings().set(param::addGoodsOnline, '1');
+        settings().set(param::addCustomersOnline, true);
+        settings().set(param::addGoodsOnline, true);
         registerWindow<Document>("quickadddocument");
         open("quickadddocument");
     }
@@ -230,7 +230,7 @@ TEST_F(QuickAdd, ACodeThatWasNotStoredIsRefused)
     EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重試!"));
     EXPECT_EQ(focused(), "customer");
 
-    settings().set(param::addCustomersOnline, '0');
+    settings().set(param::addCustomersOnline, false);
     enter("N1");
     EXPECT_THAT(messages(), ElementsAre("資料不存在,請重新輸入"));
     EXPECT_EQ(db().count(ctm::table), 8);

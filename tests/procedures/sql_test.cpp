@@ -90,7 +90,7 @@ TEST_F(SqlProcedures, ParametersGoToTheServerAndComeBack)
 
 TEST_F(SqlProcedures, TheServersLogTakesItsSuffixFromTheSettings)
 {
-    settings().set(param::operationLog, '1');
+    settings().set(param::operationLog, true);
     settings().set(setting::serverLogSuffix, "tp");
     const LogEntry entry{"客戶", "C'1", "savebtn", "COMMIT", "n", "why"};
     logOnServer(entry, "");

@@ -52,7 +52,7 @@ TEST_F(TextProcedures, CodesAndPieces)
 
 TEST_F(TextProcedures, GoodsUserFieldsAndChartData)
 {
-    settings().set(param::goodsUserFieldShown3, '1');
+    settings().set(param::goodsUserFieldShown3, true);
     settings().set(param::goodsUserFieldCaption3, " 產地");
     EXPECT_EQ(run("var nColumn = 7; getcolumn(); [nColumn, lcCaption8, lcField8].join()"), "8,產地,udcname3");
 
@@ -67,14 +67,14 @@ TEST_F(TextProcedures, ParameterChangesAreListedButPasswordsAreNot)
     EXPECT_EQ(run("chksysMark('COMP')"), "");
 
     settings().set(param::dateStyle, '1');
-    settings().set(param::englishMessages, '!');
+    settings().set(param::englishMessages, true);
     settings().write('a', 1, 1, "1");
     settings().write('4', 501, 1, "x");
     EXPECT_EQ(run("chksysMark('COMP')"),
               "<參 >  31:0/1,<Parameter4>Original length:500New length:501, 501:^/x,<Parameter0>  97:0/!,");
 
-    settings().set(param::englishMessages, '0');
-    settings().set(param::showParameterChanges, '!');
+    settings().set(param::englishMessages, false);
+    settings().set(param::showParameterChanges, true);
     run("chksysMark('INIT'); chksysMark('COMP')");
     EXPECT_THAT(messages(), ElementsAre("參數無異動"));
 

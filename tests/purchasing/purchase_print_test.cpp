@@ -30,7 +30,7 @@ TEST_F(PurchasePrint, TheParametersChooseTheLayoutAndTheLastPageIsFilled)
 TEST_F(PurchasePrint, ThePrintButtonOpensTheListOrTheMatrixByParameter)
 {
     buy({{"A", 1, 1}});
-    for (const auto& [byColour, window] : {std::pair{'0', "pinput"}, {'1', "pinpcolor"}}) {
+    for (const auto& [byColour, window] : {std::pair{false, "pinput"}, {true, "pinpcolor"}}) {
         settings().set(param::printPurchaseByColour, byColour);
         open("input");
         alt('P');

@@ -46,7 +46,7 @@ TEST_F(PurchaseRules, TwoLinesOfTheSameGoodsAreAveragedOneAfterTheOther)
 
 TEST_F(PurchaseRules, ASavedAgainPurchaseKeepsTheCostWhenTheRestoreIsOn)
 {
-    settings().set(param::restoreAverageCost, '1');
+    settings().set(param::restoreAverageCost, true);
     // The average was rounded, so the cost comes back only as near as that allows.
     for (const auto& [kind, rate, price, before] : {std::tuple{TaxKind::Added, 1, 12, "10"},
                                                     {TaxKind::Included, 1, 12, "10"},
@@ -65,7 +65,7 @@ TEST_F(PurchaseRules, ASavedAgainPurchaseKeepsTheCostWhenTheRestoreIsOn)
 
 TEST_F(PurchaseRules, TheRestoreKeepsTheCostWhereNothingOrLessThanNothingWouldRemain)
 {
-    settings().set(param::restoreAverageCost, '1');
+    settings().set(param::restoreAverageCost, true);
     holdA(0, 0);
     const QString first = buy({{"A", 4, 25}});
     db().transaction([&] { purchases().erase(purchases().read(first).header); });

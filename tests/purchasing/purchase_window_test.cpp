@@ -101,8 +101,8 @@ TEST_F(PurchaseWindow, BatchLinesWithoutAnEarlierPurchaseTakeTheCostAndScannedOn
 
 TEST_F(PurchaseWindow, TheQuantityCalculatorAndTheTaxToolsFillTheSlip)
 {
-    settings().set(param::typedTax, '1');
-    settings().set(param::useCustomTaxRate, '!');
+    settings().set(param::typedTax, true);
+    settings().set(param::useCustomTaxRate, true);
     const auto totals = [] { return QStringList{text("amount"), text("tax"), text("tamount")}.join(u'|'); };
     startPurchase();
     enter("A");
@@ -124,7 +124,7 @@ TEST_F(PurchaseWindow, TheQuantityCalculatorAndTheTaxToolsFillTheSlip)
 
 TEST_F(PurchaseWindow, AnEditTakesBackWhatIsStoredAndKeepsAnotherWorkstationsPayment)
 {
-    settings().set(param::restoreAverageCost, '1');
+    settings().set(param::restoreAverageCost, true);
     holdA(10, 10);
     const QString number = buy({{"A", 10, 12}});
     open("input");

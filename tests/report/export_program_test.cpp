@@ -112,7 +112,7 @@ TEST_F(ExportProgramTest, BorderTypes)
 TEST_F(ExportProgramTest, StoredPrinterSettingsAreUpdatedAndReset)
 {
     reportOf(R"({"printer": {"paperLength": 1, "copies": 5}, "detail": "x"})", {});
-    settings().set(param::writePaperSizeToLayouts, '1');
+    settings().set(param::writePaperSizeToLayouts, true);
     storePrinterSettings(report::layoutPath("rptest"));
     const report::PrinterSettings stored = report::loadLayout("rptest").printer;
     EXPECT_EQ(stored.copies, 1);

@@ -119,7 +119,7 @@ TEST_F(PreviewTest, PageRangeDialog)
 
 TEST_F(PreviewTest, OlderRunnerAsksForPagesAndWritesText)
 {
-    settings().set(param::askPageRange, '1');
+    settings().set(param::askPageRange, true);
     run([this] { runPlainReport(pages(5), OutputMode::Printer); });
     part<QWidget>("lnbegpageno").setProperty("value", 4);
     part<QWidget>("lnendpageno").setProperty("value", 3);

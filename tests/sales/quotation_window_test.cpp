@@ -83,7 +83,7 @@ TEST_F(QuotationWindow, ATypedNumberMustBeGivenAndNew)
 TEST_F(QuotationWindow, CostsAreHiddenFromAUserWithoutTheRightButStillSaved)
 {
     db().insert(usermark::table, {{usermark::logno, "AMY"}, {usermark::costmark, 0}});
-    settings().set(param::loginRequired, '1');
+    settings().set(param::loginRequired, true);
     session().user = "AMY";
     startQuotation();
     enter("A", "2");
@@ -111,7 +111,7 @@ TEST_F(QuotationWindow, ATypedLineIsPricedByTheFirmsRule)
 
 TEST_F(QuotationWindow, AScannedLineGetsTheDefaultsOfItsGoods)
 {
-    settings().set(param::barcodeInGoodsCell, '1');
+    settings().set(param::barcodeInGoodsCell, true);
     startQuotation();
     enter("4710002");
     EXPECT_THAT(rows({"貨品代號", "單位", "標準售價", "單價", "單位成本"}), ElementsAre("B|條|250.00|250.00|200.00"));
@@ -132,7 +132,7 @@ TEST_F(QuotationWindow, TheCostDialogTakesOnlyTheCost)
 TEST_F(QuotationWindow, TheCellsAndTheTaxOpenTheirDialogs)
 {
     quote("C1", {{"A", 1, 66}});
-    settings().set(param::typedTax, '1');
+    settings().set(param::typedTax, true);
     startQuotation();
     enter("A");
     EXPECT_EQ(fillFirstLineThroughItsDialogs("數量"), "66.00");

@@ -132,22 +132,22 @@ TEST_F(ReportRows, TheLatestSaleOfEachGoodsGivesItsPrice)
 TEST_F(ReportRows, TheProfitRuleTakesTaxAndDiscountAsTheFirmCountsThem)
 {
     struct Case {
-        char withTax;
+        bool withTax;
         TaxKind kind;
         Decimal sales, cost;
     };
     // 3 at 70 with a rate of 2 is 420 in sales and, at a unit cost of 35, 210 in cost; the discount share is 20.
-    for (const Case& given : {Case{'0', TaxKind::Included, 380, 210},
-                              {'0', TaxKind::Added, 400, 210},
-                              {'0', TaxKind::Exempt, 400, 210},
-                              {'1', TaxKind::Added, 421, 221},
-                              {'1', TaxKind::Included, 400, 210}}) {
+    for (const Case& given : {Case{false, TaxKind::Included, 380, 210},
+                              {false, TaxKind::Added, 400, 210},
+                              {false, TaxKind::Exempt, 400, 210},
+                              {true, TaxKind::Added, 421, 221},
+                              {true, TaxKind::Included, 400, 210}}) {
         settings().set(param::statisticsIncludeTax, given.withTax);
         const SalesAndCost values = profitOf({3, 70, 35, 2, 20, static_cast<int>(given.kind), 5});
         EXPECT_EQ(values.sales, given.sales) << given.withTax << static_cast<int>(given.kind);
         EXPECT_EQ(values.cost, given.cost) << given.withTax << static_cast<int>(given.kind);
     }
-    settings().set(param::statisticsIncludeTax, '1');
+    settings().set(param::statisticsIncludeTax, true);
     EXPECT_EQ(profitOf({-1, 100, 60, 1, 0, 1, 10}).sales, -110);
 }
 
@@ -215,7 +215,7 @@ TEST_F(ReportRows, RepresentativesCountReturnsOnlyWhenAskedAndAtTheCostOfNow)
 
 TEST_F(ReportRows, UnderDocumentRatesEachLineTakesItsOwn)
 {
-    settings().set(param::statisticsIncludeTax, '1');
+    settings().set(param::statisticsIncludeTax, true);
     const auto atRate = [](int rate) {
         return [rate](Record& header) {
             header.set(head::taxmark, static_cast<int>(TaxKind::Added)).set(head::taxrate, rate);
@@ -225,7 +225,7 @@ TEST_F(ReportRows, UnderDocumentRatesEachLineTakesItsOwn)
     sellOn(today(), "C2", {{"A", 1, 100}}, atRate(0));
     const auto sales = [] { return textsOf(customerProfit({all(), may()}).rows, {opitem::ctmno, line::saleprice}); };
     EXPECT_THAT(sales(), ElementsAre("C1|105", "C2|105"));
-    settings().set(param::useCustomTaxRate, '!');
+    settings().set(param::useCustomTaxRate, true);
     EXPECT_THAT(sales(), ElementsAre("C1|110", "C2|105"));
 }
 
@@ -293,7 +293,7 @@ TEST_F(ReportRows, AtCostEachWarehouseValuesItsNetQuantity)
     sellOn(today(), "C2", {{"A", 2, 100}}, withField(head::stno, "W2"));
     takeBackOn(today(), "C1", {{"B", 1, 250}});
     const auto parts = [](bool standardCost) {
-        settings().set(param::costRule, standardCost ? '0' : '1');
+        settings().set(param::costRule, !standardCost);
         QStringList found;
         for (const WarehouseTotals& part : goodsCostsByWarehouse({may(), all(), all(), all(), true, true}))
             found << part.warehouse + u' ' + part.name + u':' +

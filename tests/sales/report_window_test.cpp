@@ -149,8 +149,8 @@ TEST_F(ReportWindows, AccountMonthsReplaceTheDates)
 
 TEST_F(ReportWindows, OnlyTheUserFieldsTheFirmSwitchedOnAreShown)
 {
-    settings().set(param::slipUserFieldsModule, '1');
-    settings().set(param::slipUserFieldShown2, '1');
+    settings().set(param::slipUserFieldsModule, true);
+    settings().set(param::slipUserFieldShown2, true);
     settings().set(param::slipUserFieldCaption2, "車號");
     open("pdayog");
     EXPECT_FALSE(isShown("getkey2"));

@@ -42,8 +42,8 @@ const QStringList priced{"貨品代號", "退貨數量", "標準售價", "折數
 
 TEST_F(ReturnWindow, AReturnPutsGoodsBackMovesToAnotherWarehouseAndIsDeleted)
 {
-    settings().set(param::operationLog, '1');
-    settings().set(param::salesReturnMonthByClosingDay, '1');
+    settings().set(param::operationLog, true);
+    settings().set(param::salesReturnMonthByClosingDay, true);
     open("outpback");
     alt('A');
     EXPECT_EQ(text("tradeno"), "R00001");
@@ -86,7 +86,7 @@ TEST_F(ReturnWindow, AReturnPutsGoodsBackMovesToAnotherWarehouseAndIsDeleted)
 
 TEST_F(ReturnWindow, AFailedSaveLeavesNoStockMovedAndLogsItsRevert)
 {
-    settings().set(param::operationLog, '1');
+    settings().set(param::operationLog, true);
     startReturn();
     enter("A", "3");
     breakWritesTo(dgoods::table);
@@ -172,7 +172,7 @@ TEST_F(ReturnWindow, ASlipIsImportedByCustomerOrByNumberAndTypedLinesAreNotLostU
 TEST_F(ReturnWindow, TheCellsAndTheTaxOpenTheirDialogs)
 {
     sell("C1", {{"A", 1, 77}});
-    settings().set(param::typedTax, '1');
+    settings().set(param::typedTax, true);
     startReturn();
     enter("A");
     rightClickCell(0, "退貨數量");
@@ -196,7 +196,7 @@ TEST_F(ReturnWindow, TheCellsAndTheTaxOpenTheirDialogs)
 TEST_F(ReturnWindow, TheBatchPickerOffersWhatTheCustomerHasReturned)
 {
     salesReturns().save(documentOf(salesReturns(), "C1", {{"B", 1, 240}, {"B", 2, 240}}));
-    settings().set(param::costRule, '0');
+    settings().set(param::costRule, false);
     startReturn();
     click("xbrowse1.scmdbtn5");
     click("opkey1/銷退資料檔");

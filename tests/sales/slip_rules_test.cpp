@@ -101,7 +101,7 @@ TEST_F(SlipRules, TheUnpaidBalanceIsInTheHomeCurrencyLessOpenReturns)
 
 TEST_F(SlipRules, SalesUnitsConvertToStockUnits)
 {
-    settings().set(param::sixteenths, '1');
+    settings().set(param::sixteenths, true);
     settings().set(param::sixteenthsUnit, "斤");
     struct Case {
         QString unit;

@@ -91,7 +91,7 @@ TEST_F(SlipWindow, ATypedLineIsPricedByTheFirmsRule)
 
 TEST_F(SlipWindow, WarningsLetTheLineStandAndAShortStockStopsTheSave)
 {
-    settings().set(param::checkStockOnSale, '1');
+    settings().set(param::checkStockOnSale, true);
     startSlip();
     enter("Z");
     enter("B", "11", "", "", "150");
@@ -105,7 +105,7 @@ TEST_F(SlipWindow, WarningsLetTheLineStandAndAShortStockStopsTheSave)
 
 TEST_F(SlipWindow, AFailedSaveLeavesNothingBehindButItsLogAndAUsedNumber)
 {
-    settings().set(param::operationLog, '1');
+    settings().set(param::operationLog, true);
     startSlip();
     enter("A", "3");
     breakWritesTo(ctm::table);
@@ -154,7 +154,7 @@ TEST_F(SlipWindow, AConsignmentSalesSlipIsChangedInNeitherWindow)
 
 TEST_F(SlipWindow, TheCustomerCardStartsASlipAndCostsAreHiddenByParameter)
 {
-    settings().set(param::showCosts, '0');
+    settings().set(param::showCosts, false);
     open("output", {.argument = NewSlipFor{"C2"}});
     EXPECT_EQ(focused(), "tradedate");
     EXPECT_EQ(text("payment"), "貨到  0天期票,結帳日:31");
@@ -165,7 +165,7 @@ TEST_F(SlipWindow, TheCellsDialogsFillTheLine)
 {
     sell("C1", {{"A", 1, 77}});
     settings().set(param::salesPriceRule, '4');
-    settings().set(param::skipBelowCostWarning, '1');
+    settings().set(param::skipBelowCostWarning, true);
     startSlip();
     rightClickCell(0, "貨品代號");
     fill("貨品名稱", "棉");
@@ -182,8 +182,8 @@ TEST_F(SlipWindow, TheCellsDialogsFillTheLine)
 
 TEST_F(SlipWindow, TheTaxToolsRecomputeTheTotals)
 {
-    settings().set(param::typedTax, '1');
-    settings().set(param::useCustomTaxRate, '!');
+    settings().set(param::typedTax, true);
+    settings().set(param::useCustomTaxRate, true);
     const auto totals = [] { return QStringList{text("amount"), text("tax"), text("tamount")}.join(u'|'); };
     startSlip();
     enter("A", "2", "", "", "105");
@@ -366,7 +366,7 @@ TEST_F(SlipWindow, LabelsArePrintedForASavedSlipByTheLabelRight)
     EXPECT_THAT(messages(), ElementsAre("此功能在查詢狀態下才可以使用"));
     press(Qt::Key_F4);
 
-    settings().set(param::loginRequired, '1');
+    settings().set(param::loginRequired, true);
     session().rights[position::goodsBarcodes] = Rights("0111111111");
     alt('Y');
     EXPECT_THAT(messages(), ElementsAre("使用權限不足,不可使用此功能"));
@@ -440,7 +440,7 @@ TEST_F(SlipWindow, TheUnitWindowKeepsTheLinesOfAStandardSlip)
 
 TEST_F(SlipWindow, TheFactorCalculatorMultipliesOnlyTheNamedFactors)
 {
-    settings().set(param::multiplyQuantities, '1');
+    settings().set(param::multiplyQuantities, true);
     settings().set(param::factorName3, "箱數");
     startSlip();
     enter("A");

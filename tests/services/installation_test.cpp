@@ -60,7 +60,7 @@ TEST_F(SettingsFile, PositionsCountBig5Bytes)
 {
     settings().write('1', 307, 4, "台斤兩");
     EXPECT_EQ(settings().text(param::sixteenthsUnit), "台斤");
-    EXPECT_EQ(settings().flag(param::costRule), '1');
+    EXPECT_EQ(settings().text(param::costRule), "1");
 }
 
 TEST_F(SettingsFile, PasswordsAreNotStoredInTheClear)
@@ -79,7 +79,7 @@ using Log = FirmTest;
 TEST_F(Log, SwitchedOnWhileRunningItMakesItsTableAndOutlivesARollback)
 {
     logOperation({"關閉時"});
-    settings().set(param::operationLog, '1');
+    settings().set(param::operationLog, true);
     errorOf([] {
         db().transaction([] {
             logOperation({"銷貨", "S00001", "savebtn", "START"});

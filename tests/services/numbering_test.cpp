@@ -77,10 +77,10 @@ TEST_F(Numbers, TwoProcessesNeverTakeTheSame)
 
 TEST_F(Numbers, TheAccountMonthMovesOnAfterTheClosingDay)
 {
-    settings().set(param::longAccountMonth, '0');
+    settings().set(param::longAccountMonth, false);
     EXPECT_EQ(accountMonth(25, {2024, 12, 25}), "1312");
     EXPECT_EQ(accountMonth(25, {2024, 12, 26}), "1401");
-    settings().set(param::longAccountMonth, '1');
+    settings().set(param::longAccountMonth, true);
     EXPECT_EQ(accountMonth(31, {2024, 2, 29}), "011302");
 }
 

@@ -157,7 +157,7 @@ TEST_F(LauncherTest, TheFirmsProgramAndPicturesDressIt)
         ooKey.mainscrudf1.caption = "問候";
         ooKey.parent.pcmd1 = " msgbox('S您好') ";
         ooKey.parent.pcmd11 = "nosuch()";)js");
-    settings().set(param::customPictures, '1');
+    settings().set(param::customPictures, true);
     settings().set(param::pictureFolder, "jpg");
     settings().set(param::logoPicture, "logo.png");
     start();
@@ -202,7 +202,7 @@ TEST_F(AboutBoxTest, LinksToTheMakerUnlessTheFirmShowsItsOwnPictures)
     EXPECT_THAT(messages(), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員"));
     click("quitbtn");
 
-    settings().set(param::customPictures, '1');
+    settings().set(param::customPictures, true);
     open("versview");
     EXPECT_EQ(text("product"), "進銷存會計系統");
     EXPECT_FALSE(isShown("mail") || isShown("website") || isShown("帳房網站"));

@@ -8,8 +8,8 @@ class Login : public FirmTest {
 protected:
     Login()
     {
-        settings().set(param::loginRequired, '1');
-        settings().set(param::loginByUserTable, '1');
+        settings().set(param::loginRequired, true);
+        settings().set(param::loginByUserTable, true);
     }
 
     static void addUser(const QString& id, const QString& password)
@@ -44,7 +44,7 @@ TEST_F(Login, UsersWhoShareTenCharactersKeepTheirOwnRights)
     grant("ACCOUNTANT1", "61-01", "0000000000");
     grant("ACCOUNTANT2", "06-01", "1111111111");
     grant("ACCOUNTANT2", "06-02", "0000000000");
-    settings().set(param::extensionByUser, '1');
+    settings().set(param::extensionByUser, true);
 
     EXPECT_EQ(logIn("accountant", ""), LoginResult::UnknownUser);
     EXPECT_EQ(logIn("ACCOUNT", ""), LoginResult::UnknownUser);

@@ -44,8 +44,8 @@ TEST_F(LoginWindows, TheSingleLoginIsSetOnceAndAskedForAtTheNextStart)
 
 TEST_F(LoginWindows, AUserGetsInWithRightsThatReachMenusAndWindows)
 {
-    settings().set(param::loginRequired, '1');
-    settings().set(param::loginByUserTable, '1');
+    settings().set(param::loginRequired, true);
+    settings().set(param::loginByUserTable, true);
     db().insert(usermark::table, {{usermark::logno, "amy"}, {usermark::logid, loginPasswordHash("pw")}});
     start();
     tryLogin("AMY", "pw");
@@ -64,7 +64,7 @@ TEST_F(LoginWindows, AUserGetsInWithRightsThatReachMenusAndWindows)
 
 TEST_F(LoginWindows, GivingUpEndsTheProgram)
 {
-    settings().set(param::loginRequired, '1');
+    settings().set(param::loginRequired, true);
     start();
     click("放棄登入");
     EXPECT_FALSE(isRunning());

@@ -25,8 +25,8 @@ protected:
         sample::addDocuments();
         // Caller identification would start polling for calls.
         forEachBar(mainMenu(Edition::Combined), [](const MenuBar& bar, const MenuBar&) {
-            if (bar.module && bar.module != &param::callerModule)
-                settings().set(*bar.module, '1');
+            if (bar.module && bar.module != &param::callerModuleOn)
+                settings().set(*bar.module, true);
         });
     }
 
@@ -69,7 +69,7 @@ void collect(const Menu& bars, const QStringList& above, bool callerIdentificati
 {
     for (const MenuBar& bar : bars) {
         const QStringList path = above + QStringList{bar.prompt};
-        const bool caller = callerIdentification || bar.module == &param::callerModule;
+        const bool caller = callerIdentification || bar.module == &param::callerModuleOn;
         if (bar.kind == MenuBar::Kind::Window)
             entries.push_back({path, &bar, caller});
         collect(bar.bars, path, caller, entries);

@@ -20,7 +20,7 @@ TEST_F(Menus, BarsHandTheirPositionAndPageToTheWindowThatTheParametersChoose)
     EXPECT_EQ(opened(), "apphelp");
 
     settings().set(param::slipLayout, '6');
-    settings().set(param::loginByUserTable, ' ');
+    settings().set(Switch{param::loginByUserTable}, ' '); // a blank reads as the user table
     menu("銷貨", {"銷貨資料管理系統"});
     EXPECT_EQ(opened(), "output1 2,2");
     menu("維護", {"系統密碼設定"});
@@ -37,7 +37,7 @@ TEST_F(Menus, BarsGreyByOpenWindowRightAndModuleEachTimeTheyShow)
     EXPECT_EQ(opened(), "advmark 11,1");
     EXPECT_TRUE(canChoose("選購精靈", {"結轉精靈模組", "進銷存貨結轉作業"}));
 
-    settings().set(param::closingModule, '0');
+    settings().set(param::closingModule, false);
     EXPECT_FALSE(canChoose("選購精靈", {"結轉精靈模組", "進銷存貨結轉作業"}));
     EXPECT_FALSE(canChoose("選購精靈", {"結轉精靈模組", "結轉精靈參數設定"}));
 
@@ -47,7 +47,7 @@ TEST_F(Menus, BarsGreyByOpenWindowRightAndModuleEachTimeTheyShow)
     EXPECT_FALSE(canChoose("基本資料", {"貨品類別資料建立系統"}));
     EXPECT_TRUE(canChoose("基本資料", {"幣別基本資料建立系統"}));
     EXPECT_TRUE(canChoose("系統維護", {"軟體版本說明"}));
-    settings().set(param::loginRequired, '0');
+    settings().set(param::loginRequired, false);
     EXPECT_TRUE(canChoose("基本資料", {"顏色資料建立管理系統"}));
 
     static const Menu unbuilt{{.prompt = "pad", .bars = {{.prompt = "bar", .window = "nosuchwindow"}}}};

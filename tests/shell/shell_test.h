@@ -44,7 +44,7 @@ protected:
     /// As if a user without the use right there had logged in.
     static void deny(MenuPosition position)
     {
-        settings().set(param::loginRequired, '1');
+        settings().set(param::loginRequired, true);
         session().rights[position] = Rights("0111111111");
     }
 

@@ -76,7 +76,7 @@ TEST_F(StartUp, TheRebuildKeepsTheFirstSlipOfEachNumberAndRunsOnce)
 {
     db().execute("DROP INDEX outpn"); // As in data from before the numbers were unique.
     addSlips({{"S2", "first"}, {"S1", "only"}, {"S2", "second"}});
-    settings().set(param::slipsRebuilt, '0');
+    settings().set(param::slipsRebuilt, false);
     {
         const Presence other(path("data"));
         start();
@@ -94,12 +94,12 @@ TEST_F(StartUp, AnInterruptedRebuildLosesNothingAndIsTriedAgain)
 {
     addSlips({{"S2", "a"}, {"S1", "b"}});
     db().execute("CREATE TRIGGER full_disk BEFORE INSERT ON outp BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-    settings().set(param::slipsRebuilt, '0');
+    settings().set(param::slipsRebuilt, false);
     start();
     EXPECT_THAT(messages(), ElementsAre(HasText("disk full")));
     restart();
     EXPECT_THAT(stored(outp::table, {outp::tradeno}), ElementsAre("S2", "S1"));
-    EXPECT_EQ(settings().flag(param::slipsRebuilt), '0');
+    EXPECT_EQ(settings().text(param::slipsRebuilt), "0");
 }
 
 TEST_F(StartUp, ANewVersionIsRecordedOnlyOnceTheStructureIsCurrent)
@@ -130,8 +130,8 @@ TEST_F(StartUp, ANewVersionIsRecordedOnlyOnceTheStructureIsCurrent)
 TEST_F(StartUp, MaintenanceCanBeSwitchedOff)
 {
     settings().set(setting::upgradedVersion, "");
-    settings().set(param::slipsRebuilt, '0');
-    settings().set(param::skipStartUpMaintenance, '1');
+    settings().set(param::slipsRebuilt, false);
+    settings().set(param::skipStartUpMaintenance, true);
     start();
     EXPECT_EQ(frontName(), "funstga8x6");
 }
@@ -139,7 +139,7 @@ TEST_F(StartUp, MaintenanceCanBeSwitchedOff)
 TEST_F(StartUp, TheLogIsArchivedBeyondTenThousandRowsUnlessItIsInUse)
 {
     const QString archive = path("upd/applog20240524_10.csv");
-    settings().set(param::operationLog, '1');
+    settings().set(param::operationLog, true);
     fillLog(10'000);
     start(); // The launcher's entry is row 10001.
     click("結束");
@@ -164,7 +164,7 @@ TEST_F(StartUp, TheLogIsArchivedBeyondTenThousandRowsUnlessItIsInUse)
 
 TEST_F(StartUp, TheUnitModuleChoosesTheSalesSlip)
 {
-    for (const auto& [module, stored, expected] : {std::array{'1', '2', '6'}, {'0', '6', '0'}, {'0', '3', '3'}}) {
+    for (const auto& [module, stored, expected] : {std::tuple{true, '2', '6'}, {false, '6', '0'}, {false, '3', '3'}}) {
         restart();
         settings().set(param::unitConversionModule, module);
         settings().set(param::slipLayout, stored);

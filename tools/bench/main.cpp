@@ -200,8 +200,8 @@ Document twentyLineSlip()
 /// With the operation log on, whatever the firm's setting, so that its row is written too.
 Milliseconds saveSlip()
 {
-    const char logging = settings().flag(param::operationLog);
-    settings().set(param::operationLog, '1');
+    const bool logging = settings().on(param::operationLog);
+    settings().set(param::operationLog, true);
     const Milliseconds time = timed(7, [] {
         const QString number = salesSlips().save(twentyLineSlip());
         logOperation({"銷貨單", number, "savebtn"});

@@ -57,7 +57,7 @@ private:
         const Sql chosen = between(outp::monthsec, first_.text(), last_.text()) && customers_.covers(outp::ctmno);
         const Sql returnsChosen =
             between(outback::monthsec, first_.text(), last_.text()) && customers_.covers(outback::ctmno);
-        const bool openOnly = settings().flag(param::statementsShowSettled) == '0';
+        const bool openOnly = !settings().on(param::statementsShowSettled);
         std::vector<std::pair<Sql, QString>> returns{{returnsChosen && outback::paymark == 1, openReturn}};
         if (!openOnly)
             returns.push_back({returnsChosen && outback::paymark == 2, offsetReturn});

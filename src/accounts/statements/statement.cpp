@@ -300,7 +300,7 @@ ReportVariables statementVariables(const StatementSide& side, const QString& par
                               {"lnTax", figures.tax},
                               {"lnAmount", figures.amount},
                               {"lnTotpay", figures.settled},
-                              {"cPmark", QString(QChar(settings().flag(param::statementsShowSettled)))}};
+                              {"cPmark", settings().text(param::statementsShowSettled)}};
     for (const auto& [name, field] : side.details)
         variables[name] = found.value(field);
     return variables;

@@ -56,10 +56,9 @@ private:
         const QStringList codes = parties();
         if (codes.isEmpty())
             return void(msgbox("S無此查詢資料"));
-        const StatementRules rules{.listsSettled =
-                                       texts_.customerHabits && settings().flag(param::statementsShowSettled) != '0',
+        const StatementRules rules{.listsSettled = texts_.customerHabits && settings().on(param::statementsShowSettled),
                                    .splitsIncludedTax = texts_.splitsIncludedTax};
-        const bool byGrid = texts_.byLines && settings().flag(param::printStatementByColour) != '0';
+        const bool byGrid = texts_.byLines && settings().on(param::printStatementByColour);
         int printed = 0;
         StopKey stop;
         for (const QString& code : codes) {
@@ -139,7 +138,7 @@ private:
             return void(msgbox("S無此查詢資料"));
         const StatementSide& side = customerStatements();
         const bool byLines = style_.integer() != 2;
-        const StatementRules rules{.listsSettled = settings().flag(param::statementsShowSettled) != '0',
+        const StatementRules rules{.listsSettled = settings().on(param::statementsShowSettled),
                                    .listsSettledReturns = false};
         const QDate from = period_.from.date(), to = period_.to.date();
         StopKey stop;

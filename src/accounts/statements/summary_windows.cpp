@@ -69,7 +69,7 @@ public:
     SummaryWindow(const Opening& opening, const SummaryTexts& texts)
         : ReportWindow(opening, {.caption = texts.caption, .modal = false}), texts_(texts)
     {
-        const bool excludes = settings().flag(param::customerUserFieldShown5) == '1';
+        const bool excludes = settings().on(param::customerUserFieldShown5);
         const QString caption = settings().text(param::customerUserFieldCaption5).trimmed();
         exclusion_.setCaption(caption.isEmpty() ? "自定(C5)" : caption);
         exclusion_.tip("排除欄位用").visibleWhen([this, excludes] { return excludes && idle_.isChecked(); });

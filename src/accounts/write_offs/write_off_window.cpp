@@ -89,7 +89,7 @@ private:
                                    const DecimalField& namesake) -> Input& {
             return field(name, caption, namesake).mask(amountMask).onLeft([this] { sumAmounts(); });
         };
-        const bool currencies = settings().flag(param::foreignCurrencies) == '1';
+        const bool currencies = settings().on(param::foreignCurrencies);
         Input& currency = combo("curtype", "幣        別", {master, headerField(cashin::curtype)},
                                 Choices::ofTable(currency::curtype, currency::exrate))
                               .onChecked([this] { fillRate(); })

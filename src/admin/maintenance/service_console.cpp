@@ -130,7 +130,7 @@ private:
             return;
         case 'J': return askServer();
         case 'K':
-            settings().update([](Settings& changed) { changed.set(param::askPageRange, '1'); });
+            settings().update([](Settings& changed) { changed.set(param::askPageRange, true); });
             msgbox(bilingual("S頁數選擇設定完成", "SPages to select settings to complete"));
             return;
         case '0': return finish();

@@ -87,8 +87,9 @@ Control costRule(const Switch& rule)
 
 void resetReportOptions(Settings& settings)
 {
-    for (const Switch& option : {param::defaultReportFileType, param::listRuling, param::writePaperSizeToLayouts})
+    for (const Switch& option : {param::defaultReportFileType, param::listRuling})
         settings.set(option, '0');
+    settings.set(param::writePaperSizeToLayouts, false);
 }
 
 } // namespace zf::editor

@@ -187,14 +187,14 @@ std::vector<Page> pages()
 void force(Settings& settings)
 {
     settings.set(invoiceRangeNumbering, '0');
-    if (settings.flag(twoLayerLabelModule) == '0' && settings.flag(wideLabels) != '0')
-        settings.set(wideLabels, '0');
+    if (!settings.on(twoLayerLabelModule) && settings.on(wideLabels))
+        settings.set(wideLabels, false);
 }
 
 QString refusal(const Settings& settings)
 {
     const bool printsWide = QByteArray("689").contains(settings.flag(labelService));
-    return settings.flag(wideLabels) == '1' && !printsWide ? "S 選擇中一刀格式，須選對服務程式，請檢查" : "";
+    return settings.on(wideLabels) && !printsWide ? "S 選擇中一刀格式，須選對服務程式，請檢查" : "";
 }
 
 } // namespace

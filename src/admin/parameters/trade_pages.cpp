@@ -234,7 +234,7 @@ void force(Settings& settings)
 
 QString refusal(const Settings& settings)
 {
-    const bool needsUnit = settings.flag(param::slipLayout) == '6' && settings.flag(param::sixteenths) == '1';
+    const bool needsUnit = settings.flag(param::slipLayout) == '6' && settings.on(param::sixteenths);
     return needsUnit && isBlank(settings.text(param::sixteenthsUnit)) ? "S 為十六進位制，單位不可為空白" : "";
 }
 

@@ -38,7 +38,7 @@ private:
              text("getkey4", "連絡電話", usermark::tel)},
             {text("getkey5", "部    門", usermark::deptno).chineseInput(),
              combo("combo1", "人員代號", {master, usermark::salesno}, representatives),
-             text("getkey6", "分機號碼", usermark::telidno).visible(settings().flag(param::callerModule) >= '1')},
+             text("getkey6", "分機號碼", usermark::telidno).visible(settings().on(param::callerModuleOn))},
             {Span{memo("textget1", "備    註", {master, usermark::rem}, 2).chineseInput(), 2},
              Row{checkBox("chkbox1", "顯示成本", {master, usermark::costmark}), updatesRepresentative_}},
         };

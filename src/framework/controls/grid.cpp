@@ -339,7 +339,7 @@ void Grid::deleteLine()
         return;
     const int row = rows_.position();
     rows_.remove(row);
-    if (settings().flag(param::keepLineNumbersOnDelete) == '0')
+    if (!settings().on(param::keepLineNumbersOnDelete))
         renumber();
     afterLineTool(row - 1);
 }

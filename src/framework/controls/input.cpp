@@ -236,7 +236,7 @@ bool Input::isEditable() const
 
 bool Input::wantsCapitals() const
 {
-    return lookup_ && settings().flag(param::upperCaseCodes) == '1';
+    return lookup_ && settings().on(param::upperCaseCodes);
 }
 
 void Input::setCaption(const QString& caption)
@@ -345,7 +345,7 @@ void Input::abandon()
 
 void Input::switchKeyboard(bool toChinese) const
 {
-    if (!chineseInput_ || settings().flag(param::switchKeyboardLayouts) != '!')
+    if (!chineseInput_ || !settings().on(param::switchKeyboardLayouts))
         return;
     try {
         keyboard().activate(toChinese ? Keyboard::Layout::Phonetic : Keyboard::Layout::English);

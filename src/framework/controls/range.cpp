@@ -21,7 +21,7 @@ Range::Range(Window& window, const QString& name, const QString& caption, const 
 {
     for (Input* end : {&from, &to}) {
         end->lookUp(lookup);
-        if (settings().flag(param::checkCodesByQuery) != '1')
+        if (!settings().on(param::checkCodesByQuery))
             continue;
         // With this parameter the beginning of a code will do.
         end->onUnknownCode([end, key = lookup.key] {

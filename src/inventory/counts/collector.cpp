@@ -14,9 +14,9 @@ constexpr int readWidth = 250;
 /// `factqty` of the import holds no more.
 const Decimal largestCount = *Decimal::parse(u"99999.9999");
 
-CollectorLayout::Column columnOf(const Switch& used, const Parameter& start, const Parameter& length)
+CollectorLayout::Column columnOf(const YesNo& used, const Parameter& start, const Parameter& length)
 {
-    return {settings().flag(used) == '1', static_cast<int>(settings().number(start).toInteger()),
+    return {settings().on(used), static_cast<int>(settings().number(start).toInteger()),
             static_cast<int>(settings().number(length).toInteger())};
 }
 
@@ -42,7 +42,7 @@ Decimal quantityOf(const QString& text)
 QString goodsOfReading(const QString& read)
 {
     const QString code = big5::left(read, 20);
-    if (settings().flag(param::labelsCarryBarcode) != '1')
+    if (!settings().on(param::labelsCarryBarcode))
         return code;
     const Record goods = db().first(goods::table, goods::goodno == code || goods::gbarcode == big5::left(read, 25),
                                     rowIdOf(goods::table));

@@ -53,7 +53,7 @@ private:
         Button& calendar = button("scmdbtn1", "", pickDay).icon("calendar").tip("萬年曆").whileEditing();
         Input& warehouse = input("getkey2", "代入庫別", {master, sgoods::stno}).lookUp(lookups::warehouse);
         const bool clerkLocked =
-            settings().flag(param::lockStockCountClerk1) == '1' && settings().flag(param::lockStockCountClerk2) == '1';
+            settings().on(param::lockStockCountClerk1) && settings().on(param::lockStockCountClerk2);
         Input& clerk = input("getkey3", "盤點人員", {master, sgoods::salesno}).lookUp(lookups::representative);
         clerk.enabledWhen([clerkLocked] { return !clerkLocked; });
         Input& remark = memo("getkey4", "備　　註", {master, sgoods::remark}, 2).phrases();
@@ -63,7 +63,7 @@ private:
         Input& clerkName = input("getkey6", "", [this] {
                                return lookUp(sales::salesno, master[sgoods::salesno])[sales::salesname];
                            }).width(14);
-        import.visible(settings().flag(param::countImportModule) == '1');
+        import.visible(settings().on(param::countImportModule));
         return Group{Form{{number, Row{date, calendar}, Row{load, import, Stretch{}}},
                           {Row{warehouse, warehouseName}, Row{clerk, clerkName}},
                           {Span{remark, 3}}}};
@@ -103,7 +103,7 @@ private:
     /// The framework refuses no code; the firm decides whether a barcode is tried first and whether goods are added.
     static bool isGoodsCode(Input& code)
     {
-        if (settings().flag(param::barcodeInStockCount) == '0')
+        if (!settings().on(param::barcodeInStockCount))
             return db().exists(goods::goodno, code.value()) || offerNewGoods(code, param::addGoodsInStockCount);
         if (const Record found = db().first(goods::table, goods::gbarcode == code.text()); found.isStored()) {
             code.setValue(found[goods::goodno]);

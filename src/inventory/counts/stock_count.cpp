@@ -52,7 +52,7 @@ Decimal bookQuantity(const QString& warehouse, const QString& goodsCode, const Q
 Decimal countedCost(const QString& goodsCode)
 {
     const Record goods = lookUp(goods::goodno, goodsCode);
-    return goods[settings().flag(param::costRule) == '1' ? goods::cost : goods::scost];
+    return goods[settings().on(param::costRule) ? goods::cost : goods::scost];
 }
 
 Record& addCountLine(Records& lines, const QString& goodsCode, const QString& warehouse, Decimal book)

@@ -62,12 +62,12 @@ private:
                 {"cEgoodno", codes_.to.text()},
                 {"cKindno", kind_.text()},
                 {"nPcount", count_.integer()},
-                {"nBartype", settings().flag(param::labelsCarryBarcode) - '0' + 1},
+                {"nBartype", settings().on(param::labelsCarryBarcode) ? 2 : 1},
                 {"nSertype", settings().flag(param::labelService) - '0' + 1},
                 {"nBarcodelen", number(param::labelBarcodeLength)},
                 {"nGnamelen", number(param::labelNameLength)},
                 {"nListplen", number(param::labelPriceLength)},
-                {"nRpt2type", settings().flag(param::wideLabels) - '0' + 1},
+                {"nRpt2type", settings().on(param::wideLabels) ? 2 : 1},
                 {"cOtradeno", salesSlip_.text()},
                 {"cItradeno", purchase_.text()},
                 {"cBarcode_Printer_name", settings().text(param::labelPrinter).trimmed()},
@@ -79,7 +79,7 @@ private:
 
     void printRun()
     {
-        if (settings().flag(param::labelsByProgram) == '1') {
+        if (settings().on(param::labelsByProgram)) {
             const QString program = programPath("plabelset");
             if (!QFile::exists(program)) {
                 msgbox("W程序檔:prg\\plabelset 未建立!");
@@ -110,7 +110,7 @@ private:
             return;
         labels = *corrected.as<Records>();
         labels.removeIf([](const Record& row) { return isBlank(row.value("goodno").toText()); });
-        if (settings().flag(param::labelsCarryBarcode) == '0') {
+        if (!settings().on(param::labelsCarryBarcode)) {
             const Field barcode = labels.shape().fields().at(2);
             for (Record& row : labels)
                 row.set(barcode, row.value("goodno"));
@@ -130,7 +130,7 @@ private:
 
     void editProgram()
     {
-        if (settings().flag(param::labelsByProgram) == '0') {
+        if (!settings().on(param::labelsByProgram)) {
             msgbox("W系統程序須調整為可修改模式,方能修改.請調整參數設定!");
             return;
         }

@@ -152,7 +152,7 @@ void printSato(const Records& rows)
 
 bool wideLabels()
 {
-    return settings().flag(param::wideLabels) == '1';
+    return settings().on(param::wideLabels);
 }
 
 QString printerName()

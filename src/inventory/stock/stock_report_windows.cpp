@@ -53,7 +53,7 @@ private:
     {
         if (code_.isEmpty())
             return true;
-        if (settings().flag(param::barcodeInGoodsCell) != '0') {
+        if (settings().on(param::barcodeInGoodsCell)) {
             if (const Record found = db().first(goods::table, goods::gbarcode == code_.text()); found.isStored()) {
                 code_.setValue(found[goods::goodno]);
                 return true;
@@ -96,7 +96,7 @@ public:
     explicit WarehouseStockWindow(const Opening& opening)
         : ReportWindow(opening, {.caption = "貨品分倉庫存列印", .modal = false})
     {
-        const bool offersRecount = settings().flag(param::dailyStockModule) != '0';
+        const bool offersRecount = settings().on(param::dailyStockModule);
         recount_.visible(offersRecount);
         until_.visible(offersRecount).setValue(clock::today());
         until_.enabledWhen([this] { return recount_.isChecked(); });
@@ -157,7 +157,7 @@ private:
         runReport({.layout = layout, .rows = rows, .variables = variables}, output);
     }
 
-    static bool bySize() { return settings().flag(param::printWarehouseStockByColour) == '1'; }
+    static bool bySize() { return settings().on(param::printWarehouseStockByColour); }
 
     Range& codes_ = codeRange("貨品代號 從", lookups::goods);
     Range& warehouses_ = codeRange("庫別代號 從", lookups::warehouse);
@@ -269,7 +269,7 @@ private:
     void run(const Output& output) override
     {
         const Sql withStock = zeros_.integer() == 2 ? goods::quantity != 0 : Sql();
-        const bool standard = settings().flag(param::costRule) == '0';
+        const bool standard = !settings().on(param::costRule);
         const Records rows =
             db().query(Sql("SELECT goodname, unit, quantity,") + (standard ? Sql("scost AS cost") : Sql("cost")) +
                        ", goodno, spec, scost, gitemno, color, size FROM goods" +

@@ -45,7 +45,7 @@ public:
     explicit PictureZoomPage(const Opening& opening) : RowPage(opening, "圖片放大檢視視窗")
     {
         auto& photo = add<PictureField>("getimage1", field.bind(goods::photopath));
-        photo.picture.size(760, 540).stretched(settings().flag(param::stretchPictures) != '0');
+        photo.picture.size(760, 540).stretched(settings().on(param::stretchPictures));
         setBody(Column{photo, Row{Stretch{}, closeButton("關閉")}});
     }
 };

@@ -91,7 +91,7 @@ private:
             levels.emplace_back(field_("", goods::listprice1.plus(level)).mask(priceMask));
         }
         Compound& group = add<Compound>("dealerprices").holding(Group{"盤商價", Form(2, levels)});
-        return group.visible(settings().flag(param::dealerPrices) == '1');
+        return group.visible(settings().on(param::dealerPrices));
     }
 
     Piece notes()

@@ -35,7 +35,7 @@ private:
         Pieces boxes;
         for (int level = 0; const char* caption : {"盤商一", "盤商二", "盤商三", "盤商四", "盤商五"}) {
             Input& box = field(caption, goods::listprice1.plus(level++)).mask(priceMask);
-            boxes.emplace_back(box.visible(settings().flag(param::dealerPrices) != '0'));
+            boxes.emplace_back(box.visible(settings().on(param::dealerPrices)));
         }
         return Row(boxes);
     }

@@ -90,7 +90,7 @@ private:
         for (int level = 0; level < dealerLevels; ++level) {
             lines.column(QString("盤商價%1").arg(level + 1), goods::listprice1.plus(level))
                 .mask(priceMask)
-                .visible(settings().flag(param::dealerPrices) != '0');
+                .visible(settings().on(param::dealerPrices));
         }
         lines.buttonColumn("圖片", [this] { openRowPage(*this, "goodspic", lines_.current()); });
         return lines;

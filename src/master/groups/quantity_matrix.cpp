@@ -46,7 +46,7 @@ private:
         }
 
         MatrixPick pick{.price = price_.number().rounded(priceDecimals()),
-                        .replacesLines = settings().flag(param::matrixKeepsLines) == '0'};
+                        .replacesLines = !settings().on(param::matrixKeepsLines)};
         for (const MatrixCell& cell : cells()) {
             const QString code = memberCode(group_.text(), cell.colour, cell.size);
             // Cut to fit, it would be the code of another size.
@@ -58,7 +58,7 @@ private:
         }
 
         try {
-            if (settings().flag(param::matrixAddsNoGoods) == '0')
+            if (!settings().on(param::matrixAddsNoGoods))
                 createMissingMembers(group_.text(), cells(), pick.price);
         } catch (const DatabaseError&) {
             msgbox("S新增失敗");

@@ -71,7 +71,7 @@ public:
             Row{field("付款種類", ctm::paytrem).width(10).tip("期票,現金,T/T,其他"), Hint{"(空白表期票)"}},
             field.checkBox("暫停交易", ctm::stopmk),
             field.options("加  值  稅", ctm::taxmark, {"外加", "內含", "免稅"})
-                .visible(settings().flag(param::cashierModule) == '1')};
+                .visible(settings().on(param::cashierModule))};
         const auto secondPage = [this] { openRowPage(*this, "ctmm", master.current()); };
         setCard(customerCard(form, "％", "", more),
                 {button("morebtn", "MORE", secondPage).icon("list").key('N').tip("輸入其他資料欄位"),

@@ -54,14 +54,16 @@ void PartyCard::setCard(const Piece& card, const Pieces& ownButtons)
         Stretch{}, moduleButton("mailbtn", "傳郵件", "addmail", param::mailModule, "郵件", mail).icon("mail"),
         moduleButton("smsbtn", "傳簡訊", "addmsg2", param::textMessageModule, "簡訊", text).icon("message"),
         moduleButton("msgbtn", "留言", "addmsg", param::textMessageModule, "簡訊", leaveMessage).icon("edit"),
-        moduleButton("dialbtn", "撥號", "callout", param::callerModule, "來電顯示", [this] { dial(); }).icon("phone")};
+        moduleButton("dialbtn", "撥號", "callout", param::callerModuleOn, "來電顯示", [this] {
+            dial();
+        }).icon("phone")};
     setBody(Column{card, Row(copy + ownButtons + contact)});
 }
 
-Button& PartyCard::moduleButton(const QString& name, const QString& caption, const QString& window,
-                                const Switch& module, const QString& moduleName, const Action& action)
+Button& PartyCard::moduleButton(const QString& name, const QString& caption, const QString& window, const YesNo& module,
+                                const QString& moduleName, const Action& action)
 {
-    const auto isOff = [module] { return settings().flag(module) == '0'; };
+    const auto isOff = [module] { return !settings().on(module); };
     const auto press = [=] {
         if (isOff())
             msgbox(QString("S 尚未啟用%1模組,無法使用此功能").arg(moduleName));

@@ -35,7 +35,7 @@ protected:
     PartyForm form;
 
 private:
-    Button& moduleButton(const QString& name, const QString& caption, const QString& window, const Switch& module,
+    Button& moduleButton(const QString& name, const QString& caption, const QString& window, const YesNo& module,
                          const QString& moduleName, const Action& action);
     void copyOther();
     void openForParty(const QString& window, const QString& key = {});

@@ -201,14 +201,13 @@ private:
         Decimal amount, cost;
         for (Record& row : lines) {
             const Record goods = lookUp(goods::goodno, row[line::goodno]);
-            row.set(line::cost, costByRule(goods).value_or(row[line::cost]))
-                .set(line::saleprice2, goods[goods::listprice]);
+            row.set(line::cost, unitCost(goods)).set(line::saleprice2, goods[goods::listprice]);
             priceLine(row, goods, quotationHistory);
             // The matrix's own price is for the goods of this round only, and comes before the discount and profit.
             if (!pick.price.isZero() && tools.raisedBy(pick, row))
                 row.set(line::saleprice, pick.price);
             row.set(line::discrate, discountOf(row).value_or(0));
-            if (settings().flag(param::keepZeroDiscountAfterMatrix) == '0')
+            if (!settings().on(param::keepZeroDiscountAfterMatrix))
                 row.fill(line::discrate, 100);
             takeProfit(row);
             amount += row[line::tradeqty] * row[line::saleprice];

@@ -402,7 +402,7 @@ std::vector<WarehouseTotals> goodsCostsByWarehouse(const GoodsTotalsAsked& asked
     lines.setAll(line::cost, 0);
     lines.setAll(goodsAmount, 0);
     Records rows = summedBy(lines, {line::goodno, head::stno}, quantities);
-    const bool standardCost = settings().flag(param::costRule) == '0';
+    const bool standardCost = !settings().on(param::costRule);
     for (Record& row : rows) {
         const Record goods = lookUp(goods::goodno, row[line::goodno]);
         const Decimal unitCost = standardCost ? goods[goods::scost] : goods[goods::cost];

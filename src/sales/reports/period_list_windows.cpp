@@ -91,7 +91,7 @@ private:
 
 /// The slips' user fields that the firm has switched on.
 struct UserFieldParameters {
-    const Switch& shown;
+    const YesNo& shown;
     const Parameter& caption;
 };
 const UserFieldParameters userFieldParameters[] = {{param::slipUserFieldShown1, param::slipUserFieldCaption1},
@@ -104,7 +104,7 @@ class GoodsSales : public SalesReportWindow {
 public:
     explicit GoodsSales(const Opening& opening) : SalesReportWindow(opening, "貨品銷貨明細列印")
     {
-        const bool module = settings().flag(param::slipUserFieldsModule) == '1';
+        const bool module = settings().on(param::slipUserFieldsModule);
         Pieces shown;
         for (int number = 0; number < 5; ++number) {
             const UserFieldParameters& parameters = userFieldParameters[number];
@@ -112,7 +112,7 @@ public:
                 input(QString("getkey%1").arg(number + 2), QString("自定欄%1").arg(number + 1), outp::udfkey1.type)
                     .phrases();
             userFields_[number] = &field;
-            switchedOn_[number] = module && settings().flag(parameters.shown) == '1';
+            switchedOn_[number] = module && settings().on(parameters.shown);
             if (switchedOn_[number]) {
                 field.setCaption(settings().text(parameters.caption));
                 shown.push_back(field);

@@ -54,7 +54,7 @@ void dropDiscountGoods(Records& lines)
 /// Each line at its own document's rate when the firm keeps rates on documents.
 Decimal taxRateOf(const Record& line)
 {
-    return settings().flag(param::useCustomTaxRate) == '!' ? line[documentTaxRate].orElse(5) : Decimal(5);
+    return settings().on(param::useCustomTaxRate) ? line[documentTaxRate].orElse(5) : Decimal(5);
 }
 
 enum class Discounts { TakenOff, Ignored };
@@ -128,7 +128,7 @@ RankedProfit ranked(const Records& lines, const Field& code, ProfitRanking ranki
 SalesAndCost profitOf(const ProfitLine& line)
 {
     const int places = amountDecimals();
-    const bool withTax = settings().flag(param::statisticsIncludeTax) != '0';
+    const bool withTax = settings().on(param::statisticsIncludeTax);
     const Decimal sales = line.quantity * line.price * line.exchangeRate;
     const Decimal cost = line.quantity * line.unitCost * line.exchangeRate;
     const Decimal taxFactor = 1 + line.taxRate / 100;

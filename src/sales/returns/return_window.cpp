@@ -25,7 +25,7 @@ public:
         browseWith("lookoutbbrs", NoChoice::Stay);
         onPrint([this] {
             log(Command::Print, {});
-            open(settings().flag(param::printSalesReturnByColour) == '0' ? "poutpback" : "poutbcolor", {.key = key()});
+            open(!settings().on(param::printSalesReturnByColour) ? "poutpback" : "poutbcolor", {.key = key()});
         });
         onAdjust([this] {
             log(Command::Adjust, {});
@@ -99,8 +99,7 @@ private:
 
     static bool sayUnknownGoods()
     {
-        msgbox(settings().flag(param::barcodeInGoodsCell) == '0' ? "S 資料不存在,請重新輸入"
-                                                                 : "S 資料不存,在請重新輸入");
+        msgbox(!settings().on(param::barcodeInGoodsCell) ? "S 資料不存在,請重新輸入" : "S 資料不存,在請重新輸入");
         return false;
     }
 
@@ -113,7 +112,7 @@ private:
 
     static int closingDayOf(const Record& customer)
     {
-        return settings().flag(param::salesReturnMonthByClosingDay) == '0' ? 31 : customer[ctm::debtday];
+        return !settings().on(param::salesReturnMonthByClosingDay) ? 31 : customer[ctm::debtday];
     }
 
     SalesPricing pricing() const { return {settings().flag(param::salesReturnPriceRule), partyCode()}; }
@@ -134,10 +133,9 @@ private:
     {
         const Record goods = lineGoods();
         Record& row = lines.current();
-        if (const auto cost = costByRule(goods))
-            row.set(line::cost, inCurrency(*cost, master[outback::exrate]));
+        row.set(line::cost, inCurrency(unitCost(goods), master[outback::exrate]));
         row.fill(line::saleprice2, goods[goods::listprice]);
-        fillUnits(row, goods, settings().flag(param::multiplyQuantities) != '1');
+        fillUnits(row, goods, !settings().on(param::multiplyQuantities));
     }
 
     void priceTypedLine()
@@ -158,7 +156,7 @@ private:
     void priceBatchLine(Record& row) const
     {
         const Record goods = lookUp(goods::goodno, row[line::goodno]);
-        if (settings().flag(param::costRule) == '0')
+        if (!settings().on(param::costRule))
             row.set(line::cost, goods[goods::scost]);
         const char rule = pricing().rule;
         if (rule == SalesPricing::List || rule == SalesPricing::Latest || row[line::saleprice].isZero())
@@ -170,12 +168,11 @@ private:
     {
         for (Record& row : lines) {
             const Record goods = lookUp(goods::goodno, row[line::goodno]);
-            row.set(line::cost, costByRule(goods).value_or(row[line::cost]))
-                .set(line::saleprice2, goods[goods::listprice]);
+            row.set(line::cost, unitCost(goods)).set(line::saleprice2, goods[goods::listprice]);
             if (pricesEveryLine() || row[line::saleprice].isZero())
                 priceLine(row, goods);
             row.set(line::discrate, discountOf(row).value_or(0));
-            if (settings().flag(param::keepZeroDiscountAfterMatrix) == '0')
+            if (!settings().on(param::keepZeroDiscountAfterMatrix))
                 row.fill(line::discrate, 100);
         }
         sumLines();

@@ -78,7 +78,7 @@ private:
 
 bool countsSixteenths(const Record& line)
 {
-    return settings().flag(param::sixteenths) == '1' && line[line::punit1] == settings().text(param::sixteenthsUnit);
+    return settings().on(param::sixteenths) && line[line::punit1] == settings().text(param::sixteenthsUnit);
 }
 
 } // namespace

@@ -17,9 +17,7 @@ public:
         : SlipWindow(opening, salesSlips(), "W銷貨日期未輸入", {.modal = false, .placement = 2, .maximisable = false})
     {
         customerInput.onUnknownCode([this] { return offerNewCustomer(customerInput); });
-        onPrint([this] {
-            open(settings().flag(param::printSlipByColour) == '1' ? "poutpcolor" : "poutput", {.key = key()});
-        });
+        onPrint([this] { open(settings().on(param::printSlipByColour) ? "poutpcolor" : "poutput", {.key = key()}); });
         addColumns();
         addLineTools();
 
@@ -79,7 +77,7 @@ private:
 
     Piece userFields()
     {
-        const bool used = settings().flag(param::slipUserFieldsModule) == '1';
+        const bool used = settings().on(param::slipUserFieldsModule);
         Pieces inputs;
         for (int index = 0; const UserField& parameters : param::slipUserFields) {
             Input& field = fields(QString("getkey%1").arg(22 + index), QString("自定欄%1").arg(index + 1),
@@ -199,13 +197,12 @@ private:
         Decimal amount, cost;
         for (Record& row : lines) {
             const Record goods = lookUp(goods::goodno, row[line::goodno]);
-            row.set(line::cost, costByRule(goods).value_or(row[line::cost]))
-                .set(line::saleprice2, goods[goods::listprice]);
+            row.set(line::cost, unitCost(goods)).set(line::saleprice2, goods[goods::listprice]);
             priceUnpricedLine(row, goods);
             amount += row[line::tradeqty] * row[line::saleprice];
             cost += row[line::tradeqty] * row[line::cost];
         }
-        if (settings().flag(param::keepZeroDiscountAfterMatrix) == '0')
+        if (!settings().on(param::keepZeroDiscountAfterMatrix))
             fillDiscounts();
         header().set(outp::amount, amount).set(outp::costamt, cost);
         recomputeTax();
@@ -323,7 +320,7 @@ private:
 
     bool mayBeSaved() override
     {
-        if (settings().flag(param::checkStockOnSale) != '1')
+        if (!settings().on(param::checkStockOnSale))
             return true;
         refresh();
         const auto shortages = shortagesOf(header(), lines);

@@ -25,7 +25,7 @@ Piece slipCriteria(QueryWindow& query)
     std::vector<Pieces> rows{{common.number},    {Row{common.party, common.partySearch}},
                              {common.partyName}, {common.period},
                              {address},          {part("getkey5", "備        註", outp::remark)}};
-    const bool used = settings().flag(param::slipUserFieldsModule) == '1';
+    const bool used = settings().on(param::slipUserFieldsModule);
     for (int index = 0; const UserField& parameters : param::slipUserFields) {
         const TextField field = outp::udfkey1.plus(index++);
         Input& input = asUserField(part(field.nameText(), QString("自定欄%1").arg(index), field), parameters);

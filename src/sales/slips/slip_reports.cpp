@@ -124,7 +124,7 @@ Report unitSlipReport(Document slip, Prices prices)
 
 Report colourSlipReport(Document slip, Prices prices)
 {
-    Report report = withHeader("rpoutp", slip.header, prices, settings().flag(param::footerOnColourSlip) == '1', true);
+    Report report = withHeader("rpoutp", slip.header, prices, settings().on(param::footerOnColourSlip), true);
     SizeGrid grid = foldBySize(slip.lines);
     if (prices == Prices::Zeroed) {
         grid.rows.setAll(line::saleprice, 0);

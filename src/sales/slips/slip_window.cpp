@@ -73,13 +73,12 @@ void SlipWindow::priceByHeaderDiscount()
 
 void SlipWindow::takeCost()
 {
-    if (const auto cost = costByRule(lineGoods()))
-        lines.set(line::cost, inCurrency(*cost, master[outp::exrate]));
+    lines.set(line::cost, inCurrency(unitCost(lineGoods()), master[outp::exrate]));
 }
 
 void SlipWindow::takeUnits()
 {
-    fillUnits(lines.current(), lineGoods(), settings().flag(param::multiplyQuantities) != '1');
+    fillUnits(lines.current(), lineGoods(), !settings().on(param::multiplyQuantities));
 }
 
 void SlipWindow::priceBatchCost(Record& row) const
@@ -90,20 +89,20 @@ void SlipWindow::priceBatchCost(Record& row) const
 void SlipWindow::warnOfLowStock(Decimal quantity) const
 {
     const Record goods = lineGoods();
-    if (mode() == Mode::New && settings().flag(param::skipSafetyStockWarning) != '1' &&
+    if (mode() == Mode::New && !settings().on(param::skipSafetyStockWarning) &&
         goods[goods::quantity] - quantity < goods[goods::safeqty])
         msgbox("S注意!銷貨後,庫存量將小於安全庫存");
 }
 
 void SlipWindow::warnOfLowPrice(Decimal price) const
 {
-    if (settings().flag(param::skipBelowCostWarning) != '1' && price < lines[line::cost])
+    if (!settings().on(param::skipBelowCostWarning) && price < lines[line::cost])
         msgbox("S 銷貨價低於標準成本");
 }
 
 QString SlipWindow::calculator()
 {
-    return settings().flag(param::multiplyQuantities) == '0' ? "getoqty" : "getoqtyw";
+    return !settings().on(param::multiplyQuantities) ? "getoqty" : "getoqtyw";
 }
 
 std::optional<Document> SlipWindow::chooseSource(bool slipsToo)

@@ -7,7 +7,7 @@ namespace zf {
 
 bool MenuBar::isEnabled(const std::function<bool(const QString&)>& isOpen) const
 {
-    if (module && settings().flag(*module) == '0')
+    if (module && !settings().on(*module))
         return false;
     return unguarded || (!isOpen(window) && session().rightsAt(position).allow(Right::Use));
 }

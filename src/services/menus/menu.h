@@ -24,7 +24,7 @@ struct MenuBar {
     /// Of the modules' parameter editor; 0 is none.
     int page = 0;
     /// Grey while this is '0'.
-    const Switch* module = nullptr;
+    const YesNo* module = nullptr;
     /// Neither an open window nor a missing right greys it.
     bool unguarded = false;
     /// No separator above it.

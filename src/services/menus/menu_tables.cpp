@@ -111,7 +111,7 @@ Bar salesSlips()
 Bar passwords()
 {
     return Bar("setpass").with(&MenuBar::chooseWindow, [] {
-        return QString(settings().flag(param::loginByUserTable) == '0' ? "setpass" : "usermark");
+        return QString(!settings().on(param::loginByUserTable) ? "setpass" : "usermark");
     });
 }
 
@@ -121,7 +121,7 @@ Bar parameterPage(const char* prompt, int page)
 }
 
 /// The switch greys the module's bars, but not the module itself.
-Bar module(const char* prompt, const Switch* on, const char* parameters, int page, const Bars& functions = {})
+Bar module(const char* prompt, const YesNo* on, const char* parameters, int page, const Bars& functions = {})
 {
     Bar bar = submenu(prompt, Bars{parameterPage(parameters, page)} + functions);
     bar.window = moduleEditor;
@@ -137,7 +137,7 @@ Bars modules(const Bars& history)
     const Bars before{
         moduleEditor,
         module("結轉精靈模組", &closingModule, "結轉精靈參數設定", 1, {"clstran"}),
-        module("來電精靈模組", &callerModule, "來電精靈設定處理", 2, {"svevent", "pdaymsg"}),
+        module("來電精靈模組", &callerModuleOn, "來電精靈設定處理", 2, {"svevent", "pdaymsg"}),
         module("郵件精靈模組", &mailModule, "郵件精靈參數設定", 4, {"mailctm", "mailsup"}),
         module("簡訊精靈模組", &textMessageModule, "簡訊精靈參數設定", 3, {"smsgctm", "smsgsup"}),
         module("待辦精靈模組", &toDoModule, "待辦精靈參數設定", 5, {"wkmsg", "pdwkmsg"}),
@@ -249,7 +249,7 @@ Bars alternativeModules()
         submenu("結轉精靈模組", closing).with(&MenuBar::window, moduleEditor),
         submenu("來電精靈模組", callerId)
             .with(&MenuBar::position, nowhere)
-            .with(&MenuBar::module, &param::callerModule),
+            .with(&MenuBar::module, &param::callerModuleOn),
         parameterPage("簡訊精靈模組", 3),
         plain("郵件精靈模組", PromptOnly),
         plain("待辦精靈模組", PromptOnly),

@@ -80,7 +80,7 @@ int loadServerParameters(const QString& program)
 
 void logOnServer(const LogEntry& entry, const QString& suffix)
 {
-    if (settings().flag(param::operationLog) == '0')
+    if (!settings().on(param::operationLog))
         return;
     const QString ending = (isBlank(suffix) ? settings().text(setting::serverLogSuffix) : suffix).trimmed();
     const QString name = checkedSqlName(ending.isEmpty() ? "sysapplog" : "sysapplog_" + ending);

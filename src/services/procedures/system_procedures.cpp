@@ -56,7 +56,7 @@ void makeShortcut(const Arguments& arguments)
 
 void chooseOutputPrinter(const Arguments&)
 {
-    if (settings().flag(param::printerDialog) == '0')
+    if (!settings().on(param::printerDialog))
         QPageSetupDialog(&currentPrinter(), QApplication::activeWindow()).exec();
     else
         choosePrinter();

@@ -24,7 +24,7 @@ Value compareParameters(const Arguments& arguments)
         return "INIT";
 
     QString changes = snapshot.changesTo(ParameterSnapshot(settings()));
-    if (settings().flag(param::showParameterChanges) == '!') {
+    if (settings().on(param::showParameterChanges)) {
         if (changes.isEmpty())
             changes = bilingual("參數無異動", "Parameter no change");
         msgbox("S" + changes);
@@ -37,7 +37,7 @@ void addGoodsUserColumns(const Arguments& arguments)
     Caller& program = *arguments.caller;
     int count = program.variable("nColumn").to<int>();
     for (int index = 0; const UserField& field : param::goodsUserFields) {
-        if (settings().flag(field.shown) == '1') {
+        if (settings().on(field.shown)) {
             program.setVariable("nColumn", ++count);
             program.setVariable(QString("lcCaption%1").arg(count), settings().text(field.caption).trimmed());
             program.setVariable(QString("lcField%1").arg(count), goods::udcname1.plus(index).nameText());

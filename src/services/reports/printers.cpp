@@ -42,7 +42,7 @@ QPrinter& currentPrinter()
 
 void setUpPrinter()
 {
-    if (settings().flag(param::ownPrinterSetup) == '1') {
+    if (settings().on(param::ownPrinterSetup)) {
         askPageSetup();
         return;
     }

@@ -110,7 +110,7 @@ bool runPlainReport(const Report& report, OutputMode mode, FileOutput file, cons
     return guarded([&] {
         if (mode == OutputMode::Printer || mode == OutputMode::Preview) {
             report::Document document = layOut(report);
-            const bool asks = mode == OutputMode::Printer && settings().flag(param::askPageRange) == '1';
+            const bool asks = mode == OutputMode::Printer && settings().on(param::askPageRange);
             const PageRange pages = asks ? askPageNumbers(document.pageCount()) : PageRange();
             putOut(std::move(document), report, {mode, pages.first, pages.last});
         } else if (mode == OutputMode::Convert) {

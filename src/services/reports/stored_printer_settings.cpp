@@ -14,7 +14,7 @@ namespace zf {
 
 void storePrinterSettings(const QString& layoutFile)
 {
-    if (settings().flag(param::writePaperSizeToLayouts) == '0')
+    if (!settings().on(param::writePaperSizeToLayouts))
         return;
     QJsonObject layout = report::readLayoutJson(layoutFile);
     QJsonObject stored = layout.value("printer").toObject();

@@ -6,8 +6,11 @@ std::span<const Parameter> allParameters()
 {
 #define ZF_SWITCH(name, ...) param::name,
 #define ZF_FIELD(kind, name, ...) param::name,
+#define ZF_ON_IF(name, ...) param::name,
+#define ZF_OFF_IF(name, ...) param::name,
 #define ZF_SHARED_SWITCH(...)
 #define ZF_SHARED_FIELD(...)
+#define ZF_SHARED_OFF_IF(...)
     static constexpr Parameter all[] = {
 #include "services/settings/parameters.inc"
     };

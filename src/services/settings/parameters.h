@@ -34,19 +34,50 @@ struct Parameter {
 
 struct Switch : Parameter {};
 
+/// A switch that is only on or off. Its Parts test one character, so a blank or any character that no editor writes
+/// falls to one side; which side is declared once, with the switch, and every reader asks `Settings::on()`.
+struct YesNo : Switch {
+    enum class Reading {
+        OnIf,  ///< on only at `mark`
+        OffIf, ///< off only at `mark`
+    };
+
+    Reading reading;
+    char mark;
+
+    constexpr bool isOn(char stored) const { return (stored == mark) == (reading == Reading::OnIf); }
+    /// What an editor writes for `on`.
+    constexpr char written(bool on) const
+    {
+        const char other = mark == '0' ? '1' : '0';
+        return on == (reading == Reading::OnIf) ? mark : other;
+    }
+};
+
 namespace param {
 
 #define ZF_SWITCH(name, string, position, first)                                                                       \
     inline constexpr Switch name{{#name, string, position, 1, Parameter::Kind::Switch, first}};
 #define ZF_FIELD(kind, name, string, from, to, first)                                                                  \
     inline constexpr Parameter name{#name, string, from, to - from + 1, Parameter::Kind::kind, first};
+#define ZF_YES_NO(name, string, position, first, reading, mark)                                                        \
+    inline constexpr YesNo name{{{#name, string, position, 1, Parameter::Kind::Switch, first}}, reading, mark};
+#define ZF_ON_IF(name, string, position, first, mark)                                                                  \
+    ZF_YES_NO(name, string, position, first, YesNo::Reading::OnIf, mark)
+#define ZF_OFF_IF(name, string, position, first, mark)                                                                 \
+    ZF_YES_NO(name, string, position, first, YesNo::Reading::OffIf, mark)
 #define ZF_SHARED_SWITCH(...) ZF_SWITCH(__VA_ARGS__, "")
 #define ZF_SHARED_FIELD(...) ZF_FIELD(__VA_ARGS__, "")
+#define ZF_SHARED_OFF_IF(name, string, position, mark) ZF_OFF_IF(name, string, position, "", mark)
 #include "services/settings/parameters.inc"
 #undef ZF_SWITCH
 #undef ZF_FIELD
+#undef ZF_YES_NO
+#undef ZF_ON_IF
+#undef ZF_OFF_IF
 #undef ZF_SHARED_SWITCH
 #undef ZF_SHARED_FIELD
+#undef ZF_SHARED_OFF_IF
 
 } // namespace param
 
@@ -55,7 +86,7 @@ std::span<const Parameter> allParameters();
 
 /// A field of a master or a document that the firm switches on and names itself.
 struct UserField {
-    Switch shown;
+    YesNo shown;
     Parameter caption;
 };
 using UserFields = std::array<UserField, 5>;
@@ -90,7 +121,8 @@ ZF_USER_FIELDS(slip)
 inline constexpr auto extraGoodsUserFields = [] {
     std::array<UserField, 10> fields{};
     for (int i = 0; i < 10; ++i)
-        fields[i] = {Switch{extraGoodsFieldsShown.slice(i, 1)}, extraGoodsFieldCaptions.slice(i, 8)};
+        fields[i] = {YesNo{{extraGoodsFieldsShown.slice(i, 1)}, YesNo::Reading::OnIf, '1'},
+                     extraGoodsFieldCaptions.slice(i, 8)};
     return fields;
 }();
 

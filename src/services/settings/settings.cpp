@@ -143,6 +143,11 @@ int Settings::digit(const Switch& parameter) const
     return std::max(QChar(flag(parameter)).digitValue(), 0);
 }
 
+bool Settings::on(const YesNo& parameter) const
+{
+    return parameter.isOn(flag(static_cast<const Switch&>(parameter)));
+}
+
 QString Settings::text(const Parameter& parameter) const
 {
     if (parameter.kind == Parameter::Kind::Secret)
@@ -168,6 +173,11 @@ int Settings::integer(const Global& global) const
 void Settings::set(const Switch& parameter, char flag)
 {
     write(parameter.string, parameter.position, 1, QChar(flag));
+}
+
+void Settings::set(const YesNo& parameter, bool on)
+{
+    set(static_cast<const Switch&>(parameter), parameter.written(on));
 }
 
 void Settings::set(const Parameter& parameter, const QString& text)

@@ -26,6 +26,10 @@ public:
     char flag(const Switch& parameter) const;
     /// The switch as a number; 0 when it is no digit.
     int digit(const Switch& parameter) const;
+    bool on(const YesNo& parameter) const;
+    // A yes/no switch has one reading, its declared one.
+    char flag(const YesNo&) const = delete;
+    int digit(const YesNo&) const = delete;
     /// Without trailing blanks.
     QString text(const Parameter& parameter) const;
     Decimal number(const Parameter& parameter) const;
@@ -37,6 +41,7 @@ public:
 
     // These change the memory only, until the next store().
     void set(const Switch& parameter, char flag);
+    void set(const YesNo& parameter, bool on);
     void set(const Parameter& parameter, const QString& text);
     void write(char string, int position, int width, const QString& text);
     void set(const Global& global, const Value& value);

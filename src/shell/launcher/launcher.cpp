@@ -37,17 +37,17 @@ struct ModuleSpot {
     bool (*isOn)();
 };
 
-template <const Switch& module>
+template <const YesNo& module>
 bool isSwitchedOn()
 {
-    return settings().flag(module) == '1';
+    return settings().on(module);
 }
 
 constexpr ModuleSpot moduleSpots[] = {
     {"Shape25", "待辦", "to-do", "待辦精靈", "wkregistry", isSwitchedOn<param::toDoModule>},
     {"Shape26", "郵件", "mail", "郵件精靈", "addmail", isSwitchedOn<param::mailModule>},
     {"Shape27", "簡訊", "text-message", "簡訊精靈", "addmsg2", isSwitchedOn<param::textMessageModule>},
-    {"Shape28", "來電", "calls", "來電精靈", "registry", [] { return settings().flag(param::callerModule) >= '1'; }},
+    {"Shape28", "來電", "calls", "來電精靈", "registry", isSwitchedOn<param::callerModuleOn>},
 };
 
 void openModule(const ModuleSpot& spot)
@@ -138,7 +138,7 @@ Pieces Launcher::functionSpots()
 void Launcher::openFunction(const MenuBar& bar) const
 {
     // Without a login a window gets no position, and so every right; only the sales slip is always told its own.
-    const bool told = settings().flag(param::loginRequired) != '0' || bar.position == position::salesSlips;
+    const bool told = settings().on(param::loginRequired) || bar.position == position::salesSlips;
     openIfAllowed(bar.windowToOpen(), bar.position, told ? Opening{.position = bar.position} : Opening());
 }
 
@@ -194,7 +194,7 @@ void Launcher::addHeading()
     faceOf(logo).setToolButtonStyle(Qt::ToolButtonIconOnly);
     scene_->place(logo.widget(), {18, 6, 42, 42}, 15, 36);
     Label& company = label("company", "").showing([] { return settings().text(setting::companyName); });
-    company.visible(settings().flag(param::customPictures) != '1');
+    company.visible(!settings().on(param::customPictures));
     scene_->place(company.widget(), {68, 6, 1100, 40}, 24);
 
     Button& adjust = addAdjustSpot(*this, {"S按確定編譯程式%1", "S欄位名稱及程式調整檔(%1),不存在"});
@@ -219,7 +219,7 @@ void Launcher::addCustomPictures()
     QString folder = settings().text(param::pictureFolder).trimmed();
     if (!folder.isEmpty() && !folder.endsWith(u'\\'))
         folder += u'\\';
-    const bool wanted = settings().flag(param::customPictures) == '1';
+    const bool wanted = settings().on(param::customPictures);
 
     auto& banner = add<Illustration>("banner").visible(wanted);
     auto& logo = add<Illustration>("logobox");

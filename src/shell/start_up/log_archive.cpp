@@ -39,7 +39,7 @@ bool isFree()
 
 void archiveFullLog()
 {
-    if (settings().flag(param::operationLog) != '1')
+    if (!settings().on(param::operationLog))
         return;
     Database& log = installation().log.database();
     const auto isFull = [&log] { return log.count(sysapplog::table) > mostRows; };

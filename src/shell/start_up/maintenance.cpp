@@ -32,7 +32,7 @@ void rebuildOnce()
         msgbox("W銷貨單系統目前仍有使用者未離線,請確認後再執行!");
         return;
     }
-    settings().update([](Settings& changed) { changed.set(param::slipsRebuilt, '!'); });
+    settings().update([](Settings& changed) { changed.set(param::slipsRebuilt, true); });
     msgbox("S銷貨單重整完成,請重新進入系統");
 }
 
@@ -61,9 +61,9 @@ bool offerUpgrade()
 
 bool runStartUpMaintenance()
 {
-    if (settings().flag(param::skipStartUpMaintenance) != '0')
+    if (settings().on(param::skipStartUpMaintenance))
         return true;
-    if (settings().flag(param::slipsRebuilt) != '!') {
+    if (!settings().on(param::slipsRebuilt)) {
         rebuildOnce();
         return false;
     }

@@ -30,9 +30,9 @@ void runServiceConsole()
 void prepareWorkstation()
 {
     settings().set(setting::backEnd, "DBF");
-    if (settings().flag(param::callerModule) != '0')
+    if (settings().on(param::callerModuleOn))
         session().telephoneExtension = settings().text(param::extension).trimmed();
-    if (settings().flag(param::switchKeyboardLayouts) != '!')
+    if (!settings().on(param::switchKeyboardLayouts))
         return;
     try {
         loadKeyboardLayouts();
@@ -44,14 +44,14 @@ void prepareWorkstation()
 /// The unit-conversion module brings its own sales slip.
 void chooseSalesSlip()
 {
-    const bool converting = settings().flag(param::unitConversionModule) == '1';
+    const bool converting = settings().on(param::unitConversionModule);
     if (converting != (settings().flag(param::slipLayout) == '6'))
         settings().set(param::slipLayout, converting ? '6' : '0');
 }
 
 bool userGetsIn()
 {
-    if (settings().flag(param::loginRequired) != '1')
+    if (!settings().on(param::loginRequired))
         return true;
     if (!openWindow("getpass"))
         return false;

@@ -40,15 +40,9 @@ Decimal inCurrency(Decimal homePrice, Decimal exchangeRate)
     return (homePrice / exchangeRate.orElse(1)).rounded(priceDecimals());
 }
 
-std::optional<Decimal> costByRule(const Record& goods)
-{
-    const char rule = settings().flag(param::costRule);
-    return rule == '0' || rule == '1' ? std::optional(unitCost(goods)) : std::nullopt;
-}
-
 Decimal unitCost(const Record& goods)
 {
-    return goods[settings().flag(param::costRule) == '0' ? goods::scost : goods::cost];
+    return goods[settings().on(param::costRule) ? goods::cost : goods::scost];
 }
 
 std::optional<Decimal> dealerPrice(const Record& goods, const QString& customer)
@@ -61,7 +55,7 @@ std::optional<Decimal> dealerPrice(const Record& goods, const QString& customer)
 
 std::optional<Decimal> standardPrice(const Record& goods, const QString& customer)
 {
-    return settings().flag(param::dealerPrices) == '0' ? goods[goods::listprice] : dealerPrice(goods, customer);
+    return !settings().on(param::dealerPrices) ? goods[goods::listprice] : dealerPrice(goods, customer);
 }
 
 void fillUnits(Record& line, const Record& goods, bool factors)

@@ -11,9 +11,7 @@ std::optional<Decimal> discountOf(const Record& line);
 /// A home-currency price in a document's currency, rounded to the price decimals. A rate of 0 counts as 1.
 Decimal inCurrency(Decimal homePrice, Decimal exchangeRate);
 
-/// The standard or the average cost, by the firm's cost rule; nothing when that names neither.
-std::optional<Decimal> costByRule(const Record& goods);
-/// The same, with the average cost for any rule but the standard cost's.
+/// The standard or the average cost, by the firm's cost rule.
 Decimal unitCost(const Record& goods);
 
 /// The list price for level 0, a dealer price for levels 1 to 5, nothing for any other.

@@ -229,7 +229,7 @@ void eraseWriteOff(const WriteOffSide& side, const QString& number)
 OpenItems openItems(const WriteOffSide& side, const QString& party, const QString& month, const QString& currency)
 {
     const auto inCurrency = [&](const Table& table) -> Sql {
-        if (settings().flag(param::foreignCurrencies) != '1')
+        if (!settings().on(param::foreignCurrencies))
             return {};
         // A document without a currency is in the home currency, as far as the shorter name reaches.
         const QString own = currency.trimmed(), home = homeCurrency().trimmed();

@@ -8,7 +8,7 @@ namespace {
 
 bool usesCustomRate()
 {
-    return settings().flag(param::useCustomTaxRate) == '!';
+    return settings().on(param::useCustomTaxRate);
 }
 
 Decimal shareOf(const Record& line, TaxKind kind, Decimal percent)
@@ -78,7 +78,7 @@ void setTax(Record& header, Decimal tax)
 
 void computeTax(Record& header, Decimal percent, int places)
 {
-    const Decimal typed = settings().flag(param::typedTax) == '0' ? Decimal() : header[head::tax];
+    const Decimal typed = !settings().on(param::typedTax) ? Decimal() : header[head::tax];
     const bool added = taxKindOf(header) == TaxKind::Added;
     setTax(header, added ? typed.orElse(addedTax(header[head::amount], percent, places)) : typed);
 }

@@ -15,12 +15,12 @@ const std::map<QString, TextField> shortcuts{{"#1", ctm::addresss}, {"#2", ctm::
 
 bool dealsInCurrencies()
 {
-    return settings().flag(param::foreignCurrencies) == '1';
+    return settings().on(param::foreignCurrencies);
 }
 
 bool typesTaxes()
 {
-    return settings().flag(param::typedTax) == '1';
+    return settings().on(param::typedTax);
 }
 
 bool sells(const DocumentWindow& window)
@@ -175,7 +175,7 @@ Button& HeaderFields::taxRate(const QString& rateDialog, Action afterwards)
     return window_.button("scmdbtn17", "...", edit)
         .tip("輸入稅率")
         .whileEditing()
-        .visible(settings().flag(param::useCustomTaxRate) == '!');
+        .visible(settings().on(param::useCustomTaxRate));
 }
 
 } // namespace zf

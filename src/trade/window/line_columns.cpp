@@ -15,7 +15,7 @@ Input& goodsColumn(Grid& grid, const QString& caption, const Field& field)
 
 bool takeBarcode(Input& code)
 {
-    if (settings().flag(param::barcodeInGoodsCell) == '0')
+    if (!settings().on(param::barcodeInGoodsCell))
         return false;
     const Record goods = db().find(goods::gbarcode, code.text());
     if (goods.isStored())

@@ -1,0 +1,35 @@
+# Refuses a file of one layer that includes a header of a later one. The linker would not: static libraries accept
+# a call upwards as long as the program links them all.
+#
+#     cmake -DSOURCES=<folder of the layers> -DLAYERS=core;data;… [-DSTAMP=<file to touch>] -P CheckLayers.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(breaches "")
+list(LENGTH LAYERS count)
+foreach(index RANGE 0 ${count})
+    if(index EQUAL count)
+        break()
+    endif()
+    list(GET LAYERS ${index} layer)
+    file(GLOB_RECURSE files ${SOURCES}/${layer}/*.cpp ${SOURCES}/${layer}/*.h ${SOURCES}/${layer}/*.inc)
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^/\"]+/")
+        foreach(line IN LISTS includes)
+            string(REGEX REPLACE "^[^\"]*\"([^/\"]+)/.*$" "\\1" folder "${line}")
+            list(FIND LAYERS ${folder} used)
+            if(used GREATER index)
+                file(RELATIVE_PATH shown ${SOURCES} ${file})
+                string(STRIP "${line}" line)
+                list(APPEND breaches "${shown}: ${line} (${layer} comes before ${folder})")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+if(breaches)
+    list(JOIN breaches "\n  " shown)
+    message(FATAL_ERROR "A layer includes a later one:\n  ${shown}")
+endif()
+if(STAMP)
+    file(TOUCH ${STAMP})
+endif()
