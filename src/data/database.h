@@ -113,7 +113,7 @@ public:
     /// Called again and again while a lock on the file or folder `place` is waited for (true), and when the wait is
     /// over (false).
     static void onWaiting(std::function<void(bool waiting, const QString& place)> notify);
-    /// Timers that fire meanwhile must leave the databases alone.
+    /// Meanwhile the windows' posted steps wait.
     static bool isWaiting();
 
     /// Writes a consistent copy of one of the files to `path`, replacing what is there. Inside snapshot(), the copies

@@ -328,6 +328,12 @@ void Window::aside(Action work, Action then)
     });
 }
 
+void Window::fetch(const QUrl& address, std::chrono::milliseconds patience, std::function<void(const WebAnswer&)> use)
+{
+    webGet(address, patience, *this,
+           [this, use = std::move(use)](const WebAnswer& answer) { post([answer, use] { use(answer); }); });
+}
+
 bool Window::isBetweenSteps() const
 {
     return stepping_ == 0 && !transactionIsOpen() && !statementIsOpen() && !Database::isWaiting();

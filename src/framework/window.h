@@ -6,6 +6,7 @@
 #include "framework/focus_path.h"
 #include "framework/layout.h"
 #include "framework/registry.h"
+#include "platform/web_client.h"
 #include "services/look_up.h"
 #include "services/messages.h"
 #include "services/settings/settings.h"
@@ -138,6 +139,8 @@ public:
     /// instead, and told as any step's. The window's output runs one at a time, in order. `work` must leave the
     /// windows, the settings and the databases alone.
     void aside(Action work, Action then = {});
+    /// Asks for a web page and returns at once; `use` gets the answer as a posted step.
+    void fetch(const QUrl& address, std::chrono::milliseconds patience, std::function<void(const WebAnswer&)> use);
 
     /// "scr_ctm", unless a program has named another.
     QString programName() const;

@@ -1,5 +1,7 @@
 #include "framework/test_windows.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 
@@ -80,6 +82,41 @@ TEST_F(StepQueue, SlowOutputRunsAwayFromTheWindowInOrderAndItsFailureIsTold)
     EXPECT_THAT(trace, ElementsAre("window free", "printed"));
     EXPECT_NE(printing, QThread::currentThread());
     EXPECT_THAT(messages(), ElementsAre("發票機沒有回應"));
+}
+
+TEST_F(StepQueue, ANetworkAnswerComesAsAStepOfItsOwnOrAsAFailureOnceThePatienceIsOver)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    bool answers = true;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket* client = server.nextPendingConnection();
+        QObject::connect(client, &QTcpSocket::readyRead, [client, &answers] {
+            client->readAll();
+            if (answers)
+                client->write("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello");
+        });
+    });
+    const QUrl address(QString("http://127.0.0.1:%1/page").arg(server.serverPort()));
+    const auto keep = [&](const WebAnswer& answer) { trace << (errorOf([&] { trace << answer(); }) + "."); };
+
+    run([&] {
+        front().step([&] {
+            front().fetch(address, 5s, keep);
+            QEventLoop loop; // meanwhile the answer comes
+            QTimer::singleShot(200ms, &loop, &QEventLoop::quit);
+            loop.exec();
+            trace << "step";
+        });
+    });
+    ASSERT_TRUE(waitUntil([&] { return trace.size() == 3; }));
+    EXPECT_THAT(trace, ElementsAre("step", "hello", "."));
+
+    answers = false;
+    trace.clear();
+    run([&] { front().fetch(address, 50ms, keep); });
+    ASSERT_TRUE(waitUntil([&] { return !trace.empty(); }));
+    EXPECT_THAT(trace, ElementsAre("無法連線到主機 127.0.0.1."));
 }
 
 TEST_F(StepQueue, NoMessageOrWindowWaitsForTheUserWhileAStatementIsRead)
