@@ -216,4 +216,20 @@ QString trimmedRight(QString text)
     return text;
 }
 
+QString big5::decodeFile(QByteArray bytes)
+{
+    if (bytes.endsWith('\x1A'))
+        bytes.chop(1);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.sliced(3));
+    const bool isAscii = std::ranges::all_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+    if (!isAscii) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8(bytes);
+        if (!utf8.hasError())
+            return text;
+    }
+    return decode(bytes);
+}
+
 } // namespace zf

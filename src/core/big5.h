@@ -36,6 +36,11 @@ struct Less {
 QByteArray encode(QStringView text);
 /// Bytes that are no Big5 become U+FFFD.
 QString decode(QByteArrayView bytes);
+/// A text file that another program may have written: UTF-8 when it begins with the UTF-8 mark, or when it is UTF-8
+/// and not plain ASCII, which Big5 text of more than a word or two never is (its common characters begin with bytes
+/// that UTF-8 uses only inside a character), while UTF-8 text often reads as Big5; Big5 otherwise. The end mark of
+/// older programs is dropped.
+QString decodeFile(QByteArray bytes);
 
 } // namespace big5
 

@@ -18,8 +18,11 @@ QByteArray readFile(const QString& path)
 
 void writeFile(const QString& path, const QByteArray& content)
 {
+    // Unbuffered, so that a failed write is seen here: QSaveFile misses one that only its last flush meets, and would
+    // then put the cut file in place of the whole one.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(content) != content.size() ||
+        !file.commit())
         throw Error(QString("無法寫入檔案 %1 (%2)").arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 

@@ -120,9 +120,9 @@ private:
 
     void adjustExport() const
     {
-        const QString file =
-            "prg\\ex_" + (isBlank(opening().key) ? adjustment_.owner : opening().key.trimmed()) + ".prg";
-        if (QFile::exists(resolvePath(file)))
+        const QString name = "ex_" + (isBlank(opening().key) ? adjustment_.owner : opening().key.trimmed()) + ".prg";
+        const QString file = "prg\\" + name;
+        if (QFile::exists(fileInFolder("prg", name)))
             editAndCompile(file);
         else
             msgbox("S匯出檔(" + file + "),不存在");

@@ -10,7 +10,7 @@ namespace {
 QString cellOf(const Value& value, const FieldType& type, DateStyle dateStyle)
 {
     if (value.kind() == Value::Kind::Text)
-        return u'"' + value.toText().replace(u'"', "\"\"") + u'"';
+        return csvText(value.toText());
     if (value.kind() == Value::Kind::Decimal && type.width > 0)
         return value.toDecimal().toString(type.decimals);
     // A spreadsheet takes a dotted date for a text.
@@ -18,6 +18,13 @@ QString cellOf(const Value& value, const FieldType& type, DateStyle dateStyle)
 }
 
 } // namespace
+
+QString csvText(const QString& text)
+{
+    const bool looksLikeFormula = !text.isEmpty() && QStringView(u"=+-@").contains(text.front());
+    QString cell = looksLikeFormula ? u'\'' + text : text;
+    return u'"' + cell.replace(u'"', "\"\"") + u'"';
+}
 
 QByteArray csvOf(const Records& rows, DateStyle dateStyle)
 {

@@ -41,6 +41,10 @@ bool FileLock::tryTo(const char* statements, int waitMs)
     if (result == SQLITE_OK)
         return true;
     release();
+    // Its content means nothing, but no workstation can lock it any more until it is made anew.
+    if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT)
+        throw Error(QString("鎖定檔 %1 已損壞:請所有工作站都離開系統後刪除此檔,再重新進入系統")
+                        .arg(QDir::toNativeSeparators(path_)));
     if (result != SQLITE_BUSY)
         throw Error(QString("無法鎖定檔案 %1 (%2)").arg(QDir::toNativeSeparators(path_), sqlite3_errstr(result)));
     return false;

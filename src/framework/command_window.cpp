@@ -52,9 +52,11 @@ QString CommandWindow::buttonName(Command command)
     return commandButtons[static_cast<int>(command)].face.name;
 }
 
-void CommandWindow::addHelpBar(const QString& topic)
+Bar& CommandWindow::addHelpBar(const QString& topic)
 {
-    helpBar_ = helpBar(*this, topic);
+    Bar& bar = helpBar(*this, topic);
+    helpBar_ = bar;
+    return bar;
 }
 
 void CommandWindow::setBody(const Piece& body)

@@ -8,7 +8,7 @@ namespace zf {
 class CommandWindow : public Window {
 public:
     /// Adds the calculator, calendar and help buttons. Call it before setBody().
-    void addHelpBar(const QString& topic = {});
+    Bar& addHelpBar(const QString& topic = {});
     /// Puts the bars above it.
     void setBody(const Piece& body);
 

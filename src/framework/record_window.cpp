@@ -239,11 +239,35 @@ void RecordWindow::concludeSave(Saved saved, bool wasNew)
         msgbox("S存檔不成功,請重存!");
         return tellFailureReason();
     }
+    showSaved();
+    if (wasNew && confirm("Y存檔完成,是否繼續"))
+        newRecord();
+}
+
+void RecordWindow::showSaved()
+{
     setMode(Mode::Browse);
     showRecord(key());
     refresh();
-    if (wasNew && confirm("Y存檔完成,是否繼續"))
-        newRecord();
+}
+
+void RecordWindow::sayNotSaved(QString code)
+{
+    if (code.isEmpty())
+        code.fill(u'1', failureCodeLength);
+    if (!code.contains(u'0'))
+        code[0] = u'0';
+    discardEntry();
+    msgbox(bilingual("S存檔不成功!請檢查及重新輸入!(", "SSave unsuccessful,please check and re-input!!(") + code +
+           u')');
+    tellFailureReason();
+}
+
+void RecordWindow::offerToContinue(bool wasNew)
+{
+    if (!settings().on(param::skipContinueQuestion) &&
+        confirm(bilingual("Y存檔完畢!是否繼續", "YSave success! To continue")))
+        wasNew ? newRecord() : editRecord();
 }
 
 void RecordWindow::commitAll(QString& code)
@@ -283,20 +307,12 @@ void RecordWindow::saveRecord()
     });
     if (saved == Saved::KeyTaken)
         return;
-    if (saved == Saved::Failed) {
-        if (!code.contains(u'0'))
-            code[0] = u'0';
-        discardEntry();
-        msgbox(bilingual("S存檔不成功!請檢查及重新輸入!(", "SSave unsuccessful,please check and re-input!!(") + code +
-               u')');
-        return tellFailureReason();
-    }
+    if (saved == Saved::Failed)
+        return sayNotSaved(code);
 
     const bool wasNew = mode() == Mode::New;
     endEntry();
-    if (!settings().on(param::skipContinueQuestion) &&
-        confirm(bilingual("Y存檔完畢!是否繼續", "YSave success! To continue")))
-        wasNew ? newRecord() : editRecord();
+    offerToContinue(wasNew);
 }
 
 void RecordWindow::tellFailureReason() const
@@ -347,19 +363,31 @@ bool RecordWindow::erase(const Action& remove)
     return erased;
 }
 
-void RecordWindow::deleteRecord()
+bool RecordWindow::askToDelete()
 {
-    if (master.empty())
-        return sayNoRecords();
+    if (master.empty()) {
+        sayNoRecords();
+        return false;
+    }
     setMode(Mode::Deleting);
     const Message question{Message::Icon::Question,
                            bilingual("是否確定刪除?", "Are you sure you deleted?"),
                            {},
                            {Answer::Yes, Answer::No},
                            Answer::No};
-    if (asksBeforeDelete && showMessage(question) != Answer::Yes)
-        return;
+    return !asksBeforeDelete || showMessage(question) == Answer::Yes;
+}
 
+void RecordWindow::sayNotDeleted() const
+{
+    msgbox(bilingual("S存檔不成功!請重存!", "SSave unsuccessful re-deposit!"));
+    tellFailureReason();
+}
+
+void RecordWindow::deleteRecord()
+{
+    if (!askToDelete())
+        return;
     const bool headerOnly = mayKeepLinesOnDelete && settings().on(param::deleteHeaderOnly);
     const bool erased = erase([&] {
         deleteMore();
@@ -369,10 +397,8 @@ void RecordWindow::deleteRecord()
                 db().remove(*view.table, view.key == key());
         }
     });
-    if (!erased) {
-        msgbox(bilingual("S存檔不成功!請重存!", "SSave unsuccessful re-deposit!"));
-        tellFailureReason();
-    }
+    if (!erased)
+        sayNotDeleted();
 }
 
 void RecordWindow::undoRecord()

@@ -74,6 +74,17 @@ protected:
     /// The rest of a save that called store() itself: a failure drops a new entry or ends an edit, and says so; a
     /// success shows the record and, after a new one, offers the next.
     void concludeSave(Saved saved, bool wasNew);
+    /// Browses the record just stored, found by its key.
+    void showSaved();
+    // The record toolbar's own answers, for a window that writes the record by other means.
+    /// After a failed store(): drops the entry and says so, with a code of the cursors that failed (1 for each that
+    /// did not); blank when the failure belongs to none of them, which counts as the record's.
+    void sayNotSaved(QString failureCode = {});
+    /// After a successful one: unless the firm skips the question, goes on with a new record or edits this one again.
+    void offerToContinue(bool wasNew);
+    /// False when there is no record, or the user does not want it deleted.
+    bool askToDelete();
+    void sayNotDeleted() const;
     /// Runs `remove` and deletes the record in one transaction, and moves on.
     bool erase(const Action& remove);
     /// To the record that followed, or after a failure to the last.

@@ -421,6 +421,13 @@ bool Window::handleWindowKey(const QKeyEvent& key)
     return true;
 }
 
+void Window::showEvent(QShowEvent* event)
+{
+    // Its first control has had the focus before the window could show it.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QDialog::showEvent(event);
+}
+
 void Window::keyPressEvent(QKeyEvent* event)
 {
     // With a control in focus its filter has had the key already, and what comes here is what its widget had no use
@@ -470,8 +477,9 @@ ScriptHost& Window::scriptHost()
 
 void Window::runFieldNameProgram()
 {
-    const QString path = resolvePath("prg/" + programName() + ".prg");
+    QString path;
     try {
+        path = fileInFolder("prg", programName() + ".prg");
         if (const QString source = QFile::exists(path) ? readProgram(path) : QString(); !isEmptyProgram(source))
             scriptHost().run(source, QFileInfo(path).fileName());
     } catch (const Error& error) {

@@ -166,6 +166,7 @@ protected:
     ScriptHost& scriptHost();
     void setKey(const QString& key) { opening_.key = key; }
 
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

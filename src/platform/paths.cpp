@@ -1,5 +1,7 @@
 #include "platform/paths.h"
 
+#include "core/error.h"
+
 #include <QDir>
 
 namespace zf {
@@ -52,6 +54,13 @@ void setWorkingFolder(const QString& folder)
 QString resolvePath(const QString& stored)
 {
     return withActualCase(QDir::cleanPath(anchored(stored.trimmed())));
+}
+
+QString fileInFolder(const QString& folder, const QString& name)
+{
+    if (name.contains(u'/') || name.contains(u'\\') || name.contains(u':'))
+        throw Error(QString("檔名「%1」不可含有路徑").arg(name.trimmed()));
+    return resolvePath(folder + u'/' + name);
 }
 
 QString storablePath(const QString& real)

@@ -13,6 +13,10 @@ void setWorkingFolder(const QString& folder);
 /// The file need not exist.
 QString resolvePath(const QString& stored);
 
+/// The file `name` of one of the installation's folders ("rpt", "prg"), for a name that came from the settings or a
+/// program. Throws Error when the name holds a path, which could lead out of the folder.
+QString fileInFolder(const QString& folder, const QString& name);
+
 /// The shortest way to store a real path: relative when it lies in the working folder, so that it holds on every
 /// workstation.
 QString storablePath(const QString& real);

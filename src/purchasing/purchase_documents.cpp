@@ -47,48 +47,53 @@ public:
 class Purchase : public SupplierDocument {
 public:
     Purchase()
-        : SupplierDocument({.header = views::inp_v,
-                            .lines = views::ipitem_v,
-                            .party = suppliers(),
-                            .date = inp::tradedate,
-                            .numbering = numbered(param::purchaseNumbering, param::purchaseHead, inp::tradeno,
-                                                  stseqno::inpseqno, iseqno::seqno, "B"),
-                            .tax = {.whileEditing = TaxRate::OwnIfCustomOrStandard,
-                                    .atSave = TaxRate::OwnIfCustomOrStandard,
-                                    .ofLines = TaxRate::Own},
-                            .stock = Stock::In,
-                            .sortsBeforeTax = true})
+        : SupplierDocument(
+              {.header = views::inp_v,
+               .lines = views::ipitem_v,
+               .party = suppliers(),
+               .date = inp::tradedate,
+               .numbering = numbered(param::purchaseNumbering, param::purchaseHead, inp::tradeno, stseqno::inpseqno,
+                                     iseqno::seqno, "B"),
+               .tax = {.whileEditing = TaxRate::OwnIfCustomOrStandard,
+                       .atSave = TaxRate::OwnIfCustomOrStandard,
+                       .ofLines = TaxRate::Own},
+               .effects = {movingStock({.direction = StockMovement::Direction::In, .beforeEach = weighCost}),
+                           resettling(inp::table)},
+               .sortsBeforeTax = true})
     {
     }
 
 private:
-    void beforeMoving(const Record& header, const Record& line, bool isNew) const override
+    static void weighCost(const Record& purchase, const Record& line, int sign)
+    {
+        if (sign > 0)
+            averageIn(purchase, line);
+        else
+            averageOut(purchase, line);
+    }
+
+    /// A purchase that replaces a stored one is weighed only when the firm restores the cost it takes back.
+    static void averageIn(const Record& purchase, const Record& line)
     {
         const QString code = line[line::goodno];
         const Record goods = db().find(goods::goodno, code);
         if (!goods.isStored())
             return;
-        if (isNew || restoresCost()) {
+        if (!purchase.isStored() || restoresCost()) {
             const int places = priceDecimals();
             const Decimal value =
-                (goods[goods::quantity] * goods[goods::cost]).rounded(places) + costValue(header, line);
+                (goods[goods::quantity] * goods[goods::cost]).rounded(places) + costValue(purchase, line);
             const Decimal quantity = (goods[goods::quantity] + line[line::tradeqty]).rounded(quantityDecimals());
             if (value >= 0 && quantity > 0) {
                 if (const Decimal average = (value / quantity).rounded(places); !average.isZero())
                     setCost(code, average);
             }
         }
-        noteLastMovement(goods::lastin, code, header[inp::tradedate]);
-    }
-
-    void moveBalances(const Record& header, int sign) const override
-    {
-        if (sign > 0)
-            resettle(inp::table, header[inp::tradeno]);
+        noteLastMovement(goods::lastin, code, purchase[inp::tradedate]);
     }
 
     // It takes back the value that the stored purchase put in, so that saving it again unchanged keeps the cost.
-    void beforeTakingBack(const Record& stored, const Record& line) const override
+    static void averageOut(const Record& stored, const Record& line)
     {
         const Record goods = db().find(goods::goodno, line[line::goodno]);
         if (!goods.isStored() || !restoresCost())
@@ -127,7 +132,7 @@ const DocumentKind& purchaseReturns()
          .numbering = numbered(param::purchaseReturnNumbering, param::purchaseReturnHead, inpback::tradeno,
                                stseqno::inpbseqno, ibseqno::seqno),
          .tax = {.whileEditing = TaxRate::OwnOrStandard, .atSave = TaxRate::OwnOrStandard, .ofLines = TaxRate::Own},
-         .stock = DocumentKind::Stock::Out,
+         .effects = {movingStock({.direction = StockMovement::Direction::Out})},
          .renumbersLines = false,
          .dropsUnnumberedLines = true});
     return kind;

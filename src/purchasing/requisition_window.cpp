@@ -16,6 +16,7 @@ public:
         : DocumentWindow(opening, requisitions(), {"請購管理系統", "S 請購單號無法為空白,故不可存檔", {}},
                          {.modal = false})
     {
+        keepsToolbarSteps = true;
         queryWith("preposfmt", NoChoice::FirstUnlessCancelled);
         browseWith("lookprepobrs", NoChoice::Stay);
         onPrint([this] { open("pprepo", {.key = key()}); });

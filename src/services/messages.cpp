@@ -1,6 +1,7 @@
 #include "services/messages.h"
 
 #include "services/installation.h"
+#include "services/look.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -118,12 +119,14 @@ Answer showBox(const Message& message)
         {Answer::Yes, {QMessageBox::Yes, "是(&Y)", "&Yes"}},
         {Answer::No, {QMessageBox::No, "否(&N)", "&No"}},
     };
-    static constexpr std::array icons{QMessageBox::Information, QMessageBox::Warning, QMessageBox::Critical,
-                                      QMessageBox::Question};
+    static constexpr std::array pictures{"message-information", "message-warning", "message-stop", "message-question"};
 
     QWidget* modal = QApplication::activeModalWidget();
-    QMessageBox box(icons.at(static_cast<size_t>(message.icon)), message.title, {}, QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::NoIcon, message.title, {}, QMessageBox::NoButton,
                     modal ? modal : QApplication::activeWindow());
+    constexpr QSize pictureSize(40, 40);
+    box.setIconPixmap(
+        icon(pictures.at(static_cast<size_t>(message.icon))).pixmap(pictureSize, box.devicePixelRatioF()));
     box.setTextFormat(Qt::PlainText);
     box.setText(message.text);
     for (const Answer answer : message.buttons) {

@@ -25,6 +25,7 @@ QUrl gateway()
 
 QUrl gatewayRequest(const QString& page, const std::vector<std::pair<QString, QString>>& more)
 {
+    settings().checkSecrets();
     std::vector<std::pair<QString, QString>> keys{{"username", settings().text(param::gatewayAccount).trimmed()},
                                                   {"password", settings().text(param::gatewayPassword).trimmed()}};
     keys.insert(keys.end(), more.begin(), more.end());

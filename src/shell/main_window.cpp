@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
@@ -61,7 +62,16 @@ void MainWindow::showEdition()
 
     installMenu(*menuBar(), menu);
     // The pads have no access keys, so this is the keyboard's way to them, also from the modeless windows.
-    const auto openMenu = [this] { menuBar()->setActiveAction(menuBar()->actions().front()); };
+    const auto openMenu = [this] {
+        QAction* pad = menuBar()->actions().front();
+        menuBar()->setActiveAction(pad);
+        // As → to the next pad does, so that the same keys open the same window.
+        const QList<QAction*> bars = pad->menu()->actions();
+        const auto first = std::ranges::find_if(
+            bars, [](const QAction* bar) { return !bar->isSeparator() && bar->isVisible() && bar->isEnabled(); });
+        if (first != bars.end())
+            pad->menu()->setActiveAction(*first);
+    };
     new QShortcut(Qt::Key_F10, this, this, openMenu);
     onMenuKey(openMenu);
     if (settings().on(param::showStatusBar))

@@ -227,6 +227,29 @@ TEST_F(Statements, IdleCustomersComeLastUnlessTheirUserFieldLeavesThemOut)
     EXPECT_THAT(listed(), ElementsAre("C1|0|980", "C0|1|0"));
 }
 
+// C1 and V1 have nothing in 11303 and before it; the supplier's statement by lines is printed empty.
+TEST_F(Statements, APartyAskedForAloneWithNothingToPrintIsToldSo)
+{
+    for (const auto& [window, lastParty, printsEmpty] : {std::tuple{"pctmde", "C2", false},
+                                                         {"pctmde3", "C2", false},
+                                                         {"psupde3", "V2", false},
+                                                         {"psupde", "V2", true}}) {
+        printed.clear();
+        open(window);
+        fill("getkey1", "11303");
+        fill("pchoice_w1.xendno", text("pchoice_w1.xbeginno"));
+        click("prvbtn");
+        EXPECT_EQ(printed.size(), printsEmpty ? 1 : 0) << window;
+        EXPECT_EQ(messages(), printsEmpty ? QStringList() : QStringList{"查無資料"}) << window;
+
+        // Of several parties, one without rows is skipped without a word.
+        fill("pchoice_w1.xendno", lastParty);
+        click("prvbtn");
+        EXPECT_THAT(messages(), IsEmpty()) << window;
+        alt('C');
+    }
+}
+
 TEST_F(Statements, F4StopsASeriesOfStatements)
 {
     open("psupde");

@@ -112,6 +112,52 @@ TEST_F(Backup, LeavesTheEarlierBackupWholeWhenItFails)
     EXPECT_THAT(QDir(path("bak")).entryList({".swap*"}, QDir::Dirs | QDir::Hidden), IsEmpty());
 }
 
+TEST_F(Backup, DataThatDoesNotReadThroughDoesNotReplaceTheLastGoodBackup)
+{
+    settings().update([](Settings& s) { s.set(setting::backupFolder, "ZF\\"); });
+    willAnswer({Answer::Yes, Answer::Yes});
+    backUpFolder("data", "bak");
+    ASSERT_TRUE(backUpWeekday());
+    ASSERT_THAT(messages(), ElementsAre(everybodyOut, backedUp, HasText("產生備份目錄"), HasText("備份完成")));
+    notices();
+
+    const struct {
+        QString copy;
+        std::function<void()> backUp;
+    } cases[] = {
+        {"bak",
+         [&] {
+             willAnswer(Answer::Yes);
+             backUpFolder("data", "bak");
+         }},
+        {"drives/c/ZF/ERP/5/data", [] { EXPECT_TRUE(backUpWeekday()); }},
+    };
+    const QString data = path("data/st.db");
+    const QByteArray whole = readFile(data);
+    for (const auto& [copy, backUp] : cases) {
+        SCOPED_TRACE(copy.toStdString());
+        const QByteArray good = readFile(path(copy + "/st.db"));
+
+        // The customers' page no longer says what kind of page it is; nothing that a start reads lies there.
+        const qint64 pageSize = db().integer("PRAGMA st.page_size");
+        const qint64 page = db().integer("SELECT rootpage FROM st.sqlite_master WHERE name = 'ctm'");
+        QByteArray spoilt = whole;
+        spoilt[(page - 1) * pageSize] = '\x7F';
+        writeFile(data, spoilt);
+        restart();
+
+        backUp();
+        EXPECT_THAT(messages().join(u'|'),
+                    testing::AllOf(HasText("已損壞"), HasText("原有的備份保留不變"), HasText("st.db")));
+        notices();
+        EXPECT_EQ(readFile(path(copy + "/st.db")), good);
+        EXPECT_THAT(customersIn(copy), ElementsAre("A"));
+
+        writeFile(data, whole);
+        restart();
+    }
+}
+
 TEST_F(Backup, CopiesAllFilesAsOfOneMomentWhileOthersSave)
 {
     const std::jthread clerk([other = otherWorkstation()](const std::stop_token& stop) {

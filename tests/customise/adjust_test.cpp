@@ -91,6 +91,13 @@ TEST_F(AdjustTest, CompilingIsAnnouncedAfterTheEditorCloses)
     EXPECT_EQ(opened(), "ex_pusermark.prg");
     EXPECT_THAT(messages(), ElementsAre("請按確定鈕開始編譯程式!"));
 
+    // A key that a program gave does not lead out of the folder.
+    open("scr_pusermark", {.key = "x/../../../prg/ex_pusermark"});
+    click("opkey1/匯出程式調整(Export)");
+    EXPECT_EQ(opened(), "");
+    EXPECT_THAT(messages(), ElementsAre(HasText("不可含有路徑")));
+    click("scmdbtn2");
+
     open("scr_plabelc");
     click("opkey2/標籤機(Brother-QL-570)");
     EXPECT_EQ(opened(), "plabelcset.prg");

@@ -219,13 +219,20 @@ protected:
         copy(from, to);
         said = messages();
     }
-    bool saidOnly(const QString& done) const { return said.size() == 2 && said[1] != done; }
+    /// Whether it said that it could not write, rather than that it was done.
+    bool saidNotWritten(const QString& done) const
+    {
+        if (said.size() != 2 || said[1] == done)
+            return false;
+        EXPECT_THAT(said[1], HasText("請確認權限或磁碟空間是否足夠"));
+        return true;
+    }
 };
 
 TEST_F(BackupFaults, ABackupThatCannotWriteLeavesTheEarlierOneWhole)
 {
     failEachWrite([&] { addCustomer(); }, [&] { runCopy(backUpFolder, "data", "bak"); },
-                  [&] { return saidOnly("資料庫備份完成，請重新進入系統"); }, {"bak"});
+                  [&] { return saidNotWritten("資料庫備份完成，請重新進入系統"); }, {"bak"});
 }
 
 TEST_F(BackupFaults, ARestoreThatCannotWriteLeavesDataSettingsAndBackupAlone)
@@ -235,8 +242,8 @@ TEST_F(BackupFaults, ARestoreThatCannotWriteLeavesDataSettingsAndBackupAlone)
             addCustomer();
             settings().update([&](Settings& s) { s.set(setting::companyName, QString::number(customers)); });
         },
-        [&] { runCopy(restoreFolder, "bak", "data"); }, [&] { return saidOnly("資料庫還原成功，請重新進入系統"); },
-        {"bak"});
+        [&] { runCopy(restoreFolder, "bak", "data"); },
+        [&] { return saidNotWritten("資料庫還原成功，請重新進入系統"); }, {"bak"});
 }
 
 TEST_F(BackupFaults, AWeekdayBackupThatCannotWriteLeavesThatDaysEarlierOneWhole)
@@ -254,7 +261,13 @@ TEST_F(BackupFaults, AWeekdayBackupThatCannotWriteLeavesThatDaysEarlierOneWhole)
                       said = messages();
                       notices();
                   },
-                  [&] { return said != QStringList{"備份完成,請離開系統,重新進入!"}; }, {"drives"});
+                  [&] {
+                      if (said == QStringList{"備份完成,請離開系統,重新進入!"})
+                          return false;
+                      EXPECT_THAT(said.join(u'|'), HasText("請確認權限或磁碟空間是否足夠"));
+                      return true;
+                  },
+                  {"drives"});
 }
 
 TEST_F(WriteFaults, AStructureUpdateThatCannotWriteThrowsAndLeavesTheDataAsItWas)

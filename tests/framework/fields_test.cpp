@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 #include "script/script_host.h"
+#include "services/look.h"
 #include "support/stand_ins.h"
 
 #include <QMessageBox>
@@ -89,6 +90,23 @@ TEST_F(Fields, ARealMessageBoxShowsPlainTextAndIsNotLeaving)
     type("2");
     EXPECT_EQ(text("港口"), "KHH2");
     EXPECT_THAT(trace(), IsEmpty());
+}
+
+TEST_F(Fields, MessageBoxesShowTheProgramsOwnPictures)
+{
+    interceptMessages({});
+    for (const auto& [text, picture] : {std::pair{"S 存檔完成", "message-information"},
+                                        {"W 此單已沖帳", "message-stop"},
+                                        {"Y 是否刪除", "message-question"}}) {
+        run([text] { msgbox(text); });
+        auto* box = qobject_cast<QMessageBox*>(&frontWidget());
+        ASSERT_TRUE(box) << text;
+        const QPixmap shown = box->iconPixmap();
+        EXPECT_EQ(shown.toImage(),
+                  icon(picture).pixmap(shown.deviceIndependentSize().toSize(), shown.devicePixelRatio()).toImage())
+            << text;
+        press(Qt::Key_Escape);
+    }
 }
 
 TEST_F(Fields, FollowWidthsAndParameters)

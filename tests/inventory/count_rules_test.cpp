@@ -111,16 +111,22 @@ TEST_F(Collector, ABarcodeCountsForItsGoodsWhenTheFirmMatchesBarcodes)
     EXPECT_THAT(read({"99                  1"}), ElementsAre("LONG-GOODS-CODE-0001||0|1|1|0|1"));
 }
 
-TEST_F(Collector, AQuantityIsReadUpToItsFirstOtherCharacter)
+TEST_F(Collector, AQuantityIsASignDigitsAndOnePointOrNothing)
 {
     const CollectorLayout layout = CollectorLayout::ofFirm();
-    for (const auto& [text, quantity] : {std::pair{"  12.5", "12.5"},
-                                         {"12.5ab", "12.5"},
-                                         {"      ", "0"},
-                                         {"abc   ", "0"},
-                                         {"-3    ", "-3"},
-                                         {"1.2.3 ", "1.2"}})
-        EXPECT_EQ(readCollectorLine(layout, QString("A       ") + text).quantity.toString(), quantity) << text;
+    const auto quantity = [&](const QString& text) {
+        return readCollectorLine(layout, QString("A       ") + text).quantity.toString();
+    };
+    for (const auto& [text, read] : {std::pair{"  12.5", "12.5"},
+                                     {"      ", "0"},
+                                     {"-3    ", "-3"},
+                                     {"+2    ", "2"},
+                                     {".5    ", "0.5"},
+                                     {"7.    ", "7"},
+                                     {"1.2345", "1.235"}})
+        EXPECT_EQ(quantity(text), read) << text;
+    for (const QString text : {"12.5ab", "abc   ", "1.2.3 ", "1,000 ", "1e3   ", "５     ", "- 3   ", "3 4   "})
+        EXPECT_THROW(quantity(text), Error) << text.toStdString();
 }
 
 TEST_F(Collector, AMergeSetsTheLinesOfTheGoodsReadAndKeepsTheRest)

@@ -1,3 +1,5 @@
+#include "core/big5.h"
+#include "core/files.h"
 #include "count_test.h"
 #include "services/operation_log.h"
 #include "support/printed_reports.h"
@@ -189,6 +191,52 @@ TEST_F(CountWindow, ACollectorFileReplacesOrMergesAndAFaultyOneChangesNothing)
     EXPECT_THAT(shownLines(), ElementsAre("A|W1|100|7|-93|60.00|1", "B|W2|0|1|1|200.00|2"));
     saveNew();
     EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|7", "W1|B|10", "W2|B|1"));
+}
+
+TEST_F(CountWindow, ACollectorFileThatDoesNotFitTheLayoutIsRefusedByItsLineAndChangesNothing)
+{
+    const auto line = [](const QString& goods, const QString& quantity) {
+        return big5::padRight(goods, 20) + big5::padRight(quantity, 10) + "W1\r\n";
+    };
+    const QByteArray first = big5::encode(line("A", "4"));
+    const struct {
+        QByteArray file;
+        QString said;
+    } refused[] = {
+        {first + big5::encode(line("B", "1,000")), "匯入檔案第2行的數量「1,000」不是數字,無法匯入"},
+        {first + big5::encode(line("B", "1e3")), "匯入檔案第2行的數量「1e3」不是數字,無法匯入"},
+        {first + big5::encode(line("B", "５")), "匯入檔案第2行的數量「５」不是數字,無法匯入"},
+        {first + first + big5::encode(line("B", "2箱")), "匯入檔案第3行的數量「2箱」不是數字,無法匯入"},
+        {first +
+             QByteArray("\x8F\x01\xFE\x00\x13"
+                        "B",
+                        6) +
+             "\r\n",
+         "匯入檔案第2行含有不是 Big5 文字的內容,無法匯入"},
+        {first + "\xFF\xFF" + big5::encode(line("B", "1")), "匯入檔案第2行含有不是 Big5 文字的內容,無法匯入"},
+        {first + big5::encode(line("B", "1")).replace("W1", "W\t"), "匯入檔案第2行含有不是 Big5 文字的內容,無法匯入"},
+    };
+    startCount();
+    enter("B", "W1", "", "9");
+    for (const auto& [file, said] : refused) {
+        SCOPED_TRACE(said.toStdString());
+        writeFile(path("count.txt"), file);
+        willAnswer(Answer::No);
+        import(path("count.txt"));
+        EXPECT_THAT(messages(), ElementsAre("此盤點單已有資料,是否刪除重新抓入", said));
+        click("quitbtn");
+        EXPECT_THAT(shownLines(), ElementsAre("B|W1|10|9|-1|200.00|1"));
+    }
+
+    // A collector that writes UTF-8, marked or not, is read as one that writes Big5.
+    const QString lines = line("上衣", "2") + line("A", "3");
+    for (const QByteArray& file : {big5::encode(lines), lines.toUtf8(), "\xEF\xBB\xBF" + lines.toUtf8()}) {
+        writeFile(path("count.txt"), file + '\x1A');
+        willAnswer(Answer::Yes);
+        import(path("count.txt"));
+        EXPECT_THAT(messages(), ElementsAre("此盤點單已有資料,是否刪除重新抓入"));
+        EXPECT_THAT(shownLines(), ElementsAre("A|W1|100|3|-97|60.00|1", "上衣|W1|0|2|2|0.00|2"));
+    }
 }
 
 TEST_F(CountWindow, TheCountPrintsAsEitherSheetInEveryOrderOneWarehouseAtATime)

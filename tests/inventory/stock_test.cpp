@@ -143,6 +143,27 @@ TEST_F(StockMovements, StockByWarehouseIsReadOrRecountedFromTheSlipsAndPurchases
                 ElementsAre("W1|A|-3|雙", "W2|A|24|雙", "W1|B|-1|條"));
 }
 
+TEST_F(StockMovements, TheRecountedStockCarriesTheColumnsAndScalesOfItsTable)
+{
+    save(purchases(), "V1", today(), "W3", "A", 58);
+    db().update(goods::table, {{goods::pquan1, 12}, {goods::punit1, "打"}}, goods::goodno == "A");
+    const Records rows = stockByWarehouse({.firstGoods = "A",
+                                           .lastGoods = "A",
+                                           .firstWarehouse = "W3",
+                                           .lastWarehouse = "W3",
+                                           .unit = UnitKind::Large,
+                                           .recountedUntil = today()});
+    const DecimalField baseQuantity{"tradeqty", type::decimal(13, 4)};
+    EXPECT_THAT(textsOf(rows, {dgoods::stno, baseQuantity, goods::quantity, goods::gwunit}),
+                ElementsAre("W3|58|4.8333|打"));
+    QStringList columns;
+    for (const Field& field : rows.shape().fields())
+        columns << field.nameText();
+    EXPECT_EQ(columns.join(u' '), "tgitemno tcolor tsize stno tradeqty quantity tradeqty1 mopqty inpqty tradedate "
+                                  "goodname stocks size1 model gwunit listprice unit kindno pquan2 punit2 punit1 "
+                                  "pquan1 supno stopmark gw goodno");
+}
+
 TEST_F(StockMovements, TheSummaryOpensWithEarlierLinesAndClosesWithThePeriods)
 {
     const QDate next = today().addDays(1);

@@ -34,6 +34,9 @@ TEST_F(Import, ReadsTheSameGoodsFromEachFormat)
                             fixed("4710000000012", "短襪", "\r\n\x1A");
 
     EXPECT_EQ(textsOf(read(ImportFormat::Text, text), columns), expected);
+    for (const QByteArray mark : {"", "\xEF\xBB\xBF"})
+        EXPECT_EQ(textsOf(read(ImportFormat::Text, mark + big5::decode(text).toUtf8()), columns), expected)
+            << mark.size();
     EXPECT_EQ(textsOf(csv("A1,許功蓋上衣,12.5,2024/3/5\r\n,無代號,,\r\n\r\n4710000000012,短襪,,"), columns), expected);
     EXPECT_EQ(textsOf(read(ImportFormat::Xls, workbook), columns), expected);
     EXPECT_THAT(textsOf(csv(R"(A1,"5"" 寬,黑","1,200",)"), columns), ElementsAre(R"(A1|5" 寬,黑|1200|)"));

@@ -6,17 +6,24 @@ namespace {
 
 using TextProcedures = ProgramTest;
 
-TEST_F(TextProcedures, CapitalNumeralsWriteNoZero)
+TEST_F(TextProcedures, CapitalNumeralsWriteOneZeroForEachInnerRunOfZeros)
 {
     expectResults({
         {"capprice(12345)", "壹萬貳仟參佰肆拾伍圓整"},
-        {"capprice(1005)", "壹仟伍圓整"},
-        {"capprice(100001)", "壹拾萬壹圓整"},
+        {"capprice(15005)", "壹萬伍仟零伍圓整"},
+        {"capprice(10500)", "壹萬零伍佰圓整"},
+        {"capprice(1050)", "壹仟零伍拾圓整"},
+        {"capprice(1005)", "壹仟零伍圓整"},
+        {"capprice(10010)", "壹萬零壹拾圓整"},
+        {"capprice(100001)", "壹拾萬零壹圓整"},
+        {"capprice(10500042)", "壹仟零伍拾萬零肆拾貳圓整"},
+        {"capprice(50000)", "伍萬圓整"},
         {"capprice(20000000)", "貳仟萬圓整"},
         {"capprice(0)", "圓整"},
         {"capprice(12.5)", "壹拾參圓整"},
         {"capprice(-250)", "＜負＞貳佰伍拾圓整"},
-        {"capprice(300000007)", "參億柒圓整"},
+        {"capprice(300000007)", "參億零柒圓整"},
+        {"capprice(1000010000)", "壹拾億零壹萬圓整"},
     });
 }
 

@@ -2,6 +2,7 @@
 #include "report/layout/layout_file.h"
 #include "report_test.h"
 #include "services/reports/list/spreadsheet_list.h"
+#include "services/reports/report_programs.h"
 #include "services/reports/stored_printer_settings.h"
 #include "support/stand_ins.h"
 
@@ -60,6 +61,53 @@ TEST_F(ExportProgramTest, RawRowsThenAGeneratedProgramThenTheEditedOne)
     writeFile(program, "\n\nnoSuchThing();");
     EXPECT_FALSE(exportRows(rows));
     EXPECT_THAT(messages(), ElementsAre(HasText("ex_pdayoc.prg 第 3 行")));
+}
+
+TEST_F(ExportProgramTest, RawRowsWriteTextsThatLookLikeFormulasAsText)
+{
+    const struct {
+        QString text;
+        QString cell;
+    } cases[] = {
+        {"=cmd|'/C calc'!A0", "\"'=cmd|'/C calc'!A0\""},
+        {"+886-2", "\"'+886-2\""},
+        {"-A1", "\"'-A1\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"=\"x\"", "\"'=\"\"x\"\"\""},
+        {" =A1", "\" =A1\""},
+        {"A=1", "\"A=1\""},
+    };
+    Records rows({opitem::rem, opitem::tradeqty});
+    QString csv = "rem,tradeqty\r\n";
+    for (const auto& [text, cell] : cases) {
+        rows.append().set(opitem::rem, text).set(opitem::tradeqty, -1.5_d);
+        // A number stays a number, its sign and all.
+        csv += cell + ",-1.500\r\n";
+    }
+
+    willAnswer(Answer::Yes);
+    exportRows(rows);
+    messages();
+    EXPECT_EQ(big5::decode(readFile(desktop.documents.takeLast())), csv);
+}
+
+TEST_F(ExportProgramTest, LayoutAndProgramNamesStayInTheirFolders)
+{
+    for (const QString name : {"../rpt/list", "..\\prg\\ex_x", "sub/x", "C:x", "/tmp/x"}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_THAT(errorOf([&] { report::layoutPath(name); }), HasText("不可含有路徑"));
+        EXPECT_THAT(errorOf([&] { programPath(name); }), HasText("不可含有路徑"));
+    }
+    EXPECT_EQ(report::layoutPath(" LIST "), path("rpt/list.json"));
+    EXPECT_EQ(programPath("ex_x "), path("prg/ex_x.prg"));
+
+    // The program is there, but not by the name that reached the export.
+    writeFile(path("prg/ex_x.prg"), "cursor.copytocsv();");
+    EXPECT_FALSE(runReport({"rpnone", sales(), {}}, {.mode = OutputMode::Export, .exportProgram = "../prg/ex_x"}));
+    EXPECT_THAT(messages(), ElementsAre("檔名「../prg/ex_x.prg」不可含有路徑"));
+    EXPECT_FALSE(runReport({"../rpt/list", sales(), {}}, {.mode = OutputMode::Preview}));
+    EXPECT_THAT(messages(), ElementsAre("檔名「../rpt/list.json」不可含有路徑"));
+    EXPECT_THAT(desktop.documents, IsEmpty());
 }
 
 TEST_F(ExportProgramTest, ListWithGroupsSubtotalsAndTotal)

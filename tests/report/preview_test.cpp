@@ -8,6 +8,7 @@
 #include "support/stand_ins.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -168,6 +169,33 @@ TEST_F(PreviewTest, EachExportHoldsTheChineseText)
     QTextDocument page;
     page.setHtml(readFile(path("output.HTML")));
     EXPECT_THAT(page.toPlainText(), HasText("日金長<表>"));
+}
+
+TEST_F(PreviewTest, EveryCommandHasAKeyThatItsTipTells)
+{
+    preview(2);
+    const QStringList paging{"first", "previous", "next", "last"};
+    for (QAction* action : part<QWidget>("tbrpreviewer").actions()) {
+        if (action->objectName().isEmpty() || paging.contains(action->objectName()))
+            continue;
+        EXPECT_FALSE(action->shortcut().isEmpty()) << action->objectName().toStdString();
+        EXPECT_THAT(action->toolTip(), HasText(action->shortcut().toString(QKeySequence::NativeText)));
+    }
+    for (const auto& [letter, format] : {std::pair{'X', "Excel"},
+                                         {'W', "Word"},
+                                         {'P', "PDF"},
+                                         {'H', "HTML"},
+                                         {'J', "JPG"},
+                                         {'T', "TXT"},
+                                         {'R', "ZFR File"}}) {
+        alt(letter);
+        EXPECT_EQ(frontWidget().objectName(), "frmoptions") << letter;
+        EXPECT_EQ(part<QComboBox>("cTarget").currentText(), format);
+        press(Qt::Key_Escape);
+    }
+    RecordingMailClient mail;
+    alt('M');
+    EXPECT_EQ(mail.drafts.size(), 1);
 }
 
 TEST_F(PreviewTest, ExportRangesPicturesAndFailures)

@@ -169,6 +169,17 @@ TEST_F(ReturnWindow, ASlipIsImportedByCustomerOrByNumberAndTypedLinesAreNotLostU
     EXPECT_THAT(messages(), IsEmpty());
 }
 
+TEST_F(ReturnWindow, TheSaveDropsEmptyLinesAndKeepsTheOthersNumbers)
+{
+    const QString slip = sell("C2", {{"A", 1, 100}, {"B", 1, 250}, {"A", 2, 90}});
+    startReturn("C2");
+    click("scmdbtn3");
+    press(Qt::Key_Return);
+    fillCell(1, "退貨數量", "0");
+    saveNew();
+    EXPECT_THAT(returnLines(), ElementsAre("R00001|1|A|1|100|5", "R00001|3|A|2|90|9"));
+}
+
 TEST_F(ReturnWindow, TheCellsAndTheTaxOpenTheirDialogs)
 {
     sell("C1", {{"A", 1, 77}});
@@ -252,7 +263,7 @@ TEST_F(ReturnPrint, TheParameterChoosesTheLayoutAndThePagesAreFilled)
     EXPECT_FALSE(text.contains("300") || text.contains("578") || text.contains("伍佰")) << text.toStdString();
 }
 
-TEST_F(ReturnPrint, TheSizeLayoutsMergeByGroupAndPrice)
+TEST_F(ReturnPrint, TheSizeLayoutsMergeByGroupAndPriceWithoutFillerRows)
 {
     settings().set(param::groupCodeFrom, "01");
     settings().set(param::groupCodeTo, "04");
@@ -271,7 +282,7 @@ TEST_F(ReturnPrint, TheSizeLayoutsMergeByGroupAndPrice)
 
     const Printed& grid = preview("poutbcolor", number);
     EXPECT_EQ(grid.layout, "rpoutb");
-    EXPECT_THAT(textsOf(grid.rows, {obitem::tradeqty, obitem::saleprice}).mid(0, 2), ElementsAre("5|100", "1|120"));
+    EXPECT_THAT(textsOf(grid.rows, {obitem::tradeqty, obitem::saleprice}), ElementsAre("5|100", "1|120"));
     EXPECT_EQ(grid.variable("nTotm1"), Value(620));
     EXPECT_THAT(grid.lines(), testing::Contains(HasText("營 業 稅|31")));
     EXPECT_THAT(grid.lines(), testing::Contains(HasText("退貨總計|651")));
@@ -281,7 +292,7 @@ TEST_F(ReturnPrint, ColoursOfLongGroupCodesStayApart)
 {
     const QString number = salesReturns().save(
         documentOf(salesReturns(), "C1", {{"ABCDEFGHIJKL-RED1-S", 1, 10}, {"ABCDEFGHIJKL-RED2-S", 2, 10}}));
-    EXPECT_THAT(textsOf(preview("poutbcolor", number).rows, {obitem::tradeqty}).mid(0, 2), ElementsAre("1", "2"));
+    EXPECT_THAT(textsOf(preview("poutbcolor", number).rows, {obitem::tradeqty}), ElementsAre("1", "2"));
 }
 
 } // namespace

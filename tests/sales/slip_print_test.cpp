@@ -32,6 +32,16 @@ TEST_F(SlipPrint, TheParametersChooseTheLayoutAndThePadding)
     }
 }
 
+TEST_F(SlipPrint, TheAmountInWordsMarksItsInnerZeros)
+{
+    // Before the 5 % tax: 14290 + 715, 10000 + 500, 1000 + 50.
+    for (const auto& [price, words] :
+         {std::pair{14290, "壹萬伍仟零伍圓整"}, {10000, "壹萬零伍佰圓整"}, {1000, "壹仟零伍拾圓整"}}) {
+        const Printed& slip = preview("poutput", sell("C1", {{"A", 1, price}}));
+        EXPECT_EQ(slip.variable("cCapprice"), Value(words)) << price;
+    }
+}
+
 TEST_F(SlipPrint, WithoutPricesNoAmountShows)
 {
     const QString number = sell("C1", {{"A", 3, 100}});

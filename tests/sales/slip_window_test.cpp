@@ -174,6 +174,7 @@ TEST_F(SlipWindow, TheCellsDialogsFillTheLine)
     rightClickCell(0, "單位成本");
     enter("", "50");
     click("okbtn");
+    EXPECT_EQ(text("costamt"), "990");
     saveNew();
     EXPECT_THAT(textsOf(salesSlips().read("S00002").lines, {line::goodno, line::tradeqty, line::pqty1, line::saleprice,
                                                             line::discrate, line::cost, line::rem}),
@@ -204,6 +205,39 @@ TEST_F(SlipWindow, TheTaxToolsRecomputeTheTotals)
     enter("50");
     click("okbtn");
     EXPECT_EQ(totals(), "100|20|120"); // A typed tax stays.
+}
+
+TEST_F(SlipWindow, TheBatchDiscountIsStoredAsShownAndGoesBackToTheFirstLine)
+{
+    startSlip("C2");
+    enter("A", "3", "", "", "", "", "", "B", "2");
+    EXPECT_EQ(focused(), "saleprice2");
+    click("xbrowse1.scmdbtn4");
+    enter("87.5");
+    click("okbtn");
+    // 3 × 87.50 = 262.5 and 2 × 218.75 = 437.5 each round up; the tax is 5 % of 701.
+    EXPECT_THAT(rows(priced), ElementsAre("A|3|100.00|100|87.50", "B|2|250.00|100|218.75"));
+    EXPECT_EQ(QStringList({text("amount"), text("tax"), text("tamount")}).join(u'|'), "701|35|736");
+    EXPECT_EQ(focused(), "line_no");
+    saveNew();
+    EXPECT_THAT(stored(outp::table, {outp::amount, outp::tax, outp::tamount}), ElementsAre("701|35|736"));
+    EXPECT_THAT(stored(opitem::table, {opitem::goodno, opitem::saleprice, opitem::discrate}),
+                ElementsAre("A|87.5|100", "B|218.75|100"));
+
+    // The cursor stands in the first line: its quantity is the second stop after the number. Passing the goods code
+    // takes the discount from the price.
+    alt('A');
+    fill("ctmno", "C2");
+    press(Qt::Key_F6);
+    enter("", "A", "3", "", "", "", "", "", "B", "2");
+    click("xbrowse1.scmdbtn4");
+    enter("90");
+    click("okbtn");
+    enter("", "", "4");
+    EXPECT_EQ(text("amount"), "810");
+    saveNew();
+    EXPECT_THAT(stored(opitem::table, {opitem::goodno, opitem::tradeqty, opitem::saleprice, opitem::discrate}),
+                ElementsAre("A|3|87.5|100", "B|2|218.75|100", "A|4|90|90", "B|2|225|100"));
 }
 
 TEST_F(SlipWindow, TheBatchPickerOffersTheGoodsOrWhatTheCustomerHasBought)

@@ -54,6 +54,30 @@ TEST_F(LauncherTest, TheFirstSpotHasTheFocusAndTheArrowsMoveAcross)
     EXPECT_EQ(opened(), "input");
 }
 
+TEST_F(LauncherTest, EachArrowMovesToTheSpotThatLiesItsWay)
+{
+    start();
+    const struct {
+        const char* from;
+        Qt::Key key;
+        const char* to;
+    } moves[] = {
+        {"廠商", Qt::Key_Down, "貨組"},
+        {"應付對帳明細", Qt::Key_Up, "廠商請購"},
+        {"進貨退出", Qt::Key_Right, "廠商"},
+        {"客戶", Qt::Key_Right, "客戶報價"},
+        {"應收對帳總計", Qt::Key_Left, "收款沖帳"},
+        {"客戶銷貨明細", Qt::Key_Down, "業務銷貨"},
+        {"廠商請購", Qt::Key_Left, "廠商請購"},
+        {"客戶報價", Qt::Key_Up, "客戶報價"},
+    };
+    for (const auto& [from, key, to] : moves) {
+        run([from] { control(from).focus(); });
+        press(key);
+        EXPECT_EQ(focused(), control(to).name()) << from << " " << key;
+    }
+}
+
 TEST_F(LauncherTest, APopupPressedFromTheKeyboardOpensUnderItsSpot)
 {
     start();

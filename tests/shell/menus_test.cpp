@@ -65,6 +65,23 @@ TEST_F(Menus, F10ReachesTheMenuAlsoFromAModelessWindow)
     EXPECT_EQ(opened(), "ctm 6,1");
 }
 
+TEST_F(Menus, F10HighlightsTheFirstEntryAsTheArrowToAPadDoes)
+{
+    start();
+    const auto highlighted = [] {
+        const QAction* bar = static_cast<QMenu&>(frontWidget()).activeAction();
+        return bar ? bar->text() : QString();
+    };
+    press(Qt::Key_F10);
+    const QString first = highlighted();
+    EXPECT_FALSE(first.isEmpty());
+    press(Qt::Key_Right);
+    press(Qt::Key_Left);
+    EXPECT_EQ(highlighted(), first);
+    press(Qt::Key_Return);
+    EXPECT_EQ(opened(), "prepo 1,1");
+}
+
 TEST_F(Menus, AProgramCanInstallTheAlternativeMenuAndAskWhatTheBarsAsk)
 {
     start();

@@ -1,5 +1,7 @@
 #include "core/big5.h"
+#include "core/files.h"
 #include "schema/data_folder.h"
+#include "services/text_gateway.h"
 #include "shell/shell_test.h"
 #include "shell/start_up/log_archive.h"
 
@@ -59,6 +61,43 @@ TEST_F(StartUp, AnUnknownEditionOrDamagedSettingsEndWithAMessage)
     start();
     EXPECT_FALSE(isRunning() || succeeded);
     EXPECT_THAT(messages(), ElementsAre(HasText("設定檔已損壞")));
+}
+
+TEST_F(StartUp, ALostOrDamagedKeyOrLockIsSaidWithWhatToDo)
+{
+    settings().update([](Settings& s) { s.set(param::gatewayPassword, "secret"); });
+    const QByteArray key = readFile(path("sysinit.key"));
+    const struct {
+        QString file;
+        std::optional<QByteArray> content;
+        QString said;
+    } cases[] = {
+        {"sysinit.key", std::nullopt, "找不到金鑰檔"},
+        {"sysinit.key", "short", "sysinit.key 已損壞"},
+        {"sysinit.key", QByteArray(key.size(), 'k'), "sysinit.key 不是加密密碼時所用的"},
+        {"data/presence.lock", "damaged", "presence.lock 已損壞:請所有工作站都離開系統後刪除此檔"},
+    };
+    for (const auto& [file, content, said] : cases) {
+        SCOPED_TRACE(said.toStdString());
+        QFile::remove(path(file));
+        if (content)
+            writeFile(path(file), *content);
+        start();
+        if (file == "sysinit.key") {
+            EXPECT_THAT(messages(),
+                        ElementsAre(testing::AllOf(HasText(said), HasText("請放回原有的金鑰檔,或重新輸入密碼"))));
+            EXPECT_EQ(settings().text(param::gatewayPassword), "") << "to be typed anew";
+            EXPECT_THAT(errorOf([] { gatewayRequest("SmSend.asp", {}); }), HasText(said));
+            run(endProgram);
+        } else {
+            EXPECT_FALSE(isRunning() || succeeded);
+            EXPECT_THAT(messages(), ElementsAre(HasText(said)));
+        }
+        QFile::remove(path(file));
+        if (file == "sysinit.key")
+            writeFile(path(file), key);
+        restart();
+    }
 }
 
 TEST_F(StartUp, TheMarkerRunsTheConsoleOnceEvenOnDamagedData)

@@ -34,7 +34,7 @@ void addReceipts()
         .set(cashtra::tradeno, slip[outp::tradeno])
         .set(cashtra::tdis, allowance)
         .set(cashtra::tpay, receipt.header[cashin::totpay]);
-    db().transaction([&] { writeWriteOff(receipts(), completed(receipt)); });
+    db().transactionOn(receipts().written(), [&] { writeWriteOff(receipts(), completed(receipt)); });
 
     // The first purchase is paid in cash, less a small allowance.
     const Record purchase = db().first(inp::table, {}, inp::tradeno);
@@ -55,7 +55,7 @@ void addReceipts()
         .set(cashotra::tradeno, purchase[inp::tradeno])
         .set(cashotra::tdis, paidAllowance)
         .set(cashotra::tpay, payment.header[cashout::totpay]);
-    db().transaction([&] { writeWriteOff(payments(), completed(payment)); });
+    db().transactionOn(payments().written(), [&] { writeWriteOff(payments(), completed(payment)); });
 }
 
 } // namespace zf::sample

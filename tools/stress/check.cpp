@@ -150,13 +150,16 @@ Unexplained unexplained()
         for (const Record& row : db().select(ctm::table))
             left.customers[row[ctm::ctmno].trimmed()] += row[ctm::usecredit];
 
-        for (const DocumentKind* kind : {&salesSlips(), &salesReturns(), &purchases(), &purchaseReturns()}) {
+        // Told here, not asked of the kinds, so that the check does not take the code's word for it.
+        const std::pair<const DocumentKind*, int> directions[] = {
+            {&salesSlips(), -1}, {&salesReturns(), 1}, {&purchases(), 1}, {&purchaseReturns(), -1}};
+        for (const auto& [kind, direction] : directions) {
             std::map<QString, QString> warehouseOf;
             for (const Record& header : db().select(kind->headerTable()))
                 warehouseOf[header[kind->key()].trimmed()] = header[head::stno].trimmed();
             for (const Record& line : db().select(kind->lineTable())) {
                 const QString goodsCode = line[line::goodno].trimmed();
-                const Decimal moved = line[line::tradeqty] * static_cast<int>(kind->is.stock);
+                const Decimal moved = line[line::tradeqty] * direction;
                 left.warehouses[{warehouseOf[line.value(kind->is.lines.key).toText().trimmed()], goodsCode}] -= moved;
                 left.goods[goodsCode] -= moved;
             }

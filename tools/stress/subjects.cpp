@@ -141,14 +141,15 @@ public:
         }
         kind_.complete(document.header, lines);
         return Plan{number, digestOf(document), [this, read, document] {
-                        db().transaction([&] { kind_.write(read, document.header, document.lines); });
+                        db().transactionOn(kind_.written(),
+                                           [&] { kind_.write(read, document.header, document.lines); });
                     }};
     }
 
     Plan planDelete(const QString& number) const override
     {
         const Record header = db().find(kind_.key(), number);
-        return Plan{number, {}, [this, header] { db().transaction([&] { kind_.erase(header); }); }};
+        return Plan{number, {}, [this, header] { db().transactionOn(kind_.written(), [&] { kind_.erase(header); }); }};
     }
 
     QString storedDigest(const QString& number) const override
@@ -265,7 +266,9 @@ public:
 
     Plan planDelete(const QString& number) const override
     {
-        return Plan{number, {}, [number] { db().transaction([&] { eraseWriteOff(receipts(), number); }); }};
+        return Plan{number, {}, [number] {
+                        db().transactionOn(receipts().written(), [&] { eraseWriteOff(receipts(), number); });
+                    }};
     }
 
     QString storedDigest(const QString& number) const override
@@ -312,8 +315,9 @@ private:
         receipt.header.set(cashin::cashpay, receipt.settled.sum(cashtra::tpay));
         receipt.header.set(cashin::totpay, writeOffTotal(receipt.header));
         const QString number = receipt.header[cashin::cashino];
-        return Plan{number, digestOf(receipt),
-                    [receipt] { db().transaction([&] { writeWriteOff(receipts(), receipt); }); }};
+        return Plan{number, digestOf(receipt), [receipt] {
+                        db().transactionOn(receipts().written(), [&] { writeWriteOff(receipts(), receipt); });
+                    }};
     }
 
     static QString digestOf(const WriteOff& receipt)

@@ -95,8 +95,12 @@ private:
                 }
                 if (stop.pressed())
                     return;
-                if (report.rows.empty() && !texts_.printsEmpty)
+                if (report.rows.empty() && !texts_.printsEmpty) {
+                    // A statement asked for one party alone would otherwise end without a sign.
+                    if (parties_.from.text() == parties_.to.text())
+                        msgbox("S 查無資料");
                     continue;
+                }
             }
             if (texts_.customerHabits && !byGrid)
                 report.variables["nTotdebtno"] = ++printed;

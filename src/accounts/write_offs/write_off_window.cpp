@@ -281,7 +281,7 @@ private:
         writeOff.header = master.current();
 
         const bool wasNew = mode() == Mode::New;
-        concludeSave(store([&] { writeWriteOff(side_, completed(writeOff)); }), wasNew);
+        concludeSave(store([&] { writeWriteOff(side_, completed(writeOff)); }, side_.written()), wasNew);
     }
 
     void deleteRecord() override
@@ -290,7 +290,7 @@ private:
             return RecordWindow::deleteRecord();
         if (!confirm("Y確定刪除本筆資料"))
             return;
-        const bool erased = tryTransaction([this] { eraseWriteOff(side_, key()); });
+        const bool erased = tryTransaction([this] { eraseWriteOff(side_, key()); }, side_.written());
         moveOnAfterDelete(erased);
         if (!erased) {
             msgbox("S存檔不成功,請重存!");

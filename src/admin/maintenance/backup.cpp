@@ -47,6 +47,45 @@ QString inUseText(const QString& typedFolder)
     return typedFolder.trimmed() + "資料被暫用，請確定其他人都退出系統";
 }
 
+/// Why a copy did not take the place of what was there, which then stays as it was.
+struct Failure {
+    enum class Kind {
+        InUse,
+        /// Its databases do not read through: a copy of them would only take the place of a good one.
+        DamagedSource,
+        /// The new files could not be made: a full disk, a broken medium, no permission.
+        NotWritten,
+    };
+    Kind kind;
+    QString reason;
+};
+
+/// Reads the databases of `source` through, has `fill` make the new files aside and return the folder of the copied
+/// databases, reads those through as well, and only then puts the new files in place.
+std::optional<Failure> replaceWhole(const QString& source, const std::function<QString(FileSwap&)>& fill)
+{
+    try {
+        checkDatabasesPresent(source);
+    } catch (const Error& damaged) {
+        return Failure{Failure::Kind::DamagedSource, damaged.message()};
+    }
+    FileSwap swap;
+    try {
+        checkDatabasesPresent(fill(swap));
+    } catch (const InUseError& failure) {
+        return Failure{Failure::Kind::InUse, failure.message()};
+    } catch (const Error& failure) {
+        return Failure{Failure::Kind::NotWritten, failure.message()};
+    }
+    try {
+        swap.commit();
+    } catch (const Error& failure) {
+        // A file that cannot be moved aside is held open by another program.
+        return Failure{Failure::Kind::InUse, failure.message()};
+    }
+    return std::nullopt;
+}
+
 bool isRestorable(const QString& folder)
 {
     try {
@@ -115,25 +154,26 @@ void announceSteps(int finished)
     msgbox(text + "OK");
 }
 
-void fillDayFolder(const QString& day)
+std::optional<Failure> fillDayFolder(const QString& day)
 {
     if (isSameFolder(resolvePath(day), workingFolder()))
-        throw InUseError(workingFolder());
+        return Failure{Failure::Kind::InUse, {}};
 
-    int finished = 0;
-    announceSteps(finished);
-    FileSwap swap;
-    QStringList staged;
-    for (const QString& name : rotatedFolders + QStringList{"."}) {
-        staged << swap.stage(resolvePath(day + u'\\' + name));
-        announceSteps(++finished);
-    }
-    for (const QString& name : rotatedFolders) {
-        copyDataFiles(resolvePath(name), staged.takeFirst());
-        announceSteps(++finished);
-    }
-    copySettingsFiles(workingFolder(), staged.takeFirst());
-    swap.commit();
+    return replaceWhole(Installation::dataFolder(), [&](FileSwap& swap) {
+        int finished = 0;
+        announceSteps(finished);
+        QStringList staged;
+        for (const QString& name : rotatedFolders + QStringList{"."}) {
+            staged << swap.stage(resolvePath(day + u'\\' + name));
+            announceSteps(++finished);
+        }
+        for (int index = 0; index < rotatedFolders.size(); ++index) {
+            copyDataFiles(resolvePath(rotatedFolders[index]), staged[index]);
+            announceSteps(++finished);
+        }
+        copySettingsFiles(workingFolder(), staged.last());
+        return staged[rotatedFolders.indexOf("data")];
+    });
 }
 
 } // namespace
@@ -148,19 +188,28 @@ void backUpFolder(const QString& source, const QString& target)
         return;
     }
 
+    const QString from = resolvePath(source);
+    std::optional<Failure> failure;
     try {
         aloneIn(to, [&] {
-            FileSwap swap;
-            const QString copy = swap.stage(to);
-            copyDataFiles(resolvePath(source), copy);
-            copySettingsFiles(workingFolder(), copy);
-            swap.commit();
+            failure = replaceWhole(from, [&](FileSwap& swap) {
+                const QString copy = swap.stage(to);
+                copyDataFiles(from, copy);
+                copySettingsFiles(workingFolder(), copy);
+                return copy;
+            });
         });
-    } catch (const Error&) {
-        msgbox("S " + inUseText(source));
-        return;
+    } catch (const InUseError& inUse) {
+        failure = Failure{Failure::Kind::InUse, inUse.message()};
     }
-    msgbox("S 資料庫備份完成，請重新進入系統");
+    if (!failure)
+        msgbox("S 資料庫備份完成，請重新進入系統");
+    else if (failure->kind == Failure::Kind::InUse)
+        msgbox("S " + inUseText(source));
+    else if (failure->kind == Failure::Kind::DamagedSource)
+        msgbox("S 資料庫來源目錄的資料已損壞，未備份，原有的備份保留不變(" + failure->reason + u')');
+    else
+        msgbox("S 資料庫備份未完成，請確認權限或磁碟空間是否足夠，原有的備份保留不變(" + failure->reason + u')');
 }
 
 void restoreFolder(const QString& backup, const QString& target)
@@ -168,9 +217,9 @@ void restoreFolder(const QString& backup, const QString& target)
     if (!mayCopy({backup, "資料庫存放目錄"}, {target, "資料庫還原目錄"}))
         return;
 
+    const QString to = resolvePath(target);
+    FileSwap swap;
     try {
-        const QString to = resolvePath(target);
-        FileSwap swap;
         const QString copy = swap.stage(to);
         copyDataFiles(resolvePath(backup), copy);
         // The copy is tested, not the backup: it is what will be used, and the backup's medium may be read-only.
@@ -179,6 +228,11 @@ void restoreFolder(const QString& backup, const QString& target)
             return;
         }
         divertSettings(copy, swap);
+    } catch (const Error& failure) {
+        msgbox("W 資料庫還原未完成，請確認權限或磁碟空間是否足夠，資料未變動(" + failure.message() + u')');
+        return;
+    }
+    try {
         aloneAndClosedIn(to, [&] { swap.commit(); });
     } catch (const Error&) {
         msgbox("W " + inUseText(backup));
@@ -208,14 +262,30 @@ bool backUpWeekday(RootShown shown)
                       "WBackup directory can not generate,please check authority or disk space is sufficient"));
     }
 
-    try {
-        fillDayFolder(place.day);
+    const std::optional<Failure> failure = fillDayFolder(place.day);
+    if (!failure) {
         msgbox(bilingual("S備份完成,請離開系統,重新進入!", "SBackup is complete,please leave the system,re-enter!"));
-    } catch (const Error&) {
+        return true;
+    }
+    switch (failure->kind) {
+    case Failure::Kind::InUse:
         msgbox("S " + root +
                bilingual("資料被暫用或是檔案不存在，請確定其他人都退出系統或檢查目錄",
                          "Data temporary file not exist, make sure that other people have to exit the system or check "
                          "the directory"));
+        break;
+    case Failure::Kind::DamagedSource:
+        msgbox(bilingual("S 資料已損壞,未備份," + root + "原有的備份保留不變(",
+                         "S The data is damaged and was not backed up, the earlier backup in " + root + " is kept (") +
+               failure->reason + u')');
+        break;
+    case Failure::Kind::NotWritten:
+        msgbox("S " + root +
+               bilingual("備份未完成,請確認權限或磁碟空間是否足夠,原有的備份保留不變(",
+                         " backup is not complete, please check authority or disk space is sufficient, the earlier "
+                         "backup is kept (") +
+               failure->reason + u')');
+        break;
     }
     return true;
 }

@@ -127,4 +127,16 @@ void checkDatabases(const QString& folder)
         throw DatabaseError("資料庫檔案已損壞 " + QDir::toNativeSeparators(folder));
 }
 
+void checkDatabasesPresent(const QString& folder)
+{
+    for (const Schema& schema : schemas()) {
+        const QString file = databaseFile(folder, schema);
+        if (!QFile::exists(file))
+            continue;
+        // A page that no start reads is found only by reading them all.
+        if (Database(file, schema.nameText()).scalar("PRAGMA quick_check(1)", Value::Kind::Text) != "ok")
+            throw DatabaseError("資料庫檔案已損壞 " + QDir::toNativeSeparators(file));
+    }
+}
+
 } // namespace zf

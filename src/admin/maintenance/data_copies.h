@@ -31,5 +31,7 @@ void renewLatestBackup();
 
 /// Reads the six databases of a folder through.
 void checkDatabases(const QString& folder);
+/// The same for those of the six that the folder holds; it may hold none.
+void checkDatabasesPresent(const QString& folder);
 
 } // namespace zf

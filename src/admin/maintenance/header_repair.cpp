@@ -2,16 +2,25 @@
 
 #include "core/files.h"
 #include "data/database.h"
+#include "platform/paths.h"
 #include "services/messages.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <span>
 
 namespace zf {
 namespace {
 
 constexpr quint8 tableTypes[] = {0x02, 0x03, 0x30, 0x31, 0x32, 0x43, 0x63, 0x83, 0x8B, 0xCB, 0xF5, 0xFB};
+/// Of those, the types that the table repair leaves as they are.
+constexpr quint8 keptTableTypes[] = {0x02, 0x03, 0x30, 0x43, 0x63, 0x83, 0x8B, 0xCB, 0xF5, 0xFB};
 constexpr quint8 usualTableType = 0x30;
 constexpr int shortestHeader = 65;
+constexpr int fieldWidth = 32;
+constexpr char endOfFields = 0x0D;
+constexpr int memoHeader = 512;
 
 /// A place in a file's header.
 struct Place {
@@ -49,7 +58,30 @@ public:
             throw Error("無法寫入檔案 " + file_.fileName());
     }
 
-    bool hasKnownType() { return std::ranges::count(tableTypes, read(tableType)) > 0; }
+    bool hasType(std::span<const quint8> types) { return std::ranges::count(types, read(tableType)) > 0; }
+    bool hasKnownType() { return hasType(tableTypes); }
+
+    /// The header of a table lies in the file, and its field descriptors end with their mark inside it and make the
+    /// record length with the deletion mark.
+    bool hasSoundFields()
+    {
+        const qint64 length = read(headerLength);
+        if (length < shortestHeader || length > fileSize())
+            return false;
+        file_.seek(0);
+        const QByteArray header = file_.read(length);
+        qint64 width = 1;
+        for (qint64 at = fieldWidth; at < header.size(); at += fieldWidth) {
+            if (header[at] == endOfFields)
+                return at > fieldWidth && width == read(recordLength);
+            if (at + fieldWidth > header.size())
+                return false;
+            // A text longer than 255 keeps the rest of its length where a number keeps its decimals.
+            const auto byte = [&](qint64 offset) { return static_cast<quint8>(header[at + offset]); };
+            width += byte(16) + (header[at + 11] == 'C' ? byte(17) * 256 : 0);
+        }
+        return false;
+    }
 
     /// False when it was right. Without a record length nothing can be counted.
     bool mendRecordCount()
@@ -68,10 +100,28 @@ private:
     QFile file_;
 };
 
+/// A missing file is left to fail as one that cannot be opened.
+bool isInsideInstallation(const QString& path)
+{
+    // Links are followed: it is where the bytes lie that counts.
+    const QString file = QFileInfo(path).canonicalFilePath();
+    const QString relative = QDir(QFileInfo(workingFolder()).canonicalFilePath()).relativeFilePath(file);
+    return file.isEmpty() || (QDir::isRelativePath(relative) && relative != ".." && !relative.startsWith("../"));
+}
+
+/// The memo files of dBase and of FoxPro: the next free block and the block size in a header of their own.
+bool isMemoFile(const QString& path, qint64 size)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return (suffix == "fpt" || suffix == "dbt") && size >= memoHeader;
+}
+
 } // namespace
 
 int repairRecordCount(const QString& path)
 {
+    if (!isInsideInstallation(path))
+        return repair::outsideInstallation;
     if (isDatabaseFile(path))
         return repair::unknownType;
     Header header(path);
@@ -81,17 +131,20 @@ int repairRecordCount(const QString& path)
         return repair::tooShort;
     if (!header.hasKnownType())
         return repair::unknownType;
-    const qint64 length = header.read(headerLength);
-    if (length < shortestHeader || length > header.fileSize() || header.read(recordLength) == 0)
+    if (!header.hasSoundFields())
         return repair::unsoundHeader;
     return header.mendRecordCount() ? static_cast<int>(header.read(tableType)) : repair::nothingToDo;
 }
 
 int repairMemoPointer(const QString& path)
 {
+    if (!isInsideInstallation(path))
+        return repair::outsideInstallation;
     Header header(path);
     if (!header.open())
         return repair::cannotOpen;
+    if (!isMemoFile(path, header.fileSize()))
+        return repair::unknownType;
     const qint64 block = std::max<qint64>(header.read(blockSize), 1);
     // Rounded up, or the next memo would overwrite a last block that is only partly filled.
     header.write(nextFreeBlock, (header.fileSize() + block - 1) / block);
@@ -105,17 +158,26 @@ int repairTable(const QString& path, TableRepair options)
         if (options.tellUser)
             msgbox(bilingual(chinese, english));
     };
+    if (!isInsideInstallation(path)) {
+        tell("W只能修復系統目錄內的表格!", "WOnly tables inside the system folder can be fixed!");
+        return repair::outsideInstallation;
+    }
     Header header(path);
     if (!header.open()) {
         tell("W表格開啟確誤!", "WTable open error!");
         return repair::cannotOpen;
+    }
+    if (header.fileSize() < shortestHeader || !header.hasKnownType() || !header.hasSoundFields()) {
+        tell("W檔案不是表格,無法修復!", "WThe file is not a table, can not fix!");
+        return header.fileSize() >= shortestHeader && header.hasKnownType() ? repair::unsoundHeader
+                                                                            : repair::unknownType;
     }
     if (options.keepCopy)
         writeFile(path.left(path.size() - 4) + ".FIX", readFile(path));
 
     tell("D------開始檢查文件錯誤\n1、檢查文件類型字節", "D------Start check the file error\n1、check file type");
     int repairs = 0;
-    if (!header.hasKnownType()) {
+    if (!header.hasType(keptTableTypes)) {
         header.write(tableType, usualTableType);
         ++repairs;
     }

@@ -5,6 +5,8 @@
 namespace zf {
 
 // Repairs of dBase table and memo files, byte by byte. Paths are real ones. The results are those that programs get.
+// Each touches only a file inside the installation whose header is that of the kind of file it mends: a repair run on
+// the settings or on a database's journal would spoil it.
 
 namespace repair {
 
@@ -14,12 +16,13 @@ inline constexpr int cannotOpen = -2;
 inline constexpr int tooShort = -11;
 inline constexpr int unknownType = -12;
 inline constexpr int unsoundHeader = -13;
+inline constexpr int outsideInstallation = -14;
 
 } // namespace repair
 
 /// `UFIXDBF`: sets the record count by the file's size. The type byte when it was wrong, else one of `repair`.
 int repairRecordCount(const QString& path);
-/// `UFIXFPT`: sets the next free block by the file's size.
+/// `UFIXFPT`: sets the next free block by the file's size. 0, or one of `repair`.
 int repairMemoPointer(const QString& path);
 
 struct TableRepair {

@@ -130,8 +130,6 @@ bool Button::canTakeFocus() const
 void Button::takeFocus()
 {
     Control::takeFocus();
-    // Only a focus that came by the keyboard is drawn.
-    window().setAttribute(Qt::WA_KeyboardFocusChange);
     button_->update();
 }
 

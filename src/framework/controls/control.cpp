@@ -114,6 +114,8 @@ void Control::refresh()
 void Control::takeFocus()
 {
     revealWidget(widget_);
+    // The style draws only a focus that came by the keyboard, and the path moves it as the keyboard would.
+    window_.setAttribute(Qt::WA_KeyboardFocusChange);
     widget_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -48,13 +48,20 @@ Grid::Grid(Window& window, const QString& name, Cursor& rows)
     tools->setContentsMargins(0, 0, 0, 0);
     tools->setSpacing(2);
     tools->addStretch();
-    addTool("scmdbtn1", "insert-line", bilingual("插入一行", "Insert a row"), [this] { insertLine(); });
+    addButton("scmdbtn1", "insert-line", bilingual("插入一行", "Insert a row"), [this] { insertLine(); });
     // Unchecked, since deleting the line is one way out of a refused cell.
-    addTool("scmdbtn2", "delete-line", bilingual("刪除一行", "Delete a row"), [this] { deleteLine(); }).withoutCheck();
-    addTool("scmdbtn3", "copy", bilingual("覆製一行", "Copy a row"), [this] { copyLine(); });
+    addButton("scmdbtn2", "delete-line", bilingual("刪除一行", "Delete a row"), [this] {
+        deleteLine();
+    }).withoutCheck();
+    addButton("scmdbtn3", "copy", bilingual("覆製一行", "Copy a row"), [this] { copyLine(); });
 }
 
 Button& Grid::addTool(const QString& name, const QString& icon, const QString& tip, Action action)
+{
+    return addButton(name, icon, tip, [this, action = std::move(action)] { rewrite(action); });
+}
+
+Button& Grid::addButton(const QString& name, const QString& icon, const QString& tip, Action action)
 {
     Button& button = window().add<Button>(name, "", std::move(action), Button::Face::Push, this);
     auto* tools = static_cast<QBoxLayout*>(buttons_->layout());
@@ -153,6 +160,12 @@ Grid& Grid::onCopiedRow(std::function<void(Record&)> prepare)
 Grid& Grid::onRowsChanged(Action action)
 {
     rowsChanged_ = std::move(action);
+    return *this;
+}
+
+Grid& Grid::onRowEdited(Action action)
+{
+    rowEdited_ = std::move(action);
     return *this;
 }
 
@@ -319,6 +332,40 @@ void Grid::afterLineTool(int row)
         rowsChanged_();
     if (!rows_.empty())
         focus();
+}
+
+std::vector<QList<Value>> Grid::snapshot() const
+{
+    std::vector<QList<Value>> values;
+    for (const Record& row : std::as_const(rows_))
+        values.push_back(row.values());
+    return values;
+}
+
+void Grid::rewrite(const Action& tool)
+{
+    const bool wasHere = holdsFocus();
+    const auto before = snapshot();
+    tool();
+    if (snapshot() == before)
+        return;
+    // The tool may have brought the focus here itself.
+    const bool isHere = wasHere || holdsFocus();
+    if (isHere)
+        window().focusPath().abandon();
+    rows_.moveTo(0);
+    column_ = homeColumn();
+    if (isHere && !rows_.empty())
+        focus();
+}
+
+void Grid::edit(const Action& dialog)
+{
+    const QList<Value> before = rows_.empty() ? QList<Value>() : rows_.current().values();
+    dialog();
+    // Some dialogs open while browsing too, when the totals stay as stored.
+    if (window().isEditing() && !rows_.empty() && rows_.current().values() != before && rowEdited_)
+        rowEdited_();
 }
 
 void Grid::insertLine()

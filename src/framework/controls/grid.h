@@ -24,7 +24,7 @@ public:
     /// A number that new rows get by themselves, and that can be typed over: 2.5 goes between 2 and 3 at the save.
     Input& lineNumberColumn(const QString& caption, const Field& field);
 
-    /// One more button beside the grid, enabled during an entry.
+    /// One more button beside the grid, enabled during an entry, for a tool that rewrites rows: see rewrite().
     Button& addTool(const QString& name, const QString& icon, const QString& tip, Action action);
     /// Rows can be changed but not added.
     Grid& withoutAppending();
@@ -40,6 +40,8 @@ public:
     Grid& onCopiedRow(std::function<void(Record&)> prepare);
     /// After a line was inserted, deleted or copied.
     Grid& onRowsChanged(Action action);
+    /// After a dialog of a cell (a gesture or key of its column) has changed the current row.
+    Grid& onRowEdited(Action action);
     /// After the focus has come to another cell.
     Grid& onMoved(Action action);
 
@@ -48,6 +50,11 @@ public:
     TableView& view() const { return *view_; }
     /// As the user would: the cell left is checked and may refuse. One row beyond the last begins a new one.
     void focusCell(int row, Input& column);
+
+    /// Runs a tool that writes rows other than through the open cell. Should it change them, that cell, which the
+    /// tool's button has checked already, is closed unchecked, so that leaving it later cannot write what it held
+    /// over what the tool wrote; the first row then becomes current, and takes the focus if the grid had it.
+    void rewrite(const Action& tool);
 
     void insertLine();
     void deleteLine();
@@ -65,6 +72,7 @@ private:
         int column;
     };
 
+    Button& addButton(const QString& name, const QString& icon, const QString& tip, Action action);
     Input& adopt(std::unique_ptr<Input> input, const QString& caption, const CellSource& source, bool ticks = false);
     QString nextColumnName() const;
     TableView::Cell cellAt(int row, int column) const;
@@ -75,6 +83,9 @@ private:
     void appendRow();
     void renumber();
     void afterLineTool(int row);
+    std::vector<QList<Value>> snapshot() const;
+    /// Around a dialog of a cell.
+    void edit(const Action& dialog);
     /// The nearest column from `from` on, in that direction, that is shown and, if asked, open; -1 when there is none.
     int findColumn(int from, int direction, bool open) const;
     int homeColumn() const;
@@ -103,6 +114,7 @@ private:
     std::vector<std::function<void(Record&)>> newRow_;
     std::function<void(Record&)> copiedRow_;
     Action rowsChanged_;
+    Action rowEdited_;
     Action moved_;
 };
 

@@ -392,7 +392,10 @@ bool Input::perform(const Gesture& gesture)
         return false;
     window().step([&] {
         commitTyped();
-        gesture.action();
+        if (grid_)
+            grid_->edit(gesture.action);
+        else
+            gesture.action();
     });
     return true;
 }

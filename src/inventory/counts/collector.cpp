@@ -1,11 +1,12 @@
 #include "inventory/counts/collector.h"
 
 #include "core/big5.h"
+#include "core/files.h"
 #include "inventory/counts/stock_count.h"
 #include "services/look_up.h"
 #include "services/settings/settings.h"
 
-#include <QFile>
+#include <QRegularExpression>
 
 namespace zf {
 namespace {
@@ -25,18 +26,16 @@ QString cut(const QString& line, const CollectorLayout::Column& column)
     return column.used ? big5::mid(line, column.start, column.length).trimmed() : QString();
 }
 
-/// Blanks, a sign, digits and one point; whatever follows is ignored.
+/// A sign, digits and at most one point; blank reads as 0. A collector writes nothing else there, so "1,000", "1e3"
+/// or a full-width digit means that the layout does not fit the file.
 Decimal quantityOf(const QString& text)
 {
-    qsizetype end = 0;
-    bool point = false;
-    if (end < text.size() && (text[end] == u'-' || text[end] == u'+'))
-        ++end;
-    while (end < text.size() && (text[end].isDigit() || (text[end] == u'.' && !point))) {
-        point = point || text[end] == u'.';
-        ++end;
-    }
-    return Decimal::parse(text.left(end)).value_or(0);
+    static const QRegularExpression number(R"(^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)$)");
+    if (text.isEmpty())
+        return {};
+    if (const auto quantity = Decimal::parse(text); quantity && number.match(text).hasMatch())
+        return *quantity;
+    throw Error(QString("的數量「%1」不是數字").arg(text));
 }
 
 QString goodsOfReading(const QString& read)
@@ -72,6 +71,9 @@ std::optional<QString> CollectorLayout::fault() const
 Reading readCollectorLine(const CollectorLayout& layout, const QString& line)
 {
     const QString read = big5::left(line, readWidth);
+    // Bytes of another file, or of another code page, which would make goods codes that nobody typed.
+    if (std::ranges::any_of(read, [](QChar c) { return c < u' ' || c == u'\x7F' || c == QChar::ReplacementCharacter; }))
+        throw Error("含有不是 Big5 文字的內容");
     // The import keeps three decimals of a reading.
     const Decimal quantity = layout.quantity.used ? quantityOf(cut(read, layout.quantity)).rounded(3) : Decimal();
     return {cut(read, layout.goods), quantity, cut(read, layout.warehouse)};
@@ -79,18 +81,21 @@ Reading readCollectorLine(const CollectorLayout& layout, const QString& line)
 
 std::vector<Reading> readCollectorFile(const CollectorLayout& layout, const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error("無法讀取匯入檔案 " + path);
+    const auto refuse = [](qsizetype number, const QString& reason) {
+        return Error(QString("匯入檔案第%1行%2,無法匯入").arg(number).arg(reason));
+    };
+    QStringList lines = big5::decodeFile(readFile(path)).replace("\r\n", "\n").replace(u'\r', u'\n').split(u'\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
     std::vector<Reading> readings;
-    for (int number = 1; !file.atEnd(); ++number) {
-        QByteArray bytes = file.readLine();
-        while (bytes.endsWith('\n') || bytes.endsWith('\r'))
-            bytes.chop(1);
-        const Reading reading = readCollectorLine(layout, big5::decode(bytes));
-        if (reading.quantity.abs() > largestCount)
-            throw Error(QString("匯入檔案第%1行的數量超過99999.9999,無法匯入").arg(number));
-        readings.push_back(reading);
+    for (qsizetype number = 1; number <= lines.size(); ++number) {
+        try {
+            readings.push_back(readCollectorLine(layout, lines[number - 1]));
+        } catch (const Error& error) {
+            throw refuse(number, error.message());
+        }
+        if (readings.back().quantity.abs() > largestCount)
+            throw refuse(number, "的數量超過99999.9999");
     }
     return readings;
 }

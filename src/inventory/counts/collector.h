@@ -30,10 +30,11 @@ struct Reading {
     QString warehouse;
 };
 
-/// Only the first 250 bytes of a line count.
+/// Only the first 250 bytes of a line count. Throws an Error that says what in the line does not fit the layout.
 Reading readCollectorLine(const CollectorLayout& layout, const QString& line);
 
-/// Throws Error for the user when the file cannot be read or holds a quantity that no count line could.
+/// Big5 or UTF-8. Throws an Error for the user, naming the line, when the file cannot be read, when a line does not fit
+/// the layout, or when it holds a quantity that no count line could.
 std::vector<Reading> readCollectorFile(const CollectorLayout& layout, const QString& path);
 
 /// One count line for each goods and warehouse read, in that order, counted as the sum of its readings. A reading of

@@ -207,7 +207,7 @@ private:
         }
         completeCount(master.current(), lines);
 
-        const Saved saved = store([this] { writeCount(master.current(), lines); });
+        const Saved saved = store([this] { writeCount(master.current(), lines); }, countWritten());
         logOperation({caption(), key(), buttonName(Command::Save), saved == Saved::Yes ? "COMMIT" : "REVERT", "DBF"});
         concludeSave(saved, wasNew);
     }
@@ -219,7 +219,7 @@ private:
         if (!confirm("Y確定刪除本筆資料"))
             return;
         const QString number = key();
-        const bool erased = tryTransaction([&] { eraseCount(number); });
+        const bool erased = tryTransaction([&] { eraseCount(number); }, countWritten());
         moveOnAfterDelete(erased);
         if (!erased) {
             msgbox("S存檔不成功,請重存!");

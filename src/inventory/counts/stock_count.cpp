@@ -16,10 +16,18 @@ Sql linesOf(const QString& number)
     return sgitem::tradeno == number;
 }
 
+/// Each line puts its difference into its own warehouse.
+const Effects& countEffects()
+{
+    static const Effects effects{
+        movingStock({.direction = StockMovement::Direction::In, .warehouse = StockMovement::Warehouse::OfLine})};
+    return effects;
+}
+
+/// The lines of that number, also any stored without their header.
 void takeBack(const QString& number)
 {
-    for (const Record& line : db().select(sgitem::table, linesOf(number)))
-        takeBackStock(line[sgitem::stno], line[sgitem::goodno], line[sgitem::tradeqty]);
+    applyAll(countEffects(), {db().find(sgoods::tradeno, number), db().select(sgitem::table, linesOf(number))}, -1);
     db().remove(sgitem::table, linesOf(number));
 }
 
@@ -105,6 +113,11 @@ QString nextCountNumber(Draw draw)
     return corrected;
 }
 
+Tables countWritten()
+{
+    return writtenBy({&sgoods::table, &sgitem::table}, countEffects());
+}
+
 void writeCount(const Record& header, const Records& lines)
 {
     const QString number = header[sgoods::tradeno];
@@ -114,10 +127,9 @@ void writeCount(const Record& header, const Records& lines)
         db().update(sgoods::table, stored, header);
     else
         db().insert(sgoods::table, header);
-    for (const Record& line : lines) {
+    for (const Record& line : lines)
         db().insert(sgitem::table, line);
-        moveStock(line[sgitem::stno], line[sgitem::goodno], line[sgitem::tradeqty]);
-    }
+    applyAll(countEffects(), {header, lines}, 1);
 }
 
 void eraseCount(const QString& number)
@@ -135,7 +147,7 @@ QString saveCount(Document count)
     header.set(sgoods::imaxno, lines.empty() ? 0 : std::ranges::max(lines, {}, [](const Record& line) {
                    return line[sgitem::pkno];
                })[sgitem::pkno]);
-    db().transaction([&] { writeCount(header, lines); });
+    db().transactionOn(countWritten(), [&] { writeCount(header, lines); });
     return header[sgoods::tradeno];
 }
 

@@ -28,7 +28,10 @@ void completeCount(Record& header, Records& lines);
 /// The next serial number; taking it also moves the counter past any stored serial of the same head.
 QString nextCountNumber(Draw draw);
 
-// Inside a transaction.
+/// What saving or deleting a count writes: its header and lines, and the stock it moves.
+Tables countWritten();
+
+// Inside a transaction on countWritten().
 
 /// Takes back what the stored count moved, and writes this one in its place.
 void writeCount(const Record& header, const Records& lines);

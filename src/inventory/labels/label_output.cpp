@@ -1,6 +1,7 @@
 #include "inventory/labels/label_output.h"
 
 #include "core/big5.h"
+#include "core/files.h"
 #include "core/mask.h"
 #include "platform/desktop.h"
 #include "platform/label_devices.h"
@@ -72,13 +73,12 @@ std::vector<Label> labelsOf(const Records& rows)
     return labels;
 }
 
-void writeFile(const QString& path, const QStringList& lines)
+void writeLines(const QString& path, const QStringList& lines)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Error("無法寫入標籤檔 " + QDir::toNativeSeparators(path));
+    QByteArray content;
     for (const QString& line : lines)
-        file.write(big5::encode(line) + "\r\n");
+        content += big5::encode(line) + "\r\n";
+    writeFile(path, content);
 }
 
 QString labelFile(const QString& name)
@@ -116,7 +116,7 @@ QString writeCsv(const std::vector<Label>& labels)
         lines << QStringList{quoted(label.barcode), quoted(label.name), label.price, quoted(label.fourDigitCount())}
                      .join(u',');
     const QString path = labelFile("barcode.CSV");
-    writeFile(path, lines);
+    writeLines(path, lines);
     return path;
 }
 
@@ -131,7 +131,7 @@ QString writePlainCsv(const QStringList& header, const std::vector<Label>& label
         lines << fields.join(u',');
     }
     const QString path = labelFile("barcode.CSV");
-    writeFile(path, lines);
+    writeLines(path, lines);
     return path;
 }
 
@@ -145,7 +145,7 @@ void printSato(const Records& rows)
         lines << big5::padRight(label.barcode, barcodeWidth) + big5::padRight(label.name, nameWidth) +
                      big5::padLeft(label.price, priceWidth) + label.fourDigitCount();
     const QString path = labelFile("barcode.txt");
-    writeFile(path, lines);
+    writeLines(path, lines);
     // On the search path, where the maker's set-up puts it.
     desktop().startProgram("HTCLE", {"GLABEL.INI", QDir::toNativeSeparators(path)});
 }

@@ -15,6 +15,27 @@ constexpr TextField partyName{"remark", type::text(50)};
 constexpr TextField customerName{"ctmname", type::text(50)};
 constexpr TextField warehouseCode{"stno", type::text(10)};
 
+/// The recalculated stock by warehouse, in the columns and scales that its layouts and export programs read.
+const Shape& recountedStock()
+{
+    static const Shape shape{
+        TextField{"tgitemno", type::text(20)}, TextField{"tcolor", type::text(10)},
+        // A size code, as in the stored stock's rows, since the size grid folds by it.
+        TextField{"tsize", type::text(10)}, TextField{"stno", type::text(10)},
+        DecimalField{"tradeqty", type::decimal(13, 4)}, DecimalField{"quantity", type::decimal(13, 4)},
+        DecimalField{"tradeqty1", type::decimal(13, 4)}, DecimalField{"mopqty", type::decimal(13, 4)},
+        DecimalField{"inpqty", type::decimal(13, 4)}, DateField{"tradedate", type::date},
+        TextField{"goodname", type::text(98)}, TextField{"stocks", type::text(15)}, TextField{"size1", type::text(40)},
+        TextField{"model", type::text(40)}, TextField{"gwunit", type::text(4)},
+        DecimalField{"listprice", type::decimal(14, 4)}, TextField{"unit", type::text(4)},
+        TextField{"kindno", type::text(25)}, DecimalField{"pquan2", type::decimal(13, 4)},
+        TextField{"punit2", type::text(4)}, TextField{"punit1", type::text(4)},
+        DecimalField{"pquan1", type::decimal(13, 4)}, TextField{"supno", type::text(10)},
+        IntegerField{"stopmark", type::integer(1)}, DecimalField{"gw", type::decimal(8, 3)},
+        TextField{"goodno", type::text(20)}};
+    return shape;
+}
+
 QString textOf(Movement kind)
 {
     switch (kind) {
@@ -131,10 +152,13 @@ Records stockByWarehouse(const WarehouseStock& asked)
         const Sql counted = Sql("moved.goodno COLLATE big5 BETWEEN ? AND ?", asked.firstGoods, asked.lastGoods) &&
                             Sql("moved.stno COLLATE big5 BETWEEN ? AND ?", asked.firstWarehouse, asked.lastWarehouse) &&
                             Sql("moved.tradedate <= ?", *asked.recountedUntil);
-        rows = db().query("SELECT moved.stno, moved.goodno, sum(moved.tradeqty) AS [quantity:decimal]," + goodsColumns +
-                          "FROM" + movements(documents) + "AS moved LEFT JOIN goods ON goods.goodno = moved.goodno" +
-                          where(counted) + "GROUP BY moved.stno, moved.goodno" +
-                          (ofKind.isEmpty() ? Sql() : "HAVING" + ofKind) + "ORDER BY moved.goodno, moved.stno");
+        rows = Records(recountedStock());
+        rows.append(db().query("SELECT moved.stno, moved.goodno, sum(moved.tradeqty) AS [tradeqty:decimal], "
+                               "sum(moved.tradeqty) AS [quantity:decimal]," +
+                               goodsColumns + "FROM" + movements(documents) +
+                               "AS moved LEFT JOIN goods ON goods.goodno = moved.goodno" + where(counted) +
+                               "GROUP BY moved.stno, moved.goodno" + (ofKind.isEmpty() ? Sql() : "HAVING" + ofKind) +
+                               "ORDER BY moved.goodno, moved.stno"));
     }
     // The recount drops on the figure before conversion, the stored stock after it.
     const auto dropped = [&asked](const Record& row) {

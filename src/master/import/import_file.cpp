@@ -69,13 +69,10 @@ private:
     Progress progress_{"讀取匯入檔"};
 };
 
-/// The file as text with plain line feeds. It is Big5 unless it says that it is UTF-8.
+/// The file as text with plain line feeds.
 QString textOfFile(const QString& path)
 {
-    QByteArray bytes = readFile(path);
-    if (bytes.endsWith('\x1A')) // The end mark of older programs.
-        bytes.chop(1);
-    QString text = bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.sliced(3)) : big5::decode(bytes);
+    QString text = big5::decodeFile(readFile(path));
     text.replace("\r\n", "\n").replace(u'\r', u'\n');
 
     const auto foreign = std::ranges::find_if(std::as_const(text), [](QChar c) {

@@ -86,7 +86,7 @@ QString written(const QJsonValue& value, const QString& indent)
 
 QString layoutPath(const QString& name)
 {
-    return resolvePath("rpt/" + name.trimmed().toLower() + ".json");
+    return fileInFolder("rpt", name.trimmed().toLower() + ".json");
 }
 
 QJsonObject readLayoutJson(const QString& path)

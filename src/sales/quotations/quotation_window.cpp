@@ -15,6 +15,7 @@ public:
         : DocumentWindow(opening, quotations(), {"客戶報價管理系統", "S 報價單號無法為空白,故不可存檔", {}},
                          {.mode = Mode::Browse, .modal = false, .placement = 2})
     {
+        keepsToolbarSteps = true;
         customerInput.onUnknownCode([this] { return offerNewCustomer(customerInput); });
         queryWith("quosfmt", NoChoice::FirstUnlessCancelled);
         browseWith("lookquotbrs", NoChoice::Stay);
@@ -236,10 +237,10 @@ private:
                                      quot::exrate, quot::rem, quot::taxmark, quot::amount, quot::tax, quot::tamount,
                                      quot::totcost, quot::totprofit, quot::prate});
         }
-        focusPath().abandon();
-        lines.clear();
-        lines.append(db().select(qitem::table, qitem::quotno == number, qitem::line_no));
-        lines.moveTo(0);
+        lineGrid.rewrite([&] {
+            lines.clear();
+            lines.append(db().select(qitem::table, qitem::quotno == number, qitem::line_no));
+        });
     }
 
     Input& customerInput = fields.party("客戶代號", [this](const Record& customer) { fillInCustomer(customer); });

@@ -42,8 +42,8 @@ Report returnReport(Document back, Prices prices)
 Report colourReturnReport(Document back, Prices prices)
 {
     Report report = withHeader("rpoutb", back.header, prices);
+    // One row for each item, colour and price, as the slip's size prints merge them, and no filler rows.
     SizeGrid grid = foldBySize(back.lines);
-    padToPages(grid.rows, linesPerPage, goods::goodname);
     report.rows = std::move(grid.rows);
     report.variables.merge(grid.variables);
     return report;

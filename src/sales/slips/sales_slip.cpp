@@ -10,6 +10,17 @@ namespace zf {
 namespace {
 
 class Slip : public DocumentKind {
+public:
+    /// One written by a consignment sale is changed through that sale alone.
+    std::optional<QString> refusal(const Record& stored, Change change) const override
+    {
+        const QString consignmentSale = stored[outp::upno].trimmed();
+        if (consignmentSale.isEmpty())
+            return std::nullopt;
+        return change == Change::Edit ? "若要修改此單據,請將寄櫃銷貨單號:" + consignmentSale + " 修改即可"
+                                      : "若要刪除此單據,請將寄櫃銷貨單號:" + consignmentSale + " 刪除即可";
+    }
+
 protected:
     using DocumentKind::DocumentKind;
 
@@ -26,21 +37,15 @@ protected:
                               .periodCounter = oseqno::seqno,
                               .lastScheme = Numbering::Scheme::DailyShort},
                 .tax = tax,
-                .stock = Stock::Out};
+                .effects = {movingStock({.direction = StockMovement::Direction::Out, .beforeEach = noteLastSale}),
+                            raisingOutstanding(), resettling(outp::table)}};
     }
 
 private:
-    void beforeMoving(const Record& header, const Record& line, bool) const override
+    static void noteLastSale(const Record& header, const Record& line, int sign)
     {
-        noteLastMovement(goods::lastout, line[line::goodno], header[outp::tradedate]);
-    }
-
-    void moveBalances(const Record& header, int sign) const override
-    {
-        // Rounded first, so that taking a slip back undoes exactly what saving it did.
-        raiseOutstanding(header[outp::ctmno], header[outp::tamount].rounded() * sign);
         if (sign > 0)
-            resettle(outp::table, header[outp::tradeno]);
+            noteLastMovement(goods::lastout, line[line::goodno], header[outp::tradedate]);
     }
 };
 
@@ -128,7 +133,7 @@ Decimal collectCash(const QString& slipNumber, Decimal taken, Decimal change)
     const QDate slipDate = db().find(outp::tradeno, slipNumber)[outp::tradedate];
     const QString receiptNumber = Numbering(receiptNumbering).next(slipDate, Draw::Take);
     Record slip;
-    db().transaction([&] {
+    db().transactionOn(receipts().written(), [&] {
         slip = db().find(outp::tradeno, slipNumber);
         if (!slip.isStored())
             throw ConflictError("此單據已被其他工作站刪除");

@@ -21,9 +21,9 @@ public:
         addColumns();
         addLineTools();
 
-        // Before the help bar, whose calendar has the same access key.
+        // The label print keeps Alt+Y, which the help bar's calendar has in every other window.
         const Piece actions = actionButtons();
-        addHelpBar("CH13");
+        addHelpBar("CH13")["cale"].key(0);
         setBody(Column{
             headerForm({"手機", "單尾", fields.calendar("scmdbtn1"), fields.partyDetail("getkey20", "", ctm::idno)}),
             userFields(), Stretch{lineGrid}, barcodes_.fields(), totals(), actions});
@@ -54,7 +54,12 @@ private:
 
         if (!session().costsShown())
             return;
-        columns.cost("getcost").onChecked([this] { master.set(outp::costamt, sumOfLines(lines, line::cost)); });
+        const auto sumCosts = [this] { master.set(outp::costamt, sumOfLines(lines, line::cost)); };
+        columns.cost("getcost").onChecked(sumCosts);
+        lineGrid.onRowEdited([this, sumCosts] {
+            sumLines();
+            sumCosts();
+        });
         const auto lineCost = [](const Record& row) {
             return (row[line::tradeqty] * row[line::cost]).rounded(amountDecimals());
         };

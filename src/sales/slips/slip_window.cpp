@@ -136,14 +136,4 @@ bool SlipWindow::replaceLinesWith(const Records& source)
     return tools.replaceLines(source, "Y 目前銷貨明細中有資料,是否刪除");
 }
 
-bool SlipWindow::mayChange(Change change)
-{
-    const QString consignmentSale = master[outp::upno].trimmed();
-    if (consignmentSale.isEmpty())
-        return true;
-    msgbox(change == Change::Edit ? "S 若要修改此單據,請將寄櫃銷貨單號:" + consignmentSale + " 修改即可"
-                                  : "S 若要刪除此單據,請將寄櫃銷貨單號:" + consignmentSale + " 刪除即可");
-    return false;
-}
-
 } // namespace zf

@@ -41,7 +41,6 @@ protected:
     std::optional<Document> chooseSource(bool slipsToo);
     bool replaceLinesWith(const Records& source);
 
-    bool mayChange(Change change) override;
     /// For the log: "S#0".
     QString numberingNote() const { return numbering.head().leftJustified(1) + u'#' + QChar(numbering.schemeFlag()); }
 

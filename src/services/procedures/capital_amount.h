@@ -4,7 +4,8 @@
 
 namespace zf {
 
-/// `capprice`: whole dollars in capital numerals, as slips print them. No 零 is written: 1005 is "壹仟伍圓整".
+/// `capprice`: whole dollars in capital numerals, as slips print them. A run of inner zeros writes one 零, none at the
+/// end: 1005 is "壹仟零伍圓整", 50000 "伍萬圓整".
 QString capitalAmount(Decimal amount);
 
 } // namespace zf

@@ -31,6 +31,7 @@ QStringList attach(OutgoingMail& mail, const QString& files)
 
 SmtpAccount defaultMailAccount()
 {
+    settings().checkSecrets();
     const QString server = settings().text(setting::mailServer);
     return {isBlank(server) ? "smtp.gmail.com" : server, settings().text(setting::mailUser),
             settings().text(setting::mailPassword)};

@@ -65,7 +65,7 @@ void generateExportProgram(const QString& name)
     if (templates.isEmpty())
         throw Error("找不到檔案 " + QDir::toNativeSeparators(programPath(exportTemplate)));
     for (const QFileInfo& file : templates)
-        writeFile(resolvePath("prg/" + name + u'.' + file.completeSuffix()), readFile(file.filePath()));
+        writeFile(fileInFolder("prg", name + u'.' + file.completeSuffix()), readFile(file.filePath()));
     msgbox(
         bilingual(
             "S自生匯出格式檔:%1 已完成,修改格式請至調整功能修改",
@@ -110,8 +110,9 @@ void setUpProgramsPrinter()
 QString programPath(const QString& name)
 {
     const QString file = name.trimmed() + ".prg";
+    const QString own = fileInFolder("prg", file);
     const QString found = findOnSearchPath(file);
-    return found.isEmpty() ? resolvePath("prg/" + file) : found;
+    return found.isEmpty() ? own : found;
 }
 
 void runProgramOver(const QString& path, const Report& report, const Scriptable& globals)

@@ -56,9 +56,9 @@ QString SecretBox::seal(const QString& secret) const
         // The group, because the other workstations need it too.
         QFile::setPermissions(keyPath_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     }
+    if (const auto fault = keyFault())
+        throw Error(*fault + ",無法儲存密碼:請放回原有的金鑰檔,或刪除它後重新輸入所有密碼");
     QByteArray key = readFile(keyPath_);
-    if (key.size() != crypto_secretbox_KEYBYTES)
-        throw Error("金鑰檔已損壞 " + QDir::toNativeSeparators(keyPath_));
 
     QByteArray plain = secret.toUtf8();
     QByteArray nonce = randomBytes(crypto_secretbox_NONCEBYTES);
@@ -80,6 +80,16 @@ std::optional<QString> SecretBox::open(const QString& sealed) const
     if (crypto_secretbox_open_easy(bytesOf(plain), bytesOf(cipher), cipher.size(), bytesOf(nonce), bytesOf(key)) != 0)
         return std::nullopt;
     return QString::fromUtf8(plain);
+}
+
+std::optional<QString> SecretBox::keyFault() const
+{
+    const QString shown = QDir::toNativeSeparators(keyPath_);
+    if (!QFile::exists(keyPath_))
+        return "找不到金鑰檔 " + shown;
+    if (QFile(keyPath_).size() != crypto_secretbox_KEYBYTES)
+        return "金鑰檔 " + shown + " 已損壞";
+    return std::nullopt;
 }
 
 } // namespace zf

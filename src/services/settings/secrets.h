@@ -19,6 +19,8 @@ public:
     QString seal(const QString& secret) const;
     /// Nothing when the key is missing or another.
     std::optional<QString> open(const QString& sealed) const;
+    /// Why nothing can be opened: the key is missing or damaged. Nothing when it can be used.
+    std::optional<QString> keyFault() const;
 
 private:
     QString keyPath_;

@@ -127,6 +127,35 @@ QString Settings::secret(const QString& name) const
     return SecretBox(QDir(folder_).filePath(keyFileName)).open(entry(name).toText()).value_or(QString());
 }
 
+std::optional<QString> Settings::secretsFault() const
+{
+    QStringList names;
+    for (const Parameter& parameter : allParameters()) {
+        if (parameter.kind == Parameter::Kind::Secret)
+            names << secretName(parameter);
+    }
+    for (const Global& global : allGlobals()) {
+        if (global.secret)
+            names << textOf(global.name);
+    }
+    const SecretBox box(QDir(folder_).filePath(keyFileName));
+    const bool unreadable = std::ranges::any_of(names, [&](const QString& name) {
+        const QString sealed = entry(name).toText();
+        return !sealed.isEmpty() && !box.open(sealed);
+    });
+    if (!unreadable)
+        return std::nullopt;
+    const QString shown = QDir::toNativeSeparators(QDir(folder_).filePath(keyFileName));
+    return box.keyFault().value_or("金鑰檔 " + shown + " 不是加密密碼時所用的") +
+           ",已存的密碼無法讀出:請放回原有的金鑰檔,或重新輸入密碼";
+}
+
+void Settings::checkSecrets() const
+{
+    if (const auto fault = secretsFault())
+        throw Error(*fault);
+}
+
 QString Settings::read(char string, int position, int width) const
 {
     return big5::mid(entry(stringName(string)).toText(), position, width);

@@ -46,6 +46,12 @@ public:
     void write(char string, int position, int width, const QString& text);
     void set(const Global& global, const Value& value);
 
+    /// Why passwords that are stored cannot be read, and what to do; nothing when each of them can. Until then they
+    /// read as empty, so that they can be typed anew.
+    std::optional<QString> secretsFault() const;
+    /// For a use that needs the passwords: throws that as an Error.
+    void checkSecrets() const;
+
     /// Under a lock, applies what was set here to the file as it now is, and replaces it whole. Throws Error.
     void store();
     /// Sets and stores. When either throws, the settings stay as they were, in the file and here.

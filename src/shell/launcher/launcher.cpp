@@ -92,9 +92,38 @@ Launcher::Launcher(const Opening& opening, Edition edition)
     for (const Piece& piece : order)
         stops.controls.push_back(piece.controls.front());
     setEnterOrder(stops);
-    // The spots stand in rows, so the arrows across move as Enter does.
-    onKey(Qt::Key_Right, [this] { focusPath().moveOn(1, FocusPath::By::Enter); });
-    onKey(Qt::Key_Left, [this] { focusPath().moveOn(-1, FocusPath::By::Enter); });
+    for (const auto& [key, direction] : {std::pair{Qt::Key_Right, QPoint(1, 0)},
+                                         {Qt::Key_Left, QPoint(-1, 0)},
+                                         {Qt::Key_Down, QPoint(0, 1)},
+                                         {Qt::Key_Up, QPoint(0, -1)}})
+        onKey(key, [this, direction, stops = stops.controls] { moveToward(direction, stops); });
+}
+
+void Launcher::moveToward(QPoint direction, const std::vector<Control*>& spots)
+{
+    Control* current = focusPath().current();
+    if (!current)
+        return;
+    const auto centreOf = [this](const Control& spot) {
+        return spot.widget()->mapTo(this, spot.widget()->rect().center());
+    };
+    const QPoint from = centreOf(*current);
+    // The nearest spot that lies that way, a step aside counting double, so that ↓ keeps to its column.
+    Control* nearest = nullptr;
+    int least = std::numeric_limits<int>::max();
+    for (Control* spot : spots) {
+        const QPoint offset = centreOf(*spot) - from;
+        const int ahead = QPoint::dotProduct(offset, direction);
+        const int aside = std::abs(QPoint::dotProduct(offset, QPoint(direction.y(), direction.x())));
+        if (spot == current || !spot->canTakeFocus() || ahead <= aside / 4)
+            continue;
+        if (const int distance = ahead + 2 * aside; distance < least) {
+            least = distance;
+            nearest = spot;
+        }
+    }
+    if (nearest)
+        nearest->focus();
 }
 
 Button& Launcher::spot(const QString& name, const QString& caption, const QString& picture, Action action)

@@ -26,6 +26,8 @@ private:
     void addCustomPictures();
     void addCallerPanel();
 
+    /// To the spot that lies in the direction of an arrow.
+    void moveToward(QPoint direction, const std::vector<Control*>& spots);
     void openFunction(const MenuBar& bar) const;
     void openCaller();
     void runCommand(const QString& command);

@@ -3,6 +3,7 @@
 #include "core/big5.h"
 #include "core/clock.h"
 #include "core/files.h"
+#include "data/csv.h"
 #include "platform/paths.h"
 #include "services/installation.h"
 #include "services/messages.h"
@@ -25,7 +26,7 @@ QString asCsv(const Records& rows)
     };
     QString csv = line([](const Field& field) { return field.nameText(); });
     for (const Record& row : rows)
-        csv += line([&](const Field& field) { return u'"' + row.value(field).toText().replace(u'"', "\"\"") + u'"'; });
+        csv += line([&](const Field& field) { return csvText(row.value(field).toText()); });
     return csv;
 }
 

@@ -30,6 +30,8 @@ void runServiceConsole()
 void prepareWorkstation()
 {
     settings().set(setting::backEnd, "DBF");
+    if (const auto fault = settings().secretsFault())
+        msgbox("W " + *fault);
     if (settings().on(param::callerModuleOn))
         session().telephoneExtension = settings().text(param::extension).trimmed();
     if (!settings().on(param::switchKeyboardLayouts))

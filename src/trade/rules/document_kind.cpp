@@ -3,7 +3,6 @@
 #include "core/big5.h"
 #include "services/look_up.h"
 #include "services/settings/settings.h"
-#include "trade/rules/stock.h"
 
 namespace zf {
 
@@ -83,7 +82,8 @@ void DocumentKind::complete(Record& header, Records& lines) const
     if (is.sortsBeforeTax)
         renumber();
     if (is.tax.ofLines)
-        spreadTax(header, lines, taxPercent(header, *is.tax.ofLines));
+        spreadTax(header, lines, taxPercent(header, *is.tax.ofLines),
+                  {[this](const Record& line) { return amountOf(line); }, is.quantity, is.price});
     renumber();
 }
 
@@ -103,15 +103,15 @@ Records DocumentKind::storedLines(const QString& number) const
     return db().query(selectionOf(is.lines, number) + "ORDER BY" + orderOf(is.lines));
 }
 
+void DocumentKind::refuseUnless(const Record& stored, Change change) const
+{
+    if (const auto refused = refusal(stored, change))
+        throw Error(*refused);
+}
+
 void DocumentKind::takeBack(const Record& stored) const
 {
-    if (is.stock != Stock::Unmoved) {
-        for (const Record& line : storedLines(stored[key()])) {
-            beforeTakingBack(stored, line);
-            takeBackStock(stored[head::stno], line[line::goodno], line[line::tradeqty] * static_cast<int>(is.stock));
-        }
-    }
-    moveBalances(stored, -1);
+    applyAll(is.effects, {stored, storedLines(stored[key()])}, -1);
     db().remove(lineTable(), is.lines.key == stored[key()]);
 }
 
@@ -133,6 +133,7 @@ void DocumentKind::write(const Record& read, const Record& header, Records lines
         const Record stored = storedHeader(header);
         if (!stored.isStored())
             throw ConflictError("此單據已被其他工作站刪除");
+        refuseUnless(stored, Change::Edit);
         takeBack(stored);
         db().update(headerTable(), stored, merged(stored, read, header));
     } else if (db().exists(key(), header[key()])) {
@@ -142,20 +143,16 @@ void DocumentKind::write(const Record& read, const Record& header, Records lines
     }
 
     stampLines(header, lines);
-    for (const Record& line : lines) {
+    for (const Record& line : lines)
         db().insert(lineTable(), line);
-        if (is.stock != Stock::Unmoved) {
-            beforeMoving(header, line, !header.isStored());
-            moveStock(header[head::stno], line[line::goodno], line[line::tradeqty] * static_cast<int>(is.stock));
-        }
-    }
-    moveBalances(header, 1);
+    applyAll(is.effects, {header, lines}, 1);
 }
 
 void DocumentKind::erase(const Record& header) const
 {
     // Whoever deleted it meanwhile has taken it back too.
     if (const Record stored = storedHeader(header); stored.isStored()) {
+        refuseUnless(stored, Change::Delete);
         takeBack(stored);
         db().remove(headerTable(), stored);
     }
@@ -170,8 +167,7 @@ QString DocumentKind::save(Document document) const
     if (header[key()].isEmpty())
         throw Error("單號不可為空白");
 
-    // Its lines, the stock it moves and the balances it raises are kept in the file of its headers.
-    db().transactionOn({&headerTable()}, [&] { write(storedHeader(header), header, lines); });
+    db().transactionOn(written(), [&] { write(storedHeader(header), header, lines); });
     return header[key()];
 }
 

@@ -3,24 +3,17 @@
 #include "data/cursor.h"
 #include "master/parties/party.h"
 #include "services/numbering.h"
+#include "trade/rules/effects.h"
 #include "trade/rules/fields.h"
 #include "trade/rules/tax.h"
 
 namespace zf {
 
-/// A header with its lines.
-struct Document {
-    Record header;
-    Records lines;
-};
-
-/// The rules of one kind of trade document, from its first values to its effect on stock. It needs no window.
+/// The rules of one kind of trade document, from its first values to its effects. It needs no window.
 ///
 /// A kind is a Description, and a subclass where it has rules of its own.
 class DocumentKind {
 public:
-    enum class Stock { Out = -1, Unmoved, In };
-
     struct Description {
         View header;
         View lines;
@@ -28,7 +21,8 @@ public:
         DateField date;
         Numbering::Kind numbering;
         TaxRules tax;
-        Stock stock = Stock::Unmoved;
+        /// What a stored document of the kind does beyond its own rows, in the order of applying them.
+        Effects effects = {};
         /// The save sorts the lines by their numbers and numbers them 1, 2, 3 …
         bool renumbersLines = true;
         /// The tax's rounding difference goes to the first line by number, not to the first as they stood.
@@ -48,6 +42,13 @@ public:
     const Table& headerTable() const { return *is.header.table; }
     const Table& lineTable() const { return *is.lines.table; }
     TextField key() const { return TextField(is.header.key); }
+    /// What a save or a delete writes: the header and line tables and those of the effects.
+    Tables written() const { return writtenBy({&headerTable(), &lineTable()}, is.effects); }
+
+    enum class Change { Edit, Delete };
+    /// Why a stored document may not be changed so, or nothing when it may. A window asks before it offers the change;
+    /// write() and erase() ask again of the document as it is stored, whoever calls them.
+    virtual std::optional<QString> refusal(const Record& /*stored*/, Change) const { return std::nullopt; }
 
     /// With the first values and no lines.
     Document blank(QDate date = {}) const;
@@ -56,6 +57,7 @@ public:
     /// Tax kind, currency and rates of a new document.
     virtual void startHeader(Record& header) const;
 
+    /// What the subtotal and the line's share of the tax are taken of.
     virtual Decimal amountOf(const Record& line) const { return lineAmount(line); }
     Decimal subtotal(const Records& lines) const;
     /// Turns tax-included prices into prices without tax, so that the total stays.
@@ -66,11 +68,11 @@ public:
     /// Copies the header's number, date, party and currency into the lines.
     void stampLines(const Record& header, Records& lines) const;
 
-    // Inside a transaction. They work from what is stored now, not from what a window once read.
+    // Inside a transaction on written(). They work from what is stored now, not from what a window once read, and
+    // throw when the kind refuses the change.
 
-    /// Writes a completed document, and moves stock and balances. Of a stored one (`read` is its header as it was read)
-    /// the stored version is taken back first, and the fields that were not edited stay as another workstation left
-    /// them.
+    /// Writes a completed document and applies its effects. Of a stored one (`read` is its header as it was read) the
+    /// stored version is taken back first, and the fields that were not edited stay as another workstation left them.
     void write(const Record& read, const Record& header, Records lines) const;
     /// Takes the stored document back and deletes it.
     void erase(const Record& header) const;
@@ -86,15 +88,10 @@ protected:
     /// After `amount` is set: further totals.
     virtual void completeHeader(Record&, const Records&) const {}
 
-    /// Just before the line's quantity moves, and before it is taken back.
-    virtual void beforeMoving(const Record& /*header*/, const Record& /*line*/, bool /*isNew*/) const {}
-    virtual void beforeTakingBack(const Record& /*header*/, const Record& /*line*/) const {}
-    /// The whole document's effect on balances; `sign` is -1 when it is taken back.
-    virtual void moveBalances(const Record& /*header*/, int /*sign*/) const {}
-
 private:
     Record storedHeader(const Record& header) const;
     Records storedLines(const QString& number) const;
+    void refuseUnless(const Record& stored, Change change) const;
     void takeBack(const Record& stored) const;
     Record merged(Record stored, const Record& read, const Record& edited) const;
 };

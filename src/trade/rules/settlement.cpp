@@ -31,18 +31,73 @@ void offsetReturn(const Table& returns, const QString& number, bool offset)
     db().update(returns, stored, changed);
 }
 
-/// With the sign -1 it takes back what it did with 1.
-void apply(const WriteOffSide& side, const WriteOff& writeOff, int sign)
-{
-    for (const Record& line : writeOff.settled) {
-        const Decimal paid = line[tpay] - line[tdis];
-        settle(side.documents, line[tradeno], paid * sign, line[tdis] * sign);
+class RaisingOutstanding : public Effect {
+public:
+    Tables writes() const override { return {&ctm::table}; }
+    void apply(const Document& slip, int sign) const override
+    {
+        raiseOutstanding(slip.header[outp::ctmno], slip.header[outp::tamount].rounded() * sign);
     }
-    for (const Record& line : writeOff.offset)
-        offsetReturn(side.returns, line[tradeno], sign > 0);
-    if (side.movesOutstanding)
-        raiseOutstanding(writeOff.header[side.party.code], -writeOff.header[cashin::totpay].rounded() * sign);
-}
+};
+
+/// Writes the documents of that table alone.
+template <class Stored>
+class OnDocuments : public EffectOn<Stored> {
+public:
+    explicit OnDocuments(const Table& documents) : documents(documents) {}
+
+    Tables writes() const override { return {&documents}; }
+
+protected:
+    const Table& documents;
+};
+
+class Resettling : public OnDocuments<Document> {
+public:
+    using OnDocuments::OnDocuments;
+
+    void apply(const Document& document, int sign) const override
+    {
+        if (sign > 0)
+            resettle(documents, document.header[head::tradeno]);
+    }
+};
+
+/// Each settled document is paid its share, less the allowance, and allowed the allowance.
+class SettlingDocuments : public OnDocuments<WriteOff> {
+public:
+    using OnDocuments::OnDocuments;
+
+    void apply(const WriteOff& writeOff, int sign) const override
+    {
+        for (const Record& line : writeOff.settled) {
+            const Decimal paid = line[tpay] - line[tdis];
+            settle(documents, line[tradeno], paid * sign, line[tdis] * sign);
+        }
+    }
+};
+
+/// A return is offset whole.
+class OffsettingReturns : public OnDocuments<WriteOff> {
+public:
+    using OnDocuments::OnDocuments;
+
+    void apply(const WriteOff& writeOff, int sign) const override
+    {
+        for (const Record& line : writeOff.offset)
+            offsetReturn(documents, line[tradeno], sign > 0);
+    }
+};
+
+/// What a receipt takes comes off its customer's `usecredit`, in whole units as a slip put it on.
+class LoweringOutstanding : public EffectOn<WriteOff> {
+public:
+    Tables writes() const override { return {&ctm::table}; }
+    void apply(const WriteOff& receipt, int sign) const override
+    {
+        raiseOutstanding(receipt.header[cashin::ctmno], -receipt.header[cashin::totpay].rounded() * sign);
+    }
+};
 
 /// The number of another stored write-off that offsets the return, or blank.
 QString otherOffset(const WriteOffSide& side, const QString& number, const QString& returnNumber)
@@ -96,6 +151,16 @@ void raiseOutstanding(const QString& customer, Decimal amount)
     db().add(ctm::usecredit, amount, ctm::ctmno == customer);
 }
 
+std::shared_ptr<const Effect> raisingOutstanding()
+{
+    return std::make_shared<const RaisingOutstanding>();
+}
+
+std::shared_ptr<const Effect> resettling(const Table& documents)
+{
+    return std::make_shared<const Resettling>(documents);
+}
+
 Decimal unpaidBalance(const QString& customer)
 {
     if (isBlank(customer))
@@ -119,8 +184,10 @@ const WriteOffSide& receipts()
                                    .returns = outback::table,
                                    .numbering = receiptNumbering,
                                    .takesEarlierMonths = true,
-                                   .movesOutstanding = true,
-                                   .otherParty = "S 客戶代號與明細銷貨資料不合,請檢查,或重代銷貨資料"};
+                                   .otherParty = "S 客戶代號與明細銷貨資料不合,請檢查,或重代銷貨資料",
+                                   .effects = {std::make_shared<const SettlingDocuments>(outp::table),
+                                               std::make_shared<const OffsettingReturns>(outback::table),
+                                               std::make_shared<const LoweringOutstanding>()}};
     return side;
 }
 
@@ -134,8 +201,9 @@ const WriteOffSide& payments()
                                    .returns = inpback::table,
                                    .numbering = paymentNumbering,
                                    .takesEarlierMonths = false,
-                                   .movesOutstanding = false,
-                                   .otherParty = "S 廠商代號與明細進貨資料不合,請檢查,或重代進貨資料"};
+                                   .otherParty = "S 廠商代號與明細進貨資料不合,請檢查,或重代進貨資料",
+                                   .effects = {std::make_shared<const SettlingDocuments>(inp::table),
+                                               std::make_shared<const OffsettingReturns>(inpback::table)}};
     return side;
 }
 
@@ -197,7 +265,7 @@ void writeWriteOff(const WriteOffSide& side, const WriteOff& writeOff)
         throw ConflictError(writeOff.header.isStored() ? "此單據已被其他工作站刪除" : "此編號已存在檔內");
 
     if (stored.header.isStored()) {
-        apply(side, stored, -1);
+        applyAll(side.effects, stored, -1);
         db().remove(*side.settled.table, (*side.settled.table)[cashino] == number);
         db().remove(*side.offset.table, (*side.offset.table)[cashino] == number);
         db().update(headers, stored.header, writeOff.header);
@@ -211,7 +279,7 @@ void writeWriteOff(const WriteOffSide& side, const WriteOff& writeOff)
     }
     for (const Record& line : writeOff.settled)
         db().insert(*side.settled.table, line);
-    apply(side, writeOff, 1);
+    applyAll(side.effects, writeOff, 1);
 }
 
 void eraseWriteOff(const WriteOffSide& side, const QString& number)
@@ -220,7 +288,7 @@ void eraseWriteOff(const WriteOffSide& side, const QString& number)
     const WriteOff stored = readWriteOff(side, number);
     if (!stored.header.isStored())
         return;
-    apply(side, stored, -1);
+    applyAll(side.effects, stored, -1);
     db().remove(*side.settled.table, (*side.settled.table)[cashino] == number);
     db().remove(*side.offset.table, (*side.offset.table)[cashino] == number);
     db().remove(*side.header.table, stored.header);

@@ -4,6 +4,7 @@
 #include "master/parties/party.h"
 #include "schema/views.h"
 #include "services/numbering.h"
+#include "trade/rules/effects.h"
 
 namespace zf {
 
@@ -24,8 +25,22 @@ void resettle(const Table& documents, const QString& number);
 /// Raises the customer's `usecredit`. Inside a transaction.
 void raiseOutstanding(const QString& customer, Decimal amount);
 
+/// A sales slip's effect on its customer's `usecredit`: its total, rounded to whole units first, so that taking the
+/// slip back undoes exactly what saving it did.
+std::shared_ptr<const Effect> raisingOutstanding();
+/// After a change, a document of that table that write-offs have touched keeps its `unpay` and `clsmark` true to its
+/// new total. What the write-offs paid stays theirs, so there is nothing to take back.
+std::shared_ptr<const Effect> resettling(const Table& documents);
+
 /// `getunpay`: what the customer's slips leave open, less the returns not yet offset, in the home currency.
 Decimal unpaidBalance(const QString& customer);
+
+/// A write-off with the documents it settles and the returns it offsets.
+struct WriteOff {
+    Record header;
+    Records settled;
+    Records offset;
+};
 
 /// What tells receipts from payments. Their headers and lines have the same fields, but for the party's code.
 struct WriteOffSide {
@@ -39,21 +54,17 @@ struct WriteOffSide {
     Numbering::Kind numbering;
     /// Receipts take the documents of earlier account months too; payments those of the month only.
     bool takesEarlierMonths;
-    /// Receipts move the customer's `usecredit`; payments move no supplier field.
-    bool movesOutstanding;
     /// Said when a line's document belongs to another party.
     QString otherParty;
+    /// Both settle the documents and offset the returns; receipts also lower the customer's `usecredit`.
+    EffectsOn<WriteOff> effects;
+
+    /// What a write-off's transaction writes: its own tables and those of its effects.
+    Tables written() const { return writtenBy({header.table, settled.table, offset.table}, effects); }
 };
 
 const WriteOffSide& receipts();
 const WriteOffSide& payments();
-
-/// A write-off with the documents it settles and the returns it offsets.
-struct WriteOff {
-    Record header;
-    Records settled;
-    Records offset;
-};
 
 /// The cash, cheques, allowance, prepayment and returns of a write-off's header.
 Decimal writeOffTotal(const Record& header);

@@ -2,6 +2,8 @@
 
 #include "data/database.h"
 #include "schema/master_tables.h"
+#include "schema/trade_tables.h"
+#include "trade/rules/fields.h"
 
 namespace zf {
 namespace {
@@ -41,6 +43,31 @@ std::optional<Decimal> stockIn(const QString& warehouse, const QString& goodsCod
 void noteLastMovement(const DateField& date, const QString& goodsCode, QDate day)
 {
     db().update(goods::table, {{date, day}}, goods::goodno == goodsCode && date < day);
+}
+
+Tables StockMovement::writes() const
+{
+    return {&goods::table, &dgoods::table};
+}
+
+void StockMovement::apply(const Document& document, int sign) const
+{
+    for (const Record& line : document.lines) {
+        if (is.beforeEach)
+            is.beforeEach(document.header, line, sign);
+        const QString warehouse =
+            is.warehouse == Warehouse::OfHeader ? document.header[head::stno] : line[sgitem::stno];
+        const Decimal quantity = line[line::tradeqty] * static_cast<int>(is.direction);
+        if (sign > 0)
+            moveStock(warehouse, line[line::goodno], quantity);
+        else
+            takeBackStock(warehouse, line[line::goodno], quantity);
+    }
+}
+
+std::shared_ptr<const Effect> movingStock(StockMovement::Description description)
+{
+    return std::make_shared<const StockMovement>(std::move(description));
 }
 
 } // namespace zf

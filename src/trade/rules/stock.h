@@ -1,6 +1,9 @@
 #pragma once
 
 #include "data/field.h"
+#include "trade/rules/effects.h"
+
+#include <functional>
 
 namespace zf {
 
@@ -17,5 +20,30 @@ std::optional<Decimal> stockIn(const QString& warehouse, const QString& goodsCod
 
 /// Raises `goods::lastout` or `goods::lastin` to that day.
 void noteLastMovement(const DateField& date, const QString& goodsCode, QDate day);
+
+/// The stock effect: each line's `tradeqty` goes out of a warehouse or into it.
+class StockMovement : public Effect {
+public:
+    enum class Direction { Out = -1, In = 1 };
+    /// Whose `stno` names the warehouse.
+    enum class Warehouse { OfHeader, OfLine };
+
+    struct Description {
+        Direction direction;
+        Warehouse warehouse = Warehouse::OfHeader;
+        /// Just before each line moves, with 1 as the document is applied and -1 as it is taken back: for the goods'
+        /// dates and costs, which follow the stock line by line. It writes `goods` alone.
+        std::function<void(const Record& header, const Record& line, int sign)> beforeEach = {};
+    };
+
+    explicit StockMovement(Description description) : is(std::move(description)) {}
+
+    const Description is;
+
+    Tables writes() const override;
+    void apply(const Document& document, int sign) const override;
+};
+
+std::shared_ptr<const Effect> movingStock(StockMovement::Description description);
 
 } // namespace zf

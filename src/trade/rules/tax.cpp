@@ -11,9 +11,8 @@ bool usesCustomRate()
     return settings().on(param::useCustomTaxRate);
 }
 
-Decimal shareOf(const Record& line, TaxKind kind, Decimal percent)
+Decimal shareOf(Decimal gross, TaxKind kind, Decimal percent)
 {
-    const Decimal gross = lineAmount(line);
     if (kind == TaxKind::Included)
         return (gross - withoutTax(gross, percent)).rounded(amountDecimals());
     return kind == TaxKind::Added ? addedTax(gross, percent, amountDecimals()) : Decimal();
@@ -97,18 +96,19 @@ Decimal sumOfLines(const Records& lines, const DecimalField& perUnit)
     return sum;
 }
 
-void spreadTax(Record& header, Records& lines, Decimal percent)
+void spreadTax(Record& header, Records& lines, Decimal percent, const LinePricing& pricing)
 {
     const TaxKind kind = taxKindOf(header);
     for (Record& line : lines)
-        line.set(line::taxamt, shareOf(line, kind, percent)).set(line::taxrate, percent);
+        line.set(line::taxamt, shareOf(pricing.amount(line), kind, percent)).set(line::taxrate, percent);
 
     const bool included = kind == TaxKind::Included;
     header.set(head::tax2, included ? includedTax(header[head::tamount], percent, amountDecimals()) : Decimal());
     if (!included && kind != TaxKind::Added)
         return;
-    const auto first = std::ranges::find_if(
-        lines, [](const Record& line) { return !line[line::tradeqty].isZero() && !line[line::saleprice].isZero(); });
+    const auto first = std::ranges::find_if(lines, [&pricing](const Record& line) {
+        return !line[pricing.quantity].isZero() && !line[pricing.price].isZero();
+    });
     if (first != lines.end())
         first->add(line::taxamt, header[included ? head::tax2 : head::tax] - lines.sum(line::taxamt));
 }

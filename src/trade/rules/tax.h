@@ -2,6 +2,8 @@
 
 #include "data/record.h"
 
+#include <functional>
+
 namespace zf {
 
 /// `taxmark`. Any other value is taxed like Exempt.
@@ -51,7 +53,14 @@ void computeTax(Record& header, Decimal percent, int places);
 Decimal lineAmount(const Record& line);
 /// The sum of quantity times that field, each product so rounded.
 Decimal sumOfLines(const Records& lines, const DecimalField& perUnit);
-/// Gives each line its share of the tax, so that they add up to the header's, and sets `tax2`.
-void spreadTax(Record& header, Records& lines, Decimal percent);
+/// How a kind prices its lines: the amount of a line, and the quantity and price that it is the product of.
+struct LinePricing {
+    std::function<Decimal(const Record&)> amount;
+    DecimalField quantity;
+    DecimalField price;
+};
+/// Gives each line its share of the tax, so that they add up to the header's, and sets `tax2`. The rounding difference
+/// goes to the first line with both a quantity and a price.
+void spreadTax(Record& header, Records& lines, Decimal percent, const LinePricing& pricing);
 
 } // namespace zf

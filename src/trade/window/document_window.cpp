@@ -19,6 +19,7 @@ DocumentWindow::DocumentWindow(const Opening& opening, const DocumentKind& kind,
       texts_(std::move(texts))
 {
     replacesLines = true;
+    lineGrid.onRowEdited([this] { sumLines(); });
 }
 
 void DocumentWindow::sumLines()
@@ -77,6 +78,14 @@ void DocumentWindow::prepareNewRecord()
     log(Command::New, {});
 }
 
+bool DocumentWindow::mayChange(Change change)
+{
+    const auto refused = kind.refusal(master.current(), change);
+    if (refused)
+        msgbox("S " + *refused);
+    return !refused;
+}
+
 void DocumentWindow::editRecord()
 {
     log(Command::Edit, {});
@@ -109,35 +118,39 @@ void DocumentWindow::saySaveFailed() const
 
 void DocumentWindow::saveRecord()
 {
-    if (!movesStock())
-        return RecordWindow::saveRecord();
     if (!prepareSave())
         return;
 
     const bool wasNew = mode() == Mode::New;
-    // As DocumentKind::save: all that a document writes is in the file of its headers.
-    const Saved saved = store([this] { kind.write(master.original(), header(), lines); }, {&kind.headerTable()});
+    const Saved saved = store([this] { kind.write(master.original(), header(), lines); }, kind.written());
     log(Command::Save, saved == Saved::Yes ? "COMMIT" : "REVERT");
-    concludeSave(saved, wasNew);
+    if (!keepsToolbarSteps)
+        return concludeSave(saved, wasNew);
+    if (saved == Saved::KeyTaken)
+        return;
+    if (saved == Saved::Failed)
+        return sayNotSaved();
+    showSaved();
+    offerToContinue(wasNew);
 }
 
 void DocumentWindow::deleteRecord()
 {
-    if (!movesStock() || master.empty())
+    if (master.empty())
         return RecordWindow::deleteRecord();
 
     log(Command::Delete, "START");
     if (!mayChange(Change::Delete))
         return;
-    if (!confirm("Y確定刪除本筆資料"))
+    if (!(keepsToolbarSteps ? askToDelete() : confirm("Y確定刪除本筆資料")))
         return log(Command::Delete, "ABORT");
 
     // The log names the document that was deleted, not the one shown afterwards.
-    const bool erased = tryTransaction([this] { kind.erase(header()); }, {&kind.headerTable()});
+    const bool erased = tryTransaction([this] { kind.erase(header()); }, kind.written());
     log(Command::Delete, erased ? "COMMIT" : "REVERT");
     moveOnAfterDelete(erased);
     if (!erased)
-        saySaveFailed();
+        keepsToolbarSteps ? sayNotDeleted() : saySaveFailed();
 }
 
 void DocumentWindow::undoRecord()

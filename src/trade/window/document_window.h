@@ -11,7 +11,7 @@ namespace zf {
 /// The window of a trade document: a header and its lines, numbered, saved and deleted by the rules of a DocumentKind.
 ///
 /// A subclass takes its controls from `fields`, `columns` and `tools`, adds hooks for the rules that are its own, and
-/// lays them out. A document that moves no stock is saved and deleted like any other record, with those questions.
+/// lays them out. Every save and delete goes through the kind, in one transaction on what the kind writes.
 class DocumentWindow : public RecordWindow {
 public:
     const DocumentKind& kind;
@@ -24,7 +24,8 @@ public:
     Record party() const { return lookUp(kind.is.party.code, partyCode()); }
     Record lineGoods() const { return lookUp(goods::goodno, lines[line::goodno]); }
 
-    /// The subtotal follows the lines; tax and total wait for recomputeTax() or the save.
+    /// The subtotal follows the lines, also whenever a cell's dialog changes one; tax and total wait for
+    /// recomputeTax() or the save.
     virtual void sumLines();
     virtual void recomputeTax();
     /// When it is blank.
@@ -47,9 +48,9 @@ protected:
     /// `getkey1`. Leaving it previews a number that follows the date.
     Input& dateField(const QString& caption);
 
-    enum class Change { Edit, Delete };
-    /// Of the document shown. One that refuses says why.
-    virtual bool mayChange(Change) { return true; }
+    using Change = DocumentKind::Change;
+    /// Whether the kind lets the document shown be changed so; when not, says why.
+    bool mayChange(Change change);
     /// Asked when the entry is complete, before its number is taken.
     virtual bool mayBeSaved() { return true; }
     /// New, edit, save, delete and undo report their steps here, for windows that log them.
@@ -64,13 +65,15 @@ protected:
     void undoRecord() override;
     void recordShown() override { lines.moveTo(0); }
 
+    /// Save and delete ask and answer with the record toolbar's own questions and messages.
+    bool keepsToolbarSteps = false;
+
     const Numbering numbering{kind.is.numbering};
     HeaderFields fields{*this};
     LineColumns columns{*this};
     LineTools tools{*this};
 
 private:
-    bool movesStock() const { return kind.is.stock != DocumentKind::Stock::Unmoved; }
     bool previewNumber();
     void saySaveFailed() const;
 

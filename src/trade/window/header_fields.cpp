@@ -157,7 +157,9 @@ Input& HeaderFields::tax(const QString& caption, const QString& rateDialog)
 
 Button& HeaderFields::excludeTax()
 {
-    const auto convert = [this] { window_.kind.excludeTax(window_.header(), window_.lines); };
+    const auto convert = [this] {
+        window_.lineGrid.rewrite([this] { window_.kind.excludeTax(window_.header(), window_.lines); });
+    };
     return window_.button("scmdbtn4", "...", convert).tip("將單價含稅轉未稅").whileEditing().visible(typesTaxes());
 }
 

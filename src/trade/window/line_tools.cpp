@@ -49,7 +49,6 @@ Button& LineTools::batch(const QString& picker, std::function<void(Record&)> pri
                          return;
                      std::ranges::for_each(*picked, price);
 
-                     window_.focusPath().abandon();
                      const DocumentKind::Description& kind = window_.kind.is;
                      window_.lines.removeIf([&kind](const Record& row) {
                          return !hasGoods(row) || (kind.dropsLinesWithoutQuantity && row[kind.quantity].isZero());
@@ -59,6 +58,7 @@ Button& LineTools::batch(const QString& picker, std::function<void(Record&)> pri
                          afterwards();
                      renumber();
                      window_.sumLines();
+                     focusCurrentLine();
                  })
         .key(batchKey);
 }
@@ -68,7 +68,10 @@ Button& LineTools::matrix(Merge merge, std::function<void(const MatrixPick&)> pr
     return window_.lineGrid
         .addTool("scmdbtn6", "matrix", "按此鈕可依尺寸色盤整批帶入",
                  [=, this] {
+                     bool picked = false;
                      while (const auto pick = askMatrix(window_)) {
+                         picked = true;
+                         // Closed at once, since the window is shown again between the rounds.
                          window_.focusPath().abandon();
                          if (pick->replacesLines)
                              window_.lines.clear();
@@ -78,6 +81,8 @@ Button& LineTools::matrix(Merge merge, std::function<void(const MatrixPick&)> pr
                          price(*pick);
                          window_.refresh();
                      }
+                     if (picked)
+                         focusCurrentLine();
                  })
         .key(key);
 }
@@ -95,11 +100,12 @@ bool LineTools::replaceLines(const Records& source, const QString& question)
 {
     if (std::ranges::any_of(window_.lines, hasGoods) && !confirm(question))
         return false;
-    window_.focusPath().abandon();
-    window_.lines.clear();
-    window_.lines.append(source);
-    renumber();
-    window_.sumLines();
+    window_.lineGrid.rewrite([&] {
+        window_.lines.clear();
+        window_.lines.append(source);
+        renumber();
+        window_.sumLines();
+    });
     return true;
 }
 
@@ -108,6 +114,11 @@ void LineTools::addSpareLines()
     for (qint64 left = settings().number(param::batchSpareLines).orElse(20).toInteger(); left > 0; --left)
         window_.lines.append();
     renumber();
+}
+
+void LineTools::focusCurrentLine()
+{
+    window_.lineGrid.focusCell(std::max(window_.lines.position(), 0), *window_.lineGrid.columns().front());
 }
 
 void LineTools::dropLinesWithoutGoods()

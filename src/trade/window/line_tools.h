@@ -38,6 +38,8 @@ public:
     void dropLinesWithoutGoods();
     /// 1, 2, 3 … as they stand, where they have numbers; the first becomes current.
     void renumber();
+    /// The focus in the first column of the current line, where a tool that rewrote the lines leaves it.
+    void focusCurrentLine();
 
 private:
     DocumentWindow& window_;

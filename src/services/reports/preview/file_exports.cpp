@@ -123,19 +123,20 @@ void writePictures(const report::Document& document, QString mainName)
 
 std::vector<FileFormat> fileFormats()
 {
+    const auto alt = [](char letter) { return QKeySequence(Qt::ALT | static_cast<Qt::Key>(letter)); };
     const QString portable = report::portableEnding;
     return {
-        {"XLS", "Excel", "xlsx", "file-sheet", "轉EXCEL", conversionHint("Excel"), report::exportWorkbook},
-        {"DOC", "Word", "DOC", "file-word", "轉WORD", conversionHint("WORD"), report::exportWordDocument},
-        {"PDF", "PDF", "PDF", "file-pdf", "轉PDF", {}, report::exportPdf},
-        {"HTML", "HTML", "HTML", "file-web", "轉HTML", conversionHint("HTML"), report::exportHtml, false},
-        {"JPG", "JPG", "JPG", "picture", "轉JPG"},
-        {"TXT", "TXT", "TXT", "document", "轉文字檔TXT",
+        {"XLS", "Excel", "xlsx", "file-sheet", "轉EXCEL", alt('X'), conversionHint("Excel"), report::exportWorkbook},
+        {"DOC", "Word", "DOC", "file-word", "轉WORD", alt('W'), conversionHint("WORD"), report::exportWordDocument},
+        {"PDF", "PDF", "PDF", "file-pdf", "轉PDF", alt('P'), {}, report::exportPdf},
+        {"HTML", "HTML", "HTML", "file-web", "轉HTML", alt('H'), conversionHint("HTML"), report::exportHtml, false},
+        {"JPG", "JPG", "JPG", "picture", "轉JPG", alt('J')},
+        {"TXT", "TXT", "TXT", "document", "轉文字檔TXT", alt('T'),
          bilingual(
              "轉文字檔之表頭為欄位排列順序說明,與內容資料非對位,資料內容為對齊",
              "Turn text file header description field order, and content information of non-aligned bit, data content"),
          report::exportText},
-        {portable, portable + " File", portable, "save", "轉" + portable + "行動報表檔",
+        {portable, portable + " File", portable, "save", "轉" + portable + "行動報表檔", alt('R'),
          portable +
              bilingual(
                  "為行動報表檔,可使用帳房報表預覽工具打開或列印,大幅提高報表可攜及保密性",
@@ -147,7 +148,11 @@ std::vector<FileFormat> fileFormats()
 void exportToFile(const report::Document& whole, const FileFormat& format, QWidget* parent)
 {
     OptionsDialog options(format, parent);
-    if (options.exec() != QDialog::Accepted || options.fileName().isEmpty())
+    const int answer = options.exec();
+    // Without a window manager nobody else would hand the keyboard back.
+    if (parent)
+        parent->activateWindow();
+    if (answer != QDialog::Accepted || options.fileName().isEmpty())
         return;
     if (!format.write)
         return writePictures(whole, options.fileName());

@@ -2,6 +2,8 @@
 
 #include "report/export/exports.h"
 
+#include <QKeySequence>
+
 class QWidget;
 
 namespace zf {
@@ -15,6 +17,8 @@ struct FileFormat {
     QString ending;
     QString icon;
     QString toolTip;
+    /// Of its button in the preview's toolbar.
+    QKeySequence key;
     QString hint;
     /// Null for pictures, which are one file to a page.
     void (*write)(const report::Document&, const QString& path, const report::PageDone&) = nullptr;

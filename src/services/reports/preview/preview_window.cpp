@@ -47,11 +47,13 @@ PreviewWindow::PreviewWindow(report::Document document, Tools tools, QString pri
     addPaging();
     addZoom();
     addFind();
-    addTool("print", "print", "列印文件", [this] { print(); })->setShortcut(QKeySequence::Print);
+    addTool(
+        "print", "print", "列印文件", [this] { print(); }, QKeySequence::Print);
     if (exports)
         addExports();
     toolbar_->addSeparator();
-    addTool("quit", "quit", "結束", [this] { reject(); });
+    addTool(
+        "quit", "quit", "結束", [this] { reject(); }, Qt::Key_Escape);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins({});
@@ -69,10 +71,16 @@ PreviewWindow::PreviewWindow(report::Document document, Tools tools, QString pri
 }
 
 QAction* PreviewWindow::addTool(const QString& name, const QString& iconName, const QString& toolTip,
-                                std::function<void()> step)
+                                std::function<void()> step, const QKeySequence& key)
 {
     QAction* action = toolbar_->addAction(icon(iconName), toolTip, this, [step = std::move(step)] { guarded(step); });
     action->setObjectName(name);
+    if (!key.isEmpty()) {
+        // A picture shows no letter, so its tip tells the key.
+        const QString keyText = key.toString(QKeySequence::NativeText);
+        action->setShortcut(key);
+        action->setToolTip(toolTip.isEmpty() ? keyText : QString("%1 (%2)").arg(toolTip, keyText));
+    }
     return action;
 }
 
@@ -135,13 +143,15 @@ void PreviewWindow::addFind()
     sought->setPlaceholderText("搜尋 (Ctrl+F)");
     sought->setFixedWidth(150);
     toolbar_->addWidget(sought);
-    QAction* find = addTool("find", "query", "Seek string data", [=, this] {
-        if (sought->text().isEmpty())
-            sought->setFocus();
-        else if (!view_->findNext(sought->text()))
-            msgbox("C找不到 " + sought->text());
-    });
-    find->setShortcut(Qt::Key_F3);
+    QAction* find = addTool(
+        "find", "query", "Seek string data",
+        [=, this] {
+            if (sought->text().isEmpty())
+                sought->setFocus();
+            else if (!view_->findNext(sought->text()))
+                msgbox("C找不到 " + sought->text());
+        },
+        Qt::Key_F3);
     connect(sought, &QLineEdit::returnPressed, find, &QAction::trigger);
     connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, sought, [sought] {
         sought->setFocus();
@@ -152,11 +162,13 @@ void PreviewWindow::addFind()
 
 void PreviewWindow::addExports()
 {
-    addTool("open", "folder", {}, [this] { openSaved(); });
+    addTool(
+        "open", "folder", {}, [this] { openSaved(); }, Qt::ALT | Qt::Key_O);
     for (const FileFormat& format : fileFormats())
-        addTool(format.code, format.icon, format.toolTip, [=, this] { exportToFile(document_, format, this); });
+        addTool(
+            format.code, format.icon, format.toolTip, [=, this] { exportToFile(document_, format, this); }, format.key);
     toolbar_->addSeparator();
-    addTool("mail", "mail", "E-MAIL電子郵件", composeEmptyMail);
+    addTool("mail", "mail", "E-MAIL電子郵件", composeEmptyMail, Qt::ALT | Qt::Key_M);
 }
 
 void PreviewWindow::print()

@@ -16,7 +16,8 @@ public:
     PreviewWindow(report::Document document, Tools tools, QString printerName = {});
 
 private:
-    QAction* addTool(const QString& name, const QString& iconName, const QString& toolTip, std::function<void()> step);
+    QAction* addTool(const QString& name, const QString& iconName, const QString& toolTip, std::function<void()> step,
+                     const QKeySequence& key = {});
     void addPaging();
     void addZoom();
     void addFind();
