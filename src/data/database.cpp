@@ -17,7 +17,8 @@ Database* currentDatabase = nullptr;
 std::function<void(bool, const QString&)> waitingNotice;
 bool waitingNow = false;
 bool statementsCommitAlone = false;
-int statementsOpen = 0;
+// Of this thread: in tests another thread stands for another workstation.
+thread_local int statementsOpen = 0;
 
 /// How long SQLite waits by itself before the window gets a chance to paint.
 constexpr int quietWaitMs = 250;

@@ -155,7 +155,7 @@ private:
 Database& db();
 /// Whether it is in the middle of a transaction, which nothing may hold up by waiting for the user.
 bool transactionIsOpen();
-/// Whether a statement is being read, on any connection; then too nothing may wait for the user.
+/// Whether a statement is being read, on any connection of this thread; then too nothing may wait for the user.
 bool statementIsOpen();
 
 class DatabaseScope {
