@@ -146,9 +146,17 @@ struct Database::Connection {
         if (result == SQLITE_BUSY && !busyHandlerCalled && sqlite3_get_autocommit(handle.get()) == 0) {
             afterCommit.clear();
             sqlite3_exec(handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-            throw ConflictError("目前檔案被鎖定,請重試 " + place());
+            holding = Holding::GaveWay;
+            refuseAfterGivingWay();
         }
         return result == SQLITE_BUSY ? waitForLock(tried, [this] { return place(); }) : result;
+    }
+
+    /// What the work goes on to do would be stored alone.
+    void refuseAfterGivingWay() const
+    {
+        if (holding == Holding::GaveWay)
+            throw ConflictError("目前檔案被鎖定,請重試 " + place());
     }
 
     /// The write primitives that act on what was read are only sound inside a transaction.
@@ -237,6 +245,7 @@ public:
         // Its write lock would wait for the other workstations' readings, and they for this one's.
         if (connection_.holding == Holding::Reads && !sqlite3_stmt_readonly(handle()))
             throw DatabaseError("讀取資料時不可寫入: " + text_);
+        connection_.refuseAfterGivingWay();
         const int result = connection_.waitForLockOrYield([this] { return sqlite3_step(handle()); });
         connection_.rethrowFailure();
         if (result != SQLITE_ROW && result != SQLITE_DONE)
@@ -619,6 +628,7 @@ void Database::run(const Sql& begin, Holding holding, const std::function<void()
     using enum Holding;
     if (holding == Writes && connection_->holding == Reads)
         throw DatabaseError("讀取資料時不可寫入");
+    connection_->refuseAfterGivingWay();
     if (inTransaction())
         return work();
 

@@ -123,8 +123,8 @@ public:
 private:
     class Statement;
     struct Connection;
-    /// What the work of the present transaction may do.
-    enum class Holding { Nothing, Reads, Writes };
+    /// What the work of the present transaction may do. One that gave way to another workstation may do nothing more.
+    enum class Holding { Nothing, Reads, Writes, GaveWay };
     void run(const Sql& begin, Holding holding, const std::function<void()>& work);
     /// The name of the file that holds the table.
     QString fileOf(const Table& table);

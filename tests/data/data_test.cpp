@@ -197,7 +197,11 @@ TEST_F(Data, AReaderThatWritesWhileAnotherWorkstationCommitsGivesWayInsteadOfWai
             db().count(ctm::table);
             read.set_value();
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            db().update(ctm::table, {{ctm::ctmname, "新名"}}, ctm::ctmno == "A");
+            try {
+                db().update(ctm::table, {{ctm::ctmname, "新名"}}, ctm::ctmno == "A");
+            } catch (const ConflictError&) {
+                db().insert(acc::table, {{acc::accno, "2"}}); // would be stored alone
+            }
         });
     };
     std::promise<std::exception_ptr> failure;
@@ -219,8 +223,10 @@ TEST_F(Data, AReaderThatWritesWhileAnotherWorkstationCommitsGivesWayInsteadOfWai
 
     EXPECT_THROW(std::rethrow_exception(outcome.get()), ConflictError);
     EXPECT_FALSE(db().inTransaction());
-    EXPECT_FALSE(db().exists(acc::accno, "1"));
+    EXPECT_FALSE(db().exists(acc::accno, "1") || db().exists(acc::accno, "2"));
     EXPECT_THAT(customers(), ElementsAre("B|舊名|1", "A|舊名|1", "C|舊名|1"));
+    db().transaction([&] { db().update(ctm::table, {{ctm::ctmname, "新名"}}, ctm::ctmno == "A"); });
+    EXPECT_THAT(customers(), ElementsAre("B|舊名|1", "A|新名|1", "C|舊名|1"));
 }
 
 TEST_F(Data, WritesThatActOnWhatWasReadRunOnlyInATransactionAndNoneInAReading)
