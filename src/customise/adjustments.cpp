@@ -187,12 +187,14 @@ Adjustments ledger()
 {
     const QStringList cashVoucherLayouts{"rpcashaccfmt", "rpcashaccform", "rpcashaccfmtA5", "rpcashaccfmtA4"};
     Adjustments all{
-        document("acc", "傳票管理調整劃面", "傳票格式調整(Report)", byParameter(param::voucherLayout, voucherLayouts)),
+        document("acc", "傳票管理調整劃面", "傳票格式調整(Report)",
+                 byParameter(param::voucherLayout, voucherLayouts, "rpaccfmt")),
         document("model", "分錄設定調整劃面", "分錄設定調整(Report)", "rpmodel"),
         fieldNamesOnly("items", "會計科目管理調整劃面"),
         fieldNamesOnly("cashacc"),
         fieldNamesOnly("hacc"),
-        {"ppriacc", byParameter(param::voucherLayout, voucherLayouts)},
+        // Continuous printing knows no A4 voucher.
+        {"ppriacc", byParameter(param::voucherLayout, {"rpaccfmt", "rpaccform", "rpaccfmta5"}, "rpaccfmt")},
         {"pcashacc", byParameter(param::voucherLayout, cashVoucherLayouts, "rpcashaccfmt")},
         {.owner = "phacc", .offers = {{FieldNames}, {Export}}},
         {.owner = "pditem1", .layout = byBox1(byLedgerPaper("rpditem"), "rpditem3"), .box1 = "依月份小計"},

@@ -165,6 +165,8 @@ void RecordWindow::newRecord()
     for (Cursor& lines : lines_)
         lines.requery();
     prepareNewRecord();
+    // The fields turn editable only now, and a widget that is not takes no focus.
+    refresh();
     focusKey();
 }
 

@@ -483,10 +483,12 @@ void Window::runFieldNameProgram()
         if (const QString source = QFile::exists(path) ? readProgram(path) : QString(); !isEmptyProgram(source))
             scriptHost().run(source, QFileInfo(path).fileName());
     } catch (const Error& error) {
-        const QString shown = QDir::toNativeSeparators(path);
-        msgbox(
-            bilingual("W調整程式" + shown + "有誤,請修正", "WAdjustment program " + shown + " errors,please modify") +
-            u'\n' + error.message());
+        // As the adjust windows name it, wherever the installation is.
+        const QString shown = "prg\\" + programName() + ".prg";
+        const auto* script = dynamic_cast<const ScriptError*>(&error);
+        msgbox(bilingual("W調整程式" + shown + "有誤,請修正\n" + error.message(),
+                         "WAdjustment program " + shown + " errors,please modify\n" +
+                             (script ? script->englishMessage() : error.message())));
     }
 }
 

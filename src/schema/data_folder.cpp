@@ -16,6 +16,70 @@ void addFirstRow(Database& database, const Table& table, const Database::Assignm
         database.insert(table, values);
 }
 
+/// Rows for a table that has none: the kinds, sources and accounts that the ledger and posting name.
+void addRows(Database& database, const Table& table, const std::vector<Database::Assignments>& rows)
+{
+    if (database.exists(table))
+        return;
+    for (const Database::Assignments& row : rows)
+        database.insert(table, row);
+}
+
+void addLedgerFirstRows(Database& database)
+{
+    // The statements lay out the income kinds; the balance sheets take kinds beginning 1 to 3.
+    const std::vector<std::pair<const char*, const char*>> kinds{
+        {"11", "流動資產"},     {"12", "存貨"},         {"13", "長期投資"},   {"14", "固定資產"},
+        {"15", "無形資產"},     {"16", "其他資產"},     {"21", "流動負債"},   {"22", "長期負債"},
+        {"23", "其他負債"},     {"31", "資本"},         {"32", "保留盈餘"},   {"41", "營業收入"},
+        {"51", "營業成本"},     {"56", "營業費用"},     {"57", "推銷費用"},   {"59", "管理及總務費用"},
+        {"61", "研究發展費用"}, {"62", "其他營業費用"}, {"71", "營業外收入"}, {"73", "營業外支出"},
+        {"81", "所得稅費用"},
+    };
+    std::vector<Database::Assignments> kindRows;
+    for (const auto& [number, name] : kinds)
+        kindRows.push_back({{kind::kindno, number}, {kind::kindname, name}});
+    addRows(database, kind::table, kindRows);
+
+    const std::vector<std::pair<int, const char*>> sources{
+        {1, "單別未稅額"},
+        {2, "單別稅金"},
+        {3, "單別總額"},
+        {4, "現金"},
+        {5, "期票"},
+        {6, "折讓"},
+        {7, "退貨"},
+        {8, "預收"},
+        {9, "預付"},
+        {10, "運費"},
+        {21, "總額(不含現金)"},
+    };
+    std::vector<Database::Assignments> sourceRows;
+    for (const auto& [number, name] : sources)
+        sourceRows.push_back({{dbsource::dbno, number}, {dbsource::sname, name}});
+    addRows(database, dbsource::table, sourceRows);
+
+    // Every account that a first parameter names: cash, stock, the two profit accounts and the cost of goods sold.
+    struct Account {
+        const char* number;
+        const char* name;
+        const char* side;
+        const char* kind;
+    };
+    const std::vector<Account> accounts{
+        {"1101-000", "現金", "+", "11"},     {"1201-000", "存貨", "+", "12"},     {"3218-000", "累積盈虧", "-", "32"},
+        {"3219-000", "本期損益", "-", "32"}, {"5101-000", "銷貨成本", "+", "51"}, {"5110-000", "期初存貨", "+", "51"},
+        {"5121-000", "進貨", "+", "51"},     {"5210-000", "期末存貨", "-", "51"},
+    };
+    std::vector<Database::Assignments> accountRows;
+    for (const Account& account : accounts)
+        accountRows.push_back({{items::itemno, account.number},
+                               {items::itemname, account.name},
+                               {items::short_, account.side},
+                               {items::kindno, account.kind}});
+    addRows(database, items::table, accountRows);
+}
+
 } // namespace
 
 QString databaseFile(const QString& folder, const Schema& schema)
@@ -42,6 +106,7 @@ void buildDatabases(Database& database, const StatusLine& status)
             buildStructure(database, schema, status);
         for (const Table* counters : {&stseqno::table, &seqno::table, &tseqno::table, &crseqno::table, &csseqno::table})
             addFirstRow(database, *counters);
+        addLedgerFirstRows(database);
     });
 }
 

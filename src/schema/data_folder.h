@@ -11,7 +11,8 @@ QString databaseFile(const QString& folder, const Schema& schema);
 /// or damaged.
 std::unique_ptr<Database> openDatabases(const QString& folder, Database::Open open = Database::Open::Existing);
 
-/// Makes or upgrades the tables of all six files in one transaction, and gives each counter table its row.
+/// Makes or upgrades the tables of all six files in one transaction, and gives each counter table its row and the
+/// ledger its kinds, amount sources and first accounts, where their tables are empty.
 void buildDatabases(Database& database, const StatusLine& status = {});
 bool hasCurrentStructure(Database& database);
 

@@ -252,10 +252,12 @@ private:
     std::deque<Object> objects_;
 };
 
-ScriptError::ScriptError(const QString& file, int line, const QString& reason)
+ScriptError::ScriptError(const QString& file, int line, const QString& reason, const QString& englishReason)
     : Error(QString("%1%2: %3")
                 .arg(QDir::toNativeSeparators(file), line > 0 ? QString(" 第 %1 行").arg(line) : "", reason)),
-      line_(line)
+      line_(line), english_(QString("%1%2: %3")
+                                .arg(QDir::toNativeSeparators(file), line > 0 ? QString(" line %1").arg(line) : "",
+                                     englishReason.isEmpty() ? reason : englishReason))
 {
 }
 
@@ -330,7 +332,7 @@ Value ScriptHost::run(const QString& source, const QString& fileName)
     }
     if (engine.isInterrupted()) {
         engine.setInterrupted(false);
-        throw ScriptError(fileName, 0, "程式執行過久,已被中斷");
+        throw ScriptError(fileName, 0, "程式執行過久,已被中斷", "The program ran too long and was stopped");
     }
     if (!result.isError() && trace.isEmpty())
         return result.isObject() && !result.isDate() ? Value() : fromScript(result);

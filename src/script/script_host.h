@@ -10,12 +10,16 @@ namespace zf {
 /// The message names the file and the line.
 class ScriptError : public Error {
 public:
-    ScriptError(const QString& file, int line, const QString& reason);
+    /// The engine's reasons are English already; a reason of the host's own gives its English too.
+    ScriptError(const QString& file, int line, const QString& reason, const QString& englishReason = {});
 
     int line() const { return line_; }
+    /// The message for the English message set.
+    const QString& englishMessage() const { return english_; }
 
 private:
     int line_;
+    QString english_;
 };
 
 /// Runs editable programs: JavaScript, with the shared library at hand. What one run defines, the next run on the same

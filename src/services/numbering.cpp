@@ -52,16 +52,21 @@ QString serialNumber(const TextField& counter, const QString& head, const TextFi
     });
 }
 
-QString periodNumber(const TextField& counter, const QString& head, const QString& period, int serialDigits, Draw how)
+QString periodNumber(const TextField& counter, const QString& head, const QString& period, int serialDigits, Draw how,
+                     const TextField* used)
 {
     // The length too: after a change of scheme, "1101" is also the beginning of a day's row "1101231001".
     const Sql ofPeriod =
         startsWith(counter, period) && "length(" + Sql(counter) + Sql(") = ?", period.size() + serialDigits);
     return head + draw(counter, ofPeriod, Sql(counter) + "DESC", how, [&](const QString& last) {
-               const qint64 serial = last.mid(period.size()).toLongLong() + 1;
-               if (serial > serialsOf(serialDigits))
-                   throw Error(QString("期間 %1 的單號已用完,請改用其他日期或編號方式").arg(period));
-               return period + zeroPadded(serial, serialDigits);
+               qint64 serial = last.mid(period.size()).toLongLong();
+               QString next;
+               do {
+                   if (++serial > serialsOf(serialDigits))
+                       throw Error(QString("期間 %1 的單號已用完,請改用其他日期或編號方式").arg(period));
+                   next = period + zeroPadded(serial, serialDigits);
+               } while (how == Draw::Take && used && db().exists(*used, head + next));
+               return next;
            });
 }
 

@@ -5,6 +5,7 @@
 #include "customise/windows.h"
 #include "framework/accessories/accessories.h"
 #include "inventory/windows.h"
+#include "ledger/windows.h"
 #include "master/windows.h"
 #include "purchasing/windows.h"
 #include "sales/windows.h"
@@ -48,6 +49,7 @@ void registerAllWindows()
     purchasing::registerWindows();
     inventory::registerWindows();
     accounts::registerWindows();
+    ledger::registerWindows();
 }
 
 } // namespace zf

@@ -5,8 +5,11 @@
 #include "services/numbering.h"
 #include "support/clerk.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -359,6 +362,52 @@ TEST_F(Parameters, TheCompanyTitleIsKeptOnlyWhenConfirmed)
         kept << settings().text(global);
     EXPECT_THAT(kept,
                 ElementsAre(QString(30, u'永'), "台北市", "Yong", "No. 1", "Taipei", "02-1", "02-2", "a@b.tw", "b.tw"));
+}
+
+TEST_F(Parameters, TabReachesEveryControlOfEveryPageAndShowsItWholeOnTheSmallestScreen)
+{
+    // What a screen of 1366 by 768 leaves to a window.
+    const auto open = [this](const char* window, Opening opening = {}) {
+        WindowTest::open(window, std::move(opening));
+        run([] { frontWidget().resize(1358, 700); });
+    };
+    for (const char* window : {"setstmark", "advmark", "setgamark", "settitle"}) {
+        open(window);
+        const auto* pages = frontWidget().findChild<QTabWidget*>();
+        const int count = pages ? pages->count() : 1;
+        for (int page = 1; page <= count; ++page) {
+            SCOPED_TRACE(QString("%1 page %2").arg(window).arg(page).toStdString());
+            if (page > 1) {
+                alt('C');
+                open(window, {.argument = page});
+            }
+            const auto* tabs = frontWidget().findChild<QTabWidget*>();
+            QSet<const QWidget*> seen;
+            while (const QWidget* widget = QApplication::focusWidget()) {
+                if (seen.contains(widget) || (tabs && !tabs->currentWidget()->isAncestorOf(widget)))
+                    break;
+                seen << widget;
+                const auto* area = qobject_cast<const QScrollArea*>(widget->parentWidget());
+                for (const QWidget* outer = widget; outer && !area; outer = outer->parentWidget())
+                    area = qobject_cast<const QScrollArea*>(outer);
+                if (area) {
+                    const QRect shown(widget->mapTo(area->viewport(), QPoint()), widget->size());
+                    EXPECT_TRUE(area->viewport()->rect().contains(shown)) << widget->objectName().toStdString();
+                }
+                press(Qt::Key_Tab);
+            }
+            for (const auto& control : front().controls()) {
+                const QWidget* widget = control->widget();
+                const bool onPage = !tabs || tabs->currentWidget()->isAncestorOf(widget);
+                if (!onPage || !control->canTakeFocus() || dynamic_cast<const Button*>(control.get()))
+                    continue;
+                EXPECT_TRUE(std::ranges::any_of(
+                    seen, [&](const QWidget* reached) { return reached == widget || widget->isAncestorOf(reached); }))
+                    << control->name().toStdString() << " not reached";
+            }
+        }
+        alt('C');
+    }
 }
 
 } // namespace

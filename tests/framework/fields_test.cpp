@@ -199,9 +199,22 @@ TEST_F(Programs, ThatFailOrNeverEndAreReportedAndTheWindowOpens)
     for (const auto& [source, told] : cases) {
         writeFile(path("prg/scr_testorder.prg"), source);
         open("testorder");
-        EXPECT_THAT(messages(), ElementsAre(testing::AllOf(HasText("scr_testorder.prg有誤,請修正"), HasText(told))));
+        EXPECT_THAT(messages(),
+                    ElementsAre(testing::AllOf(HasText("調整程式prg\\scr_testorder.prg有誤,請修正\n"), HasText(told))));
     }
     EXPECT_EQ(openWindows().size(), 4u);
+
+    settings().set(param::englishMessages, true);
+    const std::pair<const char*, const char*> english[] = {
+        {"\n\nif (", "scr_testorder.prg line 3: SyntaxError"},
+        {"while (true) getmark(1, 1)", "scr_testorder.prg: The program ran too long and was stopped"}};
+    for (const auto& [source, told] : english) {
+        writeFile(path("prg/scr_testorder.prg"), source);
+        open("testorder");
+        EXPECT_THAT(
+            messages(),
+            ElementsAre(HasText(QString("Adjustment program prg\\scr_testorder.prg errors,please modify\n") + told)));
+    }
     EXPECT_THROW(ScriptHost::check("msgbox('S')); "), ScriptError);
     EXPECT_NO_THROW(ScriptHost::check("msgbox('S不會執行')"));
 }

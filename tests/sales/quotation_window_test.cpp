@@ -264,5 +264,29 @@ TEST_F(QuotationWindow, TheGeneralLayoutFillsItsPagesAndThePhotographsDoNot)
     EXPECT_EQ(printed.last().rows.size(), 12);
 }
 
+TEST_F(QuotationWindow, EnterStopsInTheCellsThatTakeInputAsInTheSlip)
+{
+    // The quotation's list price is read-only, the slip's takes input; with the costs both end in the unit cost.
+    const std::pair<const char*, QStringList> windows[] = {
+        {"quot", {"tradeqty", "discrate", "saleprice", "cost", "line_no"}},
+        {"output", {"tradeqty", "saleprice2", "discrate", "saleprice", "cost", "line_no"}},
+    };
+    for (const auto& [window, stops] : windows) {
+        open(window);
+        alt('A');
+        fill("ctmno", "C1");
+        press(Qt::Key_F6);
+        enter("", "A");
+        QStringList reached{focused()};
+        while (reached.size() < stops.size() && reached.back() != "line_no") {
+            enter("");
+            reached << focused();
+        }
+        EXPECT_EQ(reached, stops) << window;
+        press(Qt::Key_F4);
+        alt('C');
+    }
+}
+
 } // namespace
 } // namespace zf::test

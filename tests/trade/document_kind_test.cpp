@@ -42,7 +42,11 @@ protected:
         return document;
     }
 
-    static QStringList account() { return stored(items::table, {items::remaina}); }
+    // A new installation's chart has its starter accounts besides.
+    static QStringList account()
+    {
+        return textsOf(db().select(items::table, items::itemno == "1100"), {items::remaina});
+    }
 };
 
 TEST_F(DocumentKinds, AnEffectIsTakenBackBeforeAnEditAndOnDelete)

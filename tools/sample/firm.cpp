@@ -35,6 +35,7 @@ void addDocuments()
     addSalesSlips();
     addSalesReturns();
     addReceipts();
+    addLedger();
 }
 
 } // namespace zf::sample

@@ -29,6 +29,8 @@ void addSalesSlips();
 void addSalesReturns();
 /// A receipt of C001 over its first slip, in cash, by cheque and with an allowance; a payment of the first purchase.
 void addReceipts();
+/// Accounts of a bank, a payable, the capital, sales and two expenses, and three vouchers of the last two months.
+void addLedger();
 
 /// Stores a row for each list of values.
 void addRows(const Table& table, const std::vector<Field>& fields, const std::vector<std::vector<Value>>& rows);

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <numeric>
+
 namespace zf {
 namespace {
 
@@ -186,7 +188,10 @@ void TableView::present(int rowCount, int currentRow, int currentColumn)
 
 void TableView::setRowCount(int rowCount)
 {
+    const bool first = model_->rowCount() == 0 && rowCount > 0;
     model_->setRows(rowCount);
+    if (first && std::ranges::any_of(headings_, &Heading::fitsRows))
+        shareWidth();
 }
 
 int TableView::rowsPerPage() const
@@ -201,18 +206,37 @@ int TableView::naturalWidth(const Heading& heading) const
     return heading.shown ? std::max(content, fontMetrics().horizontalAdvance(heading.caption)) + 10 : 0;
 }
 
+int TableView::fittedWidth(int column) const
+{
+    constexpr int rowsMeasured = 50;
+    const Heading& heading = headings_[column];
+    const int natural = naturalWidth(heading);
+    if (!heading.fitsRows || natural == 0)
+        return natural;
+    int widest = fontMetrics().horizontalAdvance(heading.caption);
+    for (int row = 0; row < std::min(model_->rowCount(), rowsMeasured); ++row)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(textAt(row, column)));
+    return std::min(natural, widest + 10);
+}
+
 void TableView::shareWidth()
 {
-    // Long texts take the room to spare, and give way, up to a third, before the view has to scroll.
+    // Long texts take the room to spare, and give way, up to a third, before the view has to scroll; before that the
+    // columns that may narrow to their rows do so.
     const auto isLong = [](const Heading& heading) {
         const bool keptShort = heading.digits > 0 && heading.digits <= 10;
         return heading.type.kind == Value::Kind::Text && !keptShort &&
                std::max(heading.digits, displayWidth(heading.type)) >= 20;
     };
     const bool anyLong = std::ranges::any_of(headings_, [&](const Heading& h) { return h.shown && isLong(h); });
-    int total = 0;
+    std::vector<int> widths;
     for (const Heading& heading : headings_)
-        total += naturalWidth(heading);
+        widths.push_back(naturalWidth(heading));
+    if (std::reduce(widths.begin(), widths.end()) > viewport()->width()) {
+        for (int column = 0; column < std::ssize(headings_); ++column)
+            widths[column] = fittedWidth(column);
+    }
+    const int total = std::reduce(widths.begin(), widths.end());
     int spare = viewport()->width() - total;
     const bool squeezed = spare < 0;
     // A width chosen short of a long text's, as a phone's 14 of its 20, is what shows it whole.
@@ -221,12 +245,12 @@ void TableView::shareWidth()
                         : isLong(heading) || !anyLong;
     };
     int room = 0;
-    for (const Heading& heading : headings_)
-        room += elastic(heading) ? naturalWidth(heading) : 0;
+    for (size_t column = 0; column < headings_.size(); ++column)
+        room += elastic(headings_[column]) ? widths[column] : 0;
     if (squeezed && -spare > room / 3)
         spare = 0;
     for (int column = 0; const Heading& heading : headings_) {
-        int width = naturalWidth(heading);
+        int width = widths[column];
         if (width > 0 && spare != 0 && elastic(heading)) {
             const int share = spare * width / room;
             spare -= share;
@@ -242,7 +266,8 @@ QSize TableView::sizeHint() const
     int width = markWidth + verticalScrollBar()->sizeHint().width() + 2;
     for (const Heading& heading : headings_)
         width += naturalWidth(heading);
-    return {std::min(width, 1280), lineHeight * (preferredRows_ + 1) + 4};
+    // As wide as the smallest screen leaves a window, less its margins.
+    return {std::min(width, 1336), lineHeight * (preferredRows_ + 1) + 4};
 }
 
 void TableView::resizeEvent(QResizeEvent* event)

@@ -16,6 +16,9 @@ public:
         bool shown = true;
         bool ticks = false;
         QColor colour;
+        /// Where the view would scroll otherwise, only as wide as its first rows' texts: a list's codes and dates are
+        /// seldom as long as their fields.
+        bool fitsRows = false;
 
         friend bool operator==(const Heading&, const Heading&) = default;
     };
@@ -48,6 +51,7 @@ public:
 private:
     class Model;
     int naturalWidth(const Heading& heading) const;
+    int fittedWidth(int column) const;
     void shareWidth();
     void resizeEvent(QResizeEvent* event) override;
     void updateGeometries() override;

@@ -87,7 +87,7 @@ void ResultGrid::refresh()
     for (const ListColumn& column : columns_) {
         const FieldType type = column.source.field.type;
         headings.push_back({column.caption, type, column.width, true, false,
-                            std::ssize(headings) == marked_ ? sortedHeading : QColor()});
+                            std::ssize(headings) == marked_ ? sortedHeading : QColor(), true});
     }
     view_->setHeadings(std::move(headings));
     view_->present(listing_.size(), position_, column_);

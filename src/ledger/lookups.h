@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/controls/input.h"
+#include "schema/ledger_tables.h"
+
+namespace zf::lookups {
+
+inline constexpr Lookup account{items::itemno, "seekitem"};
+inline constexpr Lookup summaryAccount{items::itemno, "seekitem1"};
+inline constexpr Lookup accountKind{kind::kindno, "seekkind"};
+inline constexpr Lookup voucher{acc::accno, "seekacc"};
+
+} // namespace zf::lookups

@@ -1,0 +1,180 @@
+#include "ledger/vouchers/voucher.h"
+
+#include "core/big5.h"
+#include "core/mask.h"
+#include "data/database.h"
+#include "schema/tables.h"
+#include "services/settings/settings.h"
+
+namespace zf::ledger {
+namespace {
+
+bool hasNoAccount(const Record& line)
+{
+    return line[acitem::itemno].trimmed().isEmpty();
+}
+
+Decimal amountOf(const Record& line)
+{
+    return line[acitem::pricea] + line[acitem::priceb];
+}
+
+/// The cash account whose lines the marked lines must match.
+QString cashAccount()
+{
+    if (!settings().on(param::useOwnCashAccount))
+        return "1101-000";
+    return settings().text(param::cashAccount) + "-000";
+}
+
+} // namespace
+
+int ledgerDecimals()
+{
+    return std::clamp(settings().digit(param::ledgerDecimals), 0, 2);
+}
+
+QString ledgerMask()
+{
+    return groupedMask(14, ledgerDecimals());
+}
+
+bool typedVoucherNumbers()
+{
+    const char scheme = settings().flag(param::voucherNumbering);
+    return scheme != '0' && scheme != '2' && scheme != '3';
+}
+
+QString voucherNumber(QDate date, Draw draw)
+{
+    const char scheme = settings().flag(param::voucherNumbering);
+    if (typedVoucherNumbers())
+        return {};
+    // A date left empty still numbers, from the year 0.
+    const int year = date.isNull() ? 0 : documentYear(date);
+    const QString monthDay = date.isNull() ? "0000" : date.toString("MMdd");
+    if (scheme == '0') {
+        const QString head =
+            settings().on(param::useOwnVoucherHead) ? settings().text(param::voucherHead).left(1) : QString("A");
+        return periodNumber(seqno::seqno, head, zeroPadded(year, 2) + monthDay.left(2), 4, draw, &acc::accno);
+    }
+    if (scheme == '2')
+        return periodNumber(seqno::seqno, {}, zeroPadded(year, 4) + monthDay, 2, draw, &acc::accno);
+    return periodNumber(seqno::seqno, {}, zeroPadded(year, 2) + monthDay, 4, draw, &acc::accno);
+}
+
+QString completedAccount(const QString& typed)
+{
+    const QString trimmed = typed.trimmed();
+    if (trimmed.size() == 5 && trimmed.endsWith(u'-'))
+        return trimmed + "000";
+    return typed;
+}
+
+QString defaultKind(const QString& account)
+{
+    return account.left(2);
+}
+
+Totals totalsOf(const Records& lines)
+{
+    return {lines.sum(acitem::pricea), lines.sum(acitem::priceb)};
+}
+
+std::optional<Decimal> balancingAmount(const Records& lines, const Record& line, const Field& side)
+{
+    if (settings().flag(param::balanceVoucherLines) != '1' || !line[acitem::pricea].isZero() ||
+        !line[acitem::priceb].isZero())
+        return {};
+    const Totals totals = totalsOf(lines);
+    const Decimal missing =
+        side.name == acitem::pricea.name ? totals.credit - totals.debit : totals.debit - totals.credit;
+    return missing > 0 ? std::optional(missing) : std::nullopt;
+}
+
+std::optional<QString> copiedSummary(const QString& typed, const Records& lines)
+{
+    const QString symbol = QString(QChar(settings().flag(param::summaryCopySymbol)));
+    if (symbol.trimmed().isEmpty() || !typed.startsWith(symbol))
+        return {};
+    const QString rest = typed.mid(symbol.size()).trimmed();
+    qsizetype digits = 0;
+    while (digits < rest.size() && rest[digits].isDigit())
+        ++digits;
+    if (digits == 0)
+        return {};
+    const Decimal number = Decimal::leading(rest.left(digits));
+    for (const Record& line : lines) {
+        if (line[acitem::line_no] == number)
+            return line[acitem::memo];
+    }
+    return {};
+}
+
+void cleanLines(Records& lines)
+{
+    for (Record& line : lines) {
+        if (line[acitem::itemno].trimmed() == "-")
+            line.set(acitem::itemno, QString());
+    }
+    const char rule = settings().flag(param::voucherLineDropRule);
+    lines.removeIf([rule](const Record& line) {
+        const bool noAccount = hasNoAccount(line);
+        const bool noAmount = amountOf(line).isZero();
+        switch (rule) {
+        case '0': return (line[acitem::pricea].isZero() && line[acitem::priceb].isZero()) || noAccount;
+        case '1': return noAccount ? !noAmount : noAmount;
+        case '2': return noAccount && noAmount;
+        default: return false;
+        }
+    });
+}
+
+QString cashLineMismatch(const Records& lines)
+{
+    const QString mark = QString(QChar(settings().flag(param::cashLineMark))).trimmed();
+    if (mark.isEmpty() || mark == "0" || settings().flag(param::skipCashLineCheck) != '0')
+        return {};
+    const QString cash = cashAccount();
+    Decimal marked;
+    Decimal onCash;
+    for (const Record& line : lines) {
+        const Decimal balance = line[acitem::pricea] - line[acitem::priceb];
+        if (QStringView(line[acitem::memo]).trimmed().startsWith(mark))
+            marked += balance;
+        if (line[acitem::itemno].trimmed() == cash)
+            onCash += balance;
+    }
+    if (marked.abs() == onCash.abs())
+        return {};
+    return "S現金傳票中，現金科目須等於對方科目(有作 [" + mark + "]號) 的合計";
+}
+
+void prepareLines(const Record& header, Records& lines)
+{
+    lines.sortBy({acitem::line_no});
+    lines.renumber(acitem::line_no);
+    lines.setAll(acitem::accno, header[acc::accno]);
+    lines.setAll(acitem::accdate, header[acc::accdate]);
+}
+
+QString saveVoucher(Record header, Records lines)
+{
+    const Totals totals = totalsOf(lines);
+    if (totals.debit.isZero() && totals.credit.isZero())
+        throw Error("W不可空白");
+    if (!totals.balance())
+        throw Error("W借貸金額不平衡");
+    if (isBlank(header[acc::accno]))
+        header.set(acc::accno, voucherNumber(header[acc::accdate], Draw::Take));
+    header.set(acc::tpricea, totals.debit).set(acc::tpriceb, totals.credit);
+    prepareLines(header, lines);
+    db().transactionOn({&acc::table, &acitem::table}, [&] {
+        db().insert(acc::table, header);
+        for (const Record& line : lines)
+            db().insert(acitem::table, line);
+    });
+    return header[acc::accno];
+}
+
+} // namespace zf::ledger

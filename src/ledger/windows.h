@@ -1,0 +1,15 @@
+#pragma once
+
+namespace zf::ledger {
+
+void registerWindows();
+
+// One for each file of windows.
+void registerAccountFinders();
+void registerChartWindows();
+void registerStockValues();
+void registerVoucherWindow();
+void registerVoucherFinders();
+void registerVoucherPrints();
+
+} // namespace zf::ledger
