@@ -120,7 +120,7 @@ struct Database::Connection {
 
     std::unique_ptr<sqlite3, CloseConnection> handle;
     std::unordered_map<QString, Prepared> idle;
-    std::unordered_map<const Table*, Sql> insertions;
+    std::unordered_map<std::string_view, Sql> insertions;
     /// Of each table, the file that holds it.
     std::unordered_map<std::string, QString> files;
     QStringList names;
@@ -321,7 +321,7 @@ private:
             if (field.name == rowIdName) {
                 if (prepared_.idColumn < 0)
                     prepared_.idColumn = position;
-            } else if (std::ranges::find(fields, field.hash, &Field::hash) == fields.end()) {
+            } else if (std::ranges::none_of(fields, [&](const Field& known) { return known.is(field); })) {
                 fields.push_back(field);
                 prepared_.columns.push_back({position, field.type.kind, !type});
             }
@@ -487,7 +487,7 @@ Value Database::largest(const Field& field)
 
 qint64 Database::insert(const Table& table, const Record& row)
 {
-    Sql& insertion = connection_->insertions[&table];
+    Sql& insertion = connection_->insertions[table.name];
     if (insertion.isEmpty()) {
         std::vector<Sql> names;
         for (const Field& field : table.fields)

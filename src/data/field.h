@@ -63,7 +63,8 @@ struct Field {
     static Field named(const QString& name, FieldType type = {}, const QString& table = {});
 
     constexpr bool isNull() const { return name.empty(); }
-    constexpr bool is(const Field& other) const { return hash == other.hash; }
+    /// The hash only makes it quick: two names may share one.
+    constexpr bool is(const Field& other) const { return hash == other.hash && name == other.name; }
     QString nameText() const { return QLatin1String(name.data(), name.data() + name.size()); }
     QString tableText() const { return QLatin1String(table.data(), table.data() + table.size()); }
 

@@ -14,10 +14,11 @@ Shape::Shape()
 
 Shape::Shape(const Table& table)
 {
-    static std::unordered_map<const Table*, Shape> known;
-    auto found = known.find(&table);
+    // By name: a table that is a copy, or made at run time, may stand where another stood before.
+    static std::unordered_map<std::string_view, Shape> known;
+    auto found = known.find(table.name);
     if (found == known.end())
-        found = known.emplace(&table, Shape(std::vector(table.fields.begin(), table.fields.end()))).first;
+        found = known.emplace(table.name, Shape(std::vector(table.fields.begin(), table.fields.end()))).first;
     shared_ = found->second.shared_;
 }
 
@@ -25,11 +26,12 @@ Shape::Shape(const std::vector<Field>& fields)
 {
     auto shared = std::make_shared<Shared>();
     for (const Field& field : fields) {
-        const auto [entry, isNew] = shared->indexes.emplace(field.hash, static_cast<int>(shared->fields.size()));
-        if (isNew)
+        if (const int index = indexIn(*shared, field); index >= 0) {
+            shared->fields[index] = field;
+        } else {
+            shared->indexes.emplace(field.hash, static_cast<int>(shared->fields.size()));
             shared->fields.push_back(field);
-        else
-            shared->fields[entry->second] = field;
+        }
     }
     for (const Field& field : shared->fields)
         shared->emptyValues << Value::emptyOf(field.type.kind);
@@ -43,10 +45,16 @@ Shape Shape::with(const std::vector<Field>& more) const
     return Shape(all);
 }
 
+int Shape::indexIn(const Shared& shared, const Field& field)
+{
+    const auto [from, to] = shared.indexes.equal_range(field.hash);
+    const auto found = std::find_if(from, to, [&](const auto& entry) { return shared.fields[entry.second].is(field); });
+    return found == to ? -1 : found->second;
+}
+
 int Shape::indexOf(const Field& field) const
 {
-    const auto found = shared_->indexes.find(field.hash);
-    return found == shared_->indexes.end() ? -1 : found->second;
+    return indexIn(*shared_, field);
 }
 
 int Shape::indexOf(const QString& name) const

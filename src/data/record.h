@@ -34,9 +34,11 @@ private:
     friend class Record;
     struct Shared {
         std::vector<Field> fields;
-        std::unordered_map<quint64, int> indexes;
+        /// By the fields' hashes, which two names may share.
+        std::unordered_multimap<quint64, int> indexes;
         QList<Value> emptyValues;
     };
+    static int indexIn(const Shared& shared, const Field& field);
     std::shared_ptr<const Shared> shared_;
 };
 

@@ -15,7 +15,7 @@ const Field* Table::find(const QString& fieldName) const
 
 const Field& Table::operator[](const Field& namesake) const
 {
-    const auto found = std::ranges::find(fields, namesake.hash, &Field::hash);
+    const auto found = std::ranges::find_if(fields, [&](const Field& field) { return field.is(namesake); });
     if (found == fields.end())
         throw Error(QString("資料表 %1 沒有欄位 %2").arg(nameText(), namesake.nameText()));
     return *found;

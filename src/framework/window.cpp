@@ -237,8 +237,10 @@ void Window::finish(Outcome outcome)
         return;
     outcome_ = std::move(outcome);
     noteClosed(*this);
-    // A modeless window opened from here lives on, with whatever is being typed in it.
-    for (Window* other : openWindows()) {
+    // A modeless window opened from here lives on, with whatever is being typed in it. Showing it again runs Qt's
+    // events, which may open or close windows, so the walk is over the list as it stood.
+    const std::vector<Window*> others = openWindows();
+    for (Window* other : others) {
         if (other->parentWidget() == this && !other->isModal()) {
             other->setParent(parentWidget(), other->windowFlags());
             other->show();

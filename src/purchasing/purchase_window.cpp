@@ -1,5 +1,5 @@
 #include "core/big5.h"
-#include "framework/finders/listing.h"
+#include "framework/finders/finders.h"
 #include "master/address/address_dialog.h"
 #include "purchasing/purchase_documents.h"
 #include "purchasing/purchasing_windows.h"
@@ -13,14 +13,14 @@ namespace {
 class PurchaseWindow : public SupplierDocumentWindow {
 public:
     explicit PurchaseWindow(const Opening& opening)
-        : SupplierDocumentWindow(
-              opening, purchases(),
-              {.texts = {"廠商進貨資料管理系統", "S 進貨單號無法為空白,故不可存檔", "X進貨日期未輸入"},
-               .priceRule = param::purchasePriceRule,
-               .dateCaption = "進貨日期",
-               .addressCaption = "交貨地址",
-               .calculator = "getiqty",
-               .calculatorOpens = Input::When::Editing})
+        : SupplierDocumentWindow(opening, purchases(),
+                                 {.texts = {"廠商進貨資料管理系統", "S 進貨單號無法為空白,故不可存檔",
+                                            "X進貨日期未輸入", EmptyDate::MayBePassed},
+                                  .priceRule = param::purchasePriceRule,
+                                  .dateCaption = "進貨日期",
+                                  .addressCaption = "交貨地址",
+                                  .calculator = "getiqty",
+                                  .calculatorOpens = Input::When::Editing})
     {
         queryWith("inpsfmt", NoChoice::FirstUnlessCancelled);
         browseWith("lookinpbrs", NoChoice::Stay);
@@ -100,7 +100,7 @@ private:
                 msgbox("S 請購單資料中,並無此客戶的資料");
                 return;
             }
-            number = open("lookprepo1", {.argument = Listing(std::move(found))}).key;
+            number = showResults(*this, "lookprepo1", Listing(std::move(found))).key;
         } else {
             number = open("choiceprepo").key;
         }

@@ -1,5 +1,5 @@
 #include "core/big5.h"
-#include "framework/finders/listing.h"
+#include "framework/finders/finders.h"
 #include "master/address/address_dialog.h"
 #include "purchasing/purchase_documents.h"
 #include "purchasing/purchasing_windows.h"
@@ -12,14 +12,14 @@ namespace {
 class PurchaseReturnWindow : public SupplierDocumentWindow {
 public:
     explicit PurchaseReturnWindow(const Opening& opening)
-        : SupplierDocumentWindow(
-              opening, purchaseReturns(),
-              {.texts = {"廠商進貨退出資料管理系統", "S 進貨退回單號無法為空白,故不可存檔", "X進貨日期未輸入"},
-               .priceRule = param::purchaseReturnPriceRule,
-               .dateCaption = "退貨日期",
-               .addressCaption = "進貨地址",
-               .calculator = "getibqty",
-               .calculatorOpens = Input::When::Always})
+        : SupplierDocumentWindow(opening, purchaseReturns(),
+                                 {.texts = {"廠商進貨退出資料管理系統", "S 進貨退回單號無法為空白,故不可存檔",
+                                            "X進貨日期未輸入", EmptyDate::MayBePassed},
+                                  .priceRule = param::purchaseReturnPriceRule,
+                                  .dateCaption = "退貨日期",
+                                  .addressCaption = "進貨地址",
+                                  .calculator = "getibqty",
+                                  .calculatorOpens = Input::When::Always})
     {
         queryWith("ibpsfmt", NoChoice::FirstUnlessCancelled);
         browseWith("lookinpbbrs", NoChoice::Stay);
@@ -131,7 +131,7 @@ private:
             msgbox("S 進貨單資料中,並無此廠商資料");
             return {};
         }
-        return open("lookinp1", {.argument = bought}).key;
+        return showResults(*this, "lookinp1", bought).key;
     }
 
     Input& purchaseInput = fields("fgetkey3", "進貨單號", inpback::otradeno).lookUp({inp::tradeno, "seekinp"});

@@ -185,7 +185,7 @@ TEST_F(VoucherWindow, ATypedNumberOnFileIsRefused)
 
 TEST_F(VoucherWindow, LinesAreBalancedCopiedAndSummarisedAsTheFirmChooses)
 {
-    settings().set(param::balanceVoucherLines, '1');
+    settings().set(param::balanceVoucherLines, true);
     settings().set(param::voucherMainSummary, '1');
     startVoucher();
     typeLine("1101", "收現", "250", "");
@@ -201,14 +201,14 @@ TEST_F(VoucherWindow, LinesAreBalancedCopiedAndSummarisedAsTheFirmChooses)
     EXPECT_THAT(shownLines(), ElementsAre("1.0|1101-000|現金|收現|250|0", "2.0|1201-000|存貨||0|250", "3.0||||0|0"));
 
     // The other copy: a new last line that keeps the current one.
-    settings().set(param::stayOnCopiedVoucherLine, '1');
+    settings().set(param::stayOnCopiedVoucherLine, true);
     clickCell(0, "摘要說明");
     click("xbrowse1.scmdbtn3");
     EXPECT_THAT(shownLines(), ElementsAre("1.0|1101-000|現金|收現|250|0", "2.0|1201-000|存貨||0|250", "3.0||||0|0",
                                           "4.0|1101-000|現金|收現|250|0"));
     EXPECT_EQ(focused(), "line_no");
     EXPECT_EQ(cell(0, "項次"), "1.0");
-    settings().set(param::stayOnCopiedVoucherLine, '0');
+    settings().set(param::stayOnCopiedVoucherLine, false);
     clickCell(1, "摘要說明");
     click("xbrowse1.scmdbtn3");
     EXPECT_THAT(shownLines(), ElementsAre("1.0|1101-000|現金|收現|250|0", "2.0|1201-000|存貨||0|250", "3.0||||0|0",

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <gtest/gtest-spi.h>
+
 namespace zf::test {
 namespace {
 
@@ -164,12 +166,27 @@ TEST_F(LayoutTest, FaultsNameTheFileAndTheLine)
     }
 }
 
+TEST_F(LayoutTest, APrintFailsItsTestWhenTheLayoutReadsANameThatNobodyGives)
+{
+    writeFile(
+        report::layoutPath("renamed"),
+        R"j({"extends": "list", "title": "{cTitle}{cOld}", "columns": [{"title": "單號", "field": "tradeno"}]})j");
+    testing::TestPartResultArray failures;
+    {
+        const PrintedReports printed;
+        const testing::ScopedFakeTestPartResultReporter reporter(&failures);
+        runReport({"renamed", sales(), {{"cTitle", "銷貨表"}, {"cNew", "新"}}}, {});
+    }
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_THAT(failures.GetTestPartResult(0).message(), testing::HasSubstr("renamed reads what nobody gives: cold"));
+}
+
 TEST_F(LayoutTest, EveryShippedLayoutAndEveryDocumentedExampleRuns)
 {
     for (const QFileInfo& file : QDir(":/rpt").entryInfoList())
         EXPECT_EQ(errorOf([&] { layOut({file.baseName(), numbered(1)}); }), "");
 
-    const PrintedReports printed;
+    const PrintedReports printed(PrintedReports::Unset::Allowed);
     settings().set(setting::companyName, "大同服飾有限公司");
     const QString guide = QString::fromUtf8(readFile(fixturePath("../docs/layouts.md")));
     const QRegularExpression example("```json(.*?)```", QRegularExpression::DotMatchesEverythingOption);

@@ -71,6 +71,25 @@ TEST_F(SlipWindow, EachNumberingSchemePreviewsAndTakesItsNumber)
     EXPECT_EQ(text("tradeno"), "X1");
 }
 
+TEST_F(SlipWindow, AnEmptyDateHoldsTheSlipButMayBePassedInTheUnitSlip)
+{
+    settings().set(param::slipNumbering, '2');
+    for (const auto& [window, message, passed] :
+         {std::tuple{"output", "銷貨日期未輸入", false}, {"output1", "銷貨日期未輸入", true}}) {
+        SCOPED_TRACE(window);
+        open(window);
+        alt('A');
+        ASSERT_EQ(focused(), "tradedate");
+        fill("getkey1", "");
+        if (passed)
+            willAnswer(Answer::Cancel);
+        press(Qt::Key_Return);
+        EXPECT_THAT(messages(), ElementsAre(message));
+        EXPECT_EQ(focused() == "tradedate", !passed);
+        alt('C');
+    }
+}
+
 TEST_F(SlipWindow, ATypedLineIsPricedByTheFirmsRule)
 {
     sell("C1", {{"A", 1, 77}});

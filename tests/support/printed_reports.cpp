@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <gtest/gtest.h>
+
 namespace zf::test {
 
 Value Printed::variable(const QString& name) const
@@ -34,10 +36,16 @@ QImage Printed::image(int page) const
     return report::pageImage(document, page - 1);
 }
 
-PrintedReports::PrintedReports()
+PrintedReports::PrintedReports(Unset unset)
 {
-    interceptReports([this](const Report& report, const Output& output, const report::Document& document) {
+    interceptReports([this, unset](const Report& report, const Output& output, const report::Document& document) {
         runs_.push_back({report, output, document});
+        if (unset == Unset::Refused && !document.unsetNames.isEmpty()) {
+            QStringList names = document.unsetNames.values();
+            names.sort();
+            ADD_FAILURE() << report.layout.toStdString()
+                          << " reads what nobody gives: " << names.join(", ").toStdString();
+        }
         if (const QString folder = qEnvironmentVariable("ZF_PRINTS"); !folder.isEmpty() && document.pageCount() > 0)
             last().image().save(QDir(folder).filePath(report.layout + ".png"));
     });

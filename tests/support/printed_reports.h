@@ -23,10 +23,15 @@ struct Printed : Report {
 };
 
 /// While this lives, reports are laid out and kept instead of being printed, previewed or exported. A missing or
-/// faulty layout still gives its message. With ZF_PRINTS naming a folder, each first page is saved there as a picture.
+/// faulty layout still gives its message, and a name that the layout reads and the report does not give fails the
+/// test, as after a variable was renamed on one side only. With ZF_PRINTS naming a folder, each first page is saved
+/// there as a picture.
 class PrintedReports {
 public:
-    PrintedReports();
+    /// Examples of layouts, run without the variables of any real report, may leave names unset.
+    enum class Unset { Refused, Allowed };
+
+    explicit PrintedReports(Unset unset = Unset::Refused);
     ~PrintedReports();
     PrintedReports(const PrintedReports&) = delete;
     PrintedReports& operator=(const PrintedReports&) = delete;

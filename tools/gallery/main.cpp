@@ -1,5 +1,6 @@
 // gallery OUT [NAME...]: a PNG of every registered window, or of those named, on the sample firm, and of the
-// first page that its preview button gives. Fails when one cannot be opened or its help has no section.
+// first page that its preview button gives. Fails when one cannot be opened, its help has no section, or its layout
+// reads a name that nobody gives.
 
 #include "core/files.h"
 #include "framework/window.h"
@@ -35,6 +36,11 @@ public:
         });
         interceptReports([this](const Report& report, const Output&, const report::Document& document) {
             save(report::pageImage(document, 0), "layout-" + report.layout);
+            if (!document.unsetNames.isEmpty()) {
+                QStringList names = document.unsetNames.values();
+                names.sort();
+                complain(report.layout + " reads what nobody gives: " + names.join(", "));
+            }
         });
     }
 

@@ -1,5 +1,6 @@
 #include "accounts/windows.h"
 #include "core/big5.h"
+#include "framework/accessories/accessories.h"
 #include "framework/record_window.h"
 #include "master/lookups.h"
 #include "master/shapes/row_page.h"
@@ -177,7 +178,7 @@ private:
 
     void pickDate()
     {
-        if (const auto day = open("appcalendar", {.argument = master[cashin::datadate]}).as<QDate>())
+        if (const auto day = askDate(*this, master[cashin::datadate]))
             master.set(cashin::datadate, *day);
     }
 

@@ -243,4 +243,9 @@ void registerAccessories()
     registerWindow<PhotoWindow>("showphoto");
 }
 
+std::optional<QDate> askDate(Window& opener, QDate shown)
+{
+    return opener.open("appcalendar", {.argument = shown}).as<QDate>();
+}
+
 } // namespace zf

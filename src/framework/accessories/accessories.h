@@ -2,11 +2,20 @@
 
 #include "core/decimal.h"
 
+#include <QDate>
+
+#include <optional>
+
 namespace zf {
+
+class Window;
 
 /// `appcalendar` (argument and result a QDate), `appcalculator`, `apphelp` (the key is the topic) and `showphoto` (the
 /// key is the picture's path).
 void registerAccessories();
+
+/// `appcalendar`, on `shown` or, when that is empty, the working date. Nothing when the user cancels.
+std::optional<QDate> askDate(Window& opener, QDate shown);
 
 /// A pocket calculator: each operator first finishes the one before it.
 class Calculator {

@@ -260,8 +260,8 @@ void Grid::moveCell(const std::function<std::optional<Place>()>& where)
         if (const auto place = where()) {
             if (place->row >= rows_.size() && mayAppend())
                 appendRow();
-            else
-                rows_.moveTo(std::min(place->row, rows_.size() - 1));
+            else if (!rows_.empty())
+                rows_.moveTo(std::clamp(place->row, 0, rows_.size() - 1));
             column_ = place->column;
         }
         if (moved_)
@@ -272,8 +272,10 @@ void Grid::moveCell(const std::function<std::optional<Place>()>& where)
 
 void Grid::focusCell(int row, Input& column)
 {
-    const auto index = static_cast<int>(std::ranges::find(inputs_, &column) - inputs_.begin());
-    moveCell([=] { return Place{row, index}; });
+    const auto found = std::ranges::find(inputs_, &column);
+    if (found == inputs_.end())
+        return;
+    moveCell([row, index = static_cast<int>(found - inputs_.begin())] { return Place{row, index}; });
 }
 
 std::optional<Grid::Place> Grid::placeAfter(int direction, bool intoNewRow)
@@ -284,7 +286,8 @@ std::optional<Grid::Place> Grid::placeAfter(int direction, bool intoNewRow)
     const int row = rows_.position() + direction;
     if (row < 0 || (row >= rows_.size() && !(intoNewRow && mayAppend())))
         return std::nullopt;
-    return Place{row, findColumn(direction > 0 ? 0 : static_cast<int>(inputs_.size()) - 1, direction, open)};
+    const int column = findColumn(direction > 0 ? 0 : static_cast<int>(inputs_.size()) - 1, direction, open);
+    return column < 0 ? std::nullopt : std::optional(Place{row, column});
 }
 
 void Grid::placeEditor()
@@ -388,7 +391,7 @@ void Grid::deleteLine()
     rows_.remove(row);
     if (!settings().on(param::keepLineNumbersOnDelete))
         renumber();
-    afterLineTool(row - 1);
+    afterLineTool(std::max(row - 1, 0));
 }
 
 void Grid::copyLine()
@@ -420,8 +423,8 @@ bool Grid::handleLineToolKey(const QKeyEvent& key)
 bool Grid::handleCellKey(Input& cell, const QKeyEvent& key)
 {
     const auto toRow = [this](int row) { moveCell([=, this] { return Place{std::max(row, 0), column_}; }); };
-    const int row = rows_.position();
-    const int lastRow = rows_.size() - 1;
+    const int row = std::max(rows_.position(), 0);
+    const int lastRow = std::max(rows_.size() - 1, 0);
     const bool typedIn = !cell.widget()->isHidden();
 
     if (key.modifiers().testFlag(Qt::ControlModifier)) {

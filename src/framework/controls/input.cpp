@@ -1,5 +1,6 @@
 #include "framework/controls/input.h"
 
+#include "framework/accessories/accessories.h"
 #include "framework/controls/grid.h"
 #include "framework/window.h"
 #include "platform/desktop.h"
@@ -111,7 +112,7 @@ Input& Input::phrases()
 Input& Input::calendar()
 {
     return onDoubleClick([this] {
-        if (const auto day = window().open("appcalendar", {.argument = date()}).as<QDate>())
+        if (const auto day = askDate(window(), date()))
             setValue(*day);
     });
 }

@@ -27,7 +27,8 @@ struct ResultList {
     Outcome::Kind onQuit = Outcome::Kind::Blank;
 };
 
-/// A whole table, in an order of the user's choice, with a quick search in that order.
+/// A whole table, in an order of the user's choice, with a quick search in that order. It starts on the row of the
+/// opening's key.
 struct Browse {
     struct Sort {
         QString caption;
@@ -65,6 +66,9 @@ struct Query {
     QString okCaption;
     QString quitCaption;
 };
+
+/// Opens a ResultList on those rows. The outcome is the chosen row, a blank or a cancel, as from every finder.
+Outcome showResults(Window& opener, const QString& list, Listing rows);
 
 void registerWindow(const PickList& list, Registration registration = {});
 void registerWindow(const ResultList& list, Registration registration = {});

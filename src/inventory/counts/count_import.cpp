@@ -1,4 +1,5 @@
 #include "inventory/counts/count_import.h"
+
 #include "core/big5.h"
 #include "inventory/counts/collector.h"
 #include "inventory/windows.h"
@@ -59,6 +60,11 @@ private:
 void inventory::registerCountImport()
 {
     registerWindow<CountImportWindow>("chkstockin");
+}
+
+bool importCounts(Window& opener, const CountImport& count)
+{
+    return static_cast<bool>(opener.open("chkstockin", {.argument = count}));
 }
 
 } // namespace zf

@@ -1,4 +1,5 @@
 #include "core/big5.h"
+#include "framework/accessories/accessories.h"
 #include "framework/record_window.h"
 #include "inventory/counts/count_import.h"
 #include "inventory/counts/stock_count.h"
@@ -47,7 +48,7 @@ private:
             master.current().fill(sgoods::datadate, workingDate());
         });
         const auto pickDay = [this] {
-            if (const auto day = open("appcalendar", {.argument = master[sgoods::datadate]}).as<QDate>())
+            if (const auto day = askDate(*this, master[sgoods::datadate]))
                 master.set(sgoods::datadate, *day);
         };
         Button& calendar = button("scmdbtn1", "", pickDay).icon("calendar").tip("萬年曆").whileEditing();
@@ -185,7 +186,7 @@ private:
     void importCollectorFile()
     {
         focusPath().abandon();
-        if (open("chkstockin", {.argument = CountImport{&lines, storedNumber()}}))
+        if (importCounts(*this, {&lines, storedNumber()}))
             renumberAll();
     }
 

@@ -1,5 +1,6 @@
 #include "core/big5.h"
 #include "framework/report_window.h"
+#include "inventory/labels/count_editors.h"
 #include "inventory/labels/label_output.h"
 #include "inventory/windows.h"
 #include "master/choices.h"
@@ -105,10 +106,10 @@ private:
                 label.set(labelCount, row[opitem::tradeqty].rounded().toInteger());
         }
 
-        const Outcome corrected = open("plabbrog2", {.argument = labels});
+        const auto corrected = correctCounts(*this, "plabbrog2", labels);
         if (!corrected)
             return;
-        labels = *corrected.as<Records>();
+        labels = *corrected;
         labels.removeIf([](const Record& row) { return isBlank(row.value("goodno").toText()); });
         if (!settings().on(param::labelsCarryBarcode)) {
             const Field barcode = labels.shape().fields().at(2);

@@ -59,6 +59,11 @@ void registerWindow(const LabelCountEditor& editor)
     registerDescribed<CountEditorWindow>(editor.name, editor);
 }
 
+std::optional<Records> correctCounts(Window& opener, const QString& editor, const Records& rows)
+{
+    return opener.open(editor, {.argument = rows}).as<Records>();
+}
+
 Records repeatedByCount(const Records& rows, const Field& count, const std::vector<Field>& kept)
 {
     Records labels(rows.shape());

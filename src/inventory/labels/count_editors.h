@@ -29,6 +29,8 @@ struct LabelCountEditor {
 };
 
 void registerWindow(const LabelCountEditor& editor);
+/// The rows as the user left them; nothing when the user quit.
+std::optional<Records> correctCounts(Window& opener, const QString& editor, const Records& rows);
 
 /// Each row as often as its count says; none for a count below 1.
 Records repeatedByCount(const Records& rows, const Field& count, const std::vector<Field>& kept);

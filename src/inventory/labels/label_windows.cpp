@@ -39,10 +39,10 @@ private:
         const Sql ofKind = kind_.isEmpty() ? Sql() : goods::kindno == kind_.text();
         Records goods = db().select(goods::table, codes_.covers(goods::goodno) && ofKind, rowIdOf(goods::table));
         goods.setAll(goods::cost, 1); // The count of labels, while they are edited.
-        const Outcome corrected = open("plabbrog", {.argument = goods});
+        const auto corrected = correctCounts(*this, "plabbrog", goods);
         if (!corrected)
             return;
-        Records chosen = *corrected.as<Records>();
+        Records chosen = *corrected;
         chosen.removeIf([](const Record& row) { return isBlank(row[goods::goodno]); });
         const Records labels =
             repeatedByCount(chosen, goods::cost,
@@ -127,10 +127,10 @@ private:
         for (Record& row : found)
             row.set(ctm::credit, 1).set(ctm::addressc, row[chosenAddress]);
         found.sortBy({sortKey()});
-        const Outcome corrected = open("plabbroc", {.argument = found});
+        const auto corrected = correctCounts(*this, "plabbroc", found);
         if (!corrected)
             return;
-        Records chosen = *corrected.as<Records>();
+        Records chosen = *corrected;
         chosen.removeIf([](const Record& row) { return isBlank(row[ctm::ctmno]); });
         chosen.sortBy({sortKey()});
         Report report{.rows = repeatedByCount(chosen, ctm::credit,

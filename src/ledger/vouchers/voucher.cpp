@@ -83,8 +83,7 @@ Totals totalsOf(const Records& lines)
 
 std::optional<Decimal> balancingAmount(const Records& lines, const Record& line, const Field& side)
 {
-    if (settings().flag(param::balanceVoucherLines) != '1' || !line[acitem::pricea].isZero() ||
-        !line[acitem::priceb].isZero())
+    if (!settings().on(param::balanceVoucherLines) || !line[acitem::pricea].isZero() || !line[acitem::priceb].isZero())
         return {};
     const Totals totals = totalsOf(lines);
     const Decimal missing =
@@ -133,7 +132,7 @@ void cleanLines(Records& lines)
 QString cashLineMismatch(const Records& lines)
 {
     const QString mark = QString(QChar(settings().flag(param::cashLineMark))).trimmed();
-    if (mark.isEmpty() || mark == "0" || settings().flag(param::skipCashLineCheck) != '0')
+    if (mark.isEmpty() || mark == "0" || settings().on(param::skipCashLineCheck))
         return {};
     const QString cash = cashAccount();
     Decimal marked;

@@ -151,7 +151,7 @@ void VoucherEditor::copyLineAsConfigured()
 {
     if (lines_.empty())
         return;
-    if (settings().flag(param::stayOnCopiedVoucherLine) == '0')
+    if (!settings().on(param::stayOnCopiedVoucherLine))
         return lineGrid_.copyLine();
     focusPath().abandon();
     const int source = lines_.position();

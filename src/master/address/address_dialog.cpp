@@ -91,7 +91,7 @@ Button& addressButton(Input& address, const QString& name, Input* postalCode)
 
 std::optional<Record> pickPlace(Window& opener, const QString& parent)
 {
-    return opener.open("seekcity1", {.argument = Listing(placesUnder(parent))}).as<Record>();
+    return showResults(opener, "seekcity1", Listing(placesUnder(parent))).as<Record>();
 }
 
 void master::registerAddressDialog()

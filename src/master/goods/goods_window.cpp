@@ -1,5 +1,5 @@
 #include "core/big5.h"
-#include "framework/finders/listing.h"
+#include "framework/finders/finders.h"
 #include "framework/record_window.h"
 #include "master/choices.h"
 #include "master/goods/goods_controls.h"
@@ -144,7 +144,7 @@ private:
             msgbox("S 未輸入計量單位");
         else if (conversions.empty())
             msgbox("S 單位換算資料中,無庫存單位為" + big5::padRight(stockUnit, goods::unit.type.width) + "的資料");
-        else if (const auto chosen = open("lookunitchg", {.argument = Listing(conversions)}).as<Record>())
+        else if (const auto chosen = showResults(*this, "lookunitchg", Listing(conversions)).as<Record>())
             master.set(factor, conversionFactor(*chosen)).set(unit, (*chosen)[unitchg::punit1]);
     }
 
@@ -154,7 +154,7 @@ private:
         if (stocks.empty())
             msgbox("S 無分倉庫存");
         else
-            open("looksqty", {.argument = Listing(stocks)});
+            showResults(*this, "looksqty", Listing(stocks));
     }
 
     const RowFields field_{*this, master};

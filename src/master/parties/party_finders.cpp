@@ -46,7 +46,7 @@ private:
             return Outcome::blank();
 
         const Records found = findParties(query_.party, {telephone_.text(), name_.text(), address_.text()});
-        return query_.forDocuments ? open(query_.resultList, {.argument = Listing(found)})
+        return query_.forDocuments ? showResults(*this, query_.resultList, Listing(found))
                                    : onlyOrChosen(*this, found, query_.party.code, query_.resultList);
     }
 

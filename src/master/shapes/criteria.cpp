@@ -1,6 +1,6 @@
 #include "master/shapes/criteria.h"
 
-#include "framework/finders/listing.h"
+#include "framework/finders/finders.h"
 
 namespace zf {
 
@@ -32,7 +32,7 @@ Input& asCodeCriterion(Input& field, const Lookup& lookup)
 Outcome onlyOrChosen(Window& window, const Records& found, const TextField& code, const QString& resultList)
 {
     if (found.size() > 1)
-        return window.open(resultList, {.argument = Listing(found)});
+        return showResults(window, resultList, Listing(found));
     return found.empty() ? Outcome::blank() : Outcome::chosen(found[0][code], found[0]);
 }
 

@@ -1,5 +1,5 @@
 #include "core/big5.h"
-#include "framework/finders/listing.h"
+#include "framework/finders/finders.h"
 #include "master/quick_add.h"
 #include "sales/returns/sales_return.h"
 #include "sales/slips/sales_slip.h"
@@ -15,7 +15,8 @@ class SalesReturnWindow : public DocumentWindow {
 public:
     explicit SalesReturnWindow(const Opening& opening)
         : DocumentWindow(opening, salesReturns(),
-                         {"客戶銷貨退貨資料管理系統", "S 銷退單號無法為空白,故不可存檔", "X進貨日期未輸入"})
+                         {"客戶銷貨退貨資料管理系統", "S 銷退單號無法為空白,故不可存檔", "X進貨日期未輸入",
+                          EmptyDate::MayBePassed})
     {
         customerInput.onUnknownCode([this] { return offerNewCustomer(customerInput); });
         onQuery([this, find = finding("outpbacksfmt", NoChoice::FirstUnlessCancelled)] {
@@ -203,7 +204,7 @@ private:
             msgbox("S 銷貨單資料中,並無此客戶的資料");
             return;
         }
-        const Outcome chosen = open("lookoutp1", {.argument = slips});
+        const Outcome chosen = showResults(*this, "lookoutp1", slips);
         if (!chosen || isBlank(chosen.key))
             return;
         master.set(outback::otradeno, chosen.key);

@@ -3,9 +3,11 @@
 #include "master/quick_add.h"
 #include "master/user_fields.h"
 #include "sales/slips/sales_slip.h"
+#include "sales/slips/slip_dialogs.h"
 #include "sales/slips/slip_window.h"
 #include "sales/windows.h"
 #include "services/menus/positions.h"
+#include "trade/dialogs/dialogs.h"
 #include "trade/rules/settlement.h"
 
 namespace zf {
@@ -14,7 +16,8 @@ namespace {
 class SalesSlipWindow : public SlipWindow {
 public:
     explicit SalesSlipWindow(const Opening& opening)
-        : SlipWindow(opening, salesSlips(), "W銷貨日期未輸入", {.modal = false, .placement = 2, .maximisable = false})
+        : SlipWindow(opening, salesSlips(), "W銷貨日期未輸入", EmptyDate::Refused,
+                     {.modal = false, .placement = 2, .maximisable = false})
     {
         customerInput.onUnknownCode([this] { return offerNewCustomer(customerInput); });
         onPrint([this] { open(settings().on(param::printSlipByColour) ? "poutpcolor" : "poutput", {.key = key()}); });
@@ -239,7 +242,7 @@ private:
 
     void discountAllLines()
     {
-        const auto percent = open("getdiscrate").as<Decimal>();
+        const auto percent = askRate(*this, "getdiscrate");
         if (!percent)
             return;
         for (Record& row : lines)
@@ -297,7 +300,7 @@ private:
             msgbox("S 此筆應收帳款已沖完!!");
             return;
         }
-        const auto cash = open("getmoney", {.argument = header()}).as<Decimal>();
+        const auto cash = askCash(*this, header());
         if (!cash)
             return;
 

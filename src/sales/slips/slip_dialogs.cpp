@@ -1,3 +1,5 @@
+#include "sales/slips/slip_dialogs.h"
+
 #include "framework/finders/finders.h"
 #include "master/shapes/criteria.h"
 #include "sales/windows.h"
@@ -57,6 +59,11 @@ private:
 };
 
 } // namespace
+
+std::optional<Decimal> askCash(Window& opener, const Record& slip)
+{
+    return opener.open("getmoney", {.argument = slip}).as<Decimal>();
+}
 
 void selling::registerSlipDialogs()
 {

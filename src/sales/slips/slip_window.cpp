@@ -1,7 +1,7 @@
 #include "sales/slips/slip_window.h"
 
 #include "core/big5.h"
-#include "framework/finders/listing.h"
+#include "framework/finders/finders.h"
 #include "master/address/address_dialog.h"
 #include "sales/payment_terms.h"
 #include "sales/slips/sales_slip.h"
@@ -9,8 +9,9 @@
 namespace zf {
 
 SlipWindow::SlipWindow(const Opening& opening, const DocumentKind& kind, const QString& missingDate,
-                       const Traits& traits)
-    : DocumentWindow(opening, kind, {"客戶銷貨資料管理系統", "S 銷貨單號無法為空白,故不可存檔", missingDate}, traits)
+                       EmptyDate emptyDate, const Traits& traits)
+    : DocumentWindow(opening, kind, {"客戶銷貨資料管理系統", "S 銷貨單號無法為空白,故不可存檔", missingDate, emptyDate},
+                     traits)
 {
     queryWith("outpsfmt", NoChoice::FirstUnlessCancelled);
     browseWith("lookoutpbrs", NoChoice::Stay);
@@ -114,7 +115,7 @@ std::optional<Document> SlipWindow::chooseSource(bool slipsToo)
                quotations.empty()) {
         msgbox("S 報價單資料中,並無此客戶的資料");
     } else {
-        chosen = open("lookquot1", {.argument = quotations});
+        chosen = showResults(*this, "lookquot1", quotations);
     }
 
     const auto number = chosen.as<Record>();

@@ -8,7 +8,8 @@ namespace zf {
 /// that is to be copied.
 class SlipWindow : public DocumentWindow {
 protected:
-    SlipWindow(const Opening& opening, const DocumentKind& kind, const QString& missingDate, const Traits& traits);
+    SlipWindow(const Opening& opening, const DocumentKind& kind, const QString& missingDate, EmptyDate emptyDate,
+               const Traits& traits);
 
     /// Where the two headers differ.
     struct Extras {

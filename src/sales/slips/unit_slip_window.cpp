@@ -1,5 +1,5 @@
 #include "core/big5.h"
-#include "framework/finders/listing.h"
+#include "framework/finders/finders.h"
 #include "master/quick_add.h"
 #include "sales/slips/sales_slip.h"
 #include "sales/slips/slip_window.h"
@@ -11,7 +11,8 @@ namespace {
 
 class UnitSlipWindow : public SlipWindow {
 public:
-    explicit UnitSlipWindow(const Opening& opening) : SlipWindow(opening, unitSalesSlips(), "X銷貨日期未輸入", {})
+    explicit UnitSlipWindow(const Opening& opening)
+        : SlipWindow(opening, unitSalesSlips(), "X銷貨日期未輸入", EmptyDate::MayBePassed, {})
     {
         printWith("poutput1");
         addColumns();
@@ -101,7 +102,7 @@ private:
             msgbox("s 此庫存單位未建立單位換算值");
             return;
         }
-        if (const auto chosen = open("lookunchg", {.argument = conversions}).as<Record>()) {
+        if (const auto chosen = showResults(*this, "lookunchg", conversions).as<Record>()) {
             lines.set(line::punit1, (*chosen)[unitchg::punit1]);
             convertBy(*chosen, Ratio::Exact);
         }

@@ -10,6 +10,7 @@ std::span<const Parameter> allParameters()
 #define ZF_OFF_IF(name, ...) param::name,
 #define ZF_SHARED_SWITCH(...)
 #define ZF_SHARED_FIELD(...)
+#define ZF_SHARED_ON_IF(...)
 #define ZF_SHARED_OFF_IF(...)
     static constexpr Parameter all[] = {
 #include "services/settings/parameters.inc"

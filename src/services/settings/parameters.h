@@ -34,8 +34,8 @@ struct Parameter {
 
 struct Switch : Parameter {};
 
-/// A switch that is only on or off. Its Parts test one character, so a blank or any character that no editor writes
-/// falls to one side; which side is declared once, with the switch, and every reader asks `Settings::on()`.
+/// A switch that is only on or off. It is tested against one character, so a blank or any character that no editor
+/// writes falls to one side; which side is declared once, with the switch, and every reader asks `Settings::on()`.
 struct YesNo : Switch {
     enum class Reading {
         OnIf,  ///< on only at `mark`
@@ -68,6 +68,7 @@ namespace param {
     ZF_YES_NO(name, string, position, first, YesNo::Reading::OffIf, mark)
 #define ZF_SHARED_SWITCH(...) ZF_SWITCH(__VA_ARGS__, "")
 #define ZF_SHARED_FIELD(...) ZF_FIELD(__VA_ARGS__, "")
+#define ZF_SHARED_ON_IF(name, string, position, mark) ZF_ON_IF(name, string, position, "", mark)
 #define ZF_SHARED_OFF_IF(name, string, position, mark) ZF_OFF_IF(name, string, position, "", mark)
 #include "services/settings/parameters.inc"
 #undef ZF_SWITCH
@@ -77,6 +78,7 @@ namespace param {
 #undef ZF_OFF_IF
 #undef ZF_SHARED_SWITCH
 #undef ZF_SHARED_FIELD
+#undef ZF_SHARED_ON_IF
 #undef ZF_SHARED_OFF_IF
 
 } // namespace param

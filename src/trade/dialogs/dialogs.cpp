@@ -130,7 +130,7 @@ class RateWindow : public Window {
 public:
     RateWindow(const Opening& opening, const RateDialog& dialog) : Window(opening, {.caption = dialog.caption})
     {
-        const Decimal first = opening.argument.has_value() ? opening.argumentAs<Decimal>() : dialog.first;
+        const Decimal first = opening.argumentAs<std::optional<Decimal>>().value_or(dialog.first);
         Input& rate = input("getkey1", dialog.fieldCaption, {line::discrate.type, first}).mask("99999.99");
         const auto confirm = [this, &rate] { finish(Outcome::of(rate.number())); };
         setBody(Column{Group{Row{rate, "％"}}, okAndQuit(confirm)});
@@ -191,9 +191,19 @@ void registerWindow(const PercentDialog& dialog)
     registerDescribed<PercentWindow>(dialog.name, dialog);
 }
 
+std::optional<PercentPrice> askPercentPrice(Window& opener, const QString& dialog, Decimal base)
+{
+    return opener.open(dialog, {.argument = base}).as<PercentPrice>();
+}
+
 void registerWindow(const RateDialog& dialog)
 {
     registerDescribed<RateWindow>(dialog.name, dialog);
+}
+
+std::optional<Decimal> askRate(Window& opener, const QString& dialog, std::optional<Decimal> first)
+{
+    return opener.open(dialog, {.argument = first}).as<Decimal>();
 }
 
 void registerRemarkDialog(const QString& name, const QString& caption, RemarkClose close)

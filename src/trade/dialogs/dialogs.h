@@ -24,8 +24,10 @@ struct PercentPrice {
     Decimal percent;
 };
 void registerWindow(const PercentDialog& dialog);
+/// Nothing when the user cancels.
+std::optional<PercentPrice> askPercentPrice(Window& opener, const QString& dialog, Decimal base);
 
-/// One percentage. It starts as `first`, or as the opening's argument, and the outcome is the Decimal typed.
+/// One percentage. It starts as the opener's rate or else as `first`, and the outcome is the Decimal typed.
 struct RateDialog {
     QString name;
     QString caption = "請輸入稅率";
@@ -35,6 +37,8 @@ struct RateDialog {
     bool inPlace = false;
 };
 void registerWindow(const RateDialog& dialog);
+/// Starts from `first`, or else from the dialog's own. Nothing when the user cancels.
+std::optional<Decimal> askRate(Window& opener, const QString& dialog, std::optional<Decimal> first = {});
 
 /// Whether a remark editor's one button reads as leaving or as confirming. Either only closes it.
 enum class RemarkClose { Quit, Confirm };

@@ -48,7 +48,7 @@ private:
     {
         Listing found("SELECT * FROM goods" + where(condition), listOf({order, rowIdOf(goods::table)}));
         if (found.size() > 1)
-            return open("lookgetg", {.argument = found});
+            return showResults(*this, "lookgetg", found);
         return found.empty() ? Outcome() : taken(*found.row(0));
     }
 

@@ -56,8 +56,11 @@ Input& DocumentWindow::dateField(const QString& caption)
 bool DocumentWindow::previewNumber()
 {
     const QDate date = master[kind.is.date];
-    if (!date.isValid() && msgbox(texts_.missingDate) != Answer::Cancel)
-        return false;
+    if (!date.isValid()) {
+        const bool passed = msgbox(texts_.missingDate) == Answer::Cancel;
+        if (!passed || texts_.emptyDate == EmptyDate::Refused)
+            return false;
+    }
     // Without a date there is no number, and so no save.
     master.set(kind.key(), date.isValid() ? numbering.next(date, Draw::Peek) : QString());
     return true;

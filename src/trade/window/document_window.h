@@ -32,11 +32,18 @@ public:
     void fillAccountMonth(int closingDay);
 
 protected:
+    /// What a date left empty does, when the number is to follow the date.
+    enum class EmptyDate {
+        Refused,
+        /// The message's Cancel goes on without a date, and so without a number.
+        MayBePassed,
+    };
     struct Texts {
         QString caption;
         // For msgbox().
         QString blankNumber;
         QString missingDate;
+        EmptyDate emptyDate = EmptyDate::Refused;
     };
 
     DocumentWindow(const Opening& opening, const DocumentKind& kind, Texts texts, Traits traits = modeless);

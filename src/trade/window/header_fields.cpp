@@ -1,9 +1,11 @@
 #include "trade/window/header_fields.h"
 
 #include "core/big5.h"
+#include "framework/accessories/accessories.h"
 #include "master/choices.h"
 #include "master/lookups.h"
 #include "master/quick_add.h"
+#include "trade/dialogs/dialogs.h"
 #include "trade/window/document_window.h"
 
 namespace zf {
@@ -58,7 +60,7 @@ Button& HeaderFields::calendar(const QString& name)
 {
     const auto pick = [this] {
         const DateField& date = window_.kind.is.date;
-        if (const auto day = window_.open("appcalendar", {.argument = window_.master[date]}).as<QDate>())
+        if (const auto day = askDate(window_, window_.master[date]))
             window_.master.set(date, *day);
     };
     return window_.button(name, "", pick).icon("calendar").tip("萬年曆").whileEditing();
@@ -148,7 +150,7 @@ Input& HeaderFields::tax(const QString& caption, const QString& rateDialog)
     if (rateDialog.isEmpty())
         return tax;
     return tax.tip("按右鍵可自行輸入稅率").onRightClick([=, this, &tax] {
-        if (const auto percent = window_.open(rateDialog).as<Decimal>()) {
+        if (const auto percent = askRate(window_, rateDialog)) {
             setTax(window_.header(), addedTax(window_.master[head::amount], *percent, 0));
             tax.focusAtEnd();
         }
@@ -166,9 +168,9 @@ Button& HeaderFields::excludeTax()
 Button& HeaderFields::taxRate(const QString& rateDialog, Action afterwards)
 {
     const auto edit = [=, this] {
-        const Outcome typed = window_.open(rateDialog, {.argument = window_.master[head::taxrate]});
+        const auto typed = askRate(window_, rateDialog, window_.master[head::taxrate]);
         Record& header = window_.header();
-        header.set(head::taxrate, typed.as<Decimal>().value_or(header[head::taxrate]));
+        header.set(head::taxrate, typed.value_or(header[head::taxrate]));
         const Decimal tax = addedTax(header[head::amount], header[head::taxrate], window_.kind.is.tax.places());
         setTax(header, taxKindOf(header) == TaxKind::Added ? tax : 0);
         if (afterwards)

@@ -1,6 +1,6 @@
 #include "trade/window/line_columns.h"
 
-#include "framework/finders/listing.h"
+#include "framework/finders/finders.h"
 #include "master/lookups.h"
 #include "trade/dialogs/dialogs.h"
 #include "trade/window/document_window.h"
@@ -142,8 +142,7 @@ Input& LineColumns::cost(const QString& percentDialog)
     if (percentDialog.isEmpty())
         return cost;
     return cost.onRightClick([=, this, &cost] {
-        const Outcome answer = window_.open(percentDialog, {.argument = unitCost(window_.lineGoods())});
-        if (const auto typed = answer.as<PercentPrice>())
+        if (const auto typed = askPercentPrice(window_, percentDialog, unitCost(window_.lineGoods())))
             cost.setValue(typed->price);
         cost.focusAtEnd();
     });
@@ -152,15 +151,14 @@ Input& LineColumns::cost(const QString& percentDialog)
 std::optional<Decimal> LineColumns::askEarlierPrice(const QString& list, const PriceHistory& history)
 {
     const Listing earlier(history.selection(window_.partyCode(), window_.lines[line::goodno]), history.newestFirst());
-    const auto chosen = window_.open(list, {.argument = earlier}).as<Record>();
+    const auto chosen = showResults(window_, list, earlier).as<Record>();
     return chosen ? std::optional((*chosen)[line::saleprice]) : std::nullopt;
 }
 
 void LineColumns::priceByPercent(Input& column, const QString& percentDialog)
 {
     column.onRightClick([=, this, &column] {
-        const Outcome answer = window_.open(percentDialog, {.argument = window_.lines[line::saleprice2]});
-        if (const auto typed = answer.as<PercentPrice>()) {
+        if (const auto typed = askPercentPrice(window_, percentDialog, window_.lines[line::saleprice2])) {
             column.setValue(typed->price);
             window_.lines.set(line::discrate, typed->percent);
         }
