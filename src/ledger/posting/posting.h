@@ -1,0 +1,119 @@
+#pragma once
+
+#include "data/record.h"
+#include "services/settings/parameters.h"
+
+#include <optional>
+
+namespace zf::ledger::posting {
+
+/// An amount that a template line can name by its source number, and the batch row's field that holds it.
+struct AmountSource {
+    int number;
+    DecimalField field;
+};
+
+/// A document's tax taken from its lines of one goods code, when the firm keeps the tax as a line.
+struct TaxGoods {
+    YesNo on;
+    Parameter code;
+    const Table* lines;
+    TextField document;
+    TextField goods;
+    FieldOf<Decimal> quantity;
+    FieldOf<Decimal> price;
+};
+
+/// What one kind of posting is: its batch tables, the documents it reads and stamps, the party and its own accounts,
+/// the amounts its templates name and the texts it shows. The fields of every member's batch rows are named alike
+/// (`outpacc1`'s), except the party's.
+struct Member {
+    QString caption;
+    const Table* header;
+    const Table* documents;
+    const Table* lines;
+    /// `tseqno`'s counter of the transfer numbers and their head letter; the header's key, which they pass over.
+    TextField counter;
+    TextField batchKey;
+    QString head;
+
+    // The documents posted.
+    const Table* stored;
+    TextField documentKey;
+    DateField documentDate;
+    TextField documentParty;
+    TextField documentVoucher;
+    /// Added to the memo of grouping 1 when the document has one; left out by members without invoices.
+    std::optional<TextField> invoice;
+    std::optional<TaxGoods> taxGoods;
+
+    // The party: `ctmno` or `supno` in the batch, its name and its own accounts.
+    TextField party;
+    TextField partyKey;
+    TextField partyName;
+    TextField accountsKey;
+    TextField account1;
+    TextField account2;
+    /// The party's field of a voucher header.
+    TextField voucherParty;
+
+    std::vector<AmountSource> sources;
+    /// The amounts that the exchange rate converts, besides the amount and the tax.
+    std::vector<DecimalField> converted;
+    /// Freight and discount, added to and taken off a converted total; left out when the member has none.
+    std::optional<DecimalField> freight;
+    std::optional<DecimalField> discount;
+
+    QString defaultTemplate;
+    QString voucherSource;
+    /// Said, followed by the document's voucher number, when a posted document is typed.
+    QString postedRefusal;
+};
+
+const Member& salesMember();
+
+enum class Grouping { PerDocument = 1, All = 2, PerParty = 3 };
+
+/// A batch as the window holds it, in memory: its header, its document rows and its voucher lines, each coerced to
+/// its column as it is assigned.
+struct Batch {
+    Record header;
+    Records documents;
+    Records lines;
+
+    /// What the last build was made from: the ticked documents and the grouping. Nothing built counts as built from
+    /// no documents.
+    QStringList builtDocuments;
+    int builtGrouping = 0;
+};
+
+/// A new batch: the transfer number a take would give now, today's dates, the default template and grouping 1.
+Batch newBatch(const Member& member);
+
+/// Replaces the document rows by the unposted documents of the header's date range (and party), unticked, with the
+/// tax worked back out of two-part documents and taken from a tax line as the firm says.
+void loadDocuments(const Member& member, Batch& batch);
+
+/// A document number typed into a row: the row takes every value that a load would give it, or the number is
+/// refused with the message returned and the cell blanked.
+QString typeDocument(const Member& member, Batch& batch, int row, const QString& number);
+
+/// Ticks every row unless the first is ticked, which unticks them all.
+void tickAll(Batch& batch);
+/// The header's amount, tax and total of the ticked rows.
+void totalTicked(Batch& batch);
+
+/// The voucher lines of the ticked rows by the header's template and grouping, in place of every line there was.
+void buildLines(const Member& member, Batch& batch);
+/// The header's debit and credit totals of the lines, each line rounded to the firm's amount decimals.
+void totalLines(Batch& batch);
+
+/// Numbers, writes and stamps the vouchers of the batch and stores it, in one transaction over the three files.
+/// Returns the transfer number. Throws an Error with the message to show, having changed nothing, when the build is
+/// out of date or a voucher does not balance; and when the transaction fails, after the numbers were taken.
+QString saveBatch(const Member& member, Batch& batch);
+
+/// The message of a save that failed in its transaction.
+inline const QString notSaved = "S存檔不成功,請重存!";
+
+} // namespace zf::ledger::posting
