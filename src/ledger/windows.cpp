@@ -1,5 +1,7 @@
 #include "ledger/windows.h"
 
+#include "ledger/posting/windows.h"
+
 namespace zf::ledger {
 
 void registerWindows()
@@ -10,6 +12,7 @@ void registerWindows()
     registerVoucherWindow();
     registerVoucherFinders();
     registerVoucherPrints();
+    posting::registerTemplateWindows();
 }
 
 } // namespace zf::ledger

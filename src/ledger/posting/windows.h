@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zf::ledger::posting {
+
+void registerTemplateWindows();
+
+} // namespace zf::ledger::posting
