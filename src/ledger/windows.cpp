@@ -13,6 +13,7 @@ void registerWindows()
     registerVoucherFinders();
     registerVoucherPrints();
     posting::registerTemplateWindows();
+    posting::registerPostingWindows();
 }
 
 } // namespace zf::ledger

@@ -285,21 +285,18 @@ const Member& salesMember()
     return member;
 }
 
-Batch newBatch(const Member& member)
+void startBatch(const Member& member, Record& header)
 {
-    Batch batch{
-        .header = Record(*member.header), .documents = Records(*member.documents), .lines = Records(*member.lines)};
     const QDate day = clock::today();
-    batch.header.set(head::tranno, batchNumber(member.counter, member.head, member.batchKey, Draw::Peek))
+    header.set(head::tranno, batchNumber(member.counter, member.head, member.batchKey, Draw::Peek))
         .set(head::trantype, 1)
         .set(head::datadate, day)
         .set(head::bdate, day)
         .set(head::edate, day)
         .set(head::modelno, member.defaultTemplate);
-    return batch;
 }
 
-void loadDocuments(const Member& member, Batch& batch)
+void loadDocuments(const Member& member, const Batch& batch)
 {
     Sql condition = between(member.documentDate, batch.header[head::bdate], batch.header[head::edate]) &&
                     member.documentVoucher == QString();
@@ -310,7 +307,7 @@ void loadDocuments(const Member& member, Batch& batch)
         copyDocument(member, stored, batch.documents.append());
 }
 
-QString typeDocument(const Member& member, Batch& batch, int index, const QString& number)
+QString typeDocument(const Member& member, const Batch& batch, int index, const QString& number)
 {
     Record& document = batch.documents[index];
     const auto refuse = [&](const QString& message) {
@@ -332,7 +329,7 @@ QString typeDocument(const Member& member, Batch& batch, int index, const QStrin
     return {};
 }
 
-void tickAll(Batch& batch)
+void tickAll(const Batch& batch)
 {
     if (batch.documents.empty())
         return;
@@ -340,7 +337,7 @@ void tickAll(Batch& batch)
     totalTicked(batch);
 }
 
-void totalTicked(Batch& batch)
+void totalTicked(const Batch& batch)
 {
     Decimal amount, tax, total;
     for (const Record& document : batch.documents) {
@@ -353,7 +350,7 @@ void totalTicked(Batch& batch)
     batch.header.set(head::amountt, amount).set(head::taxt, tax).set(head::tamountt, total);
 }
 
-void buildLines(const Member& member, Batch& batch)
+void buildLines(const Member& member, const Batch& batch)
 {
     const std::vector<TemplateLine> lines = templateLines(batch.header[head::modelno]);
     const Grouping grouping = groupingOf(batch);
@@ -364,8 +361,7 @@ void buildLines(const Member& member, Batch& batch)
             ticked.push_back(&document);
     }
     batch.lines.clear();
-    batch.builtDocuments = tickedDocuments(batch);
-    batch.builtGrouping = static_cast<int>(grouping);
+    batch.built = {tickedDocuments(batch), static_cast<int>(grouping)};
 
     const auto memoOf = [&](const QString& party, const QString& document) {
         return namePart(member, party) + "-" + document.trimmed();
@@ -439,7 +435,7 @@ void buildLines(const Member& member, Batch& batch)
     totalLines(batch);
 }
 
-void totalLines(Batch& batch)
+void totalLines(const Batch& batch)
 {
     const int places = amountDecimals();
     Decimal debit, credit;
@@ -450,10 +446,10 @@ void totalLines(Batch& batch)
     batch.header.set(head::tpricea, debit).set(head::tpriceb, credit);
 }
 
-QString saveBatch(const Member& member, Batch& batch)
+QString saveBatch(const Member& member, const Batch& batch)
 {
     // Before anything is taken: the lines must be those of the documents ticked now, and each voucher balance.
-    if (tickedDocuments(batch) != batch.builtDocuments || batch.builtGrouping != batch.header[head::trantype])
+    if (tickedDocuments(batch) != batch.built.documents || batch.built.grouping != batch.header[head::trantype])
         throw Error("W單據選取或傳票產生方式已變更,請重新產生傳票");
     const std::map<QString, std::vector<int>> vouchers = vouchersOf(member, batch);
     for (const auto& [key, indexes] : vouchers) {

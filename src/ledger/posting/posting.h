@@ -74,44 +74,48 @@ const Member& salesMember();
 
 enum class Grouping { PerDocument = 1, All = 2, PerParty = 3 };
 
+/// What the last build was made from: the ticked documents and the grouping. Nothing built counts as built from no
+/// documents.
+struct Built {
+    QStringList documents;
+    int grouping = 0;
+};
+
 /// A batch as the window holds it, in memory: its header, its document rows and its voucher lines, each coerced to
 /// its column as it is assigned.
 struct Batch {
-    Record header;
-    Records documents;
-    Records lines;
-
-    /// What the last build was made from: the ticked documents and the grouping. Nothing built counts as built from
-    /// no documents.
-    QStringList builtDocuments;
-    int builtGrouping = 0;
+    Record& header;
+    Records& documents;
+    Records& lines;
+    Built& built;
 };
 
-/// A new batch: the transfer number a take would give now, today's dates, the default template and grouping 1.
-Batch newBatch(const Member& member);
+/// A new batch's header: the transfer number a take would give now, today's dates, the default template and
+/// grouping 1.
+void startBatch(const Member& member, Record& header);
 
 /// Replaces the document rows by the unposted documents of the header's date range (and party), unticked, with the
 /// tax worked back out of two-part documents and taken from a tax line as the firm says.
-void loadDocuments(const Member& member, Batch& batch);
+void loadDocuments(const Member& member, const Batch& batch);
 
 /// A document number typed into a row: the row takes every value that a load would give it, or the number is
 /// refused with the message returned and the cell blanked.
-QString typeDocument(const Member& member, Batch& batch, int row, const QString& number);
+QString typeDocument(const Member& member, const Batch& batch, int row, const QString& number);
 
 /// Ticks every row unless the first is ticked, which unticks them all.
-void tickAll(Batch& batch);
+void tickAll(const Batch& batch);
 /// The header's amount, tax and total of the ticked rows.
-void totalTicked(Batch& batch);
+void totalTicked(const Batch& batch);
 
 /// The voucher lines of the ticked rows by the header's template and grouping, in place of every line there was.
-void buildLines(const Member& member, Batch& batch);
+void buildLines(const Member& member, const Batch& batch);
 /// The header's debit and credit totals of the lines, each line rounded to the firm's amount decimals.
-void totalLines(Batch& batch);
+void totalLines(const Batch& batch);
 
 /// Numbers, writes and stamps the vouchers of the batch and stores it, in one transaction over the three files.
 /// Returns the transfer number. Throws an Error with the message to show, having changed nothing, when the build is
 /// out of date or a voucher does not balance; and when the transaction fails, after the numbers were taken.
-QString saveBatch(const Member& member, Batch& batch);
+QString saveBatch(const Member& member, const Batch& batch);
 
 /// The message of a save that failed in its transaction.
 inline const QString notSaved = "S存檔不成功,請重存!";

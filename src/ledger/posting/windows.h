@@ -3,5 +3,6 @@
 namespace zf::ledger::posting {
 
 void registerTemplateWindows();
+void registerPostingWindows();
 
 } // namespace zf::ledger::posting

@@ -57,8 +57,8 @@ protected:
                  {"S003", QDate(2024, 5, 24), "C1", 1, 1000, 50, 1050, "", ""},
                  {"S004", QDate(2024, 5, 10), "C2", 1, 40, 2, 42, "", "A13040001"},
                  {"S005", QDate(2024, 4, 30), "C1", 1, 60, 3, 63, "", ""}});
-        batch = newBatch(member);
-        batch.header.set(outpacc::bdate, QDate(2024, 5, 1));
+        startBatch(member, header);
+        header.set(outpacc::bdate, QDate(2024, 5, 1));
     }
 
     void loadAndTick(const QStringList& documents)
@@ -101,8 +101,21 @@ protected:
                       {acitem::accno, acitem::line_no, acitem::itemno, acitem::pricea, acitem::priceb, acitem::ctmno});
     }
 
+    /// A batch as a window holds it.
+    struct Held {
+        Record header{outpacc::table};
+        Records documents{outpacc1::table};
+        Records lines{outpacc2::table};
+        Built built;
+        Batch batch{header, documents, lines, built};
+    };
+
     const Member& member = salesMember();
-    Batch batch;
+    Record header{outpacc::table};
+    Records documents{outpacc1::table};
+    Records lines_{outpacc2::table};
+    Built built;
+    Batch batch{header, documents, lines_, built};
 };
 
 TEST_F(SalesPosting, ALoadTakesTheUnpostedSlipsOfTheRangeUnticked)
@@ -218,10 +231,11 @@ TEST_F(SalesPosting, ASaveWritesOneVoucherPerSlipAndStampsTheSlips)
     EXPECT_EQ(db().count(outpacc2::table, outpacc2::tranno == "A00001"), 6);
 
     // A second load finds only the slip left.
-    Batch next = newBatch(member);
+    Held next;
+    startBatch(member, next.header);
     EXPECT_EQ(next.header[outpacc::tranno], "A00002");
     next.header.set(outpacc::bdate, QDate(2024, 5, 1));
-    loadDocuments(member, next);
+    loadDocuments(member, next.batch);
     EXPECT_THAT(textsOf(next.documents, {outpacc1::tradeno}), ElementsAre("S002"));
 }
 
@@ -289,12 +303,13 @@ TEST_F(SalesPosting, AFailedWriteChangesNoneOfTheThreeFilesAndItsNumbersStayTake
     EXPECT_EQ(db().count(outpacc1::table), 0);
     EXPECT_THAT(slips(), ElementsAre("S001|", "S002|", "S003|", "S004|A13040001", "S005|"));
 
-    Batch again = newBatch(member);
+    Held again;
+    startBatch(member, again.header);
     again.header.set(outpacc::bdate, QDate(2024, 5, 1));
-    loadDocuments(member, again);
+    loadDocuments(member, again.batch);
     again.documents[0].set(outpacc1::tranmark, true);
-    buildLines(member, again);
-    EXPECT_EQ(saveBatch(member, again), "A00002");
+    buildLines(member, again.batch);
+    EXPECT_EQ(saveBatch(member, again.batch), "A00002");
     EXPECT_THAT(stored(acc::table, {acc::accno}), ElementsAre("A13050002"));
 }
 
