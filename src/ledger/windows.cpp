@@ -12,6 +12,8 @@ void registerWindows()
     registerVoucherWindow();
     registerVoucherFinders();
     registerVoucherPrints();
+    registerBooks();
+    registerStatements();
     posting::registerTemplateWindows();
     posting::registerPostingWindows();
 }
