@@ -63,6 +63,7 @@ public:
                                      posting::tickAll(batch());
                                      documents_.moveTo(0);
                                  })
+                              .icon("ok")
                               .tip("整批選擇")
                               .whileEditing();
         tickAll.enabledWhen([this] { return mode() == Mode::New; });
