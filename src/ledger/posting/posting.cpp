@@ -198,9 +198,10 @@ void emit(const Member& member, const std::vector<TemplateLine>& templateLines, 
     }
 }
 
+/// Ten places with four decimals, as the memos write a rate.
 QString rateText(Decimal rate)
 {
-    return rate.toString(4).rightJustified(10).trimmed();
+    return rate.toString(4).rightJustified(10);
 }
 
 QStringList tickedDocuments(const Batch& batch)
@@ -278,9 +279,58 @@ const Member& salesMember()
                     {10, outpacc1::tfreight}},
         .freight = outpacc1::tfreight,
         .discount = outpacc1::distamo,
+        .documentMemo =
+            [](const QString& name, const Record& document, const QString& invoice) {
+                const QString memo = name + "-" + document[row::tradeno].trimmed();
+                return invoice.isEmpty() ? memo : memo + "-" + invoice;
+            },
+        .convertedMemo = [](const QString& memo, const QString& currency,
+                            Decimal rate) { return "  " + memo + currency + " " + rateText(rate).trimmed(); },
         .defaultTemplate = "01",
         .voucherSource = "銷貨轉帳",
         .postedRefusal = "S此銷貨單已轉過傳票",
+    };
+    return member;
+}
+
+const Member& salesReturnMember()
+{
+    static const Member member{
+        .caption = "銷貨退回資料轉帳管理系統",
+        .header = &outbacc::table,
+        .documents = &outbacc1::table,
+        .lines = &outbacc2::table,
+        .counter = tseqno::outbseqno,
+        .batchKey = outbacc::tranno,
+        .head = "B",
+        .stored = &outback::table,
+        .documentKey = outback::tradeno,
+        .documentDate = outback::tradedate,
+        .documentParty = outback::ctmno,
+        .documentVoucher = outback::accno,
+        .taxGoods = TaxGoods{.on = param::outputTaxFromGoods,
+                             .code = param::outputTaxGoods,
+                             .lines = &obitem::table,
+                             .document = obitem::tradeno,
+                             .goods = obitem::goodno,
+                             .quantity = obitem::tradeqty,
+                             .price = obitem::saleprice},
+        .party = outbacc1::ctmno,
+        .partyKey = ctm::ctmno,
+        .partyName = ctm::ctmname,
+        .accountsKey = ctmitem::ctmno,
+        .account1 = ctmitem::itemno1,
+        .account2 = ctmitem::itemno2,
+        .voucherParty = acc::ctmno,
+        .sources = {{1, outbacc1::amount}, {2, outbacc1::tax}, {3, outbacc1::tamount}},
+        // The return number keeps the width it is stored in, and the rate its places.
+        .documentMemo = [](const QString& name, const Record& document,
+                           const QString&) { return name + "-" + big5::padRight(document[row::tradeno], 10); },
+        .convertedMemo = [](const QString& memo, const QString& currency,
+                            Decimal rate) { return memo + currency + "  " + rateText(rate); },
+        .defaultTemplate = "04",
+        .voucherSource = "銷退轉帳",
+        .postedRefusal = "S此銷退單已轉過傳票",
     };
     return member;
 }
@@ -373,14 +423,11 @@ void buildLines(const Member& member, const Batch& batch)
                         .document = (*document)[row::tradeno].trimmed(),
                         .party = (*document)[member.party],
                         .amounts = amountsOf(member, *document)};
-            group.memo = memoOf(group.party, group.document);
-            if (member.invoice) {
-                const QString invoice = lookUp(member.documentKey, group.document).value(*member.invoice).toText();
-                if (!invoice.trimmed().isEmpty())
-                    group.memo += "-" + invoice.trimmed();
-            }
+            const QString invoice =
+                member.invoice ? lookUp(member.documentKey, group.document).value(*member.invoice).toText() : QString();
+            group.memo = member.documentMemo(namePart(member, group.party), *document, invoice.trimmed());
             if (settings().on(param::postConvertsCurrency))
-                group.memo = "  " + group.memo + (*document)[row::curtype] + " " + rateText(rateOf(*document));
+                group.memo = member.convertedMemo(group.memo, (*document)[row::curtype], rateOf(*document));
             emit(member, lines, group, batch.lines);
         }
         break;
@@ -435,6 +482,11 @@ void buildLines(const Member& member, const Batch& batch)
     totalLines(batch);
 }
 
+bool buildIsCurrent(const Batch& batch)
+{
+    return tickedDocuments(batch) == batch.built.documents && batch.built.grouping == batch.header[head::trantype];
+}
+
 void totalLines(const Batch& batch)
 {
     const int places = amountDecimals();
@@ -449,8 +501,8 @@ void totalLines(const Batch& batch)
 QString saveBatch(const Member& member, const Batch& batch)
 {
     // Before anything is taken: the lines must be those of the documents ticked now, and each voucher balance.
-    if (tickedDocuments(batch) != batch.built.documents || batch.built.grouping != batch.header[head::trantype])
-        throw Error("W單據選取或傳票產生方式已變更,請重新產生傳票");
+    if (!buildIsCurrent(batch))
+        throw Error(staleBuild);
     const std::map<QString, std::vector<int>> vouchers = vouchersOf(member, batch);
     for (const auto& [key, indexes] : vouchers) {
         Decimal debit, credit;

@@ -3,6 +3,7 @@
 #include "data/record.h"
 #include "services/settings/parameters.h"
 
+#include <functional>
 #include <optional>
 
 namespace zf::ledger::posting {
@@ -43,7 +44,7 @@ struct Member {
     DateField documentDate;
     TextField documentParty;
     TextField documentVoucher;
-    /// Added to the memo of grouping 1 when the document has one; left out by members without invoices.
+    /// The invoice number of a document, for the memo of grouping 1; left out by members without invoices.
     std::optional<TextField> invoice;
     std::optional<TaxGoods> taxGoods;
 
@@ -64,6 +65,11 @@ struct Member {
     std::optional<DecimalField> freight;
     std::optional<DecimalField> discount;
 
+    /// The memo of a voucher of one document, from the party's name part, the batch row and its invoice number.
+    std::function<QString(const QString& name, const Record& document, const QString& invoice)> documentMemo;
+    /// That memo when the amounts were converted at the rate.
+    std::function<QString(const QString& memo, const QString& currency, Decimal rate)> convertedMemo;
+
     QString defaultTemplate;
     QString voucherSource;
     /// Said, followed by the document's voucher number, when a posted document is typed.
@@ -71,6 +77,7 @@ struct Member {
 };
 
 const Member& salesMember();
+const Member& salesReturnMember();
 
 enum class Grouping { PerDocument = 1, All = 2, PerParty = 3 };
 
@@ -111,6 +118,10 @@ void totalTicked(const Batch& batch);
 void buildLines(const Member& member, const Batch& batch);
 /// The header's debit and credit totals of the lines, each line rounded to the firm's amount decimals.
 void totalLines(const Batch& batch);
+
+/// Whether the lines were built from the documents ticked now, by the grouping chosen now.
+bool buildIsCurrent(const Batch& batch);
+inline const QString staleBuild = "W單據選取或傳票產生方式已變更,請重新產生傳票";
 
 /// Numbers, writes and stamps the vouchers of the batch and stores it, in one transaction over the three files.
 /// Returns the transfer number. Throws an Error with the message to show, having changed nothing, when the build is

@@ -33,14 +33,20 @@ struct PostingWindowKind {
     QStringList documentColumns;
     QStringList groupings;
     QString helpTopic;
+    bool maximisable = true;
+    /// The load and build buttons stay disabled from the first save on, even when it is refused.
+    bool saveLocksActions = false;
+    /// The voucher page's totals in the firm's amount mask rather than the ledger's.
+    bool amountMaskedTotals = false;
 };
 
 /// A posting batch: documents loaded and ticked, voucher lines built from a template, then saved as vouchers.
 class PostingWindow : public RecordWindow {
 public:
     PostingWindow(const Opening& opening, const PostingWindowKind& kind)
-        : RecordWindow(opening, {.caption = kind.member.caption, .mode = Mode::Browse}, kind.header), kind_(kind),
-          documents_(addLines(kind.documents)), lines_(addLines(kind.lines)),
+        : RecordWindow(opening, {.caption = kind.member.caption, .mode = Mode::Browse, .maximisable = kind.maximisable},
+                       kind.header),
+          kind_(kind), documents_(addLines(kind.documents)), lines_(addLines(kind.lines)),
           documentGrid_(grid("xbrowse1", documents_).rows(10)), lineGrid_(grid("xbrowse2", lines_).rows(10))
     {
         toolbar[buttonName(Command::Edit)].withdraw();
@@ -55,7 +61,7 @@ public:
         Input& from = input("getkey4", kind.dateCaption, {master, head::bdate});
         Input& to = input("getkey5", "至", {master, head::edate});
         Button& load = button("cmdload", kind.loadCaption, [this] { loadDocuments(); }).whileEditing();
-        load.enabledWhen([this] { return mode() == Mode::New; });
+        load.enabledWhen([this] { return actionsOpen(); });
 
         addDocumentColumns();
         Button& tickAll = button("cmdall", "",
@@ -76,9 +82,10 @@ public:
         Input& modelno = input("getkey9", "分錄代號", {master, head::modelno}).lookUp({model::modelno, "seekmodel"});
         Input& grouping = options("getkey10", "傳票產生", kind.groupings, {master, head::trantype});
         Button& build = button("cmdbuild", "產生傳票", [this] { buildLines(); }).whileEditing();
-        build.enabledWhen([this] { return mode() == Mode::New; });
-        Input& debit = input("getkey11", "合計:", {master, head::tpricea}).mask(ledgerMask()).readOnly();
-        Input& credit = input("getkey12", "", {master, head::tpriceb}).mask(ledgerMask()).readOnly();
+        build.enabledWhen([this] { return actionsOpen(); });
+        const QString totals = kind.amountMaskedTotals ? amounts : ledgerMask();
+        Input& debit = input("getkey11", "合計:", {master, head::tpricea}).mask(totals).readOnly();
+        Input& credit = input("getkey12", "", {master, head::tpriceb}).mask(totals).readOnly();
 
         pages_.add(kind.pageCaption, Column{Stretch{documentGrid_}, Row{tickAll, Stretch{}, amount, tax, total}});
         pages_.add("傳票明細",
@@ -93,11 +100,17 @@ protected:
     {
         startBatch(kind_.member, master.current());
         built_ = {};
+        actionsLocked_ = false;
     }
 
     void saveRecord() override
     {
         focusPath().abandon();
+        if (!buildIsCurrent(batch())) {
+            msgbox(staleBuild);
+            return;
+        }
+        actionsLocked_ = kind_.saveLocksActions;
         QString saved;
         try {
             saved = saveBatch(kind_.member, batch());
@@ -121,6 +134,7 @@ protected:
 
 private:
     Batch batch() { return {master.current(), documents_, lines_, built_}; }
+    bool actionsOpen() const { return mode() == Mode::New && !actionsLocked_; }
 
     void addDocumentColumns()
     {
@@ -193,6 +207,7 @@ private:
     Grid& lineGrid_;
     Pages& pages_ = pages("stdpage1");
     Built built_;
+    bool actionsLocked_ = false;
 };
 
 const PostingWindowKind salesPosting{
@@ -211,11 +226,31 @@ const PostingWindowKind salesPosting{
     .helpTopic = "CH33",
 };
 
+const PostingWindowKind salesReturnPosting{
+    .member = salesReturnMember(),
+    .header = views::outbacc_v,
+    .documents = views::outbacc1_v,
+    .lines = views::outbacc2_v,
+    .party = lookups::customer,
+    .document = {outback::tradeno, "seekoutpback"},
+    .pageCaption = "銷退明細",
+    .loadCaption = "讀入退貨資料",
+    .dateCaption = "銷退日期: 從",
+    .documentColumns = {"銷退單號", "銷退日期", "客 戶", "稅別", "未稅金額", "稅 金", "銷退總額", "選取", "傳票編號",
+                        "幣別"},
+    .groupings = {"依單據別", "合併所有", "合併客戶"},
+    .helpTopic = "CH14",
+    .maximisable = false,
+    .saveLocksActions = true,
+    .amountMaskedTotals = true,
+};
+
 } // namespace
 
 void registerPostingWindows()
 {
     registerDescribed<PostingWindow>("outpacc", salesPosting);
+    registerDescribed<PostingWindow>("outbacc", salesReturnPosting);
 }
 
 } // namespace zf::ledger::posting
