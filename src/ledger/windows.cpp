@@ -16,6 +16,7 @@ void registerWindows()
     registerStatements();
     posting::registerTemplateWindows();
     posting::registerPostingWindows();
+    posting::registerPartyAccounts();
 }
 
 } // namespace zf::ledger

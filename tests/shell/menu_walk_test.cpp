@@ -9,10 +9,10 @@ namespace {
 
 /// The front desk, consignment, the ledger with its postings, customer service and the closing wizard.
 const QSet<QString> unbuilt{
-    "possch",  "badrecp", "outputm",  "precp",    "pdatesales", "cabinet",   "upob",    "upoi",    "pctmqty",
-    "pgctmio", "pdaycb",  "pdayub",   "pdayupoi", "cashacc",    "pcashlist", "trans",   "hacc",    "accdel",
-    "ctmitem", "supitem", "cashiacc", "inpacc",   "inpbacc",    "cashoacc",  "svevent", "pdaymsg", "mailctm",
-    "mailsup", "smsgctm", "smsgsup",  "wkmsg",    "pdwkmsg",    "clstran",
+    "possch",  "badrecp", "outputm", "precp",    "pdatesales", "cabinet", "upob",      "upoi",
+    "pctmqty", "pgctmio", "pdaycb",  "pdayub",   "pdayupoi",   "cashacc", "pcashlist", "trans",
+    "hacc",    "accdel",  "supitem", "cashiacc", "inpacc",     "inpbacc", "cashoacc",  "svevent",
+    "pdaymsg", "mailctm", "mailsup", "smsgctm",  "smsgsup",    "wkmsg",   "pdwkmsg",   "clstran",
 };
 
 /// Every window that the program offers, on the sample firm, as it really opens them.

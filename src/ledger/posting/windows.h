@@ -4,5 +4,6 @@ namespace zf::ledger::posting {
 
 void registerTemplateWindows();
 void registerPostingWindows();
+void registerPartyAccounts();
 
 } // namespace zf::ledger::posting

@@ -62,5 +62,20 @@ TEST_F(PostingWindow, AClerkLoadsTicksBuildsAndSavesASalesBatch)
     EXPECT_EQ(text("accno"), "A13050001");
 }
 
+TEST_F(PostingWindow, CustomerAccountsAreKeptInOneGridAndARowWithoutACustomerIsDropped)
+{
+    addRows(items::table, {items::itemno, items::itemname},
+            {{"1131-001", "應收帳款-永豐"}, {"1121-001", "應收票據-永豐"}});
+    open("ctmitem");
+    alt('E');
+    enter("C1", "1131001", "1121001");
+    enter("", "1131001", "");
+    EXPECT_THAT(rows({"客戶代號", "客戶名稱", "應收帳款科目"}), ElementsAre("C1|永豐行|1131-001", "||1131-001", "||"));
+    click("savebtn");
+    EXPECT_THAT(messages(), ElementsAre("存檔完畢!"));
+    EXPECT_THAT(stored(ctmitem::table, {ctmitem::ctmno, ctmitem::itemno1, ctmitem::itemno2}),
+                ElementsAre("C1|1131-001|1121-001"));
+}
+
 } // namespace
 } // namespace zf::test
