@@ -7,6 +7,8 @@ namespace zf::ledger {
 void registerWindows()
 {
     registerAccountFinders();
+    registerCashBook();
+    registerUpkeep();
     registerChartWindows();
     registerStockValues();
     registerVoucherWindow();

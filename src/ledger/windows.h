@@ -6,6 +6,8 @@ void registerWindows();
 
 // One for each file of windows.
 void registerAccountFinders();
+void registerCashBook();
+void registerUpkeep();
 void registerChartWindows();
 void registerStockValues();
 void registerVoucherWindow();

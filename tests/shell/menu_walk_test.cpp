@@ -7,12 +7,10 @@
 namespace zf::test {
 namespace {
 
-/// The front desk, consignment, the ledger with its postings, customer service and the closing wizard.
+/// The front desk, consignment, the ledger with its postings and the closing wizard.
 const QSet<QString> unbuilt{
-    "possch",  "badrecp", "outputm", "precp",    "pdatesales", "cabinet", "upob",      "upoi",
-    "pctmqty", "pgctmio", "pdaycb",  "pdayub",   "pdayupoi",   "cashacc", "pcashlist", "trans",
-    "hacc",    "accdel",  "supitem", "cashiacc", "inpacc",     "inpbacc", "cashoacc",  "svevent",
-    "pdaymsg", "mailctm", "mailsup", "smsgctm",  "smsgsup",    "wkmsg",   "pdwkmsg",   "clstran",
+    "possch", "badrecp", "outputm",  "precp", "pdatesales", "cabinet",  "upob",   "upoi",    "pctmqty",  "pgctmio",
+    "pdaycb", "pdayub",  "pdayupoi", "trans", "supitem",    "cashiacc", "inpacc", "inpbacc", "cashoacc", "clstran",
 };
 
 /// Every window that the program offers, on the sample firm, as it really opens them.
