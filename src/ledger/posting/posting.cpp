@@ -148,9 +148,9 @@ QString accountFor(const Member& member, const TemplateLine& templateLine, const
 {
     if (!templateLine.party)
         return templateLine.account;
-    const Record accounts = lookUp(member.accountsKey, party);
-    const QString own1 = accounts.has(member.account1) ? accounts[member.account1] : QString();
-    const QString own2 = accounts.has(member.account2) ? accounts[member.account2] : QString();
+    const Record accounts = lookUp(member.parties->accountsKey, party);
+    const QString own1 = accounts.has(member.parties->account1) ? accounts[member.parties->account1] : QString();
+    const QString own2 = accounts.has(member.parties->account2) ? accounts[member.parties->account2] : QString();
     const QString group = templateLine.account.left(4);
     if (!own1.isEmpty() && own1.left(4) == group)
         return own1;
@@ -162,10 +162,10 @@ QString accountFor(const Member& member, const TemplateLine& templateLine, const
 /// The first eight bytes of the party's name as stored, blank-padded; nothing for a party not on file.
 QString namePart(const Member& member, const QString& party)
 {
-    const Record found = lookUp(member.partyKey, party);
+    const Record found = lookUp(member.parties->key, party);
     if (!found.isStored())
         return {};
-    return big5::padRight(found[member.partyName], 8);
+    return big5::padRight(found[member.parties->name], 8);
 }
 
 struct Group {
@@ -240,6 +240,13 @@ std::map<QString, std::vector<int>> vouchersOf(const Member& member, const Batch
     return vouchers;
 }
 
+const Party customers{.key = ctm::ctmno,
+                      .name = ctm::ctmname,
+                      .accountsKey = ctmitem::ctmno,
+                      .account1 = ctmitem::itemno1,
+                      .account2 = ctmitem::itemno2,
+                      .voucher = acc::ctmno};
+
 } // namespace
 
 const Member& salesMember()
@@ -266,12 +273,7 @@ const Member& salesMember()
                              .quantity = opitem::tradeqty,
                              .price = opitem::saleprice},
         .party = outpacc1::ctmno,
-        .partyKey = ctm::ctmno,
-        .partyName = ctm::ctmname,
-        .accountsKey = ctmitem::ctmno,
-        .account1 = ctmitem::itemno1,
-        .account2 = ctmitem::itemno2,
-        .voucherParty = acc::ctmno,
+        .parties = &customers,
         .sources = {{1, outpacc1::amount},
                     {2, outpacc1::tax},
                     {3, outpacc1::tamount},
@@ -316,12 +318,7 @@ const Member& salesReturnMember()
                              .quantity = obitem::tradeqty,
                              .price = obitem::saleprice},
         .party = outbacc1::ctmno,
-        .partyKey = ctm::ctmno,
-        .partyName = ctm::ctmname,
-        .accountsKey = ctmitem::ctmno,
-        .account1 = ctmitem::itemno1,
-        .account2 = ctmitem::itemno2,
-        .voucherParty = acc::ctmno,
+        .parties = &customers,
         .sources = {{1, outbacc1::amount}, {2, outbacc1::tax}, {3, outbacc1::tamount}},
         // The return number keeps the width it is stored in, and the rate its places.
         .documentMemo = [](const QString& name, const Record& document,
@@ -549,7 +546,7 @@ QString saveBatch(const Member& member, const Batch& batch)
                 .set(acitem::line_no, voucherLine[line::line_no])
                 .set(acitem::deptno, voucherLine[line::deptno])
                 .set(acitem::caseno, voucherLine[line::caseno])
-                .set(member.voucherParty, voucherLine[member.party])
+                .set(member.parties->voucher, voucherLine[member.party])
                 .set(acitem::tradeno, voucherLine[line::tradeno]);
         }
         headers.append()
@@ -560,7 +557,7 @@ QString saveBatch(const Member& member, const Batch& batch)
             .set(acc::tpriceb, credit)
             .set(acc::memo, first[line::memo])
             .set(acc::tradeno, first[line::tradeno])
-            .set(member.voucherParty, first[member.party])
+            .set(member.parties->voucher, first[member.party])
             .set(acc::acsource, member.voucherSource)
             .set(acc::titleno, first[line::titleno]);
         // The documents of the voucher take its number.

@@ -25,6 +25,17 @@ struct TaxGoods {
     FieldOf<Decimal> price;
 };
 
+/// Customers or suppliers: their name and their own accounts.
+struct Party {
+    TextField key;
+    TextField name;
+    TextField accountsKey;
+    TextField account1;
+    TextField account2;
+    /// The party's field of a voucher header.
+    TextField voucher;
+};
+
 /// What one kind of posting is: its batch tables, the documents it reads and stamps, the party and its own accounts,
 /// the amounts its templates name and the texts it shows. The fields of every member's batch rows are named alike
 /// (`outpacc1`'s), except the party's.
@@ -48,15 +59,9 @@ struct Member {
     std::optional<TextField> invoice;
     std::optional<TaxGoods> taxGoods;
 
-    // The party: `ctmno` or `supno` in the batch, its name and its own accounts.
+    /// The party's field of the batch rows: `ctmno` or `supno`.
     TextField party;
-    TextField partyKey;
-    TextField partyName;
-    TextField accountsKey;
-    TextField account1;
-    TextField account2;
-    /// The party's field of a voucher header.
-    TextField voucherParty;
+    const Party* parties;
 
     std::vector<AmountSource> sources;
     /// The amounts that the exchange rate converts, besides the amount and the tax.

@@ -54,10 +54,10 @@ public:
         Input& number = input("fgetkey1", "轉帳單號", {master, head::tranno}).readOnly();
         Input& date = input("getkey1", "轉帳日期", {master, head::datadate});
         Input& party = input("getkey2", "客戶代號", {master, member.party}).lookUp(kind.party);
-        Input& partyName =
-            input("getkey3", "客戶名稱", [this] {
-                return lookUp(kind_.member.partyKey, master.current()[kind_.member.party])[kind_.member.partyName];
-            }).readOnly();
+        Input& partyName = input("getkey3", "客戶名稱", [this] {
+                               return lookUp(kind_.member.parties->key,
+                                             master.current()[kind_.member.party])[kind_.member.parties->name];
+                           }).readOnly();
         Input& from = input("getkey4", kind.dateCaption, {master, head::bdate});
         Input& to = input("getkey5", "至", {master, head::edate});
         Button& load = button("cmdload", kind.loadCaption, [this] { loadDocuments(); }).whileEditing();
@@ -155,7 +155,7 @@ private:
         documentGrid_
             .column(captions[2],
                     [&member](const Record& document) {
-                        return lookUp(member.partyKey, document[member.party])[member.partyName];
+                        return lookUp(member.parties->key, document[member.party])[member.parties->name];
                     })
             .width(12);
         documentGrid_.column(captions[3], row::taxmark).readOnly();
