@@ -16,6 +16,7 @@ void registerWindows()
     registerVoucherPrints();
     registerBooks();
     registerStatements();
+    registerCarryForward();
     posting::registerTemplateWindows();
     posting::registerPostingWindows();
     posting::registerPartyAccounts();
