@@ -252,6 +252,21 @@ TEST(OrderDataTest, NamesEachTableAsItsSideKeepsIt)
     EXPECT_THROW(touch::slotColumn("tabno", 26), std::out_of_range);
 }
 
+TEST(OrderDataTest, RestaurantTablesTakeTheColumnsOfTheirSide)
+{
+    Database database(":memory:", "main", Database::Open::Create);
+    touch::createRestaurantTables(database, touch::OrderData(database, touch::TableLayout::PerArea));
+    database.execute("INSERT INTO ts_tstable (areano, tabno25, ttime25, opuser25) VALUES ('A', 'A25', '12:00', 'S1')");
+    EXPECT_EQ(database.queryOne("SELECT tabno25, opuser25, tmqty25 FROM ts_tstable").at(1).toText(), "S1");
+
+    // The lock columns of the per-area slots and the pay lock are the server's alone.
+    touch::createRestaurantTables(database, touch::OrderData(database));
+    database.execute("INSERT INTO tstable (tableno, opmark, opuser) VALUES ('A1', 1, 'S1')");
+    EXPECT_THROW(database.execute("UPDATE tstable SET paylock = 1"), DatabaseError);
+    touch::createRestaurantTables(database, touch::OrderData(database, touch::TableLayout::PerTable));
+    EXPECT_EQ(database.execute("UPDATE st_tstable SET paylock = 1"), 0);
+}
+
 TEST(OrderButtonTest, AFontTextSetsNameAndSizeTogetherOrNothing)
 {
     touch::OrderButton button;

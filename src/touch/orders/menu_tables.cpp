@@ -65,15 +65,55 @@ QString withDefaults(const QString& columns)
     return declared.join(", ");
 }
 
+void create(Database& database, const OrderData& names, std::string_view table, const QString& columns)
+{
+    const QString name = QString::fromStdString(names.nameOf(table));
+    database.execute(Sql::trusted("CREATE TABLE IF NOT EXISTS \"" + name + "\" (_id INTEGER PRIMARY KEY, " +
+                                  withDefaults(columns) + ")"));
+}
+
+QString perTable(bool remote)
+{
+    QString columns = "areano TEXT(10), pkno INT, line_no SCALED_INT(6,1), tableno TEXT(20), tablename TEXT(40), "
+                      "tbtype INT, tbpamt INT, tbcolor INT, tbfont TEXT(40), tbtop SCALED_INT(14,4), "
+                      "tbleft SCALED_INT(14,4), tbwidth SCALED_INT(14,4), tbheight SCALED_INT(14,4), "
+                      "acttop SCALED_INT(14,4), actleft SCALED_INT(14,4), actwidth SCALED_INT(14,4), "
+                      "actheight SCALED_INT(14,4), mpkno INT, mtableno TEXT(20), sonmark INT, appmark INT, "
+                      "tablebind INT, btableno TEXT(20), nowcond TEXT(10), intime TEXT(5), inpeople INT, "
+                      "tamount SCALED_INT(14,4), prncond INT, usetime INT, savemark INT, opmark INT, opuser TEXT(40)";
+    return remote ? columns + ", paylock INT" : columns;
+}
+
+QString perArea(bool remote)
+{
+    QStringList columns = {"areano TEXT(10)", "usetime INT"};
+    for (int slot = 1; slot <= 25; ++slot) {
+        const auto column = [slot](std::string_view family, const char* type) {
+            return QString::fromStdString(slotColumn(family, slot)) + " " + type;
+        };
+        columns << column("tabno", "TEXT(20)") << column("ttime", "TEXT(5)") << column("tmqty", "INT")
+                << column("tamo", "SCALED_INT(14,4)") << column("btrem", "TEXT(20)") << column("tabcolor", "INT");
+        if (remote)
+            columns << column("opuser", "TEXT(40)") << column("serqty", "INT");
+    }
+    return columns.join(", ");
+}
+
 } // namespace
+
+void createRestaurantTables(Database& database, const OrderData& names)
+{
+    const bool perAreaServer = names.remote() && names.layout() == TableLayout::PerArea;
+    create(database, names, "tstable", perAreaServer ? perArea(true) : perTable(names.remote()));
+    create(database, names, "tsarea", "areano TEXT(10), imaxno INT");
+    create(database, names, "toutp", "deskno TEXT(20), tradeno TEXT(20)");
+    create(database, names, "psusermark", "logno TEXT(10), salesno TEXT(10)");
+}
 
 void createMenuTables(Database& database, const OrderData& names)
 {
-    for (const Definition& definition : definitions()) {
-        const QString name = QString::fromStdString(names.nameOf(definition.table));
-        database.execute(Sql::trusted("CREATE TABLE IF NOT EXISTS \"" + name + "\" (_id INTEGER PRIMARY KEY, " +
-                                      withDefaults(definition.columns) + ")"));
-    }
+    for (const Definition& definition : definitions())
+        create(database, names, definition.table, definition.columns);
 }
 
 } // namespace zf::touch

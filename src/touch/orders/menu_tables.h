@@ -9,4 +9,8 @@ namespace zf::touch {
 /// host creates them in a file of its own.
 void createMenuTables(Database& database, const OrderData& names);
 
+/// Creates the restaurant's tables, areas, open table orders and waiters in the same way. The tables are one row a
+/// table, or on a per-area server one row an area with 25 slots.
+void createRestaurantTables(Database& database, const OrderData& names);
+
 } // namespace zf::touch

@@ -27,6 +27,7 @@ public:
     OrderData(Database& server, TableLayout layout) : database_(server), remote_(true), layout_(layout) {}
 
     bool remote() const { return remote_; }
+    TableLayout layout() const { return layout_; }
     /// The name under which this side keeps a table; a table the buttons do not know is refused.
     std::string nameOf(std::string_view table) const;
 
