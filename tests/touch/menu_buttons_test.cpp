@@ -1,5 +1,6 @@
 #include "order_host_window.h"
 #include "support/firm.h"
+#include "tile_fixture.h"
 
 #include "services/look.h"
 #include "touch/orders/menu_buttons.h"
@@ -15,18 +16,6 @@ namespace {
 
 using testing::ElementsAre;
 using touch::Level;
-using Fields = std::vector<std::pair<std::string_view, Value>>;
-
-void add(Database& database, const std::string& table, const Fields& fields)
-{
-    std::vector<Sql> names;
-    std::vector<Sql> values;
-    for (const auto& [name, value] : fields) {
-        names.push_back(Sql::name(name));
-        values.push_back(Sql("?", value));
-    }
-    database.execute("INSERT INTO" + Sql::name(table) + "(" + listOf(names) + ") VALUES (" + listOf(values) + ")");
-}
 
 /// One menu "M1" of three kinds, the first of which holds five goods, on the host's tables and on the server's.
 /// Panels: 4 menus, 3 kinds (two a page), 4 goods (three a page).
@@ -76,13 +65,13 @@ protected:
 
     void addBoth(const std::string& table, const Fields& fields)
     {
-        add(db(), table, fields);
-        add(*server, serverData.nameOf(table), fields);
+        insertRow(db(), table, fields);
+        insertRow(*server, serverData.nameOf(table), fields);
     }
     void addGoods(const QString& goodno, int price)
     {
-        add(db(), "goods", {{"goodno", goodno}, {"goodname", goodno}, {"listprice", Decimal(price)}});
-        add(*server, "st_goods", {{"goodno", goodno}, {"listprice", Decimal(price)}});
+        insertRow(db(), "goods", {{"goodno", goodno}, {"goodname", goodno}, {"listprice", Decimal(price)}});
+        insertRow(*server, "st_goods", {{"goodno", goodno}, {"listprice", Decimal(price)}});
     }
     touch::OrderButton& button(Level level, int number) { return window.panel(level).button(number); }
     QList<Decimal> prices()

@@ -147,7 +147,7 @@ void TileTest::set(char string, int position, const QString& text)
     settings().write(string, position, static_cast<int>(text.size()), text);
 }
 
-void TileTest::add(Database& database, std::string_view table, const Fields& fields)
+void insertRow(Database& database, std::string_view table, const Fields& fields)
 {
     std::vector<Sql> names;
     std::vector<Sql> values;
@@ -156,6 +156,11 @@ void TileTest::add(Database& database, std::string_view table, const Fields& fie
         values.push_back(Sql("?", value));
     }
     database.execute("INSERT INTO" + Sql::name(table) + "(" + listOf(names) + ") VALUES (" + listOf(values) + ")");
+}
+
+void TileTest::add(Database& database, std::string_view table, const Fields& fields)
+{
+    insertRow(database, table, fields);
 }
 
 void TileTest::addGoods(const Fields& fields)

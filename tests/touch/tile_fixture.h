@@ -9,6 +9,9 @@ namespace zf::test {
 
 using Fields = std::vector<std::pair<std::string_view, Value>>;
 
+/// One row of the fields, in a table that the tiles or buttons read.
+void insertRow(Database& database, std::string_view table, const Fields& fields);
+
 /// A firm whose goods carry the fields that the tiles read, a server with the same goods under `st_` names, a
 /// second-screen file, and a host window on each.
 class TileTest : public FirmTest {
