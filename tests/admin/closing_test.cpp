@@ -155,6 +155,8 @@ TEST_F(BooksClosing, CarriesStockAndOpenBalancesForwardInPlaceOfTheYear)
     const auto backup = openDatabases(path("bak/20240524_103000"));
     EXPECT_EQ(backup->integer("SELECT count(*) FROM opitem"), 7);
     EXPECT_EQ(frontName(), "clstran");
+    alt('Z');
+    EXPECT_EQ(frontName(), "apphelp");
 }
 
 struct Scheme {

@@ -13,6 +13,7 @@ public:
         Button& carry = button("Scmdbtn1", "執行結轉", [this] { close(Closing::CarryForward); });
         Button& sales = button("Scmdbtn3", "銷貨刪除", [this] { close(Closing::SalesOnly); });
         Button& purchases = button("Scmdbtn4", "進貨刪除", [this] { close(Closing::PurchasesOnly); });
+        Button& help = button("apphelp", "說明", [this] { open("apphelp", {.key = "closing"}); });
         Button& quit = button("Scmdbtn2", "結束作業", [this] { finish(); }).icon("quit").cancels();
         setBody(Column{
             Row{until_, label("Slabel1", "止"), Stretch{}},
@@ -24,7 +25,7 @@ public:
                       Stretch{}, carry.icon("refresh").key('C')}),
             Group(Row{label("Slabel7", "資料刪除後,止日前的銷貨單及銷退單資料會清除"), Stretch{}, sales.key('S')}),
             Group(Row{label("Slabel8", "資料刪除後,止日前的進貨單及進退單資料會清除"), Stretch{}, purchases.key('P')}),
-            Row{Stretch{}, quit},
+            Row{help.icon("help").key('Z'), Stretch{}, quit},
         });
     }
 
