@@ -53,16 +53,10 @@ std::vector<Change> allTables()
             {&quot::table, quot::datadate},        {&qitem::table, qitem::datadate}};
 }
 
-std::vector<Change>& appendTo(std::vector<Change>& changes, const Table& table, std::vector<Assignments> rows)
+void appendTo(std::vector<Change>& changes, const Table& table, std::vector<Assignments> rows)
 {
     auto& added = std::ranges::find(changes, &table, &Change::table)->added;
     std::ranges::move(rows, std::back_inserter(added));
-    return changes;
-}
-
-QString nextNumber(const Numbering& numbering, QDate date)
-{
-    return numbering.next(date, Draw::Take);
 }
 
 /// One opening-stock purchase per warehouse, blank first, its lines in the order of the goods codes.
@@ -80,7 +74,7 @@ void addOpeningStock(std::vector<Change>& changes, QDate until)
         if (lines.empty() || row[dgoods::stno] != warehouse) {
             warehouse = row[dgoods::stno];
             msgbox("C庫存結算處理中......." + warehouse);
-            number = nextNumber(numbering, until);
+            number = numbering.next(until, Draw::Take);
             line = 0;
             headers.push_back({{inp::tradeno, number},
                                {inp::stno, warehouse},
@@ -143,7 +137,7 @@ void addOpeningBalances(std::vector<Change>& changes, const Books& books, QDate 
     std::vector<Assignments> headers, lines;
     for (const auto& [key, balance] : balances) {
         const auto& [code, currency] = key;
-        const QString number = nextNumber(numbering, until);
+        const QString number = numbering.next(until, Draw::Take);
         headers.push_back({{books.slips[outp::tradeno], number},
                            {books.slips[party], code},
                            {books.slips[outp::curtype], currency},
