@@ -10,6 +10,8 @@ void registerWindows()
     registerVoucherWindow();
     registerVoucherFinders();
     registerVoucherPrints();
+    registerBooks();
+    registerStatements();
 }
 
 } // namespace zf::ledger

@@ -11,5 +11,7 @@ void registerStockValues();
 void registerVoucherWindow();
 void registerVoucherFinders();
 void registerVoucherPrints();
+void registerBooks();
+void registerStatements();
 
 } // namespace zf::ledger

@@ -9,6 +9,7 @@
 #include "master/windows.h"
 #include "purchasing/windows.h"
 #include "sales/windows.h"
+#include "service/windows.h"
 #include "services/procedures/basic.h"
 #include "services/procedures/tool_procedures.h"
 #include "services/reports/report_programs.h"
@@ -50,6 +51,7 @@ void registerAllWindows()
     inventory::registerWindows();
     accounts::registerWindows();
     ledger::registerWindows();
+    service::registerWindows();
 }
 
 } // namespace zf

@@ -47,6 +47,8 @@ TEST_F(AdjustTest, LayoutFollowsParametersAndChoices)
         {"scr_ppriacc", {{param::voucherLayout, '1'}}, {}, "rpaccform.json"},
         {"scr_pitems", {}, {}, "rpitems.json"},
         {"scr_pditem1", {}, {"依月份小計"}, "rpditem3.json"},
+        {"scr_pditemh", {}, {}, "rpditemH.json"},
+        {"scr_passetb", {}, {}, "rpassetb2.json"},
         {"scr_pdgqty", {{param::printWarehouseStockByColour, '1'}}, {}, "rpdgqtycolor.json"},
         {"scr_pdgqty", {}, {"opkey2/重量表"}, "rpdgqtyw.json"},
         {"scr_pchkstock", {}, {"廠牌"}, "rpchkst1m.json"},

@@ -7,14 +7,11 @@
 namespace zf::test {
 namespace {
 
-/// The front desk, consignment, the ledger with its postings, customer service and the closing wizard.
+/// The front desk, consignment, the ledger with its postings and the closing wizard.
 const QSet<QString> unbuilt{
-    "possch",  "badrecp",  "outputm", "precp",   "pdatesales", "cabinet", "upob",    "upoi",
-    "pctmqty", "pgctmio",  "pdaycb",  "pdayub",  "pdayupoi",   "cashacc", "pacc",    "pcashlist",
-    "pditem",  "pditem1",  "ptrial",  "pincome", "passeta",    "passetb", "trans",   "hacc",
-    "pacch",   "pditemh",  "pdmemo",  "accdel",  "ctmitem",    "supitem", "model",   "outpacc",
-    "outbacc", "cashiacc", "inpacc",  "inpbacc", "cashoacc",   "svevent", "pdaymsg", "mailctm",
-    "mailsup", "smsgctm",  "smsgsup", "wkmsg",   "pdwkmsg",    "clstran",
+    "possch", "badrecp", "outputm",  "precp",    "pdatesales", "cabinet", "upob",     "upoi",    "pctmqty", "pgctmio",
+    "pdaycb", "pdayub",  "pdayupoi", "cashacc",  "pcashlist",  "trans",   "hacc",     "accdel",  "ctmitem", "supitem",
+    "model",  "outpacc", "outbacc",  "cashiacc", "inpacc",     "inpbacc", "cashoacc", "clstran",
 };
 
 /// Every window that the program offers, on the sample firm, as it really opens them.

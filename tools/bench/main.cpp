@@ -9,6 +9,8 @@
 #include "framework/controls/button.h"
 #include "framework/window.h"
 #include "inventory/stock/recount.h"
+#include "ledger/books/ledgers.h"
+#include "ledger/books/statements.h"
 #include "sales/reports/goods_totals.h"
 #include "sales/slips/sales_slip.h"
 #include "sample/firm.h"
@@ -315,6 +317,7 @@ Milliseconds latestPriceLine()
 struct FirmFigures {
     Milliseconds save, openSlipWindow, navigatorStep, pickListPage, priceLine, browsePage;
     Milliseconds yearByGoods, yearByGoodsBare, monthStatements, monthStatementsBare, recount, recountBare;
+    Milliseconds trialBalance, trialBalanceBare, accountLedger, accountLedgerBare;
     Milliseconds closing, closingBare;
 };
 
@@ -367,6 +370,30 @@ FirmFigures measureFirm()
     const Sql moved = movements(ownStockMovements());
     figures.recountBare =
         barePass("SELECT stno, goodno, sum(tradeqty) AS [q:decimal] FROM" + moved + "GROUP BY stno, goodno");
+
+    figures.trialBalance = timed(bareRuns, [&] {
+        ledger::trialBalance({.from = yearAgo, .to = last, .accounts = ledger::StockAccounts::fromSettings()});
+    });
+    // Each account's lines before and in the year, and the chart's openings.
+    figures.trialBalanceBare =
+        barePass(Sql("SELECT itemno, sum(CASE WHEN accdate < ? THEN pricea ELSE 0 END) AS [a0:decimal], "
+                     "sum(CASE WHEN accdate < ? THEN priceb ELSE 0 END) AS [b0:decimal], "
+                     "sum(CASE WHEN accdate < ? THEN 0 ELSE pricea END) AS [a1:decimal], "
+                     "sum(CASE WHEN accdate < ? THEN 0 ELSE priceb END) AS [b1:decimal] "
+                     "FROM acitem WHERE accdate <= ? GROUP BY itemno",
+                     yearAgo, yearAgo, yearAgo, yearAgo, last)) +
+        barePass("SELECT itemno, remaina, remainb FROM items");
+    const QString busy = "1101-000";
+    figures.accountLedger =
+        timed(bareRuns, [&] { ledger::accountLedger({.account = busy, .from = yearAgo, .to = last}); });
+    // The account's lines of the year in order, and the sum of those before.
+    figures.accountLedgerBare =
+        barePass(Sql("SELECT accdate, accno, itemno, memo, pricea, priceb FROM acitem WHERE itemno = ? AND accdate "
+                     "BETWEEN ? AND ? ORDER BY accdate, accno",
+                     busy, yearAgo, last)) +
+        barePass(Sql("SELECT sum(pricea) AS [a:decimal], sum(priceb) AS [b:decimal] FROM acitem WHERE itemno = ? "
+                     "AND accdate < ?",
+                     busy, yearAgo));
     return figures;
 }
 
@@ -558,6 +585,10 @@ std::vector<Figure> figuresOf(const Firm& small, const std::optional<Firm>& larg
             {"a month's statements of all customers (" + where + "), beside bare SQL", b.monthStatements,
              b.monthStatementsBare, 2, "ms", false, judged},
             {"the stock recount (" + where + "), beside bare SQL", b.recount, b.recountBare, 2, "ms", false, judged},
+            {"a year's trial balance (" + where + "), beside bare SQL", b.trialBalance, b.trialBalanceBare, 2, "ms",
+             false, judged},
+            {"a year's ledger of the cash account (" + where + "), beside bare SQL", b.accountLedger,
+             b.accountLedgerBare, 2, "ms", false, judged},
             {"closing three of five years (" + where + "), beside bare SQL", b.closing, b.closingBare, 3, "ms", false,
              judged},
             {"memory with launcher, slip window and browse (" + where + ")", big.memory, 0, 150, "MB", true},

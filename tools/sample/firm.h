@@ -19,5 +19,7 @@ void addDocuments();
 /// the day before the working date, 40,000 slips a year with the purchases, returns, receipts and payments to match.
 /// The same seed gives the same firm.
 void addYears(int years, quint32 seed = 20240524);
+/// So many vouchers a day over those days, with the accounts they post to.
+void addLedgerYears(QDate first, QDate last, quint32 seed, int vouchersPerDay);
 
 } // namespace zf::sample

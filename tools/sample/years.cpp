@@ -306,6 +306,8 @@ void addYears(int years, quint32 seed)
         if (month.month() == 12 || month.addMonths(1) > last)
             std::cerr << month.year() << ": " << timer.elapsed() / 1000 << " s\n";
     }
+    addLedgerYears(first, last, seed, 40);
+    std::cerr << "ledger: " << timer.elapsed() / 1000 << " s\n";
 }
 
 } // namespace zf::sample

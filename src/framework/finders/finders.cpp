@@ -1,5 +1,7 @@
 #include "framework/finders/finders.h"
 
+#include "core/big5.h"
+
 #include <QRegularExpression>
 
 namespace zf {
@@ -17,6 +19,7 @@ public:
         });
         search_.width(20).onLeft([this] { search(); });
         sort();
+        showOpened();
         setBody(Row{sortChoice_, search_});
     }
 
@@ -61,6 +64,17 @@ private:
     {
         list.markColumn(chosenSort().field);
         list.show({"SELECT * FROM (" + browse_.selection + ")", listOf({sortKey(), Sql::name(rowIdName)})});
+    }
+
+    /// On the row of the opening's key, when the list starts in the order of that key and holds it.
+    void showOpened()
+    {
+        const QString& key = opening().key;
+        if (isBlank(key) || chosenSort().field.name != browse_.result.name || chosenSort().asShown)
+            return;
+        const Sql field = Sql::name(browse_.result.name);
+        if (list.listing().countWhere(field + Sql("= ?", key)) > 0)
+            list.moveTo(list.listing().countWhere(field + Sql("< ?", key)));
     }
 
     void search()

@@ -27,7 +27,8 @@ struct ResultList {
     Outcome::Kind onQuit = Outcome::Kind::Blank;
 };
 
-/// A whole table, in an order of the user's choice, with a quick search in that order.
+/// A whole table, in an order of the user's choice, with a quick search in that order. It starts on the row of the
+/// opening's key.
 struct Browse {
     struct Sort {
         QString caption;

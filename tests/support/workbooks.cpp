@@ -1,4 +1,4 @@
-#include "report_test.h"
+#include "support/workbooks.h"
 
 #include <QXmlStreamReader>
 

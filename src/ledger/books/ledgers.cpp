@@ -1,0 +1,183 @@
+#include "ledger/books/ledgers.h"
+
+#include "core/dates.h"
+#include "data/database.h"
+#include "schema/ledger_tables.h"
+#include "services/installation.h"
+#include "services/settings/settings.h"
+
+namespace zf::ledger {
+namespace {
+
+/// The tables of the current vouchers, or of those of closed periods, which have the same fields.
+struct Book {
+    const Table& headers;
+    Field headerNumber;
+    Field headerEntryDate;
+    const Table& lines;
+    Field accno;
+    Field accdate;
+    Field indate;
+    Field itemno;
+    Field memo;
+    Field pricea;
+    Field priceb;
+    Field lineNumber;
+};
+
+const Book& bookOf(Books books)
+{
+    static const Book current{acc::table,    acc::accno,      acc::indate,    acitem::table,
+                              acitem::accno, acitem::accdate, acitem::indate, acitem::itemno,
+                              acitem::memo,  acitem::pricea,  acitem::priceb, acitem::line_no};
+    static const Book history{hacc::table,    hacc::accno,      hacc::indate,    hacitem::table,
+                              hacitem::accno, hacitem::accdate, hacitem::indate, hacitem::itemno,
+                              hacitem::memo,  hacitem::pricea,  hacitem::priceb, hacitem::line_no};
+    return books == Books::History ? history : current;
+}
+
+Sql belongsTo(const Field& itemno, const LedgerQuery& query)
+{
+    if (query.grouping == Grouping::Summary)
+        return "substr(" + Sql(itemno) + Sql(", 1, 4) = ?", query.account.left(4));
+    return itemno == query.account;
+}
+
+struct Listed {
+    QDate date;
+    QString accno;
+    bool continues;
+    Decimal lineNumber;
+    Record row;
+};
+
+} // namespace
+
+QString yearName(QDate day)
+{
+    const int year = settings().flag(param::dateStyle) == '0' ? day.year() - republicEraOffset : day.year();
+    return QString::number(year).rightJustified(4, u'0');
+}
+
+Ledger accountLedger(const LedgerQuery& query)
+{
+    const Chart chart = Chart::read();
+    const Book& book = bookOf(query.books);
+    const bool current = query.books == Books::Current;
+    const Account* chosen = chart.find(query.account);
+    Ledger ledger{.rows = Records({acitem::accdate, acitem::accno, acitem::itemno, acitem::memo, acitem::pricea,
+                                   acitem::priceb, work::presum, work::side}),
+                  .name = chosen ? chosen->name : QString(),
+                  .side = chosen ? chosen->side : QChar()};
+    const Account sign{.side = ledger.side};
+
+    if (current) {
+        const Balances before = balances({.to = query.from.addDays(-1),
+                                          .grouping = query.grouping,
+                                          .withOpenings = true,
+                                          .account = query.account,
+                                          .chartedOnly = true},
+                                         chart);
+        for (const auto& [key, sums] : before)
+            ledger.opening += sign.signedBalance(sums.totalDebit(), sums.totalCredit());
+    } else {
+        std::set<QString> seen;
+        for (const Record& snapshot :
+             db().select(hitems::table, hitems::itemyear == query.snapshotYear && belongsTo(hitems::itemno, query),
+                         rowIdOf(hitems::table))) {
+            // A year carried forward twice has two snapshots: the first is the year's opening.
+            if (seen.insert(snapshot[hitems::itemno]).second)
+                ledger.opening += sign.signedBalance(snapshot[hitems::remaina], snapshot[hitems::remainb]);
+        }
+        const Record brought = db().queryOne(
+            "SELECT coalesce(sum(pricea), 0) AS [a:decimal], coalesce(sum(priceb), 0) AS [b:decimal] FROM hacitem" +
+            where(belongsTo(hacitem::itemno, query) &&
+                  between(hacitem::accdate, QDate(query.from.year(), 1, 1), query.from.addDays(-1))));
+        ledger.opening += sign.signedBalance(brought.value("a").toDecimal(), brought.value("b").toDecimal());
+    }
+
+    const Sql charted = current ? Sql("itemno IN (SELECT itemno FROM items)") : Sql();
+    const Sql period = belongsTo(book.itemno, query) && between(book.accdate, query.from, query.to) && charted;
+    const Sql columns =
+        listOf({book.accdate, book.accno, book.itemno, book.memo, book.pricea, book.priceb, book.lineNumber});
+    // The query's first six columns are the rows' first six, so a row takes them as they are.
+    const Shape& shape = ledger.rows.shape();
+    const auto rowOf = [&](const Record& line, const QString& side) {
+        QList<Value> values = line.values().first(6);
+        values << Value(Decimal()) << Value(side);
+        return Record(shape, std::move(values), 0);
+    };
+    std::vector<Listed> listed;
+    std::set<std::pair<QString, Decimal>> lineNumbers;
+    db().forEach("SELECT" + columns + "FROM" + Sql(book.lines) + where(period) + "ORDER BY" +
+                     listOf({book.accdate, book.accno, book.lineNumber, rowIdOf(book.lines)}),
+                 [&](const Record& line) {
+                     const Account* account = current ? chart.find(line[acitem::itemno]) : nullptr;
+                     const QString side = account && !account->side.isNull() ? QString(account->side) : QString();
+                     const Decimal number = line.value(book.lineNumber).toDecimal();
+                     if (query.withContinuations)
+                         lineNumbers.insert({line[acitem::accno], number});
+                     listed.push_back({line[acitem::accdate], line[acitem::accno], false, number, rowOf(line, side)});
+                 });
+    if (query.withContinuations && !listed.empty()) {
+        const Sql summaryOnly = Sql(book.itemno) + "= '' AND" + Sql(book.memo) + "<> '' AND" + Sql(book.pricea) +
+                                "= 0 AND" + Sql(book.priceb) + "= 0";
+        db().forEach(
+            "SELECT" + columns + "FROM" + Sql(book.lines) + "WHERE" + summaryOnly + "AND" + Sql(book.accno) +
+                "IN (SELECT" + Sql(book.accno) + "FROM" + Sql(book.lines) + where(period) + ")",
+            [&](const Record& line) {
+                const Decimal number = line.value(book.lineNumber).toDecimal();
+                if (lineNumbers.contains({line[acitem::accno], number - 1}))
+                    listed.push_back({line[acitem::accdate], line[acitem::accno], true, number, rowOf(line, {})});
+            });
+        // Each under the line it follows: the account's lines of a voucher first, then these.
+        std::ranges::stable_sort(listed, {},
+                                 [](const Listed& l) { return std::tie(l.date, l.accno, l.continues, l.lineNumber); });
+    }
+
+    std::vector<Record> rows;
+    rows.reserve(listed.size() + 1);
+    rows.push_back(Record(shape)
+                       .set(acitem::accdate, query.from.addDays(-1))
+                       .set(acitem::memo, "上日結餘")
+                       .set(work::presum, ledger.opening));
+    Decimal balance = ledger.opening;
+    for (Listed& line : listed) {
+        const Decimal debit = line.row[acitem::pricea];
+        const Decimal credit = line.row[acitem::priceb];
+        balance += sign.signedBalance(debit, credit);
+        ledger.debit += debit;
+        ledger.credit += credit;
+        rows.push_back(std::move(line.row.set(work::presum, balance)));
+    }
+    ledger.rows = Records(shape, std::move(rows));
+    return ledger;
+}
+
+Records journal(const JournalQuery& query)
+{
+    const Book& book = bookOf(query.books);
+    const Sql byVoucherDate = between(book.accdate, query.from, query.to);
+    const Sql byEntryDate = between(book.headerEntryDate, query.from, query.to);
+    const bool byEntry = query.by == JournalDate::Entry;
+    const Sql joined = "FROM" + Sql(book.lines) + (byEntry ? Sql("JOIN") : Sql("LEFT JOIN")) + Sql(book.headers) +
+                       "ON" + Sql(book.headerNumber) + "=" + Sql(book.accno);
+
+    Sql chosen = byEntry ? byEntryDate : byVoucherDate;
+    if (const QString memo = query.memo.trimmed(); !memo.isEmpty()) {
+        // Every line in the period of the vouchers that mention it.
+        chosen = byVoucherDate && Sql(book.accno) + "IN (SELECT" + Sql(book.accno) + joined +
+                                      where((byEntry ? byEntryDate : byVoucherDate) && contains(book.memo, memo)) + ")";
+    }
+    const Field& firstOrder = byEntry && query.sortsByEntryDate ? book.indate : book.accdate;
+    return db().query("SELECT" + Sql(book.lines) + ". *," + Sql(book.headerEntryDate) + "AS [hindate:date]" + joined +
+                      where(chosen) + "ORDER BY" + listOf({firstOrder, book.accno, rowIdOf(book.lines)}));
+}
+
+Records historyMemoSearch(const QString& text)
+{
+    return db().select(hacitem::table, contains(hacitem::memo, text.trimmed()),
+                       listOf({hacitem::accdate, rowIdOf(hacitem::table)}));
+}
+
+} // namespace zf::ledger

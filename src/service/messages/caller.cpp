@@ -1,0 +1,50 @@
+#include "service/messages/caller.h"
+
+#include "core/big5.h"
+#include "data/database.h"
+#include "schema/master_tables.h"
+#include "schema/service_tables.h"
+#include "service/boards/board.h"
+
+namespace zf {
+namespace {
+
+void copyFrom(Record& message, const Field& code, const Field& ownCode, const TextField& name)
+{
+    const QString held = message.value(ownCode).toText();
+    if (isBlank(held))
+        return;
+    const Record party = db().find(code, held);
+    if (!party.isStored())
+        return;
+    message.set(svevent::ctmname, party[name])
+        .set(svevent::address, party.value(ctm::addressc))
+        .set(svevent::tel, party.value(ctm::tel1))
+        .set(svevent::fax, party.value(ctm::fax1))
+        .set(svevent::attention, party.value(ctm::attention))
+        .set(svevent::email, party.value(ctm::email));
+}
+
+} // namespace
+
+void copyCustomer(Record& message)
+{
+    copyFrom(message, ctm::ctmno, svevent::ctmno, ctm::ctmname);
+}
+
+void copySupplier(Record& message)
+{
+    copyFrom(message, sup::supno, svevent::supno, sup::supname);
+}
+
+QColor messageColour(const Record& message)
+{
+    const int urgency = message[svevent::impmark];
+    if (urgency >= 1 && urgency <= 9)
+        return urgencyColour(urgency);
+    if (big5::left(message[svevent::askmemo], 8) == "未接來電")
+        return {186, 254, 239};
+    return {255, 255, 255};
+}
+
+} // namespace zf

@@ -1,0 +1,19 @@
+#include "service/windows.h"
+
+namespace zf {
+
+void service::registerWindows()
+{
+    registerMessageWindows();
+    registerMessageFinders();
+    registerBoards();
+    registerToDoWindows();
+    registerToDoFinders();
+    registerReports();
+    registerLeaveMessage();
+    registerTextMessageWindows();
+    registerMailWindows();
+    registerBulkWindows();
+}
+
+} // namespace zf

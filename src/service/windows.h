@@ -1,0 +1,19 @@
+#pragma once
+
+namespace zf::service {
+
+void registerWindows();
+
+// One for each file of windows.
+void registerMessageWindows();
+void registerMessageFinders();
+void registerBoards();
+void registerToDoWindows();
+void registerToDoFinders();
+void registerReports();
+void registerLeaveMessage();
+void registerTextMessageWindows();
+void registerMailWindows();
+void registerBulkWindows();
+
+} // namespace zf::service

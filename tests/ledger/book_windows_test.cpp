@@ -1,0 +1,212 @@
+#include "ledger/books/ledgers.h"
+#include "ledger/books/statements.h"
+#include "ledger_firm.h"
+#include "support/printed_reports.h"
+
+#include <QKeyEvent>
+
+namespace zf::test {
+namespace {
+
+using testing::Contains;
+
+class BookWindows : public LedgerFirm {
+protected:
+    const Printed& preview()
+    {
+        click("prvbtn");
+        const Printed& run = printed.last();
+        EXPECT_THAT(run.document.unsetNames, IsEmpty()) << run.layout.toStdString();
+        return run;
+    }
+
+    void inMay(const QString& range = "pchoice_x1")
+    {
+        fill(range + ".xbeginno", "2024.05.01");
+        fill(range + ".xendno", "2024.05.31");
+    }
+
+    PrintedReports printed;
+};
+
+TEST_F(BookWindows, TheJournalPrintsTheVouchersOfThePeriodWithTheirTotals)
+{
+    open("pacc");
+    inMay();
+    fill("getkey1", "房租");
+    const Printed& rent = preview();
+    EXPECT_EQ(rent.layout, "rpacc");
+    EXPECT_EQ(rent.rows.size(), 3);
+    EXPECT_EQ(rent.variable("nTotpricea").toDecimal(), 300);
+    EXPECT_EQ(rent.variable("cPtype").toText(), "傳票日期");
+    EXPECT_THAT(rent.text().toStdString(), testing::HasSubstr("租金支出"));
+
+    fill("getkey1", "沒有這筆");
+    click("prvbtn");
+    EXPECT_THAT(messages(), ElementsAre("無資料"));
+
+    settings().set(param::ledgerPaper, '1');
+    fill("getkey1", "");
+    click("opkey/依登錄日期");
+    EXPECT_EQ(preview().layout, "rpacc2");
+    EXPECT_EQ(printed.last().variable("nTotpriceb").toDecimal(), 11349);
+}
+
+TEST_F(BookWindows, TheAccountLedgerFollowsTheChosenGroupingAndPeriod)
+{
+    open("pditem");
+    fill("getkey1", "1101-000");
+    inMay();
+    const Printed& cash = preview();
+    EXPECT_EQ(cash.layout, "rpditem");
+    EXPECT_THAT(textsOf(cash.rows, {acitem::memo, ledger::work::presum}),
+                ElementsAre("上日結餘|1200", "付房租|900", "現銷|1900"));
+    EXPECT_EQ(cash.variable("lcItemname").toText(), "現金");
+    EXPECT_EQ(cash.variable("lnKtype").toText(), "細科目");
+
+    click("opkey/總科目");
+    EXPECT_FALSE(isShown("getkey1"));
+    fill("getkey2", "1101-000");
+    const Printed& group = preview();
+    EXPECT_EQ(group.rows.back()[ledger::work::presum], 1850);
+    EXPECT_EQ(group.variable("nTotpriceb").toDecimal(), 350);
+}
+
+TEST_F(BookWindows, TheContinuousLedgerPrintsEachAccountOfTheRangeAndMaySkipEmptyOnes)
+{
+    open("pditem1");
+    fill("pchoice_w1.xbeginno", "1101-000");
+    fill("pchoice_w1.xendno", "1201-000");
+    inMay();
+    click("prvbtn");
+    ASSERT_EQ(printed.size(), 3);
+    EXPECT_EQ(printed[2].variable("lcItemno").toText(), "1201-000");
+    EXPECT_EQ(printed[2].rows.size(), 1);
+
+    printed.clear();
+    settings().set(param::ledgerSkipsEmptyAccounts, true);
+    click("check1");
+    click("prvbtn");
+    EXPECT_EQ(printed.layouts(), (QStringList{"rpditem3", "rpditem3"}));
+    EXPECT_EQ(printed[0].text().count("月份小計"), 1);
+
+    // F4 while an account is prepared lets it print and stops before the next.
+    int runs = 0;
+    interceptReports([&runs](auto&&...) {
+        ++runs;
+        QCoreApplication::postEvent(&frontWidget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_F4, {}));
+    });
+    click("prvbtn");
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(BookWindows, TheTrialBalanceCarriesItsSixTotals)
+{
+    open("ptrial");
+    inMay();
+    const Printed& trial = preview();
+    EXPECT_EQ(trial.layout, "rptrial");
+    EXPECT_EQ(trial.rows.size(), 7);
+    for (const char* name : {"nTotpricea", "nTotpriceb"})
+        EXPECT_EQ(trial.variable(name).toDecimal(), 1700) << name;
+    for (const char* name : {"nTotalpa", "nTotalpb"})
+        EXPECT_EQ(trial.variable(name).toDecimal(), 2700) << name;
+    EXPECT_THAT(trial.text().toStdString(), testing::HasSubstr("1101-000|現金"));
+}
+
+TEST_F(BookWindows, UnderPeriodicInventoryTheStatementsLookUpTheStockValues)
+{
+    settings().set(param::periodicInventory, true);
+    settings().set(param::trialBalanceWithoutStock, '1');
+    open("ptrial");
+    EXPECT_THAT(messages(), ElementsAre("檔內無存貨總值資料"));
+
+    stockValue({2024, 4, 30}, 120);
+    open("ptrial");
+    fill("pchoice_x1.xbeginno", "2024.05.01");
+    fill("pchoice_x1.xendno", "2024.05.31");
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre(HasText("未建立存貨總值,無法進行試算")));
+    EXPECT_TRUE(isShown("getkey3"));
+    EXPECT_FALSE(isShown("getkey4"));
+    const Printed& trial = preview();
+    EXPECT_EQ(trial.variable("nBegvalue").toDecimal(), 120);
+    EXPECT_EQ(trial.variable("nEndvalue").toDecimal(), 0);
+
+    stockValue({2024, 5, 31}, 90);
+    open("pincome");
+    inMay();
+    press(Qt::Key_Return);
+    const Printed& income = preview();
+    EXPECT_EQ(income.layout, "rpincome");
+    EXPECT_THAT(textsOf(income.rows, {ledger::work::itemname, ledger::work::priceb}), Contains("〔營業成本〕|30"));
+
+    open("passeta");
+    fill("getkey1", "2024.05.31");
+    press(Qt::Key_Return);
+    const Printed& sheet = preview();
+    EXPECT_EQ(sheet.layout, "rpasseta");
+    EXPECT_THAT(textsOf(sheet.rows, {ledger::work::itemname, ledger::work::pricea}), Contains("存貨|90"));
+    EXPECT_EQ(sheet.variable("cYear").toText(), "113");
+}
+
+TEST_F(BookWindows, TheBalanceSheetsNeedAnEndDateAndPrintTheirForms)
+{
+    open("passetb");
+    click("prvbtn");
+    EXPECT_THAT(messages(), ElementsAre("請輸入查詢結止日期"));
+    click("getkey1");
+    EXPECT_EQ(text("getkey1"), "2024.06.02");
+    fill("getkey1", "2024.05.31");
+    const Printed& sheet = preview();
+    EXPECT_EQ(sheet.layout, "rpassetb");
+    EXPECT_EQ(sheet.rows.back()[ledger::work::priceb1], 2350);
+    EXPECT_EQ(sheet.variable("cMonthsec").toText(), "05");
+
+    open("pincome");
+    fill("pchoice_x1.xbeginno", "2024.07.01");
+    fill("pchoice_x1.xendno", "2024.07.31");
+    click("prvbtn");
+    EXPECT_THAT(messages(), ElementsAre("無實際資料計算損益表"));
+}
+
+TEST_F(BookWindows, TheHistoryWindowsReadTheClosedPeriods)
+{
+    sample::addRows(hitems::table, {hitems::itemyear, hitems::itemno, hitems::remaina}, {{"0112", "1101-000", 400}});
+    sample::addRows(hacc::table, {hacc::accno, hacc::accdate, hacc::indate},
+                    {{"A1120301", QDate(2023, 3, 1), QDate(2023, 3, 1)}});
+    sample::addRows(hacitem::table,
+                    {hacitem::accno, hacitem::accdate, hacitem::indate, hacitem::line_no, hacitem::itemno,
+                     hacitem::pricea, hacitem::priceb, hacitem::memo},
+                    {{"A1120301", QDate(2023, 3, 1), QDate(2023, 3, 1), 1, "1101-000", 0, 30, "三月房租"},
+                     {"A1120301", QDate(2023, 3, 1), QDate(2023, 3, 1), 2, "6101-000", 30, 0, "三月房租"},
+                     {"A1111201", QDate(2022, 12, 1), QDate(2022, 12, 1), 1, "1101-000", 9, 0, "去年"}});
+
+    open("pditemh");
+    EXPECT_EQ(text("getkey5"), "0111");
+    fill("getkey1", "1101-000");
+    click("prvbtn");
+    EXPECT_THAT(messages(), ElementsAre("歷史分類帳不可跨年"));
+    fill("pchoice_x1.xbeginno", "2023.03.01");
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("getkey5"), "0112");
+    fill("pchoice_x1.xendno", "2023.03.31");
+    const Printed& history = preview();
+    EXPECT_EQ(history.layout, "rpditemH");
+    EXPECT_THAT(textsOf(history.rows, {acitem::memo, ledger::work::presum}),
+                ElementsAre("上日結餘|400", "三月房租|370"));
+
+    open("pacch");
+    const Printed& journal = preview();
+    EXPECT_EQ(journal.layout, "rpacch");
+    EXPECT_EQ(journal.rows.size(), 2);
+
+    open("pdmemo");
+    fill("getkey1", "房租");
+    const Printed& found = preview();
+    EXPECT_EQ(found.layout, "rpdmemo");
+    EXPECT_EQ(found.rows.size(), 2);
+}
+
+} // namespace
+} // namespace zf::test

@@ -1,0 +1,253 @@
+#include "master/parties/hand_over.h"
+#include "sample/firm.h"
+#include "support/clerk.h"
+#include "support/stand_ins.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace zf::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Contacts : public WindowTest {
+protected:
+    Contacts()
+    {
+        sample::makeFirm();
+        settings().set(param::textMessageModule, true);
+        settings().set(param::mailModule, true);
+    }
+
+    /// What the window said once the gateway has answered.
+    QStringList said()
+    {
+        QStringList texts;
+        EXPECT_TRUE(waitUntil([&] { return !(texts += messages()).isEmpty(); }));
+        return texts;
+    }
+
+    static QStringList messagesStored(const std::vector<Field>& fields)
+    {
+        return textsOf(db().select(svevent::table, {}, Sql(svevent::tradeno)), fields);
+    }
+};
+
+/// A gateway on this computer that keeps each request line and answers with `status`.
+class Gateway {
+public:
+    explicit Gateway(QByteArray status = "200 OK")
+    {
+        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
+        QObject::connect(&server_, &QTcpServer::newConnection, [this, status] {
+            QTcpSocket* socket = server_.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket, status] {
+                requests << QString::fromLatin1(socket->readLine().trimmed());
+                socket->write("HTTP/1.0 " + status + "\r\n\r\nanswer\r\n");
+                socket->disconnectFromHost();
+            });
+        });
+        settings().set(setting::gatewayAddress, QString("127.0.0.1:%1").arg(server_.serverPort()));
+    }
+
+    void close() { server_.close(); }
+
+    QStringList requests;
+
+private:
+    QTcpServer server_;
+};
+
+TEST_F(Contacts, ALeftMessageCompletesTheLoggedCallOrMakesARecordOfTheComputersDate)
+{
+    db().insert(svevent::table, {{svevent::tradeno, "M00007"},
+                                 {svevent::tradedate, QDate(2024, 5, 20)},
+                                 {svevent::tradetime, "08:15"},
+                                 {svevent::askmemo, "未接來電"}});
+    open("addmsg", {.key = "M00007", .argument = PartyContact{"客戶", "C001", "晴川服飾行", {}}});
+    click("scmdbtn2");
+    EXPECT_THAT(messages(), ElementsAre("未輸入留言內容"));
+    fill("editbox1", "請回電報價");
+    click("scmdbtn2");
+    EXPECT_THAT(messages(), ElementsAre("未輸入轉交業務"));
+    fill("fgetkey2", "S02");
+    click("scmdbtn2");
+    EXPECT_THAT(messages(), ElementsAre("留言完成!"));
+    EXPECT_THAT(messagesStored({svevent::tradeno, svevent::tradedate, svevent::tradetime, svevent::ctmno,
+                                svevent::ctmname, svevent::tel, svevent::salesno, svevent::askmemo}),
+                ElementsAre("M00007|2024-05-20|08:15|C001|晴川服飾行|02-2391-0101|S02|請回電報價"));
+
+    // Without a logged call, under the daily scheme: numbered and dated by the computer, not the working date.
+    settings().set(param::messageRecordNumbering, '2');
+    settings().set(param::dateStyle, '2');
+    session().workingDate = {2024, 6, 1};
+    open("addmsg", {.argument = PartyContact{"廠商", "V001", "和緯針織", {}}});
+    fill("editbox1", "交期");
+    fill("fgetkey2", "S01");
+    click("scmdbtn2");
+    EXPECT_THAT(messages(), ElementsAre("留言完成!"));
+    EXPECT_THAT(textsOf(db().select(svevent::table, svevent::supno == "V001"),
+                        {svevent::tradeno, svevent::tradedate, svevent::tradetime, svevent::ctmname, svevent::tel}),
+                ElementsAre("2024052401|2024-05-24|10:30|和緯針織|04-755-1101"));
+
+    settings().set(param::messageRecordNumbering, '1');
+    open("addmsg", {.argument = PartyContact{"廠商", "V001", "和緯針織", {}}});
+    click("scmdbtn2");
+    EXPECT_THAT(messages(), ElementsAre("留言單號要設定為流水號"));
+    click("scmdbtn1");
+    EXPECT_THAT(rows({"留言"}), ElementsAre("交期"));
+    click("command2");
+    open("addmsg", {.argument = PartyContact{"客戶", "C002", "小滿衣舖", {}}});
+    click("scmdbtn1");
+    EXPECT_THAT(messages(), ElementsAre("無此客戶留言記錄"));
+}
+
+TEST_F(Contacts, ATextMessageReachesTheGatewayAsItsRequestSaysAndAFailureKeepsTheInputs)
+{
+    Gateway gateway;
+    settings().set(param::gatewayAccount, " firm ");
+    settings().set(param::gatewayPassword, "p&w");
+    open("addmsg2", {.key = " 0912-345-678 "});
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("手機號碼或是簡訊內容未輸入"));
+    fill("editbox1", QString(161, u'a'));
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("簡訊長度不可超過70個中文字或160個英數字"));
+    fill("editbox1", QString(81, u'字'));
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("簡訊長度不可超過70個中文字或160個英數字"));
+
+    fill("editbox1", " 貨到&dstaddr=1 ");
+    click("okbtn");
+    EXPECT_THAT(said(), ElementsAre("已成功傳送"));
+    EXPECT_NE(frontName(), "addmsg2");
+    EXPECT_THAT(gateway.requests,
+                ElementsAre("GET /SmSendGet.asp?username=firm&password=p%26w&dstaddr=0912-345-678&DestName=&dlvtime=&"
+                            "vldtime=&smbody=%B3f%A8%EC%26dstaddr%3D1&response= HTTP/1.1"));
+
+    // 80 Chinese characters are 160 bytes, and go.
+    open("addmsg2", {.key = "0912345678"});
+    fill("editbox1", QString(80, u'字'));
+    click("okbtn");
+    EXPECT_THAT(said(), ElementsAre("已成功傳送"));
+    EXPECT_EQ(gateway.requests.size(), 2);
+}
+
+TEST_F(Contacts, ARefusedOrUnreachableGatewayIsSaidAndNothingElseIsSent)
+{
+    for (const bool reachable : {true, false}) {
+        Gateway gateway("500 Internal Server Error");
+        if (!reachable)
+            gateway.close();
+        open("addmsg2", {.key = "0912345678"});
+        fill("editbox1", "到貨");
+        click("okbtn");
+        EXPECT_THAT(said(), ElementsAre("傳送有誤,請檢查")) << reachable;
+        EXPECT_EQ(frontName(), "addmsg2");
+        EXPECT_EQ(text("editbox1"), "到貨");
+        EXPECT_EQ(text("fgetkey1"), "0912345678");
+        click("quitbtn");
+    }
+    // Other providers have no request.
+    Gateway gateway;
+    settings().set(param::gatewayProvider, '1');
+    open("addmsg2", {.key = "0912345678"});
+    fill("editbox1", "到貨");
+    click("okbtn");
+    EXPECT_THAT(gateway.requests, IsEmpty());
+    EXPECT_EQ(frontName(), "addmsg2");
+}
+
+TEST_F(Contacts, AMailGoesToTheMailProgramWithOneLineAddressAndSubject)
+{
+    RecordingMailClient client;
+    settings().set(param::showMailWindow, true);
+    open("addmail", {.argument = PartyContact{"客戶", "C001", "晴川服飾行", "c001@shop.example"}});
+    EXPECT_EQ(text("getkey2"), "晴川服飾行");
+    fill("getkey5", " 報價單 ");
+    fill("editbox1", " 請參閱附件");
+    fill("getkey6", " /tmp/quote.pdf ");
+    click("okbtn");
+    click("okbtn");
+    ASSERT_EQ(client.drafts.size(), 2u);
+    const auto& [recipient, subject, body, attachment] = client.drafts[1];
+    EXPECT_THAT((QStringList{recipient, subject, body, attachment}),
+                ElementsAre("c001@shop.example", "報價單", " 請參閱附件", "/tmp/quote.pdf"));
+
+    // A line break stored in an address cannot add a header.
+    open("addmail",
+         {.argument = PartyContact{"客戶", "C001", "晴川服飾行", "amy@example.com\r\nBcc: eve@example.com"}});
+    click("okbtn");
+    EXPECT_EQ(client.drafts.back().recipient, "amy@example.com  Bcc: eve@example.com");
+
+    // Sent at once, it needs the firm's mail account.
+    settings().set(param::showMailWindow, false);
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員"));
+    EXPECT_EQ(client.drafts.size(), 3u);
+}
+
+} // namespace
+} // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+TEST_F(Contacts, ABulkTextGoesToEveryTickedPartyWithAMobileNumberInTurn)
+{
+    Gateway gateway;
+    open("smsgctm");
+    EXPECT_FALSE(isShown("xbrowse1.scmdbtn1"));
+    EXPECT_TRUE(isShown("xbrowse1.scmdbtn2"));
+    choose("combo1", "S01");
+    fill("getkey2", "市");
+    click("scmdbtn4");
+    EXPECT_THAT(rows({"客戶代號", "行動電話", "發送"}),
+                ElementsAre("C001|0900-110-101|0", "C005|0900-110-505|0", "C007|0900-110-707|0"));
+    choose("combo1", "S02");
+    fill("getkey2", "");
+    click("scmdbtn4");
+    EXPECT_THAT(rows({"客戶代號", "行動電話"}), ElementsAre("C002|0900-110-202", "C003|"));
+    click("scmdbtn5");
+    EXPECT_THAT(messages(), ElementsAre("傳送資料未建立!"));
+    EXPECT_THAT(rows({"客戶代號"}), IsEmpty());
+
+    click("scmdbtn4");
+    click("xbrowse1.selectall");
+    EXPECT_THAT(rows({"發送"}), ElementsAre("1", "1"));
+    click("scmdbtn5");
+    EXPECT_THAT(messages(), ElementsAre("簡訊內容未輸入"));
+    EXPECT_THAT(rows({"客戶代號"}), ElementsAre("C002"));
+    fillCell(0, "行動電話", "0911-000-111");
+    fill("editbox1", "新品到貨");
+    click("scmdbtn5");
+    EXPECT_THAT(said(), ElementsAre(HasText("簡訊傳送完成!")));
+    EXPECT_THAT(gateway.requests, ElementsAre(HasText("dstaddr=0911-000-111&")));
+
+    // A provider without a request sends nothing, and says so.
+    settings().set(param::gatewayProvider, '2');
+    click("scmdbtn5");
+    EXPECT_THAT(messages(), ElementsAre("所選的簡訊服務商無法傳送,簡訊未傳送"));
+    EXPECT_EQ(gateway.requests.size(), 1);
+}
+
+TEST_F(Contacts, ABulkMailCountsItsRowsAndTellsEachThatFailed)
+{
+    open("mailsup");
+    fill("pchoice_w1.xbeginno", "V002");
+    fill("pchoice_w1.xendno", "V003");
+    click("scmdbtn4");
+    EXPECT_THAT(rows({"廠商代號", "E-MAIL"}), ElementsAre("V002|v002@mill.example", "V003|v003@mill.example"));
+    click("xbrowse1.selectall");
+    fill("getkey3", "新型錄");
+    click("scmdbtn5");
+    // Without the firm's mail account nothing can go.
+    EXPECT_THAT(messages(), ElementsAre("v002@mill.example傳送有誤,請檢查!", "v003@mill.example傳送有誤,請檢查!",
+                                        HasText("通知郵件傳送完成!")));
+    EXPECT_THAT(notices(), ElementsAre("傳送郵件中,共    2筆/目前第    1筆", "傳送郵件中,共    2筆/目前第    2筆"));
+}
+
+} // namespace
+} // namespace zf::test
