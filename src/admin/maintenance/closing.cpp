@@ -118,12 +118,14 @@ void addOpeningBalances(std::vector<Change>& changes, const Books& books, QDate 
         const int places = amountDecimals();
         db().forEach("SELECT" + Sql(table[books.party]) + "AS party, curtype, exrate AS [exrate:decimal]," + amount +
                          "AS [open:decimal] FROM" + table +
-                         where(Sql(table[outp::tradedate]) + "<=" + Sql("?", until) && chosen) + "ORDER BY rowid",
+                         where(Sql(table[outp::tradedate]) + Sql("<= ?", until) && chosen) + "ORDER BY rowid",
                      [&](const Record& row) {
                          const Decimal open = row.at(3).toDecimal();
-                         auto [balance, first] =
-                             balances.try_emplace({row.at(0).toText(), row.at(1).toText()}, Balance{{}, row.at(2)});
-                         balance->second.open += rounded ? open.rounded(places) : open;
+                         // The first document of a party and currency gives the rate.
+                         Balance& balance =
+                             balances.try_emplace({row.at(0).toText(), row.at(1).toText()}, Balance{{}, row.at(2)})
+                                 .first->second;
+                         balance.open += rounded ? open.rounded(places) : open;
                      });
     };
     const Sql open("coalesce(tamount, 0) - coalesce(moneypay, 0) - coalesce(discount, 0)");
