@@ -238,6 +238,24 @@ TEST_F(BooksClosing, LeavesTheStockOfRealGoodsAsTheRecountFindsIt)
     EXPECT_EQ(stock(), after);
 }
 
+TEST_F(BooksClosing, ContinuesAWarehouseOfMoreGoodsThanASlipCanNumberOnAnotherSlip)
+{
+    addRows(inp::table, {inp::tradeno, inp::stno, inp::tradedate}, {{"I9", "W3", QDate(2023, 1, 2)}});
+    std::vector<Line> many;
+    for (int goods = 1; goods <= 1000; ++goods)
+        many.push_back({"I9", QString("G%1").arg(goods, 4, 10, QChar(u'0')), 1, QDate(2023, 1, 2)});
+    addLines(ipitem::table, many);
+    close("執行結轉");
+    EXPECT_THAT(stored(inp::table, {inp::tradeno, inp::stno}), testing::IsSupersetOf({"B00004|W3", "B00005|W3"}));
+    QStringList slips;
+    for (const Record& slip : db().query("SELECT tradeno, count(*) AS [lines:integer], max(line_no) AS [last:decimal], "
+                                         "min(goodno) AS goodno FROM ipitem WHERE tradeno IN ('B00004', 'B00005') "
+                                         "GROUP BY tradeno ORDER BY tradeno"))
+        slips << QStringList{slip.at(0).toText(), slip.at(1).toText(), slip.at(2).toText(), slip.at(3).toText()}.join(
+            u'|');
+    EXPECT_THAT(slips, ElementsAre("B00004|999|999|G0001", "B00005|1|1|G1000"));
+}
+
 TEST_F(BooksClosing, DeletesOneSideOfTradeAndCarriesNothing)
 {
     EXPECT_THAT(close("銷貨刪除", "2023.10.01"), ElementsAre("是否做銷貨單資料刪除(Y/N)?", "刪除完畢!請重新進入系統!"));

@@ -59,7 +59,11 @@ void appendTo(std::vector<Change>& changes, const Table& table, std::vector<Assi
     std::ranges::move(rows, std::back_inserter(added));
 }
 
-/// One opening-stock purchase per warehouse, blank first, its lines in the order of the goods codes.
+/// What a slip's `line_no` can hold.
+constexpr int mostLines = 999;
+
+/// One opening-stock purchase per warehouse, blank first, its lines in the order of the goods codes; a warehouse of
+/// more goods than one slip can number continues on another.
 void addOpeningStock(std::vector<Change>& changes, QDate until)
 {
     const Numbering numbering(purchases().is.numbering);
@@ -71,9 +75,11 @@ void addOpeningStock(std::vector<Change>& changes, QDate until)
     QString warehouse, number;
     int line = 0;
     for (const Record& row : stock) {
-        if (lines.empty() || row[dgoods::stno] != warehouse) {
+        const bool another = lines.empty() || row[dgoods::stno] != warehouse;
+        if (another || line == mostLines) {
             warehouse = row[dgoods::stno];
-            msgbox("C庫存結算處理中......." + warehouse);
+            if (another)
+                msgbox("C庫存結算處理中......." + warehouse);
             number = numbering.next(until, Draw::Take);
             line = 0;
             headers.push_back({{inp::tradeno, number},
