@@ -9,5 +9,7 @@ inline constexpr Lookup account{items::itemno, "seekitem"};
 inline constexpr Lookup summaryAccount{items::itemno, "seekitem1"};
 inline constexpr Lookup accountKind{kind::kindno, "seekkind"};
 inline constexpr Lookup voucher{acc::accno, "seekacc"};
+inline constexpr Lookup cashVoucher{cashacc::accno, "seekcashacc"};
+inline constexpr Lookup pastVoucher{hacc::accno, "seekhacc"};
 
 } // namespace zf::lookups

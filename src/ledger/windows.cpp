@@ -5,6 +5,8 @@ namespace zf::ledger {
 void registerWindows()
 {
     registerAccountFinders();
+    registerCashBook();
+    registerUpkeep();
     registerChartWindows();
     registerStockValues();
     registerVoucherWindow();
@@ -12,6 +14,7 @@ void registerWindows()
     registerVoucherPrints();
     registerBooks();
     registerStatements();
+    registerCarryForward();
 }
 
 } // namespace zf::ledger

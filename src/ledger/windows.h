@@ -6,6 +6,8 @@ void registerWindows();
 
 // One for each file of windows.
 void registerAccountFinders();
+void registerCashBook();
+void registerUpkeep();
 void registerChartWindows();
 void registerStockValues();
 void registerVoucherWindow();
@@ -13,5 +15,6 @@ void registerVoucherFinders();
 void registerVoucherPrints();
 void registerBooks();
 void registerStatements();
+void registerCarryForward();
 
 } // namespace zf::ledger

@@ -40,7 +40,7 @@ TEST_F(AdjustTest, LayoutFollowsParametersAndChoices)
         {"scr_pdayoutp", {}, {}, "rpoutfmt7w.json"},
         {"scr_pdayoutp", {{param::slipLayout, '6'}}, {}, ""},
         {"scr_input", {{param::purchaseLayout, ' '}}, {}, "rpinpfmt300.json"},
-        {"scr_pcashacc", {{param::voucherLayout, '2'}}, {}, "rpcashaccfmta5.json"},
+        {"scr_pcashacc", {{param::voucherLayout, '2'}}, {}, "rpcashaccfmtA5.json"},
         {"scr_pacc", {{param::ledgerPaper, '1'}}, {}, "rpacc2.json"},
         {"scr_acc", {{param::voucherLayout, '3'}}, {}, "rpaccfmta4.json"},
         {"scr_ppriacc", {{param::voucherLayout, '3'}}, {}, "rpaccfmt.json"},

@@ -195,7 +195,7 @@ TEST_F(StockMovements, TheRecountWindowRebuildsTheStockAndSaysSo)
 {
     db().update(dgoods::table, {{dgoods::quantity, 1}}, {});
     open("chkqty");
-    EXPECT_FALSE(isEnabled("Scmdbtn3")); // Until the ledger import exists.
+    EXPECT_TRUE(isEnabled("Scmdbtn3"));
     click("Scmdbtn1");
     EXPECT_THAT(notices(), testing::Contains("重新計算庫存,請耐心等待.."));
     EXPECT_THAT(messages(), ElementsAre("更新完成"));

@@ -337,19 +337,16 @@ TEST_F(VoucherWindow, AnEmptyVoucherDateIsAskedAboutAndTheCalendarSetsADate)
 
 TEST_F(VoucherWindow, AVoucherOfAClosedPeriodIsShownOnly)
 {
-    registerDescribed<ledger::VoucherEditor>(
-        "test_hacc", ledger::VoucherKind{
-                         .caption = "歷史傳票", .header = views::hacc_v, .lines = views::hacitem_v, .readOnly = true});
     db().insert(hacc::table, {{hacc::accno, "A12120001"}, {hacc::tpricea, 5}, {hacc::tpriceb, 5}});
     db().insert(
         hacitem::table,
         {{hacitem::accno, "A12120001"}, {hacitem::line_no, 1}, {hacitem::itemno, "1101-000"}, {hacitem::pricea, 5}});
-    open("test_hacc");
+    open("hacc");
     EXPECT_EQ(text("accno"), "A12120001");
     EXPECT_THAT(rows({"科目代號", "借方金額"}), ElementsAre("1101-000|5"));
-    EXPECT_THAT(usableButtons("cmdmenu1"), ElementsAre("showbtn", "closebtn"));
+    EXPECT_THAT(usableButtons("cmdmenu1"), ElementsAre("seabtn", "prnbtn", "showbtn", "closebtn"));
     EXPECT_FALSE(isShown("scmdbtn4"));
-    unregisterWindow("test_hacc");
+    EXPECT_FALSE(isShown("scmdbtn1")); // nor a calendar
 }
 
 } // namespace

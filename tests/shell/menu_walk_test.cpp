@@ -7,11 +7,10 @@
 namespace zf::test {
 namespace {
 
-/// The front desk, consignment and the ledger with its postings.
+/// The front desk and the ledger's postings.
 const QSet<QString> unbuilt{
-    "possch",  "badrecp", "outputm", "precp",    "pdatesales", "cabinet",   "upob",   "upoi",    "pctmqty",
-    "pgctmio", "pdaycb",  "pdayub",  "pdayupoi", "cashacc",    "pcashlist", "trans",  "hacc",    "accdel",
-    "ctmitem", "supitem", "model",   "outpacc",  "outbacc",    "cashiacc",  "inpacc", "inpbacc", "cashoacc",
+    "possch", "badrecp", "outputm", "precp",    "pdatesales", "ctmitem", "supitem",
+    "model",  "outpacc", "outbacc", "cashiacc", "inpacc",     "inpbacc", "cashoacc",
 };
 
 /// Every window that the program offers, on the sample firm, as it really opens them.

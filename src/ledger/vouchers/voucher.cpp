@@ -110,6 +110,18 @@ std::optional<QString> copiedSummary(const QString& typed, const Records& lines)
     return {};
 }
 
+std::optional<int> copiedRow(const QString& typed)
+{
+    const QString symbol = QString(QChar(settings().flag(param::summaryCopySymbol)));
+    if (symbol.trimmed().isEmpty() || !typed.startsWith(symbol) || typed.size() <= symbol.size() ||
+        !typed[symbol.size()].isDigit())
+        return {};
+    qsizetype end = symbol.size();
+    while (end < typed.size() && typed[end].isDigit())
+        ++end;
+    return typed.mid(symbol.size(), end - symbol.size()).toInt();
+}
+
 void cleanLines(Records& lines)
 {
     for (Record& line : lines) {
@@ -174,6 +186,42 @@ QString saveVoucher(Record header, Records lines)
             db().insert(acitem::table, line);
     });
     return header[acc::accno];
+}
+
+void replaceMirror(const Record& cashVoucher, const Records& cashLines)
+{
+    const QString number = cashVoucher[cashacc::accno];
+    removeMirror(number);
+    const Decimal expense = cashVoucher[cashacc::tpricea];
+    const Decimal income = cashVoucher[cashacc::tpriceb];
+    const Decimal larger = std::max(expense, income);
+    Record header(acc::table);
+    header.assign(cashVoucher, {acc::accno, acc::titleno, acc::accdate, acc::indate, acc::pno, acc::memo});
+    header.set(acc::tpricea, larger).set(acc::tpriceb, larger);
+    db().insert(acc::table, header);
+
+    for (const Record& line : cashLines) {
+        Record copy(acitem::table);
+        copy.assign(line);
+        db().insert(acitem::table, copy);
+    }
+    Record cash(acitem::table);
+    if (!cashLines.empty())
+        cash.assign(cashLines[0], {acitem::accdate, acitem::indate, acitem::deptno, acitem::caseno, acitem::checkno,
+                                   acitem::dbtno, acitem::rdbtno});
+    cash.set(acitem::accno, number)
+        .set(acitem::line_no, static_cast<int>(cashLines.size()) + 1)
+        .set(acitem::itemno, cashVoucher[cashacc::caitemno])
+        .set(acitem::memo, cashVoucher[cashacc::memo])
+        .set(acitem::pricea, income > expense ? income - expense : Decimal())
+        .set(acitem::priceb, income > expense ? Decimal() : expense - income);
+    db().insert(acitem::table, cash);
+}
+
+void removeMirror(const QString& number)
+{
+    db().remove(acc::table, acc::accno == number);
+    db().remove(acitem::table, acitem::accno == number);
 }
 
 } // namespace zf::ledger

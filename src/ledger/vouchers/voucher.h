@@ -35,6 +35,9 @@ std::optional<Decimal> balancingAmount(const Records& lines, const Record& line,
 /// A summary that begins with the copy symbol names the line whose summary it takes; nothing when there is none.
 std::optional<QString> copiedSummary(const QString& typed, const Records& lines);
 
+/// The number after the copy symbol that begins a summary, when a digit follows it.
+std::optional<int> copiedRow(const QString& typed);
+
 /// Drops the lines that the firm's rule leaves out of a save, after a separator alone has become no account.
 void cleanLines(Records& lines);
 /// Empty when the cash lines agree with the lines marked as their counterpart, or the firm checks nothing.
@@ -47,5 +50,11 @@ void prepareLines(const Record& header, Records& lines);
 /// A voucher saved without a window, as a posting or an import does: numbered by the firm's scheme unless the header
 /// has a number, its lines renumbered and its totals set, in one transaction. Throws an Error unless it balances.
 QString saveVoucher(Record header, Records lines);
+
+/// Inside a save's transaction: the voucher of `acc` that carries a cash voucher to the books, its lines as they are
+/// and one line on the cash account that balances them, takes the place of every voucher of its number.
+void replaceMirror(const Record& cashVoucher, const Records& cashLines);
+/// Inside a delete's transaction.
+void removeMirror(const QString& number);
 
 } // namespace zf::ledger

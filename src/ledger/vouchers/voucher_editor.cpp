@@ -1,24 +1,32 @@
 #include "ledger/vouchers/voucher_editor.h"
 
 #include "core/big5.h"
+#include "framework/finders/listing.h"
 #include "ledger/lookups.h"
 #include "ledger/vouchers/voucher.h"
 
 namespace zf::ledger {
 namespace {
 
-/// `_xsysmark3:348`
-char mainSummaryRule()
-{
-    return settings().flag(param::voucherMainSummary);
-}
-
 Button& toolOf(Window& window, const QString& path)
 {
     return static_cast<Button&>(*window.findControl(path));
 }
 
+/// The cash account that a new cash voucher starts with.
+QString firstCashAccount()
+{
+    if (!settings().on(param::editableAccountDefaults))
+        return "1101-000";
+    return settings().text(param::cashAccount) + "-000";
+}
+
 } // namespace
+
+char VoucherEditor::mainSummaryRule() const
+{
+    return kind_.mainSummary.value_or(settings().flag(param::voucherMainSummary));
+}
 
 VoucherEditor::VoucherEditor(const Opening& opening, const VoucherKind& kind)
     : RecordWindow(opening, {.caption = kind.caption, .mode = Mode::Browse}, kind.header), kind_(kind),
@@ -33,7 +41,14 @@ VoucherEditor::VoucherEditor(const Opening& opening, const VoucherKind& kind)
         onPrint([this] { open(kind_.print, {.key = key()}); });
     addColumns();
     toolbar.enabledWhen([this] { return numbered_; });
-    toolOf(*this, "xbrowse1.scmdbtn3").onClick([this] { copyLineAsConfigured(); });
+    if (kind.mirrored) {
+        // Lines are changed in place or added below while editing a stored cash voucher.
+        for (const QString name : {"xbrowse1.scmdbtn1", "xbrowse1.scmdbtn2", "xbrowse1.scmdbtn3"})
+            toolOf(*this, name).enabledWhen([this] { return mode() == Mode::New && numbered_; });
+        asksBeforeDelete = false;
+    } else {
+        toolOf(*this, "xbrowse1.scmdbtn3").onClick([this] { copyLineAsConfigured(); });
+    }
     Button& copy = button("scmdbtn4", "複製", [this] { copySample(); }).tip("按左鍵抓取範例傳票資料").whileEditing();
     copy.enabledWhen([this] { return numbered_; });
     if (kind.readOnly) {
@@ -41,7 +56,7 @@ VoucherEditor::VoucherEditor(const Opening& opening, const VoucherKind& kind)
             toolbar[buttonName(command)].withdraw();
         lineGrid_.withoutButtons();
     }
-    if (kind.readOnly || kind.query.isEmpty())
+    if (kind.readOnly || kind.query.isEmpty() || !kind.copiesSamples)
         copy.withdraw();
     setFocusKey(Qt::Key_F7, "form1.getkey1");
     addHelpBar(kind.helpTopic);
@@ -53,9 +68,16 @@ VoucherEditor::VoucherEditor(const Opening& opening, const VoucherKind& kind)
 
 Piece VoucherEditor::header()
 {
-    Input& number =
-        input("fgetkey1", "傳票編號", {master, acc::accno}).primaryKey(lookups::voucher).enabledWhen([this] {
-            return mode() == Mode::New && typedVoucherNumbers();
+    Input& number = input("fgetkey1", "傳票編號", {master, acc::accno}).primaryKey(kind_.number).enabledWhen([this] {
+        return mode() == Mode::New && typedVoucherNumbers();
+    });
+    // The mirror of a new cash voucher would replace a voucher of that number.
+    if (kind_.mirrored)
+        number.onCheck([this] {
+            if (mode() != Mode::New || !db().exists(acc::accno, master[acc::accno]))
+                return true;
+            sayKeyIsTaken();
+            return false;
         });
     Input& date = input("getkey1", "傳票日期", {master, acc::accdate});
     date.onCheck([this] {
@@ -68,7 +90,7 @@ Piece VoucherEditor::header()
     });
     Input& entered = input("getkey2", "登錄日期", {master, acc::indate});
     Input& documents = input("getkey3", "憑證張數", {master, acc::pno}).enabledWhen([this] { return numbered_; });
-    Input& summary = input("getkey4", "主要摘要", {master, acc::memo});
+    Input& summary = input("getkey4", kind_.summaryCaption, {master, acc::memo});
     summary.enabledWhen([this] { return numbered_; });
     summary.visible(mainSummaryRule() != '0').onEntered([this] {
         if (mainSummaryRule() == '1' && isBlank(master[acc::memo]) && !lines_.empty())
@@ -76,14 +98,23 @@ Piece VoucherEditor::header()
     });
     // A date being typed is not left for the calendar, which fills it in.
     const auto calendar = [this](const QString& name, const Field& field) -> Button& {
-        return button(name, "", [this, field] { pickDate(field); })
-            .icon("calendar")
-            .tip("萬年曆")
-            .whileEditing()
-            .withoutCheck();
+        Button& picker = button(name, "", [this, field] { pickDate(field); })
+                             .icon("calendar")
+                             .tip("萬年曆")
+                             .whileEditing()
+                             .withoutCheck();
+        if (kind_.readOnly)
+            picker.withdraw();
+        return picker;
     };
-    return Group{Form{{number, Row{date, calendar("scmdbtn1", acc::accdate)}, documents},
-                      {Row{entered, calendar("scmdbtn2", acc::indate)}, Span{summary, 2}}}};
+    if (!kind_.mirrored)
+        return Group{Form{{number, Row{date, calendar("scmdbtn1", acc::accdate)}, documents},
+                          {Row{entered, calendar("scmdbtn2", acc::indate)}, Span{summary, 2}}}};
+    Input& cash = input("getkey7", "現金科目", {master, cashacc::caitemno}).readOnly();
+    Button& cashList =
+        button("scmdbtn5", "", [this] { pickCashAccount(); }).icon("list").tip("現金科目").whileEditing();
+    return Group{Form{{number, Row{date, calendar("scmdbtn1", acc::accdate)}, Row{cash, cashList}},
+                      {Row{entered, calendar("scmdbtn2", acc::indate)}, summary, documents}}};
 }
 
 void VoucherEditor::addColumns()
@@ -105,20 +136,40 @@ void VoucherEditor::addColumns()
         .width(14);
     Input& summary = lineGrid_.column("摘     要     說     明", acitem::memo).phrases().width(24);
     summary.tip("按滑鼠左鍵二下,開片語視窗").onLeft([this] {
-        if (const auto copied = copiedSummary(lines_[acitem::memo], lines_))
-            lines_.set(acitem::memo, *copied);
+        copySummary();
         retotal();
     });
     for (const auto& [caption, side] :
          {std::pair{kind_.debitCaption, acitem::pricea}, {kind_.creditCaption, acitem::priceb}}) {
         Input& amount = lineGrid_.column(caption, side).mask(ledgerMask());
         amount.onEntered([this, side] {
+            if (kind_.mirrored)
+                return;
             if (const auto missing = balancingAmount(lines_, lines_.current(), side))
                 lines_.set(side, *missing);
         });
         amount.onLeft([this] { retotal(); });
     }
     lineGrid_.enabledWhen([this] { return numbered_; });
+}
+
+void VoucherEditor::copySummary()
+{
+    const QString typed = lines_[acitem::memo];
+    if (!kind_.copiesSummaryByPlace) {
+        if (const auto copied = copiedSummary(typed, lines_))
+            lines_.set(acitem::memo, *copied);
+        return;
+    }
+    const auto row = copiedRow(typed);
+    if (!row)
+        return;
+    if (*row >= 1 && *row < lines_.size()) {
+        lines_.set(acitem::memo, lines_[*row - 1][acitem::memo]);
+        return;
+    }
+    lines_.set(acitem::memo, QString());
+    msgbox(QString("S 無項次%1可複製").arg(*row));
 }
 
 void VoucherEditor::retotal()
@@ -141,9 +192,26 @@ void VoucherEditor::pickDate(const Field& date)
         master.set(date, *day);
 }
 
+void VoucherEditor::pickCashAccount()
+{
+    const QString prefix = settings().on(param::useOwnCashAccount) ? settings().text(param::cashAccount) : "1101";
+    const Sql matching = startsWith(items::itemno, prefix);
+    if (db().count(items::table, matching) == 0) {
+        msgbox("S無此查詢資料");
+        return;
+    }
+    const Outcome picked = open("lookitems", {.argument = Listing("SELECT * FROM items" + where(matching),
+                                                                  Sql(items::itemno) + "," + rowIdOf(items::table))});
+    // Closed without a choice, the cash account stays as it was.
+    if (picked && !isBlank(picked.key))
+        master.set(cashacc::caitemno, picked.key.left(8));
+}
+
 void VoucherEditor::prepareNewRecord()
 {
     master.set(acc::accdate, workingDate()).set(acc::indate, workingDate());
+    if (kind_.mirrored)
+        master.set(cashacc::caitemno, firstCashAccount());
     numbered_ = typedVoucherNumbers();
 }
 
@@ -185,6 +253,8 @@ void VoucherEditor::saveRecord()
 {
     focusPath().abandon();
     const bool wasNew = mode() == Mode::New;
+    if (refusedBeforeCleaning())
+        return;
     cleanLines(lines_);
     lines_.moveTo(0);
     if (const QString mismatch = cashLineMismatch(lines_); !mismatch.isEmpty()) {
@@ -199,10 +269,15 @@ void VoucherEditor::saveRecord()
     };
     if (totals.debit.isZero() && totals.credit.isZero())
         return refuse("W不可空白");
-    if (!totals.balance())
-        return refuse("W借貸金額不平衡");
-    if (totals.debit < 0)
-        return refuse("W借貸金額不可為負數");
+    if (kind_.mirrored) {
+        if (totals.debit <= 0 && totals.credit <= 0)
+            return refuse("W收入與支出金額不可為負數");
+    } else {
+        if (!totals.balance())
+            return refuse("W借貸金額不平衡");
+        if (totals.debit < 0)
+            return refuse("W借貸金額不可為負數");
+    }
 
     if (wasNew && !typedVoucherNumbers())
         master.set(acc::accno, voucherNumber(master[acc::accdate], Draw::Take));
@@ -210,18 +285,51 @@ void VoucherEditor::saveRecord()
         msgbox("W傳票編號不可空白");
         return focusKey();
     }
+    if (kind_.mirrored && wasNew && typedVoucherNumbers() && db().exists(acc::accno, key())) {
+        sayKeyIsTaken();
+        return focusKey();
+    }
     prepareLines(master.current(), lines_);
     if (mainSummaryRule() == '0' || (mainSummaryRule() == '1' && isBlank(master[acc::memo])))
         master.set(acc::memo, lines_[0][acitem::memo]);
     retotal();
 
+    Written written{kind_.header.table, kind_.lines.table};
+    if (kind_.mirrored)
+        written.insert(written.end(), {&acc::table, &acitem::table});
     const Saved saved = store(
         [this] {
             master.commit();
             lines_.replaceStored();
+            if (kind_.mirrored)
+                replaceMirror(master.current(), lines_);
         },
-        {kind_.header.table, kind_.lines.table});
+        written);
     concludeSave(saved, wasNew);
+}
+
+bool VoucherEditor::refusedBeforeCleaning()
+{
+    if (!kind_.mirrored)
+        return false;
+    const bool bothSides = std::ranges::any_of(
+        lines_, [](const Record& line) { return !line[acitem::pricea].isZero() && !line[acitem::priceb].isZero(); });
+    if (bothSides)
+        msgbox("S不可收入與支出都有金額");
+    return bothSides;
+}
+
+void VoucherEditor::deleteRecord()
+{
+    if (kind_.mirrored && !master.empty() && !confirm("Y確定刪除本筆資料"))
+        return;
+    RecordWindow::deleteRecord();
+}
+
+void VoucherEditor::deleteMore()
+{
+    if (kind_.mirrored)
+        removeMirror(key());
 }
 
 void VoucherEditor::recordShown()

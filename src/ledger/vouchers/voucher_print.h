@@ -15,4 +15,10 @@ Records voucherPrintLines(const QString& number, bool filled);
 /// One voucher, as a report of its own. False when the printing failed.
 bool printVoucher(const QString& number, VoucherForm form, const Output& output);
 
+/// One cash voucher, its lines as entered: the cash line of its mirror is not among them.
+bool printCashVoucher(const QString& number, const Output& output);
+
+/// One voucher of a closed period, always on plain paper.
+bool printPastVoucher(const QString& number, const Output& output);
+
 } // namespace zf::ledger

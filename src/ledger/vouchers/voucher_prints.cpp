@@ -8,19 +8,28 @@ namespace {
 
 using ledger::VoucherForm;
 
-/// `paccfmt`: the voucher that the voucher window shows.
+/// How a voucher window's print is told from another's.
+struct PrintOfShown {
+    QString caption;
+    std::function<void(const QString& number, const Output& output)> print;
+    bool adjustable;
+};
+
+/// `paccfmt` and `pcashacc`: the voucher that the voucher window shows.
 class VoucherPrint : public ReportWindow {
 public:
-    explicit VoucherPrint(const Opening& opening) : ReportWindow(opening, "傳票列印視窗")
+    VoucherPrint(const Opening& opening, const PrintOfShown& kind) : ReportWindow(opening, kind.caption), kind_(kind)
     {
         number_.setValue(opening.key);
-        bar["prgsetbtn"].withdraw();
+        if (!kind.adjustable)
+            bar["prgsetbtn"].withdraw();
         setBody(Form{{Row{number_, Stretch{}}}});
     }
 
 private:
-    void run(const Output& output) override { printVoucher(number_.text(), VoucherForm::Chosen, output); }
+    void run(const Output& output) override { kind_.print(number_.text(), output); }
 
+    PrintOfShown kind_;
     Input& number_ = input("getkey1", "傳票編號", acc::accno.type).readOnly();
 };
 
@@ -52,7 +61,18 @@ private:
 void ledger::registerVoucherPrints()
 {
     const auto sampleVoucher = [] { return Opening{.key = db().first(acc::table)[acc::accno]}; };
-    registerWindow<VoucherPrint>("paccfmt", {.sample = sampleVoucher});
+    registerDescribed<VoucherPrint>("paccfmt",
+                                    PrintOfShown{"傳票列印視窗",
+                                                 [](const QString& number, const Output& output) {
+                                                     printVoucher(number, VoucherForm::Chosen, output);
+                                                 },
+                                                 false},
+                                    {.sample = sampleVoucher});
+    registerDescribed<VoucherPrint>(
+        "pcashacc", PrintOfShown{"現金傳票列印視窗", printCashVoucher, true},
+        {.sample = [] { return Opening{.key = db().first(cashacc::table)[cashacc::accno]}; }});
+    registerDescribed<VoucherPrint>("phacc", PrintOfShown{"歷史傳票列印視窗", printPastVoucher, true},
+                                    {.sample = [] { return Opening{.key = db().first(hacc::table)[hacc::accno]}; }});
     registerWindow<ContinuousVoucherPrint>("ppriacc");
 }
 

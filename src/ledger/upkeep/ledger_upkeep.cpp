@@ -1,0 +1,81 @@
+#include "ledger/upkeep/ledger_upkeep.h"
+
+#include "platform/paths.h"
+#include "schema/data_folder.h"
+#include "schema/databases.h"
+#include "schema/tables.h"
+#include "services/installation.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace zf::ledger {
+namespace {
+
+const std::array<const Table*, 4> importedTables{&acc::table, &acitem::table, &items::table, &seqno::table};
+
+bool sameFolder(const QString& a, const QString& b)
+{
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
+const Schema& ledgerSchema()
+{
+    return *std::ranges::find_if(schemas(), [](const Schema& schema) {
+        return std::ranges::any_of(schema.tables,
+                                   [](const Schema::Entry& entry) { return entry.table == &acc::table; });
+    });
+}
+
+} // namespace
+
+void importLedger(const QString& folder)
+{
+    if (folder.trimmed().isEmpty())
+        throw Error("請輸入匯入檔案路徑");
+    const QString real = resolvePath(folder.trimmed());
+    // Emptying the tables first would lose what was to be read.
+    if (sameFolder(real, Installation::dataFolder()))
+        throw Error("不可匯入本系統自己的資料");
+    const Schema& schema = ledgerSchema();
+    const QString file = databaseFile(real, schema);
+    if (!QFileInfo::exists(file))
+        throw Error("找不到資料檔 " + QDir::toNativeSeparators(file));
+
+    std::vector<Records> imported;
+    {
+        Database source(file, schema.nameText());
+        for (const Table* table : importedTables) {
+            if (source.integer(Sql("SELECT count(*) AS [n:integer] FROM sqlite_master WHERE type = 'table' AND "
+                                   "name = ?",
+                                   table->nameText())) == 0)
+                throw Error("匯入資料缺少資料表 " + table->nameText());
+            imported.push_back(source.query("SELECT * FROM" + Sql(*table) + "ORDER BY rowid"));
+        }
+    }
+    const std::vector<const Table*> written(importedTables.begin(), importedTables.end());
+    const bool alone = installation().exclusively([&] {
+        db().transactionOn(written, [&] {
+            for (size_t each = 0; each < importedTables.size(); ++each) {
+                const Table& table = *importedTables[each];
+                db().remove(table, Sql());
+                // By name: what the source lacks stays empty, what only it has is left behind.
+                for (const Record& row : imported[each])
+                    db().insert(table, Record(table).assign(row));
+            }
+        });
+    });
+    if (!alone)
+        throw Error("檔案使用中(" + acc::table.nameText() + ")");
+}
+
+void purgeHistory(QDate from, QDate to)
+{
+    db().transactionOn({&hacc::table, &hacitem::table}, [&] {
+        db().remove(hacc::table, between(hacc::accdate, from, to));
+        db().remove(hacitem::table, between(hacitem::accdate, from, to));
+    });
+}
+
+} // namespace zf::ledger
