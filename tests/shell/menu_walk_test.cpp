@@ -9,8 +9,7 @@ namespace {
 
 /// The front desk and the ledger's postings.
 const QSet<QString> unbuilt{
-    "possch", "badrecp", "outputm", "precp",    "pdatesales", "ctmitem", "supitem",
-    "model",  "outpacc", "outbacc", "cashiacc", "inpacc",     "inpbacc", "cashoacc",
+    "possch", "badrecp", "outputm", "precp", "pdatesales", "supitem", "cashiacc", "inpacc", "inpbacc", "cashoacc",
 };
 
 /// Every window that the program offers, on the sample firm, as it really opens them.
