@@ -42,6 +42,31 @@ TEST_F(ConsignmentPrints, EachDocumentPrintsItsLinesAndAReturnFillsItsPageWithEm
     EXPECT_THAT(printed.last().text().toStdString(), testing::Not(testing::HasSubstr("270")));
 }
 
+TEST_F(ConsignmentPrints, APlacementPrintsItsLinesAsEnteredOrByLineNumber)
+{
+    Document placement = placements().blank(today());
+    placement.header.set(cabinet::ctmno, "C1").set(cabinet::stno, "W1");
+    for (const char* goods : {"A", "B"})
+        placement.lines.append().set(cabitem::goodno, goods).set(cabitem::tradeqty, 1);
+    placements().save(placement);
+    // A save numbers its lines in order; lines written by other programs need not be.
+    db().execute("UPDATE cabitem SET line_no = 3 - line_no");
+    const auto goodsPrinted = [this] {
+        QStringList codes;
+        for (const Record& row : printed.last().rows)
+            codes << row[cabitem::goodno].trimmed();
+        return codes;
+    };
+
+    open("cabinet");
+    alt('P');
+    click("prvbtn");
+    EXPECT_THAT(goodsPrinted(), ElementsAre("A", "B"));
+    click("check2");
+    click("prvbtn");
+    EXPECT_THAT(goodsPrinted(), ElementsAre("B", "A"));
+}
+
 } // namespace
 } // namespace zf::test
 

@@ -139,7 +139,8 @@ void consignment::registerPrints()
                                  .numberCaption = "寄櫃單號",
                                  .kind = &placements(),
                                  .report = placementReport,
-                                 .noPricesNote = ""});
+                                 .noPricesNote = "",
+                                 .offersLineOrder = true});
     registerWindow(DocumentPrint{"pupoi", "寄售銷貨單列印", "寄售銷貨單", &consignmentSales(), saleReport, false});
     registerWindow(
         DocumentPrint{"pupobcolor", "貨品退回列印", "退回單號", &consignmentReturns(), colourReturnReport, false});

@@ -13,13 +13,20 @@ public:
     {
         Input& number = input("fgetkey1", print.numberCaption, {print.kind->key().type, opening.key}).readOnly();
         noPrices_ = print.offersNoPrices ? &noPricesBox(*this) : nullptr;
-        setBody(Column{Row{number, Stretch{}}, noPrices_ ? withZeroNote(*noPrices_, print.noPricesNote) : Piece()});
+        byLineNumber_ = print.offersLineOrder ? &checkBox("check2", "依項次排序") : nullptr;
+        setBody(Column{Row{number, Stretch{}}, noPrices_ ? withZeroNote(*noPrices_, print.noPricesNote) : Piece(),
+                       byLineNumber_ ? Row{*byLineNumber_, Stretch{}} : Piece()});
     }
 
 private:
     void run(const Output& output) override
     {
         Document document = print_.kind->read(opening().key);
+        if (byLineNumber_ && !byLineNumber_->isChecked()) {
+            const DocumentKind& kind = *print_.kind;
+            document.lines =
+                db().query(selectionOf(kind.is.lines, opening().key) + "ORDER BY" + rowIdOf(kind.lineTable()));
+        }
         if (document.header.isStored())
             runReport(print_.report(std::move(document), noPrices_ ? pricesOf(*noPrices_) : Prices::Printed), output);
         else
@@ -28,6 +35,7 @@ private:
 
     DocumentPrint print_;
     Input* noPrices_;
+    Input* byLineNumber_;
 };
 
 } // namespace
