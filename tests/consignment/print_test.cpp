@@ -42,6 +42,31 @@ TEST_F(ConsignmentPrints, EachDocumentPrintsItsLinesAndAReturnFillsItsPageWithEm
     EXPECT_THAT(printed.last().text().toStdString(), testing::Not(testing::HasSubstr("270")));
 }
 
+TEST_F(ConsignmentPrints, AReturnsPrintTakesAnyReturnOnFileOrNoneAtAll)
+{
+    for (const char* goods : {"A", "B"}) {
+        Document sent = consignmentReturns().blank(today());
+        sent.header.set(upob::ctmno, "C1").set(upob::stno, "W1");
+        sent.lines.append().set(upitem::goodno, goods).set(upitem::tradeqty, 1);
+        consignmentReturns().save(sent);
+    }
+    for (const char* print : {"pupob", "pupobcolor"}) {
+        SCOPED_TRACE(print);
+        open(print, {.key = "H00001"});
+        fill("fgetkey1", "H00009");
+        press(Qt::Key_Return);
+        EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+        EXPECT_EQ(focused(), "fgetkey1");
+        fill("fgetkey1", "H00002");
+        click("prvbtn");
+        EXPECT_EQ(printed.last().variable("cUpno"), "H00002");
+        fill("fgetkey1", "");
+        click("prvbtn");
+        EXPECT_EQ(printed.last().rows.size(), 0);
+        press(Qt::Key_Escape);
+    }
+}
+
 TEST_F(ConsignmentPrints, APlacementPrintsItsLinesAsEnteredOrByLineNumber)
 {
     Document placement = placements().blank(today());
