@@ -133,13 +133,16 @@ Report colourSaleReport(Document sale, Prices prices)
 
 void consignment::registerPrints()
 {
-    registerWindow(DocumentPrint{.name = "pupob",
-                                 .caption = "貨品退回列印",
-                                 .numberCaption = "退回單號",
-                                 .kind = &consignmentReturns(),
-                                 .report = returnReport,
-                                 .offersNoPrices = false,
-                                 .pickList = "seekupob"});
+    using Print = Report (*)(Document, Prices);
+    for (const auto& [name, report] :
+         {std::pair<const char*, Print>{"pupob", returnReport}, {"pupobcolor", colourReturnReport}})
+        registerWindow(DocumentPrint{.name = name,
+                                     .caption = "貨品退回列印",
+                                     .numberCaption = "退回單號",
+                                     .kind = &consignmentReturns(),
+                                     .report = report,
+                                     .offersNoPrices = false,
+                                     .pickList = "seekupob"});
     registerWindow(DocumentPrint{.name = "pcabinet",
                                  .caption = "寄櫃單列印",
                                  .numberCaption = "寄櫃單號",
@@ -148,13 +151,6 @@ void consignment::registerPrints()
                                  .noPricesNote = "",
                                  .offersLineOrder = true});
     registerWindow(DocumentPrint{"pupoi", "寄售銷貨單列印", "寄售銷貨單", &consignmentSales(), saleReport, false});
-    registerWindow(DocumentPrint{.name = "pupobcolor",
-                                 .caption = "貨品退回列印",
-                                 .numberCaption = "退回單號",
-                                 .kind = &consignmentReturns(),
-                                 .report = colourReturnReport,
-                                 .offersNoPrices = false,
-                                 .pickList = "seekupob"});
     registerWindow(DocumentPrint{"pcabcolor", "寄櫃單列印", "寄櫃單號", &placements(), colourPlacementReport, false});
     registerWindow(
         DocumentPrint{"pupoicolor", "寄售銷貨單列印", "寄售銷貨單", &consignmentSales(), colourSaleReport, false});
