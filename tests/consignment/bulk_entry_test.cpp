@@ -97,5 +97,84 @@ TEST_F(BulkEntry, ACollectorFileReplacesTheSalesLinesEachPricedByTheRule)
         ElementsAre("1.0|A|3|100.00|90|90.00|50.00", "2.0|Z|1|0.00|90|0.00|0.00", "3.0|A|2|100.00|90|90.00|50.00"));
 }
 
+TEST_F(BulkEntry, ThePlacementsBarcodePanelCountsEachGoodsOnOneLineAtTheCustomersTerms)
+{
+    sample::addRows(cgoods::table, {cgoods::ctmno, cgoods::goodno, cgoods::discrate, cgoods::price},
+                    {{"C1", "B", 0, 240}});
+    start("cabinet", "");
+    click("readbarcode");
+    EXPECT_THAT(messages(), ElementsAre("請先輸入客戶代號"));
+    EXPECT_FALSE(isShown("getkey18"));
+
+    fill("ctmno", "C1");
+    press(Qt::Key_Return);
+    click("readbarcode");
+    EXPECT_FALSE(isEnabled("xbrowse1"));
+    EXPECT_FALSE(isShown("readbarcode"));
+    // Only a whole barcode counts, not the start of one nor a goods code.
+    enter("4710001", "4710001", "4710002", "4710", "A");
+    EXPECT_THAT(messages(), ElementsAre("無此貨品條碼", "無此貨品條碼"));
+    EXPECT_EQ(text("getkey19"), "B");
+    EXPECT_FALSE(isEditable("getkey20"));
+
+    click("scmdbtn11");
+    EXPECT_EQ(text("getkey20"), "1");
+    enter("4");
+    EXPECT_EQ(focused(), "getkey18");
+    // B at the price C1 holds it at, its discount of 0 giving way to C1's 90 %; A at its list price.
+    EXPECT_THAT(rows(priced), ElementsAre("A|2|100.00|90|90.00|180", "B|4|240.00|90|216.00|864"));
+    EXPECT_EQ(text("tamount"), "1044");
+    EXPECT_EQ(text("totqty"), "6");
+
+    click("scmdbtn12");
+    EXPECT_TRUE(isEnabled("xbrowse1"));
+    EXPECT_FALSE(isShown("getkey18"));
+    saveNew();
+    EXPECT_THAT(stored(cabinet::table, {cabinet::tamount, cabinet::totqty}), ElementsAre("1044|6"));
+    EXPECT_THAT(counters(), ElementsAre("C1|B|4", "C1|A|2"));
+}
+
+TEST_F(BulkEntry, TheReturnsBarcodePanelPricesOnlyFromWhatTheCustomerHolds)
+{
+    sample::addRows(cgoods::table, {cgoods::ctmno, cgoods::goodno, cgoods::discrate, cgoods::price},
+                    {{"C1", "B", 80, 240}});
+    start("upob");
+    click("readbarcode");
+    enter("4710002", "4710001", "4710002");
+    // A is not held, so its list price stays 0 whatever the goods file says.
+    EXPECT_THAT(rows({"貨品代號", "數量", "標準售價", "折數%", "單價", "小計"}),
+                ElementsAre("B|2|240.00|80|192.00|384", "A|1|0.00|90|0.00|0"));
+    EXPECT_EQ(text("tamount"), "384");
+
+    // Undo closes the panel, and the next document starts without it.
+    press(Qt::Key_F4);
+    alt('A');
+    EXPECT_FALSE(isShown("getkey18"));
+    EXPECT_TRUE(isShown("readbarcode"));
+}
+
+TEST_F(BulkEntry, TheCustomerSearchWantsEditingAndTheCustomerWindowItsRight)
+{
+    for (const char* window : {"cabinet", "upob"}) {
+        SCOPED_TRACE(window);
+        start(window);
+        fillCell(0, "貨品代號", "A");
+        saveNew();
+        click("scmdbtn2");
+        EXPECT_THAT(messages(), ElementsAre("此功能需於增修模式下方能執行!"));
+
+        settings().set(param::loginRequired, true);
+        session().rights[{6, 1}].deny(Right::Use);
+        click("scmdbtn4");
+        EXPECT_THAT(messages(), ElementsAre("無此權限查詢客戶檔,請洽資訊管理人員!"));
+        session().rights.clear();
+        click("scmdbtn4");
+        ASSERT_EQ(frontName(), "ctm");
+        EXPECT_EQ(text("ctmno"), "C1");
+        alt('C');
+        alt('C');
+    }
+}
+
 } // namespace
 } // namespace zf::test

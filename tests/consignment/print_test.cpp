@@ -42,6 +42,56 @@ TEST_F(ConsignmentPrints, EachDocumentPrintsItsLinesAndAReturnFillsItsPageWithEm
     EXPECT_THAT(printed.last().text().toStdString(), testing::Not(testing::HasSubstr("270")));
 }
 
+TEST_F(ConsignmentPrints, AReturnsPrintTakesAnyReturnOnFileOrNoneAtAll)
+{
+    for (const char* goods : {"A", "B"}) {
+        Document sent = consignmentReturns().blank(today());
+        sent.header.set(upob::ctmno, "C1").set(upob::stno, "W1");
+        sent.lines.append().set(upitem::goodno, goods).set(upitem::tradeqty, 1);
+        consignmentReturns().save(sent);
+    }
+    for (const char* print : {"pupob", "pupobcolor"}) {
+        SCOPED_TRACE(print);
+        open(print, {.key = "H00001"});
+        fill("fgetkey1", "H00009");
+        press(Qt::Key_Return);
+        EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+        EXPECT_EQ(focused(), "fgetkey1");
+        fill("fgetkey1", "H00002");
+        click("prvbtn");
+        EXPECT_EQ(printed.last().variable("cUpno"), "H00002");
+        fill("fgetkey1", "");
+        click("prvbtn");
+        EXPECT_EQ(printed.last().rows.size(), 0);
+        press(Qt::Key_Escape);
+    }
+}
+
+TEST_F(ConsignmentPrints, APlacementPrintsItsLinesAsEnteredOrByLineNumber)
+{
+    Document placement = placements().blank(today());
+    placement.header.set(cabinet::ctmno, "C1").set(cabinet::stno, "W1");
+    for (const char* goods : {"A", "B"})
+        placement.lines.append().set(cabitem::goodno, goods).set(cabitem::tradeqty, 1);
+    placements().save(placement);
+    // A save numbers its lines in order; lines written by other programs need not be.
+    db().execute("UPDATE cabitem SET line_no = 3 - line_no");
+    const auto goodsPrinted = [this] {
+        QStringList codes;
+        for (const Record& row : printed.last().rows)
+            codes << row[cabitem::goodno].trimmed();
+        return codes;
+    };
+
+    open("cabinet");
+    alt('P');
+    click("prvbtn");
+    EXPECT_THAT(goodsPrinted(), ElementsAre("A", "B"));
+    click("check2");
+    click("prvbtn");
+    EXPECT_THAT(goodsPrinted(), ElementsAre("B", "A"));
+}
+
 } // namespace
 } // namespace zf::test
 

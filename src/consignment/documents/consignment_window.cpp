@@ -3,6 +3,8 @@
 #include "core/big5.h"
 #include "core/mask.h"
 #include "services/look_up.h"
+#include "services/menus/positions.h"
+#include "services/session.h"
 #include "trade/dialogs/dialogs.h"
 
 namespace zf {
@@ -118,6 +120,45 @@ void ConsignmentWindow::addPriceColumns(const QString& listCaption, const QStrin
 Button& ConsignmentWindow::sumButton()
 {
     return button("scmdbtn8", "計算", [this] { sumLines(); }).tip("計算總數量及總金額").whileEditing();
+}
+
+Piece ConsignmentWindow::customerRow()
+{
+    const auto showCustomer = [this] {
+        if (!session().rightsAt(position::customers).allow(Right::Use))
+            msgbox("W無此權限查詢客戶檔,請洽資訊管理人員!");
+        else
+            open("ctm", {.position = position::customers, .key = partyCode()});
+    };
+    return Row{
+        customerInput,
+        fields.partySearch("scmdbtn2", "outpcsfmt", "W此功能需於增修模式下方能執行!").tip("按此鈕可查詢客戶資料"),
+        button("scmdbtn4", "", showCustomer).icon("query").tip("按此可查詢增修客戶基本資料")};
+}
+
+Piece ConsignmentWindow::barcodePanel(const QString& quantityCaption,
+                                      std::function<void(Record& line, const Record& goods)> terms)
+{
+    const auto price = [terms = std::move(terms)](Record& line, const Record& goods) {
+        terms(line, goods);
+        line.set(cabitem::saleprice2, netPrice(line));
+    };
+    barcodes_ = std::make_unique<BarcodeEntry>(*this, price, BarcodeEntry::Counting{quantityCaption});
+    return Row{barcodes_->buttons(), barcodes_->fields()};
+}
+
+void ConsignmentWindow::saveRecord()
+{
+    DocumentWindow::saveRecord();
+    if (barcodes_)
+        barcodes_->close();
+}
+
+void ConsignmentWindow::undoRecord()
+{
+    DocumentWindow::undoRecord();
+    if (barcodes_)
+        barcodes_->close();
 }
 
 bool ConsignmentWindow::replaceLinesWith(Records source, const QString& question)

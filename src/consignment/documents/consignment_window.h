@@ -40,6 +40,10 @@ protected:
     /// The goods' group, colour and size; a right-click in the group edits the line's remark in that dialog.
     void groupColumns(const QString& remarkDialog, const TextField& remark);
     Button& sumButton();
+    /// The customer code with its search and the button that opens the customer's own window.
+    Piece customerRow();
+    /// Counts the scanned goods into the lines, each new line priced by `terms` and its net price following them.
+    Piece barcodePanel(const QString& quantityCaption, std::function<void(Record& line, const Record& goods)> terms);
 
     virtual ConsignmentPricing pricing() const;
     /// Lines without a serial get the next of the header's `imaxno`; `all` gives every line a new one.
@@ -48,6 +52,9 @@ protected:
     bool replaceLinesWith(Records source, const QString& question);
 
     bool mayBeSaved() override;
+    /// Both close the barcode panel.
+    void saveRecord() override;
+    void undoRecord() override;
 
     /// Whenever the customer code is left with a customer on file.
     virtual void fillInCustomer(const Record&) {}
@@ -58,6 +65,8 @@ protected:
 
 private:
     void priceTypedLine();
+
+    std::unique_ptr<BarcodeEntry> barcodes_;
 };
 
 } // namespace zf

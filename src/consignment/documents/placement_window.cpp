@@ -37,8 +37,7 @@ private:
         return Group{
             Form{{numberField("寄櫃單號", "seekcabinet"), Row{dateInput, fields.calendar("scmdbtn1")},
                   checkBox("chkbox1", "追加", {master, cabinet::addmark})},
-                 {Row{customerInput, fields.partySearch("scmdbtn2", "outpcsfmt").tip("按此鈕可查詢客戶資料")},
-                  fields.partyDetail("getkey3", "客戶名稱", ctm::ctmname).width(28),
+                 {customerRow(), fields.partyDetail("getkey3", "客戶名稱", ctm::ctmname).width(28),
                   fields.partyDetail("getkey10", "聯  絡  人", ctm::attention).width(14)},
                  {Span{addressInput.width(50), 2}, fields.partyDetail("getkey11", "電        話", ctm::tel1).width(13)},
                  {Span{fields("getkey5", "送貨方式", cabinet::sendtype).phrases(), 2},
@@ -51,7 +50,12 @@ private:
 
     Piece totals()
     {
-        return Row{sumButton(), Stretch{},
+        const auto terms = [this](Record& line, const Record& goods) {
+            const Record held = heldBy(goods[goods::goodno]);
+            line.set(cabitem::saleprice, held[cgoods::price].orElse(goods[goods::listprice]))
+                .set(cabitem::discrate, held[cgoods::discrate].orElse(party()[ctm::discrate]));
+        };
+        return Row{sumButton(), barcodePanel("上櫃數量", terms), Stretch{},
                    fields("getkey7", "總  數  量", cabinet::totqty).mask(quantityMask).readOnly(),
                    fields.total("getkey8", "總  金  額", cabinet::tamount)};
     }
@@ -90,13 +94,18 @@ private:
     void takeTerms(Record& line) const
     {
         const QString goodsCode = line[cabitem::goodno];
-        const Record held = db().first(cgoods::table, cgoods::ctmno == partyCode() && cgoods::goodno == goodsCode);
+        const Record held = heldBy(goodsCode);
         if (held.isStored())
             line.set(cabitem::saleprice, held[cgoods::price]).set(cabitem::discrate, held[cgoods::discrate]);
         else
             line.set(cabitem::saleprice, lookUp(goods::goodno, goodsCode)[goods::listprice])
                 .set(cabitem::discrate, party()[ctm::discrate]);
         line.set(cabitem::discrate, line[cabitem::discrate].orElse(100)).set(cabitem::saleprice2, netPrice(line));
+    }
+
+    Record heldBy(const QString& goodsCode) const
+    {
+        return db().first(cgoods::table, cgoods::ctmno == partyCode() && cgoods::goodno == goodsCode);
     }
 
     /// The sale line that the line refills, chosen among those of its goods.

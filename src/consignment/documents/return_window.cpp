@@ -34,8 +34,7 @@ private:
             button("scmdbtn3", "", [this] { loadPlacement(); }).icon("import").tip("按此鍵帶出寄櫃資料").whileEditing();
         return Group{Form{
             {numberField("退回單號", "seekupob"), Row{dateInput, fields.calendar("scmdbtn1")}, Row{placement, load}},
-            {Row{customerInput, fields.partySearch("scmdbtn2", "outpcsfmt").tip("按此鈕可查詢客戶資料")},
-             fields.partyDetail("getkey3", "客戶名稱", ctm::ctmname).width(28),
+            {customerRow(), fields.partyDetail("getkey3", "客戶名稱", ctm::ctmname).width(28),
              fields.partyDetail("getkey10", "聯  絡  人", ctm::attention).width(14)},
             {Span{fields.partyDetail("getkey11", "公司地址", ctm::addressc).width(50), 2},
              fields.partyDetail("getkey12", "電        話", ctm::tel1).width(13)},
@@ -48,7 +47,15 @@ private:
 
     Piece totals()
     {
-        return Row{sumButton(), Stretch{}, fields("getkey7", "總  數  量", upob::totqty).mask(quantityMask).readOnly(),
+        // Only what the customer holds prices a scanned line; the goods' own prices are not asked.
+        const auto terms = [this](Record& line, const Record& goods) {
+            const Record held =
+                db().first(cgoods::table, cgoods::ctmno == partyCode() && cgoods::goodno == goods[goods::goodno]);
+            line.set(cabitem::saleprice, held[cgoods::price])
+                .set(cabitem::discrate, held[cgoods::discrate].orElse(party()[ctm::discrate]));
+        };
+        return Row{sumButton(), barcodePanel("銷貨數量", terms), Stretch{},
+                   fields("getkey7", "總  數  量", upob::totqty).mask(quantityMask).readOnly(),
                    fields.total("getkey8", "總  金  額", upob::tamount)};
     }
 

@@ -133,16 +133,24 @@ Report colourSaleReport(Document sale, Prices prices)
 
 void consignment::registerPrints()
 {
-    registerWindow(DocumentPrint{"pupob", "貨品退回列印", "退回單號", &consignmentReturns(), returnReport, false});
+    using Print = Report (*)(Document, Prices);
+    for (const auto& [name, report] :
+         {std::pair<const char*, Print>{"pupob", returnReport}, {"pupobcolor", colourReturnReport}})
+        registerWindow(DocumentPrint{.name = name,
+                                     .caption = "貨品退回列印",
+                                     .numberCaption = "退回單號",
+                                     .kind = &consignmentReturns(),
+                                     .report = report,
+                                     .offersNoPrices = false,
+                                     .pickList = "seekupob"});
     registerWindow(DocumentPrint{.name = "pcabinet",
                                  .caption = "寄櫃單列印",
                                  .numberCaption = "寄櫃單號",
                                  .kind = &placements(),
                                  .report = placementReport,
-                                 .noPricesNote = ""});
+                                 .noPricesNote = "",
+                                 .offersLineOrder = true});
     registerWindow(DocumentPrint{"pupoi", "寄售銷貨單列印", "寄售銷貨單", &consignmentSales(), saleReport, false});
-    registerWindow(
-        DocumentPrint{"pupobcolor", "貨品退回列印", "退回單號", &consignmentReturns(), colourReturnReport, false});
     registerWindow(DocumentPrint{"pcabcolor", "寄櫃單列印", "寄櫃單號", &placements(), colourPlacementReport, false});
     registerWindow(
         DocumentPrint{"pupoicolor", "寄售銷貨單列印", "寄售銷貨單", &consignmentSales(), colourSaleReport, false});

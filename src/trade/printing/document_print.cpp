@@ -11,23 +11,37 @@ public:
     DocumentPrintWindow(const Opening& opening, const DocumentPrint& print)
         : ReportWindow(opening, print.caption), print_(print)
     {
-        Input& number = input("fgetkey1", print.numberCaption, {print.kind->key().type, opening.key}).readOnly();
+        Input& number = input("fgetkey1", print.numberCaption, {print.kind->key().type, opening.key});
+        if (*print.pickList)
+            number.lookUp({print.kind->key(), print.pickList});
+        else
+            number.readOnly();
+        number_ = &number;
         noPrices_ = print.offersNoPrices ? &noPricesBox(*this) : nullptr;
-        setBody(Column{Row{number, Stretch{}}, noPrices_ ? withZeroNote(*noPrices_, print.noPricesNote) : Piece()});
+        byLineNumber_ = print.offersLineOrder ? &checkBox("check2", "依項次排序") : nullptr;
+        setBody(Column{Row{number, Stretch{}}, noPrices_ ? withZeroNote(*noPrices_, print.noPricesNote) : Piece(),
+                       byLineNumber_ ? Row{*byLineNumber_, Stretch{}} : Piece()});
     }
 
 private:
     void run(const Output& output) override
     {
-        Document document = print_.kind->read(opening().key);
-        if (document.header.isStored())
+        const QString key = number_->text();
+        Document document = print_.kind->read(key);
+        if (byLineNumber_ && !byLineNumber_->isChecked()) {
+            const DocumentKind& kind = *print_.kind;
+            document.lines = db().query(selectionOf(kind.is.lines, key) + "ORDER BY" + rowIdOf(kind.lineTable()));
+        }
+        if (document.header.isStored() || *print_.pickList)
             runReport(print_.report(std::move(document), noPrices_ ? pricesOf(*noPrices_) : Prices::Printed), output);
         else
             msgbox("S 無資料");
     }
 
     DocumentPrint print_;
+    Input* number_;
     Input* noPrices_;
+    Input* byLineNumber_;
 };
 
 } // namespace

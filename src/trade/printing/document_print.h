@@ -17,6 +17,10 @@ struct DocumentPrint {
     bool offersNoPrices = true;
     /// Beside "不印單價".
     QString noPricesNote = "(金額欄印0元)";
+    /// "依項次排序", unticked at first: the lines as they were entered unless it is ticked.
+    bool offersLineOrder = false;
+    /// Makes the number typable, checked against the file and chosen from this list; a blank number prints nothing.
+    const char* pickList = "";
 };
 
 void registerWindow(const DocumentPrint& print);

@@ -82,15 +82,20 @@ Input& HeaderFields::customerOrNew(const QString& caption, std::function<void(co
     return code.onUnknownCode([&code] { return offerNewCustomer(code); });
 }
 
-Button& HeaderFields::partySearch(const QString& name, const QString& query)
+Button& HeaderFields::partySearch(const QString& name, const QString& query, const QString& outsideEditing)
 {
     const auto search = [=, this] {
+        if (!window_.isEditing()) {
+            msgbox(outsideEditing);
+            return;
+        }
         const Outcome found = window_.open(query);
         if (found || (!sells(window_) && !found.isCancelled()))
             window_.master.set(window_.kind.is.party.code, found.key);
         window_.findControl(partyFieldName)->focus();
     };
-    return window_.button(name, ".....", search).whileEditing();
+    Button& button = window_.button(name, ".....", search);
+    return outsideEditing.isEmpty() ? button.whileEditing() : button;
 }
 
 Input& HeaderFields::partyDetail(const QString& name, const QString& caption, const Field& field)

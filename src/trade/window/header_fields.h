@@ -22,8 +22,9 @@ public:
     Input& party(const QString& caption, std::function<void(const Record& party)> fillIn);
     /// The same, and an unknown customer may be added on the spot.
     Input& customerOrNew(const QString& caption, std::function<void(const Record& customer)> fillIn);
-    /// Takes the code from a query window; a supplier search that is quit blanks it.
-    Button& partySearch(const QString& name, const QString& query);
+    /// Takes the code from a query window; a supplier search that is quit blanks it. Outside new and edit mode it is
+    /// disabled, or says `outsideEditing` where one is given.
+    Button& partySearch(const QString& name, const QString& query, const QString& outsideEditing = {});
     /// Shows a field of the party's master record.
     Input& partyDetail(const QString& name, const QString& caption, const Field& field);
     /// "#1" to "#3" stand for the customer's addresses.

@@ -133,8 +133,19 @@ void LineTools::renumber()
     window_.lines.moveTo(0);
 }
 
-BarcodeEntry::BarcodeEntry(DocumentWindow& window, std::function<void(Record&, const Record&)> price, PriceCheck check)
-    : window_(window), price_(std::move(price)), start_(window.button("readbarcode", "刷條碼", [this] { start(); })),
+BarcodeEntry::BarcodeEntry(DocumentWindow& window, Price price, PriceCheck check)
+    : BarcodeEntry(window, std::move(price), check, nullptr)
+{
+}
+
+BarcodeEntry::BarcodeEntry(DocumentWindow& window, Price price, const Counting& counting)
+    : BarcodeEntry(window, std::move(price), PriceCheck::No, &counting)
+{
+}
+
+BarcodeEntry::BarcodeEntry(DocumentWindow& window, Price price, PriceCheck check, const Counting* counting)
+    : window_(window), price_(std::move(price)), counts_(counting != nullptr),
+      start_(window.button("readbarcode", counts_ ? "條碼服務程式" : "刷條碼", [this] { start(); })),
       picture_(window.button("image1", "", [this] { start(); })),
       barcode_(window.input("getkey18", "條碼編號", goods::gbarcode.type)),
       goods_(window.input("getkey19", "貨品", type::text(40))),
@@ -150,13 +161,34 @@ BarcodeEntry::BarcodeEntry(DocumentWindow& window, std::function<void(Record&, c
         return scanning_ && !window_.isEditing() && check == PriceCheck::WhileBrowsing;
     };
     barcode_.alwaysEditable().visibleWhen([this] { return scanning_; }).onKey(Qt::Key_Return, [this] { scan(); });
-    goods_.readOnly().width(30).visibleWhen(checksPrices);
     listPrice_.readOnly().mask(priceMask).visibleWhen(checksPrices);
-    fields_.holding(Row{barcode_, goods_, listPrice_}).visibleWhen([this] { return scanning_; });
+    if (!counts_) {
+        goods_.readOnly().width(30).visibleWhen(checksPrices);
+        fields_.holding(Row{barcode_, goods_, listPrice_}).visibleWhen([this] { return scanning_; });
+        return;
+    }
+
+    const auto open = [this] { return scanning_; };
+    start_.visibleWhen(std::not_fn(open));
+    picture_.visibleWhen(std::not_fn(open));
+    barcode_.enabledWhen([this] { return !amending_; });
+    goods_.readOnly().width(20).visibleWhen(open);
+    quantity_ = &window.input("getkey20", counting->quantityCaption, line::tradeqty.type);
+    quantity_->mask(quantityMask).alwaysEditable().enabledWhen([this] { return amending_; }).visibleWhen(open);
+    quantity_->onKey(Qt::Key_Return, [this] { takeQuantity(); });
+    amend_ = &window.button("scmdbtn11", "修改", [this] { amend(); });
+    amend_->enabledWhen([this] { return !amending_ && lineOf(lastGoods_); }).visibleWhen(open);
+    Button& cancel = window.button("scmdbtn12", "取消", [this] { stop(); }).withoutCheck().visibleWhen(open);
+    window.lineGrid.enabledWhen(std::not_fn(open));
+    fields_.holding(Row{barcode_, *quantity_, goods_, *amend_, cancel, listPrice_}).visibleWhen(open);
 }
 
 void BarcodeEntry::start()
 {
+    if (counts_ && isBlank(window_.partyCode())) {
+        msgbox("S 請先輸入客戶代號");
+        return;
+    }
     scanning_ = true;
     goods_.setValue({});
     listPrice_.setValue({});
@@ -168,18 +200,26 @@ void BarcodeEntry::scan()
 {
     const QString scanned = barcode_.text().trimmed();
     barcode_.setValue({});
-    if (scanned.isEmpty())
-        return stop();
+    if (scanned.isEmpty()) {
+        if (!counts_)
+            stop();
+        return;
+    }
 
-    const Record goods = scannedGoods(scanned);
+    const Record goods =
+        counts_ ? db().first(goods::table, goods::gbarcode == scanned, goods::goodno) : scannedGoods(scanned);
     if (!goods.isStored()) {
         msgbox("S 無此貨品條碼");
+    } else if (counts_) {
+        count(goods);
     } else if (window_.isEditing()) {
         addLine(goods);
     } else {
         goods_.setValue(goods[goods::goodno].trimmed() + u'#' + goods[goods::goodname]);
         listPrice_.setValue(goods[goods::listprice]);
     }
+    if (counts_)
+        barcode_.focus();
 }
 
 void BarcodeEntry::addLine(const Record& goods)
@@ -191,9 +231,61 @@ void BarcodeEntry::addLine(const Record& goods)
     price_(added.set(line::goodno, goods[goods::goodno]).set(line::tradeqty, 1), goods);
 }
 
-void BarcodeEntry::stop()
+Record* BarcodeEntry::lineOf(const QString& goodsCode)
+{
+    if (goodsCode.isEmpty())
+        return nullptr;
+    const auto found = std::ranges::find_if(
+        window_.lines, [&](const Record& row) { return row[line::goodno].trimmed() == goodsCode; });
+    return found == window_.lines.end() ? nullptr : &*found;
+}
+
+void BarcodeEntry::count(const Record& goods)
+{
+    lastGoods_ = goods[goods::goodno].trimmed();
+    goods_.setValue(lastGoods_);
+    window_.lines.removeIf(std::not_fn(hasGoods));
+    if (Record* line = lineOf(lastGoods_))
+        line->add(line::tradeqty, 1);
+    else
+        addLine(goods);
+    quantity_->setValue({});
+    window_.sumLines();
+    window_.recomputeTax();
+    window_.refresh();
+}
+
+void BarcodeEntry::amend()
+{
+    amending_ = true;
+    quantity_->setValue((*lineOf(lastGoods_))[line::tradeqty]);
+    window_.refresh();
+    quantity_->focus();
+}
+
+void BarcodeEntry::takeQuantity()
+{
+    if (Record* line = lineOf(lastGoods_)) {
+        line->set(line::tradeqty, quantity_->number());
+        window_.sumLines();
+        window_.recomputeTax();
+    }
+    quantity_->setValue({});
+    amending_ = false;
+    window_.refresh();
+    barcode_.focus();
+}
+
+void BarcodeEntry::close()
 {
     scanning_ = false;
+    amending_ = false;
+    lastGoods_.clear();
+}
+
+void BarcodeEntry::stop()
+{
+    close();
     window_.focusPath().abandon();
     if (window_.isEditing()) {
         window_.sumLines();

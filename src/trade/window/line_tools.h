@@ -49,24 +49,43 @@ private:
 class BarcodeEntry {
 public:
     enum class PriceCheck { No, WhileBrowsing };
+    /// A panel that counts: one line per goods, which each scan of its exact barcode raises by one and "修改" sets to
+    /// a typed quantity. It needs the party, keeps the lines from being typed in while it is open, and stays open
+    /// until "取消" or close().
+    struct Counting {
+        QString quantityCaption;
+    };
+    using Price = std::function<void(Record& line, const Record& goods)>;
 
     /// `price` completes the line, which has its number, goods code and quantity.
-    BarcodeEntry(DocumentWindow& window, std::function<void(Record& line, const Record& goods)> price,
-                 PriceCheck check = PriceCheck::No);
+    BarcodeEntry(DocumentWindow& window, Price price, PriceCheck check = PriceCheck::No);
+    BarcodeEntry(DocumentWindow& window, Price price, const Counting& counting);
 
     Piece buttons() const { return Row{picture_, start_}; }
     /// Hidden until the scanning starts.
     Piece fields() const { return fields_; }
+    void close();
 
 private:
+    BarcodeEntry(DocumentWindow& window, Price price, PriceCheck check, const Counting* counting);
+
     void start();
     void scan();
     void addLine(const Record& goods);
+    Record* lineOf(const QString& goodsCode);
+    void count(const Record& goods);
+    void amend();
+    void takeQuantity();
     void stop();
 
     DocumentWindow& window_;
-    std::function<void(Record&, const Record&)> price_;
+    Price price_;
+    bool counts_ = false;
     bool scanning_ = false;
+    bool amending_ = false;
+    QString lastGoods_;
+    Input* quantity_ = nullptr;
+    Button* amend_ = nullptr;
     Button& start_;
     Button& picture_;
     Input& barcode_;
