@@ -71,7 +71,7 @@ private:
                    fields.taxKind(""),
                    fields.tax("加 值 稅", "getotax"),
                    fields.excludeTax(),
-                   fields.taxRate("gettaxupoi", [this] { recomputeTax(); }),
+                   fields.taxRate("gettaxupoi", [this] { recomputeTax(); }).tip("按此鈕可自行輸入稅率"),
                    fields.total("stextbox2", "銷貨總計", upoi::tamount)};
     }
 
