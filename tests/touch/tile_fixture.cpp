@@ -66,6 +66,9 @@ constexpr std::string_view tileGoodsFields[] = {
     "wunit TEXT(4)",
     "wgprice SCALED_INT(14,4)",
     "effdays INT",
+    "pointtype INT",
+    "pointqty SCALED_INT(13,3)",
+    "repeat INT",
 };
 
 /// The tables of the sales tile, which this product has none of, on either side.
