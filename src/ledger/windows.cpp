@@ -1,5 +1,7 @@
 #include "ledger/windows.h"
 
+#include "ledger/posting/windows.h"
+
 namespace zf::ledger {
 
 void registerWindows()
@@ -15,6 +17,9 @@ void registerWindows()
     registerBooks();
     registerStatements();
     registerCarryForward();
+    posting::registerTemplateWindows();
+    posting::registerPostingWindows();
+    posting::registerPartyAccounts();
 }
 
 } // namespace zf::ledger

@@ -9,8 +9,8 @@ namespace {
 
 /// The front desk, the ledger's postings and the closing wizard.
 const QSet<QString> unbuilt{
-    "possch",  "badrecp", "outputm",  "precp",  "pdatesales", "ctmitem",  "supitem", "model",
-    "outpacc", "outbacc", "cashiacc", "inpacc", "inpbacc",    "cashoacc", "clstran",
+    "possch",   "badrecp", "outputm", "precp",    "pdatesales", "supitem",
+    "cashiacc", "inpacc",  "inpbacc", "cashoacc", "clstran",
 };
 
 /// Every window that the program offers, on the sample firm, as it really opens them.
