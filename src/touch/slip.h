@@ -49,6 +49,8 @@ struct SlipLine {
     Decimal peopleqty;
     /// Loyalty points of one unit, negative where the goods costs points.
     Decimal pointqty;
+    /// Time units of one unit of a timed goods.
+    Decimal tunitqty;
 };
 
 struct SlipHeader {

@@ -69,6 +69,7 @@ constexpr std::string_view tileGoodsFields[] = {
     "pointtype INT",
     "pointqty SCALED_INT(13,3)",
     "repeat INT",
+    "tunitqty SCALED_INT(13,3)",
 };
 
 /// The tables of the sales tile, which this product has none of, on either side.
