@@ -31,14 +31,18 @@ void SecondScreen::create() const
         "tamount SCALED_INT(14,4) NOT NULL DEFAULT 0, cashpay SCALED_INT(14,4) NOT NULL DEFAULT 0, "
         "retcash SCALED_INT(14,4) NOT NULL DEFAULT 0, autoexit INT NOT NULL DEFAULT -1, "
         "wqty1 SCALED_INT(13,3) NOT NULL DEFAULT 0, wqty2 SCALED_INT(13,3) NOT NULL DEFAULT 0, "
-        "wqty3 SCALED_INT(13,3) NOT NULL DEFAULT 0, wunit TEXT(4) NOT NULL DEFAULT '')");
+        "wqty3 SCALED_INT(13,3) NOT NULL DEFAULT 0, wunit TEXT(4) NOT NULL DEFAULT '', "
+        "ctmno TEXT(10) NOT NULL DEFAULT '', vipno TEXT(20) NOT NULL DEFAULT '', mobtel TEXT(20) NOT NULL DEFAULT '', "
+        "enddate DATE_TEXT NOT NULL DEFAULT '', ctmname TEXT(40) NOT NULL DEFAULT '', "
+        "attention TEXT(100) NOT NULL DEFAULT '', prepay SCALED_INT(14,4) NOT NULL DEFAULT 0, "
+        "photopath TEXT(100) NOT NULL DEFAULT '')");
     if (file.integer("SELECT count(*) FROM scr2_data") == 0)
         file.execute("INSERT INTO scr2_data DEFAULT VALUES");
     file.execute("CREATE TABLE IF NOT EXISTS scr2_datai (_id INTEGER PRIMARY KEY, pkno INT NOT NULL DEFAULT 0, "
                  "goodname2 TEXT(100) NOT NULL DEFAULT '', okind TEXT(16) NOT NULL DEFAULT '', "
                  "rem TEXT(40) NOT NULL DEFAULT '', tradeqty SCALED_INT(13,3) NOT NULL DEFAULT 0, "
                  "saleprice SCALED_INT(14,4) NOT NULL DEFAULT 0, prtmark INT NOT NULL DEFAULT 0, "
-                 "delmark INT NOT NULL DEFAULT 0)");
+                 "delmark INT NOT NULL DEFAULT 0, tunitqty SCALED_INT(13,3) NOT NULL DEFAULT 0)");
     file.execute("CREATE INDEX IF NOT EXISTS scr2_datai_pkno ON scr2_datai (pkno)");
 }
 
@@ -66,6 +70,18 @@ void writeSummary(Database& file, const ScreenSummary& summary)
         file.execute(Sql("UPDATE scr2_data SET wqty1 = ?, wqty2 = ?, wqty3 = ?, wunit = ?", weights->wqty1,
                          weights->wqty2, weights->wqty3, weights->wunit));
     }
+    if (const std::optional<ScreenMember>& member = summary.member) {
+        file.execute(Sql("UPDATE scr2_data SET ctmno = ?, vipno = ?, mobtel = ?, enddate = ?, ctmname = ?, "
+                         "attention = ?, prepay = ?, photopath = ?",
+                         member->ctmno, member->vipno, member->mobtel, member->enddate, member->ctmname,
+                         member->attention, member->prepay, member->photopath));
+    }
+}
+
+void writeTimeUnits(Database& file, const ScreenLine& line)
+{
+    if (line.tunitqty)
+        file.execute(Sql("UPDATE scr2_datai SET tunitqty = ? WHERE pkno = ?", *line.tunitqty, line.pkno));
 }
 
 int updateLine(Database& file, const ScreenLine& line)
@@ -94,6 +110,7 @@ void SecondScreen::show(const ScreenSummary& summary, const std::vector<ScreenLi
             keys.insert(line.pkno);
             if (updateLine(file, line) == 0)
                 appendLine(file, line);
+            writeTimeUnits(file, line);
         }
         for (const Record& row : file.query("SELECT _id, pkno FROM scr2_datai")) {
             const bool gone = !keys.contains(static_cast<int>(row.value("pkno").toInteger()));

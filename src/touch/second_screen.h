@@ -2,6 +2,7 @@
 
 #include "core/decimal.h"
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -22,6 +23,18 @@ struct ScreenWeights {
     QString wunit;
 };
 
+/// The member a slip is for, as the timed-goods tile shows him.
+struct ScreenMember {
+    QString ctmno;
+    QString vipno;
+    QString mobtel;
+    QDate enddate;
+    QString ctmname;
+    QString attention;
+    Decimal prepay;
+    QString photopath;
+};
+
 /// What the second screen shows of a slip: the current line and the total.
 struct ScreenSummary {
     QString line1;
@@ -32,6 +45,7 @@ struct ScreenSummary {
     Decimal cashPaid;
     Decimal change;
     std::optional<ScreenWeights> weights;
+    std::optional<ScreenMember> member;
 };
 
 /// A slip line as the second screen mirrors it.
@@ -43,6 +57,8 @@ struct ScreenLine {
     Decimal tradeqty;
     Decimal saleprice;
     int prtmark = 0;
+    /// Of the timed-goods tile's lines.
+    std::optional<Decimal> tunitqty;
 };
 
 /// The tables `scr2_data` (one row) and `scr2_datai` (a row for each line key) that a customer-display program reads

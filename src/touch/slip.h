@@ -47,6 +47,10 @@ struct SlipLine {
     /// The commission split, rate1 to rate5.
     std::array<Decimal, 5> rates{};
     Decimal peopleqty;
+    /// Loyalty points of one unit, negative where the goods costs points.
+    Decimal pointqty;
+    /// Time units of one unit of a timed goods.
+    Decimal tunitqty;
 };
 
 struct SlipHeader {

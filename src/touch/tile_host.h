@@ -29,6 +29,7 @@ enum class Box {
     CurrentName,     ///< stextbox1
     CurrentLineNo,   ///< stextbox2
     CurrentQuantity, ///< stextbox10
+    TimeInHours,     ///< stextbox11: the slip's time units in sixtieths
 };
 
 /// A goods or one of its pack units, as the unit choice offers them.

@@ -63,6 +63,13 @@ constexpr std::string_view tileGoodsFields[] = {
     "mprice8 SCALED_INT(14,4)",
     "mprice9 SCALED_INT(14,4)",
     "mprice10 SCALED_INT(14,4)",
+    "wunit TEXT(4)",
+    "wgprice SCALED_INT(14,4)",
+    "effdays INT",
+    "pointtype INT",
+    "pointqty SCALED_INT(13,3)",
+    "repeat INT",
+    "tunitqty SCALED_INT(13,3)",
 };
 
 /// The tables of the sales tile, which this product has none of, on either side.
@@ -113,7 +120,8 @@ TileTest::TileTest()
                            "discrate SCALED_INT(10,4) NOT NULL DEFAULT 0, "
                            "listprice SCALED_INT(14,4) NOT NULL DEFAULT 0, kindno TEXT(10) NOT NULL DEFAULT '', "
                            "quantity SCALED_INT(13,3) NOT NULL DEFAULT 0, safeqty SCALED_INT(13,3) NOT NULL DEFAULT 0, "
-                           "photopath TEXT(50) NOT NULL DEFAULT '', stopmark INT NOT NULL DEFAULT 0";
+                           "photopath TEXT(50) NOT NULL DEFAULT '', stopmark INT NOT NULL DEFAULT 0, "
+                           "spec TEXT(100) NOT NULL DEFAULT ''";
     for (int level = 1; level <= 5; ++level)
         goodsColumns += QString(", listprice%1 SCALED_INT(14,4) NOT NULL DEFAULT 0").arg(level);
     for (const std::string_view field : tileGoodsFields) {

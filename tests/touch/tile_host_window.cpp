@@ -27,6 +27,7 @@ const std::vector<std::pair<Box, QString>> boxNames{
     {Box::CurrentName, "stextbox1"},
     {Box::CurrentLineNo, "stextbox2"},
     {Box::CurrentQuantity, "stextbox10"},
+    {Box::TimeInHours, "stextbox11"},
 };
 
 } // namespace

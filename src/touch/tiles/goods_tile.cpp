@@ -5,6 +5,7 @@
 #include "touch/tiles/list_price_pick.h"
 #include "touch/tiles/rental_pick.h"
 #include "touch/tiles/sales_pick.h"
+#include "touch/tiles/tile_parts.h"
 
 #include <QBoxLayout>
 #include <QDir>
@@ -15,37 +16,6 @@
 
 namespace zf::touch {
 namespace {
-
-/// Takes the touches over the whole tile, above its pictures and boxes.
-class TouchArea : public QWidget {
-public:
-    TouchArea(QWidget* parent, std::function<void()> touched) : QWidget(parent), touched_(std::move(touched))
-    {
-        setObjectName("Shape3");
-        setAttribute(Qt::WA_NoSystemBackground);
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            touched_();
-    }
-
-private:
-    std::function<void()> touched_;
-};
-
-QLineEdit* displayBox(const QString& name, QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setEnabled(false);
-    box->setFrame(false);
-    box->setCompleter(nullptr);
-    return box;
-}
 
 QFrame* background(const QString& name, QWidget* parent, QLineEdit* box)
 {
