@@ -54,9 +54,9 @@ private:
     Pieces variants()
     {
         Pieces pieces;
-        // Without a heading of their own the variants start beside the first target, to which they belong.
-        pieces.push_back(adjustment_.optionsTitle.isEmpty() ? Piece(" ")
-                                                            : Piece(label("slabel2", adjustment_.optionsTitle)));
+        const bool headed = !adjustment_.optionsTitle.isEmpty();
+        if (headed)
+            pieces.push_back(label("slabel2", adjustment_.optionsTitle));
         if (!adjustment_.options.isEmpty()) {
             option_ = &options("opkey2", {}, adjustment_.options, {type::integer(), adjustment_.firstOption + 1},
                                Qt::Vertical);
@@ -66,8 +66,11 @@ private:
             pieces.push_back(box1_ = &checkBox("chkbox1", adjustment_.box1));
         if (!adjustment_.box2.isEmpty())
             pieces.push_back(box2_ = &checkBox("chkbox2", adjustment_.box2));
-        if (pieces.size() == 1)
+        if (pieces.size() == (headed ? 1 : 0))
             return {};
+        // Without a heading of their own the variants start beside the first target, to which they belong.
+        if (!headed)
+            pieces.insert(pieces.begin(), Piece(" "));
         pieces.push_back(Stretch{});
         return pieces;
     }

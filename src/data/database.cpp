@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QThread>
 
 #include <sqlite3.h>
@@ -16,6 +17,8 @@ Database* currentDatabase = nullptr;
 std::function<void(bool, const QString&)> waitingNotice;
 bool waitingNow = false;
 bool statementsCommitAlone = false;
+// Of this thread: in tests another thread stands for another workstation.
+thread_local int statementsOpen = 0;
 
 /// How long SQLite waits by itself before the window gets a chance to paint.
 constexpr int quietWaitMs = 250;
@@ -51,8 +54,9 @@ int waitForLock(const std::function<int()>& attempt, const std::function<QString
 }
 
 /// Polls often: a save holds its lock for milliseconds, and SQLite's own back-off would let others overtake.
-int pollForLock(void*, int tries)
+int pollForLock(void* called, int tries)
 {
+    *static_cast<bool*>(called) = true;
     QThread::msleep(1);
     return tries < quietWaitMs;
 }
@@ -123,6 +127,50 @@ struct Database::Connection {
     QStringList paths;
     std::vector<std::function<void()>> afterCommit;
     std::function<void(const QString&)> watch;
+    Holding holding = Holding::Nothing;
+    /// Whether SQLite has asked the busy handler since this was last cleared.
+    bool busyHandlerCalled = false;
+    /// Thrown by a function or collation that SQLite called, for the statement that ran it to throw again.
+    std::exception_ptr failure;
+
+    /// Inside a transaction, SQLite answers a reader that wants to write, while another workstation holds the write
+    /// lock, without waiting: the other cannot commit until this one lets go of its reading, so waiting would hang
+    /// both. Then the transaction is rolled back at once and the step is refused as a conflict.
+    int waitForLockOrYield(const std::function<int()>& attempt)
+    {
+        const auto tried = [&] {
+            busyHandlerCalled = false;
+            return attempt();
+        };
+        int result = tried();
+        if (result == SQLITE_BUSY && !busyHandlerCalled && sqlite3_get_autocommit(handle.get()) == 0) {
+            afterCommit.clear();
+            sqlite3_exec(handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            holding = Holding::GaveWay;
+            refuseAfterGivingWay();
+        }
+        return result == SQLITE_BUSY ? waitForLock(tried, [this] { return place(); }) : result;
+    }
+
+    /// What the work goes on to do would be stored alone.
+    void refuseAfterGivingWay() const
+    {
+        if (holding == Holding::GaveWay)
+            throw ConflictError("目前檔案被鎖定,請重試 " + place());
+    }
+
+    /// The write primitives that act on what was read are only sound inside a transaction.
+    void requireTransaction(const char* what) const
+    {
+        if (holding != Holding::Writes)
+            throw DatabaseError(QString("%1 只能在交易中執行").arg(what));
+    }
+
+    void rethrowFailure()
+    {
+        if (failure)
+            std::rethrow_exception(std::exchange(failure, nullptr));
+    }
 
     /// The file, as shown to the user. SQLite does not say which of several is at fault, so then their folder.
     QString place(const QString& path = {}) const
@@ -174,10 +222,12 @@ public:
             prepare();
         for (const Value& value : sql.values())
             bind(value);
+        ++statementsOpen;
     }
 
     ~Statement()
     {
+        --statementsOpen;
         sqlite3_reset(handle());
         constexpr size_t mostKept = 300;
         if (connection_.idle.size() >= mostKept)
@@ -192,8 +242,12 @@ public:
     {
         if (bound_ != sqlite3_bind_parameter_count(handle()))
             throw DatabaseError("SQL 的參數個數不符: " + text_);
-        const int result =
-            waitForLock([this] { return sqlite3_step(handle()); }, [this] { return connection_.place(); });
+        // Its write lock would wait for the other workstations' readings, and they for this one's.
+        if (connection_.holding == Holding::Reads && !sqlite3_stmt_readonly(handle()))
+            throw DatabaseError("讀取資料時不可寫入: " + text_);
+        connection_.refuseAfterGivingWay();
+        const int result = connection_.waitForLockOrYield([this] { return sqlite3_step(handle()); });
+        connection_.rethrowFailure();
         if (result != SQLITE_ROW && result != SQLITE_DONE)
             connection_.fail(result);
         // A changed structure makes SQLite prepare the statement again, perhaps with other columns.
@@ -244,9 +298,8 @@ private:
     {
         const QByteArray text = text_.toUtf8();
         sqlite3_stmt* statement = nullptr;
-        const int result = waitForLock(
-            [&] { return sqlite3_prepare_v2(connection_.handle.get(), text.constData(), -1, &statement, nullptr); },
-            [this] { return connection_.place(); });
+        const int result = connection_.waitForLockOrYield(
+            [&] { return sqlite3_prepare_v2(connection_.handle.get(), text.constData(), -1, &statement, nullptr); });
         if (result != SQLITE_OK)
             connection_.fail(result);
         prepared_.handle.reset(statement);
@@ -295,8 +348,8 @@ Database::Database(const QString& path, const QString& name, Open open) : connec
     sqlite3_db_config(handle, SQLITE_DBCONFIG_MAINDBNAME, Field::named(name).name.data());
     // Otherwise a misspelt "field" would quietly be a text.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-    sqlite3_busy_handler(handle, pollForLock, nullptr);
-    storage::registerFunctions(handle);
+    sqlite3_busy_handler(handle, pollForLock, &connection_->busyHandlerCalled);
+    storage::registerFunctions(handle, &connection_->failure);
     connection_->adopt(path, name);
 }
 
@@ -462,6 +515,7 @@ qint64 Database::insert(const Table& table, const Assignments& values)
 
 void Database::update(const Table& table, const Record& read, const Record& changed, Conflicts conflicts)
 {
+    connection_->requireTransaction("依讀出的資料修改");
     Assignments changes;
     Sql condition = isRow(read.id());
     if (!read.values().isSharedWith(changed.values())) {
@@ -487,6 +541,7 @@ int Database::update(const Table& table, const Assignments& values, const Sql& c
 
 bool Database::add(const Field& balance, Decimal amount, const Sql& condition)
 {
+    connection_->requireTransaction("增減餘額");
     const Sql table = tableOf(balance);
     const Sql id = Sql::name(rowIdName);
     const Record row =
@@ -507,14 +562,17 @@ int Database::remove(const Table& table, const Sql& condition)
 
 void Database::remove(const Table& table, const Record& stored)
 {
+    connection_->requireTransaction("依讀出的資料刪除");
     remove(table, isRow(stored.id()));
 }
 
 void Database::transaction(const std::function<void()>& work)
 {
-    if (statementsCommitAlone)
+    if (statementsCommitAlone) {
+        const QScopedValueRollback holding(connection_->holding, Holding::Writes);
         return work();
-    run("BEGIN IMMEDIATE", work);
+    }
+    run("BEGIN IMMEDIATE", Holding::Writes, work);
 }
 
 void Database::transactionOn(const std::vector<const Table*>& written, const std::function<void()>& work)
@@ -524,7 +582,7 @@ void Database::transactionOn(const std::vector<const Table*>& written, const std
     QStringList files;
     for (const Table* table : written)
         files << fileOf(*table);
-    run("BEGIN", [&] {
+    run("BEGIN", Holding::Writes, [&] {
         // Each write lock before anything is read, in the order in which transaction() takes them: a reader made a
         // writer later could wait for a workstation that waits for it.
         for (const QString& name : names()) {
@@ -557,7 +615,7 @@ QString Database::fileOf(const Table& table)
 
 void Database::snapshot(const std::function<void()>& work)
 {
-    run("BEGIN", [&] {
+    run("BEGIN", Holding::Reads, [&] {
         // All read locks at once and in the order in which writers take theirs, so that neither waits for the other.
         for (const QString& name : names())
             integer("SELECT count(*) FROM" + Sql::name(name.toStdString()) + ".sqlite_master");
@@ -565,12 +623,17 @@ void Database::snapshot(const std::function<void()>& work)
     });
 }
 
-void Database::run(const Sql& begin, const std::function<void()>& work)
+void Database::run(const Sql& begin, Holding holding, const std::function<void()>& work)
 {
+    using enum Holding;
+    if (holding == Writes && connection_->holding == Reads)
+        throw DatabaseError("讀取資料時不可寫入");
+    connection_->refuseAfterGivingWay();
     if (inTransaction())
         return work();
 
     execute(begin);
+    const QScopedValueRollback held(connection_->holding, holding);
     auto rollBack = qScopeGuard([this] {
         connection_->afterCommit.clear();
         sqlite3_exec(connection_->handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -654,6 +717,11 @@ Database& db()
 bool transactionIsOpen()
 {
     return currentDatabase && currentDatabase->inTransaction();
+}
+
+bool statementIsOpen()
+{
+    return statementsOpen > 0;
 }
 
 DatabaseScope::DatabaseScope(Database& database) : previous_(std::exchange(currentDatabase, &database)) {}

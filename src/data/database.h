@@ -15,7 +15,8 @@ public:
     using Error::Error;
 };
 
-/// The row to be written was deleted, or changed, by another workstation.
+/// The row to be written was deleted, or changed, by another workstation; or another workstation's save and this
+/// transaction each waited for the other's lock, and this one gave way.
 class ConflictError : public DatabaseError {
 public:
     using DatabaseError::DatabaseError;
@@ -27,7 +28,8 @@ enum class Conflicts { Overwrite, Refuse };
 /// One connection, to one file or to several that commit together.
 ///
 /// No call leaves a statement open, since a half-read one would block every other workstation's commit. A lock held
-/// elsewhere is waited for without limit.
+/// elsewhere is waited for without limit, unless the wait could never end: a transaction that has read a file and then
+/// writes to it while another workstation holds that file's write lock is rolled back and throws ConflictError.
 class Database {
 public:
     enum class Open { Existing, Create };
@@ -75,13 +77,14 @@ public:
     qint64 insert(const Table& table, const Record& row);
     using Assignments = std::vector<std::pair<Field, Value>>;
     qint64 insert(const Table& table, const Assignments& values);
-    /// Writes the fields in which `changed` differs from the stored row `read`. Throws ConflictError.
+    /// Writes the fields in which `changed` differs from the stored row `read`. Throws ConflictError. Refused outside a
+    /// transaction, as are add() and remove() of a stored row, since only a transaction keeps what was read true.
     void update(const Table& table, const Record& read, const Record& changed,
                 Conflicts conflicts = Conflicts::Overwrite);
     /// Returns the number of rows changed, as does remove().
     int update(const Table& table, const Assignments& values, const Sql& condition);
     /// Raises a balance in the first row that meets the condition, from whatever it holds now; false when there is no
-    /// such row. Call it inside a transaction.
+    /// such row.
     bool add(const Field& balance, Decimal amount, const Sql& condition);
     int remove(const Table& table, const Sql& condition);
     void remove(const Table& table, const Record& stored);
@@ -94,7 +97,8 @@ public:
     /// As transaction(), for work that writes to these tables alone. When they are in one file, its commit needs no
     /// journal across the files, which costs several more waits for the disk. A write elsewhere throws.
     void transactionOn(const std::vector<const Table*>& written, const std::function<void()>& work);
-    /// Lets several reads see the same state of the files. Other workstations' saves wait meanwhile.
+    /// Lets several reads see the same state of the files. Other workstations' saves wait meanwhile. A write, or a
+    /// transaction, inside it is refused at once.
     void snapshot(const std::function<void()>& work);
     bool inTransaction() const;
     /// Runs `action` once the present transaction has been committed; never, when it is rolled back.
@@ -109,7 +113,7 @@ public:
     /// Called again and again while a lock on the file or folder `place` is waited for (true), and when the wait is
     /// over (false).
     static void onWaiting(std::function<void(bool waiting, const QString& place)> notify);
-    /// Timers that fire meanwhile must leave the databases alone.
+    /// Meanwhile the windows' posted steps wait.
     static bool isWaiting();
 
     /// Writes a consistent copy of one of the files to `path`, replacing what is there. Inside snapshot(), the copies
@@ -119,7 +123,9 @@ public:
 private:
     class Statement;
     struct Connection;
-    void run(const Sql& begin, const std::function<void()>& work);
+    /// What the work of the present transaction may do. One that gave way to another workstation may do nothing more.
+    enum class Holding { Nothing, Reads, Writes, GaveWay };
+    void run(const Sql& begin, Holding holding, const std::function<void()>& work);
     /// The name of the file that holds the table.
     QString fileOf(const Table& table);
 
@@ -149,6 +155,8 @@ private:
 Database& db();
 /// Whether it is in the middle of a transaction, which nothing may hold up by waiting for the user.
 bool transactionIsOpen();
+/// Whether a statement is being read, on any connection of this thread; then too nothing may wait for the user.
+bool statementIsOpen();
 
 class DatabaseScope {
 public:

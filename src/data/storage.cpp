@@ -37,10 +37,34 @@ QDate readDate(const unsigned char* text, int size)
     return {number(0, 4), number(5, 7), number(8, 10)};
 }
 
-int collate(void*, int sizeA, const void* a, int sizeB, const void* b)
+/// Keeps what `work` throws, since no exception may pass through SQLite's C frames.
+template <class Work>
+void keepingFailure(std::exception_ptr* failure, Work work) noexcept
 {
-    return big5::compareUtf8({static_cast<const char*>(a), static_cast<size_t>(sizeA)},
-                             {static_cast<const char*>(b), static_cast<size_t>(sizeB)});
+    try {
+        work();
+    } catch (...) {
+        if (!*failure)
+            *failure = std::current_exception();
+    }
+}
+
+void keepingFailure(sqlite3_context* context, const auto& work) noexcept
+{
+    auto* failure = static_cast<std::exception_ptr*>(sqlite3_user_data(context));
+    keepingFailure(failure, work);
+    if (*failure)
+        sqlite3_result_error(context, "", -1);
+}
+
+int collate(void* failure, int sizeA, const void* a, int sizeB, const void* b)
+{
+    int order = 0;
+    keepingFailure(static_cast<std::exception_ptr*>(failure), [&] {
+        order = big5::compareUtf8({static_cast<const char*>(a), static_cast<size_t>(sizeA)},
+                                  {static_cast<const char*>(b), static_cast<size_t>(sizeB)});
+    });
+    return order;
 }
 
 Decimal decimalOf(sqlite3_value* value)
@@ -52,11 +76,9 @@ Decimal decimalOf(sqlite3_value* value)
 template <Decimal (*compute)(sqlite3_value**)>
 void decimalFunction(sqlite3_context* context, int count, sqlite3_value** arguments)
 {
-    try {
+    keepingFailure(context, [&] {
         sqlite3_result_int64(context, compute(arguments).rounded(sqlite3_value_int(arguments[count - 1])).toStored());
-    } catch (const Error& error) {
-        sqlite3_result_error(context, error.what(), -1);
-    }
+    });
 }
 
 Decimal product(sqlite3_value** arguments)
@@ -83,9 +105,11 @@ Decimal itself(sqlite3_value** arguments)
 
 void big5Left(sqlite3_context* context, int, sqlite3_value** arguments)
 {
-    const auto text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(arguments[0])));
-    const QByteArray part = big5::left(text, sqlite3_value_int(arguments[1])).toUtf8();
-    sqlite3_result_text(context, part.constData(), static_cast<int>(part.size()), SQLITE_TRANSIENT);
+    keepingFailure(context, [&] {
+        const auto text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(arguments[0])));
+        const QByteArray part = big5::left(text, sqlite3_value_int(arguments[1])).toUtf8();
+        sqlite3_result_text(context, part.constData(), static_cast<int>(part.size()), SQLITE_TRANSIENT);
+    });
 }
 
 } // namespace
@@ -157,13 +181,13 @@ Value read(sqlite3_stmt* statement, int column, Kind kind)
     return size == 0 ? QString() : QString::fromUtf8(reinterpret_cast<const char*>(text), size);
 }
 
-void registerFunctions(sqlite3* connection)
+void registerFunctions(sqlite3* connection, std::exception_ptr* failure)
 {
-    const auto add = [connection](const char* name, int arguments, auto function) {
-        sqlite3_create_function(connection, name, arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, function,
+    const auto add = [=](const char* name, int arguments, auto function) {
+        sqlite3_create_function(connection, name, arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC, failure, function,
                                 nullptr, nullptr);
     };
-    sqlite3_create_collation(connection, "big5", SQLITE_UTF8, nullptr, collate);
+    sqlite3_create_collation(connection, "big5", SQLITE_UTF8, failure, collate);
     add("dec_mul", 3, decimalFunction<product>);
     add("dec_mul", 4, decimalFunction<productOfThree>);
     add("dec_div", 3, decimalFunction<quotient>);

@@ -2,6 +2,7 @@
 
 #include "data/field.h"
 
+#include <exception>
 #include <optional>
 
 struct sqlite3;
@@ -20,7 +21,8 @@ void bind(sqlite3_stmt* statement, int parameter, const Value& value);
 /// NULL, as an outer join gives it, reads as empty.
 Value read(sqlite3_stmt* statement, int column, Value::Kind kind);
 
-/// The Big5 collation and the functions that sql.h describes.
-void registerFunctions(sqlite3* connection);
+/// The Big5 collation and the functions that sql.h describes. What they throw stops at SQLite's door and is kept in
+/// `failure`, for the statement to throw again.
+void registerFunctions(sqlite3* connection, std::exception_ptr* failure);
 
 } // namespace zf::storage

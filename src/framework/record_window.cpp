@@ -275,13 +275,14 @@ void RecordWindow::offerToContinue(bool wasNew)
 void RecordWindow::commitAll(QString& code)
 {
     // Each is tried whatever the earlier ones gave, so that the code names all that fail.
-    std::optional<Error> firstFailure;
+    std::exception_ptr firstFailure;
     const auto commit = [&](int position, const Action& write) {
         try {
             write();
-        } catch (const Error& error) {
+        } catch (const Error&) {
             code[position] = u'0';
-            firstFailure = firstFailure.value_or(error);
+            if (!firstFailure)
+                firstFailure = std::current_exception();
             if (!db().inTransaction()) // SQLite has rolled back by itself; going on would store the rest alone.
                 throw;
         }
@@ -294,7 +295,7 @@ void RecordWindow::commitAll(QString& code)
     for (int position = 1; Cursor & lines : lines_)
         commit(position++, [&] { replacesLines ? lines.replaceStored() : lines.commit(); });
     if (firstFailure)
-        throw *firstFailure;
+        std::rethrow_exception(firstFailure);
 }
 
 void RecordWindow::saveRecord()

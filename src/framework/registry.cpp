@@ -88,6 +88,8 @@ std::unique_ptr<Window> createWindow(const QString& name, Opening opening)
 {
     if (transactionIsOpen())
         throw Error("交易進行中無法開啟視窗: " + name);
+    if (statementIsOpen())
+        throw Error("讀取資料中無法開啟視窗: " + name);
     const Entry& entry = entryOf(name);
     opening.name = name.toLower();
     opening.scriptName = entry.registration.scriptName;

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/mask.h"
+#include "data/database.h"
 #include "platform/paths.h"
 #include "script/script_host.h"
 #include "services/look.h"
@@ -11,7 +12,9 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QScreen>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -270,9 +273,91 @@ void Window::refresh()
 
 void Window::step(const Action& action)
 {
-    forgetLookUps();
-    attempt(action);
-    attempt([this] { refresh(); });
+    {
+        const QScopedValueRollback inStep(stepping_, stepping_ + 1);
+        forgetLookUps();
+        attempt(action);
+        attempt([this] { refresh(); });
+    }
+    if (stepping_ == 0 && !posted_.empty())
+        schedulePosted({});
+}
+
+void Window::post(Action work)
+{
+    posted_.push_back(std::move(work));
+    schedulePosted({});
+}
+
+QTimer& Window::every(std::chrono::milliseconds interval, Action tick)
+{
+    auto* timer = new QTimer(this);
+    timer->setInterval(interval);
+    connect(timer, &QTimer::timeout, this, [this, waiting = std::make_shared<bool>(false), tick = std::move(tick)] {
+        if (!std::exchange(*waiting, true)) {
+            post([waiting, tick] {
+                *waiting = false;
+                tick();
+            });
+        }
+    });
+    timer->start();
+    return *timer;
+}
+
+void Window::aside(Action work, Action then)
+{
+    if (!output_) {
+        output_ = std::make_unique<QThreadPool>();
+        output_->setMaxThreadCount(1);
+    }
+    output_->start([this, work = std::move(work), then = std::move(then)] {
+        std::exception_ptr failure;
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // Queued to the window's thread; dropped if the window has gone meanwhile.
+        QMetaObject::invokeMethod(this, [this, failure, then] {
+            post([failure, then] {
+                if (failure)
+                    std::rethrow_exception(failure);
+                if (then)
+                    then();
+            });
+        });
+    });
+}
+
+void Window::fetch(const QUrl& address, std::chrono::milliseconds patience, std::function<void(const WebAnswer&)> use)
+{
+    webGet(address, patience, *this,
+           [this, use = std::move(use)](const WebAnswer& answer) { post([answer, use] { use(answer); }); });
+}
+
+bool Window::isBetweenSteps() const
+{
+    return stepping_ == 0 && !transactionIsOpen() && !statementIsOpen() && !Database::isWaiting();
+}
+
+void Window::schedulePosted(std::chrono::milliseconds delay)
+{
+    if (!std::exchange(postedScheduled_, true))
+        QTimer::singleShot(delay, this, [this] { runPosted(); });
+}
+
+void Window::runPosted()
+{
+    postedScheduled_ = false;
+    if (finished_ || posted_.empty() || stepping_ > 0) // the step in progress calls again when it ends
+        return;
+    // A save, a lock wait or a reading is over in moments.
+    if (!isBetweenSteps())
+        return schedulePosted(std::chrono::milliseconds(20));
+    const Action next = std::move(posted_.front());
+    posted_.pop_front();
+    step(next);
 }
 
 Button* Window::findButton(const std::function<bool(const Button&)>& wanted) const
@@ -373,7 +458,7 @@ void Window::closeEvent(QCloseEvent* event)
 {
     event->setAccepted(finished_);
     if (!finished_)
-        QTimer::singleShot(0, this, [this] { closeRequested(); });
+        post([this] { closeRequested(); });
 }
 
 void Window::closeRequested()

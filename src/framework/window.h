@@ -6,11 +6,18 @@
 #include "framework/focus_path.h"
 #include "framework/layout.h"
 #include "framework/registry.h"
+#include "platform/web_client.h"
 #include "services/look_up.h"
 #include "services/messages.h"
 #include "services/settings/settings.h"
 
 #include <QDialog>
+
+#include <chrono>
+#include <deque>
+
+class QThreadPool;
+class QTimer;
 
 namespace zf {
 
@@ -24,6 +31,10 @@ enum class Mode { New = 1, Browse = 2, Edit = 3, Deleting = 4, Undoing = 7 };
 ///
 /// Controls are bound to data, and the window refreshes them after every step of the user: a hook changes the data and
 /// is done. Each step is guarded, so a hook may throw.
+///
+/// What a device, a timer or a network answer has to do is posted, and runs as a step of its own between the user's:
+/// never inside another step of the window, a save, a lock wait or the reading of a statement, however many event
+/// loops those run.
 class Window : public QDialog {
 public:
     struct Traits {
@@ -120,6 +131,17 @@ public:
     /// Guarded only. False when it failed, and the user was told.
     bool attempt(const Action& action) { return guarded(action); }
 
+    /// Runs `work` as a step once the window is between steps; posted steps run in the order posted.
+    void post(Action work);
+    /// A timer whose ticks are posted. While one waits to run, the next is dropped, so a slow tick does not pile up.
+    QTimer& every(std::chrono::milliseconds interval, Action tick);
+    /// Runs `work` away from the window, for output to a slow device, and then posts `then`; a failure is posted
+    /// instead, and told as any step's. The window's output runs one at a time, in order. `work` must leave the
+    /// windows, the settings and the databases alone.
+    void aside(Action work, Action then = {});
+    /// Asks for a web page and returns at once; `use` gets the answer as a posted step.
+    void fetch(const QUrl& address, std::chrono::milliseconds patience, std::function<void(const WebAnswer&)> use);
+
     /// "scr_ctm", unless a program has named another.
     QString programName() const;
     /// What the field-name program sees as `ooKey`.
@@ -152,6 +174,9 @@ protected:
 
 private:
     void reject() override {}
+    bool isBetweenSteps() const;
+    void runPosted();
+    void schedulePosted(std::chrono::milliseconds delay);
     void runFieldNameProgram();
     void place();
     Button* findButton(const std::function<bool(const Button&)>& wanted) const;
@@ -174,6 +199,11 @@ private:
     Outcome outcome_;
     bool started_ = false;
     bool finished_ = false;
+    int stepping_ = 0;
+    std::deque<Action> posted_;
+    bool postedScheduled_ = false;
+    /// Last, so that output still running is waited for before anything else goes.
+    std::unique_ptr<QThreadPool> output_;
 };
 
 } // namespace zf

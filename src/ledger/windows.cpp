@@ -1,5 +1,7 @@
 #include "ledger/windows.h"
 
+#include "ledger/posting/windows.h"
+
 namespace zf::ledger {
 
 void registerWindows()
@@ -14,6 +16,10 @@ void registerWindows()
     registerVoucherPrints();
     registerBooks();
     registerStatements();
+    registerCarryForward();
+    posting::registerTemplateWindows();
+    posting::registerPostingWindows();
+    posting::registerPartyAccounts();
 }
 
 } // namespace zf::ledger

@@ -15,5 +15,6 @@ void registerVoucherFinders();
 void registerVoucherPrints();
 void registerBooks();
 void registerStatements();
+void registerCarryForward();
 
 } // namespace zf::ledger

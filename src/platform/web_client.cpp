@@ -5,23 +5,46 @@
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QTimer>
 
 namespace zf {
 
+void webGet(const QUrl& address, std::chrono::milliseconds patience, QObject& receiver,
+            std::function<void(const WebAnswer&)> answered)
+{
+    auto* network = new QNetworkAccessManager(&receiver);
+    QNetworkReply* reply = network->get(QNetworkRequest(address));
+    const QString host = address.host();
+    const QPointer<QObject> alive(&receiver);
+    const auto hand = [=, handed = std::make_shared<bool>(false), answered = std::move(answered)] {
+        if (std::exchange(*handed, true))
+            return;
+        const bool arrived = reply->isFinished() && reply->error() == QNetworkReply::NoError;
+        const QByteArray body = arrived ? reply->readAll() : QByteArray();
+        network->deleteLater();
+        if (!alive)
+            return;
+        answered([=]() -> QByteArray {
+            if (!arrived)
+                throw Error("無法連線到主機 " + host);
+            return body;
+        });
+    };
+    QObject::connect(reply, &QNetworkReply::finished, network, hand);
+    QTimer::singleShot(patience, network, hand);
+}
+
 QByteArray webGet(const QUrl& address, std::chrono::milliseconds patience)
 {
-    QNetworkAccessManager network;
-    QNetworkReply* reply = network.get(QNetworkRequest(address));
     QEventLoop waiting;
-    QObject::connect(reply, &QNetworkReply::finished, &waiting, &QEventLoop::quit);
-    QTimer::singleShot(patience, &waiting, &QEventLoop::quit);
-    if (!reply->isFinished())
-        waiting.exec(QEventLoop::ExcludeUserInputEvents);
-
-    if (!reply->isFinished() || reply->error() != QNetworkReply::NoError)
-        throw Error("無法連線到主機 " + address.host());
-    return reply->readAll();
+    WebAnswer answer;
+    webGet(address, patience, waiting, [&](const WebAnswer& given) {
+        answer = given;
+        waiting.quit();
+    });
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    return answer();
 }
 
 } // namespace zf

@@ -25,6 +25,58 @@ void addRows(Database& database, const Table& table, const std::vector<Database:
         database.insert(table, row);
 }
 
+/// The templates that the six posting windows propose: sales, purchases, purchase returns, sales returns, receipts,
+/// payments. Each balances on its documents; a line marked with the party takes the party's own account.
+void addFirstTemplates(Database& database)
+{
+    struct Line {
+        const char* account;
+        int debit;
+        int credit;
+        bool party = false;
+    };
+    struct Template {
+        const char* number;
+        const char* name;
+        std::vector<Line> lines;
+    };
+    const std::vector<Template> templates{
+        {"01", "銷貨", {{"1131-000", 3, 0, true}, {"4101-000", 0, 1}, {"2144-000", 0, 2}}},
+        {"02", "進貨", {{"5121-000", 1, 0}, {"1147-000", 2, 0}, {"2131-000", 0, 3, true}}},
+        {"03", "進貨退出", {{"2131-000", 3, 0, true}, {"5123-000", 0, 1}, {"1147-000", 0, 2}}},
+        {"04", "銷貨退回", {{"4111-000", 1, 0}, {"2144-000", 2, 0}, {"1131-000", 0, 3, true}}},
+        {"05",
+         "收款",
+         {{"1101-000", 4, 0},
+          {"1121-000", 5, 0, true},
+          {"4121-000", 6, 0},
+          {"1131-000", 7, 0, true},
+          {"2151-000", 8, 0},
+          {"1131-000", 0, 3, true}}},
+        {"06",
+         "付款",
+         {{"2131-000", 3, 0, true},
+          {"1101-000", 0, 4},
+          {"2121-000", 0, 5, true},
+          {"5124-000", 0, 6},
+          {"2131-000", 0, 7, true},
+          {"1261-000", 0, 9}}},
+    };
+    if (database.exists(model::table))
+        return;
+    for (const Template& entry : templates) {
+        database.insert(model::table, {{model::modelno, entry.number}, {model::mname, entry.name}});
+        for (int number = 1; const Line& line : entry.lines) {
+            database.insert(modeli::table, {{modeli::modelno, entry.number},
+                                            {modeli::line_no, number++},
+                                            {modeli::itemno, line.account},
+                                            {modeli::dbno1, line.debit},
+                                            {modeli::dbno2, line.credit},
+                                            {modeli::smark, line.party}});
+        }
+    }
+}
+
 void addLedgerFirstRows(Database& database)
 {
     // The statements lay out the income kinds; the balance sheets take kinds beginning 1 to 3.
@@ -78,6 +130,8 @@ void addLedgerFirstRows(Database& database)
                                {items::short_, account.side},
                                {items::kindno, account.kind}});
     addRows(database, items::table, accountRows);
+
+    addFirstTemplates(database);
 }
 
 } // namespace

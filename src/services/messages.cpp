@@ -148,6 +148,9 @@ Answer showMessage(Message message)
     const bool waits = !message.buttons.empty();
     if (waits && transactionIsOpen())
         throw Error("交易進行中無法顯示訊息: " + message.text);
+    // A half-read statement would hold up every other workstation's commit while the user reads.
+    if (waits && statementIsOpen())
+        throw Error("讀取資料中無法顯示訊息: " + message.text);
     message.text.replace("\r\n", "\n").replace(u'\r', u'\n');
     if (message.title.isEmpty())
         message.title = bilingual("訊息視窗", "Message window");
@@ -212,8 +215,8 @@ bool guarded(const std::function<void()>& step)
         step();
         return true;
     } catch (const std::exception& error) {
-        // Painting can fail while a transaction is waiting for its lock.
-        msgbox((transactionIsOpen() ? "C" : "W") + QString::fromUtf8(error.what()));
+        // Painting can fail while a transaction or a statement is waiting for its lock.
+        msgbox((transactionIsOpen() || statementIsOpen() ? "C" : "W") + QString::fromUtf8(error.what()));
         return false;
     }
 }

@@ -17,7 +17,7 @@ enum class Answer { None, Ok, Cancel, Abort, Retry, Ignore, Yes, No };
 ///     W stop            Z yes, no, cancel      D a notice that waits for a key, and stays
 ///     X stop, cancel    R retry, cancel        C a notice that goes with the next key
 ///
-/// Only kind C may be shown inside a transaction.
+/// Only kind C may be shown inside a transaction or while a statement is being read; the others throw there.
 Answer msgbox(const QString& text);
 
 inline bool confirm(const QString& question)

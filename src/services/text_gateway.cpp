@@ -2,13 +2,10 @@
 
 #include "core/big5.h"
 #include "core/error.h"
-#include "platform/web_client.h"
 #include "services/settings/settings.h"
 
 namespace zf {
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr int usualPort = 9600;
 
@@ -43,14 +40,19 @@ QUrl gatewayRequest(const QString& page, const std::vector<std::pair<QString, QS
     return address;
 }
 
-std::optional<QString> gatewayBalance()
+QUrl gatewayBalanceRequest()
+{
+    return gatewayRequest("SmQueryGet.asp");
+}
+
+std::optional<QString> gatewayBalanceIn(const QByteArray& answer)
 {
     const QString key = "AccountPoint";
-    const QString answer = big5::decode(webGet(gatewayRequest("SmQueryGet.asp"), 500ms));
-    const qsizetype start = answer.indexOf(key);
+    const QString text = big5::decode(answer);
+    const qsizetype start = text.indexOf(key);
     if (start < 0)
         return std::nullopt;
-    return answer.mid(start + key.size(), 99).mid(1).remove(u'\r').remove(u'\n');
+    return text.mid(start + key.size(), 99).mid(1).remove(u'\r').remove(u'\n');
 }
 
 } // namespace zf

@@ -11,8 +11,9 @@ namespace zf {
 /// percent-encoded Big5. Throws Error while the gateway's address is not set.
 QUrl gatewayRequest(const QString& page, const std::vector<std::pair<QString, QString>>& more = {});
 
-/// How many messages the account can still send, as the gateway words it; nothing when its answer does not say.
-/// Throws Error.
-std::optional<QString> gatewayBalance();
+/// The page that tells how many messages the account can still send.
+QUrl gatewayBalanceRequest();
+/// That number, as the gateway words it in its answer; nothing when the answer does not say.
+std::optional<QString> gatewayBalanceIn(const QByteArray& answer);
 
 } // namespace zf

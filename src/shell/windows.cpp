@@ -2,6 +2,7 @@
 
 #include "accounts/windows.h"
 #include "admin/admin.h"
+#include "consignment/windows.h"
 #include "customise/windows.h"
 #include "framework/accessories/accessories.h"
 #include "inventory/windows.h"
@@ -50,6 +51,7 @@ void registerAllWindows()
     purchasing::registerWindows();
     inventory::registerWindows();
     accounts::registerWindows();
+    consignment::registerWindows();
     ledger::registerWindows();
     service::registerWindows();
 }

@@ -176,6 +176,98 @@ TEST_F(Data, AWriteWaitsForAnotherWorkstationsLockAndSaysWhere)
     EXPECT_THAT(customers(), ElementsAre("B|舊名|1", "A|新名|1", "C|舊名|1"));
 }
 
+TEST_F(Data, AReaderThatWritesWhileAnotherWorkstationCommitsGivesWayInsteadOfWaitingForEver)
+{
+    std::promise<void> otherLocked;
+    std::promise<void> read;
+    std::thread otherWorkstation([&] {
+        Database elsewhere(path("data/st.db"), "st");
+        elsewhere.transaction([&] {
+            elsewhere.execute("UPDATE ctm SET tel1 = '1'");
+            otherLocked.set_value();
+            read.get_future().wait();
+        });
+    });
+    otherLocked.get_future().wait();
+
+    // Locks the ledger's file, reads the customers, then writes them: a reader made a writer.
+    const auto rename = [&] {
+        db().transactionOn({&acc::table}, [&] {
+            db().insert(acc::table, {{acc::accno, "1"}});
+            db().count(ctm::table);
+            read.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            try {
+                db().update(ctm::table, {{ctm::ctmname, "新名"}}, ctm::ctmno == "A");
+            } catch (const ConflictError&) {
+                db().insert(acc::table, {{acc::accno, "2"}}); // would be stored alone
+            }
+        });
+    };
+    std::promise<std::exception_ptr> failure;
+    std::thread saving([&] {
+        try {
+            rename();
+            failure.set_value(nullptr);
+        } catch (...) {
+            failure.set_value(std::current_exception());
+        }
+    });
+    auto outcome = failure.get_future();
+    if (outcome.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "both workstations wait for each other";
+        std::abort();
+    }
+    saving.join();
+    otherWorkstation.join();
+
+    EXPECT_THROW(std::rethrow_exception(outcome.get()), ConflictError);
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_FALSE(db().exists(acc::accno, "1") || db().exists(acc::accno, "2"));
+    EXPECT_THAT(customers(), ElementsAre("B|舊名|1", "A|舊名|1", "C|舊名|1"));
+    db().transaction([&] { db().update(ctm::table, {{ctm::ctmname, "新名"}}, ctm::ctmno == "A"); });
+    EXPECT_THAT(customers(), ElementsAre("B|舊名|1", "A|新名|1", "C|舊名|1"));
+}
+
+TEST_F(Data, WritesThatActOnWhatWasReadRunOnlyInATransactionAndNoneInAReading)
+{
+    const Record a = db().find(ctm::ctmno, "A");
+    const auto writes = std::vector<std::function<void()>>{
+        [&] { db().add(ctm::usecredit, 5, ctm::ctmno == "A"); },
+        [&] { db().update(ctm::table, a, Record(a).set(ctm::tel1, "02")); },
+        [&] { db().remove(ctm::table, a); },
+    };
+    for (const auto& write : writes)
+        EXPECT_THROW(write(), DatabaseError);
+    EXPECT_THAT(customers(), ElementsAre("B|舊名|", "A|舊名|", "C|舊名|"));
+
+    db().snapshot([&] {
+        EXPECT_THROW(db().insert(ctm::table, {{ctm::ctmno, "D"}}), DatabaseError);
+        EXPECT_THROW(db().transaction([&] { db().count(ctm::table); }), DatabaseError);
+    });
+
+    db().transaction([&] {
+        for (const auto& write : writes)
+            write();
+    });
+    EXPECT_THAT(customers(), ElementsAre("B|舊名|", "C|舊名|"));
+    EXPECT_EQ(db().count(ctm::table, ctm::usecredit != 0), 0);
+}
+
+TEST_F(Data, AFailureInsideAnSqlFunctionComesOutAsItWasThrown)
+{
+    const Decimal huge = Decimal::fromStored(9'000'000'000'000'000'000);
+    try {
+        db().decimal(Sql("SELECT dec_mul(?, ?, 0)", huge, huge));
+        ADD_FAILURE() << "the product fits";
+    } catch (const DatabaseError& error) {
+        ADD_FAILURE() << error.what();
+    } catch (const Error& error) {
+        EXPECT_EQ(error.message(), "數值太大,無法計算");
+    }
+    EXPECT_EQ(db().decimal(Sql("SELECT dec_mul(?, ?, 0)", Decimal(2), Decimal(3))), 6);
+}
+
 TEST_F(Data, AnUpgradeCarriesRowsOverByNameInStoredOrder)
 {
     const Schema& main = schemas().front();

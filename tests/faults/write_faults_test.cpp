@@ -2,6 +2,7 @@
 #include "admin/maintenance/upkeep.h"
 #include "core/files.h"
 #include "failing_disk.h"
+#include "ledger/closing/carry_forward.h"
 #include "sales/slips/sales_slip.h"
 #include "schema/data_folder.h"
 #include "schema/databases.h"
@@ -284,6 +285,48 @@ TEST_F(WriteFaults, AStructureUpdateThatCannotWriteThrowsAndLeavesTheDataAsItWas
                       notices();
                   },
                   [&] { return error.has_value(); });
+}
+
+TEST_F(WriteFaults, ACarryForwardThatCannotWriteLeavesTheLedgerAsItWas)
+{
+    const auto line = [](const QString& voucher, QDate date, const QString& account, Decimal debit, Decimal credit) {
+        db().insert(acitem::table, {{acitem::accno, voucher},
+                                    {acitem::accdate, date},
+                                    {acitem::itemno, account},
+                                    {acitem::pricea, debit},
+                                    {acitem::priceb, credit}});
+    };
+    const ledger::CarryPeriod period{.from = {2024, 3, 1},
+                                     .to = {2024, 3, 31},
+                                     .stock = ledger::StockValues{.opening = 120, .closing = 90},
+                                     .accounts = ledger::ClosingAccounts::fromSettings(),
+                                     .snapshotYear = "0113"};
+    std::optional<QString> error;
+    failEachWrite(
+        [&] {
+            for (const Table* table : {&acc::table, &acitem::table, &hacc::table, &hacitem::table, &hitems::table,
+                                       &htotst::table, &cashacc::table, &cacitem::table, &totst::table})
+                db().remove(*table, Sql());
+            db().update(items::table, {{items::remaina, Decimal()}, {items::remainb, Decimal()}}, Sql());
+            for (const auto& [voucher, day] : {std::pair{"A1", 5}, {"A2", 20}, {"A3", 40}}) {
+                const QDate date = QDate(2024, 3, 1).addDays(day);
+                db().insert(acc::table, {{acc::accno, voucher}, {acc::accdate, date}});
+                line(voucher, date, "1101-000", 100, 0);
+                line(voucher, date, "4101-000", 0, 100);
+                line(voucher, date, "1109-001", 0, 0);
+            }
+            db().insert(cashacc::table, {{cashacc::accno, "C1"}, {cashacc::accdate, QDate(2024, 3, 2)}});
+            db().insert(totst::table, {{totst::datadate, QDate(2024, 2, 29)}, {totst::stvalue, 120}});
+        },
+        [&] {
+            error.reset();
+            try {
+                ledger::carryForward(period);
+            } catch (const Error& failure) {
+                error = failure.message();
+            }
+        },
+        [&] { return error.has_value(); });
 }
 
 } // namespace

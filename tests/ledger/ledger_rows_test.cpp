@@ -32,6 +32,9 @@ TEST_F(LedgerRows, TheyComeBackAfterTheTablesAreRebuilt)
     EXPECT_EQ(db().count(kind::table), 21);
     EXPECT_EQ(db().count(dbsource::table), 11);
     EXPECT_EQ(db().count(items::table), 8);
+    // The six entry templates that the posting windows propose, three lines each for documents, six for write-offs.
+    EXPECT_EQ(db().count(model::table), 6);
+    EXPECT_EQ(db().count(modeli::table), 24);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST_F(PurchaseRules, ASavedAgainPurchaseKeepsTheCostWhenTheRestoreIsOn)
         resave(purchases(), number);
         EXPECT_EQ(costOf("A"), cost);
         EXPECT_THAT(totalStock(), ElementsAre("A|20", "B|10"));
-        purchases().erase(purchases().read(number).header);
+        db().transaction([&] { purchases().erase(purchases().read(number).header); });
         EXPECT_EQ(costOf("A"), before);
     }
 }
@@ -68,13 +68,13 @@ TEST_F(PurchaseRules, TheRestoreKeepsTheCostWhereNothingOrLessThanNothingWouldRe
     settings().set(param::restoreAverageCost, true);
     holdA(0, 0);
     const QString first = buy({{"A", 4, 25}});
-    purchases().erase(purchases().read(first).header);
+    db().transaction([&] { purchases().erase(purchases().read(first).header); });
     EXPECT_EQ(costOf("A"), "25");
 
     holdA(10, 10);
     const QString second = buy({{"A", 10, 12}});
     holdA(20, 1);
-    purchases().erase(purchases().read(second).header);
+    db().transaction([&] { purchases().erase(purchases().read(second).header); });
     EXPECT_EQ(costOf("A"), "1");
     EXPECT_THAT(totalStock(), ElementsAre("A|10", "B|10"));
 }
@@ -186,7 +186,7 @@ TEST_F(PurchaseRules, AReturnTakesStockOutKeepsItsLineNumbersAndLeavesTheCost)
     moved.header.set(inpback::stno, "W2");
     purchaseReturns().save(moved);
     EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10", "W2|A|-3", "W2|B|-2"));
-    purchaseReturns().erase(purchaseReturns().read(number).header);
+    db().transaction([&] { purchaseReturns().erase(purchaseReturns().read(number).header); });
     EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
     EXPECT_FALSE(db().exists(inpback::table) || db().exists(ibitem::table));
 }

@@ -7,11 +7,10 @@
 namespace zf::test {
 namespace {
 
-/// The front desk, consignment, the ledger with its postings and the closing wizard.
+/// The front desk, the ledger's postings and the closing wizard.
 const QSet<QString> unbuilt{
-    "possch",  "badrecp", "outputm", "precp",    "pdatesales", "cabinet", "upob",     "upoi",
-    "pctmqty", "pgctmio", "pdaycb",  "pdayub",   "pdayupoi",   "trans",   "ctmitem",  "supitem",
-    "model",   "outpacc", "outbacc", "cashiacc", "inpacc",     "inpbacc", "cashoacc", "clstran",
+    "possch",   "badrecp", "outputm", "precp",    "pdatesales", "supitem",
+    "cashiacc", "inpacc",  "inpbacc", "cashoacc", "clstran",
 };
 
 /// Every window that the program offers, on the sample firm, as it really opens them.

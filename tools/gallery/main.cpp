@@ -57,6 +57,10 @@ public:
             if (auto* help = dynamic_cast<Button*>(window->findControl("fhelp1.apphelp")))
                 withoutWaiting([help] { help->press(); }, *window);
             window->finish();
+            // What it opened without waiting, the help viewer among them, goes with it.
+            for (Window* other : std::vector(openWindows()))
+                other->finish();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         });
     }
 

@@ -36,6 +36,7 @@ void addDocuments()
     addSalesReturns();
     addReceipts();
     addLedger();
+    addConsignment();
 }
 
 } // namespace zf::sample

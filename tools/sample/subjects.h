@@ -31,6 +31,8 @@ void addSalesReturns();
 void addReceipts();
 /// Accounts of a bank, a payable, the capital, sales and two expenses, and three vouchers of the last two months.
 void addLedger();
+/// A placement at C002's counter from warehouse 01, a sale there and a return of part of what is left.
+void addConsignment();
 
 /// Stores a row for each list of values.
 void addRows(const Table& table, const std::vector<Field>& fields, const std::vector<std::vector<Value>>& rows);

@@ -3,6 +3,7 @@
 #include "admin/maintenance/file_swap.h"
 #include "core/clock.h"
 #include "core/files.h"
+#include "ledger/closing/carry_forward.h"
 #include "platform/paths.h"
 #include "schema/data_folder.h"
 #include "schema/databases.h"
@@ -117,7 +118,17 @@ QString makeDatedBackup()
 
 void renewLatestBackup()
 {
-    replaceWithOwnData(resolvePath("bak"));
+    const QDir bak(resolvePath("bak"));
+    makeFolder(bak.path());
+    FileSwap swap;
+    const QString staged = swap.stage(bak.path());
+    copyOwnDataFiles(staged);
+    // The ledger's copies from before each carry-forward are the only ones there are.
+    for (const QString& name : filesIn(bak.path())) {
+        if (ledger::isCarryBackup(name))
+            copyFile(bak.filePath(name), staged);
+    }
+    swap.commit();
 }
 
 void checkDatabases(const QString& folder)

@@ -47,19 +47,28 @@ void designReceiptLayout(Draft& draft, const Parameter& layout)
     designLayout(draft.control(layout.name).tidy(draft[layout].trimmed()));
 }
 
-void showMessageBalance(Window&, Draft&)
+void showMessageBalance(Window& window, Draft&)
 {
     if (settings().flag(param::gatewayProvider) != '0')
         return;
-    msgbox("C網頁讀取中....");
-    try {
-        const std::optional<QString> balance = gatewayBalance();
-        clearNotice();
-        if (balance)
-            msgbox("S 目前簡訊剩餘" + *balance + "通");
-    } catch (const Error& error) {
+    const auto failed = [](const Error& error) {
         msgbox("S 查詢簡訊主機失敗,請檢查是否可上網或是稍候再查詢");
         msgbox("C" + error.message());
+    };
+    msgbox("C網頁讀取中....");
+    try {
+        window.fetch(gatewayBalanceRequest(), std::chrono::milliseconds(500), [failed](const WebAnswer& answer) {
+            try {
+                const std::optional<QString> balance = gatewayBalanceIn(answer());
+                clearNotice();
+                if (balance)
+                    msgbox("S 目前簡訊剩餘" + *balance + "通");
+            } catch (const Error& error) {
+                failed(error);
+            }
+        });
+    } catch (const Error& error) {
+        failed(error);
     }
 }
 

@@ -2,30 +2,22 @@
 
 #include "core/big5.h"
 #include "inventory/counts/collector.h"
+#include "inventory/counts/collector_window.h"
 #include "inventory/windows.h"
-#include "master/shapes/file_field.h"
-#include "platform/paths.h"
 #include "schema/views.h"
 
 namespace zf {
 namespace {
 
-class CountImportWindow : public Window {
+class CountImportWindow : public CollectorFileWindow {
 public:
     explicit CountImportWindow(const Opening& opening)
-        : Window(opening, {.caption = "盤點資料匯入"}), count_(opening.argumentAs<CountImport>())
+        : CollectorFileWindow(opening), count_(opening.argumentAs<CountImport>())
     {
-        path_.onEntered([this] {
-            if (isBlank(path_.text()))
-                path_.setValue(QString("C:\\TEMP\\"));
-        });
-        Button& import = button("importbtn", "匯入", [this] { importFile(); }).icon("import").key('I');
-        Button& quit = button("quitbtn", "", [this] { finish(); }).icon("quit").tip("離開");
-        setBody(Column{Group{Form{{withBrowseButton(path_, "*.*")}}}, Row{Stretch{}, import, quit}});
     }
 
 private:
-    void importFile()
+    void importFile() override
     {
         Records& lines = *count_.lines;
         Arrival arrival = Arrival::Replace;
@@ -35,24 +27,21 @@ private:
                 return finish();
             arrival = answer == Answer::Yes ? Arrival::Replace : Arrival::Merge;
         }
-        const QString path = path_.text().trimmed();
-        if (!path.toUpper().contains(".TXT")) {
-            msgbox("S所選擇匯入的檔案,與選擇的標準型態不一致,無法匯入");
+        const auto path = textFilePath();
+        if (!path)
             return;
-        }
         const CollectorLayout layout = CollectorLayout::ofFirm();
         if (const auto fault = layout.fault()) {
             msgbox(*fault);
             return;
         }
         // Read whole before anything changes, so that a faulty file leaves the count as it was.
-        const Records counted = countLinesOfReadings(readCollectorFile(layout, resolvePath(path)), count_.countNumber);
+        const Records counted = countLinesOfReadings(readCollectorFile(layout, *path), count_.countNumber);
         takeCountedLines(lines, counted, arrival);
         finish(Outcome::chosen({}));
     }
 
     CountImport count_;
-    Input& path_ = input("getkey1", "匯入檔案名稱", type::text(50));
 };
 
 } // namespace

@@ -36,7 +36,11 @@ void spanningLines(Range& period, const Field& accdate)
     });
 }
 
-StockFields::StockFields(Window& window, Input& optionsToFocus)
+StockFields::StockFields(Window& window, Input& optionsToFocus) : StockFields(window, &optionsToFocus) {}
+
+StockFields::StockFields(Window& window) : StockFields(window, nullptr) {}
+
+StockFields::StockFields(Window& window, Input* optionsToFocus)
     : opening(window.input("getkey3", "期初存貨", type::decimal(14, 2)).readOnly().visible(false)),
       closing(window.input("getkey4", "期末存貨", type::decimal(14, 2)).readOnly().visible(false)),
       options_(optionsToFocus)
@@ -52,7 +56,8 @@ bool StockFields::find(Input& field, QDate day, Decimal& value, const QString& m
         return true;
     }
     msgbox(missingStockValue(day, missing));
-    options_.focus();
+    if (options_)
+        options_->focus();
     return false;
 }
 

@@ -25,6 +25,8 @@ void spanningLines(Range& period, const Field& accdate);
 class StockFields {
 public:
     StockFields(Window& window, Input& optionsToFocus);
+    /// Leaves the focus where it is when a value is missed.
+    explicit StockFields(Window& window);
 
     Input& opening;
     Input& closing;
@@ -38,11 +40,12 @@ public:
     Decimal earliest() const { return earliest_; }
 
 private:
+    StockFields(Window& window, Input* optionsToFocus);
     /// A value found for other dates no longer shows.
     void forget();
     bool find(Input& field, QDate day, Decimal& value, const QString& missing);
 
-    Input& options_;
+    Input* options_;
     StockValues values_;
     Decimal earliest_;
 };

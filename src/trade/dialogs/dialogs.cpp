@@ -41,6 +41,8 @@ protected:
         };
         Input& total = input("total", "合計數量", {parts, line::tradeqty}).mask(quantityMask).readOnly();
         // A firm that names no factor gets no empty frame.
+        if (formula.controls.empty())
+            delete formula.layout;
         const Piece frame = formula.controls.empty() ? Piece() : Group{formula};
         Window::setBody(Column{frame, Row{Stretch{}, total}, trialAndConfirm(*this, trial, confirm)});
     }

@@ -66,12 +66,9 @@ void DocumentKind::complete(Record& header, Records& lines) const
         return isBlank(line[line::goodno]) || (is.dropsLinesWithoutQuantity && line[is.quantity].isZero()) ||
                (is.dropsUnnumberedLines && line[line::line_no].isZero());
     });
+    completeLines(header, lines);
     for (Record& line : lines)
         completeLine(line);
-
-    header.set(head::amount, subtotal(lines));
-    completeHeader(header, lines);
-    computeTax(header, taxPercent(header, is.tax.atSave), is.tax.places());
 
     const auto renumber = [&] {
         if (is.renumbersLines) {
@@ -79,18 +76,29 @@ void DocumentKind::complete(Record& header, Records& lines) const
             lines.renumber(line::line_no);
         }
     };
+    if (!is.taxed) {
+        header.set(head::tamount, subtotal(lines));
+        completeHeader(header, lines);
+        return renumber();
+    }
+    header.set(head::amount, subtotal(lines));
+    completeHeader(header, lines);
+    computeTax(header, taxPercent(header, is.tax.atSave), is.tax.places());
+
     if (is.sortsBeforeTax)
         renumber();
     if (is.tax.ofLines)
         spreadTax(header, lines, taxPercent(header, *is.tax.ofLines),
-                  {[this](const Record& line) { return amountOf(line); }, is.quantity, is.price});
+                  {[this](const Record& line) { return amountOf(line); }, is.quantity, is.price, is.tax.decimals()});
     renumber();
 }
 
 void DocumentKind::stampLines(const Record& header, Records& lines) const
 {
+    std::vector<Field> fields{key(), is.date, is.party.code};
+    fields.insert(fields.end(), is.stamped.begin(), is.stamped.end());
     for (Record& line : lines)
-        line.assign(header, {key(), is.date, is.party.code, head::curtype, head::exrate});
+        line.assign(header, fields);
 }
 
 Record DocumentKind::storedHeader(const Record& header) const
@@ -109,9 +117,9 @@ void DocumentKind::refuseUnless(const Record& stored, Change change) const
         throw Error(*refused);
 }
 
-void DocumentKind::takeBack(const Record& stored) const
+void DocumentKind::takeBack(const Record& stored, const Records& lines) const
 {
-    applyAll(is.effects, {stored, storedLines(stored[key()])}, -1);
+    applyAll(is.effects, {stored, lines}, -1);
     db().remove(lineTable(), is.lines.key == stored[key()]);
 }
 
@@ -134,7 +142,9 @@ void DocumentKind::write(const Record& read, const Record& header, Records lines
         if (!stored.isStored())
             throw ConflictError("此單據已被其他工作站刪除");
         refuseUnless(stored, Change::Edit);
-        takeBack(stored);
+        const Records before = storedLines(stored[key()]);
+        carryOver(before, lines);
+        takeBack(stored, before);
         db().update(headerTable(), stored, merged(stored, read, header));
     } else if (db().exists(key(), header[key()])) {
         throw Error("此編號已存在檔內");
@@ -153,7 +163,8 @@ void DocumentKind::erase(const Record& header) const
     // Whoever deleted it meanwhile has taken it back too.
     if (const Record stored = storedHeader(header); stored.isStored()) {
         refuseUnless(stored, Change::Delete);
-        takeBack(stored);
+        takeBack(stored, storedLines(stored[key()]));
+        eraseMore(stored);
         db().remove(headerTable(), stored);
     }
 }

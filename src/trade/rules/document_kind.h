@@ -29,6 +29,10 @@ public:
         bool sortsBeforeTax = false;
         bool dropsUnnumberedLines = false;
         bool dropsLinesWithoutQuantity = true;
+        /// Without tax the lines' sum is the header's `tamount`, and there is no `amount`.
+        bool taxed = true;
+        /// What the lines take from the header besides its number, date and party.
+        std::vector<Field> stamped = {head::curtype, head::exrate};
         /// What the user types as the quantity and the price; the line's amount is their product.
         DecimalField quantity = line::tradeqty;
         DecimalField price = line::saleprice;
@@ -87,12 +91,18 @@ protected:
     virtual void completeLine(Record& line) const;
     /// After `amount` is set: further totals.
     virtual void completeHeader(Record&, const Records&) const {}
+    /// After the empty lines are gone, before each line is completed: what depends on the header, such as serials.
+    virtual void completeLines(Record& /*header*/, Records& /*lines*/) const {}
+    /// Before the stored lines make way for the new: what the new take over from them.
+    virtual void carryOver(const Records& /*stored*/, Records& /*lines*/) const {}
+    /// After the stored document is taken back, before its header goes: rows of its own beside the lines.
+    virtual void eraseMore(const Record& /*stored*/) const {}
 
 private:
     Record storedHeader(const Record& header) const;
     Records storedLines(const QString& number) const;
     void refuseUnless(const Record& stored, Change change) const;
-    void takeBack(const Record& stored) const;
+    void takeBack(const Record& stored, const Records& lines) const;
     Record merged(Record stored, const Record& read, const Record& edited) const;
 };
 

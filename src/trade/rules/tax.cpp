@@ -11,18 +11,18 @@ bool usesCustomRate()
     return settings().on(param::useCustomTaxRate);
 }
 
-Decimal shareOf(Decimal gross, TaxKind kind, Decimal percent)
+Decimal shareOf(Decimal gross, TaxKind kind, Decimal percent, int places)
 {
     if (kind == TaxKind::Included)
-        return (gross - withoutTax(gross, percent)).rounded(amountDecimals());
-    return kind == TaxKind::Added ? addedTax(gross, percent, amountDecimals()) : Decimal();
+        return (gross - withoutTax(gross, percent)).rounded(places);
+    return kind == TaxKind::Added ? addedTax(gross, percent, places) : Decimal();
 }
 
 } // namespace
 
 int TaxRules::places() const
 {
-    return wholeUnits ? 0 : amountDecimals();
+    return wholeUnits ? 0 : decimals();
 }
 
 TaxKind taxKindOf(const Record& header)
@@ -100,10 +100,11 @@ void spreadTax(Record& header, Records& lines, Decimal percent, const LinePricin
 {
     const TaxKind kind = taxKindOf(header);
     for (Record& line : lines)
-        line.set(line::taxamt, shareOf(pricing.amount(line), kind, percent)).set(line::taxrate, percent);
+        line.set(line::taxamt, shareOf(pricing.amount(line), kind, percent, pricing.places))
+            .set(line::taxrate, percent);
 
     const bool included = kind == TaxKind::Included;
-    header.set(head::tax2, included ? includedTax(header[head::tamount], percent, amountDecimals()) : Decimal());
+    header.set(head::tax2, included ? includedTax(header[head::tamount], percent, pricing.places) : Decimal());
     if (!included && kind != TaxKind::Added)
         return;
     const auto first = std::ranges::find_if(lines, [&pricing](const Record& line) {

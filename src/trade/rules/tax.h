@@ -6,6 +6,8 @@
 
 namespace zf {
 
+int amountDecimals();
+
 /// `taxmark`. Any other value is taxed like Exempt.
 enum class TaxKind { Unset, Added, Included, Exempt };
 
@@ -27,6 +29,8 @@ struct TaxRules {
     TaxRate atSave = TaxRate::OwnIfCustom;
     /// Nothing when the lines get no shares of the tax.
     std::optional<TaxRate> ofLines = TaxRate::OwnIfCustom;
+    /// Of amounts, of the lines' taxes and of `tax2`.
+    int (*decimals)() = amountDecimals;
 
     int places() const;
 };
@@ -58,6 +62,7 @@ struct LinePricing {
     std::function<Decimal(const Record&)> amount;
     DecimalField quantity;
     DecimalField price;
+    int places = amountDecimals();
 };
 /// Gives each line its share of the tax, so that they add up to the header's, and sets `tax2`. The rounding difference
 /// goes to the first line with both a quantity and a price.

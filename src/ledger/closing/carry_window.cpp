@@ -1,0 +1,101 @@
+#include "framework/controls/range.h"
+#include "framework/window.h"
+#include "ledger/books/report_parts.h"
+#include "ledger/closing/carry_forward.h"
+#include "ledger/windows.h"
+#include "services/installation.h"
+
+namespace zf::ledger {
+namespace {
+
+constexpr auto missingForCarry = "未建立存貨總值,無法進行結轉開帳";
+
+bool periodicInventory()
+{
+    return settings().on(param::periodicInventory);
+}
+
+QString snapshotYear(QDate to)
+{
+    const int year = settings().flag(param::dateStyle) == '0' ? to.year() - republicEraOffset : to.year();
+    return QString("%1").arg(year, 4, 10, QChar(u'0'));
+}
+
+class CarryForwardWindow : public Window {
+public:
+    explicit CarryForwardWindow(const Opening& opening) : Window(opening, {.caption = "期末結轉開帳處理"})
+    {
+        period_.from.readOnly();
+        // The period always starts with the first voucher on file; only its end is chosen.
+        period_.to.onEntered([this] {
+            period_.from.setValue(db().smallest(acitem::accdate));
+            period_.to.setValue(db().largest(acitem::accdate));
+        });
+        period_.to.onLeft([this] {
+            if (periodicInventory())
+                lookUpStock();
+        });
+        setBody(Column{
+            Group(Form{{period_},
+                       {Hint("說明:確定會計資料已經拷備留底,執行結轉開帳後,")},
+                       {Hint("結轉期間傳票資料自動清除")},
+                       {Row{stock_.opening, stock_.closing, Stretch{}}}}),
+            okAndQuit([this] { run(); }),
+        });
+    }
+
+private:
+    QDate from() const { return period_.from.date(); }
+    QDate to() const { return period_.to.date(); }
+
+    /// Whether both stock values of the period were found.
+    bool lookUpStock()
+    {
+        if (!hasStockValues()) {
+            msgbox("S檔內無存貨總值資料");
+            return false;
+        }
+        if (to() < from() || to() > db().largest(acitem::accdate).toDate())
+            return false;
+        stock_.lookUpPeriod(from(), to(), missingForCarry);
+        return stock_.opening.isVisible() && stock_.closing.isVisible();
+    }
+
+    void run()
+    {
+        if (const QString refused = carryRefusal(from(), to()); !refused.isEmpty()) {
+            msgbox(refused);
+            return;
+        }
+        const bool periodic = periodicInventory();
+        if (periodic && !lookUpStock())
+            return;
+        const CarryPeriod period{.from = from(),
+                                 .to = to(),
+                                 .stock = periodic ? std::optional(stock_.values()) : std::nullopt,
+                                 .accounts = ClosingAccounts::fromSettings(),
+                                 .snapshotYear = snapshotYear(to())};
+        const bool alone = installation().exclusively([&] {
+            backUpBeforeCarrying(period.to, periodic);
+            carryForward(period);
+        });
+        if (!alone) {
+            msgbox("W帳務系統目前仍有使用者未離線,請確認後再執行!");
+            return;
+        }
+        forgetLookUps();
+        msgbox("S結轉開帳作業完成");
+    }
+
+    Range& period_ = add<Range>("pchoice_x", "期末結轉期間: 從", acitem::accdate.type);
+    StockFields stock_{*this};
+};
+
+} // namespace
+
+void registerCarryForward()
+{
+    registerWindow<CarryForwardWindow>("trans");
+}
+
+} // namespace zf::ledger

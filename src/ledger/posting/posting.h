@@ -1,0 +1,139 @@
+#pragma once
+
+#include "data/record.h"
+#include "services/settings/parameters.h"
+
+#include <functional>
+#include <optional>
+
+namespace zf::ledger::posting {
+
+/// An amount that a template line can name by its source number, and the batch row's field that holds it.
+struct AmountSource {
+    int number;
+    DecimalField field;
+};
+
+/// A document's tax taken from its lines of one goods code, when the firm keeps the tax as a line.
+struct TaxGoods {
+    YesNo on;
+    Parameter code;
+    const Table* lines;
+    TextField document;
+    TextField goods;
+    FieldOf<Decimal> quantity;
+    FieldOf<Decimal> price;
+};
+
+/// Customers or suppliers: their name and their own accounts.
+struct Party {
+    TextField key;
+    TextField name;
+    TextField accountsKey;
+    TextField account1;
+    TextField account2;
+    /// The party's field of a voucher header.
+    TextField voucher;
+};
+
+/// What one kind of posting is: its batch tables, the documents it reads and stamps, the party and its own accounts,
+/// the amounts its templates name and the texts it shows. The fields of every member's batch rows are named alike
+/// (`outpacc1`'s), except the party's.
+struct Member {
+    QString caption;
+    const Table* header;
+    const Table* documents;
+    const Table* lines;
+    /// `tseqno`'s counter of the transfer numbers and their head letter; the header's key, which they pass over.
+    TextField counter;
+    TextField batchKey;
+    QString head;
+
+    // The documents posted.
+    const Table* stored;
+    TextField documentKey;
+    DateField documentDate;
+    TextField documentParty;
+    TextField documentVoucher;
+    /// The invoice number of a document, for the memo of grouping 1; left out by members without invoices.
+    std::optional<TextField> invoice;
+    std::optional<TaxGoods> taxGoods;
+
+    /// The party's field of the batch rows: `ctmno` or `supno`.
+    TextField party;
+    const Party* parties;
+
+    std::vector<AmountSource> sources;
+    /// The amounts that the exchange rate converts, besides the amount and the tax.
+    std::vector<DecimalField> converted;
+    /// Freight and discount, added to and taken off a converted total; left out when the member has none.
+    std::optional<DecimalField> freight;
+    std::optional<DecimalField> discount;
+
+    /// The memo of a voucher of one document, from the party's name part, the batch row and its invoice number.
+    std::function<QString(const QString& name, const Record& document, const QString& invoice)> documentMemo;
+    /// That memo when the amounts were converted at the rate.
+    std::function<QString(const QString& memo, const QString& currency, Decimal rate)> convertedMemo;
+
+    QString defaultTemplate;
+    QString voucherSource;
+    /// Said, followed by the document's voucher number, when a posted document is typed.
+    QString postedRefusal;
+};
+
+const Member& salesMember();
+const Member& salesReturnMember();
+
+enum class Grouping { PerDocument = 1, All = 2, PerParty = 3 };
+
+/// What the last build was made from: the ticked documents and the grouping. Nothing built counts as built from no
+/// documents.
+struct Built {
+    QStringList documents;
+    int grouping = 0;
+};
+
+/// A batch as the window holds it, in memory: its header, its document rows and its voucher lines, each coerced to
+/// its column as it is assigned.
+struct Batch {
+    Record& header;
+    Records& documents;
+    Records& lines;
+    Built& built;
+};
+
+/// A new batch's header: the transfer number a take would give now, today's dates, the default template and
+/// grouping 1.
+void startBatch(const Member& member, Record& header);
+
+/// Replaces the document rows by the unposted documents of the header's date range (and party), unticked, with the
+/// tax worked back out of two-part documents and taken from a tax line as the firm says.
+void loadDocuments(const Member& member, const Batch& batch);
+
+/// A document number typed into a row: the row takes every value that a load would give it, or the number is
+/// refused with the message returned and the cell blanked.
+QString typeDocument(const Member& member, const Batch& batch, int row, const QString& number);
+
+/// Ticks every row unless the first is ticked, which unticks them all.
+void tickAll(const Batch& batch);
+/// The header's amount, tax and total of the ticked rows.
+void totalTicked(const Batch& batch);
+
+/// The voucher lines of the ticked rows by the header's template and grouping, in place of every line there was.
+void buildLines(const Member& member, const Batch& batch);
+/// The header's debit and credit totals of the lines, each line rounded to the firm's amount decimals.
+void totalLines(const Batch& batch);
+
+/// Whether the lines were built from the documents ticked now, by the grouping chosen now.
+bool buildIsCurrent(const Batch& batch);
+inline const QString staleBuild = "W單據選取或傳票產生方式已變更,請重新產生傳票";
+
+/// Numbers, writes and stamps the vouchers of the batch and stores it, in one transaction over the three files.
+/// Returns the transfer number. Throws an Error with the message to show, having changed nothing, when the build is
+/// out of date or a voucher does not balance; and when the transaction fails, after the numbers were taken.
+QString saveBatch(const Member& member, const Batch& batch);
+
+/// The message of a save that failed in its transaction.
+inline const QString notSaved = "S存檔不成功,請重存!";
+
+} // namespace zf::ledger::posting

@@ -1,0 +1,123 @@
+#include "touch/second_screen.h"
+
+#include "core/error.h"
+#include "data/database.h"
+
+#include <QFileInfo>
+
+#include <set>
+
+namespace zf::touch {
+namespace {
+
+constexpr std::string_view summaryTable = "scr2_data";
+constexpr std::string_view linesTable = "scr2_datai";
+
+bool hasTable(Database& file, std::string_view table)
+{
+    return file.integer(Sql("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?",
+                            QString::fromUtf8(table.data(), std::ssize(table)))) > 0;
+}
+
+} // namespace
+
+void SecondScreen::create() const
+{
+    Database file(path_, "scr2", Database::Open::Create);
+    file.execute(
+        "CREATE TABLE IF NOT EXISTS scr2_data (_id INTEGER PRIMARY KEY, datadate DATE_TEXT NOT NULL DEFAULT '', "
+        "scr_line1 TEXT(100) NOT NULL DEFAULT '', scr_line2 TEXT(100) NOT NULL DEFAULT '', "
+        "scr_line3 TEXT(100) NOT NULL DEFAULT '', itemcount INT NOT NULL DEFAULT 0, "
+        "tamount SCALED_INT(14,4) NOT NULL DEFAULT 0, cashpay SCALED_INT(14,4) NOT NULL DEFAULT 0, "
+        "retcash SCALED_INT(14,4) NOT NULL DEFAULT 0, autoexit INT NOT NULL DEFAULT -1, "
+        "wqty1 SCALED_INT(13,3) NOT NULL DEFAULT 0, wqty2 SCALED_INT(13,3) NOT NULL DEFAULT 0, "
+        "wqty3 SCALED_INT(13,3) NOT NULL DEFAULT 0, wunit TEXT(4) NOT NULL DEFAULT '')");
+    if (file.integer("SELECT count(*) FROM scr2_data") == 0)
+        file.execute("INSERT INTO scr2_data DEFAULT VALUES");
+    file.execute("CREATE TABLE IF NOT EXISTS scr2_datai (_id INTEGER PRIMARY KEY, pkno INT NOT NULL DEFAULT 0, "
+                 "goodname2 TEXT(100) NOT NULL DEFAULT '', okind TEXT(16) NOT NULL DEFAULT '', "
+                 "rem TEXT(40) NOT NULL DEFAULT '', tradeqty SCALED_INT(13,3) NOT NULL DEFAULT 0, "
+                 "saleprice SCALED_INT(14,4) NOT NULL DEFAULT 0, prtmark INT NOT NULL DEFAULT 0, "
+                 "delmark INT NOT NULL DEFAULT 0)");
+    file.execute("CREATE INDEX IF NOT EXISTS scr2_datai_pkno ON scr2_datai (pkno)");
+}
+
+void SecondScreen::write(const std::function<void(Database&)>& work) const
+{
+    if (!QFileInfo::exists(path_))
+        throw Error("找不到客顯資料檔 " + path_);
+    Database file(path_, "scr2");
+    for (const std::string_view table : {summaryTable, linesTable}) {
+        if (!hasTable(file, table))
+            throw Error("客顯資料檔沒有資料表 " + QString::fromUtf8(table.data(), std::ssize(table)));
+    }
+    file.transaction([&] { work(file); });
+}
+
+namespace {
+
+void writeSummary(Database& file, const ScreenSummary& summary)
+{
+    file.execute(Sql("UPDATE scr2_data SET scr_line1 = ?, scr_line2 = ?, scr_line3 = ?, itemcount = ?, "
+                     "tamount = ?, cashpay = ?, retcash = ?",
+                     summary.line1, summary.line2, summary.line3, summary.itemCount.toInteger(), summary.total,
+                     summary.cashPaid, summary.change));
+    if (const std::optional<ScreenWeights>& weights = summary.weights) {
+        file.execute(Sql("UPDATE scr2_data SET wqty1 = ?, wqty2 = ?, wqty3 = ?, wunit = ?", weights->wqty1,
+                         weights->wqty2, weights->wqty3, weights->wunit));
+    }
+}
+
+int updateLine(Database& file, const ScreenLine& line)
+{
+    return file.execute(Sql("UPDATE scr2_datai SET goodname2 = ?, okind = ?, rem = ?, tradeqty = ?, saleprice = ?, "
+                            "prtmark = ? WHERE pkno = ?",
+                            line.goodname2, line.okind, line.rem, line.tradeqty, line.saleprice, line.prtmark,
+                            line.pkno));
+}
+
+void appendLine(Database& file, const ScreenLine& line)
+{
+    file.execute(Sql("INSERT INTO scr2_datai (pkno, goodname2, okind, rem, tradeqty, saleprice, prtmark, delmark) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, 0)",
+                     line.pkno, line.goodname2, line.okind, line.rem, line.tradeqty, line.saleprice, line.prtmark));
+}
+
+} // namespace
+
+void SecondScreen::show(const ScreenSummary& summary, const std::vector<ScreenLine>& lines) const
+{
+    write([&](Database& file) {
+        writeSummary(file, summary);
+        std::set<int> keys;
+        for (const ScreenLine& line : lines) {
+            keys.insert(line.pkno);
+            if (updateLine(file, line) == 0)
+                appendLine(file, line);
+        }
+        for (const Record& row : file.query("SELECT _id, pkno FROM scr2_datai")) {
+            const bool gone = !keys.contains(static_cast<int>(row.value("pkno").toInteger()));
+            file.execute(Sql("UPDATE scr2_datai SET delmark = ? WHERE _id = ?", gone ? 1 : 0, row.id()));
+        }
+    });
+}
+
+void SecondScreen::showSummary(const ScreenSummary& summary) const
+{
+    write([&](Database& file) { writeSummary(file, summary); });
+}
+
+void SecondScreen::refresh(const std::vector<ScreenLine>& lines) const
+{
+    write([&](Database& file) {
+        for (const ScreenLine& line : lines)
+            updateLine(file, line);
+    });
+}
+
+void SecondScreen::append(const ScreenLine& line) const
+{
+    write([&](Database& file) { appendLine(file, line); });
+}
+
+} // namespace zf::touch

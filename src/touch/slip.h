@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/decimal.h"
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace zf::touch {
+
+/// A line of the slip that the host is editing; the fields are those its lines view carries.
+struct SlipLine {
+    Decimal line_no;
+    QString goodno;
+    Decimal tradeqty;
+    Decimal saleprice;
+    Decimal saleprice2;
+    Decimal cost;
+    /// The special levy on one unit.
+    Decimal stax;
+    Decimal gamount;
+    Decimal discrate;
+    QString rem;
+    QString okind;
+    /// On an attached line: the main goods, and the quantity that goes with one of it, as text.
+    QString prodno;
+    QString gnote1;
+    QString gnote15;
+    /// Unique within the slip and never given twice.
+    int pkno = 0;
+    int bpkno = 0;
+    int prtmark = 0;
+    /// The parent goods of a pack unit, and the quantity in the parent's units.
+    QString goodno2;
+    Decimal wtradeqty;
+    QString goodname2;
+    QString unit;
+    /// On a rental slip: the quantity rented, which counts in place of `tradeqty`, and the rental unit.
+    Decimal rentqty;
+    QString unitp;
+    /// The amount in the home currency, and the unit price and amount in the slip's currency.
+    Decimal amount;
+    Decimal oprice;
+    Decimal oamount;
+    /// The commission split, rate1 to rate5.
+    std::array<Decimal, 5> rates{};
+    Decimal peopleqty;
+};
+
+struct SlipHeader {
+    QString tradeno;
+    QString ctmno;
+    QDate tradedate;
+    QString tradetime;
+    /// The highest line key and line-group key given out.
+    int imaxno = 0;
+    int bmaxno = 0;
+    /// 1: the business tax is added on top.
+    int taxmark = 0;
+    Decimal taxrate;
+    /// The taxable and the zero-rate amount of the invoice.
+    Decimal taxamount;
+    Decimal taxamount0;
+    QString curtype;
+    Decimal exrate;
+    /// The receipt kind; 1 is charged the business tax.
+    int recptype = 0;
+};
+
+/// The slip in the host's memory: the tiles change it, the host saves or abandons it.
+struct Slip {
+    SlipHeader header;
+    std::vector<SlipLine> lines;
+    /// The line the host's boxes show; -1 for none.
+    int current = -1;
+
+    SlipLine* line(int pkno);
+    int indexOf(int pkno) const;
+    /// One above the highest line number, 1 on an empty slip.
+    Decimal nextLineNo() const;
+    /// Raises the header's counter and gives the key it reached.
+    int takeKey() { return ++header.imaxno; }
+};
+
+} // namespace zf::touch

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "core/decimal.h"
+#include "platform/serial_port.h"
+#include "touch/parameter_source.h"
+#include "touch/second_screen.h"
+#include "touch/slip.h"
+#include "touch/tile_data.h"
+
+#include <QDateTime>
+
+#include <optional>
+#include <vector>
+
+namespace zf::touch {
+
+/// The boxes of the host's slip form that the tiles read or write, by their object names there.
+enum class Box {
+    Customer,        ///< fgetkey2: the slip's customer code
+    Entry,           ///< stextbox4: where the clerk types a goods code
+    EntryStatus,     ///< stextbox5
+    LineCount,       ///< stextbox8
+    TotalQuantity,   ///< stextbox9
+    Amount,          ///< getkey6: before tax
+    Tax,             ///< getkey7
+    InvoiceKind,     ///< getkey11: "三聯" adds the tax on top
+    Total,           ///< stextbox3: tax included
+    SlipCurrency,    ///< getkey8: the total in the slip's currency
+    CurrentName,     ///< stextbox1
+    CurrentLineNo,   ///< stextbox2
+    CurrentQuantity, ///< stextbox10
+};
+
+/// A goods or one of its pack units, as the unit choice offers them.
+struct PackUnit {
+    QString goodno;
+    QString goodname;
+    QString unit;
+    /// The goods that the unit packs.
+    QString pgoodno;
+    /// How many of the parent one unit holds; never 0.
+    Decimal pqty;
+    /// The unit of the goods touched.
+    QString ounit;
+};
+
+/// What the add-on dialog of a quantity promotion is given.
+struct AddOnOffer {
+    /// The goods bought.
+    QString boughtName;
+    /// The add-on goods, which the dialog may let the user change.
+    QString goodno;
+    QString goodname;
+    Decimal cost;
+    Decimal listprice;
+    Decimal quantity = 1;
+    /// The most that the quantity bought earns.
+    Decimal maxQuantity;
+    Decimal promprice;
+    Decimal promdis;
+    /// How many bought earn how many add-ons.
+    Decimal required;
+    Decimal granted;
+};
+
+struct AddOnChoice {
+    QString goodno;
+    Decimal quantity;
+};
+
+/// A promotion that runs now for a goods, as the reminder lists it.
+struct Reminder {
+    QString promono;
+    QDate pbdate;
+    QDate pedate;
+    QString promorem;
+};
+
+/// The window that places goods tiles: it holds the slip in memory and saves or abandons it; a touch changes only
+/// the slip, the host's boxes and the customer displays.
+class TileHost {
+public:
+    virtual ~TileHost() = default;
+
+    virtual Slip& slip() = 0;
+    virtual QString box(Box box) const = 0;
+    virtual void setBox(Box box, const QString& text) = 0;
+    virtual void focus(Box box) = 0;
+    /// The lines changed: the grid shows them again.
+    virtual void refreshLines() = 0;
+    /// The host's own step for the current line, after a touch.
+    virtual void followUp() = 0;
+
+    /// The tables a tile reads: the host's own, or the server's in server mode.
+    virtual TileData& data() = 0;
+    virtual const ParameterSource& parameters() const = 0;
+    virtual QDateTime now() const = 0;
+    /// The decimals of unit prices and amounts in the slip's currency.
+    virtual int slipCurrencyPriceDecimals() const = 0;
+    virtual int slipCurrencyAmountDecimals() const = 0;
+
+    /// Tiles show pictures with name boxes instead of name labels.
+    virtual bool showPictures() const = 0;
+    virtual bool showPrices() const = 0;
+    /// Stops the basic tile from weighing.
+    virtual bool noWeighing() const = 0;
+
+    /// The pole display's port, which the tile opens and closes, and its number.
+    virtual SerialPort& poleDisplay() = 0;
+    virtual int poleDisplayPort() const = 0;
+    /// The eight-digit display, kept open by the host.
+    virtual SerialPort& digitDisplay() = 0;
+    virtual const SecondScreen& secondScreen() const = 0;
+
+    /// One reading of the scale on the host's scale port (see `weighing.h` for the reply).
+    virtual QString readWeight(int port) = 0;
+    /// Asks the cashier for the weight of the carrier on the scale; 0 when none is given.
+    virtual Decimal askTare() = 0;
+    /// Opens the combination goods form, which works on the open slip, in place of a new line.
+    virtual void addCombination() = 0;
+    /// Asks how many people a ticket goods is for.
+    virtual Decimal askHeadCount() = 0;
+    /// Lets the user choose one of a goods' pack units; nothing when the choice was cancelled.
+    /// The working date of the slip, which may differ from the computer's.
+    virtual QDate workingDate() const = 0;
+    /// Shows the picture of the goods just touched, where the host has a place for it.
+    virtual void showGoodsPicture(const QString& path) = 0;
+    /// The host's processing step for the current line, for goods that need one.
+    virtual void processLine() = 0;
+    /// Offers the add-on that a quantity promotion earned; nothing when the clerk declined.
+    virtual std::optional<AddOnChoice> offerAddOn(const AddOnOffer& offer) = 0;
+    /// The host's own tables, which the promotion reminder reads also in server mode.
+    virtual TileData& localData() = 0;
+    /// Shows the cashier the promotions that run now for the goods.
+    virtual void remindOfPromotions(const std::vector<Reminder>& reminders) = 0;
+    /// Lets the cashier choose one of the goods' combination promotions (`promo` rows); its number, blank for none.
+    virtual QString chooseCombination(const Records& candidates) = 0;
+    /// Lets the cashier pick members of a goods group (`goods` rows); their codes, nothing when cancelled.
+    virtual std::optional<QStringList> pickGroupMembers(const Records& members, const QString& group) = 0;
+    /// Where the focus goes before a combination promotion is offered.
+    virtual void focusAfterPromotion() = 0;
+    virtual std::optional<QString> choosePackUnit(const std::vector<PackUnit>& candidates, const QString& goodno) = 0;
+};
+
+} // namespace zf::touch

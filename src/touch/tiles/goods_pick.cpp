@@ -1,0 +1,603 @@
+#include "touch/tiles/goods_pick.h"
+
+#include "core/big5.h"
+#include "services/messages.h"
+#include "touch/customer_display.h"
+#include "touch/invoice_amounts.h"
+#include "touch/tile_parameters.h"
+#include "touch/tiles/promotion_steps.h"
+#include "touch/weighing.h"
+
+namespace zf::touch {
+namespace {
+
+constexpr std::string_view goodsTable = "goods";
+
+struct GoodsTerms {
+    Decimal factor = 1;
+    Decimal listPrice;
+    std::array<Decimal, 5> dealerPrices{};
+    Decimal cost;
+    Decimal levy;
+    bool combination = false;
+    bool weighed = false;
+    Decimal tare;
+    std::optional<std::array<Decimal, 5>> commission;
+    Decimal packQuantity;
+    QDate promotionFrom;
+    QDate promotionTo;
+    Decimal promotionPrice;
+    bool tareMark = false;
+    Decimal stock;
+    Decimal safety;
+    bool group = false;
+    bool noDiscount = false;
+};
+
+Decimal factorOf(Decimal percent)
+{
+    return percent.isZero() ? Decimal(1) : percent * 0.01_d;
+}
+
+Decimal orOne(Decimal quantity)
+{
+    return quantity.isZero() ? Decimal(1) : quantity;
+}
+
+class Pick {
+public:
+    Pick(TileHost& host, const PickProfile& profile)
+        : host_(host), profile_(profile), parameters_(host.parameters()), data_(host.data()), slip_(host.slip())
+    {
+        decimals_ = {.quantity = parameters_.number(param::quantityDecimals),
+                     .price = parameters_.number(param::priceDecimals),
+                     .amount = parameters_.number(param::amountDecimals)};
+        english_ = parameters_.is(param::englishMessages, '!');
+        attachedWord_ = english_ ? "Attach" : "附";
+    }
+
+    /// False when a goods no longer sold was refused.
+    bool run(const QString& tileCode)
+    {
+        const QString code = tileCode.trimmed();
+        if (code.isEmpty())
+            return true;
+        tileCode_ = code;
+        const QString customer = host_.box(Box::Customer).trimmed();
+        const Decimal lineNo = slip_.nextLineNo();
+        readCustomer(customer);
+        resolved_ = resolve(code);
+        if (profile_.stopCheck && !resolved_.isEmpty() && Decimal::leading(nameLookUp(resolved_, "stopmark")) == 1) {
+            msgbox("S 此貨號已停售");
+            backToEntry();
+            return false;
+        }
+        const Parameter& unitChoice = data_.remote() && !profile_.stopCheck ? serverPackUnitChoice : packUnitChoice;
+        if (profile_.packUnits && parameters_.is(unitChoice, '1'))
+            choosePackUnit();
+        if (profile_.stopCheck)
+            remindOfPromotions(host_, resolved_);
+
+        const std::optional<Record> goods = data_.find(goodsTable, "goodno", resolved_);
+        if (goods) {
+            const GoodsTerms terms = termsOf(*goods);
+            const Decimal price = priceFor(terms);
+            if (!(parameters_.is(tileAccumulates, '1') && addToLine(terms)))
+                newLine(terms, price, lineNo);
+            if (profile_.stopCheck)
+                promotionsAndGroup(terms);
+        } else {
+            msgbox(english_ ? "S The absence of such goods, please re-enter" : "S 無此貨品,請重新輸入");
+        }
+        countHeads();
+        slipTotals();
+        const auto [amount, tax] = invoiceAmountsAndTax();
+        showCurrentLine();
+        showOnPole(amount, tax);
+        showOnSecondScreen(amount, tax);
+        if (parameters_.is(tileFollowUp1, '1') || (profile_.secondFollowUpSwitch && parameters_.is(tileFollowUp2, '1')))
+            host_.followUp();
+        if (profile_.stopCheck)
+            backToEntry();
+        return true;
+    }
+
+private:
+    void backToEntry()
+    {
+        host_.setBox(Box::Entry, QString());
+        host_.setBox(Box::EntryStatus, "新增項目");
+        host_.focus(Box::Entry);
+    }
+
+    void promotionsAndGroup(const GoodsTerms& terms)
+    {
+        const size_t before = slip_.lines.size();
+        const PromotionTouch touch{.goodno = resolved_,
+                                   .tileCode = tileCode_,
+                                   .terms = {.dealerLevel = dealerLevel_,
+                                             .goodsFactor = terms.factor,
+                                             .customerFactor = customerFactor_,
+                                             .noDiscount = terms.noDiscount},
+                                   .quantity = touchQuantity_,
+                                   .group = terms.group};
+        offerCombination(host_, touch);
+        addGroupMembers(host_, touch);
+        appendedByPromotions_ = slip_.lines.size() > before;
+    }
+
+    void warnOfSafetyStock(const GoodsTerms& terms, Decimal sold) const
+    {
+        if (!parameters_.is(param::promotionTileSafetyStockWarning, '1'))
+            return;
+        const Decimal left = terms.stock - sold;
+        if (left < terms.safety)
+            msgbox("S注意!銷售後庫存量: " + fixed(left, 13, decimals_.quantity).trimmed() + " 將小於安全庫存");
+    }
+
+    void readCustomer(const QString& customer)
+    {
+        const std::optional<Record> row = data_.find("ctm", "ctmno", customer);
+        if (!row)
+            return;
+        dealerLevel_ = static_cast<int>(numberOf(*row, "outside").toInteger());
+        customerFactor_ = factorOf(numberOf(*row, "discrate"));
+    }
+
+    /// The goods code of a tile that may name the goods by its barcode.
+    QString resolve(const QString& code)
+    {
+        if (const std::optional<Record> row = data_.find(goodsTable, "goodno", code))
+            return textOf(*row, "goodno");
+        if (const std::optional<Record> row = data_.find(goodsTable, "gbarcode", code))
+            return textOf(*row, "goodno");
+        return code;
+    }
+
+    void choosePackUnit()
+    {
+        Records rows;
+        try {
+            Sql units = equals("pgoodno", resolved_) || equals("goodno", resolved_);
+            if (profile_.stopCheck)
+                units = "(" + units + ") AND" + Sql("stopmark = 0");
+            rows = data_.select(goodsTable, units, Sql::name("goodno"));
+        } catch (const RemoteFailure&) {
+            if (!profile_.stopCheck)
+                failureSuffix_ = "002";
+            throw;
+        }
+        const QString ownUnit = data_.text(goodsTable, "goodno", resolved_, "unit");
+        std::vector<PackUnit> units;
+        for (const Record& row : rows) {
+            units.push_back({.goodno = textOf(row, "goodno"),
+                             .goodname = textOf(row, "goodname"),
+                             .unit = textOf(row, "unit"),
+                             .pgoodno = textOf(row, "pgoodno"),
+                             .pqty = orOne(numberOf(row, "pqty")),
+                             .ounit = ownUnit});
+        }
+        if (units.size() > 1) {
+            if (const std::optional<QString> chosen = host_.choosePackUnit(units, resolved_))
+                resolved_ = *chosen;
+        }
+    }
+
+    GoodsTerms termsOf(const Record& goods) const
+    {
+        GoodsTerms terms;
+        terms.factor = factorOf(numberOf(goods, "discrate"));
+        terms.listPrice = numberOf(goods, "listprice");
+        for (int level = 1; level <= 5; ++level)
+            terms.dealerPrices[level - 1] = numberOf(goods, "listprice" + std::to_string(level));
+        terms.cost = numberOf(goods, parameters_.is(tileUsesStandardCost, '1') ? "scost" : "cost");
+        terms.levy = numberOf(goods, "stax");
+        terms.combination = !data_.remote() && numberOf(goods, "bommark") == 1;
+        if (parameters_.is(param::scaleOn, '1')) {
+            terms.weighed = numberOf(goods, "weightmk") == 1;
+            terms.tare = numberOf(goods, "gw");
+        }
+        const bool split =
+            data_.remote() && profile_.serverCommissionSwitches
+                ? parameters_.is(param::serverCommissionSplit1, '1') &&
+                      parameters_.is(param::serverCommissionSplit2, '1')
+                : parameters_.is(param::commissionSplit1, '1') && parameters_.is(param::commissionSplit2, '1');
+        if (split) {
+            std::array<Decimal, 5> rates{};
+            for (int rate = 1; rate <= 5; ++rate)
+                rates[rate - 1] = numberOf(goods, "gdrate" + std::to_string(rate));
+            terms.commission = rates;
+        }
+        if (profile_.stopCheck) {
+            terms.tareMark = numberOf(goods, "taremk") == 1;
+            terms.stock = numberOf(goods, "quantity");
+            terms.safety = numberOf(goods, "safeqty");
+            terms.group = numberOf(goods, "gpmark") == 1;
+            terms.noDiscount = numberOf(goods, "nodismk") == 1;
+        }
+        if (profile_.packUnits) {
+            terms.packQuantity = numberOf(goods, "pqty");
+            if (!data_.remote() && !profile_.stopCheck) {
+                terms.promotionFrom = dateOf(goods, "bpdate");
+                terms.promotionTo = dateOf(goods, "epdate");
+                terms.promotionPrice = numberOf(goods, "promprice");
+            }
+        }
+        return terms;
+    }
+
+    Decimal priceFor(const GoodsTerms& terms) const
+    {
+        Decimal price = ruledPrice(parameters_.flag(tilePriceRule),
+                                   {.listPrice = terms.listPrice,
+                                    .dealerPrices = terms.dealerPrices,
+                                    .dealerLevel = dealerLevel_,
+                                    .goodsFactor = terms.factor,
+                                    .customerFactor = customerFactor_,
+                                    .noDiscount = terms.noDiscount},
+                                   decimals_.price);
+        const QDate today = host_.now().date();
+        if (profile_.packUnits && !data_.remote() && !terms.promotionPrice.isZero() && terms.promotionFrom.isValid() &&
+            terms.promotionTo.isValid() && terms.promotionFrom <= today && today <= terms.promotionTo)
+            price = terms.promotionPrice;
+        return price;
+    }
+
+    bool weighs(const GoodsTerms& terms) const
+    {
+        return terms.weighed && parameters_.is(param::scaleOn, '1') && parameters_.is(param::scaleKind, '0') &&
+               (profile_.stopCheck || parameters_.is(param::scaleMode, '0')) &&
+               !(profile_.honoursNoWeighing && host_.noWeighing());
+    }
+
+    Weighing weigh(const GoodsTerms& terms)
+    {
+        if (profile_.stopCheck) {
+            const CattyWeighing weighing = weighInCatties(
+                CattyTile::StopCheck, cattySettings(CattyTile::StopCheck, parameters_),
+                {.weighed = true, .gw = terms.tare, .taremk = terms.tareMark},
+                [this](int port) { return host_.readWeight(port); }, [this] { return host_.askTare(); });
+            carriedTare_ = weighing.carriedTare;
+            bareText_ = weighing.bareText;
+            return {.quantity = weighing.quantity, .text = weighing.remark};
+        }
+        const ScaleRequest request{
+            .port = parameters_.number(param::scalePort),
+            .tries = parameters_.number(param::scaleTries),
+            .textReply = profile_.alwaysTextReply || data_.remote() || parameters_.is(param::scaleAnswersInText, '1'),
+            .tare = terms.tare,
+        };
+        return touch::weigh([this](int port) { return host_.readWeight(port); }, request);
+    }
+
+    static void zeroReading() { msgbox("S 讀取重量為0,請重試!"); }
+
+    /// Adds the touch to the goods' own line, when the slip has one.
+    bool addToLine(const GoodsTerms& terms)
+    {
+        const auto found = std::ranges::find_if(slip_.lines, [this](const SlipLine& line) {
+            return line.goodno == resolved_ && line.okind.trimmed() != attachedWord_;
+        });
+        if (found == slip_.lines.end())
+            return false;
+        currentKey_ = found->pkno;
+        Decimal added = 1;
+        if (weighs(terms)) {
+            added = weigh(terms).quantity;
+            if (added.isZero())
+                zeroReading();
+        }
+        touchQuantity_ = added;
+        SlipLine& line = *found;
+        line.tradeqty += added;
+        if (profile_.localLineAmount)
+            line.gamount = line.tradeqty * line.saleprice;
+        else if (data_.remote() && profile_.serverLineAmount)
+            line.gamount = (line.tradeqty * line.saleprice).rounded(decimals_.amount);
+        if (profile_.packUnits)
+            line.wtradeqty = line.tradeqty * orOne(terms.packQuantity);
+        if (profile_.stopCheck)
+            warnOfSafetyStock(terms, line.tradeqty);
+        rescaleAttached(line.tradeqty);
+        return true;
+    }
+
+    void rescaleAttached(Decimal mainQuantity)
+    {
+        for (SlipLine& line : slip_.lines) {
+            if (line.prodno == resolved_ && line.okind.trimmed() == attachedWord_)
+                line.tradeqty = (Decimal::leading(line.gnote15.trimmed()) * mainQuantity).rounded(decimals_.quantity);
+        }
+    }
+
+    void newLine(const GoodsTerms& terms, Decimal price, Decimal lineNo)
+    {
+        Weighing weighing{.quantity = 1};
+        if (weighs(terms)) {
+            weighing = weigh(terms);
+            if (weighing.isZero()) {
+                zeroReading();
+                touchQuantity_ = 0;
+                currentKey_ = slip_.header.imaxno;
+                return;
+            }
+        }
+        touchQuantity_ = weighing.quantity;
+        // A goods group takes no key of its own: its first member takes this one.
+        if (profile_.stopCheck && terms.group) {
+            currentKey_ = slip_.header.imaxno + 1;
+            return;
+        }
+        currentKey_ = slip_.takeKey();
+        if (parameters_.is(combinationOpensForm, '!') && terms.combination) {
+            host_.addCombination();
+            return;
+        }
+        SlipLine line{
+            .line_no = lineNo,
+            .goodno = resolved_,
+            .tradeqty = profile_.stopCheck ? weighing.quantity.rounded(decimals_.quantity) : weighing.quantity,
+            .saleprice = price,
+            .saleprice2 = price,
+            .cost = terms.cost,
+            .stax = terms.levy,
+            .rem = weighing.text,
+            .pkno = currentKey_,
+        };
+        if (profile_.localLineAmount || (data_.remote() && profile_.serverLineAmount))
+            line.gamount = weighing.quantity * price;
+        if (profile_.stopCheck)
+            line.gnote1 = carriedTare_.toString(4);
+        if (terms.commission)
+            line.rates = *terms.commission;
+        if (profile_.packUnits) {
+            line.goodno2 = nameLookUp(resolved_, "pgoodno");
+            line.wtradeqty = weighing.quantity * orOne(terms.packQuantity);
+        }
+        slip_.lines.push_back(line);
+        if (profile_.stopCheck)
+            warnOfSafetyStock(terms, line.tradeqty);
+    }
+
+    /// A field of the goods by the name look-up of the mode: in server mode a failure is retried and gives a blank.
+    QString nameLookUp(const QString& goodno, std::string_view field)
+    {
+        if (!data_.remote())
+            return data_.text(goodsTable, "goodno", goodno, field);
+        const int attempts = std::max(parameters_.number(param::retries), 1);
+        for (int attempt = 1;; ++attempt) {
+            try {
+                return data_.text(goodsTable, "goodno", goodno, field);
+            } catch (const RemoteFailure&) {
+                const QString fieldName = QString::fromUtf8(field.data(), std::ssize(field));
+                msgbox(QString("C") + (english_ ? "Remote Access.#3" : "遠端存取中.#3") + "#" + fieldName +
+                       "#st_goods#goodno#" + goodno + "#" + fieldName);
+                if (attempt >= attempts)
+                    return " ";
+            }
+        }
+    }
+
+    QString goodsName(const QString& goodno)
+    {
+        return data_.remote() ? nameLookUp(goodno, "goodname") : data_.goodsName(goodno);
+    }
+
+    void countHeads()
+    {
+        if (!parameters_.is(param::tileHeadCount, '1'))
+            return;
+        const bool ticket = data_.remote() && Decimal::leading(nameLookUp(resolved_, "peoplemk").trimmed()) == 1;
+        if (!ticket)
+            return;
+        const Decimal heads = host_.askHeadCount();
+        if (appendedByPromotions_) {
+            slip_.lines.back().peopleqty = heads;
+            return;
+        }
+        // Only on the touched goods' own line: after a zero reading there may be none.
+        if (SlipLine* line = slip_.line(currentKey_); line && line->goodno == resolved_)
+            line->peopleqty = heads;
+    }
+
+    Decimal lineAmount(const SlipLine& line) const { return touch::lineAmount(line, decimals_.amount); }
+
+    void slipTotals()
+    {
+        Decimal quantity;
+        Decimal amount;
+        for (const SlipLine& line : slip_.lines) {
+            quantity += line.tradeqty;
+            amount += lineAmount(line);
+        }
+        host_.setBox(Box::LineCount, QString::number(slip_.lines.size()));
+        host_.setBox(Box::TotalQuantity, quantity.rounded(decimals_.quantity).toString(decimals_.quantity));
+        host_.setBox(Box::Amount, amount.toString(decimals_.amount));
+    }
+
+    /// The slip amount as the host's box holds it, and the tax.
+    std::pair<Decimal, Decimal> invoiceAmountsAndTax()
+    {
+        const QString invoiceKind = host_.box(Box::InvoiceKind).trimmed();
+        const Decimal amount = Decimal::leading(host_.box(Box::Amount).trimmed());
+        Decimal tax = Decimal::leading(host_.box(Box::Tax).trimmed());
+        Decimal taxable = amount;
+        Decimal zeroRate;
+        const bool byMarks = parameters_.is(tileInvoiceAmounts, '1');
+        if (byMarks) {
+            const InvoiceAmounts amounts = touch::invoiceAmountsByGoods(data_, slip_, decimals_.amount);
+            taxable = amounts.taxable;
+            zeroRate = amounts.zeroRate;
+        }
+        slip_.header.taxamount = taxable;
+        slip_.header.taxamount0 = zeroRate;
+        if (invoiceKind == (english_ ? "Plus_tax" : "三聯"))
+            tax = ((parameters_.is(tileInvoiceAmounts, '0') ? amount : taxable - zeroRate) * 0.05_d)
+                      .rounded(decimals_.amount);
+        host_.setBox(Box::Tax, tax.toString(decimals_.amount));
+        host_.setBox(Box::Total, (tax + amount).toString(decimals_.amount));
+        host_.refreshLines();
+        return {amount, tax};
+    }
+
+    void showCurrentLine()
+    {
+        if (slip_.lines.empty())
+            return;
+        const int index = profile_.lastLineCurrent ? -1 : slip_.indexOf(currentKey_);
+        slip_.current = index < 0 ? static_cast<int>(slip_.lines.size()) - 1 : index;
+        const SlipLine& line = slip_.lines[slip_.current];
+        host_.setBox(Box::CurrentName, big5::left(goodsName(line.goodno), 12));
+        host_.setBox(Box::CurrentLineNo, line.line_no.toString());
+        host_.setBox(Box::CurrentQuantity, line.tradeqty.toString());
+    }
+
+    const SlipLine* currentLine() const
+    {
+        return slip_.current >= 0 && slip_.current < std::ssize(slip_.lines) ? &slip_.lines[slip_.current] : nullptr;
+    }
+
+    PoleFigures figures(Decimal amount, Decimal tax)
+    {
+        PoleFigures figures{.total = tax + amount, .decimals = decimals_};
+        if (const SlipLine* line = currentLine()) {
+            figures.name = goodsName(line->goodno);
+            figures.quantity = line->tradeqty;
+            figures.price = line->saleprice;
+            figures.lineAmount = lineAmount(*line);
+        }
+        return figures;
+    }
+
+    void showOnPole(Decimal amount, Decimal tax)
+    {
+        if (!parameters_.is(tilePoleDisplay, '1'))
+            return;
+        const char type = parameters_.flag(tilePoleType);
+        if (type != '0' && type != '1' && type != '2')
+            return;
+        try {
+            const PoleFigures shown = figures(amount, tax);
+            if (type == '2')
+                host_.digitDisplay().write(digitBytes(shown, !parameters_.is(param::poleShowsTotal, '0')));
+            else if (profile_.stopCheck && type == '0' && data_.remote())
+                host_.digitDisplay().write(textDisplayBytes(withRemark(shown)));
+            else if (profile_.stopCheck && type == '0')
+                sendOpening(host_.poleDisplay(), host_.poleDisplayPort(), textDisplayBytes(withRemark(shown)));
+            else
+                sendOpening(host_.poleDisplay(), host_.poleDisplayPort(),
+                            type == '0' ? textDisplayBytes(shown) : twoLineBytes(shown));
+        } catch (const RemoteFailure&) {
+            throw;
+        } catch (const Error& failure) {
+            // The slip is already right; only the customer misses the figures.
+            msgbox("S 客戶顯示器無法顯示:" + failure.message());
+        }
+    }
+
+    PoleFigures withRemark(PoleFigures figures) const
+    {
+        if (const SlipLine* line = currentLine(); line && parameters_.is(param::poleShowsRemark, '!'))
+            figures.remark = line->rem.trimmed();
+        return figures;
+    }
+
+    void showOnSecondScreen(Decimal amount, Decimal tax)
+    {
+        if (!(parameters_.is(tileScreenOn, '1') && parameters_.is(tileScreenKind, '0')))
+            return;
+        const PoleFigures shown = figures(amount, tax);
+        ScreenSummary summary{
+            .line1 = trimmedRight(shown.name),
+            .itemCount = Decimal::leading(host_.box(Box::TotalQuantity).trimmed()),
+            .total = shown.total.rounded(decimals_.amount),
+        };
+        if (const SlipLine* line = currentLine()) {
+            const bool weightText = profile_.stopCheck && parameters_.is(param::scaleAnswersInText, '1');
+            summary.line2 = fixed(shown.quantity, 13, decimals_.quantity).trimmed() +
+                            (weightText ? "(" + bareText_ + ") X " : QString(" X ")) +
+                            fixed(shown.price, 14, decimals_.price).trimmed() + "=" +
+                            fixed(shown.lineAmount, 14, decimals_.amount).trimmed();
+            if (profile_.stopCheck) {
+                const Decimal weighed = line->tradeqty.rounded(decimals_.quantity);
+                summary.weights = ScreenWeights{.wqty1 = weighed + carriedTare_,
+                                                .wqty2 = carriedTare_,
+                                                .wqty3 = weighed,
+                                                .wunit = nameLookUp(line->goodno, "unit").trimmed()};
+            }
+        }
+        std::vector<ScreenLine> lines;
+        for (const SlipLine& line : slip_.lines) {
+            lines.push_back({.pkno = line.pkno,
+                             .goodname2 = trimmedRight(goodsName(line.goodno)),
+                             .okind = line.okind,
+                             .rem = line.rem,
+                             .tradeqty = line.tradeqty,
+                             .saleprice = line.saleprice,
+                             .prtmark = line.prtmark});
+        }
+        try {
+            host_.secondScreen().show(summary, lines);
+        } catch (const RemoteFailure&) {
+            throw;
+        } catch (const Error& failure) {
+            msgbox("S 客戶顯示畫面無法更新:" + failure.message());
+        }
+    }
+
+public:
+    QString failureSuffix_;
+
+private:
+    TileHost& host_;
+    const PickProfile& profile_;
+    const ParameterSource& parameters_;
+    TileData& data_;
+    Slip& slip_;
+    Decimals decimals_;
+    bool english_ = false;
+    QString attachedWord_;
+    int dealerLevel_ = 0;
+    Decimal customerFactor_ = 1;
+    QString resolved_;
+    QString tileCode_;
+    int currentKey_ = 0;
+    Decimal touchQuantity_;
+    Decimal carriedTare_;
+    QString bareText_;
+    bool appendedByPromotions_ = false;
+};
+
+} // namespace
+
+Decimal ruledPrice(char rule, const PriceTerms& terms, int priceDecimals)
+{
+    // Levels above 5 have no dealer price of their own and sell at the list price.
+    const int level = terms.dealerLevel;
+    const Decimal dealerPrice = level >= 1 && level <= 5 ? terms.dealerPrices[level - 1] : terms.listPrice;
+    Decimal price;
+    switch (rule) {
+    case '1': price = dealerPrice; break;
+    case '2':
+        price = terms.noDiscount ? terms.listPrice : (dealerPrice * terms.goodsFactor).rounded(priceDecimals);
+        break;
+    case '3':
+        price = terms.noDiscount ? terms.listPrice : (dealerPrice * terms.customerFactor).rounded(priceDecimals);
+        break;
+    default: price = terms.listPrice;
+    }
+    return price.isZero() ? terms.listPrice : price;
+}
+
+bool pick(TileHost& host, const PickProfile& profile, const QString& tileCode)
+{
+    Pick touch(host, profile);
+    try {
+        return touch.run(tileCode);
+    } catch (const RemoteFailure&) {
+        msgbox("S 無法建立通道,請重新進入系統" + touch.failureSuffix_);
+        return false;
+    }
+}
+
+} // namespace zf::touch

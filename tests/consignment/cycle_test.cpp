@@ -1,0 +1,140 @@
+#include "consignment/consignment_test.h"
+
+namespace zf::test {
+namespace {
+
+using Cycle = ConsignmentTest;
+
+QStringList saleLines()
+{
+    return stored(upoitem::table, {upoitem::upno, upoitem::pkno, upoitem::goodno, upoitem::tradeqty, upoitem::shipqty});
+}
+
+TEST_F(Cycle, PlaceSellAndReturnThenEditAndDeleteEachAndTheStockIsWhatTheDocumentsExplain)
+{
+    const QStringList opening = stockFigures();
+    ASSERT_THAT(opening, ElementsAre("A|100", "B|10", "W1|A|100", "W1|B|10"));
+
+    start("cabinet");
+    EXPECT_EQ(text("cabino"), "G00001");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "寄櫃數量", "10");
+    press(Qt::Key_Down);
+    fillCell(1, "貨品代號", "B");
+    fillCell(1, "寄櫃數量", "5");
+    saveNew();
+    // The customer's discount of 90 % prices both lines.
+    EXPECT_THAT(stored(cabinet::table, {cabinet::cabino, cabinet::ctmno, cabinet::salesno, cabinet::totqty,
+                                        cabinet::tamount, cabinet::imaxno}),
+                ElementsAre("G00001|C1|R1|15|2025|2"));
+    EXPECT_THAT(stored(cgoods::table, {cgoods::ctmno, cgoods::goodno, cgoods::tradeqty, cgoods::discrate, cgoods::price,
+                                       cgoods::saleprice2}),
+                ElementsAre("C1|A|10|90|100|90", "C1|B|5|90|250|225"));
+    EXPECT_THAT(stockFigures(), ElementsAre("A|90", "B|5", "W1|A|90", "W1|B|5", "C1|A|10", "C1|B|5"));
+    expectRecountAgrees();
+
+    start("upoi");
+    EXPECT_EQ(text("upno"), "J00001");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "數量", "4");
+    saveNew();
+    EXPECT_THAT(stored(upoi::table, {upoi::upno, upoi::tradeno, upoi::amount, upoi::tax, upoi::tamount}),
+                ElementsAre("J00001|S00001|360|18|378"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::upno, outp::stmark, outp::ctmno, outp::amount, outp::tax,
+                                     outp::tamount, outp::imaxno, outp::moneypay, outp::accno}),
+                ElementsAre("S00001|J00001|1|C1|360|18|378|1|0|"));
+    // A slip's own price is the net one, and its second the list price.
+    EXPECT_THAT(stored(opitem::table, {opitem::tradeno, opitem::goodno, opitem::tradeqty, opitem::saleprice,
+                                       opitem::saleprice2, opitem::discrate, opitem::cost, opitem::taxamt}),
+                ElementsAre("S00001|A|4|90|100|90|50|18"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|0"));
+    EXPECT_THAT(stockFigures(), ElementsAre("A|90", "B|5", "W1|A|90", "W1|B|5", "C1|A|6", "C1|B|5"));
+    expectRecountAgrees();
+
+    start("upob");
+    EXPECT_EQ(text("upno"), "H00001");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "數量", "2");
+    saveNew();
+    EXPECT_THAT(stored(upob::table, {upob::upno, upob::ctmno, upob::stno, upob::totqty, upob::tamount}),
+                ElementsAre("H00001|C1|W1|2|180"));
+    EXPECT_THAT(stockFigures(), ElementsAre("A|92", "B|5", "W1|A|92", "W1|B|5", "C1|A|4", "C1|B|5"));
+    expectRecountAgrees();
+
+    // A placement that refills the sale's line while the sale is open for an edit elsewhere.
+    open("upoi");
+    alt('E');
+    Document refill = placements().blank(today());
+    refill.header.set(cabinet::ctmno, "C1").set(cabinet::stno, "W1");
+    refill.lines.append()
+        .set(cabitem::goodno, "A")
+        .set(cabitem::tradeqty, 3)
+        .set(cabitem::upno, "J00001")
+        .set(cabitem::upkno, 1);
+    EXPECT_EQ(placements().save(refill), "G00002");
+    EXPECT_THAT(saleLines(), ElementsAre("J00001|1|A|4|3"));
+
+    fill("ctmno", "C2");
+    fillCell(0, "數量", "5");
+    press(Qt::Key_F3);
+    EXPECT_THAT(saleLines(), ElementsAre("J00001|1|A|5|3"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::ctmno, outp::amount}), ElementsAre("S00001|C2|450"));
+    alt('C');
+
+    open("cabinet");
+    alt('E');
+    fill("ctmno", "C2");
+    fill("stno", "W2");
+    fillCell(0, "寄櫃數量", "12");
+    press(Qt::Key_F3);
+    alt('C');
+
+    open("upob");
+    alt('E');
+    fill("ctmno", "C2");
+    fill("stno", "W2");
+    fillCell(0, "數量", "1");
+    press(Qt::Key_F3);
+    alt('C');
+
+    EXPECT_THAT(stockFigures(),
+                ElementsAre("A|86", "B|5", "W1|A|97", "W1|B|10", "W2|A|-11", "W2|B|-5", "C1|A|3", "C2|A|6", "C2|B|5"));
+    expectRecountAgrees();
+
+    const auto deleteFirst = [this](const char* window) {
+        open(window);
+        willAnswer(Answer::Yes);
+        alt('D');
+        EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料")) << window;
+        alt('C');
+    };
+    deleteFirst("cabinet");
+    EXPECT_THAT(saleLines(), ElementsAre("J00001|1|A|5|3"));
+    deleteFirst("cabinet");
+    EXPECT_THAT(saleLines(), ElementsAre("J00001|1|A|5|0"));
+    deleteFirst("upoi");
+    deleteFirst("upob");
+    EXPECT_THAT(stockFigures(), ElementsAre("A|100", "B|10", "W1|A|100", "W1|B|10"));
+    EXPECT_FALSE(db().exists(outp::table) || db().exists(opitem::table) || db().exists(upoitem::table));
+    expectRecountAgrees();
+}
+
+TEST_F(Cycle, TheSlipOfASaleIsChangedOnlyThroughTheSale)
+{
+    start("upoi");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "數量", "1");
+    saveNew();
+    alt('C');
+
+    open("output");
+    alt('E');
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("若要修改此單據,請將寄櫃銷貨單號:J00001 修改即可",
+                                        "若要刪除此單據,請將寄櫃銷貨單號:J00001 刪除即可"));
+    EXPECT_THROW(salesSlips().save(salesSlips().read("S00001")), Error);
+    EXPECT_TRUE(db().exists(opitem::table));
+}
+
+} // namespace
+} // namespace zf::test

@@ -1,0 +1,112 @@
+#include "consignment/consignment_test.h"
+#include "consignment/documents/line_pricing.h"
+
+namespace zf::test {
+namespace {
+
+using ConsignmentRules = ConsignmentTest;
+
+/// "list|discount|net" of a line priced by the rule.
+QString priced(const ConsignmentPricing& rule, const QString& goods, std::vector<Decimal> start = {})
+{
+    Records lines(upoitem::table);
+    Record& line = lines.append().set(upoitem::goodno, goods);
+    const std::vector<Field> prices{upoitem::saleprice, upoitem::discrate, upoitem::saleprice2, upoitem::cost};
+    for (size_t index = 0; index < start.size(); ++index)
+        line.set(prices[index], start[index]);
+    rule.price(line);
+    return textsOf(lines, {upoitem::saleprice, upoitem::discrate, upoitem::saleprice2}).front();
+}
+
+TEST_F(ConsignmentRules, EachModeFillsWhatIsStillZero)
+{
+    sample::addRows(cabitem::table, {cabitem::ctmno, cabitem::goodno, cabitem::datadate, cabitem::saleprice2},
+                    {{"C1", "A", today().addDays(-9), 60}, {"C1", "A", today().addDays(-1), 75}});
+    sample::addRows(cgoods::table, {cgoods::ctmno, cgoods::goodno, cgoods::discrate}, {{"C1", "A", 70}});
+    struct Case {
+        char mode;
+        bool dealerPrices;
+        QString customer, goods, line;
+    };
+    // C1 is of level 3 (A 90, B 0) with a discount of 90; C2 of level 0 without one; both goods give 80 %.
+    for (const auto& [mode, dealerPrices, customer, goods, line] : {
+             Case{'0', false, "C1", "A", "100|90|90"}, {'0', false, "C2", "A", "100|0|100"},
+             {'1', false, "C1", "A", "100|100|100"},   {'2', false, "C1", "A", "100|75|75"},
+             {'2', false, "C1", "B", "250|0|0"},       {'3', false, "C1", "A", "100|100|100"},
+             {'3', true, "C1", "A", "100|90|90"},      {'3', true, "C1", "B", "250|0|0"},
+             {'4', true, "C1", "A", "100|90|90"},      {'4', true, "C2", "B", "250|100|250"},
+             {'5', false, "C1", "A", "100|100|100"},   {'5', true, "C1", "A", "100|90|90"},
+             {'5', true, "C2", "A", "100|100|100"},    {'6', false, "C1", "B", "250|80|200"},
+             {'7', true, "C1", "A", "100|80|80"},      {'8', false, "C1", "A", "100|70|70"},
+             {'8', false, "C1", "B", "250|0|0"},       {'9', false, "C1", "A", "100|0|0"},
+             {'1', false, "C1", "Z", "0|100|0"},
+         }) {
+        settings().set(param::dealerPrices, dealerPrices);
+        EXPECT_EQ(priced({mode, customer, &placementHistory}, goods), line)
+            << mode << " " << customer.toStdString() << goods.toStdString();
+    }
+
+    EXPECT_EQ(priced({'0', "C1", &placementHistory}, "A", {120, 50}), "120|50|108");
+    EXPECT_EQ(priced({'2', "C1", &placementHistory}, "A", {120, 50, 99}), "120|50|99");
+}
+
+TEST_F(ConsignmentRules, OverwritingSetsEverythingAndACostIsInTheDocumentsCurrency)
+{
+    Records lines(upoitem::table);
+    Record& line = lines.append().set(upoitem::goodno, "A");
+    for (const Field& field : {upoitem::saleprice, upoitem::discrate, upoitem::saleprice2, upoitem::cost})
+        line.set(field, 1);
+    const ConsignmentPricing atRateFive{.mode = '6',
+                                        .customer = "C1",
+                                        .history = &placementHistory,
+                                        .fill = ConsignmentPricing::Fill::Overwrite,
+                                        .costAtRate = 5};
+    atRateFive.price(line);
+    EXPECT_THAT(textsOf(lines, {upoitem::saleprice, upoitem::discrate, upoitem::saleprice2, upoitem::cost}),
+                ElementsAre("100|80|80|10"));
+    settings().set(param::consignmentCostRule, true);
+    atRateFive.price(line);
+    EXPECT_EQ(line[upoitem::cost], 12);
+}
+
+TEST_F(ConsignmentRules, ADerivedDiscountIsTheRatioAtThePriceDecimals)
+{
+    EXPECT_EQ(derivedDiscount(250, 300), 83);
+    EXPECT_EQ(derivedDiscount(250, 0), 0);
+    settings().set(param::priceDecimals, '0');
+    EXPECT_EQ(derivedDiscount(80, 100), 100);
+    EXPECT_EQ(derivedDiscount(40, 100), 0);
+}
+
+TEST_F(ConsignmentRules, ASalesTaxFollowsItsKindAtItsOwnAmountDecimals)
+{
+    struct Case {
+        int taxKind;
+        Decimal price;
+        char decimals;
+        QString header;
+        QStringList lineTaxes;
+    };
+    for (const auto& [taxKind, price, decimals, header, lineTaxes] :
+         {Case{1, 10, '0', "30|2|32|0", {"0", "1", "1"}},
+          {2, 100, '0', "300|0|300|14", {"4", "5", "5"}},
+          {3, 100, '0', "300|0|300|0", {"0", "0", "0"}},
+          {1, *Decimal::parse(u"3.37"), '2', "10.11|0.51|10.62|0", {"0.17", "0.17", "0.17"}}}) {
+        settings().set(param::consignmentSaleAmountDecimals, decimals);
+        Document sale = consignmentSales().blank(today());
+        sale.header.set(upoi::taxmark, taxKind);
+        for (const char* goods : {"A", "B", "A"})
+            sale.lines.append().set(upoitem::goodno, goods).set(upoitem::tradeqty, 1).set(upoitem::saleprice2, price);
+        sale.lines.append().set(upoitem::goodno, "B");
+        consignmentSales().complete(sale.header, sale.lines);
+        EXPECT_THAT(
+            textsOf(Records(sale.header.shape(), {sale.header}), {upoi::amount, upoi::tax, upoi::tamount, upoi::tax2}),
+            ElementsAre(header))
+            << taxKind;
+        EXPECT_EQ(textsOf(sale.lines, {upoitem::taxamt}), lineTaxes) << taxKind;
+        EXPECT_THAT(textsOf(sale.lines, {upoitem::line_no, upoitem::pkno}), ElementsAre("1|1", "2|2", "3|3"));
+    }
+}
+
+} // namespace
+} // namespace zf::test

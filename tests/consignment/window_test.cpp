@@ -1,0 +1,129 @@
+#include "consignment/consignment_test.h"
+
+namespace zf::test {
+namespace {
+
+using ConsignmentWindows = ConsignmentTest;
+
+TEST_F(ConsignmentWindows, EachKindNumbersOnItsOwnCounterAndTheSaleItsSlipInTheSlipsSequence)
+{
+    settings().set(param::placementNumbering, '2');
+    settings().set(param::consignmentReturnNumbering, '3');
+    settings().set(param::consignmentSaleNumbering, '5');
+    salesSlips().save(documentOf(salesSlips(), "C2", {{"B", 1, 250}}));
+    for (const auto& [window, number] : {std::pair{"cabinet", "0113052401"},
+                                         {"upob", "H13050001"},
+                                         {"upoi", "J13050001"},
+                                         {"cabinet", "0113052402"}}) {
+        start(window);
+        EXPECT_EQ(text(window == std::string_view("cabinet") ? "cabino" : "upno"), number);
+        fillCell(0, "貨品代號", "A");
+        saveNew();
+        alt('C');
+    }
+    EXPECT_THAT(stored(upoi::table, {upoi::upno, upoi::tradeno}), ElementsAre("J13050001|S00002"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::upno}), ElementsAre("S00001|", "S00002|J13050001"));
+}
+
+TEST_F(ConsignmentWindows, ATypedNumberMustBeNewAndNotBlank)
+{
+    settings().set(param::consignmentReturnNumbering, '1');
+    start("upob");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "數量", "1");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("退回單號無法為空白,故不可存檔"));
+    fill("upno", "R1");
+    saveNew();
+
+    alt('A');
+    fill("upno", "R1");
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre("此編號已存在檔內"));
+    EXPECT_THAT(stored(upob::table, {upob::upno}), ElementsAre("R1"));
+}
+
+TEST_F(ConsignmentWindows, AStockCheckSumsEachGoodsOverItsLinesAndRefusesBeforeANumberIsTaken)
+{
+    settings().set(param::checkStockOnSale, true);
+    start("cabinet");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "寄櫃數量", "60");
+    press(Qt::Key_Down);
+    fillCell(1, "貨品代號", "A");
+    fillCell(1, "寄櫃數量", "50");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("目前A的庫存數為100不足"));
+    EXPECT_EQ(front().mode(), Mode::New);
+    fillCell(1, "寄櫃數量", "40");
+    saveNew();
+    EXPECT_EQ(text("cabino"), "G00001");
+    alt('C');
+
+    settings().set(param::checkStockOnConsignmentSale, true);
+    start("upoi");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "數量", "60");
+    press(Qt::Key_Down);
+    fillCell(1, "貨品代號", "A");
+    fillCell(1, "數量", "50");
+    press(Qt::Key_Down);
+    fillCell(2, "貨品代號", "B");
+    fillCell(2, "數量", "1");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("目前A的庫存數為100不足", "目前B的庫存數不足"));
+    EXPECT_FALSE(db().exists(outp::table));
+
+    // What the stored sale took counts as there when it is edited.
+    fillCell(1, "數量", "40");
+    fillCell(2, "數量", "0");
+    saveNew();
+    EXPECT_EQ(text("upno"), "J00001");
+    alt('E');
+    fillCell(0, "數量", "59");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre());
+    EXPECT_THAT(counters(), ElementsAre("C1|A|1"));
+
+    settings().set(param::slipNumbering, '1');
+    alt('E');
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("銷貨單號請設定為流水號"));
+}
+
+} // namespace
+} // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+TEST_F(ConsignmentWindows, APlacementLineIsLinkedToASaleLineOfItsGoodsAndKeepsADetailedRemark)
+{
+    Document sale = consignmentSales().blank(today());
+    sale.header.set(upoi::ctmno, "C1").set(upoi::tradeno, "S00009");
+    sale.lines.append().set(upoitem::goodno, "B").set(upoitem::tradeqty, 1);
+    sale.lines.append().set(upoitem::goodno, "A").set(upoitem::tradeqty, 2);
+    consignmentSales().save(sale);
+
+    start("cabinet");
+    doubleClickCell(0, "寄銷單號");
+    EXPECT_THAT(messages(), ElementsAre("請輸入貨品代號"));
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "寄櫃數量", "2");
+    doubleClickCell(0, "寄銷單號");
+    EXPECT_EQ(frontName(), "seekupoi2");
+    EXPECT_THAT(rows({"寄售銷貨單號", "客戶名稱", "寄銷序", "寄銷數"}), ElementsAre("J00001|永豐行|2|2"));
+    press(Qt::Key_Return);
+    EXPECT_THAT(rows({"寄銷單號", "寄銷序"}), ElementsAre("J00001|2"));
+
+    click("scmdbtn9");
+    EXPECT_EQ(frontName(), "editrem");
+    type("三樓專櫃");
+    click("quitbtn");
+    saveNew();
+    EXPECT_THAT(stored(cabinet::table, {cabinet::rem2}), ElementsAre("三樓專櫃"));
+    EXPECT_THAT(stored(upoitem::table, {upoitem::pkno, upoitem::shipqty}), ElementsAre("1|0", "2|2"));
+}
+
+} // namespace
+} // namespace zf::test

@@ -1,0 +1,133 @@
+#include "framework/test_windows.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+
+#include <future>
+#include <thread>
+
+namespace zf::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class StepQueue : public FrameworkTest {
+protected:
+    StepQueue() { open("testorder"); }
+
+    QStringList trace;
+};
+
+TEST_F(StepQueue, ATimerThatFiresDuringALockWaitRunsOnlyOnceTheSaveIsOver)
+{
+    showLockWaits();
+    const auto stopShowing = qScopeGuard([] { Database::onWaiting({}); });
+    std::promise<void> locked;
+    std::thread otherWorkstation([&] {
+        Database elsewhere(path("data/st.db"), "st");
+        elsewhere.transaction([&] {
+            elsewhere.execute("UPDATE ctm SET tel1 = '1'");
+            locked.set_value();
+            // Longer than SQLite waits by itself before the notice shows.
+            std::this_thread::sleep_for(800ms);
+        });
+    });
+    locked.get_future().wait();
+
+    int fired = 0;
+    QTimer& timer = front().every(5ms, [&] { trace << "tick"; });
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++fired; });
+    run([&] {
+        front().post([&] { trace << "posted"; });
+        db().transaction([&] {
+            db().update(ctm::table, {{ctm::ctmname, "新名"}}, {});
+            trace << QString("saved after %1 ticks").arg(fired > 0 ? "some" : "no");
+        });
+    });
+    otherWorkstation.join();
+    ASSERT_TRUE(waitUntil([&] { return trace.contains("tick"); }));
+    timer.stop();
+    EXPECT_THAT(trace.mid(0, 3), ElementsAre("saved after some ticks", "posted", "tick"));
+}
+
+TEST_F(StepQueue, WorkPostedDuringAStepWaitsForItsEndThoughItRunsAnEventLoop)
+{
+    run([&] {
+        front().step([&] {
+            front().post([&] { trace << "posted"; });
+            // As a modal box would.
+            QEventLoop loop;
+            QTimer::singleShot(50ms, &loop, &QEventLoop::quit);
+            loop.exec();
+            trace << "step";
+        });
+    });
+    ASSERT_TRUE(waitUntil([&] { return trace.size() == 2; }));
+    EXPECT_THAT(trace, ElementsAre("step", "posted"));
+}
+
+TEST_F(StepQueue, SlowOutputRunsAwayFromTheWindowInOrderAndItsFailureIsTold)
+{
+    QThread* printing = nullptr;
+    front().aside([&] {
+        std::this_thread::sleep_for(50ms);
+        printing = QThread::currentThread();
+    });
+    front().aside([] { throw Error("發票機沒有回應"); });
+    front().aside([] {}, [&] { trace << "printed"; });
+    trace << "window free";
+    ASSERT_TRUE(waitUntil([&] { return trace.contains("printed"); }));
+    EXPECT_THAT(trace, ElementsAre("window free", "printed"));
+    EXPECT_NE(printing, QThread::currentThread());
+    EXPECT_THAT(messages(), ElementsAre("發票機沒有回應"));
+}
+
+TEST_F(StepQueue, ANetworkAnswerComesAsAStepOfItsOwnOrAsAFailureOnceThePatienceIsOver)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    bool answers = true;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket* client = server.nextPendingConnection();
+        QObject::connect(client, &QTcpSocket::readyRead, [client, &answers] {
+            client->readAll();
+            if (answers)
+                client->write("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello");
+        });
+    });
+    const QUrl address(QString("http://127.0.0.1:%1/page").arg(server.serverPort()));
+    const auto keep = [&](const WebAnswer& answer) { trace << (errorOf([&] { trace << answer(); }) + "."); };
+
+    run([&] {
+        front().step([&] {
+            front().fetch(address, 5s, keep);
+            QEventLoop loop; // meanwhile the answer comes
+            QTimer::singleShot(200ms, &loop, &QEventLoop::quit);
+            loop.exec();
+            trace << "step";
+        });
+    });
+    ASSERT_TRUE(waitUntil([&] { return trace.size() == 3; }));
+    EXPECT_THAT(trace, ElementsAre("step", "hello", "."));
+
+    answers = false;
+    trace.clear();
+    run([&] { front().fetch(address, 50ms, keep); });
+    ASSERT_TRUE(waitUntil([&] { return !trace.empty(); }));
+    EXPECT_THAT(trace, ElementsAre("無法連線到主機 127.0.0.1."));
+}
+
+TEST_F(StepQueue, NoMessageOrWindowWaitsForTheUserWhileAStatementIsRead)
+{
+    const auto whileReading = [](const std::function<void()>& action) {
+        return errorOf([&] { db().forEach(Sql("SELECT * FROM ctm"), [&](const Record&) { action(); }); });
+    };
+    EXPECT_EQ(whileReading([] { msgbox("S這位客戶"); }), "讀取資料中無法顯示訊息: 這位客戶");
+    EXPECT_EQ(whileReading([] { openWindow("testcard"); }), "讀取資料中無法開啟視窗: testcard");
+    EXPECT_EQ(whileReading([] { msgbox("C讀取中"); }), "");
+}
+
+} // namespace
+} // namespace zf::test

@@ -1,0 +1,81 @@
+#include "sample/subjects.h"
+#include "support/clerk.h"
+
+namespace zf::test {
+namespace {
+
+using sample::addRows;
+
+class PostingWindow : public WindowTest {
+protected:
+    PostingWindow()
+    {
+        addRows(ctm::table, {ctm::ctmno, ctm::ctmname}, {{"C1", "永豐行"}, {"C2", "大同商號"}});
+        addRows(outp::table,
+                {outp::tradeno, outp::tradedate, outp::ctmno, outp::taxmark, outp::amount, outp::tax, outp::tamount},
+                {{"S001", QDate(2024, 5, 2), "C1", 1, 100, 5, 105},
+                 {"S002", QDate(2024, 5, 20), "C2", 1, 200, 10, 210},
+                 {"S003", QDate(2024, 5, 24), "C1", 1, 1000, 50, 1050}});
+    }
+};
+
+TEST_F(PostingWindow, AClerkLoadsTicksBuildsAndSavesASalesBatch)
+{
+    open("outpacc");
+    EXPECT_FALSE(isEnabled("cmdload"));
+    alt('A');
+    EXPECT_EQ(text("tranno"), "A00001");
+    EXPECT_EQ(text("modelno"), "01");
+    fill("bdate", "2024.05.01");
+    click("cmdload");
+    EXPECT_THAT(rows({"銷貨單號", "客 戶", "銷貨總額", "選取"}, "xbrowse1"),
+                ElementsAre("S001|永豐行|105|0", "S002|大同商號|210|0", "S003|永豐行|1,050|0"));
+    clickCell(0, "選取", "xbrowse1");
+    clickCell(2, "選取", "xbrowse1");
+    EXPECT_EQ(text("tamountt"), "1,155");
+
+    // Ticking another slip after the build asks for a new build.
+    click("cmdbuild");
+    EXPECT_THAT(rows({"項次", "科目代號", "摘     要", "借方金額", "貸方金額"}, "xbrowse2"),
+                ElementsAre("1|1131-000|永豐行  -S001|105|0", "2|4101-000|永豐行  -S001|0|100",
+                            "3|2144-000|永豐行  -S001|0|5", "1|1131-000|永豐行  -S003|1,050|0",
+                            "2|4101-000|永豐行  -S003|0|1,000", "3|2144-000|永豐行  -S003|0|50"));
+    clickCell(1, "選取", "xbrowse1");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("單據選取或傳票產生方式已變更,請重新產生傳票"));
+    clickCell(1, "選取", "xbrowse1");
+
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_EQ(text("tranno"), "A00001");
+    EXPECT_FALSE(isEnabled("cmdbuild"));
+    EXPECT_THAT(rows({"銷貨單號", "傳票編號"}, "xbrowse1"), ElementsAre("S001|A13050001", "S003|A13050002"));
+    EXPECT_THAT(stored(acc::table, {acc::accno, acc::tpricea, acc::acsource}),
+                ElementsAre("A13050001|105|銷貨轉帳", "A13050002|1050|銷貨轉帳"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::accno}),
+                ElementsAre("S001|A13050001", "S002|", "S003|A13050002"));
+
+    // The vouchers are the ledger's: the voucher window shows them.
+    press(Qt::Key_Escape);
+    open("acc");
+    EXPECT_EQ(text("accno"), "A13050001");
+}
+
+TEST_F(PostingWindow, CustomerAccountsAreKeptInOneGridAndARowWithoutACustomerIsDropped)
+{
+    addRows(items::table, {items::itemno, items::itemname},
+            {{"1131-001", "應收帳款-永豐"}, {"1121-001", "應收票據-永豐"}});
+    open("ctmitem");
+    alt('E');
+    enter("C1", "1131001", "1121001");
+    enter("", "1131001", "");
+    EXPECT_THAT(rows({"客戶代號", "客戶名稱", "應收帳款科目"}), ElementsAre("C1|永豐行|1131-001", "||1131-001", "||"));
+    click("savebtn");
+    EXPECT_THAT(messages(), ElementsAre("存檔完畢!"));
+    EXPECT_THAT(stored(ctmitem::table, {ctmitem::ctmno, ctmitem::itemno1, ctmitem::itemno2}),
+                ElementsAre("C1|1131-001|1121-001"));
+}
+
+} // namespace
+} // namespace zf::test

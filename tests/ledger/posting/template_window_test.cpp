@@ -1,0 +1,46 @@
+#include "support/clerk.h"
+
+namespace zf::test {
+namespace {
+
+class TemplateWindow : public WindowTest {
+protected:
+    static QStringList templateLines(const QString& number)
+    {
+        QStringList lines;
+        for (const QString& line : stored(modeli::table, {modeli::modelno, modeli::line_no, modeli::itemno,
+                                                          modeli::dbno1, modeli::dbno2, modeli::smark})) {
+            if (line.startsWith(number + "|"))
+                lines << line;
+        }
+        return lines;
+    }
+};
+
+TEST_F(TemplateWindow, ANewTemplateTakesTheNumberAfterTheInstalledOnesAndDropsLinesWithoutAnAccount)
+{
+    open("model");
+    EXPECT_EQ(text("modelno"), "01");
+    EXPECT_THAT(rows({"項次", "科目代號", "借方來源", "貸方來源", "參照"}),
+                ElementsAre("1|1131-000|3|0|1", "2|4101-000|0|1|0", "3|2144-000|0|2|0"));
+    alt('A');
+    EXPECT_EQ(text("modelno"), "07");
+    EXPECT_FALSE(isEnabled("modelno"));
+    enter("現銷");
+    EXPECT_EQ(focused(), "line_no");
+    enter("", "1101000", "3", "0", "", "");
+    enter("", "", "0", "0", "", "");
+    enter("", "5121000", "0", "1", "", "");
+    EXPECT_THAT(rows({"項次", "科目代號", "科 目 名 稱", "借方來源", "貸方來源"}),
+                ElementsAre("1|1101-000|現金|3|0", "2|||0|0", "3|5121-000|進貨|0|1", "4|||0|0"));
+    // Another workstation's template meanwhile: the save takes the next number.
+    db().insert(model::table, {{model::modelno, "07"}, {model::mname, "別處"}});
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_EQ(text("modelno"), "08");
+    EXPECT_THAT(templateLines("08"), ElementsAre("08|1|1101-000|3|0|F", "08|3|5121-000|0|1|F"));
+}
+
+} // namespace
+} // namespace zf::test

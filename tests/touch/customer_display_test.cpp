@@ -1,0 +1,139 @@
+#include "tile_fixture.h"
+
+#include "core/big5.h"
+#include "touch/customer_display.h"
+
+namespace zf::test {
+namespace {
+
+const QString ideographicSpace(1, QChar(0x3000));
+
+QString spaces(int count)
+{
+    return ideographicSpace.repeated(count);
+}
+
+class CustomerDisplayTest : public TileTest {
+protected:
+    CustomerDisplayTest()
+    {
+        addGoods({{"goodno", "A"}, {"goodname", "蘋果"}, {"listprice", 15.5_d}});
+        addGoods({{"goodno", "B"}, {"goodname", "綠茶"}, {"listprice", 30_d}});
+        set('6', 34, "1");
+    }
+
+    void touchATwice()
+    {
+        host.click(tileA);
+        host.pole.written.clear();
+        host.pole.steps.clear();
+        host.digits.written.clear();
+        host.click(tileA);
+    }
+
+    touch::GoodsTile& tileA = host.place(touch::basicProfile, "A");
+    touch::GoodsTile& tileB = host.place(touch::basicProfile, "B");
+};
+
+TEST_F(CustomerDisplayTest, TheTextDisplayGetsTheLineInTwoPiecesAndTheTotal)
+{
+    set('1', 300, "1");
+    set('1', 387, "0");
+    touchATwice();
+    // The name as its field holds it, blanks and all, so that the quantity always starts at byte 31.
+    const QString name = "蘋果" + spaces(13);
+    const QString quantity = "Ｘ" + spaces(4) + "２" + spaces(7) + "３１";
+    const QString total = "小計：" + spaces(10) + "３１";
+    EXPECT_EQ(host.pole.written, '\f' + big5::encode(name + quantity + total));
+    EXPECT_EQ(host.pole.steps, (QStringList{"handshaking 0", "open 3", "handshaking 2", "close"}));
+}
+
+TEST_F(CustomerDisplayTest, TheTwoLineDisplayShowsTheLineAmountAfterPrice)
+{
+    set('1', 300, "1");
+    set('1', 387, "1");
+    touchATwice();
+    EXPECT_EQ(host.pole.written, QByteArray("\fPRICE:            31TOTAL:            31"));
+
+    set('1', 300, "0");
+    host.pole.written.clear();
+    host.click(tileA);
+    EXPECT_EQ(host.pole.written, QByteArray());
+}
+
+TEST_F(CustomerDisplayTest, TheDigitDisplayShowsThePriceOrTheTotalOnItsOpenPort)
+{
+    set('1', 300, "1");
+    set('1', 387, "2");
+    set('0', 171, "0");
+    touchATwice();
+    EXPECT_EQ(host.digits.written, QByteArray("\x1bQA15.50\r\x1bs1"));
+    host.digits.written.clear();
+    set('0', 171, "1");
+    host.click(tileA);
+    EXPECT_EQ(host.digits.written, QByteArray("\x1bQA47\r\x1bs2"));
+    EXPECT_THAT(host.digits.steps, IsEmpty());
+    EXPECT_EQ(host.pole.written, QByteArray());
+}
+
+TEST_F(CustomerDisplayTest, ADeadDisplayIsToldAndTheTouchFinishes)
+{
+    set('1', 300, "1");
+    set('1', 387, "1");
+    set('6', 33, "1");
+    host.pole.dead = true;
+    host.click(tileA);
+    EXPECT_THAT(messages(), ElementsAre(HasText("客戶顯示器")));
+    EXPECT_EQ(host.slipData.lines.size(), 1u);
+    EXPECT_EQ(host.box(touch::Box::Total), "16");
+    EXPECT_EQ(host.followUps, 1);
+    EXPECT_FALSE(host.pole.isOpen());
+}
+
+TEST_F(CustomerDisplayTest, TheSecondScreenMirrorsTheSlipAndMarksLinesThatLeftIt)
+{
+    set('6', 84, "1");
+    set('6', 85, "0");
+    set('6', 34, "0");
+    host.click(tileA);
+    host.click(tileB);
+    EXPECT_THAT(screenLines(), ElementsAre("1|蘋果|1|15.5|0", "2|綠茶|1|30|0"));
+    EXPECT_EQ(screenSummary(), "綠茶|1 X 30.00=30|2|46");
+
+    host.slipData.lines.erase(host.slipData.lines.begin());
+    host.click(tileB);
+    EXPECT_THAT(screenLines(), ElementsAre("1|蘋果|1|15.5|1", "2|綠茶|1|30|0", "3|綠茶|1|30|0"));
+    EXPECT_EQ(screenSummary(), "綠茶|1 X 30.00=30|2|60");
+}
+
+TEST_F(CustomerDisplayTest, TheSecondScreenIsWrittenOnlyWhenItsKindIsZero)
+{
+    set('6', 84, "1");
+    set('6', 85, "1");
+    host.click(tileA);
+    EXPECT_THAT(screenLines(), IsEmpty());
+    EXPECT_EQ(screenSummary(), "||0|0");
+}
+
+TEST_F(CustomerDisplayTest, AMissingScreenTableIsToldAndTheTouchFinishes)
+{
+    set('6', 84, "1");
+    set('6', 85, "0");
+    Database(screenFile, "scr2").execute("DROP TABLE scr2_datai");
+    host.click(tileA);
+    EXPECT_THAT(messages(), ElementsAre(HasText("scr2_datai")));
+    EXPECT_EQ(host.slipData.lines.size(), 1u);
+}
+
+TEST(DisplayText, FullWidthAndFixedNumbers)
+{
+    EXPECT_EQ(touch::fullWidth("X 1.5-"), "Ｘ" + ideographicSpace + "１．５－");
+    EXPECT_EQ(touch::fullWidth("茶"), "茶");
+    EXPECT_EQ(touch::fixed(2, 5, 0), "    2");
+    EXPECT_EQ(touch::fixed(15.5_d, 7, 2), "  15.50");
+    EXPECT_EQ(touch::fixed(-1.25_d, 5, 1), " -1.3");
+    EXPECT_EQ(touch::fixed(123456, 5, 0), "*****");
+}
+
+} // namespace
+} // namespace zf::test

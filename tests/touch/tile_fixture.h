@@ -1,0 +1,50 @@
+#pragma once
+
+#include "support/firm.h"
+#include "tile_host_window.h"
+
+#include "touch/tile_data.h"
+
+namespace zf::test {
+
+using Fields = std::vector<std::pair<std::string_view, Value>>;
+
+/// A firm whose goods carry the fields that the tiles read, a server with the same goods under `st_` names, a
+/// second-screen file, and a host window on each.
+class TileTest : public FirmTest {
+protected:
+    TileTest();
+    ~TileTest() override;
+
+    /// Sets places of a parameter string: set('6', 32, "1").
+    static void set(char string, int position, const QString& text);
+    static void add(Database& database, std::string_view table, const Fields& fields);
+    /// A goods in the local table and on the server.
+    void addGoods(const Fields& fields);
+    void addCustomer(const Fields& fields);
+
+    /// What the tiles wrote to the second screen: "pkno|goodname2|tradeqty|saleprice|delmark".
+    QStringList screenLines() const;
+    QString screenSummary() const;
+
+    std::unique_ptr<Database> server;
+    touch::LocalTileData localData;
+    touch::ServerTileData serverData;
+    QString screenFile;
+    TileHostWindow host;
+    TileHostWindow serverHost;
+};
+
+/// The server's tables that fail from a given query on, as when the connection drops mid-touch.
+class FailingData : public touch::TileData {
+public:
+    FailingData(touch::TileData& data, int goodQueries) : data_(data), left_(goodQueries) {}
+    bool remote() const override { return true; }
+    Records select(std::string_view table, const Sql& condition, const Sql& order) override;
+
+private:
+    touch::TileData& data_;
+    int left_;
+};
+
+} // namespace zf::test
