@@ -1,6 +1,8 @@
 #include "cashier/invoice_printing.h"
 
 #include "core/big5.h"
+#include "services/settings/settings.h"
+#include "support/firm.h"
 #include "support/stand_ins.h"
 #include "support/testing.h"
 
@@ -110,6 +112,16 @@ TEST(InvoiceRows, EachSevenLinesMakeAnInvoice)
         }
         EXPECT_EQ(int(rows.size()), 25 * continuations + 3 + 2 * (lines - 7 * continuations) + 5);
     }
+}
+
+class InvoiceFormatting : public FirmTest {};
+
+TEST_F(InvoiceFormatting, TheEndCodeIsTTillTheSettingsGiveTheirOwn)
+{
+    settings().set(param::taxableEndCode, " X");
+    EXPECT_EQ(InvoiceFormat::of(settings()).endCode, "T");
+    settings().write('6', 106, 1, "!");
+    EXPECT_EQ(InvoiceFormat::of(settings()).endCode, "X");
 }
 
 class InvoiceSending : public testing::Test {
