@@ -111,7 +111,8 @@ void addLedgerFirstRows(Database& database)
         sourceRows.push_back({{dbsource::dbno, number}, {dbsource::sname, name}});
     addRows(database, dbsource::table, sourceRows);
 
-    // Every account that a first parameter names: cash, stock, the two profit accounts and the cost of goods sold.
+    // Every account that a first parameter or a first template names: cash, stock, the two profit accounts, the cost of
+    // goods sold, and the receivables, payables, taxes and sales accounts that the six postings propose.
     struct Account {
         const char* number;
         const char* name;
@@ -121,7 +122,11 @@ void addLedgerFirstRows(Database& database)
     const std::vector<Account> accounts{
         {"1101-000", "現金", "+", "11"},     {"1201-000", "存貨", "+", "12"},     {"3218-000", "累積盈虧", "-", "32"},
         {"3219-000", "本期損益", "-", "32"}, {"5101-000", "銷貨成本", "+", "51"}, {"5110-000", "期初存貨", "+", "51"},
-        {"5121-000", "進貨", "+", "51"},     {"5210-000", "期末存貨", "-", "51"},
+        {"5121-000", "進貨", "+", "51"},     {"5210-000", "期末存貨", "-", "51"}, {"1121-000", "應收票據", "+", "11"},
+        {"1131-000", "應收帳款", "+", "11"}, {"1147-000", "進項稅額", "+", "11"}, {"1261-000", "預付貨款", "+", "12"},
+        {"2121-000", "應付票據", "-", "21"}, {"2131-000", "應付帳款", "-", "21"}, {"2144-000", "銷項稅額", "-", "21"},
+        {"2151-000", "預收貨款", "-", "21"}, {"4101-000", "銷貨收入", "-", "41"}, {"4111-000", "銷貨退回", "+", "41"},
+        {"4121-000", "銷貨折讓", "+", "41"}, {"5123-000", "進貨退出", "-", "51"}, {"5124-000", "進貨折讓", "-", "51"},
     };
     std::vector<Database::Assignments> accountRows;
     for (const Account& account : accounts)

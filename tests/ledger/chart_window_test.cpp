@@ -8,6 +8,14 @@ class ChartWindow : public WindowTest {
 protected:
     ChartWindow()
     {
+        // The accounts that the first parameters name, without those of the first postings, so that a range holds
+        // few accounts.
+        const QStringList named{"1101-000", "1201-000", "3218-000", "3219-000",
+                                "5101-000", "5110-000", "5121-000", "5210-000"};
+        for (const Record& account : db().query("SELECT itemno FROM items")) {
+            if (!named.contains(account[items::itemno]))
+                db().remove(items::table, items::itemno == account[items::itemno]);
+        }
         db().update(items::table, {{items::remaina, 800}}, items::itemno == "1101-000");
         db().update(items::table, {{items::remainb, 800}}, items::itemno == "3218-000");
     }

@@ -20,6 +20,8 @@ TEST_F(LedgerRows, ANewInstallationHasTheKindsSourcesAndAccountsThatItsParameter
         EXPECT_TRUE(db().exists(kind::kindno, account[items::kindno])) << named(*parameter).toStdString();
     }
     EXPECT_EQ(db().find(items::itemno, "5210-000")[items::kindno], "51");
+    // So that the vouchers of the first postings name accounts on file.
+    EXPECT_TRUE(db().query("SELECT itemno FROM modeli WHERE itemno NOT IN (SELECT itemno FROM items)").empty());
     for (const char* kind : {"41", "51", "56", "57", "59", "61", "62", "71", "73", "81", "32"})
         EXPECT_TRUE(db().exists(kind::kindno, kind)) << kind;
 }
@@ -31,7 +33,7 @@ TEST_F(LedgerRows, TheyComeBackAfterTheTablesAreRebuilt)
     (void)notices();
     EXPECT_EQ(db().count(kind::table), 21);
     EXPECT_EQ(db().count(dbsource::table), 11);
-    EXPECT_EQ(db().count(items::table), 8);
+    EXPECT_EQ(db().count(items::table), 21);
     // The six entry templates that the posting windows propose, three lines each for documents, six for write-offs.
     EXPECT_EQ(db().count(model::table), 6);
     EXPECT_EQ(db().count(modeli::table), 24);
