@@ -14,6 +14,7 @@ void registerWindows()
     registerBackupWindows();
     registerMaintenancePanel();
     registerNumberAdjustment();
+    registerClosing();
     registerServiceConsole();
     registerMaintenanceProcedures();
 }

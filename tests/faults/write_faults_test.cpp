@@ -1,8 +1,10 @@
 #include "admin/maintenance/backup.h"
+#include "admin/maintenance/closing.h"
 #include "admin/maintenance/upkeep.h"
 #include "core/files.h"
 #include "failing_disk.h"
 #include "ledger/closing/carry_forward.h"
+#include "purchasing/purchase_documents.h"
 #include "sales/slips/sales_slip.h"
 #include "schema/data_folder.h"
 #include "schema/databases.h"
@@ -285,6 +287,23 @@ TEST_F(WriteFaults, AStructureUpdateThatCannotWriteThrowsAndLeavesTheDataAsItWas
                       notices();
                   },
                   [&] { return error.has_value(); });
+}
+
+TEST_F(WriteFaults, AClosingThatCannotWriteSaysSoAndChangesNothing)
+{
+    // Its numbers are taken inside its transaction, and so go back with the rest.
+    failEachWrite(
+        [] {
+            salesSlips().save(documentOf(salesSlips(), "C1", {{"A", 3, 100}}));
+            purchases().save(documentOf(purchases(), "V1", {{"B", 2, 200}}));
+        },
+        [&] {
+            willAnswer(Answer::Yes);
+            closeBooks(Closing::CarryForward, today());
+            said = messages();
+            notices();
+        },
+        [&] { return said.value(1) != "刪除完畢!請重新進入系統!"; });
 }
 
 TEST_F(WriteFaults, ACarryForwardThatCannotWriteLeavesTheLedgerAsItWas)

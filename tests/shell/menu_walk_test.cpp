@@ -7,10 +7,9 @@
 namespace zf::test {
 namespace {
 
-/// The front desk, the ledger's postings and the closing wizard.
+/// The front desk and the ledger's postings.
 const QSet<QString> unbuilt{
-    "possch",   "badrecp", "outputm", "precp",    "pdatesales", "supitem",
-    "cashiacc", "inpacc",  "inpbacc", "cashoacc", "clstran",
+    "possch", "badrecp", "outputm", "precp", "pdatesales", "supitem", "cashiacc", "inpacc", "inpbacc", "cashoacc",
 };
 
 /// Every window that the program offers, on the sample firm, as it really opens them.

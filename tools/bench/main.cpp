@@ -3,6 +3,8 @@
 // falls short. Saves a few slips into the large firm, through the same functions as a clerk would.
 
 #include "accounts/statements/statement.h"
+#include "admin/maintenance/closing.h"
+#include "admin/maintenance/file_swap.h"
 #include "core/clock.h"
 #include "framework/controls/button.h"
 #include "framework/window.h"
@@ -178,6 +180,55 @@ Milliseconds barePass(const Sql& sql)
     return timed(bareRuns, [&] { db().forEach(sql, [](const Record&) {}); });
 }
 
+/// What a closing of the trade up to `until` writes, as plain statements in one transaction: the opening stock, what
+/// the parties owe, the removal of the documents, and the opening documents in their place.
+void bareClosing(QDate until)
+{
+    const auto owed = [&](const char* slips, const char* returns, const char* party) {
+        const QString open = "coalesce(tamount, 0) - coalesce(moneypay, 0) - coalesce(discount, 0)";
+        const QString rounded = QString("dec_round(%1, %2)").arg(open).arg(amountDecimals());
+        return Sql::trusted(
+                   QString("SELECT %3 AS party, curtype, min(exrate) AS exrate, sum(open) AS open FROM (SELECT "
+                           "%3, curtype, exrate, %4 AS open FROM %1 WHERE tradedate <= ?1 AND %5 <> 0 UNION "
+                           "ALL SELECT %3, curtype, exrate, - tamount FROM %2 WHERE tradedate <= ?1 AND "
+                           "coalesce(paymark, 0) <> 2) GROUP BY party, curtype")
+                       .arg(slips, returns, party, rounded, open)) +
+               Sql("", until);
+    };
+    db().transaction([&] {
+        db().execute("CREATE TEMP TABLE bare_stock AS SELECT stno, goodno, sum(tradeqty) AS q, row_number() OVER "
+                     "(PARTITION BY stno ORDER BY goodno) AS line FROM" +
+                     movements(tradeStockMovements()) + Sql("WHERE tradedate <= ? GROUP BY stno, goodno", until));
+        db().execute("CREATE TEMP TABLE bare_owed AS" + owed("outp", "outback", "ctmno"));
+        db().execute("CREATE TEMP TABLE bare_owing AS" + owed("inp", "inpback", "supno"));
+        for (const char* table : {"inp", "ipitem", "outp", "opitem", "outback", "obitem", "inpback", "ibitem"})
+            db().execute(Sql::trusted(QString("DELETE FROM %1 WHERE tradedate <= ?").arg(table)) + Sql("", until));
+        for (const char* table : {"prepo", "poitem", "quot", "qitem"})
+            db().execute(Sql::trusted(QString("DELETE FROM %1 WHERE datadate <= ?").arg(table)) + Sql("", until));
+        db().execute(Sql("INSERT INTO inp (tradeno, stno, tradedate, supno, curtype, exrate) SELECT DISTINCT 'Z' || "
+                         "stno, stno, ?, 'INIT', 'NTD', 100000 FROM bare_stock",
+                         workingDate()));
+        db().execute(Sql("INSERT INTO ipitem (tradeno, line_no, goodno, tradeqty, tradedate, supno, curtype, exrate) "
+                         "SELECT 'Z' || stno, line * 100000, goodno, q, ?, 'INIT', 'NTD', 100000 FROM bare_stock",
+                         until));
+        for (const auto& [slips, lines, party, from] :
+             {std::tuple{"outp", "opitem", "ctmno", "bare_owed"}, std::tuple{"inp", "ipitem", "supno", "bare_owing"}}) {
+            db().execute(Sql::trusted(QString("INSERT INTO %1 (tradeno, %2, curtype, exrate, amount, tamount, "
+                                              "moneypay, discount, taxmark, tradedate, monthsec) SELECT 'Y' || rowid, "
+                                              "party, curtype, exrate, open, open, 0, 0, 3, ?, '1212' FROM %3")
+                                          .arg(slips, party, from)) +
+                         Sql("", until));
+            db().execute(Sql::trusted(QString("INSERT INTO %1 (tradeno, %2, curtype, exrate, line_no, goodno, "
+                                              "tradeqty, saleprice, tradedate) SELECT 'Y' || rowid, party, curtype, "
+                                              "exrate, 100000, 'OPENING', 100000, open, ? FROM %3")
+                                          .arg(lines, party, from)) +
+                         Sql("", until));
+        }
+        for (const char* table : {"bare_stock", "bare_owed", "bare_owing"})
+            db().execute(Sql::trusted(QString("DROP TABLE temp.%1").arg(table)));
+    });
+}
+
 // ---- The firm's own work ----
 
 Document twentyLineSlip()
@@ -267,6 +318,7 @@ struct FirmFigures {
     Milliseconds save, openSlipWindow, navigatorStep, pickListPage, priceLine, browsePage;
     Milliseconds yearByGoods, yearByGoodsBare, monthStatements, monthStatementsBare, recount, recountBare;
     Milliseconds trialBalance, trialBalanceBare, accountLedger, accountLedgerBare;
+    Milliseconds closing, closingBare;
 };
 
 /// The figures and rows of each customer's statement; returns the number of rows, of which the caller makes nothing.
@@ -465,6 +517,27 @@ struct Firm {
     double memory = 0;
 };
 
+/// Closing the first three of five years, each run on a fresh copy of the firm, since one run leaves nothing to close.
+/// Without its backup and lock, which the bare statements have not either.
+void measureClosing(const QString& folder, FirmFigures& figures)
+{
+    figures.closing = figures.closingBare = std::numeric_limits<Milliseconds>::max();
+    for (int run = 0; run < bareRuns; ++run) {
+        for (const bool bare : {false, true}) {
+            const QTemporaryDir scratch;
+            QDir().mkpath(scratch.filePath("data"));
+            copyFiles(QDir(folder).filePath("data"), scratch.filePath("data"));
+            for (const QString& name : filesIn(folder))
+                copyFile(QDir(folder).filePath(name), scratch.path());
+            const Installation installation(scratch.path());
+            const QDate until = workingDate().addYears(-2);
+            Milliseconds& best = bare ? figures.closingBare : figures.closing;
+            best =
+                std::min(best, timed(1, [&] { bare ? bareClosing(until) : closeUpTo(Closing::CarryForward, until); }));
+        }
+    }
+}
+
 Firm measure(const QString& folder)
 {
     Firm firm{folder, {}};
@@ -474,6 +547,7 @@ Firm measure(const QString& folder)
         firm.bare = bareTransaction(QDir(folder).filePath("data/st.db"), 20);
         firm.saveWait = saveWaitDuringReports(folder);
     }
+    measureClosing(folder, firm.figures);
     firm.launcher = childTime({"--until-launcher", folder});
     firm.emptyWindow = childTime({"--empty-window"});
     firm.memory = runChild({"--memory", folder}).second.toDouble() / 1024;
@@ -515,6 +589,8 @@ std::vector<Figure> figuresOf(const Firm& small, const std::optional<Firm>& larg
              false, judged},
             {"a year's ledger of the cash account (" + where + "), beside bare SQL", b.accountLedger,
              b.accountLedgerBare, 2, "ms", false, judged},
+            {"closing three of five years (" + where + "), beside bare SQL", b.closing, b.closingBare, 3, "ms", false,
+             judged},
             {"memory with launcher, slip window and browse (" + where + ")", big.memory, 0, 150, "MB", true},
             {"another workstation's save during long reports (" + where + ")", big.saveWait, 0, 1000, "ms", true},
         });

@@ -4,6 +4,8 @@ namespace zf {
 
 /// `pbackup` and `preduce`
 void registerBackupWindows();
+/// `clstran`
+void registerClosing();
 /// `autondx`
 void registerMaintenancePanel();
 /// `chgtradeno`

@@ -15,11 +15,23 @@ MovementQuery ownStockMovements()
             .linesWithoutHeader = true};
 }
 
+MovementQuery tradeStockMovements()
+{
+    MovementQuery query = ownStockMovements();
+    query.sources = {Movement::Sale, Movement::Purchase, Movement::PurchaseReturn, Movement::SalesReturn};
+    return query;
+}
+
+Records stockByWarehouse(const MovementQuery& query, QDate until)
+{
+    const Sql dated = until.isValid() ? Sql("WHERE tradedate <= ?", until) : Sql();
+    return db().query("SELECT stno, goodno, sum(tradeqty) AS [quantity:decimal] FROM" + movements(query) + dated +
+                      "GROUP BY stno, goodno ORDER BY stno, goodno");
+}
+
 void recountStock()
 {
-    const Sql moved = movements(ownStockMovements());
-    const Records byWarehouse = db().query("SELECT stno, goodno, sum(tradeqty) AS [quantity:decimal] FROM" + moved +
-                                           "GROUP BY stno, goodno ORDER BY stno, goodno");
+    const Records byWarehouse = stockByWarehouse(ownStockMovements());
     db().remove(dgoods::table, Sql());
     for (const Record& row : byWarehouse)
         db().insert(dgoods::table, {{dgoods::stno, row[dgoods::stno]},
