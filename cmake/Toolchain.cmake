@@ -16,5 +16,7 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # mold 1.10 can begin the read-only-after-relocation segment with an empty thread-local section on a page that no
+    # segment maps, and the loader then refuses the program ("cannot apply additional memory protection").
+    add_link_options(-fuse-ld=mold -Wl,-z,norelro)
 endif()

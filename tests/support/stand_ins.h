@@ -2,9 +2,14 @@
 
 #include "core/error.h"
 #include "platform/desktop.h"
+#include "platform/invoice_printer_library.h"
 #include "platform/keyboard.h"
 #include "platform/mail_client.h"
+#include "platform/raw_printing.h"
+#include "platform/serial_ports.h"
 
+#include <deque>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -67,6 +72,89 @@ struct RecordingKeyboard : StandIn<Keyboard> {
     void activate(Layout layout) override { record(layouts, layout); }
 
     std::vector<Layout> layouts;
+};
+
+/// Each opening of a port is a session that keeps what was written; reads take the scripted answers in turn.
+struct RecordingSerialPorts : StandIn<SerialPorts> {
+    struct Session {
+        int port = 0;
+        Handshake handshake = Handshake::None;
+        QByteArray written;
+        bool closed = false;
+    };
+
+    std::unique_ptr<SerialConnection> open(int port, Handshake handshake) override
+    {
+        record(sessions, Session{port, handshake});
+        return std::make_unique<Connection>(*this, sessions.size() - 1);
+    }
+
+    std::vector<Session> sessions;
+    std::deque<QByteArray> answers;
+
+private:
+    class Connection : public SerialConnection {
+    public:
+        Connection(RecordingSerialPorts& ports, size_t session) : ports_(ports), session_(session) {}
+        ~Connection() override { ports_.sessions[session_].closed = true; }
+        void write(const QByteArray& bytes) override
+        {
+            ports_.failIfBroken();
+            ports_.sessions[session_].written += bytes;
+        }
+        QByteArray readWaiting(std::chrono::milliseconds) override
+        {
+            ports_.failIfBroken();
+            if (ports_.answers.empty())
+                return {};
+            QByteArray answer = ports_.answers.front();
+            ports_.answers.pop_front();
+            return answer;
+        }
+
+    private:
+        RecordingSerialPorts& ports_;
+        size_t session_;
+    };
+};
+
+struct RecordingRawPrinting : StandIn<RawPrinting> {
+    struct Job {
+        QString device;
+        QByteArray bytes;
+        bool operator==(const Job&) const = default;
+    };
+
+    void toPrinter(const QString& printer, const QByteArray& bytes) override
+    {
+        record(printerJobs, Job{printer, bytes});
+    }
+    void toParallelPort(const QString& port, const QByteArray& bytes) override
+    {
+        record(parallelPortJobs, Job{port, bytes});
+    }
+
+    std::vector<Job> printerJobs;
+    std::vector<Job> parallelPortJobs;
+};
+
+/// The calls as "WPOpenPort 3 9600,N,8,1"; a row's bytes stay apart, in `rows`.
+struct RecordingInvoicePrinterLibrary : StandIn<InvoicePrinterLibrary> {
+    void openPort(int port, const QString& lineSettings) override
+    {
+        record(calls, "WPOpenPort " + QString::number(port) + " " + lineSettings);
+    }
+    void printRow(int port, const QByteArray& row) override
+    {
+        record(calls, "P20Prn " + QString::number(port) + " 0 1");
+        rows.push_back(row);
+    }
+    void endForm(int port) override { record(calls, "P20CutFom " + QString::number(port) + " 0"); }
+    void openDrawer(int port) override { record(calls, "P20Open " + QString::number(port)); }
+    void closePort(int port) override { record(calls, "WPClosePort " + QString::number(port)); }
+
+    QStringList calls;
+    std::vector<QByteArray> rows;
 };
 
 } // namespace zf::test

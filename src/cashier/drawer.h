@@ -1,0 +1,46 @@
+#pragma once
+
+#include "cashier/devices.h"
+
+#include <optional>
+
+namespace zf::cashier {
+
+namespace drawer {
+inline const QByteArray sequenceA("\x1b\x70\x30\x20\x32\xfa", 6);
+inline const QByteArray sequenceB("\x1b\x70\x30\x32\xfa", 5);
+inline const QByteArray sequenceC("\x1b\x70\x00\x19\xfa", 5);
+/// Follows B or C.
+inline const QByteArray sequenceD("\x0a\x05\x01", 3);
+inline const QByteArray sequenceE("\x1b\x70\x30\x20\x0a", 5);
+} // namespace drawer
+
+/// The controls that open the drawer, each its own way and with its own log line.
+enum class DrawerControl {
+    /// The till's 錢櫃 button, and the entry box's F4.
+    Button,
+    /// The till's drawer shape, which checkout and the receipt also work.
+    Shape,
+    /// The payment dialog's 錢櫃 button.
+    PaymentButton,
+};
+
+struct DrawerOpening {
+    DrawerControl control = DrawerControl::Button;
+    /// The till's 交易單號 and 收銀人員; the payment dialog logs neither.
+    QString saleNumber;
+    QString staff;
+};
+
+/// Sends the pulse the settings choose for `opening.control`, then logs the opening whether or not anything went.
+/// The drawer answers nothing; a device that fails is returned for the till to show.
+std::optional<QString> openDrawer(const CounterDevices& devices, const DrawerOpening& opening);
+
+/// Checkout in invoice mode 2 opens the drawer with the invoice, whatever the drawer settings say, and logs nothing.
+/// Both throw Error when a device fails.
+/// Before the invoice rows are built, when it is printed.
+void openDrawerBeforeInvoice(const CounterDevices& devices);
+/// When no invoice is printed.
+void openDrawerWithoutInvoice(const CounterDevices& devices);
+
+} // namespace zf::cashier

@@ -1,0 +1,94 @@
+#include "cashier/invoice_numbers.h"
+
+#include "core/decimal.h"
+#include "core/mask.h"
+#include "data/database.h"
+#include "schema/cashier_tables.h"
+
+#include <algorithm>
+
+namespace zf::cashier {
+namespace {
+
+struct Fields {
+    const TextField& letters;
+    const TextField& last;
+    const TextField& counter;
+};
+
+const Fields triplicate{recpseq::rphead3, recpseq::final3, recpseq::nowcount3};
+const Fields duplicate{recpseq::rphead2, recpseq::final2, recpseq::nowcount2};
+
+QString text(const Record& range, const Field& field)
+{
+    return range.value(field).toText();
+}
+
+qint64 numberIn(const Record& range, const Field& field)
+{
+    return Decimal::leading(text(range, field).trimmed()).toInteger();
+}
+
+/// The same letters and bounds for both kinds make them one run of numbers.
+bool sharesOneRun(const Record& range)
+{
+    return text(range, recpseq::rphead3) == text(range, recpseq::rphead2) &&
+           numberIn(range, recpseq::init3) == numberIn(range, recpseq::init2) &&
+           numberIn(range, recpseq::final3) == numberIn(range, recpseq::final2);
+}
+
+/// The number last issued on `fields`' counter, or on the higher one when the kinds share their run.
+qint64 lastIssued(const Record& range, const Fields& fields)
+{
+    const qint64 own = numberIn(range, fields.counter);
+    if (!sharesOneRun(range))
+        return own;
+    return std::max(numberIn(range, recpseq::nowcount3), numberIn(range, recpseq::nowcount2));
+}
+
+const Fields& fieldsOf(InvoiceCounter counter)
+{
+    return counter == InvoiceCounter::Triplicate ? triplicate : duplicate;
+}
+
+} // namespace
+
+std::optional<QString> takeInvoiceNumber(const QString& rangeId, InvoiceCounter counter)
+{
+    const Fields& fields = fieldsOf(counter);
+    std::optional<QString> taken;
+    db().transactionOn({&recpseq::table}, [&] {
+        const Record range = db().find(recpseq::tradeno, rangeId.trimmed());
+        if (!range.isStored())
+            return;
+        const qint64 issued = lastIssued(range, fields);
+        if (issued >= numberIn(range, fields.last))
+            return;
+        const QString digits = zeroPadded(issued + 1, 8);
+        Record changed = range;
+        const bool shared = sharesOneRun(range);
+        for (const Fields* kind : {&triplicate, &duplicate}) {
+            if (kind != &fields && !shared)
+                continue;
+            changed.set(kind->counter, digits);
+            if (digits == text(range, kind->last))
+                changed.set(recpseq::clsmark, 1);
+        }
+        db().update(recpseq::table, range, changed);
+        taken = text(range, fields.letters).leftJustified(2, u' ', true) + digits;
+    });
+    return taken;
+}
+
+QString lastInvoiceNumber(const QString& rangeId, int taxKind)
+{
+    const Record range = db().find(recpseq::tradeno, rangeId.trimmed());
+    if (!range.isStored())
+        return {};
+    const bool triplicateCounter = taxKind == 1 || range.value(recpseq::rfixmark).toInteger() == 1;
+    const Fields& fields = triplicateCounter ? triplicate : duplicate;
+    const qint64 issued = lastIssued(range, fields);
+    return text(range, fields.letters).leftJustified(2, u' ', true) + zeroPadded(issued, 8);
+}
+
+} // namespace zf::cashier

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace zf::cashier {
+
+/// Which counter of a range an invoice draws on: the triplicate one (三聯) or the duplicate one (二聯).
+enum class InvoiceCounter { Triplicate = 1, Duplicate = 2 };
+
+/// Takes the next number of the range with that id, in a transaction of its own, so that it stays taken whatever
+/// the sale does next. Nothing when the range has none left, or no range has that id. When both kinds share their
+/// track letters and bounds, as a range registered at the till does, they are one run of numbers: the take follows
+/// the higher counter and stores its number in both, so that no two invoices get the same number.
+std::optional<QString> takeInvoiceNumber(const QString& rangeId, InvoiceCounter counter);
+
+/// The track letters and the number last issued, for the till to show; for a triplicate sale (`taxKind` 1), or when
+/// the range shares the triplicate counter, from that one. Empty when no range has that id.
+QString lastInvoiceNumber(const QString& rangeId, int taxKind);
+
+} // namespace zf::cashier

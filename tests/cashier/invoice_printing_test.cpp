@@ -1,0 +1,251 @@
+#include "cashier/invoice_printing.h"
+
+#include "core/big5.h"
+#include "services/settings/settings.h"
+#include "support/firm.h"
+#include "support/stand_ins.h"
+#include "support/testing.h"
+
+namespace zf::cashier {
+namespace {
+
+using namespace zf::test;
+using testing::Each;
+using testing::ElementsAre;
+
+const InvoiceFormat wholeNumbers{.priceDecimals = 0, .quantityDecimals = 0};
+
+InvoiceLine line(int lineNo, const QString& name, Decimal price = 10, Decimal quantity = 1)
+{
+    return {.lineNo = lineNo, .goodsName = name, .salePrice = price, .quantity = quantity};
+}
+
+InvoiceSale sale(int lines)
+{
+    InvoiceSale sale{.date = {2024, 5, 24},
+                     .time = "10:30:00",
+                     .machine = "M01",
+                     .taxNumber = "12345678",
+                     .staff = "S0001X",
+                     .slipNumber = "A113052401",
+                     .cash = 100};
+    for (int lineNo = 1; lineNo <= lines; ++lineNo)
+        sale.lines.push_back(line(lineNo, "品" + QString::number(lineNo)));
+    return sale;
+}
+
+QStringList texts(const std::vector<InvoiceRow>& rows)
+{
+    QStringList texts;
+    for (const InvoiceRow& row : rows)
+        texts << row.text;
+    return texts;
+}
+
+TEST(InvoiceRows, ASaleOfThreeLinesIsOneInvoiceOfFourteenRows)
+{
+    InvoiceSale three = sale(0);
+    three.machine = "M\x01";
+    three.lines = {line(1, "襯\x1b衫", 350, 2),
+                   {.lineNo = 2, .goodsName = "帽子", .kindMark = "贈品", .salePrice = 0, .quantity = 1},
+                   {.lineNo = 3,
+                    .goodsName = "一二三四五六七八九十壹貳",
+                    .kindMark = "AB",
+                    .salePrice = 100,
+                    .levy = Decimal::parse(u"0.6").value(),
+                    .quantity = 3}};
+    three.otherPayments = 100;
+    three.cash = 1000;
+    three.change = 102;
+    const std::vector<InvoiceRow> rows = invoiceRows(three, wholeNumbers);
+    EXPECT_THAT(texts(rows), ElementsAre("20240524 10:30:00 機:M  ", //
+                                         "統編:12345678 人員:S0001", //
+                                         "序:A113052401 頁:1/1    ", //
+                                         "襯 衫                   ", //
+                                         "$   350*  2         700T", //
+                                         "贈帽子                  ", //
+                                         "$     0*  1           0T", //
+                                         "AB一二三四五六七八九十壹", //
+                                         "$    99*  3         298T", //
+                                         "合計:          $     998", //
+                                         "其它收款:      $     100", //
+                                         "應收:          $       0", //
+                                         "收現:          $    1000", //
+                                         "找零:          $     102"));
+    for (const InvoiceRow& row : rows)
+        EXPECT_EQ(big5::encode(row.text).size(), invoiceWidth) << row.text.toStdString();
+    EXPECT_EQ(rows.back().kind, InvoiceRow::Change);
+}
+
+TEST(InvoiceRows, ALevyAddsItsRowsAndTheEndCodeComesFromTheSettings)
+{
+    InvoiceSale levied = sale(1);
+    levied.levy = 5;
+    const QStringList rows = texts(invoiceRows(levied, {.endCode = "TX"}));
+    EXPECT_THAT(rows.mid(4, 4), ElementsAre("$    10*  1         10TX", //
+                                            "合計:          $      10", //
+                                            "健康捐:        $       5", //
+                                            "總計:          $      15"));
+}
+
+TEST(InvoiceRows, EachSevenLinesMakeAnInvoice)
+{
+    for (const auto& [lines, continuations] : {std::pair{7, 0}, {8, 1}, {14, 1}, {15, 2}}) {
+        SCOPED_TRACE(lines);
+        const std::vector<InvoiceRow> rows = invoiceRows(sale(lines), wholeNumbers);
+        const int pages = continuations + 1;
+        QStringList pageMarks;
+        std::vector<int> continuationRows;
+        for (int index = 0; index < int(rows.size()); ++index) {
+            if (rows[index].text.startsWith("序:"))
+                pageMarks << rows[index].text.trimmed().right(3);
+            if (rows[index].kind == InvoiceRow::Continuation)
+                continuationRows.push_back(index + 1);
+        }
+        ASSERT_EQ(pageMarks.size(), pages);
+        EXPECT_EQ(pageMarks.last(), QString("%1/%1").arg(pages));
+        ASSERT_EQ(int(continuationRows.size()), continuations);
+        for (int page = 0; page < continuations; ++page) {
+            EXPECT_EQ(continuationRows[page], 18 + 25 * page);
+            EXPECT_EQ(rows[continuationRows[page] - 1].text, "                *續下頁*");
+            EXPECT_EQ(rows[continuationRows[page] + 2].text.trimmed(), "");
+        }
+        EXPECT_EQ(int(rows.size()), 25 * continuations + 3 + 2 * (lines - 7 * continuations) + 5);
+    }
+}
+
+class InvoiceFormatting : public FirmTest {};
+
+TEST_F(InvoiceFormatting, TheEndCodeIsTTillTheSettingsGiveTheirOwn)
+{
+    settings().set(param::taxableEndCode, " X");
+    EXPECT_EQ(InvoiceFormat::of(settings()).endCode, "T");
+    settings().write('6', 106, 1, "!");
+    EXPECT_EQ(InvoiceFormat::of(settings()).endCode, "X");
+}
+
+class InvoiceSending : public testing::Test {
+protected:
+    CounterDevices devices(char model, bool parallel = false)
+    {
+        CounterDevices devices{.invoicePort = 2, .invoiceOnParallelPort = parallel, .drawerPort = 4};
+        devices.model = model == '0'   ? InvoicePrinterModel::Rpu420
+                        : model == '1' ? InvoicePrinterModel::Wp520
+                                       : InvoicePrinterModel::Tp7688;
+        return devices;
+    }
+
+    InvoiceRun print(const CounterDevices& counter, const std::vector<InvoiceRow>& rows, int numbersLeft = 9,
+                     const InvoiceTitle& title = {})
+    {
+        int next = 10;
+        return printInvoices(rows, *invoiceSender(counter, title), [&]() -> std::optional<QString> {
+            if (numbersLeft-- == 0)
+                return std::nullopt;
+            return "AB000000" + QString::number(next++);
+        });
+    }
+
+    /// The non-empty rows from `from` to `to`, counting from 1, each with what ends it.
+    static QByteArray rowBytes(const std::vector<InvoiceRow>& rows, int from, int to, const QByteArray& end)
+    {
+        QByteArray bytes;
+        for (int index = from - 1; index < to; ++index)
+            if (!rows[index].isEmpty())
+                bytes += big5::encode(rows[index].text) + end;
+        return bytes;
+    }
+
+    RecordingSerialPorts ports;
+    RecordingRawPrinting printers;
+    RecordingInvoicePrinterLibrary library;
+    const InvoiceTitle::Company company{"帳房貿易有限公司", "12345678", "台北市中正區忠孝西路一段一百號十二樓之三",
+                                        "02-1234-5678"};
+};
+
+TEST_F(InvoiceSending, TheRpu420FeedsEachInvoiceToItsLengthAndTakesANumberAfterEach)
+{
+    const std::vector<InvoiceRow> rows = invoiceRows(sale(8), wholeNumbers);
+    ASSERT_EQ(rows.size(), 35u);
+    const InvoiceRun run = print(devices('0'), rows);
+    EXPECT_THAT(run.numbers, ElementsAre("AB00000010", "AB00000011"));
+    EXPECT_FALSE(run.ranOut);
+
+    const QByteArray feedFour("\x1b\x64\x04", 3);
+    const QByteArray expected = QByteArray("\x1b\x40", 2) + feedFour + rowBytes(rows, 1, 18, "\n") +
+                                QByteArray("\x1b\x64\x0e\x1b\x6f\x0c", 6) + feedFour + rowBytes(rows, 19, 35, "\n") +
+                                QByteArray("\x1b\x64\x16\x1b\x6f\x0c", 6);
+    ASSERT_EQ(ports.sessions.size(), 1u);
+    EXPECT_EQ(ports.sessions[0].port, 2);
+    EXPECT_EQ(ports.sessions[0].written.toHex(' '), expected.toHex(' '));
+    EXPECT_TRUE(ports.sessions[0].closed);
+}
+
+TEST_F(InvoiceSending, TheRpu420PrintsTheCompanyAsLines)
+{
+    const std::vector<InvoiceRow> rows = invoiceRows(sale(1), wholeNumbers);
+    print(devices('0'), rows, 9, {.company = company});
+    const QByteArray title =
+        big5::encode(u"帳房貿易有限公司\n12345678\n台北市中正區忠孝西路一段一百號十二樓之三\n02-1234-5678\n");
+    EXPECT_TRUE(ports.sessions[0].written.startsWith(QByteArray("\x1b\x40", 2) + title));
+}
+
+TEST_F(InvoiceSending, TheWp520AndTp7688TakeTitleAndRowsAsTwentyFourBytesEach)
+{
+    const std::vector<InvoiceRow> rows = invoiceRows(sale(1), wholeNumbers);
+    const InvoiceTitle title{.company = company};
+    const QByteArray titleRows = big5::encode(u"帳房貿易有限公司        "
+                                              u"12345678                "
+                                              u"台北市中正區忠孝西路一段"
+                                              u"一百號十二樓之三        "
+                                              u"02-1234-5678            ");
+
+    print(devices('1'), rows, 9, title);
+    ASSERT_EQ(ports.sessions.size(), 1u);
+    EXPECT_EQ(ports.sessions[0].written,
+              QByteArray("\x1b\x40", 2) + titleRows + rowBytes(rows, 1, 10, {}) + QByteArray("\x1b\x0c", 2));
+
+    print(devices('2'), rows, 9, title);
+    EXPECT_EQ(library.calls.first(), "WPOpenPort 2 9600,N,8,1");
+    EXPECT_EQ(library.calls.mid(library.calls.size() - 2), QStringList({"P20CutFom 2 0", "WPClosePort 2"}));
+    QByteArray printed;
+    for (const QByteArray& row : library.rows)
+        printed += row;
+    EXPECT_EQ(printed, titleRows + rowBytes(rows, 1, 10, {}));
+    EXPECT_THAT(library.rows, Each(testing::Property(&QByteArray::size, invoiceWidth)));
+}
+
+TEST_F(InvoiceSending, WithoutTheCompanyTheyPrintFourBlankRows)
+{
+    print(devices('2'), invoiceRows(sale(1), wholeNumbers));
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(library.rows[row], QByteArray(24, ' '));
+}
+
+TEST_F(InvoiceSending, TheParallelPortGetsOneStreamWithTheDrawerKickAtItsHead)
+{
+    const std::vector<InvoiceRow> rows = invoiceRows(sale(8), wholeNumbers);
+    print(devices('1', true), rows, 9, {.company = company, .customerName = "王\x07小明"});
+    const QByteArray expected =
+        QByteArray("\x1b\x70\x30\x32\xfa\x1b\x40\x1b\x7a\x01", 10) +
+        big5::encode(
+            u" 帳房貿易有限公司\r\n 12345678\r\n 台北市中正區忠孝西路一段一百號十二樓之三\r\n 02-1234-5678\r\n 王 小明\r\n") +
+        rowBytes(rows, 1, 18, "\r\n") + QByteArray("\x1b\x64\x0e\x1b\x6f\x0c\x1b\x64\x04", 9) +
+        rowBytes(rows, 19, 35, "\r\n") + QByteArray("\x1b\x64\x16\x1b\x6f\x0c\x0c", 7);
+    ASSERT_EQ(printers.parallelPortJobs.size(), 1u);
+    EXPECT_EQ(printers.parallelPortJobs[0].device, "lpt1");
+    EXPECT_EQ(printers.parallelPortJobs[0].bytes.toHex(' '), expected.toHex(' '));
+    EXPECT_TRUE(ports.sessions.empty());
+}
+
+TEST_F(InvoiceSending, WhenTheNumbersRunOutThePrintingStopsAndThePortCloses)
+{
+    const InvoiceRun run = print(devices('0'), invoiceRows(sale(15), wholeNumbers), 1);
+    EXPECT_TRUE(run.ranOut);
+    EXPECT_THAT(run.numbers, ElementsAre("AB00000010"));
+    EXPECT_TRUE(ports.sessions[0].closed);
+    EXPECT_TRUE(ports.sessions[0].written.endsWith(QByteArray("\x1b\x64\x0e\x1b\x6f\x0c\x1b\x64\x04", 9)));
+}
+
+} // namespace
+} // namespace zf::cashier
