@@ -119,6 +119,36 @@ TEST_F(Cycle, PlaceSellAndReturnThenEditAndDeleteEachAndTheStockIsWhatTheDocumen
     expectRecountAgrees();
 }
 
+// Each kind keeps its document and its stock; the return's own text names the delete, the others say what a failed
+// save says.
+TEST_F(Cycle, ADeleteThatCannotBeWrittenKeepsTheDocumentInTheWordsOfItsKind)
+{
+    start("cabinet");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "寄櫃數量", "5");
+    saveNew();
+    alt('C');
+    start("upob");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "數量", "2");
+    saveNew();
+    alt('C');
+    const QStringList before = stockFigures();
+    ASSERT_THAT(before, ElementsAre("A|97", "B|10", "W1|A|97", "W1|B|10", "C1|A|3"));
+
+    breakWritesTo(dgoods::table);
+    for (const auto& [window, said] : {std::pair{"upob", "刪除不成功,請重存!"}, {"cabinet", "存檔不成功,請重存!"}}) {
+        open(window);
+        willAnswer(Answer::Yes);
+        alt('D');
+        EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料", said)) << window;
+        alt('C');
+    }
+    EXPECT_EQ(stockFigures(), before);
+    EXPECT_EQ(db().count(upob::table), 1);
+    EXPECT_EQ(db().count(cabinet::table), 1);
+}
+
 TEST_F(Cycle, TheSlipOfASaleIsChangedOnlyThroughTheSale)
 {
     start("upoi");

@@ -11,7 +11,10 @@ namespace zf {
 
 ConsignmentWindow::ConsignmentWindow(const Opening& opening, const Description& description)
     : DocumentWindow(opening, description.kind,
-                     {description.caption, description.blankNumber, description.missingDate}),
+                     {.caption = description.caption,
+                      .blankNumber = description.blankNumber,
+                      .missingDate = description.missingDate,
+                      .notDeleted = description.notDeleted}),
       is_(description), dateInput(dateField(description.dateCaption)),
       customerInput(fields.party("客戶代號", [this](const Record& customer) { fillInCustomer(customer); }))
 {

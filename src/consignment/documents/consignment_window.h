@@ -16,6 +16,7 @@ public:
         QString blankNumber;
         QString missingDate;
         QString dateCaption;
+        QString notDeleted = "S存檔不成功,請重存!";
         /// A customer not on file is only warned of.
         bool unknownCustomerStays = false;
         /// The firm's price rule for lines that are typed.

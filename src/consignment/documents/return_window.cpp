@@ -13,6 +13,7 @@ public:
                                       .blankNumber = "S 退回單號無法為空白,故不可存檔",
                                       .missingDate = "X退貨日期未輸入",
                                       .dateCaption = "退貨日期",
+                                      .notDeleted = "S 刪除不成功,請重存!",
                                       .priceRule = param::consignmentReturnPriceRule,
                                       .history = placementHistory})
     {

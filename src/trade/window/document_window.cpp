@@ -152,8 +152,12 @@ void DocumentWindow::deleteRecord()
     const bool erased = tryTransaction([this] { kind.erase(header()); }, kind.written());
     log(Command::Delete, erased ? "COMMIT" : "REVERT");
     moveOnAfterDelete(erased);
-    if (!erased)
-        keepsToolbarSteps ? sayNotDeleted() : saySaveFailed();
+    if (erased)
+        return;
+    if (keepsToolbarSteps)
+        return sayNotDeleted();
+    msgbox(texts_.notDeleted);
+    tellFailureReason();
 }
 
 void DocumentWindow::undoRecord()

@@ -44,6 +44,8 @@ protected:
         QString blankNumber;
         QString missingDate;
         EmptyDate emptyDate = EmptyDate::Refused;
+        /// When a delete cannot be written.
+        QString notDeleted = "S存檔不成功,請重存!";
     };
 
     DocumentWindow(const Opening& opening, const DocumentKind& kind, Texts texts, Traits traits = modeless);
