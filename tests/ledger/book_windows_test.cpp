@@ -112,6 +112,8 @@ TEST_F(BookWindows, TheTrialBalanceCarriesItsSixTotals)
     for (const char* name : {"nTotalpa", "nTotalpb"})
         EXPECT_EQ(trial.variable(name).toDecimal(), 2700) << name;
     EXPECT_THAT(trial.text().toStdString(), testing::HasSubstr("1101-000|現金"));
+    // Printed also when there are no stock values to print beneath them.
+    EXPECT_THAT(trial.text().toStdString(), testing::HasSubstr("總計|1,700|1,700|"));
 }
 
 TEST_F(BookWindows, UnderPeriodicInventoryTheStatementsLookUpTheStockValues)
