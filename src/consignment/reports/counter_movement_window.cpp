@@ -13,8 +13,8 @@ public:
         : ReportWindow(opening, {.caption = "寄售貨品進出狀況列印", .modal = false})
     {
         period_.startingWith(QDate(), workingDate());
-        goods_.withQuery("goodsfmt");
-        customers_.withQuery("outpcsfmt");
+        goods_.withQuery("goodsfmt").tip("按滑鼠二下可瀏覽資料,按滑鼠右鍵可查詢貨品資料");
+        customers_.withQuery("outpcsfmt").tip("按滑鼠二下可瀏覽資料,按滑鼠右鍵可查詢客戶資料");
         customers_.from.setValue({});
         setBody(Form{{period_}, {goods_}, {customers_}, {Row{continuous_, across_}}});
     }

@@ -12,8 +12,8 @@ public:
     explicit CounterStockWindow(const Opening& opening)
         : ReportWindow(opening, {.caption = "貨品寄售庫存明細表", .modal = false})
     {
-        goods_.withQuery("goodsfmt");
-        customers_.withQuery("ctmsfmt");
+        goods_.withQuery("goodsfmt").tip("按滑鼠二下可查詢貨品資料,按滑鼠右鍵可查詢貨品資料");
+        customers_.withQuery("ctmsfmt").tip("按滑鼠二下可瀏覽資料,按滑鼠右鍵可查詢客戶資料");
         setBody(Form{{goods_}, {customers_}, {Row{kind_, Stretch{}}}, {order_}, {Row{withoutZero_, withGroup_}}});
     }
 

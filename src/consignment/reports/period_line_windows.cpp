@@ -20,8 +20,8 @@ public:
         : ReportWindow(opening, {.caption = report.caption, .modal = false}), report_(report),
           period_(dateRange(report.dateCaption, report.lines.headers[report.lines.date]))
     {
-        customers_.withQuery("ctmsfmt");
-        goods_.withQuery("goodsfmt");
+        customers_.withQuery("ctmsfmt").tip("按滑鼠二下可瀏覽資料,按滑鼠右鍵可查詢客戶資料");
+        goods_.withQuery("goodsfmt").tip("按滑鼠二下可瀏覽資料,按滑鼠右鍵可查詢貨品資料");
         representatives_.from.setValue({});
         setBody(Form{{period_}, {customers_}, {goods_}, {representatives_}, {groups_}});
     }

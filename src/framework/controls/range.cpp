@@ -45,6 +45,13 @@ Range& Range::startingWith(const Value& first, const Value& last)
     return *this;
 }
 
+Range& Range::tip(const QString& text)
+{
+    from.tip(text);
+    to.tip(text);
+    return *this;
+}
+
 Range& Range::withQuery(const QString& finder)
 {
     for (Input* end : {&from, &to}) {

@@ -16,6 +16,8 @@ public:
     Range& startingWith(const Value& first, const Value& last);
     /// A right-click on either field takes the code from this query window.
     Range& withQuery(const QString& finder);
+    /// On both fields.
+    Range& tip(const QString& text);
 
     /// Both ends included.
     Sql covers(const Field& field) const { return between(field, from.value(), to.value()); }
