@@ -13,15 +13,10 @@ using touch::Box;
 /// "line_no|goodno|tradeqty|saleprice|pkno|rem|gamount", a line each.
 QStringList lines(const touch::Slip& slip)
 {
-    QStringList rows;
-    for (const touch::SlipLine& line : slip.lines) {
-        rows << QStringList{line.line_no.toString(),    line.goodno,
-                            line.tradeqty.toString(),   line.saleprice.toString(),
-                            QString::number(line.pkno), line.rem,
-                            line.gamount.toString()}
-                    .join(u'|');
-    }
-    return rows;
+    return slipRows(slip, [](const touch::SlipLine& line) {
+        return QStringList{line.line_no.toString(),    line.goodno, line.tradeqty.toString(), line.saleprice.toString(),
+                           QString::number(line.pkno), line.rem,    line.gamount.toString()};
+    });
 }
 
 class GoodsTileTest : public TileTest {

@@ -8,18 +8,15 @@ namespace {
 /// "line_no|goodno|tradeqty|saleprice|pkno|okind|rem", a line each.
 QStringList lines(const touch::Slip& slip)
 {
-    QStringList rows;
-    for (const touch::SlipLine& line : slip.lines) {
-        rows << QStringList{line.line_no.toString(),
-                            line.goodno,
-                            line.tradeqty.toString(),
-                            line.saleprice.toString(),
-                            QString::number(line.pkno),
-                            line.okind,
-                            line.rem}
-                    .join(u'|');
-    }
-    return rows;
+    return slipRows(slip, [](const touch::SlipLine& line) {
+        return QStringList{line.line_no.toString(),
+                           line.goodno,
+                           line.tradeqty.toString(),
+                           line.saleprice.toString(),
+                           QString::number(line.pkno),
+                           line.okind,
+                           line.rem};
+    });
 }
 
 class PromotionStepsTest : public TileTest {

@@ -10,15 +10,10 @@ using touch::Box;
 /// "line_no|goodno|tradeqty|saleprice|pkno|okind|gnote15", a line each.
 QStringList lines(const touch::Slip& slip)
 {
-    QStringList rows;
-    for (const touch::SlipLine& line : slip.lines) {
-        rows << QStringList{line.line_no.toString(),    line.goodno,
-                            line.tradeqty.toString(),   line.saleprice.toString(),
-                            QString::number(line.pkno), line.okind,
-                            line.gnote15.trimmed()}
-                    .join(u'|');
-    }
-    return rows;
+    return slipRows(slip, [](const touch::SlipLine& line) {
+        return QStringList{line.line_no.toString(),    line.goodno, line.tradeqty.toString(), line.saleprice.toString(),
+                           QString::number(line.pkno), line.okind,  line.gnote15.trimmed()};
+    });
 }
 
 /// A row of a promotion table for the goods, open all day and every day of May 2024.

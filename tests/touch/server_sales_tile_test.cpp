@@ -8,18 +8,15 @@ using touch::Box;
 /// "line_no|goodno|tradeqty|saleprice|gamount|okind|prodno", a line each.
 QStringList lines(const touch::Slip& slip)
 {
-    QStringList rows;
-    for (const touch::SlipLine& line : slip.lines) {
-        rows << QStringList{line.line_no.toString(),
-                            line.goodno,
-                            line.tradeqty.toString(),
-                            line.saleprice.toString(),
-                            line.gamount.toString(),
-                            line.okind,
-                            line.prodno}
-                    .join(u'|');
-    }
-    return rows;
+    return slipRows(slip, [](const touch::SlipLine& line) {
+        return QStringList{line.line_no.toString(),
+                           line.goodno,
+                           line.tradeqty.toString(),
+                           line.saleprice.toString(),
+                           line.gamount.toString(),
+                           line.okind,
+                           line.prodno};
+    });
 }
 
 class ServerSalesTileTest : public TileTest {

@@ -9,6 +9,16 @@ namespace zf::test {
 
 using Fields = std::vector<std::pair<std::string_view, Value>>;
 
+/// Each line of the slip as the columns chosen, joined by '|'.
+template <class Columns>
+QStringList slipRows(const touch::Slip& slip, Columns columns)
+{
+    QStringList rows;
+    for (const touch::SlipLine& line : slip.lines)
+        rows << columns(line).join(u'|');
+    return rows;
+}
+
 /// One row of the fields, in a table that the tiles or buttons read.
 void insertRow(Database& database, std::string_view table, const Fields& fields);
 
