@@ -57,6 +57,9 @@ struct ScreenLine {
     Decimal tradeqty;
     Decimal saleprice;
     int prtmark = 0;
+    /// Of the ordering buttons' lines: the note and the key of the lines ordered together.
+    QString gnote2;
+    int bpkno = 0;
     /// Of the timed-goods tile's lines.
     std::optional<Decimal> tunitqty;
 };
@@ -81,6 +84,11 @@ public:
     /// Brings the rows of these keys in step, adding none.
     void refresh(const std::vector<ScreenLine>& lines) const;
     void append(const ScreenLine& line) const;
+    /// Adds the lines in one write.
+    void append(const std::vector<ScreenLine>& lines) const;
+    /// Rewrites the first row of the line's key, its keys kept; a key without a row adds none. Rows left from an
+    /// earlier order may carry the same key.
+    void rewriteFirst(const ScreenLine& line) const;
 
 private:
     /// Runs `work` in one transaction on the file, which must hold both tables.

@@ -51,6 +51,26 @@ struct SlipLine {
     Decimal pointqty;
     /// Time units of one unit of a timed goods.
     Decimal tunitqty;
+
+    // What the ordering buttons record of a line: its note, the picks with their names and surcharges, and the menu
+    // item it was ordered from.
+    QString gnote2;
+    QString smemo;
+    QString sizerem;
+    QString omemo;
+    QString orem;
+    Decimal oaddpri;
+    QString pmemo;
+    QString pgrem;
+    Decimal paddpri;
+    QString tsmno;
+    int tskno = 0;
+    int tsgno = 0;
+    /// 1: no service charge.
+    int nosmark = 0;
+    /// 1: no customer discount.
+    int notdis = 0;
+    Decimal tradeqty2;
 };
 
 struct SlipHeader {

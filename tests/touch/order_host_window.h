@@ -1,35 +1,95 @@
 #pragma once
 
+#include "tile_host_window.h"
+
 #include "touch/orders/order_host.h"
 
 #include <QWidget>
 
+#include <functional>
+#include <map>
+
+class QLineEdit;
+class QTableWidget;
+
 namespace zf::test {
 
-/// An ordering window reduced to its three panels of the three-level layout.
+/// An ordering window reduced to its three panels of the three-level layout, the order's boxes and grid, the
+/// displays, and the outside dialogs answered from a script.
 class OrderHostWindow : public QWidget, public touch::OrderHost {
 public:
     /// Panels of `menus`, `kinds` and `goods` buttons.
-    OrderHostWindow(touch::OrderData& data, int menus, int kinds, int goods);
+    OrderHostWindow(touch::OrderData& data, int menus, int kinds, int goods, const QString& secondScreenFile = {});
 
     touch::OrderData& data() override { return data_; }
     touch::ButtonPanel& panel(touch::Level level) override;
     touch::MenuState& state() override { return menuState; }
     const touch::OrderLooks& looks() const override { return orderLooks; }
-    void refresh() override { ++refreshes; }
+    void refresh() override;
+
+    const touch::ParameterSource& parameters() const override { return parameters_; }
+    QDateTime now() const override { return clock; }
+    touch::Decimals decimals() const override { return shownDecimals; }
+    bool mobileStation() const override { return mobile; }
+    touch::Slip& slip() override { return slipData; }
+    QString box(touch::OrderBox box) const override;
+    void setBox(touch::OrderBox box, const QString& text) override;
+    void refreshGrid() override;
+    void focusGrid(int column) override { focusedColumns.push_back(column); }
+    void advanceGrid() override { ++activeRow; }
+    void openQuantityKeypad() override { ++keypads; }
+    void chooseOptions(const touch::OptionRequest& request, touch::OptionChoices& choices) override;
+    void chooseSetMeal(const touch::OptionRequest& request, touch::OptionChoices& choices) override;
+    touch::ItemAnswer offerItem(const touch::ItemOffer& offer) override;
+    void pickCombination(touch::CombinationOffer& offer) override;
+    SerialPort& poleDisplay() override { return pole; }
+    int poleDisplayPort() const override { return polePort; }
+    SerialPort& digitDisplay() override { return digits; }
+    const touch::SecondScreen& secondScreen() const override { return screen_; }
 
     /// The captions of the panel's buttons on show, "-" for a hidden one.
     QStringList captions(touch::Level level);
+    QLineEdit& boxWidget(touch::OrderBox box) const { return *boxes_.at(box); }
+    /// Rows as the grid shows them.
+    int gridRows() const;
 
     touch::MenuState menuState;
     touch::OrderLooks orderLooks;
     int refreshes = 0;
+    /// Runs at each refresh, as the window's own refresh reaches every button.
+    std::function<void()> onRefresh;
+
+    touch::Slip slipData;
+    QDateTime clock;
+    touch::Decimals shownDecimals{0, 0, 0};
+    bool mobile = false;
+    std::vector<int> focusedColumns;
+    int activeRow = 1;
+    int keypads = 0;
+    int gridRefreshes = 0;
+    /// The dialogs' scripts: what a clerk picks in them.
+    std::function<void(touch::OptionChoices&)> optionDialog;
+    std::function<void(touch::OptionChoices&)> setMealDialog;
+    std::vector<touch::OptionRequest> optionRequests;
+    std::vector<touch::OptionRequest> setMealRequests;
+    touch::ItemAnswer itemAnswer;
+    std::vector<touch::ItemOffer> itemOffers;
+    /// The rows taken, by their place from 0, and their quantities.
+    std::map<int, Decimal> combinationPicks;
+    std::vector<touch::CombinationOffer> combinationOffers;
+    int polePort = 3;
+    RecordingPort pole;
+    RecordingPort digits;
 
 private:
     touch::OrderData& data_;
+    touch::InstallationParameters parameters_;
+    touch::SecondScreen screen_;
     touch::ButtonPanel* menus_;
     touch::ButtonPanel* kinds_;
     touch::ButtonPanel* goods_;
+    std::map<touch::OrderBox, QLineEdit*> boxes_;
+    QTableWidget* grid_;
 };
 
 } // namespace zf::test

@@ -10,7 +10,7 @@
 
 namespace zf::touch {
 
-OrderButton::OrderButton(QWidget* parent) : QFrame(parent), gname_(new QLabel(this))
+OrderButton::OrderButton(QWidget* parent) : QFrame(parent), gname_(new QLabel(this)), gprice_(new QLabel(this))
 {
     setFrameShape(QFrame::Box);
     setLineWidth(1);
@@ -20,7 +20,11 @@ OrderButton::OrderButton(QWidget* parent) : QFrame(parent), gname_(new QLabel(th
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(gname_);
+    layout->addWidget(gprice_);
     gname_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    gprice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    gprice_->setAlignment(Qt::AlignCenter);
+    gprice_->hide();
     setMinimumSize(80, 48);
 }
 
@@ -34,6 +38,7 @@ void OrderButton::clear(const PanelLook& look)
     pgoodno.clear();
     pgoodname.clear();
     pprice = {};
+    setPriceText({});
     QPalette palette = gname_->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     gname_->setPalette(palette);
@@ -100,6 +105,17 @@ void OrderButton::applyFontText(const QString& fontText)
     if (name.isEmpty())
         return;
     setCaptionFont(name, text.section(u',', 1, 1).trimmed().toInt());
+}
+
+void OrderButton::setPriceText(const QString& text)
+{
+    gprice_->setText(text);
+    gprice_->setVisible(!text.isEmpty());
+}
+
+QString OrderButton::priceText() const
+{
+    return gprice_->text();
 }
 
 void OrderButton::touch()

@@ -38,6 +38,9 @@ public:
     QFont captionFont() const;
     /// "name,size," sets both; a text without a comma, or without a name, changes neither.
     void applyFontText(const QString& fontText);
+    /// The price line under the caption, hidden while empty.
+    void setPriceText(const QString& text);
+    QString priceText() const;
 
     QString ptsmenuno;
     int ptskno = 0;
@@ -56,6 +59,7 @@ protected:
 
 private:
     QLabel* gname_;
+    QLabel* gprice_;
 };
 
 /// The back and next buttons that stand in the place of a panel's last button.
