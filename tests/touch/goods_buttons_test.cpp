@@ -500,6 +500,140 @@ TEST_P(PromotionsTest, ACombinationPromotionAddsTheGoodsPickedFromItsList)
     EXPECT_EQ(window.slipData.lines[1].cost, Decimal(10));
 }
 
+TEST_P(GoodsButtonsTest, TheGuestSeesTheLineOnThePoleAndTheScreen)
+{
+    set('3', 91, "1");
+    set('8', 396, "0");
+    set('7', 367, "0");
+    click(1);
+    window.pole.written.clear();
+    window.pole.steps.clear();
+    click(1);
+    const QString blanks10(10, u' ');
+    EXPECT_EQ(window.pole.written,
+              '\f' + big5::encode("雞腿飯" + blanks10 + "X    1     120" + "小計:" + QString(22, u' ') + "240"));
+    // The port is tried, then opened for the text without handshaking.
+    EXPECT_THAT(window.pole.steps, ElementsAre("open 3", "close", "handshaking 0", "open 3", "handshaking 2", "close"));
+
+    // A display that is not there holds nothing up.
+    window.pole.dead = true;
+    window.pole.written.clear();
+    click(1);
+    EXPECT_TRUE(window.pole.written.isEmpty());
+    EXPECT_EQ(window.slipData.lines.size(), 3u);
+
+    // The second screen shows the current line and keeps a row for each line, attached ones with their own keys.
+    set('3', 91, "2");
+    set('8', 390, "1");
+    set('8', 363, "1");
+    addBoth("promotion1", {{"tsmno", "M1"},
+                           {"gpkno", 11},
+                           {"begdate", QDate(2026, 12, 1)},
+                           {"enddate", QDate(2026, 12, 31)},
+                           {"endhour", 23},
+                           {"promprice", Decimal(99)}});
+    window.slipData = {};
+    click(1);
+    window.setMealDialog = [](touch::OptionChoices& choices) {
+        choices.lcPmemo = "," + touch::itemCode("DRINK", 3) + "    2";
+        choices.lnPaddprice = Decimal(5);
+    };
+    click(3);
+    Database screen(path("scr2.db"), "scr2");
+    QStringList rows;
+    for (const Record& row : screen.query("SELECT * FROM scr2_datai ORDER BY _id"))
+        rows << QStringList{row.value("pkno").toText(),
+                            row.value("bpkno").toText(),
+                            row.value("goodname2").toText(),
+                            row.value("okind").toText(),
+                            row.value("tradeqty").toDecimal().toString(),
+                            row.value("saleprice").toDecimal().toString()}
+                    .join(u'|');
+    EXPECT_THAT(rows, ElementsAre("1|1|雞腿飯|促|1|99", "2|2|商業套餐||1|205", "3|2|-奶茶|附|2|0"));
+    const Record summary = screen.queryOne("SELECT * FROM scr2_data");
+    EXPECT_EQ(summary.value("scr_line1").toText(), "-奶茶");
+    EXPECT_EQ(summary.value("scr_line2").toText(), "2 X 0=0");
+    EXPECT_EQ(summary.value("itemcount").toInteger(), 3);
+    EXPECT_EQ(summary.value("tamount").toDecimal(), Decimal(304));
+    EXPECT_TRUE(window.pole.written.isEmpty());
+}
+
+class OrderDisplayTest : public GoodsButtonsTest {};
+INSTANTIATE_TEST_SUITE_P(Local, OrderDisplayTest, testing::Values(false));
+
+TEST_P(OrderDisplayTest, EachPoleLayoutOfEitherSwitchSetSendsItsBytes)
+{
+    using touch::SwitchSet;
+    struct Case {
+        SwitchSet set;
+        const char* type;
+        const char* width;
+        const char* layout;
+        const char* showsTotal;
+        QString text;
+        QByteArray digits;
+    };
+    const QString name = "雞腿飯" + QString(12, QChar(0x3000));
+    const QString quantity = touch::fullWidth("X    1      120");
+    const QString total = "小計：" + touch::fullWidth("         240");
+    const QString priceTotal = "PRICE:" + QString(21, u' ') + "120" + "TOTAL:";
+    const QByteArray price = "\x1bQA120\r\x1bs1";
+    const QByteArray sum = "\x1bQA240\r\x1bs2";
+    const std::vector<Case> cases = {
+        {SwitchSet::First,
+         "0",
+         "24",
+         "0",
+         "0",
+         "雞腿飯" + QString(4, u' ') + "X    1     120" + "小計:" + QString(16, u' ') + "240",
+         {}},
+        {SwitchSet::First, "0", "00", "1", "0", name + quantity + total, {}},
+        {SwitchSet::First, "0", "00", "2", "0", name + QString(30, u' ') + quantity + total, {}},
+        {SwitchSet::First, "0", "00", "3", "0", {}, {}},
+        {SwitchSet::First, "1", "00", "0", "0", priceTotal + QString(21, u' ') + "240", {}},
+        {SwitchSet::First, "1", "00", "1", "0", priceTotal + QString(6, u' ') + "240", {}},
+        {SwitchSet::First, "1", "00", "2", "0", priceTotal + QString(21, u' ') + "240" + QString(60, u' '), {}},
+        {SwitchSet::First, "2", "00", "0", "0", {}, price},
+        {SwitchSet::First, "7", "00", "0", "1", {}, sum},
+        {SwitchSet::Second, "0", "24", "0", "0", name + quantity + total, {}},
+        {SwitchSet::Second,
+         "1",
+         "00",
+         "1",
+         "0",
+         "PRICE:" + QString(11, u' ') + "120" + "TOTAL:" + QString(11, u' ') + "240",
+         {}},
+        {SwitchSet::Second, "2", "00", "0", "1", {}, sum},
+        {SwitchSet::Second, "3", "00", "0", "0", {}, {}},
+    };
+    touch::SlipLine line;
+    line.goodname2 = "雞腿飯";
+    line.tradeqty = 1;
+    line.saleprice = 120;
+    for (const Case& each : cases) {
+        const bool first = each.set == SwitchSet::First;
+        set('3', 91, first ? "1" : "0");
+        set('1', 300, first ? "0" : "1");
+        set(first ? '8' : '1', first ? 396 : 387, each.type);
+        set('8', 397, each.width);
+        set('7', 367, each.layout);
+        set('0', 171, each.showsTotal);
+        window.pole.written.clear();
+        window.pole.steps.clear();
+        window.digits.written.clear();
+        touch::OrderDisplay(window, each.set).showOnPole(line, 240);
+        SCOPED_TRACE(std::string(first ? "first " : "second ") + each.type + each.layout);
+        EXPECT_EQ(window.pole.written, each.text.isEmpty() ? QByteArray() : '\f' + big5::encode(each.text));
+        EXPECT_EQ(window.digits.written, each.digits);
+        // Every type but the eight digits tries the port first.
+        EXPECT_EQ(window.pole.steps.value(0), QString(each.type) == "2" ? "" : "open 3");
+    }
+    set('1', 300, "0");
+    window.pole.steps.clear();
+    touch::OrderDisplay(window, SwitchSet::Second).showOnPole(line, 240);
+    EXPECT_TRUE(window.pole.steps.isEmpty());
+}
+
 class GoodsFailureTest : public GoodsButtonsTest {};
 INSTANTIATE_TEST_SUITE_P(Server, GoodsFailureTest, testing::Values(true));
 
