@@ -90,16 +90,20 @@ GoodsButtons::GoodsButtons(OrderHost& host) : host_(host), display_(host, Switch
     }
 }
 
-QString GoodsButtons::priceText(Decimal price) const
+QString currencyPrice(const ParameterSource& parameters, Decimal price, int places)
 {
     if (price.isZero())
         return {};
-    const ParameterSource& parameters = host_.parameters();
     const QString currency =
         parameters.is(param::useShownCurrency, '!')
             ? parameters.read('0', param::shownCurrency.position, param::shownCurrency.width).trimmed()
             : QStringLiteral("NT");
-    return currency + "$" + price.toString(host_.decimals().price);
+    return currency + "$" + price.toString(places);
+}
+
+QString GoodsButtons::priceText(Decimal price) const
+{
+    return currencyPrice(host_.parameters(), price, host_.decimals().price);
 }
 
 void GoodsButtons::showPrices()

@@ -241,10 +241,7 @@ bool ThreeLevelMenu::turn(const Pager& pager, bool forward)
         // The back button reads the kind before it lowers the page, the next one after it has raised it.
         if (level == Level::Goods && !forward)
             kind = currentKind();
-        if (forward && paging.current < paging.pages)
-            ++paging.current;
-        else if (!forward && paging.current > 1)
-            --paging.current;
+        turnPage(paging, forward);
         if (level == Level::Goods && forward)
             kind = currentKind();
         const Records rows = page(level, paging.current);

@@ -2,6 +2,7 @@
 
 #include "services/look.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -10,7 +11,9 @@
 
 namespace zf::touch {
 
-OrderButton::OrderButton(QWidget* parent) : QFrame(parent), gname_(new QLabel(this)), gprice_(new QLabel(this))
+OrderButton::OrderButton(QWidget* parent)
+    : QFrame(parent), gname_(new QLabel(this)), gnote_(new QLabel(this)), gprice_(new QLabel(this)),
+      chkbox1_(new QCheckBox(this))
 {
     setFrameShape(QFrame::Box);
     setLineWidth(1);
@@ -19,16 +22,31 @@ OrderButton::OrderButton(QWidget* parent) : QFrame(parent), gname_(new QLabel(th
     gname_->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(chkbox1_);
     layout->addWidget(gname_);
+    layout->addWidget(gnote_);
     layout->addWidget(gprice_);
-    gname_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    gprice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (QWidget* part : std::initializer_list<QWidget*>{gname_, gnote_, gprice_, chkbox1_})
+        part->setAttribute(Qt::WA_TransparentForMouseEvents);
+    gnote_->setAlignment(Qt::AlignCenter);
     gprice_->setAlignment(Qt::AlignCenter);
+    gnote_->hide();
     gprice_->hide();
+    chkbox1_->hide();
     setMinimumSize(80, 48);
 }
 
 void OrderButton::clear(const PanelLook& look)
+{
+    clearKeepingLook();
+    QPalette palette = gname_->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    gname_->setPalette(palette);
+    setCaptionFont(look.fontName, look.fontSize);
+    setBack(look.back);
+}
+
+void OrderButton::clearKeepingLook()
 {
     hide();
     gname_->clear();
@@ -38,12 +56,13 @@ void OrderButton::clear(const PanelLook& look)
     pgoodno.clear();
     pgoodname.clear();
     pprice = {};
+    ptsgsno.clear();
+    ppkno = 0;
+    pselect = false;
+    pqty = 0;
     setPriceText({});
-    QPalette palette = gname_->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    gname_->setPalette(palette);
-    setCaptionFont(look.fontName, look.fontSize);
-    setBack(look.back);
+    setNoteText({});
+    chkbox1_->setChecked(false);
 }
 
 void OrderButton::setCaption(const QString& caption)
@@ -118,6 +137,28 @@ QString OrderButton::priceText() const
     return gprice_->text();
 }
 
+void OrderButton::setNoteText(const QString& text)
+{
+    gnote_->setText(text);
+    gnote_->setVisible(!text.isEmpty());
+}
+
+QString OrderButton::noteText() const
+{
+    return gnote_->text();
+}
+
+void OrderButton::showChosen(bool chosen)
+{
+    chkbox1_->show();
+    chkbox1_->setChecked(chosen);
+}
+
+bool OrderButton::showsChosen() const
+{
+    return chkbox1_->isChecked();
+}
+
 void OrderButton::touch()
 {
     if (onTouch)
@@ -172,6 +213,15 @@ int pageCount(int rows, int buttons)
 {
     const int perPage = buttons - 1;
     return (rows + perPage - 1) / perPage;
+}
+
+int turnPage(Paging& paging, bool forward)
+{
+    if (forward && paging.current < paging.pages)
+        ++paging.current;
+    else if (!forward && paging.current > 1)
+        --paging.current;
+    return paging.current;
 }
 
 } // namespace zf::touch

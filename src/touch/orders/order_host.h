@@ -15,12 +15,6 @@ namespace zf::touch {
 /// The three panels of the ordering window's three-level layout, and the pager's `ppmode` of each.
 enum class Level { Menu = 1, Kind = 2, Goods = 3 };
 
-/// Where a panel's list stands: its page count T and current page C.
-struct Paging {
-    int pages = 0;
-    int current = 1;
-};
-
 /// The ordering window's state that the buttons read and move between touches.
 struct MenuState {
     /// The current menu and kind, and the first goods row that the last menu or kind touch showed.
@@ -145,6 +139,9 @@ struct CombinationOffer {
     Decimal qualifying;
     std::vector<CombinationRow> rows;
 };
+
+/// A price as the buttons show it, "NT$120", in the currency that the parameters name; nothing for 0.
+QString currencyPrice(const ParameterSource& parameters, Decimal price, int places);
 
 /// The window that places the ordering buttons. The buttons never save: the slip is the window's.
 class OrderHost {
