@@ -60,6 +60,7 @@ void OrderButton::clearKeepingLook()
     ppkno = 0;
     pselect = false;
     pqty = 0;
+    ptasteno.clear();
     setPriceText({});
     setNoteText({});
     chkbox1_->setChecked(false);

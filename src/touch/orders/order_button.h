@@ -64,6 +64,8 @@ public:
     bool pselect = false;
     int pqty = 0;
     int pmode = 0;
+    /// Of a taste: its code.
+    QString ptasteno;
 
     /// What a touch on the button does.
     std::function<void()> onTouch;
