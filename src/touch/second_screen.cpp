@@ -121,6 +121,21 @@ void SecondScreen::show(const ScreenSummary& summary, const std::vector<ScreenLi
     });
 }
 
+int SecondScreen::autoexit() const
+{
+    int value = 0;
+    write([&](Database& file) { value = int(file.integer("SELECT autoexit FROM scr2_data LIMIT 1")); });
+    return value;
+}
+
+void SecondScreen::beginShowing() const
+{
+    write([&](Database& file) {
+        file.execute("UPDATE scr2_data SET autoexit = 1, scr_line1 = '', scr_line2 = '', scr_line3 = '', "
+                     "itemcount = 0, tamount = 0, cashpay = 0, retcash = 0");
+    });
+}
+
 void SecondScreen::showSummary(const ScreenSummary& summary) const
 {
     write([&](Database& file) { writeSummary(file, summary); });

@@ -79,6 +79,10 @@ public:
     /// Rewrites the summary row, brings the line rows in step with `lines` and marks the rows whose key is no longer
     /// on the slip. Throws Error when the file or a table is missing.
     void show(const ScreenSummary& summary, const std::vector<ScreenLine>& lines) const;
+    /// Below 0 while the display program is to be started.
+    int autoexit() const;
+    /// Blanks the summary row for a display program about to start, and marks it started.
+    void beginShowing() const;
     /// Rewrites the summary row alone.
     void showSummary(const ScreenSummary& summary) const;
     /// Brings the rows of these keys in step, adding none.

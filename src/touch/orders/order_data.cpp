@@ -86,6 +86,12 @@ std::optional<Record> OrderData::row(std::string_view table, const Sql& conditio
     return std::move(rows[0]);
 }
 
+int OrderData::update(std::string_view table, const Sql& assignments, const Sql& condition)
+{
+    const Sql sql = "UPDATE" + Sql::name(nameOf(table)) + "SET" + assignments + "WHERE" + condition;
+    return guarded([&] { return database_.execute(sql); });
+}
+
 Sql keyEquals(std::string_view field, const QString& key, int width)
 {
     const QString fitted = big5::padRight(key, width);

@@ -37,6 +37,8 @@ public:
     int count(std::string_view table, std::string_view field, const Sql& condition);
     /// The first row found.
     std::optional<Record> row(std::string_view table, const Sql& condition);
+    /// Sets fields of the rows that meet `condition`, in one statement; how many rows it changed.
+    int update(std::string_view table, const Sql& assignments, const Sql& condition);
 
 private:
     template <class Work>

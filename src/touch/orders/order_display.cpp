@@ -3,6 +3,8 @@
 #include "core/big5.h"
 #include "core/error.h"
 
+#include <QFileInfo>
+
 namespace zf::touch {
 namespace {
 
@@ -63,6 +65,24 @@ QByteArray orderPoleBytes(const PoleFigures& figures, const OrderPole& pole)
     return textLines({{name, pole.layout == '2' ? 2 * n : n},
                       {fullWidth("X" + quantity + QString(std::max(n / 2 - 13, 0), u' ') + amount), n},
                       {"小計：" + fullWidth(shortTotal.rightJustified(std::max(n / 2 - 3, 0))), n}});
+}
+
+void startDisplay(const ParameterSource& parameters, const SecondScreen& screen,
+                  const std::function<void()>& startProgram)
+{
+    if (!parameters.is(param::customerDisplay, '2'))
+        return;
+    try {
+        if (!QFileInfo::exists(screen.path()))
+            screen.create();
+        if (screen.autoexit() >= 0)
+            return;
+        screen.beginShowing();
+    } catch (const Error&) {
+        // The guest's screen stays dark; the order goes on.
+        return;
+    }
+    startProgram();
 }
 
 bool OrderDisplay::poleOn() const

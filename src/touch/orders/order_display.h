@@ -2,6 +2,8 @@
 
 #include "touch/orders/order_host.h"
 
+#include <functional>
+
 namespace zf::touch {
 
 /// Which parameter places switch the customer displays: the goods buttons and the table tiles read the first set,
@@ -21,6 +23,11 @@ struct OrderPole {
 /// The bytes for a text or price-and-total pole display, the form feed first; empty when the layout sends nothing.
 /// The name is the line's as the line field stores it, 100 characters.
 QByteArray orderPoleBytes(const PoleFigures& figures, const OrderPole& pole);
+
+/// Starts the customer display program where the first switch set feeds the second screen and the program is not
+/// running: its file is made where there is none, and its summary blanked.
+void startDisplay(const ParameterSource& parameters, const SecondScreen& screen,
+                  const std::function<void()>& startProgram);
 
 /// The guest's view of the order: the pole display, the second screen's current line and total, and its list of the
 /// slip's lines. Each part runs only while its switches are on; none says anything, since a display that cannot be

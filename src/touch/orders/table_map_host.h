@@ -1,0 +1,90 @@
+#pragma once
+
+#include "touch/orders/order_data.h"
+#include "touch/parameter_source.h"
+#include "touch/second_screen.h"
+
+#include <QColor>
+#include <QDateTime>
+
+namespace zf::touch {
+
+class TableTile;
+
+/// What a table touch does besides opening the table for ordering.
+enum class TableCommand { Ordering, Clear, Reserve, Change, Split, Merge, MergedCheckout };
+
+/// The table map window's state that the tiles read and move.
+struct TableMapState {
+    TableCommand pcmdtype = TableCommand::Ordering;
+    /// The area shown, 10 characters.
+    QString pnowareano;
+    /// The pending source of a change of table.
+    int poldpkno = 0;
+    QString poldtableno;
+    QString poldtradeno;
+    bool paddlock = false;
+    /// Handed to the ordering form: the order adds to the table's.
+    bool paddmode = false;
+};
+
+/// The tiles' colour by table state.
+struct TableColours {
+    QColor use;
+    QColor empty;
+    QColor save;
+    QColor pay;
+    QColor comb;
+};
+
+/// Who opens a table: the waiter's number and the shift he logged in to, both empty when the log-in failed.
+struct Waiter {
+    QString cUserno;
+    QString cSchno;
+};
+
+/// What the ordering form is opened with.
+struct TableOrdering {
+    QString tableno;
+    /// hh:mm
+    QString openedAt;
+    QString areano;
+    QString waiter;
+    bool addMode = false;
+};
+
+/// The table map window that places the table tiles.
+class TableMapHost {
+public:
+    virtual ~TableMapHost() = default;
+    virtual OrderData& data() = 0;
+    virtual TableMapState& state() = 0;
+    virtual const ParameterSource& parameters() const = 0;
+    virtual QDateTime now() const = 0;
+    virtual const TableColours& colours() const = 0;
+    virtual int amountDecimals() const = 0;
+    /// The tile of the table with this number in the area shown; none when the panel holds none.
+    virtual TableTile* tile(int pkno) = 0;
+    /// The window's refresh timer, which the tiles stop while they work.
+    virtual void setTimer(bool on) = 0;
+    /// "鎖定處理" makes the next table touch set or release the pay lock.
+    virtual QString lockMode() const = 0;
+    virtual void clearLockMode() = 0;
+
+    /// The user logged in, the name of this computer and this run's unique id.
+    virtual QString currentUser() const = 0;
+    virtual QString computerName() const = 0;
+    virtual QString runId() const = 0;
+    /// The current cashier shift.
+    virtual void setShift(const QString& shift) = 0;
+    /// The shift log-in window, or the plain log-in form.
+    virtual Waiter logIn(bool shiftLogIn) = 0;
+    /// The ordering form, which writes the table's row before it returns.
+    virtual void openOrdering(const TableOrdering& ordering) = 0;
+
+    virtual const SecondScreen& secondScreen() const = 0;
+    /// Starts the customer display program without waiting for it.
+    virtual void startDisplayProgram() = 0;
+};
+
+} // namespace zf::touch

@@ -1,0 +1,388 @@
+#include "touch/orders/table_tile.h"
+
+#include "core/big5.h"
+#include "services/look.h"
+#include "services/messages.h"
+#include "touch/orders/order_display.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace zf::touch {
+namespace {
+
+constexpr int tableKeyWidth = 20;
+constexpr int areaKeyWidth = 10;
+const QString paid = QStringLiteral("已結帳");
+const QString payLockMode = QStringLiteral("鎖定處理");
+
+int integerOf(const Record& row, std::string_view field)
+{
+    return int(numberOf(row, field).toInteger());
+}
+
+/// The tile's own small pictures: a warning light, and the sheet of a printed order.
+QPixmap light(const QColor& colour, bool sheet)
+{
+    QPixmap picture(14, 14);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour.darker(150), 1));
+    painter.setBrush(colour);
+    if (sheet) {
+        painter.drawRect(2, 1, 10, 12);
+        painter.drawLine(4, 5, 10, 5);
+        painter.drawLine(4, 8, 10, 8);
+    } else {
+        painter.drawEllipse(1, 1, 12, 12);
+    }
+    return picture;
+}
+
+QLabel* box(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+} // namespace
+
+std::optional<TimeShare> timeShare(const QString& intime, int usetime, const QDateTime& now,
+                                   const ParameterSource& parameters)
+{
+    if (usetime <= 0)
+        return std::nullopt;
+    const QString seatedText = intime.trimmed();
+    QDateTime seated(now.date(), QTime(seatedText.left(2).toInt(), seatedText.mid(3, 2).toInt()));
+    // Guests seated before midnight are still at the table after it.
+    if (seated > now.addSecs(3600))
+        seated = seated.addDays(-1);
+    const qint64 minutes = seated.secsTo(now) / 60;
+    TimeShare share;
+    share.share = (Decimal(minutes) / usetime).truncated(4).abs();
+    const int first = parameters.number(param::tableFirstOvertimePercent);
+    const int second = parameters.number(param::tableSecondOvertimePercent);
+    share.firstWarning = share.share > Decimal(first == 0 ? 80 : first) / 100;
+    share.secondWarning = second != 0 && share.share > Decimal(second) / 100;
+    return share;
+}
+
+TableTile::TableTile(TableMapHost& host, QWidget* parent)
+    : QFrame(parent), host_(host), body_(new QFrame(this)), tbname_(box(body_)), tbintime_(box(body_)),
+      tbinpno_(box(body_)), tbnowcond_(box(body_)), timebar_(new QFrame(this)), notelight_(new QLabel(this)),
+      notelight2_(new QLabel(this)), prnlight_(new QLabel(this))
+{
+    setCursor(Qt::PointingHandCursor);
+    setMinimumSize(96, 80);
+    body_->setAutoFillBackground(true);
+    tbname_->setWordWrap(true);
+    auto* layout = new QVBoxLayout(body_);
+    layout->setContentsMargins(2, 2, 2, 8);
+    layout->setSpacing(0);
+    for (QLabel* part : {tbname_, tbintime_, tbinpno_, tbnowcond_})
+        layout->addWidget(part);
+    timebar_->setAutoFillBackground(true);
+    QPalette bar = timebar_->palette();
+    bar.setColor(QPalette::Window, QColor(0, 128, 255));
+    timebar_->setPalette(bar);
+    notelight_->setPixmap(light(QColor(255, 160, 0), false));
+    notelight2_->setPixmap(light(QColor(230, 0, 0), false));
+    prnlight_->setPixmap(light(Qt::white, true));
+    for (QWidget* part : std::initializer_list<QWidget*>{body_, timebar_, notelight_, notelight2_, prnlight_})
+        part->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notelight_->hide();
+    notelight2_->hide();
+    prnlight_->hide();
+    setFrame(Frame::None);
+}
+
+void TableTile::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    body_->setGeometry(rect());
+    notelight_->move(width() - 16, 2);
+    notelight2_->move(width() - 32, 2);
+    prnlight_->move(2, 2);
+    placeBar();
+}
+
+void TableTile::placeBar()
+{
+    const int barWidth = int((Decimal(body_->width()) * barShare_).toInteger());
+    timebar_->setGeometry(0, height() - 6, barWidth, 6);
+}
+
+void TableTile::setFrame(Frame frame)
+{
+    frame_ = frame;
+    static const std::pair<QColor, int> looks[] = {
+        {Qt::black, 0}, {QColor(255, 0, 0), 2}, {QColor(0, 0, 255), 3}, {QColor(0, 255, 0), 3}};
+    const auto& [colour, width] = looks[int(frame)];
+    setFrameShape(width == 0 ? QFrame::NoFrame : QFrame::Box);
+    setLineWidth(width);
+    QPalette own = palette();
+    own.setColor(QPalette::WindowText, colour);
+    setPalette(own);
+}
+
+QString TableTile::caption() const
+{
+    return tbname_->text();
+}
+
+QString TableTile::seatedText() const
+{
+    return tbintime_->text();
+}
+
+QString TableTile::dinersText() const
+{
+    return tbinpno_->text();
+}
+
+QString TableTile::stateText() const
+{
+    return tbnowcond_->text();
+}
+
+QColor TableTile::bodyColour() const
+{
+    return body_->palette().color(QPalette::Window);
+}
+
+bool TableTile::firstWarningShown() const
+{
+    return !notelight_->isHidden();
+}
+
+bool TableTile::secondWarningShown() const
+{
+    return !notelight2_->isHidden();
+}
+
+bool TableTile::printedShown() const
+{
+    return !prnlight_->isHidden();
+}
+
+void TableTile::drawState(const Record& row)
+{
+    const QString state = textOf(row, "nowcond").trimmed();
+    const Decimal amount = numberOf(row, "tamount");
+    const int percent = host_.parameters().number(param::tableServicePercent);
+    const int places = host_.amountDecimals();
+    const Decimal shown =
+        state == paid || percent == 0 ? amount : (amount * (Decimal(1) + Decimal(percent) / 100)).rounded(places);
+    pnowcond = state;
+    tbnowcond_->setText(state);
+    tbintime_->setText(textOf(row, "intime").trimmed());
+    QString diners = QString::number(integerOf(row, "inpeople")) + "人";
+    if (host_.parameters().is(param::tableShowsAmount, '1') && !amount.isZero())
+        diners += "$" + shown.toString(places);
+    tbinpno_->setText(diners);
+    if (integerOf(row, "prncond") == 1)
+        prnlight_->show();
+    const TableColours& colours = host_.colours();
+    QColor colour;
+    if (state == u"保留中")
+        colour = colours.save;
+    else if (state == u"用餐中" || state == u"待結帳")
+        colour = colours.use;
+    else if (state == paid)
+        colour = colours.pay;
+    else
+        colour = integerOf(row, "tbcolor") > 0 ? colourFromSetting(integerOf(row, "tbcolor")) : colours.empty;
+    QPalette body = body_->palette();
+    body.setColor(QPalette::Window, colour);
+    body_->setPalette(body);
+}
+
+void TableTile::showTime(const std::optional<TimeShare>& share)
+{
+    if (!share)
+        return;
+    barShare_ = share->share;
+    placeBar();
+    notelight_->setVisible(share->firstWarning);
+    notelight2_->setVisible(share->secondWarning);
+}
+
+void TableTile::draw(const Record& row)
+{
+    drawState(row);
+    if (textOf(row, "intime").trimmed().isEmpty())
+        return;
+    showTime(timeShare(textOf(row, "intime"), integerOf(row, "usetime"), host_.now(), host_.parameters()));
+    prnlight_->setVisible(integerOf(row, "prncond") == 1);
+}
+
+void TableTile::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        touch();
+}
+
+bool TableTile::touch()
+{
+    TableMapState& state = host_.state();
+    if (stateText().trimmed() == paid && state.pcmdtype != TableCommand::Clear) {
+        msgbox("S  請先清桌後,再行點餐!");
+        return true;
+    }
+    // Laying out the map and the other commands are the window's.
+    if (prunmode >= 1)
+        return true;
+    host_.setTimer(false);
+    if (state.pcmdtype != TableCommand::Ordering)
+        return true;
+    try {
+        return openForOrdering();
+    } catch (const RemoteFailure&) {
+        msgbox(channelFailure);
+        return false;
+    }
+}
+
+Sql TableTile::rowKey(bool trimmed) const
+{
+    const QString area = host_.state().pnowareano;
+    return keyEquals("tableno", trimmed ? pnowtableno.trimmed() : big5::padRight(pnowtableno, tableKeyWidth),
+                     tableKeyWidth) &&
+           keyEquals("areano", trimmed ? area.trimmed() : big5::padRight(area, areaKeyWidth), areaKeyWidth);
+}
+
+bool TableTile::write(const Sql& assignments, const Sql& condition, int* changed)
+{
+    try {
+        const int rows = host_.data().update("tstable", assignments, condition);
+        if (changed)
+            *changed = rows;
+        return true;
+    } catch (const Error&) {
+        msgbox("W通道無法建立,請重新進入");
+        return false;
+    }
+}
+
+bool TableTile::openForOrdering()
+{
+    TableMapState& state = host_.state();
+    const ParameterSource& parameters = host_.parameters();
+    state.poldpkno = 0;
+    if (pnowcond.trimmed() == u"保留中") {
+        msgbox("W本桌保留中,無法執行點餐作業!");
+        return true;
+    }
+    Waiter waiter;
+    if (parameters.is(param::tableSkipsLogin, '0')) {
+        waiter = host_.logIn(parameters.is(param::tableLoginForm, '0'));
+    } else {
+        const std::optional<Record> user = host_.data().row("psusermark", equals("logno", host_.currentUser()));
+        waiter.cUserno = user ? textOf(*user, "salesno") : QString();
+    }
+    const bool known = !waiter.cUserno.trimmed().isEmpty();
+    if (!known)
+        msgbox("S 請輸入正確的資訊");
+    const QString station = parameters.is(param::stationIdIsComputerName, '!')
+                                ? host_.computerName().section(u'#', 0, 0).trimmed()
+                                : host_.runId();
+
+    const std::optional<Record> row = host_.data().row("tstable", rowKey(false));
+    const int opmark = row ? integerOf(*row, "opmark") : 0;
+    const QString holder = row ? textOf(*row, "opuser").trimmed() : QString();
+    const int paylock = row && host_.data().remote() ? integerOf(*row, "paylock") : 0;
+    bool refused = false;
+    const bool lockFree = opmark != 1;
+    if (!lockFree && holder != station) {
+        msgbox("S 目前此桌" + holder + "已在點餐中");
+        refused = true;
+    }
+    const QString table = pnowtableno.trimmed();
+    // The pay lock changes only for a known waiter, and is announced only once written.
+    if (host_.data().remote() && known) {
+        if (host_.lockMode() == payLockMode) {
+            const bool release = paylock == 1;
+            if (!write(Sql("paylock = ?", release ? 0 : 1), rowKey(false))) {
+                refused = true;
+            } else if (release) {
+                msgbox("S " + table + "用餐結帳鎖定已解鎖,目前可再加點餐!");
+            } else {
+                msgbox("S " + table + "用餐結帳鎖定,目前無法再加點餐!");
+                refused = true;
+            }
+            state.paddlock = false;
+            host_.clearLockMode();
+        } else if (paylock == 1) {
+            msgbox("S " + table + "目前此桌用餐結帳鎖定,無法加點餐!");
+            state.paddlock = false;
+            refused = true;
+        }
+    }
+
+    if (known && !refused) {
+        if (!waiter.cSchno.trimmed().isEmpty())
+            host_.setShift(waiter.cSchno);
+        bool taken = false;
+        bool opened = true;
+        if (lockFree) {
+            // Taken only while still free, so that two stations cannot both hold it.
+            int changed = 0;
+            opened = write(Sql("opmark = 1, opuser = ?", station), rowKey(false) && Sql("opmark <> 1"), &changed);
+            taken = opened && changed > 0;
+            if (opened && changed == 0 && row) {
+                const std::optional<Record> now = host_.data().row("tstable", rowKey(false));
+                msgbox("S 目前此桌" + (now ? textOf(*now, "opuser").trimmed() : QString()) + "已在點餐中");
+                opened = false;
+            }
+        }
+        if (opened) {
+            const QTime time = host_.now().time();
+            host_.openOrdering(
+                {table, time.toString("hh:mm"), state.pnowareano.trimmed(), waiter.cUserno, state.paddmode});
+            if (taken)
+                write(Sql("opmark = 0, opuser = ''"), rowKey(false));
+            state.paddmode = false;
+            startDisplay(parameters, host_.secondScreen(), [this] { host_.startDisplayProgram(); });
+        }
+    }
+    redraw();
+    host_.setTimer(true);
+    return true;
+}
+
+void TableTile::redraw()
+{
+    const std::optional<Record> row = host_.data().row("tstable", rowKey(true));
+    if (!row)
+        return;
+    draw(*row);
+    if (integerOf(*row, "tablebind") == 1 && !textOf(*row, "intime").trimmed().isEmpty())
+        passOnToMerged(*row);
+}
+
+void TableTile::passOnToMerged(const Record& row)
+{
+    const Sql merged = keyEquals("areano", host_.state().pnowareano.trimmed(), areaKeyWidth) &&
+                       keyEquals("btableno", pnowtableno.trimmed(), tableKeyWidth);
+    write(Sql("nowcond = ?, tamount = ?, prncond = ?, intime = ?, inpeople = ?", textOf(row, "nowcond"),
+              numberOf(row, "tamount"), integerOf(row, "prncond"), textOf(row, "intime"), integerOf(row, "inpeople")),
+          merged);
+    const std::optional<TimeShare> share =
+        timeShare(textOf(row, "intime"), integerOf(row, "usetime"), host_.now(), host_.parameters());
+    for (const Record& each : host_.data().list("tstable", merged, {})) {
+        TableTile* other = host_.tile(integerOf(each, "pkno"));
+        if (!other)
+            continue;
+        other->drawState(each);
+        other->showTime(share.value_or(TimeShare{}));
+        if (integerOf(each, "prncond") == 1)
+            other->prnlight_->show();
+    }
+}
+
+} // namespace zf::touch

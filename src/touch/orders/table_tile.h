@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/decimal.h"
+#include "data/record.h"
+#include "touch/orders/table_map_host.h"
+
+#include <QFrame>
+
+class QLabel;
+
+namespace zf::touch {
+
+/// How far a table's guests are into their allowed time: the share of it that has passed, which may exceed 1, and
+/// the two warnings. A seated time more than an hour later in the day than now is yesterday's.
+struct TimeShare {
+    Decimal share;
+    bool firstWarning = false;
+    bool secondWarning = false;
+};
+/// Nothing when no time is allowed.
+std::optional<TimeShare> timeShare(const QString& intime, int usetime, const QDateTime& now,
+                                   const ParameterSource& parameters);
+
+/// A table of the table map: its state at a glance, and the place where the staff touch it. The ordinary touch opens
+/// the table for ordering under the table lock, and on the server under the pay lock; afterwards the tile and the
+/// tables merged with it show the table's row again.
+class TableTile : public QFrame {
+public:
+    enum class Frame { None, Red, Blue, Green };
+
+    TableTile(TableMapHost& host, QWidget* parent = nullptr);
+
+    int ppkno = 0;
+    /// 0 ordering, 1 or more laying out the map.
+    int prunmode = 0;
+    QString pnowtableno;
+    int pusetime = 0;
+    QString pbtableno;
+    int ptablebind = 0;
+    QString pnowcond;
+
+    /// The click: false when the server's tables could not be read, after saying so.
+    bool touch();
+    /// Shows the table's row; the time bar and warnings follow when the guests are seated.
+    void draw(const Record& row);
+    /// Shows the state, diners, amount and printed light of a row, without the time bar.
+    void drawState(const Record& row);
+    void showTime(const std::optional<TimeShare>& share);
+    void setFrame(Frame frame);
+
+    QString caption() const;
+    QString seatedText() const;
+    QString dinersText() const;
+    QString stateText() const;
+    QColor bodyColour() const;
+    /// The time bar's share of the body's width.
+    Decimal barShare() const { return barShare_; }
+    bool firstWarningShown() const;
+    bool secondWarningShown() const;
+    bool printedShown() const;
+    Frame frame() const { return frame_; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool openForOrdering();
+    Sql rowKey(bool trimmed) const;
+    bool write(const Sql& assignments, const Sql& condition, int* changed = nullptr);
+    void redraw();
+    void passOnToMerged(const Record& row);
+    void placeBar();
+
+    TableMapHost& host_;
+    QFrame* body_;
+    QLabel* tbname_;
+    QLabel* tbintime_;
+    QLabel* tbinpno_;
+    QLabel* tbnowcond_;
+    QFrame* timebar_;
+    QLabel* notelight_;
+    QLabel* notelight2_;
+    QLabel* prnlight_;
+    Decimal barShare_;
+    Frame frame_ = Frame::None;
+};
+
+} // namespace zf::touch

@@ -1,0 +1,360 @@
+#include "support/firm.h"
+#include "tile_fixture.h"
+
+#include "services/look.h"
+#include "services/settings/settings.h"
+#include "touch/orders/menu_tables.h"
+#include "touch/orders/table_tile.h"
+
+#include <QHBoxLayout>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace zf::test {
+namespace {
+
+using testing::ElementsAre;
+using touch::TableTile;
+
+/// The table map window reduced to its tiles, its timer and lock-mode box, and the log-in and ordering forms
+/// answered from a script.
+class TableMapWindow : public QWidget, public touch::TableMapHost {
+public:
+    TableMapWindow(touch::OrderData& data, const QString& screenFile) : data_(data), screen_(screenFile)
+    {
+        new QHBoxLayout(this);
+        mapState.pnowareano = "A";
+        tableColours = {QColor(255, 0, 0), QColor(255, 255, 255), QColor(255, 255, 0), QColor(0, 255, 0),
+                        QColor(255, 0, 255)};
+    }
+
+    touch::OrderData& data() override { return data_; }
+    touch::TableMapState& state() override { return mapState; }
+    const touch::ParameterSource& parameters() const override { return parameters_; }
+    QDateTime now() const override { return clock; }
+    const touch::TableColours& colours() const override { return tableColours; }
+    int amountDecimals() const override { return 0; }
+    TableTile* tile(int pkno) override
+    {
+        const auto found = tiles.find(pkno);
+        return found == tiles.end() ? nullptr : found->second;
+    }
+    void setTimer(bool on) override { timer.push_back(on); }
+    QString lockMode() const override { return lockText; }
+    void clearLockMode() override { lockText.clear(); }
+    QString currentUser() const override { return "clerk"; }
+    QString computerName() const override { return "POS1 # 192.168.0.9"; }
+    QString runId() const override { return "RUN1"; }
+    void setShift(const QString& shift) override { shiftNow = shift; }
+    touch::Waiter logIn(bool shiftLogIn) override
+    {
+        logIns.push_back(shiftLogIn);
+        return waiter;
+    }
+    void openOrdering(const touch::TableOrdering& ordering) override
+    {
+        orderings.push_back(ordering);
+        if (duringOrdering)
+            duringOrdering();
+    }
+    const touch::SecondScreen& secondScreen() const override { return screen_; }
+    void startDisplayProgram() override { ++displayStarts; }
+
+    /// A tile for the row, drawn from it, as the window builds its map.
+    TableTile& place(const Record& row)
+    {
+        auto* tile = new TableTile(*this, this);
+        tile->ppkno = int(row.value("pkno").toInteger());
+        tile->pnowtableno = row.value("tableno").toText();
+        tile->resize(100, 80);
+        tile->draw(row);
+        tiles[tile->ppkno] = tile;
+        layout()->addWidget(tile);
+        return *tile;
+    }
+
+    touch::TableMapState mapState;
+    touch::TableColours tableColours;
+    QDateTime clock;
+    std::map<int, TableTile*> tiles;
+    std::vector<bool> timer;
+    QString lockText;
+    QString shiftNow;
+    touch::Waiter waiter;
+    std::vector<bool> logIns;
+    std::vector<touch::TableOrdering> orderings;
+    std::function<void()> duringOrdering;
+    int displayStarts = 0;
+
+private:
+    touch::OrderData& data_;
+    touch::InstallationParameters parameters_;
+    touch::SecondScreen screen_;
+};
+
+/// Area A: A1 dining since 18:00 with 90 minutes allowed, A2 empty in its own colour, A3 reserved, A4 paid, and A5,
+/// into which A6 is merged.
+class TableTileTest : public FirmTest, public testing::WithParamInterface<bool> {
+protected:
+    TableTileTest()
+        : server(std::make_unique<Database>(path("server.db"), "server", Database::Open::Create)), localData(db()),
+          serverData(*server, touch::TableLayout::PerTable), data(GetParam() ? serverData : localData),
+          window(data, path("scr2.db"))
+    {
+        touch::createRestaurantTables(db(), localData);
+        touch::createRestaurantTables(*server, serverData);
+        addTable(1, "A1",
+                 {{"nowcond", "用餐中"},
+                  {"intime", "18:00"},
+                  {"inpeople", 4},
+                  {"tamount", Decimal(100)},
+                  {"usetime", 90},
+                  {"prncond", 1}});
+        addTable(2, "A2", {{"tbcolor", 255}});
+        addTable(3, "A3", {{"nowcond", "保留中"}});
+        addTable(4, "A4", {{"nowcond", "已結帳"}, {"inpeople", 2}, {"tamount", Decimal(100)}});
+        addTable(5, "A5", {{"tablebind", 1}, {"usetime", 120}});
+        addTable(6, "A6", {{"tablebind", 1}, {"btableno", "A5"}});
+        addBoth("psusermark", {{"logno", "clerk"}, {"salesno", "W01"}});
+        set('8', 369, "1");
+        window.clock = QDateTime(QDate(2026, 12, 30), QTime(19, 15));
+        for (const Record& row : data.list("tstable", {}, Sql("pkno")))
+            window.place(row);
+    }
+
+    void addBoth(const std::string& table, const Fields& fields)
+    {
+        insertRow(db(), table, fields);
+        insertRow(*server, serverData.nameOf(table), fields);
+    }
+    void addTable(int pkno, const QString& tableno, Fields more)
+    {
+        Fields fields = {{"areano", "A"}, {"pkno", pkno}, {"tableno", tableno}};
+        fields.insert(fields.end(), more.begin(), more.end());
+        addBoth("tstable", fields);
+    }
+    static void set(char string, int position, const QString& text)
+    {
+        settings().write(string, position, static_cast<int>(text.size()), text);
+    }
+    Record table(const QString& tableno) { return *data.row("tstable", touch::keyEquals("tableno", tableno, 20)); }
+    void update(const QString& tableno, const QString& assignments)
+    {
+        for (Database* database : {&db(), server.get()}) {
+            const QString name = database == server.get() ? "st_tstable" : "tstable";
+            database->execute(
+                Sql::trusted("UPDATE " + name + " SET " + assignments + " WHERE tableno = '" + tableno + "'"));
+        }
+    }
+    void click(int pkno) { QTest::mouseClick(window.tiles.at(pkno), Qt::LeftButton); }
+
+    std::unique_ptr<Database> server;
+    touch::OrderData localData;
+    touch::OrderData serverData;
+    touch::OrderData& data;
+    TableMapWindow window;
+};
+
+INSTANTIATE_TEST_SUITE_P(BothSources, TableTileTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Server" : "Local"; });
+
+TEST_P(TableTileTest, ATileShowsItsStateDinersAmountAndTime)
+{
+    set('7', 258, "00010");
+    set('7', 340, "1");
+    set('8', 360, "90");
+    const std::vector<Record> rows = {table("A1"), table("A2"), table("A3"), table("A4")};
+    for (const Record& row : rows)
+        window.tiles.at(int(row.value("pkno").toInteger()))->draw(row);
+    const TableTile& dining = *window.tiles.at(1);
+    EXPECT_EQ(dining.stateText(), "用餐中");
+    EXPECT_EQ(dining.seatedText(), "18:00");
+    EXPECT_EQ(dining.dinersText(), "4人$110");
+    EXPECT_EQ(dining.bodyColour(), window.tableColours.use);
+    // 75 of 90 minutes.
+    EXPECT_EQ(dining.barShare(), *Decimal::parse(u"0.8333"));
+    EXPECT_TRUE(dining.firstWarningShown());
+    EXPECT_FALSE(dining.secondWarningShown());
+    EXPECT_TRUE(dining.printedShown());
+    EXPECT_EQ(window.tiles.at(2)->bodyColour(), colourFromSetting(255));
+    EXPECT_EQ(window.tiles.at(2)->dinersText(), "0人");
+    EXPECT_EQ(window.tiles.at(3)->bodyColour(), window.tableColours.save);
+    EXPECT_EQ(window.tiles.at(4)->bodyColour(), window.tableColours.pay);
+    EXPECT_EQ(window.tiles.at(4)->dinersText(), "2人$100");
+}
+
+/// Parameter places given one by one, blank elsewhere.
+class PlacedParameters : public touch::ParameterSource {
+public:
+    QString read(char string, int position, int width) const override
+    {
+        const auto found = places.find({string, position});
+        return found == places.end() ? QString(width, u' ') : found->second.left(width);
+    }
+    std::map<std::pair<char, int>, QString> places;
+};
+
+TEST(TableTimeTest, TheShareOfTheAllowedTimeCountsGuestsSeatedBeforeMidnight)
+{
+    struct Case {
+        const char* intime;
+        QTime now;
+        const char* first;
+        const char* second;
+        const char* share;
+        bool firstWarning;
+        bool secondWarning;
+    };
+    const std::vector<Case> cases = {
+        {"18:00", QTime(19, 15), "00", "90", "0.8333", true, false},
+        {"18:00", QTime(19, 15), "90", "00", "0.8333", false, false},
+        {"18:00", QTime(18, 45), "50", "00", "0.5", false, false},
+        {"23:30", QTime(0, 15), "00", "40", "0.5", false, true},
+        {"18:00", QTime(20, 0), "00", "90", "1.3333", true, true},
+        // Seated a little later than the clock says: the minutes go negative and count without their sign.
+        {"19:30", QTime(19, 15), "00", "00", "0.1666", false, false},
+    };
+    PlacedParameters parameters;
+    for (const Case& each : cases) {
+        parameters.places = {{{'8', 358}, each.first}, {{'8', 360}, each.second}};
+        const auto share = touch::timeShare(each.intime, 90, QDateTime(QDate(2026, 12, 30), each.now), parameters);
+        ASSERT_TRUE(share);
+        SCOPED_TRACE(std::string(each.intime) + " " + each.now.toString().toStdString());
+        EXPECT_EQ(share->share, *Decimal::parse(QString(each.share)));
+        EXPECT_EQ(share->firstWarning, each.firstWarning);
+        EXPECT_EQ(share->secondWarning, each.secondWarning);
+    }
+    EXPECT_FALSE(touch::timeShare("18:00", 0, QDateTime(QDate(2026, 12, 30), QTime(19, 0)), parameters));
+}
+
+TEST_P(TableTileTest, OrderingATableHoldsItsLockWhileTheOrderIsTakenAndShowsTheRowAfter)
+{
+    window.mapState.poldpkno = 7;
+    window.duringOrdering = [this] {
+        const Record row = table("A1");
+        EXPECT_EQ(row.value("opmark").toInteger(), 1);
+        EXPECT_EQ(row.value("opuser").toText(), "RUN1");
+        update("A1", "inpeople = 6, intime = '19:00', prncond = 0");
+    };
+    click(1);
+    ASSERT_EQ(window.orderings.size(), 1u);
+    const touch::TableOrdering& ordering = window.orderings[0];
+    EXPECT_EQ(ordering.tableno, "A1");
+    EXPECT_EQ(ordering.openedAt, "19:15");
+    EXPECT_EQ(ordering.areano, "A");
+    EXPECT_EQ(ordering.waiter, "W01");
+    EXPECT_TRUE(window.logIns.empty());
+    EXPECT_EQ(window.mapState.poldpkno, 0);
+    EXPECT_EQ(table("A1").value("opmark").toInteger(), 0);
+    EXPECT_EQ(table("A1").value("opuser").toText(), "");
+    EXPECT_EQ(window.tiles.at(1)->dinersText(), "6人");
+    EXPECT_FALSE(window.tiles.at(1)->printedShown());
+    EXPECT_THAT(window.timer, ElementsAre(false, true));
+
+    // The computer's name is the station; a lock it left itself does not keep it out, and stays.
+    set('0', 96, "!");
+    update("A1", "opmark = 1, opuser = 'POS1'");
+    window.duringOrdering = {};
+    click(1);
+    EXPECT_EQ(window.orderings.size(), 2u);
+    EXPECT_EQ(table("A1").value("opuser").toText(), "POS1");
+
+    // Another station's lock refuses the table, which is drawn all the same.
+    update("A1", "opuser = 'POS2', inpeople = 8");
+    click(1);
+    EXPECT_THAT(messages(), ElementsAre("目前此桌POS2已在點餐中"));
+    EXPECT_EQ(window.orderings.size(), 2u);
+    EXPECT_EQ(table("A1").value("opuser").toText(), "POS2");
+    EXPECT_EQ(window.tiles.at(1)->dinersText(), "8人");
+}
+
+TEST_P(TableTileTest, AWaiterWhoDoesNotLogInOrdersNothingAndReservedOrPaidTablesRefuse)
+{
+    set('8', 369, "0");
+    set('7', 323, "1");
+    window.lockText = "鎖定處理";
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("請輸入正確的資訊"));
+    EXPECT_THAT(window.logIns, ElementsAre(false));
+    EXPECT_TRUE(window.orderings.empty());
+    // No waiter, so no pay lock either.
+    EXPECT_EQ(window.lockText, "鎖定處理");
+    EXPECT_THAT(window.timer, ElementsAre(false, true));
+
+    window.waiter = {"W02", "S1"};
+    window.lockText.clear();
+    click(2);
+    EXPECT_EQ(window.shiftNow, "S1");
+    EXPECT_EQ(window.orderings.at(0).waiter, "W02");
+
+    click(3);
+    EXPECT_THAT(messages(), ElementsAre("本桌保留中,無法執行點餐作業!"));
+    click(4);
+    EXPECT_THAT(messages(), ElementsAre("請先清桌後,再行點餐!"));
+    window.tiles.at(4)->prunmode = 1;
+    click(4);
+    EXPECT_THAT(messages(), ElementsAre("請先清桌後,再行點餐!"));
+    EXPECT_EQ(window.orderings.size(), 1u);
+    EXPECT_THAT(window.timer, ElementsAre(false, true, false, true, false));
+}
+
+TEST_P(TableTileTest, TheTablesMergedIntoOneTakeItsStateAfterOrdering)
+{
+    window.duringOrdering = [this] {
+        update("A5", "nowcond = '用餐中', intime = '18:15', inpeople = 9, tamount = 50000000, prncond = 1");
+    };
+    click(5);
+    const Record merged = table("A6");
+    EXPECT_EQ(merged.value("nowcond").toText(), "用餐中");
+    EXPECT_EQ(merged.value("intime").toText(), "18:15");
+    EXPECT_EQ(merged.value("inpeople").toInteger(), 9);
+    const TableTile& tile = *window.tiles.at(6);
+    EXPECT_EQ(tile.stateText(), "用餐中");
+    EXPECT_EQ(tile.bodyColour(), window.tableColours.use);
+    // The main table's bar: an hour of two.
+    EXPECT_EQ(tile.barShare(), *Decimal::parse(u"0.5"));
+    EXPECT_TRUE(tile.printedShown());
+}
+
+class PayLockTest : public TableTileTest {};
+INSTANTIATE_TEST_SUITE_P(Server, PayLockTest, testing::Values(true));
+
+TEST_P(PayLockTest, ThePayLockModeLocksOrReleasesATableAndAFailedWriteOpensNothing)
+{
+    window.lockText = "鎖定處理";
+    window.mapState.paddlock = true;
+    click(1);
+    EXPECT_THAT(messages(), ElementsAre("A1用餐結帳鎖定,目前無法再加點餐!"));
+    EXPECT_EQ(table("A1").value("paylock").toInteger(), 1);
+    EXPECT_TRUE(window.orderings.empty());
+    EXPECT_EQ(window.lockText, "");
+    EXPECT_FALSE(window.mapState.paddlock);
+
+    click(1);
+    EXPECT_THAT(messages(), ElementsAre("A1目前此桌用餐結帳鎖定,無法加點餐!"));
+    window.lockText = "鎖定處理";
+    click(1);
+    EXPECT_THAT(messages(), ElementsAre("A1用餐結帳鎖定已解鎖,目前可再加點餐!"));
+    EXPECT_EQ(table("A1").value("paylock").toInteger(), 0);
+    EXPECT_EQ(window.orderings.size(), 1u);
+
+    // A table whose lock cannot be written is neither opened nor announced.
+    server->execute("CREATE TRIGGER refuse BEFORE UPDATE ON st_tstable BEGIN SELECT RAISE(ABORT, 'full'); END");
+    click(2);
+    window.lockText = "鎖定處理";
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("通道無法建立,請重新進入", "通道無法建立,請重新進入"));
+    EXPECT_EQ(window.orderings.size(), 1u);
+}
+
+TEST_P(PayLockTest, AServerThatCannotBeReadEndsTheTouchWithTheTimerOff)
+{
+    server->execute("DROP TABLE st_tstable");
+    EXPECT_FALSE(window.tiles.at(1)->touch());
+    EXPECT_THAT(messages(), ElementsAre("無法建立通道,請重新進入系統"));
+    EXPECT_THAT(window.timer, ElementsAre(false));
+}
+
+} // namespace
+} // namespace zf::test
