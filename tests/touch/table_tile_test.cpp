@@ -58,6 +58,11 @@ public:
         if (duringOrdering)
             duringOrdering();
     }
+    std::optional<Record> layoutRow(int pkno) override
+    {
+        return data_.row("tstable", touch::keyEquals("areano", mapState.pnowareano, 10) && touch::equals("pkno", pkno));
+    }
+    void setLayoutFields(const touch::TableLayoutFields& fields) override { layoutFields = fields; }
     const touch::SecondScreen& secondScreen() const override { return screen_; }
     void startDisplayProgram() override { ++displayStarts; }
 
@@ -67,6 +72,7 @@ public:
         auto* tile = new TableTile(*this, this);
         tile->ppkno = int(row.value("pkno").toInteger());
         tile->pnowtableno = row.value("tableno").toText();
+        tile->ptablebind = int(row.value("tablebind").toInteger());
         tile->resize(100, 80);
         tile->draw(row);
         tiles[tile->ppkno] = tile;
@@ -86,6 +92,7 @@ public:
     std::vector<touch::TableOrdering> orderings;
     std::function<void()> duringOrdering;
     int displayStarts = 0;
+    std::optional<touch::TableLayoutFields> layoutFields;
 
 private:
     touch::OrderData& data_;
@@ -315,6 +322,136 @@ TEST_P(TableTileTest, TheTablesMergedIntoOneTakeItsStateAfterOrdering)
     // The main table's bar: an hour of two.
     EXPECT_EQ(tile.barShare(), *Decimal::parse(u"0.5"));
     EXPECT_TRUE(tile.printedShown());
+}
+
+TEST_P(TableTileTest, ClearAndReservePickTablesForTheWindow)
+{
+    using Frame = TableTile::Frame;
+    window.mapState.pcmdtype = touch::TableCommand::Clear;
+    click(5);
+    EXPECT_EQ(window.mapState.ppklist, ",5,6");
+    EXPECT_EQ(window.tiles.at(5)->frame(), Frame::Blue);
+    EXPECT_EQ(window.tiles.at(6)->frame(), Frame::Blue);
+    click(6);
+    EXPECT_THAT(messages(), ElementsAre("本桌已選入,不必重覆選取"));
+    // A paid table can be cleared.
+    click(4);
+    EXPECT_EQ(window.mapState.ppklist, ",5,6,4");
+
+    window.mapState.pcmdtype = touch::TableCommand::Reserve;
+    window.mapState.ppklist.clear();
+    click(2);
+    click(2);
+    EXPECT_EQ(window.mapState.ppklist, ",2,2");
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Reserve);
+}
+
+TEST_P(TableTileTest, AChangeOfTableMovesTheOrderAndTheStateToAnEmptyTable)
+{
+    addBoth("toutp", {{"deskno", "A1"}, {"tradeno", "T1"}});
+    update("A3", "nowcond = '待結帳'");
+    window.tiles.at(3)->draw(table("A3"));
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(3);
+    EXPECT_THAT(messages(), ElementsAre("本桌待結帳,無法執行換桌作業!"));
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("本桌無點餐資料,不須執行換桌作業!"));
+
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(1);
+    EXPECT_EQ(window.mapState.poldpkno, 1);
+    EXPECT_EQ(window.mapState.poldtradeno, "T1");
+    EXPECT_EQ(window.tiles.at(1)->frame(), TableTile::Frame::Blue);
+    click(3);
+    EXPECT_THAT(messages(), ElementsAre("本桌不是空桌,無法執行換桌作業,請重新點選"));
+    EXPECT_EQ(window.mapState.poldpkno, 1);
+
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定換桌至A2?", "換桌完成!"));
+    EXPECT_EQ(data.row("toutp", touch::equals("tradeno", "T1"))->value("deskno").toText(), "A2");
+    const Record moved = table("A2");
+    EXPECT_EQ(moved.value("nowcond").toText(), "用餐中");
+    EXPECT_EQ(moved.value("intime").toText(), "18:00");
+    EXPECT_EQ(moved.value("inpeople").toInteger(), 4);
+    EXPECT_EQ(moved.value("tamount").toDecimal(), Decimal(100));
+    EXPECT_EQ(table("A1").value("nowcond").toText(), "");
+    EXPECT_EQ(table("A1").value("inpeople").toInteger(), 0);
+    const TableTile& source = *window.tiles.at(1);
+    EXPECT_EQ(source.frame(), TableTile::Frame::None);
+    EXPECT_EQ(source.barShare(), Decimal());
+    EXPECT_FALSE(source.firstWarningShown());
+    EXPECT_FALSE(source.printedShown());
+    EXPECT_EQ(window.mapState.poldpkno, 0);
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+}
+
+TEST_P(TableTileTest, AChangeOfTableThatCannotBeWrittenLeavesTheOrderAndBothTables)
+{
+    addBoth("toutp", {{"deskno", "A1"}, {"tradeno", "T1"}});
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(1);
+    for (Database* database : {&db(), server.get()}) {
+        const QString name = database == server.get() ? "st_tstable" : "tstable";
+        database->execute(
+            Sql::trusted("CREATE TRIGGER refuse BEFORE UPDATE ON " + name + " BEGIN SELECT RAISE(ABORT, 'full'); END"));
+    }
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定換桌至A2?", "通道無法建立,請重新進入"));
+    EXPECT_EQ(data.row("toutp", touch::equals("tradeno", "T1"))->value("deskno").toText(), "A1");
+    EXPECT_EQ(table("A1").value("nowcond").toText(), "用餐中");
+    EXPECT_EQ(table("A2").value("nowcond").toText(), "");
+}
+
+TEST_P(TableTileTest, AMergePicksAMainTableAndFurtherOnesThatAreNotDining)
+{
+    window.mapState.pcmdtype = touch::TableCommand::Merge;
+    click(3);
+    EXPECT_THAT(messages(), ElementsAre("本桌保留中無法執行併桌作業,請重新選擇"));
+    click(6);
+    EXPECT_THAT(messages(), ElementsAre("本桌已併桌,無法再執行併桌作業,請重新選擇"));
+    click(1);
+    EXPECT_EQ(window.mapState.paddtableno, "A1");
+    EXPECT_EQ(window.mapState.paddtablepk, 1);
+    EXPECT_EQ(window.tiles.at(1)->frame(), TableTile::Frame::Blue);
+    click(1);
+    EXPECT_THAT(messages(), ElementsAre("本桌用餐中無法執行併桌作業,請重新選擇"));
+    click(2);
+    EXPECT_EQ(window.tiles.at(2)->frame(), TableTile::Frame::Green);
+    EXPECT_EQ(window.mapState.ppklist, ",2");
+
+    // A dining table may join a merged checkout.
+    window.mapState.pcmdtype = touch::TableCommand::MergedCheckout;
+    click(1);
+    EXPECT_EQ(window.mapState.ppklist, ",2,1");
+    EXPECT_EQ(window.tiles.at(1)->frame(), TableTile::Frame::Green);
+}
+
+TEST_P(TableTileTest, ALayoutPickHandsTheTablesLayoutToTheEditor)
+{
+    update("A2", "tbtype = 3, tbwidth = 8000000, tbfont = 'Serif,12,', tablename = '窗邊', tbleft = 1000000");
+    for (auto& [pkno, tile] : window.tiles)
+        tile->prunmode = 1;
+    click(1);
+    click(2);
+    ASSERT_TRUE(window.layoutFields);
+    EXPECT_EQ(window.layoutFields->tbtype, 3);
+    EXPECT_EQ(window.layoutFields->tbwidth, Decimal(80));
+    EXPECT_EQ(window.layoutFields->tbfont, "Serif,12,");
+    EXPECT_EQ(window.layoutFields->tablename, "窗邊");
+    EXPECT_EQ(window.layoutFields->pkno, 2);
+    EXPECT_EQ(window.layoutFields->tbleft, Decimal(10));
+    EXPECT_EQ(window.tiles.at(1)->frame(), TableTile::Frame::None);
+    EXPECT_EQ(window.tiles.at(2)->frame(), TableTile::Frame::Red);
+    EXPECT_EQ(window.mapState.pprepkno, 2);
+    window.mapState.ptablemove = true;
+    click(1);
+    EXPECT_EQ(window.mapState.pprepkno, 2);
+    EXPECT_TRUE(window.timer.empty());
 }
 
 class PayLockTest : public TableTileTest {};

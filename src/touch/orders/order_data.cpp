@@ -92,6 +92,11 @@ int OrderData::update(std::string_view table, const Sql& assignments, const Sql&
     return guarded([&] { return database_.execute(sql); });
 }
 
+void OrderData::transaction(const std::function<void()>& work)
+{
+    guarded([&] { database_.transaction(work); });
+}
+
 Sql keyEquals(std::string_view field, const QString& key, int width)
 {
     const QString fitted = big5::padRight(key, width);

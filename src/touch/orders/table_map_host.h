@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/decimal.h"
 #include "touch/orders/order_data.h"
 #include "touch/parameter_source.h"
 #include "touch/second_screen.h"
@@ -26,6 +27,28 @@ struct TableMapState {
     bool paddlock = false;
     /// Handed to the ordering form: the order adds to the table's.
     bool paddmode = false;
+    /// The tables picked for the window's command, each number after a comma; the main table of a merge.
+    QString ppklist;
+    QString paddtableno;
+    int paddtablepk = 0;
+    /// The tile last picked in layout mode, and whether the layout editor is sizing or moving tiles.
+    int pprepkno = 0;
+    bool ptablesize = false;
+    bool ptablemove = false;
+};
+
+/// A table's layout as the layout editor's fields take it.
+struct TableLayoutFields {
+    int tbtype = 0;
+    Decimal tbwidth;
+    Decimal tbheight;
+    int tbcolor = 0;
+    QString tbfont;
+    QString tableno;
+    QString tablename;
+    int pkno = 0;
+    Decimal tbleft;
+    Decimal tbtop;
 };
 
 /// The tiles' colour by table state.
@@ -81,6 +104,10 @@ public:
     virtual Waiter logIn(bool shiftLogIn) = 0;
     /// The ordering form, which writes the table's row before it returns.
     virtual void openOrdering(const TableOrdering& ordering) = 0;
+
+    /// The row of the area shown that the layout editor has for the table, and its fields.
+    virtual std::optional<Record> layoutRow(int pkno) = 0;
+    virtual void setLayoutFields(const TableLayoutFields& fields) = 0;
 
     virtual const SecondScreen& secondScreen() const = 0;
     /// Starts the customer display program without waiting for it.

@@ -234,18 +234,213 @@ bool TableTile::touch()
         msgbox("S  請先清桌後,再行點餐!");
         return true;
     }
-    // Laying out the map and the other commands are the window's.
-    if (prunmode >= 1)
-        return true;
-    host_.setTimer(false);
-    if (state.pcmdtype != TableCommand::Ordering)
-        return true;
     try {
-        return openForOrdering();
+        if (prunmode >= 1) {
+            pickLayout();
+            return true;
+        }
+        host_.setTimer(false);
+        switch (state.pcmdtype) {
+        case TableCommand::Ordering: return openForOrdering();
+        case TableCommand::Clear: pickToClear(); break;
+        case TableCommand::Reserve: pickToReserve(); break;
+        case TableCommand::Change: return changeTable();
+        case TableCommand::Merge: return pickToMerge(false);
+        case TableCommand::MergedCheckout: return pickToMerge(true);
+        case TableCommand::Split: break;
+        }
+        return true;
     } catch (const RemoteFailure&) {
         msgbox(channelFailure);
         return false;
     }
+}
+
+namespace {
+
+bool onList(const QString& list, int pkno)
+{
+    return ("," + list.trimmed() + ",").contains("," + QString::number(pkno) + ",");
+}
+
+void addToList(QString& list, int pkno)
+{
+    list = list.trimmed() + "," + QString::number(pkno);
+}
+
+} // namespace
+
+void TableTile::timerOnAndReset()
+{
+    host_.setTimer(true);
+    host_.state().pcmdtype = TableCommand::Ordering;
+}
+
+void TableTile::pickToClear()
+{
+    TableMapState& state = host_.state();
+    setFrame(Frame::Blue);
+    if (onList(state.ppklist, ppkno)) {
+        msgbox("W本桌已選入,不必重覆選取");
+        return;
+    }
+    addToList(state.ppklist, ppkno);
+    if (ptablebind != 1)
+        return;
+    const QString table = pnowtableno.trimmed();
+    const Sql merged = keyEquals("areano", state.pnowareano.trimmed(), areaKeyWidth) && equals("tablebind", 1) &&
+                       (keyEquals("btableno", table, tableKeyWidth) || keyEquals("tableno", table, tableKeyWidth));
+    for (const Record& row : host_.data().list("tstable", merged, {})) {
+        const int pkno = integerOf(row, "pkno");
+        if (onList(state.ppklist, pkno))
+            continue;
+        addToList(state.ppklist, pkno);
+        if (TableTile* other = host_.tile(pkno))
+            other->setFrame(Frame::Blue);
+    }
+}
+
+void TableTile::pickToReserve()
+{
+    setFrame(Frame::Blue);
+    addToList(host_.state().ppklist, ppkno);
+}
+
+bool TableTile::changeTable()
+{
+    TableMapState& state = host_.state();
+    const QString condition = pnowcond.trimmed();
+    const QString table = pnowtableno.trimmed();
+    if (state.poldpkno == 0) {
+        if (!condition.isEmpty() && condition != u"用餐中" && condition != paid) {
+            msgbox("W本桌" + condition + ",無法執行換桌作業!");
+        } else if (ptablebind == 1) {
+            msgbox("W本桌已併桌,無法執行換桌作業!");
+        } else {
+            const std::optional<Record> order = host_.data().row("toutp", keyEquals("deskno", table, tableKeyWidth));
+            const QString tradeno = order ? textOf(*order, "tradeno").trimmed() : QString();
+            if (tradeno.isEmpty()) {
+                msgbox("W本桌無點餐資料,不須執行換桌作業!");
+            } else {
+                state.poldpkno = ppkno;
+                state.poldtradeno = tradeno;
+                state.poldtableno = table;
+                setFrame(Frame::Blue);
+                return true;
+            }
+        }
+        timerOnAndReset();
+        return true;
+    }
+    if (!condition.isEmpty()) {
+        msgbox("W本桌不是空桌,無法執行換桌作業,請重新點選");
+        timerOnAndReset();
+        return true;
+    }
+    if (ptablebind == 1) {
+        msgbox("W本桌已併桌,無法執行換桌作業,請重新點選");
+        timerOnAndReset();
+        return true;
+    }
+    if (confirm("Y確定換桌至" + table + "?")) {
+        // The order and both tables move together or not at all.
+        bool readingSource = false;
+        try {
+            host_.data().transaction([&] {
+                OrderData& data = host_.data();
+                data.update("toutp", Sql("deskno = ?", table), keyEquals("tradeno", state.poldtradeno, 20));
+                const Sql source = keyEquals("tableno", state.poldtableno, tableKeyWidth);
+                readingSource = true;
+                const std::optional<Record> row = data.row("tstable", source);
+                readingSource = false;
+                data.update("tstable",
+                            Sql("nowcond = '', intime = '', btableno = '', inpeople = 0, tamount = 0, prncond = 0, "
+                                "savemark = 0"),
+                            source);
+                data.update("tstable",
+                            Sql("nowcond = ?, intime = ?, inpeople = ?, tamount = ?, btableno = ?, prncond = ?, "
+                                "savemark = 0",
+                                row ? textOf(*row, "nowcond") : QString(), row ? textOf(*row, "intime") : QString(),
+                                row ? integerOf(*row, "inpeople") : 0, row ? numberOf(*row, "tamount") : Decimal(),
+                                row ? textOf(*row, "btableno") : QString(), row ? integerOf(*row, "prncond") : 0),
+                            keyEquals("tableno", table, tableKeyWidth));
+            });
+        } catch (const Error&) {
+            msgbox(readingSource ? channelFailure + "x" : QStringLiteral("W通道無法建立,請重新進入"));
+            return false;
+        }
+        msgbox("S換桌完成!");
+        TableTile* source = host_.tile(state.poldpkno);
+        if (source && state.poldtableno.left(1) == table.left(1)) {
+            source->setFrame(Frame::None);
+            source->barShare_ = {};
+            source->placeBar();
+            source->notelight_->hide();
+            source->notelight2_->hide();
+            source->prnlight_->hide();
+        }
+    }
+    state.poldpkno = 0;
+    state.poldtableno.clear();
+    state.poldtradeno.clear();
+    timerOnAndReset();
+    return true;
+}
+
+bool TableTile::pickToMerge(bool checkout)
+{
+    TableMapState& state = host_.state();
+    const QString condition = pnowcond.trimmed();
+    const bool main = state.paddtableno.trimmed().isEmpty();
+    if (condition == u"保留中" || condition == paid || (!main && !checkout && condition == u"用餐中")) {
+        msgbox("W本桌" + condition + "無法執行併桌作業,請重新選擇");
+        if (main)
+            host_.setTimer(true);
+        return true;
+    }
+    const std::optional<Record> row = host_.data().row(
+        "tstable", keyEquals("areano", state.pnowareano.trimmed(), areaKeyWidth) && equals("pkno", ppkno));
+    if (!row) {
+        msgbox("W本桌已撤桌無法執行併桌作業,請重新選擇");
+        return true;
+    }
+    if (integerOf(*row, "tablebind") == 1) {
+        msgbox("W本桌已併桌,無法再執行併桌作業,請重新選擇");
+        return true;
+    }
+    if (main) {
+        state.paddtableno = textOf(*row, "tableno");
+        state.paddtablepk = integerOf(*row, "pkno");
+        setFrame(Frame::Blue);
+    } else {
+        setFrame(Frame::Green);
+        addToList(state.ppklist, ppkno);
+    }
+    return true;
+}
+
+void TableTile::pickLayout()
+{
+    TableMapState& state = host_.state();
+    if (state.ptablesize || state.ptablemove)
+        return;
+    if (state.pprepkno != 0)
+        if (TableTile* before = host_.tile(state.pprepkno))
+            before->setFrame(Frame::None);
+    if (const std::optional<Record> row = host_.layoutRow(ppkno)) {
+        host_.setLayoutFields({.tbtype = integerOf(*row, "tbtype"),
+                               .tbwidth = numberOf(*row, "tbwidth"),
+                               .tbheight = numberOf(*row, "tbheight"),
+                               .tbcolor = integerOf(*row, "tbcolor"),
+                               .tbfont = textOf(*row, "tbfont"),
+                               .tableno = textOf(*row, "tableno"),
+                               .tablename = textOf(*row, "tablename"),
+                               .pkno = ppkno,
+                               .tbleft = numberOf(*row, "tbleft"),
+                               .tbtop = numberOf(*row, "tbtop")});
+    }
+    setFrame(Frame::Red);
+    state.pprepkno = ppkno;
 }
 
 Sql TableTile::rowKey(bool trimmed) const

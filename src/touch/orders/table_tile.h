@@ -39,7 +39,9 @@ public:
     int ptablebind = 0;
     QString pnowcond;
 
-    /// The click: false when the server's tables could not be read, after saying so.
+    /// The click: opens the table for ordering, picks it for the window's command, moves a table's order to it, or
+    /// in layout mode hands its layout to the editor. False when the server's tables could not be read, after saying
+    /// so.
     bool touch();
     /// Shows the table's row; the time bar and warnings follow when the guests are seated.
     void draw(const Record& row);
@@ -66,6 +68,12 @@ protected:
 
 private:
     bool openForOrdering();
+    void pickToClear();
+    void pickToReserve();
+    bool changeTable();
+    bool pickToMerge(bool checkout);
+    void pickLayout();
+    void timerOnAndReset();
     Sql rowKey(bool trimmed) const;
     bool write(const Sql& assignments, const Sql& condition, int* changed = nullptr);
     void redraw();
