@@ -6,7 +6,6 @@
 #include "touch/orders/menu_tables.h"
 #include "touch/orders/table_tile.h"
 
-#include <QHBoxLayout>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -23,7 +22,7 @@ class TableMapWindow : public QWidget, public touch::TableMapHost {
 public:
     TableMapWindow(touch::OrderData& data, const QString& screenFile) : data_(data), screen_(screenFile)
     {
-        new QHBoxLayout(this);
+        resize(800, 600);
         mapState.pnowareano = "A";
         tableColours = {QColor(255, 0, 0), QColor(255, 255, 255), QColor(255, 255, 0), QColor(0, 255, 0),
                         QColor(255, 0, 255)};
@@ -73,11 +72,27 @@ public:
         tile->ppkno = int(row.value("pkno").toInteger());
         tile->pnowtableno = row.value("tableno").toText();
         tile->ptablebind = int(row.value("tablebind").toInteger());
-        tile->resize(100, 80);
+        tile->setGeometry(int(row.value("tbleft").toInteger()), int(row.value("tbtop").toInteger()), 100, 80);
         tile->draw(row);
         tiles[tile->ppkno] = tile;
-        layout()->addWidget(tile);
         return *tile;
+    }
+    TableTile& addTile(int pkno) override
+    {
+        auto* tile = new TableTile(*this, this);
+        tiles[pkno] = tile;
+        return *tile;
+    }
+    void removeTile(int pkno) override
+    {
+        delete tiles.at(pkno);
+        tiles.erase(pkno);
+    }
+    std::optional<std::vector<touch::SplitPart>> splitTable(const QString& tableno, const QString& areano,
+                                                            int pkno) override
+    {
+        splitAsked.push_back(tableno + "|" + areano + "|" + QString::number(pkno));
+        return splitParts;
     }
 
     touch::TableMapState mapState;
@@ -93,6 +108,8 @@ public:
     std::function<void()> duringOrdering;
     int displayStarts = 0;
     std::optional<touch::TableLayoutFields> layoutFields;
+    QStringList splitAsked;
+    std::optional<std::vector<touch::SplitPart>> splitParts;
 
 private:
     touch::OrderData& data_;
@@ -452,6 +469,131 @@ TEST_P(TableTileTest, ALayoutPickHandsTheTablesLayoutToTheEditor)
     click(1);
     EXPECT_EQ(window.mapState.pprepkno, 2);
     EXPECT_TRUE(window.timer.empty());
+}
+
+/// A2 split into its own part and two new ones, side by side in its place.
+class SplitTest : public TableTileTest {
+protected:
+    SplitTest()
+    {
+        update("A2", "tbleft = 10000000, tbwidth = 10000000, tbheight = 8000000, tbfont = 'Serif,12,', usetime = 60");
+        addBoth("tsarea", {{"areano", "A"}, {"imaxno", 4}});
+        window.tiles.at(2)->draw(table("A2"));
+        const auto part = [](const char* tableno, int left) {
+            touch::SplitPart part;
+            part.tableno = tableno;
+            part.tbleft = left;
+            part.tbwidth = 30;
+            part.tbheight = 80;
+            part.tbpamt = 2;
+            return part;
+        };
+        window.splitParts = std::vector{part("A2", 100), part("A2-1", 130), part("A2-2", 160)};
+        window.mapState.pcmdtype = touch::TableCommand::Split;
+    }
+    QStringList keys()
+    {
+        QStringList shown;
+        for (const Record& row : data.list("tstable", touch::equals("mpkno", 2), Sql("pkno")))
+            shown << row.value("pkno").toText() + "|" + row.value("tableno").toText() + "|" +
+                         row.value("line_no").toDecimal().toString() + "|" +
+                         row.value("actleft").toDecimal().toString();
+        return shown;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothSources, SplitTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Server" : "Local"; });
+
+TEST_P(SplitTest, ASplitAddsItsPartsAboveEveryKeyOfTheAreaAndItsUndoTakesThemAway)
+{
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("A2拆桌作業完成!"));
+    EXPECT_THAT(window.splitAsked, ElementsAre("A2|A|2"));
+    // The area's counter says 4, but its tables reach 6.
+    EXPECT_THAT(keys(), ElementsAre("2|A2|0|100", "7|A2-1|1|130", "8|A2-2|2|160"));
+    EXPECT_EQ(data.row("tsarea", touch::equals("areano", "A"))->value("imaxno").toInteger(), 8);
+    const Record part = table("A2-1");
+    EXPECT_EQ(part.value("sonmark").toInteger(), 1);
+    EXPECT_EQ(part.value("tablebind").toInteger(), 2);
+    EXPECT_EQ(part.value("tbcolor").toInteger(), 255);
+    EXPECT_EQ(part.value("tbfont").toText(), "Serif,12,");
+    EXPECT_EQ(part.value("tbpamt").toInteger(), 2);
+    EXPECT_EQ(table("A2").value("appmark").toInteger(), 1);
+    EXPECT_EQ(table("A2").value("tbleft").toDecimal(), Decimal(100));
+    ASSERT_TRUE(window.tiles.contains(7));
+    EXPECT_EQ(window.tiles.at(7)->caption(), "A2-1");
+    EXPECT_EQ(window.tiles.at(7)->geometry(), QRect(130, 0, 30, 80));
+    EXPECT_EQ(window.tiles.at(2)->geometry(), QRect(100, 0, 30, 80));
+    EXPECT_EQ(window.tiles.at(2)->ptablebind, 2);
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+    EXPECT_EQ(window.timer.back(), true);
+
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    click(7);
+    EXPECT_THAT(messages(), ElementsAre("還原拆桌請點選主桌,請重新選擇"));
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Split);
+    update("A2-2", "nowcond = '待結帳'");
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定執行還原拆桌處理?", "桌位A2-2待結帳無法取消拆桌!"));
+    EXPECT_EQ(keys().size(), 3);
+
+    update("A2-2", "nowcond = ''");
+    update("A2", "nowcond = '待結帳'");
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定執行還原拆桌處理?", "桌位A2待結帳無法取消拆桌!"));
+
+    update("A2", "nowcond = '', intime = '18:00', inpeople = 3");
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定執行還原拆桌處理?", "桌位併桌已取消完成!"));
+    EXPECT_THAT(keys(), ElementsAre("2|A2|0|0"));
+    EXPECT_FALSE(window.tiles.contains(7));
+    EXPECT_FALSE(window.tiles.contains(8));
+    const TableTile& home = *window.tiles.at(2);
+    EXPECT_EQ(home.geometry(), QRect(100, 0, 100, 80));
+    EXPECT_EQ(home.caption(), "A2");
+    EXPECT_EQ(home.dinersText(), "0人");
+    EXPECT_EQ(home.seatedText(), "");
+    EXPECT_EQ(home.bodyColour(), colourFromSetting(255));
+    EXPECT_EQ(table("A2").value("appmark").toInteger(), 0);
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Split);
+
+    // The keys of the parts taken away are not given again.
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("A2拆桌作業完成!"));
+    EXPECT_THAT(keys(), ElementsAre("2|A2|0|100", "9|A2-1|1|130", "10|A2-2|2|160"));
+}
+
+TEST_P(SplitTest, AnAbandonedRefusedOrUnwrittenSplitLeavesTheTables)
+{
+    window.splitParts.reset();
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("放棄拆桌作業"));
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    click(6);
+    EXPECT_THAT(messages(), ElementsAre("本桌已併桌,無法再執行拆桌作業,請重新選擇"));
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    click(3);
+    EXPECT_THAT(messages(), ElementsAre("本桌保留中,無法執行拆桌作業,請重新選擇"));
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+
+    for (Database* database : {&db(), server.get()}) {
+        const QString name = database == server.get() ? "st_tstable" : "tstable";
+        database->execute(
+            Sql::trusted("CREATE TRIGGER refuse BEFORE INSERT ON " + name + " BEGIN SELECT RAISE(ABORT, 'full'); END"));
+    }
+    window.splitParts = std::vector{touch::SplitPart{.tableno = "A2"}, touch::SplitPart{.tableno = "A2-1"}};
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("通道無法建立,請重新進入"));
+    EXPECT_EQ(table("A2").value("appmark").toInteger(), 0);
+    EXPECT_TRUE(keys().isEmpty());
+    EXPECT_EQ(window.tiles.size(), 6u);
 }
 
 class PayLockTest : public TableTileTest {};

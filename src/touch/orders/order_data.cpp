@@ -92,6 +92,25 @@ int OrderData::update(std::string_view table, const Sql& assignments, const Sql&
     return guarded([&] { return database_.execute(sql); });
 }
 
+int OrderData::remove(std::string_view table, const Sql& condition)
+{
+    const Sql sql = "DELETE FROM" + Sql::name(nameOf(table)) + "WHERE" + condition;
+    return guarded([&] { return database_.execute(sql); });
+}
+
+void OrderData::insert(std::string_view table, const std::vector<std::pair<std::string_view, Value>>& fields)
+{
+    Sql names;
+    Sql values;
+    for (const auto& [name, value] : fields) {
+        const bool first = names.isEmpty();
+        names = first ? Sql::name(name) : names + Sql(",") + Sql::name(name);
+        values = first ? Sql("?", value) : values + Sql(", ?", value);
+    }
+    const Sql sql = "INSERT INTO" + Sql::name(nameOf(table)) + "(" + names + ") VALUES (" + values + ")";
+    guarded([&] { database_.execute(sql); });
+}
+
 void OrderData::transaction(const std::function<void()>& work)
 {
     guarded([&] { database_.transaction(work); });

@@ -8,6 +8,9 @@
 #include <QColor>
 #include <QDateTime>
 
+#include <optional>
+#include <vector>
+
 namespace zf::touch {
 
 class TableTile;
@@ -35,6 +38,20 @@ struct TableMapState {
     int pprepkno = 0;
     bool ptablesize = false;
     bool ptablemove = false;
+};
+
+/// A part of a table as the split dialog lays it out; the part that keeps the table's number is the table's own.
+struct SplitPart {
+    QString tableno;
+    Decimal tbtop;
+    Decimal tbleft;
+    Decimal tbwidth;
+    Decimal tbheight;
+    /// The head count of a new part.
+    int tbpamt = 0;
+    /// Of the table's own part: its allowed time and printed flag.
+    int usetime = 0;
+    int prncond = 0;
 };
 
 /// A table's layout as the layout editor's fields take it.
@@ -104,6 +121,13 @@ public:
     virtual Waiter logIn(bool shiftLogIn) = 0;
     /// The ordering form, which writes the table's row before it returns.
     virtual void openOrdering(const TableOrdering& ordering) = 0;
+
+    /// A new tile in the panel for the table with this number, and the removal of one.
+    virtual TableTile& addTile(int pkno) = 0;
+    virtual void removeTile(int pkno) = 0;
+    /// The split dialog for the table: the parts laid out, the table's own included; nothing when abandoned.
+    virtual std::optional<std::vector<SplitPart>> splitTable(const QString& tableno, const QString& areano,
+                                                             int pkno) = 0;
 
     /// The row of the area shown that the layout editor has for the table, and its fields.
     virtual std::optional<Record> layoutRow(int pkno) = 0;

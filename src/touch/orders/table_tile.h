@@ -49,6 +49,10 @@ public:
     void drawState(const Record& row);
     void showTime(const std::optional<TimeShare>& share);
     void setFrame(Frame frame);
+    /// The caption, in the font that the font text names.
+    void setCaption(const QString& caption, const QString& fontText);
+    /// Shows only the caption and the seated time, at the top left.
+    void setCompact(bool compact);
 
     QString caption() const;
     QString seatedText() const;
@@ -73,6 +77,12 @@ private:
     bool changeTable();
     bool pickToMerge(bool checkout);
     void pickLayout();
+    bool split();
+    bool undoSplit();
+    void drawHome(const Record& row);
+    void drawPart(const Record& row, const SplitPart& part, const QString& fontText);
+    void place(Decimal top, Decimal left, Decimal width, Decimal height);
+    void clearTime();
     void timerOnAndReset();
     Sql rowKey(bool trimmed) const;
     bool write(const Sql& assignments, const Sql& condition, int* changed = nullptr);
