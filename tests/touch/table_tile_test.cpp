@@ -16,11 +16,19 @@ namespace {
 using testing::ElementsAre;
 using touch::TableTile;
 
+/// Sets places of a parameter string.
+void set(char string, int position, const QString& text)
+{
+    settings().write(string, position, static_cast<int>(text.size()), text);
+}
+
 /// The table map window reduced to its tiles, its timer and lock-mode box, and the log-in and ordering forms
 /// answered from a script.
 class TableMapWindow : public QWidget, public touch::TableMapHost {
 public:
-    TableMapWindow(touch::OrderData& data, const QString& screenFile) : data_(data), screen_(screenFile)
+    TableMapWindow(touch::OrderData& data, const QString& screenFile,
+                   touch::TableLayout storage = touch::TableLayout::PerTable)
+        : data_(data), screen_(screenFile), storage_(storage)
     {
         resize(800, 600);
         mapState.pnowareano = "A";
@@ -45,6 +53,8 @@ public:
     QString currentUser() const override { return "clerk"; }
     QString computerName() const override { return "POS1 # 192.168.0.9"; }
     QString runId() const override { return "RUN1"; }
+    bool remoteDesktop() const override { return remoteSession; }
+    QString editionCode() const override { return edition; }
     void setShift(const QString& shift) override { shiftNow = shift; }
     touch::Waiter logIn(bool shiftLogIn) override
     {
@@ -68,13 +78,24 @@ public:
     /// A tile for the row, drawn from it, as the window builds its map.
     TableTile& place(const Record& row)
     {
-        auto* tile = new TableTile(*this, this);
+        auto* tile = new TableTile(*this, this, storage_);
         tile->ppkno = int(row.value("pkno").toInteger());
         tile->pnowtableno = row.value("tableno").toText();
         tile->ptablebind = int(row.value("tablebind").toInteger());
         tile->setGeometry(int(row.value("tbleft").toInteger()), int(row.value("tbtop").toInteger()), 100, 80);
         tile->draw(row);
         tiles[tile->ppkno] = tile;
+        return *tile;
+    }
+    /// The tile of slot N of an area's row.
+    TableTile& placeSlot(const Record& row, int slot)
+    {
+        auto* tile = new TableTile(*this, this, storage_);
+        tile->ppkno = slot;
+        tile->pnowtableno = touch::textOf(row, touch::slotColumn("tabno", slot));
+        tile->setGeometry(100 * slot, 0, 100, 80);
+        tile->drawSlot(row, slot);
+        tiles[slot] = tile;
         return *tile;
     }
     TableTile& addTile(int pkno) override
@@ -109,12 +130,15 @@ public:
     int displayStarts = 0;
     std::optional<touch::TableLayoutFields> layoutFields;
     QStringList splitAsked;
+    bool remoteSession = false;
+    QString edition;
     std::optional<std::vector<touch::SplitPart>> splitParts;
 
 private:
     touch::OrderData& data_;
     touch::InstallationParameters parameters_;
     touch::SecondScreen screen_;
+    touch::TableLayout storage_;
 };
 
 /// Area A: A1 dining since 18:00 with 90 minutes allowed, A2 empty in its own colour, A3 reserved, A4 paid, and A5,
@@ -157,10 +181,6 @@ protected:
         Fields fields = {{"areano", "A"}, {"pkno", pkno}, {"tableno", tableno}};
         fields.insert(fields.end(), more.begin(), more.end());
         addBoth("tstable", fields);
-    }
-    static void set(char string, int position, const QString& text)
-    {
-        settings().write(string, position, static_cast<int>(text.size()), text);
     }
     Record table(const QString& tableno) { return *data.row("tstable", touch::keyEquals("tableno", tableno, 20)); }
     void update(const QString& tableno, const QString& assignments)
@@ -594,6 +614,149 @@ TEST_P(SplitTest, AnAbandonedRefusedOrUnwrittenSplitLeavesTheTables)
     EXPECT_EQ(table("A2").value("appmark").toInteger(), 0);
     EXPECT_TRUE(keys().isEmpty());
     EXPECT_EQ(window.tiles.size(), 6u);
+}
+
+/// Tables kept one row an area: A1 dining since 18:30, A2 empty in its own colour, and A3 merged into B1, whose
+/// area holds it in its second slot.
+class AreaTileTest : public FirmTest, public testing::WithParamInterface<bool> {
+protected:
+    AreaTileTest()
+        : server(std::make_unique<Database>(path("server.db"), "server", Database::Open::Create)), localData(db()),
+          serverData(*server, touch::TableLayout::PerArea), data(GetParam() ? serverData : localData),
+          window(data, path("scr2.db"), touch::TableLayout::PerArea)
+    {
+        touch::createRestaurantTables(db(), localData, touch::TableLayout::PerArea);
+        touch::createRestaurantTables(*server, serverData, touch::TableLayout::PerArea);
+        addBoth("tstable", {{"areano", "A"},
+                            {"usetime", 60},
+                            {"tabno1", "A1"},
+                            {"ttime1", "18:30"},
+                            {"tmqty1", 4},
+                            {"tamo1", Decimal(100)},
+                            {"tabno2", "A2"},
+                            {"tabcolor2", 255},
+                            {"tabno3", "A3"},
+                            {"ttime3", "18:00"},
+                            {"tmqty3", 2},
+                            {"btrem3", "B1"}});
+        addBoth("tstable", {{"areano", "B"},
+                            {"tabno1", "B1"},
+                            {"ttime1", "18:00"},
+                            {"tabno2", "A3"},
+                            {"ttime2", "18:00"},
+                            {"btrem2", "B1"}});
+        window.clock = QDateTime(QDate(2026, 12, 30), QTime(19, 15));
+        const Record area = areaRow("A");
+        for (int slot = 1; slot <= 3; ++slot)
+            window.placeSlot(area, slot);
+    }
+
+    void addBoth(const std::string& table, const Fields& fields)
+    {
+        insertRow(db(), table, fields);
+        insertRow(*server, serverData.nameOf(table), fields);
+    }
+    Record areaRow(const QString& area) { return *data.row("tstable", touch::equals("areano", area)); }
+    void click(int slot) { QTest::mouseClick(window.tiles.at(slot), Qt::LeftButton); }
+
+    std::unique_ptr<Database> server;
+    touch::OrderData localData;
+    touch::OrderData serverData;
+    touch::OrderData& data;
+    TableMapWindow window;
+};
+
+INSTANTIATE_TEST_SUITE_P(BothSources, AreaTileTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Server" : "Local"; });
+
+TEST_P(AreaTileTest, ASlotShowsItsDinersAmountAndTheMergedColour)
+{
+    const TableTile& dining = *window.tiles.at(1);
+    EXPECT_EQ(dining.stateText(), "用餐中");
+    EXPECT_EQ(dining.dinersText(), "4人$100");
+    EXPECT_EQ(dining.bodyColour(), window.tableColours.use);
+    EXPECT_EQ(dining.barShare(), Decimal(3) / 4);
+    EXPECT_FALSE(dining.firstWarningShown());
+    EXPECT_EQ(window.tiles.at(2)->bodyColour(), colourFromSetting(255));
+    EXPECT_EQ(window.tiles.at(2)->stateText(), "");
+    EXPECT_EQ(window.tiles.at(3)->bodyColour(), window.tableColours.comb);
+    EXPECT_EQ(window.tiles.at(3)->pbtrem, "B1");
+    set('0', 97, "!");
+    window.tiles.at(1)->drawSlot(areaRow("A"), 1);
+    EXPECT_EQ(dining.stateText(), "Dine In");
+    EXPECT_EQ(dining.dinersText(), "4人$100");
+}
+
+TEST_P(AreaTileTest, OrderingTakesTheSlotsLockOnTheServerAndAMergedTableOrdersForItsMain)
+{
+    click(1);
+    ASSERT_EQ(window.orderings.size(), 1u);
+    EXPECT_EQ(window.orderings[0].tableno, "A1");
+    EXPECT_EQ(window.orderings[0].areano, "A");
+    EXPECT_EQ(window.orderings[0].waiter, "clerk");
+    EXPECT_TRUE(window.logIns.empty());
+    if (GetParam()) {
+        EXPECT_EQ(areaRow("A").value("opuser1").toText(), "POS1");
+    }
+
+    click(3);
+    ASSERT_EQ(window.orderings.size(), 2u);
+    EXPECT_EQ(window.orderings[1].tableno, "B1");
+    EXPECT_EQ(window.orderings[1].areano, "B");
+    // Drawn from its own slot in the main table's area.
+    EXPECT_EQ(window.tiles.at(3)->dinersText(), "0人");
+    EXPECT_THAT(window.timer, ElementsAre(false, true, false, true));
+
+    // Reserving is not the slots' business.
+    window.mapState.pcmdtype = touch::TableCommand::Reserve;
+    click(2);
+    EXPECT_TRUE(window.mapState.ppklist.isEmpty());
+    EXPECT_EQ(window.timer.back(), false);
+}
+
+class AreaLockTest : public AreaTileTest {};
+INSTANTIATE_TEST_SUITE_P(Server, AreaLockTest, testing::Values(true));
+
+TEST_P(AreaLockTest, AnotherStationsLockKeepsTheTableOnTheServer)
+{
+    server->execute("UPDATE ts_tstable SET opuser1 = 'POS2' WHERE areano = 'A'");
+    click(1);
+    EXPECT_THAT(messages(), ElementsAre("目前此桌POS2已在點餐中"));
+    EXPECT_TRUE(window.orderings.empty());
+    EXPECT_THAT(window.timer, ElementsAre(false, true));
+    // In a remote-desktop session the station is the account.
+    window.remoteSession = true;
+    server->execute("UPDATE ts_tstable SET opuser1 = '' WHERE areano = 'A'");
+    click(1);
+    EXPECT_EQ(areaRow("A").value("opuser1").toText(), "192.168.0.9");
+}
+
+TEST_P(AreaTileTest, AChangeOfTableMovesTheSlotsValuesWithTheOrder)
+{
+    addBoth("toutp", {{"deskno", "A1"}, {"tradeno", "T1"}});
+    window.edition = "PEROVANC";
+    if (GetParam())
+        server->execute("UPDATE ts_tstable SET serqty1 = 3 WHERE areano = 'A'");
+    set('0', 97, "!");
+    window.tiles.at(1)->drawSlot(areaRow("A"), 1);
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(1);
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("Change table to A2?", "In other tables to complete!"));
+    const Record area = areaRow("A");
+    EXPECT_EQ(area.value("ttime1").toText(), "");
+    EXPECT_EQ(area.value("tmqty1").toInteger(), 0);
+    EXPECT_EQ(area.value("ttime2").toText(), "18:30");
+    EXPECT_EQ(area.value("tmqty2").toInteger(), 4);
+    EXPECT_EQ(area.value("tamo2").toDecimal(), Decimal(100));
+    EXPECT_EQ(area.value("tabno2").toText(), "A2");
+    if (GetParam()) {
+        EXPECT_EQ(area.value("serqty2").toInteger(), 3);
+    }
+    EXPECT_EQ(data.row("toutp", touch::equals("tradeno", "T1"))->value("deskno").toText(), "A2");
+    EXPECT_EQ(window.tiles.at(1)->frame(), TableTile::Frame::None);
+    EXPECT_EQ(window.tiles.at(1)->pnowcond, "");
 }
 
 class PayLockTest : public TableTileTest {};

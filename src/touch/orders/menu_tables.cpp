@@ -132,8 +132,13 @@ QString perArea(bool remote)
 
 void createRestaurantTables(Database& database, const OrderData& names)
 {
-    const bool perAreaServer = names.remote() && names.layout() == TableLayout::PerArea;
-    create(database, names, "tstable", perAreaServer ? perArea(true) : perTable(names.remote()));
+    createRestaurantTables(database, names, names.remote() ? names.layout() : TableLayout::PerTable);
+}
+
+void createRestaurantTables(Database& database, const OrderData& names, TableLayout layout)
+{
+    const bool remote = names.remote();
+    create(database, names, "tstable", layout == TableLayout::PerArea ? perArea(remote) : perTable(remote));
     create(database, names, "tsarea", "areano TEXT(10), imaxno INT");
     create(database, names, "toutp", "deskno TEXT(20), tradeno TEXT(20)");
     create(database, names, "psusermark", "logno TEXT(10), salesno TEXT(10)");

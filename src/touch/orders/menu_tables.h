@@ -12,5 +12,7 @@ void createMenuTables(Database& database, const OrderData& names);
 /// Creates the restaurant's tables, areas, open table orders and waiters in the same way. The tables are one row a
 /// table, or on a per-area server one row an area with 25 slots.
 void createRestaurantTables(Database& database, const OrderData& names);
+/// The same in the layout given, also on the host's own tables.
+void createRestaurantTables(Database& database, const OrderData& names, TableLayout layout);
 
 } // namespace zf::touch

@@ -113,7 +113,12 @@ public:
 
     /// The user logged in, the name of this computer and this run's unique id.
     virtual QString currentUser() const = 0;
+    /// The computer's name and the account, joined by '#'.
     virtual QString computerName() const = 0;
+    /// The program runs in a remote-desktop session.
+    virtual bool remoteDesktop() const = 0;
+    /// The edition code of the installation, which changes what a change of table moves.
+    virtual QString editionCode() const = 0;
     virtual QString runId() const = 0;
     /// The current cashier shift.
     virtual void setShift(const QString& shift) = 0;

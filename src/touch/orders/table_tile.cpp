@@ -72,10 +72,10 @@ std::optional<TimeShare> timeShare(const QString& intime, int usetime, const QDa
     return share;
 }
 
-TableTile::TableTile(TableMapHost& host, QWidget* parent)
-    : QFrame(parent), host_(host), body_(new QFrame(this)), tbname_(box(body_)), tbintime_(box(body_)),
-      tbinpno_(box(body_)), tbnowcond_(box(body_)), timebar_(new QFrame(this)), notelight_(new QLabel(this)),
-      notelight2_(new QLabel(this)), prnlight_(new QLabel(this))
+TableTile::TableTile(TableMapHost& host, QWidget* parent, TableLayout storage)
+    : QFrame(parent), host_(host), storage_(storage), body_(new QFrame(this)), tbname_(box(body_)),
+      tbintime_(box(body_)), tbinpno_(box(body_)), tbnowcond_(box(body_)), timebar_(new QFrame(this)),
+      notelight_(new QLabel(this)), notelight2_(new QLabel(this)), prnlight_(new QLabel(this))
 {
     setCursor(Qt::PointingHandCursor);
     body_->setAutoFillBackground(true);
@@ -255,12 +255,26 @@ bool TableTile::touch()
         msgbox("S  請先清桌後,再行點餐!");
         return true;
     }
+    if (storage_ == TableLayout::PerArea) {
+        QPalette shown = tbnowcond_->palette();
+        shown.setColor(QPalette::WindowText, stateText().trimmed() == paid ? QColor(0, 255, 0) : QColor(Qt::black));
+        tbnowcond_->setPalette(shown);
+    }
     try {
         if (prunmode >= 1) {
             pickLayout();
             return true;
         }
         host_.setTimer(false);
+        if (storage_ == TableLayout::PerArea) {
+            switch (state.pcmdtype) {
+            case TableCommand::Ordering: return openSlotForOrdering();
+            case TableCommand::Clear: pickToClear(); break;
+            case TableCommand::Change: return changeSlot();
+            default: break;
+            }
+            return true;
+        }
         switch (state.pcmdtype) {
         case TableCommand::Ordering: return openForOrdering();
         case TableCommand::Clear: pickToClear(); break;
@@ -302,11 +316,11 @@ void TableTile::pickToClear()
     TableMapState& state = host_.state();
     setFrame(Frame::Blue);
     if (onList(state.ppklist, ppkno)) {
-        msgbox("W本桌已選入,不必重覆選取");
+        msgbox(inSet("W本桌已選入,不必重覆選取", "WThis table has been selected,do not have to repeat the selected"));
         return;
     }
     addToList(state.ppklist, ppkno);
-    if (ptablebind != 1)
+    if (storage_ == TableLayout::PerArea || ptablebind != 1)
         return;
     const QString table = pnowtableno.trimmed();
     const Sql merged = keyEquals("areano", state.pnowareano.trimmed(), areaKeyWidth) && equals("tablebind", 1) &&
@@ -448,7 +462,8 @@ void TableTile::pickLayout()
     if (state.pprepkno != 0)
         if (TableTile* before = host_.tile(state.pprepkno))
             before->setFrame(Frame::None);
-    if (const std::optional<Record> row = host_.layoutRow(ppkno)) {
+    const std::optional<Record> row = storage_ == TableLayout::PerTable ? host_.layoutRow(ppkno) : std::nullopt;
+    if (row) {
         host_.setLayoutFields({.tbtype = integerOf(*row, "tbtype"),
                                .tbwidth = numberOf(*row, "tbwidth"),
                                .tbheight = numberOf(*row, "tbheight"),
@@ -810,6 +825,198 @@ bool TableTile::undoSplit()
         host_.setTimer(true);
     }
     msgbox("S桌位併桌已取消完成!");
+    return true;
+}
+
+} // namespace zf::touch
+
+namespace zf::touch {
+
+namespace {
+
+/// `column = value`, on a column that the tile names.
+Sql assign(const std::string& column, const Value& value)
+{
+    return Sql::name(column) + Sql("= ?", value);
+}
+
+} // namespace
+
+QString TableTile::inSet(const QString& chinese, const QString& english) const
+{
+    return host_.parameters().is(param::englishMessages, '!') ? english : chinese;
+}
+
+void TableTile::drawSlot(const Record& row, int slot)
+{
+    const auto column = [slot](std::string_view family) { return slotColumn(family, slot); };
+    pbtrem = has(row, column("btrem")) ? textOf(row, column("btrem")) : QString();
+    const QString seated = textOf(row, column("ttime")).trimmed();
+    const QString state = seated.isEmpty() ? QString() : inSet("用餐中", "Dine In");
+    pnowcond = state;
+    tbnowcond_->setText(state);
+    tbintime_->setText(seated);
+    const Decimal amount = numberOf(row, column("tamo"));
+    QString diners = QString::number(integerOf(row, column("tmqty"))) + "人";
+    if (!amount.isZero())
+        diners += "$" + amount.toString(host_.amountDecimals());
+    tbinpno_->setText(diners);
+    const TableColours& colours = host_.colours();
+    const int own = integerOf(row, column("tabcolor"));
+    const QColor colour = !seated.isEmpty() ? (pbtrem.trimmed().isEmpty() ? colours.use : colours.comb)
+                          : own > 0         ? colourFromSetting(own)
+                                            : colours.empty;
+    QPalette body = body_->palette();
+    body.setColor(QPalette::Window, colour);
+    body_->setPalette(body);
+    if (seated.isEmpty())
+        return;
+    // The slots have a bar but no warnings.
+    if (std::optional<TimeShare> share =
+            timeShare(seated, integerOf(row, "usetime"), host_.now(), host_.parameters())) {
+        share->firstWarning = share->secondWarning = false;
+        showTime(share);
+    }
+}
+
+bool TableTile::openSlotForOrdering()
+{
+    TableMapState& state = host_.state();
+    OrderData& data = host_.data();
+    state.poldpkno = 0;
+    const QString own = pnowtableno.trimmed();
+    const bool merged = !pbtrem.trimmed().isEmpty();
+    const QString area = merged ? pbtrem.trimmed().left(1) : state.pnowareano.trimmed();
+    const Sql areaRow = keyEquals("areano", area, areaKeyWidth);
+    int slot = ppkno;
+    if (merged) {
+        slot = 0;
+        if (const std::optional<Record> row = data.row("tstable", areaRow)) {
+            for (int each = 1; each <= 25 && slot == 0; ++each)
+                if (textOf(*row, slotColumn("tabno", each)).trimmed() == own)
+                    slot = each;
+        }
+        // A table that its main table's area does not hold cannot be opened.
+        if (slot == 0) {
+            host_.setTimer(true);
+            return true;
+        }
+    }
+    if (data.remote() && !host_.parameters().is(param::tableSkipsLock, '!')) {
+        const QString identity = host_.computerName();
+        const QString station =
+            (host_.remoteDesktop() ? identity.section(u'#', 1) : identity.section(u'#', 0, 0)).trimmed();
+        const std::optional<Record> row = data.row("tstable", areaRow);
+        const QString holder = row ? textOf(*row, slotColumn("opuser", slot)).trimmed() : QString();
+        if (!holder.isEmpty() && holder != station) {
+            msgbox("S 目前此桌" + holder + "已在點餐中");
+            host_.setTimer(true);
+            return true;
+        }
+        if (row && !write(assign(slotColumn("opuser", slot), station), areaRow)) {
+            host_.setTimer(true);
+            return true;
+        }
+    }
+    const bool forMain = merged && pbtrem.trimmed() != own;
+    host_.openOrdering({forMain ? pbtrem.trimmed() : own, host_.now().time().toString("hh:mm"),
+                        forMain ? pbtrem.trimmed().left(1) : state.pnowareano.trimmed(), host_.currentUser(),
+                        state.paddmode});
+    state.paddmode = false;
+    if (const std::optional<Record> row = data.row("tstable", areaRow))
+        drawSlot(*row, slot);
+    host_.setTimer(true);
+    return true;
+}
+
+bool TableTile::changeSlot()
+{
+    TableMapState& state = host_.state();
+    OrderData& data = host_.data();
+    const QString condition = pnowcond.trimmed();
+    const QString table = pnowtableno.trimmed();
+    if (state.poldpkno == 0) {
+        if (!condition.isEmpty() && condition != inSet("用餐中", "Dine In")) {
+            msgbox(inSet("W本桌", "WThe table") + condition + inSet(",無法執行換桌作業!", ",can not change table!"));
+        } else {
+            const std::optional<Record> order = data.row("toutp", keyEquals("deskno", table, tableKeyWidth));
+            const QString tradeno = order ? textOf(*order, "tradeno").trimmed() : QString();
+            if (!tradeno.isEmpty()) {
+                state.poldpkno = ppkno;
+                state.poldtradeno = tradeno;
+                state.poldtableno = table;
+                setFrame(Frame::Blue);
+                return true;
+            }
+            msgbox(inSet("W本桌無點餐資料,不須執行換桌作業!",
+                         "WThis table without order item,not required to perform change table!"));
+        }
+        timerOnAndReset();
+        return true;
+    }
+    if (!condition.isEmpty()) {
+        msgbox(inSet("W本桌不是空桌,無法執行換桌作業,請重新點選",
+                     "WThis table not empty table,can not perform,please choice another"));
+        timerOnAndReset();
+        return true;
+    }
+    if (confirm(inSet("Y確定換桌至", "YChange table to ") + table + "?")) {
+        const bool counts = data.remote() && host_.editionCode() == u"PEROVANC";
+        const Sql sourceArea = keyEquals("areano", state.poldtableno.left(1), areaKeyWidth);
+        const Sql targetArea = keyEquals("areano", table.left(1), areaKeyWidth);
+        bool reading = false;
+        try {
+            // The order and both slots move together or not at all.
+            data.transaction([&] {
+                data.update("toutp", Sql("deskno = ?", table), keyEquals("tradeno", state.poldtradeno, 20));
+                reading = true;
+                const std::optional<Record> source = data.row("tstable", sourceArea);
+                reading = false;
+                const int from = state.poldpkno;
+                QString seated;
+                int diners = 0;
+                Decimal amount;
+                int served = 0;
+                if (source) {
+                    seated = textOf(*source, slotColumn("ttime", from));
+                    diners = integerOf(*source, slotColumn("tmqty", from));
+                    amount = numberOf(*source, slotColumn("tamo", from));
+                    served = counts ? integerOf(*source, slotColumn("serqty", from)) : 0;
+                    Sql cleared = assign(slotColumn("ttime", from), QString()) + Sql(",") +
+                                  assign(slotColumn("tmqty", from), 0) + Sql(",") + assign(slotColumn("tamo", from), 0);
+                    if (counts)
+                        cleared = cleared + Sql(",") + assign(slotColumn("serqty", from), 0);
+                    data.update("tstable", cleared, sourceArea);
+                }
+                reading = true;
+                const std::optional<Record> target = data.row("tstable", targetArea);
+                reading = false;
+                if (target) {
+                    Sql moved = assign(slotColumn("ttime", ppkno), seated) + Sql(",") +
+                                assign(slotColumn("tmqty", ppkno), diners) + Sql(",") +
+                                assign(slotColumn("tamo", ppkno), amount);
+                    if (counts)
+                        moved = moved + Sql(",") + assign(slotColumn("serqty", ppkno), served);
+                    data.update("tstable", moved, targetArea);
+                }
+            });
+        } catch (const Error&) {
+            msgbox(reading ? channelFailure : QStringLiteral("W通道無法建立,請重新進入"));
+            return false;
+        }
+        msgbox(inSet("S換桌完成!", "SIn other tables to complete!"));
+        TableTile* source = host_.tile(state.poldpkno);
+        if (source && state.poldtableno.left(1) == table.left(1)) {
+            source->setFrame(Frame::None);
+            source->barShare_ = {};
+            source->placeBar();
+            source->pnowcond.clear();
+        }
+    }
+    state.poldpkno = 0;
+    state.poldtableno.clear();
+    state.poldtradeno.clear();
+    timerOnAndReset();
     return true;
 }
 

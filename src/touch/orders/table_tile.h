@@ -24,11 +24,14 @@ std::optional<TimeShare> timeShare(const QString& intime, int usetime, const QDa
 /// A table of the table map: its state at a glance, and the place where the staff touch it. The ordinary touch opens
 /// the table for ordering under the table lock, and on the server under the pay lock; afterwards the tile and the
 /// tables merged with it show the table's row again.
+///
+/// Where the tables are kept one row an area with numbered slots, the tile stands for its slot `ppkno`: it opens the
+/// table without a log-in, locks it on the server only, and serves clearing and changing tables alone.
 class TableTile : public QFrame {
 public:
     enum class Frame { None, Red, Blue, Green };
 
-    TableTile(TableMapHost& host, QWidget* parent = nullptr);
+    TableTile(TableMapHost& host, QWidget* parent = nullptr, TableLayout storage = TableLayout::PerTable);
 
     int ppkno = 0;
     /// 0 ordering, 1 or more laying out the map.
@@ -38,6 +41,8 @@ public:
     QString pbtableno;
     int ptablebind = 0;
     QString pnowcond;
+    /// Of a slot: the main table of the merge it belongs to.
+    QString pbtrem;
 
     /// The click: opens the table for ordering, picks it for the window's command, moves a table's order to it, or
     /// in layout mode hands its layout to the editor. False when the server's tables could not be read, after saying
@@ -45,6 +50,8 @@ public:
     bool touch();
     /// Shows the table's row; the time bar and warnings follow when the guests are seated.
     void draw(const Record& row);
+    /// Shows slot N of an area's row.
+    void drawSlot(const Record& row, int slot);
     /// Shows the state, diners, amount and printed light of a row, without the time bar.
     void drawState(const Record& row);
     void showTime(const std::optional<TimeShare>& share);
@@ -84,6 +91,9 @@ private:
     void place(Decimal top, Decimal left, Decimal width, Decimal height);
     void clearTime();
     void timerOnAndReset();
+    bool openSlotForOrdering();
+    bool changeSlot();
+    QString inSet(const QString& chinese, const QString& english) const;
     Sql rowKey(bool trimmed) const;
     bool write(const Sql& assignments, const Sql& condition, int* changed = nullptr);
     void redraw();
@@ -91,6 +101,7 @@ private:
     void placeBar();
 
     TableMapHost& host_;
+    TableLayout storage_;
     QFrame* body_;
     QLabel* tbname_;
     QLabel* tbintime_;
