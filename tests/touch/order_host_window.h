@@ -28,6 +28,7 @@ public:
     void refresh() override;
 
     const touch::ParameterSource& parameters() const override { return parameters_; }
+    QString editionCode() const override { return edition; }
     QDateTime now() const override { return clock; }
     touch::Decimals decimals() const override { return shownDecimals; }
     bool mobileStation() const override { return mobile; }
@@ -59,6 +60,7 @@ public:
     /// Runs at each refresh, as the window's own refresh reaches every button.
     std::function<void()> onRefresh;
 
+    QString edition;
     touch::Slip slipData;
     QDateTime clock;
     touch::Decimals shownDecimals{0, 0, 0};

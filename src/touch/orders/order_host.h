@@ -156,6 +156,8 @@ public:
     virtual void refresh() = 0;
 
     virtual const ParameterSource& parameters() const = 0;
+    /// The edition code of the installation, which orders the second layout's lists on the server.
+    virtual QString editionCode() const = 0;
     virtual QDateTime now() const = 0;
     virtual Decimals decimals() const = 0;
     /// A mobile ordering station opens the mobile forms of the dialogs and no quantity keypad.
