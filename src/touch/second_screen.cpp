@@ -121,6 +121,30 @@ void SecondScreen::show(const ScreenSummary& summary, const std::vector<ScreenLi
     });
 }
 
+void SecondScreen::resync(const std::vector<ScreenLine>& lines) const
+{
+    write([&](Database& file) {
+        std::set<int> keys;
+        for (const ScreenLine& line : lines) {
+            keys.insert(line.pkno);
+            const int changed = file.execute(
+                Sql("UPDATE scr2_datai SET rem = ?, saleprice = ? WHERE _id = (SELECT min(_id) FROM scr2_datai "
+                    "WHERE pkno = ?)",
+                    line.rem, line.saleprice, line.pkno));
+            if (changed == 0) {
+                file.execute(Sql("INSERT INTO scr2_datai (pkno, goodname2, okind, rem, tradeqty, saleprice, prtmark) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                                 line.pkno, line.goodname2, line.okind, line.rem, line.tradeqty, line.saleprice,
+                                 line.prtmark));
+            }
+        }
+        for (const Record& row : file.query("SELECT _id, pkno FROM scr2_datai")) {
+            const bool gone = !keys.contains(static_cast<int>(row.value("pkno").toInteger()));
+            file.execute(Sql("UPDATE scr2_datai SET delmark = ? WHERE _id = ?", gone ? 1 : 0, row.id()));
+        }
+    });
+}
+
 int SecondScreen::autoexit() const
 {
     int value = 0;

@@ -79,6 +79,9 @@ public:
     /// Rewrites the summary row, brings the line rows in step with `lines` and marks the rows whose key is no longer
     /// on the slip. Throws Error when the file or a table is missing.
     void show(const ScreenSummary& summary, const std::vector<ScreenLine>& lines) const;
+    /// Rewrites the remark and price of the first row of each line's key, adds a row for a line without one, and
+    /// marks every row whose key is on none of the lines.
+    void resync(const std::vector<ScreenLine>& lines) const;
     /// Below 0 while the display program is to be started.
     int autoexit() const;
     /// Blanks the summary row for a display program about to start, and marks it started.

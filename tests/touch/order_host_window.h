@@ -29,6 +29,7 @@ public:
 
     const touch::ParameterSource& parameters() const override { return parameters_; }
     QString editionCode() const override { return edition; }
+    touch::LineKindNames englishKindNames() const override { return {"Attach", "Service", "Discount"}; }
     QDateTime now() const override { return clock; }
     touch::Decimals decimals() const override { return shownDecimals; }
     bool mobileStation() const override { return mobile; }

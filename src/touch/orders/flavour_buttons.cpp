@@ -5,17 +5,32 @@
 
 namespace zf::touch {
 
-TasteChoice tasteChoice(OrderData& data, const QString& tasteCodes)
+TasteChoice tasteChoice(OrderData& data, const QString& tasteCodes, const Sql& filter, const Sql& order)
 {
     QStringList names;
     Decimal added;
-    for (const Record& taste : data.list("taste", {}, Sql("tasteno"))) {
+    for (const Record& taste : data.list("taste", filter, order)) {
         if (!tasteCodes.contains(tasteCode(textOf(taste, "tasteno"))))
             continue;
         names << textOf(taste, "taname").trimmed();
         added += numberOf(taste, "taprice");
     }
     return {names.join(u','), added};
+}
+
+QString switchTaste(const QString& tasteCodes, const QString& tasteno, bool on)
+{
+    PickRecord list(PickRecord::Kind::Tastes, tasteCodes);
+    if (on && !list.contains(tasteCode(tasteno)))
+        list.add(tasteno);
+    else if (!on && list.contains(tasteCode(tasteno)))
+        list.remove(tasteno);
+    return list.text();
+}
+
+bool onTasteList(const QString& tasteCodes, const QString& tasteno)
+{
+    return !tasteno.isEmpty() && tasteCodes.contains(tasteCode(tasteno));
 }
 
 FlavourButtons::FlavourButtons(FlavourHost& host) : host_(host)
@@ -40,8 +55,7 @@ void FlavourButtons::show(OrderButton& button) const
 bool FlavourButtons::touch(OrderButton& button)
 {
     FlavourState& state = host_.state();
-    PickRecord list(PickRecord::Kind::Tastes, state.pmemo);
-    const QString code = tasteCode(button.ptasteno);
+    const QString before = state.pmemo;
     bool chosen = !button.pselect;
     if (!host_.data().remote()) {
         const std::optional<Record> set = host_.data().row("flavor", equals("fsetno", state.pnowthno));
@@ -49,10 +63,8 @@ bool FlavourButtons::touch(OrderButton& button)
         const int fewest = set ? int(numberOf(*set, "minqty").toInteger()) : 0;
         if (most != 0 && fewest != 0) {
             int count = 0;
-            for (int number = 1; number <= FlavourHost::buttons; ++number) {
-                const QString taste = host_.button(number).ptasteno;
-                count += !taste.isEmpty() && list.contains(tasteCode(taste)) ? 1 : 0;
-            }
+            for (int number = 1; number <= FlavourHost::buttons; ++number)
+                count += onTasteList(before, host_.button(number).ptasteno) ? 1 : 0;
             const QString now = "項,目前已選擇" + QString::number(count) + "項,請確認!";
             if (chosen && count + 1 > most) {
                 msgbox("S 本調味組合最多複選" + QString::number(most) + now);
@@ -65,25 +77,22 @@ bool FlavourButtons::touch(OrderButton& button)
     }
     button.pselect = chosen;
     show(button);
-    if (chosen && !list.contains(code))
-        list.add(button.ptasteno);
-    else if (!chosen && list.contains(code))
-        list.remove(button.ptasteno);
+    const QString list = switchTaste(before, button.ptasteno, chosen);
     for (int number = 1; number <= FlavourHost::buttons; ++number) {
         OrderButton& each = host_.button(number);
-        each.pselect = !list.isEmpty() && !each.ptasteno.isEmpty() && list.contains(tasteCode(each.ptasteno));
+        each.pselect = onTasteList(list, each.ptasteno);
         show(each);
     }
     TasteChoice choice;
     try {
-        choice = tasteChoice(host_.data(), list.text());
+        choice = tasteChoice(host_.data(), list);
     } catch (const RemoteFailure&) {
         msgbox(channelFailure + "F");
         return false;
     }
     host_.showNames(choice.names);
     state.prem = choice.names;
-    state.pmemo = list.text();
+    state.pmemo = list;
     state.paddprice = choice.addedPrice;
     return true;
 }

@@ -10,7 +10,12 @@ struct TasteChoice {
     QString names;
     Decimal addedPrice;
 };
-TasteChoice tasteChoice(OrderData& data, const QString& tasteCodes);
+TasteChoice tasteChoice(OrderData& data, const QString& tasteCodes, const Sql& filter = {},
+                        const Sql& order = Sql("tasteno"));
+/// The taste-code list with the taste switched on, appended unless it is there, or off, every entry of it dropped.
+QString switchTaste(const QString& tasteCodes, const QString& tasteno, bool on);
+/// On the list: a plain search for the taste's code of 10 characters.
+bool onTasteList(const QString& tasteCodes, const QString& tasteno);
 
 /// What the flavour dialog holds of the choice: the taste-code list, the names, their added price and the flavour
 /// set on show.

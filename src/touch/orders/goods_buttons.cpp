@@ -38,27 +38,23 @@ auto orSay(const QString& message, Work work)
     }
 }
 
-bool countsInQuantity(const SlipLine& line)
-{
-    const QString kind = line.okind.trimmed();
-    return kind != u"折" && kind != u"刪" && line.goodname2.trimmed() != u"服務費" && !line.goodname2.startsWith(u'-');
-}
-
 } // namespace
 
-OrderTotals orderTotals(const Slip& slip, bool triplicate, Decimal shownTax, bool slipRate, int amountPlaces)
+OrderTotals orderTotals(const Slip& slip, bool triplicate, Decimal shownTax, const TotalsRule& rule, int amountPlaces)
 {
     OrderTotals totals;
     for (const SlipLine& line : slip.lines) {
         const Decimal amount = (line.tradeqty * line.saleprice).rounded(amountPlaces);
+        const QString kind = line.okind.trimmed();
         totals.amount += amount;
-        if (line.okind.trimmed() == u"折")
+        if (kind == rule.listedKind)
             totals.discounts += amount;
-        if (countsInQuantity(line))
+        if (!rule.uncountedKinds.contains(kind) && line.goodname2.trimmed() != rule.serviceName &&
+            !line.goodname2.startsWith(u'-'))
             totals.quantity += line.tradeqty.rounded();
     }
     totals.lines = int(slip.lines.size());
-    const Decimal rate = slipRate ? slip.header.taxrate : Decimal(5);
+    const Decimal rate = rule.slipRate ? slip.header.taxrate : Decimal(5);
     totals.tax = triplicate ? (totals.amount * rate / 100).rounded(amountPlaces) : shownTax;
     totals.total = totals.amount + totals.tax;
     return totals;
@@ -318,9 +314,10 @@ void GoodsButtons::showTotals(const Touch& touch, bool refused)
     Slip& slip = host_.slip();
     const Decimals decimals = host_.decimals();
     const ParameterSource& parameters = host_.parameters();
-    const OrderTotals totals = orderTotals(slip, host_.box(OrderBox::InvoiceKind).trimmed() == triplicateInvoice,
-                                           Decimal::leading(host_.box(OrderBox::Tax).trimmed()),
-                                           parameters.is(param::orderUsesSlipTaxRate, '!'), decimals.amount);
+    const OrderTotals totals =
+        orderTotals(slip, host_.box(OrderBox::InvoiceKind).trimmed() == triplicateInvoice,
+                    Decimal::leading(host_.box(OrderBox::Tax).trimmed()),
+                    {.slipRate = parameters.is(param::orderUsesSlipTaxRate, '!')}, decimals.amount);
     if (!refused) {
         host_.setBox(OrderBox::LastGoods, touch.name);
         host_.setBox(OrderBox::LastQuantity, "1");

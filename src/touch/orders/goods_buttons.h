@@ -15,9 +15,20 @@ struct OrderTotals {
     int lines = 0;
 };
 
+/// What the totals count, which differs between the buttons that order goods and the one that adds tastes.
+struct TotalsRule {
+    /// The kind of the lines whose amount the window shows apart: the discounts, or the attached lines.
+    QString listedKind = QStringLiteral("折");
+    /// Lines of these kinds, the service charge and the attached items named with '-' are no quantity ordered.
+    QStringList uncountedKinds = {QStringLiteral("折"), QStringLiteral("刪")};
+    QString serviceName = QStringLiteral("服務費");
+    /// The tax of a triplicate invoice is worked out at the slip's rate, else at 5 %.
+    bool slipRate = false;
+};
+
 /// The totals of the slip, the tax worked out from the amount on a triplicate invoice and else the one the window
-/// shows; `slipRate` takes the slip's tax rate for it, else 5 %.
-OrderTotals orderTotals(const Slip& slip, bool triplicate, Decimal shownTax, bool slipRate, int amountPlaces);
+/// shows.
+OrderTotals orderTotals(const Slip& slip, bool triplicate, Decimal shownTax, const TotalsRule& rule, int amountPlaces);
 
 /// The goods panel of the three-level layout: a touch orders its goods as a new line of quantity 1, with the size,
 /// seasonings or set-meal items that the dialogs picked, the customer's discount and the promotions; the window's

@@ -131,6 +131,16 @@ void OrderDisplay::refresh(const SlipLine& line)
         quietly([&] { host_.secondScreen().rewriteFirst(screenLine(line, false)); });
 }
 
+void OrderDisplay::resync(const Slip& slip)
+{
+    if (!linesFed())
+        return;
+    std::vector<ScreenLine> shown;
+    for (const SlipLine& line : slip.lines)
+        shown.push_back(screenLine(line, false));
+    quietly([&] { host_.secondScreen().resync(shown); });
+}
+
 PoleFigures OrderDisplay::figures(const SlipLine& line, Decimal total) const
 {
     const Decimals decimals = host_.decimals();

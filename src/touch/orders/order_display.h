@@ -44,6 +44,8 @@ public:
     void append(const std::vector<SlipLine>& lines, bool addOn = false);
     /// Rewrites the list's row of the line.
     void refresh(const SlipLine& line);
+    /// Brings the list in step with the whole slip, marking the rows of lines it no longer holds.
+    void resync(const Slip& slip);
     /// The line and the total on the second screen.
     void showOnScreen(const SlipLine& line, Decimal itemCount, Decimal total);
     /// The line and the total on the pole display, after a test of its port.

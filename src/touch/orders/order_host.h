@@ -24,6 +24,8 @@ struct MenuState {
     Paging menus;
     Paging kinds;
     Paging goods;
+    /// The taste-code list of the line being seasoned, by which a page of tastes marks its buttons.
+    QString lcGnow_omemo;
 
     Paging& paging(Level level) { return level == Level::Menu ? menus : level == Level::Kind ? kinds : goods; }
 };
@@ -140,6 +142,13 @@ struct CombinationOffer {
     std::vector<CombinationRow> rows;
 };
 
+/// What the lines of an order are marked with: attached items, the service charge and discounts.
+struct LineKindNames {
+    QString attach = QStringLiteral("附");
+    QString service = QStringLiteral("服務費");
+    QString discount = QStringLiteral("折");
+};
+
 /// A price as the buttons show it, "NT$120", in the currency that the parameters name; nothing for 0.
 QString currencyPrice(const ParameterSource& parameters, Decimal price, int places);
 
@@ -158,6 +167,8 @@ public:
     virtual const ParameterSource& parameters() const = 0;
     /// The edition code of the installation, which orders the second layout's lists on the server.
     virtual QString editionCode() const = 0;
+    /// The words that mark attached, service-charge and discount lines with English messages.
+    virtual LineKindNames englishKindNames() const = 0;
     virtual QDateTime now() const = 0;
     virtual Decimals decimals() const = 0;
     /// A mobile ordering station opens the mobile forms of the dialogs and no quantity keypad.
