@@ -71,6 +71,11 @@ struct SlipLine {
     /// 1: no customer discount.
     int notdis = 0;
     Decimal tradeqty2;
+    /// Of the second menu layout: a set-meal content's standard price, the menu's name, and what marks a discount.
+    Decimal listprice;
+    QString mkdname;
+    int datakind = 0;
+    QString discname;
 };
 
 struct SlipHeader {
@@ -89,6 +94,8 @@ struct SlipHeader {
     Decimal taxamount0;
     QString curtype;
     Decimal exrate;
+    /// How the order is served: "內用", "外帶" or "外送".
+    QString sendtype;
     /// The receipt kind; 1 is charged the business tax.
     int recptype = 0;
 };

@@ -44,6 +44,30 @@ public:
     void chooseSetMeal(const touch::OptionRequest& request, touch::OptionChoices& choices) override;
     touch::ItemAnswer offerItem(const touch::ItemOffer& offer) override;
     void pickCombination(touch::CombinationOffer& offer) override;
+    Decimal askItemQuantity() override
+    {
+        ++quantitiesAsked;
+        return itemQuantity;
+    }
+    std::optional<touch::FlavourChoice> chooseFlavours(const touch::FlavourRequest& request) override
+    {
+        flavourRequests.push_back(request);
+        return flavourChoice;
+    }
+    QString choosePairing(const Records& offers) override
+    {
+        pairingOffers = offers.size();
+        return pairing;
+    }
+    QString readWeight(int port) override
+    {
+        weighedPorts.push_back(port);
+        if (weights.empty())
+            return "0";
+        QString reading = weights.front();
+        weights.pop_front();
+        return reading;
+    }
     SerialPort& poleDisplay() override { return pole; }
     int poleDisplayPort() const override { return polePort; }
     SerialPort& digitDisplay() override { return digits; }
@@ -80,6 +104,14 @@ public:
     /// The rows taken, by their place from 0, and their quantities.
     std::map<int, Decimal> combinationPicks;
     std::vector<touch::CombinationOffer> combinationOffers;
+    Decimal itemQuantity = 1;
+    int quantitiesAsked = 0;
+    std::vector<touch::FlavourRequest> flavourRequests;
+    std::optional<touch::FlavourChoice> flavourChoice;
+    int pairingOffers = 0;
+    QString pairing;
+    std::deque<QString> weights;
+    std::vector<int> weighedPorts;
     int polePort = 3;
     RecordingPort pole;
     RecordingPort digits;

@@ -50,8 +50,8 @@ OrderTotals orderTotals(const Slip& slip, bool triplicate, Decimal shownTax, con
         if (kind == rule.listedKind)
             totals.discounts += amount;
         if (!rule.uncountedKinds.contains(kind) && line.goodname2.trimmed() != rule.serviceName &&
-            !line.goodname2.startsWith(u'-'))
-            totals.quantity += line.tradeqty.rounded();
+            !(rule.dashedUncounted && line.goodname2.startsWith(u'-')))
+            totals.quantity += line.tradeqty.rounded(rule.quantityPlaces);
     }
     totals.lines = int(slip.lines.size());
     const Decimal rate = rule.slipRate ? slip.header.taxrate : Decimal(5);

@@ -19,9 +19,12 @@ struct OrderTotals {
 struct TotalsRule {
     /// The kind of the lines whose amount the window shows apart: the discounts, or the attached lines.
     QString listedKind = QStringLiteral("折");
-    /// Lines of these kinds, the service charge and the attached items named with '-' are no quantity ordered.
+    /// Lines of these kinds and the service charge are no quantity ordered, nor, where said, the attached items
+    /// named with '-'; each line's quantity counts rounded to `quantityPlaces`.
     QStringList uncountedKinds = {QStringLiteral("折"), QStringLiteral("刪")};
     QString serviceName = QStringLiteral("服務費");
+    bool dashedUncounted = true;
+    int quantityPlaces = 0;
     /// The tax of a triplicate invoice is worked out at the slip's rate, else at 5 %.
     bool slipRate = false;
 };

@@ -80,6 +80,10 @@ std::vector<Definition> definitions()
                            ", bommark INT, promprice SCALED_INT(14,4), promdis SCALED_INT(10,4), "
                            "goodname2 TEXT(100), mkdname TEXT(40), saleprice SCALED_INT(14,4)"},
         {"holitem", "holdate DATE_TEXT"},
+        // The second layout's pairings, on the host's own tables only.
+        {"promo", "promono TEXT(10), tsmno TEXT(10), pkno INT, promtype INT, pbdate DATE_TEXT, pedate DATE_TEXT, "
+                  "pbtime TEXT(5), petime TEXT(5), forhere INT, togo INT, delivery INT, mtsmno TEXT(10), mpkno INT, "
+                  "promt2 INT, mprice SCALED_INT(14,4), mdis SCALED_INT(14,4)"},
     };
 }
 

@@ -66,6 +66,8 @@ public:
     int pmode = 0;
     /// Of a taste: its code.
     QString ptasteno;
+    /// The button shows its picture; an item button with one may ask for the quantity.
+    bool pimgmk = false;
 
     /// What a touch on the button does.
     std::function<void()> onTouch;

@@ -16,7 +16,7 @@ constexpr std::array menuTables = {"tsmenu"sv,     "tsmenui"sv,    "tsmmk"sv,   
                                    "promotion2"sv, "promotion3"sv, "promotion4"sv, "promotion5"sv};
 constexpr std::array storeTables = {"goods"sv, "ctm"sv, "toutp"sv, "tsarea"sv};
 /// Read from the host's own tables only, on either side.
-constexpr std::array localOnly = {"flavor"sv, "scr2_data"sv, "scr2_datai"sv};
+constexpr std::array localOnly = {"flavor"sv, "scr2_data"sv, "scr2_datai"sv, "promo"sv};
 
 bool among(const auto& names, std::string_view table)
 {

@@ -142,6 +142,18 @@ struct CombinationOffer {
     std::vector<CombinationRow> rows;
 };
 
+/// What the flavour dialog is opened with for a menu item, and what it leaves when confirmed.
+struct FlavourRequest {
+    QString menu;
+    int item = 0;
+    QString name;
+};
+struct FlavourChoice {
+    QString tasteCodes;
+    QString names;
+    Decimal addedPrice;
+};
+
 /// What the lines of an order are marked with: attached items, the service charge and discounts.
 struct LineKindNames {
     QString attach = QStringLiteral("附");
@@ -194,6 +206,13 @@ public:
     virtual ItemAnswer offerItem(const ItemOffer& offer) = 0;
     /// Marks the rows that the clerk takes.
     virtual void pickCombination(CombinationOffer& offer) = 0;
+
+    /// The second layout's dialogs: the quantity of an item (0 when cancelled), its flavours (nothing when not
+    /// confirmed), the pairing chosen among the offers (`promo` rows; blank for none) and a reading of the scale.
+    virtual Decimal askItemQuantity() = 0;
+    virtual std::optional<FlavourChoice> chooseFlavours(const FlavourRequest& request) = 0;
+    virtual QString choosePairing(const Records& offers) = 0;
+    virtual QString readWeight(int port) = 0;
 
     /// The pole display's port, which the feed opens and closes, and its number.
     virtual SerialPort& poleDisplay() = 0;
