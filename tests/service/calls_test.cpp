@@ -87,9 +87,12 @@ TEST_F(Calls, AnUnansweredPopUpFreesItsLineWhenClosedOrWhenItsTimeIsUp)
 
     settings().set(param::callPopupSeconds, "01");
     open("opentel1", {.argument = customerCall()});
-    EXPECT_TRUE(isOpen("opentel1"));
-    EXPECT_TRUE(waitUntil([] { return !isOpen("opentel1"); }));
+    open("tunknow", {.key = "0277778888"});
+    EXPECT_TRUE(front().isModal());
+    EXPECT_TRUE(waitUntil([] { return !isOpen("opentel1"); })) << "its time runs also while another window waits";
+    EXPECT_EQ(frontName(), "tunknow");
     EXPECT_THAT(callerPoll().lineBusy, ElementsAre(false, true, true, false));
+    click("quitbtn");
     EXPECT_EQ(messagesStored().size(), 2) << "each call is logged, answered or not";
 }
 
