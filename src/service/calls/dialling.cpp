@@ -49,20 +49,26 @@ public:
     explicit DiallingWindow(const Opening& opening) : Window(opening, {.caption = "電話撥號視窗"})
     {
         NumberListWindow::numberList(list_, numbers_);
-        Pieces keys;
-        for (const QString& key : QString("123456789*0#").split(QString(), Qt::SkipEmptyParts))
-            keys.push_back(button(key == "*"   ? "keystar"
-                                  : key == "#" ? "keyhash"
-                                               : "key" + key,
-                                  key, [this, key] { press(key); }));
-        const auto keypad = Form(3, keys);
+        Pieces keypad;
+        const QStringList keys = QString("123456789*0#").split(QString(), Qt::SkipEmptyParts);
+        for (qsizetype first = 0; first < keys.size(); first += 3) {
+            Pieces row{Stretch{}};
+            for (const QString& key : keys.mid(first, 3)) {
+                const QString name = key == "*" ? "keystar" : key == "#" ? "keyhash" : "key" + key;
+                row.push_back(button(name, key, [this, key] { press(key); }));
+            }
+            row.push_back(Stretch{});
+            keypad.push_back(Row(row));
+        }
         setBody(Column{
-            Row{Column{Group{Form{{dialled_}}}, keypad,
-                       Row{button("scmdbtn4", "撥號", [this] { dialTyped(); }).icon("phone"),
-                           button("scmdbtn3", "清除", [this] { clear(); })}},
+            Row{Column{Group{Form{{dialled_}}}, Column(keypad),
+                       Row{Stretch{}, button("scmdbtn4", "撥號", [this] { dialTyped(); }).icon("phone"),
+                           button("scmdbtn3", "清除", [this] { clear(); }), Stretch{}},
+                       Stretch{}},
                 Column{Group{Form{{code_}, {name_}, {phone_}, {address_}}},
                        Row{button("scmdbtn1", "查客戶", [this] { search(customers(), "lookctm"); }).icon("query"),
-                           button("scmdbtn2", "查廠商", [this] { search(suppliers(), "looksup"); }).icon("query")},
+                           button("scmdbtn2", "查廠商", [this] { search(suppliers(), "looksup"); }).icon("query"),
+                           Stretch{}},
                        list_}},
             Row{Stretch{}, button("quitbtn", "離開", [this] { leave(); }).cancels()}});
     }
