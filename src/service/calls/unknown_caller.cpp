@@ -154,9 +154,9 @@ private:
             {svevent::tradedate, now.date()},   {svevent::tradetime, now.time().toString("hh:mm")}};
         if (!messageNumber_.isEmpty()) {
             values.insert(values.end(), {{svevent::address, address_.value()}, {svevent::tel, number_}});
-            db().transactionOn({&svevent::table}, [&] {
-                db().update(svevent::table, values, svevent::tradeno == std::exchange(messageNumber_, {}));
-            });
+            db().transactionOn({&svevent::table},
+                               [&] { db().update(svevent::table, values, svevent::tradeno == messageNumber_); });
+            messageNumber_.clear();
         } else {
             values.emplace_back(svevent::tradeno, numbering.next(now.date(), Draw::Take));
             const Database::Assignments details = partyDetails();
