@@ -102,8 +102,16 @@ private:
 
 void service::registerRingingLines()
 {
+    const auto sample = [] {
+        return Opening{.argument = RingingLine{.kind = "客戶",
+                                               .code = "C001",
+                                               .number = "0223910101",
+                                               .name = "晴川服飾行",
+                                               .address = "台北市大安區永康街41號",
+                                               .contact = "葉曉晴"}};
+    };
     for (int line = 1; line <= 4; ++line)
-        registerDescribed<RingingLineWindow>(QString("opentel%1").arg(line), line);
+        registerDescribed<RingingLineWindow>(QString("opentel%1").arg(line), line, {.sample = sample});
 }
 
 } // namespace zf
