@@ -20,5 +20,8 @@ inline constexpr Parameter serverPackUnitChoice = param::serverPackUnitChoice;
 /// '!': a combination goods opens the combination form in place of a new line. The product keeps a picture setting
 /// at the same place.
 inline constexpr Parameter combinationOpensForm = place('1', 399);
+/// '1': the bill-of-materials tile costs its lines at the standard cost. The product's cost rule lies here, and the
+/// sales tile reads it the other way round ('0' the standard cost).
+inline constexpr Parameter materialsTileStandardCost = place('1', 328);
 
 } // namespace zf::touch

@@ -180,4 +180,15 @@ std::optional<QString> TileHostWindow::choosePackUnit(const std::vector<touch::P
     return chosenUnit;
 }
 
+std::optional<touch::MaterialsSelection> TileHostWindow::selectMaterials(touch::MaterialsForm form,
+                                                                         const QString& goodno,
+                                                                         std::vector<touch::MaterialLine>& lines)
+{
+    materialsForms.emplace_back(form, goodno);
+    offeredMaterials = lines;
+    if (!materials)
+        return std::nullopt;
+    return materials(lines);
+}
+
 } // namespace zf::test

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <deque>
+#include <functional>
 #include <map>
 
 class QGridLayout;
@@ -90,6 +91,11 @@ public:
     std::optional<QStringList> pickedMembers;
     QStringList offeredMembers;
     int focusMoves = 0;
+    /// How the user answers the selection form of a process goods, choosing lines in it; unset, it is cancelled.
+    std::function<std::optional<touch::MaterialsSelection>(std::vector<touch::MaterialLine>& lines)> materials;
+    /// Which form opened, for which goods, over which lines.
+    std::vector<std::pair<touch::MaterialsForm, QString>> materialsForms;
+    std::vector<touch::MaterialLine> offeredMaterials;
 
     touch::Slip& slip() override { return slipData; }
     QString box(touch::Box box) const override;
@@ -132,6 +138,8 @@ public:
     }
     std::optional<QString> choosePackUnit(const std::vector<touch::PackUnit>& candidates,
                                           const QString& goodno) override;
+    std::optional<touch::MaterialsSelection> selectMaterials(touch::MaterialsForm form, const QString& goodno,
+                                                             std::vector<touch::MaterialLine>& lines) override;
 
     /// Rows as the grid shows them.
     int gridRows() const;

@@ -12,6 +12,10 @@ namespace zf::touch {
 namespace {
 
 constexpr std::string_view goodsTable = "goods";
+/// The attached lines of a process goods carry this word in both message sets.
+const QString materialWord = "附";
+constexpr int remarkWidth = 40;
+constexpr int listWidth = 250;
 
 struct GoodsTerms {
     Decimal factor = 1;
@@ -32,6 +36,8 @@ struct GoodsTerms {
     Decimal safety;
     bool group = false;
     bool noDiscount = false;
+    /// Made to order from a bill of materials.
+    bool process = false;
 };
 
 Decimal factorOf(Decimal percent)
@@ -79,23 +85,34 @@ public:
             remindOfPromotions(host_, resolved_);
 
         const std::optional<Record> goods = data_.find(goodsTable, "goodno", resolved_);
+        bool processGoods = false;
         if (goods) {
             const GoodsTerms terms = termsOf(*goods);
             const Decimal price = priceFor(terms);
-            if (!(parameters_.is(tileAccumulates, '1') && addToLine(terms)))
+            processGoods = terms.process;
+            if (processGoods) {
+                // A cancelled selection leaves the slip and its boxes as they were.
+                if (!enterProcessGoods(terms, lineNo))
+                    return true;
+            } else if (!(parameters_.is(profile_.accumulates, '1') && addToLine(terms))) {
                 newLine(terms, price, lineNo);
+            }
             if (profile_.stopCheck)
                 promotionsAndGroup(terms);
         } else {
             msgbox(english_ ? "S The absence of such goods, please re-enter" : "S 無此貨品,請重新輸入");
         }
-        countHeads();
+        if (profile_.headCount)
+            countHeads();
         slipTotals();
         const auto [amount, tax] = invoiceAmountsAndTax();
         showCurrentLine();
         showOnPole(amount, tax);
-        showOnSecondScreen(amount, tax);
-        if (parameters_.is(tileFollowUp1, '1') || (profile_.secondFollowUpSwitch && parameters_.is(tileFollowUp2, '1')))
+        if (profile_.secondScreen)
+            showOnSecondScreen(amount, tax);
+        const bool followsUp = parameters_.is(profile_.followUp, '1') ||
+                               (profile_.secondFollowUpSwitch && parameters_.is(tileFollowUp2, '1'));
+        if (followsUp && !processGoods)
             host_.followUp();
         if (profile_.stopCheck)
             backToEntry();
@@ -190,10 +207,11 @@ private:
         terms.listPrice = numberOf(goods, "listprice");
         for (int level = 1; level <= 5; ++level)
             terms.dealerPrices[level - 1] = numberOf(goods, "listprice" + std::to_string(level));
-        terms.cost = numberOf(goods, parameters_.is(tileUsesStandardCost, '1') ? "scost" : "cost");
+        terms.cost = numberOf(goods, parameters_.is(profile_.standardCost, '1') ? "scost" : "cost");
         terms.levy = numberOf(goods, "stax");
-        terms.combination = !data_.remote() && numberOf(goods, "bommark") == 1;
-        if (parameters_.is(param::scaleOn, '1')) {
+        terms.combination = profile_.combinations && !data_.remote() && numberOf(goods, "bommark") == 1;
+        terms.process = profile_.billOfMaterials && !numberOf(goods, "prmark").isZero();
+        if (profile_.weighing && parameters_.is(param::scaleOn, '1')) {
             terms.weighed = numberOf(goods, "weightmk") == 1;
             terms.tare = numberOf(goods, "gw");
         }
@@ -202,7 +220,7 @@ private:
                 ? parameters_.is(param::serverCommissionSplit1, '1') &&
                       parameters_.is(param::serverCommissionSplit2, '1')
                 : parameters_.is(param::commissionSplit1, '1') && parameters_.is(param::commissionSplit2, '1');
-        if (split) {
+        if (profile_.commissionSplit && split) {
             std::array<Decimal, 5> rates{};
             for (int rate = 1; rate <= 5; ++rate)
                 rates[rate - 1] = numberOf(goods, "gdrate" + std::to_string(rate));
@@ -228,7 +246,7 @@ private:
 
     Decimal priceFor(const GoodsTerms& terms) const
     {
-        Decimal price = ruledPrice(parameters_.flag(tilePriceRule),
+        Decimal price = ruledPrice(parameters_.flag(profile_.priceRule),
                                    {.listPrice = terms.listPrice,
                                     .dealerPrices = terms.dealerPrices,
                                     .dealerLevel = dealerLevel_,
@@ -341,9 +359,11 @@ private:
             .saleprice2 = price,
             .cost = terms.cost,
             .stax = terms.levy,
-            .rem = weighing.text,
+            .rem = profile_.weighing ? weighing.text : QString(),
             .pkno = currentKey_,
         };
+        if (profile_.billOfMaterials)
+            line.bpkno = slip_.takeGroupKey();
         if (profile_.localLineAmount || (data_.remote() && profile_.serverLineAmount))
             line.gamount = weighing.quantity * price;
         if (profile_.stopCheck)
@@ -357,6 +377,68 @@ private:
         slip_.lines.push_back(line);
         if (profile_.stopCheck)
             warnOfSafetyStock(terms, line.tradeqty);
+    }
+
+    /// A process goods: a main line and an attached line for each bill-of-materials line that the user chose, all in
+    /// one line group, and the slip numbered anew. False when the selection was cancelled.
+    bool enterProcessGoods(const GoodsTerms& terms, Decimal lineNo)
+    {
+        // The bill of materials is the host's own, also in server mode.
+        TileData& local = host_.localData();
+        std::vector<MaterialLine> offered;
+        for (Record row : local.select("prbitem", equals("goodno", resolved_))) {
+            if (const int spec = row.shape().indexOf(QString("mkspec")); spec >= 0)
+                row.setAt(spec, Value(QString()));
+            const QString make =
+                has(row, "mkno") ? local.text("makei", "mkno", row.value(QString("mkno")), "mkname") : QString();
+            offered.push_back({.row = row, .mkname = make});
+        }
+        const MaterialsForm form =
+            parameters_.is(param::materialsSelectionForm, '0') ? MaterialsForm::prbom1 : MaterialsForm::prbom1k;
+        const std::optional<MaterialsSelection> selection = host_.selectMaterials(form, resolved_, offered);
+        if (!selection)
+            return false;
+        std::erase_if(offered, [](const MaterialLine& line) { return !line.chosen; });
+        QString keys;
+        for (const MaterialLine& line : offered)
+            keys += numberOf(line.row, "pkno").toString() + ",";
+        keys = big5::left(keys, listWidth);
+
+        currentKey_ = slip_.takeKey();
+        const int group = slip_.takeGroupKey();
+        slip_.lines.push_back({
+            .line_no = lineNo,
+            .goodno = resolved_,
+            .tradeqty = selection->quantity,
+            .saleprice = selection->amount,
+            .saleprice2 = selection->amount,
+            .cost = terms.cost,
+            .stax = terms.levy,
+            .pkno = currentKey_,
+            .bpkno = group,
+            .pklist1 = keys,
+            .pklist2 = big5::left(selection->pklist2, listWidth),
+            .pklist3 = big5::left(selection->pklist3, listWidth),
+        });
+        // The attached lines belong to the main line by the group alone, so accumulation never rescales them.
+        Decimal next = lineNo;
+        for (const MaterialLine& chosen : offered) {
+            next += 1;
+            slip_.lines.push_back({
+                .line_no = next,
+                .tradeqty = selection->quantity,
+                .rem = big5::left(chosen.mkspec.trimmed(), remarkWidth),
+                .okind = materialWord,
+                .pkno = slip_.takeKey(),
+                .bpkno = group,
+                .goodname2 = "-" + chosen.mkname.trimmed(),
+                .pklist1 = keys,
+            });
+        }
+        int number = 0;
+        for (SlipLine& line : slip_.lines)
+            line.line_no = ++number;
+        return true;
     }
 
     /// A field of the goods by the name look-up of the mode: in server mode a failure is retried and gives a blank.
@@ -407,7 +489,8 @@ private:
         Decimal quantity;
         Decimal amount;
         for (const SlipLine& line : slip_.lines) {
-            quantity += line.tradeqty;
+            if (!(profile_.billOfMaterials && line.okind.trimmed() == materialWord))
+                quantity += line.tradeqty;
             amount += lineAmount(line);
         }
         host_.setBox(Box::LineCount, QString::number(slip_.lines.size()));
@@ -423,7 +506,7 @@ private:
         Decimal tax = Decimal::leading(host_.box(Box::Tax).trimmed());
         Decimal taxable = amount;
         Decimal zeroRate;
-        const bool byMarks = parameters_.is(tileInvoiceAmounts, '1');
+        const bool byMarks = parameters_.is(profile_.invoiceAmounts, '1');
         if (byMarks) {
             const InvoiceAmounts amounts = touch::invoiceAmountsByGoods(data_, slip_, decimals_.amount);
             taxable = amounts.taxable;
@@ -431,8 +514,9 @@ private:
         }
         slip_.header.taxamount = taxable;
         slip_.header.taxamount0 = zeroRate;
+        const Decimal rate = profile_.slipTaxRate ? slip_.header.taxrate * 0.01_d : 0.05_d;
         if (invoiceKind == (english_ ? "Plus_tax" : "三聯"))
-            tax = ((parameters_.is(tileInvoiceAmounts, '0') ? amount : taxable - zeroRate) * 0.05_d)
+            tax = ((parameters_.is(profile_.invoiceAmounts, '0') ? amount : taxable - zeroRate) * rate)
                       .rounded(decimals_.amount);
         host_.setBox(Box::Tax, tax.toString(decimals_.amount));
         host_.setBox(Box::Total, (tax + amount).toString(decimals_.amount));
@@ -471,9 +555,12 @@ private:
 
     void showOnPole(Decimal amount, Decimal tax)
     {
-        if (!parameters_.is(tilePoleDisplay, '1'))
+        if (!parameters_.is(profile_.poleDisplay, '1'))
             return;
-        const char type = parameters_.flag(tilePoleType);
+        char type = parameters_.flag(profile_.poleType);
+        // Without the eight-digit display every type but the 30-byte one is the two-line display.
+        if (!profile_.digitPole)
+            type = type == '0' ? '0' : '1';
         if (type != '0' && type != '1' && type != '2')
             return;
         try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "touch/tile_host.h"
+#include "touch/tile_parameters.h"
 
 #include <array>
 
@@ -29,6 +30,29 @@ struct PickProfile {
     /// sold, reminds of promotions, offers combination promotions and goods groups, warns at the safety stock, and
     /// takes the clerk back to the entry box.
     bool stopCheck = false;
+
+    /// The tile's own places for the price rule, the accumulation, the standard cost ('1' takes `scost`), the invoice
+    /// amounts by the goods' tax marks, the pole display and its type, and the follow-up.
+    Parameter priceRule = tilePriceRule;
+    Parameter accumulates = tileAccumulates;
+    Parameter standardCost = tileUsesStandardCost;
+    Parameter invoiceAmounts = tileInvoiceAmounts;
+    Parameter poleDisplay = tilePoleDisplay;
+    Parameter poleType = tilePoleType;
+    Parameter followUp = tileFollowUp1;
+    /// Goods may be weighed, be combination goods and split their commission; the slip may ask for a head count and
+    /// the second screen show it; the pole may be the eight-digit display.
+    bool weighing = true;
+    bool combinations = true;
+    bool commissionSplit = true;
+    bool headCount = true;
+    bool secondScreen = true;
+    bool digitPole = true;
+    /// The tax is the slip's own rate, not 5 %.
+    bool slipTaxRate = false;
+    /// Process goods take their lines from a bill of materials; every entry is a line group of its own, and the
+    /// quantity total leaves the attached lines out.
+    bool billOfMaterials = false;
 };
 
 /// The basic goods tile.
@@ -70,6 +94,30 @@ inline constexpr PickProfile stopCheckProfile{
     .secondFollowUpSwitch = false,
     .serverLineAmount = false,
     .stopCheck = true,
+};
+
+/// The tile of shops that also sell goods made to order from a bill of materials.
+inline constexpr PickProfile materialsProfile{
+    .honoursNoWeighing = false,
+    .serverCommissionSwitches = false,
+    .localLineAmount = false,
+    .secondFollowUpSwitch = false,
+    .serverLineAmount = false,
+    .priceRule = param::materialsTilePriceRule,
+    .accumulates = param::materialsTileAccumulates,
+    .standardCost = materialsTileStandardCost,
+    .invoiceAmounts = param::materialsTileInvoiceAmounts,
+    .poleDisplay = param::materialsTilePoleDisplay,
+    .poleType = param::materialsTilePoleType,
+    .followUp = param::materialsTileFollowUp,
+    .weighing = false,
+    .combinations = false,
+    .commissionSplit = false,
+    .headCount = false,
+    .secondScreen = false,
+    .digitPole = false,
+    .slipTaxRate = true,
+    .billOfMaterials = true,
 };
 
 /// One touch of the tile that stands for `tileCode`: puts the goods on the host's slip, totals it and drives the

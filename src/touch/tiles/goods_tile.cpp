@@ -236,4 +236,9 @@ std::unique_ptr<GoodsTile> packUnitTile(TileHost& host, QWidget* parent)
     return std::make_unique<GoodsTile>(host, packUnitProfile, parent);
 }
 
+std::unique_ptr<GoodsTile> materialsTile(TileHost& host, QWidget* parent)
+{
+    return std::make_unique<GoodsTile>(host, materialsProfile, parent);
+}
+
 } // namespace zf::touch
