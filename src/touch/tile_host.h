@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/decimal.h"
-#include "platform/serial_port.h"
+#include "platform/serial_ports.h"
 #include "touch/parameter_source.h"
 #include "touch/second_screen.h"
 #include "touch/slip.h"
@@ -135,11 +135,10 @@ public:
     /// Stops the basic tile from weighing.
     virtual bool noWeighing() const = 0;
 
-    /// The pole display's port, which the tile opens and closes, and its number.
-    virtual SerialPort& poleDisplay() = 0;
+    /// The pole display's port, which a tile opens for each showing and closes again.
     virtual int poleDisplayPort() const = 0;
-    /// The eight-digit display, kept open by the host.
-    virtual SerialPort& digitDisplay() = 0;
+    /// The eight-digit display, which the host keeps open.
+    virtual SerialConnection& digitDisplay() = 0;
     virtual const SecondScreen& secondScreen() const = 0;
 
     /// One reading of the scale on the host's scale port (see `weighing.h` for the reply).

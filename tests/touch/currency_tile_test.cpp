@@ -98,10 +98,10 @@ TEST_F(CurrencyTileTest, ShowsTheLineOnThePoleDisplayOfItsOwnType)
     set('1', 344, "2");
     set('1', 345, "0");
     touch("A");
-    EXPECT_EQ(host.digits.written, QByteArray("\x1bQA1000.00\r\x1bs1"));
+    EXPECT_EQ(ports.take(host.digitPort), QByteArray("\x1bQA1000.00\r\x1bs1"));
     set('1', 344, "1");
     touch("A");
-    EXPECT_EQ(host.pole.written, QByteArray("\fPRICE:          1000TOTAL:          2000"));
+    EXPECT_EQ(ports.take(host.polePort), QByteArray("\fPRICE:          1000TOTAL:          2000"));
 }
 
 } // namespace

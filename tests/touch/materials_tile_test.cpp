@@ -189,10 +189,10 @@ TEST_F(MaterialsTileTest, ThePoleHasTwoTypesAndADeadOneIsOnlyANotice)
     set('6', 64, "1");
     set('6', 67, "2");
     touch("P");
-    EXPECT_EQ(host.pole.written, QByteArray("\fPRICE:           100TOTAL:           100"));
-    EXPECT_TRUE(host.digits.written.isEmpty());
+    EXPECT_EQ(ports.take(host.polePort), QByteArray("\fPRICE:           100TOTAL:           100"));
+    EXPECT_THAT(ports.sessionsOn(host.digitPort), IsEmpty());
 
-    host.pole.dead = true;
+    ports.dead.insert(host.polePort);
     touch("P");
     ASSERT_EQ(messages().size(), 1);
     EXPECT_EQ(host.slipData.lines.size(), 2u);

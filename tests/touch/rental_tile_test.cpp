@@ -93,7 +93,7 @@ TEST_F(RentalTileTest, UnknownGoodsStillTotalsShowsAndFollowsUp)
     EXPECT_EQ(host.box(Box::CurrentName), "");
     EXPECT_EQ(host.box(Box::CurrentQuantity), "0");
     EXPECT_EQ(host.followUps, 1);
-    EXPECT_EQ(host.pole.written, QByteArray("\fPRICE:             0TOTAL:             0"));
+    EXPECT_EQ(ports.take(host.polePort), QByteArray("\fPRICE:             0TOTAL:             0"));
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "tile_host_window.h"
 
-#include "core/error.h"
-
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -31,27 +29,6 @@ const std::vector<std::pair<Box, QString>> boxNames{
 };
 
 } // namespace
-
-void RecordingPort::open()
-{
-    if (dead)
-        throw Error(QString("連接埠 COM%1 無法開啟").arg(number_));
-    open_ = true;
-    steps.push_back("open " + QString::number(number_));
-}
-
-void RecordingPort::close()
-{
-    open_ = false;
-    steps.push_back("close");
-}
-
-void RecordingPort::write(const QByteArray& bytes)
-{
-    if (dead)
-        throw Error("連接埠無法送出資料");
-    written += bytes;
-}
 
 TileHostWindow::TileHostWindow(touch::TileData& data, const QString& secondScreenFile, touch::TileData* local)
     : data_(data), local_(local ? *local : data), screen_(secondScreenFile), grid_(new QTableWidget(this)),
@@ -145,6 +122,13 @@ void TileHostWindow::refreshLines()
 int TileHostWindow::gridRows() const
 {
     return grid_->rowCount();
+}
+
+SerialConnection& TileHostWindow::digitDisplay()
+{
+    if (!digits_)
+        digits_ = serialPorts().open(digitPort, Handshake::None);
+    return *digits_;
 }
 
 QString TileHostWindow::readWeight(int port)

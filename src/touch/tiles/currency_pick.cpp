@@ -91,8 +91,8 @@ void run(TileHost& host, const QString& code)
     }
     try {
         switch (parameters.flag(param::currencyTilePoleType)) {
-        case '0': sendOpening(host.poleDisplay(), host.poleDisplayPort(), textDisplayBytes(figures)); break;
-        case '1': sendOpening(host.poleDisplay(), host.poleDisplayPort(), twoLineBytes(figures)); break;
+        case '0': sendOpening(host.poleDisplayPort(), textDisplayBytes(figures)); break;
+        case '1': sendOpening(host.poleDisplayPort(), twoLineBytes(figures)); break;
         case '2':
             host.digitDisplay().write(digitBytes(figures, !parameters.is(param::currencyTilePoleShowsTotal, '0')));
             break;

@@ -570,10 +570,9 @@ private:
             else if (profile_.stopCheck && type == '0' && data_.remote())
                 host_.digitDisplay().write(textDisplayBytes(withRemark(shown)));
             else if (profile_.stopCheck && type == '0')
-                sendOpening(host_.poleDisplay(), host_.poleDisplayPort(), textDisplayBytes(withRemark(shown)));
+                sendOpening(host_.poleDisplayPort(), textDisplayBytes(withRemark(shown)));
             else
-                sendOpening(host_.poleDisplay(), host_.poleDisplayPort(),
-                            type == '0' ? textDisplayBytes(shown) : twoLineBytes(shown));
+                sendOpening(host_.poleDisplayPort(), type == '0' ? textDisplayBytes(shown) : twoLineBytes(shown));
         } catch (const RemoteFailure&) {
             throw;
         } catch (const Error& failure) {

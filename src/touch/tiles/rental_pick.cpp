@@ -76,8 +76,8 @@ void rentalPick(TileHost& host, const QString& tileCode)
         }
         try {
             switch (parameters.flag(param::rentalTilePoleType)) {
-            case '0': sendOpening(host.poleDisplay(), host.poleDisplayPort(), textDisplayBytes(figures)); break;
-            case '1': sendOpening(host.poleDisplay(), host.poleDisplayPort(), twoLineBytes(figures)); break;
+            case '0': sendOpening(host.poleDisplayPort(), textDisplayBytes(figures)); break;
+            case '1': sendOpening(host.poleDisplayPort(), twoLineBytes(figures)); break;
             case '2': host.digitDisplay().write(digitBytes(figures, !parameters.is(param::poleShowsTotal, '0'))); break;
             default: break;
             }

@@ -781,7 +781,7 @@ private:
                                                            .layout = parameters_.flag(profile_.poleLayout),
                                                            .goodsText = mode == '0'});
             if (!bytes.isEmpty())
-                sendOpening(host_.poleDisplay(), host_.poleDisplayPort(), bytes);
+                sendOpening(host_.poleDisplayPort(), bytes);
         } catch (const RemoteFailure&) {
             throw;
         } catch (const Error& failure) {
