@@ -1,6 +1,7 @@
 #include "touch/tiles/goods_pick.h"
 
 #include "core/big5.h"
+#include "core/mask.h"
 #include "services/messages.h"
 #include "touch/customer_display.h"
 #include "touch/invoice_amounts.h"
@@ -16,6 +17,8 @@ constexpr std::string_view goodsTable = "goods";
 const QString materialWord = "附";
 constexpr int remarkWidth = 40;
 constexpr int listWidth = 250;
+/// '1': the currency tile converts the list price into the slip's currency.
+constexpr Parameter convertsToSlipCurrency = place('2', 344);
 
 struct GoodsTerms {
     Decimal factor = 1;
@@ -38,6 +41,8 @@ struct GoodsTerms {
     bool noDiscount = false;
     /// Made to order from a bill of materials.
     bool process = false;
+    /// The rental unit.
+    QString unitp;
 };
 
 Decimal factorOf(Decimal percent)
@@ -53,7 +58,8 @@ Decimal orOne(Decimal quantity)
 class Pick {
 public:
     Pick(TileHost& host, const PickProfile& profile)
-        : host_(host), profile_(profile), parameters_(host.parameters()), data_(host.data()), slip_(host.slip())
+        : host_(host), profile_(profile), parameters_(host.parameters()),
+          data_(profile.hostTablesOnly ? host.localData() : host.data()), slip_(host.slip())
     {
         decimals_ = {.quantity = parameters_.number(param::quantityDecimals),
                      .price = parameters_.number(param::priceDecimals),
@@ -69,10 +75,10 @@ public:
         if (code.isEmpty())
             return true;
         tileCode_ = code;
-        const QString customer = host_.box(Box::Customer).trimmed();
         const Decimal lineNo = slip_.nextLineNo();
-        readCustomer(customer);
-        resolved_ = resolve(code);
+        readCustomer();
+        const bool looksUp = !(profile_.noGoodsOnServer && data_.remote());
+        resolved_ = looksUp ? resolve(code) : code;
         if (profile_.stopCheck && !resolved_.isEmpty() && Decimal::leading(nameLookUp(resolved_, "stopmark")) == 1) {
             msgbox("S 此貨號已停售");
             backToEntry();
@@ -84,7 +90,8 @@ public:
         if (profile_.stopCheck)
             remindOfPromotions(host_, resolved_);
 
-        const std::optional<Record> goods = data_.find(goodsTable, "goodno", resolved_);
+        const std::optional<Record> goods =
+            looksUp ? data_.find(goodsTable, "goodno", resolved_) : std::optional<Record>();
         bool processGoods = false;
         if (goods) {
             const GoodsTerms terms = termsOf(*goods);
@@ -94,13 +101,14 @@ public:
                 // A cancelled selection leaves the slip and its boxes as they were.
                 if (!enterProcessGoods(terms, lineNo))
                     return true;
-            } else if (!(parameters_.is(profile_.accumulates, '1') && addToLine(terms))) {
+            } else if (!(profile_.accumulation && parameters_.is(profile_.accumulates, '1') && addToLine(terms))) {
                 newLine(terms, price, lineNo);
             }
             if (profile_.stopCheck)
                 promotionsAndGroup(terms);
         } else {
-            msgbox(english_ ? "S The absence of such goods, please re-enter" : "S 無此貨品,請重新輸入");
+            msgbox(english_ && profile_.englishWords ? "S The absence of such goods, please re-enter"
+                                                     : "S 無此貨品,請重新輸入");
         }
         if (profile_.headCount)
             countHeads();
@@ -112,7 +120,7 @@ public:
             showOnSecondScreen(amount, tax);
         const bool followsUp = parameters_.is(profile_.followUp, '1') ||
                                (profile_.secondFollowUpSwitch && parameters_.is(tileFollowUp2, '1'));
-        if (followsUp && !processGoods)
+        if (profile_.followsUp && followsUp && !processGoods)
             host_.followUp();
         if (profile_.stopCheck)
             backToEntry();
@@ -152,13 +160,16 @@ private:
             msgbox("S注意!銷售後庫存量: " + fixed(left, 13, decimals_.quantity).trimmed() + " 將小於安全庫存");
     }
 
-    void readCustomer(const QString& customer)
+    void readCustomer()
     {
-        const std::optional<Record> row = data_.find("ctm", "ctmno", customer);
+        if (profile_.customerTerms == CustomerTerms::None)
+            return;
+        const std::optional<Record> row = data_.find("ctm", "ctmno", host_.box(Box::Customer).trimmed());
         if (!row)
             return;
         dealerLevel_ = static_cast<int>(numberOf(*row, "outside").toInteger());
-        customerFactor_ = factorOf(numberOf(*row, "discrate"));
+        if (profile_.customerTerms == CustomerTerms::LevelAndDiscount)
+            customerFactor_ = factorOf(numberOf(*row, "discrate"));
     }
 
     /// The goods code of a tile that may name the goods by its barcode.
@@ -207,7 +218,8 @@ private:
         terms.listPrice = numberOf(goods, "listprice");
         for (int level = 1; level <= 5; ++level)
             terms.dealerPrices[level - 1] = numberOf(goods, "listprice" + std::to_string(level));
-        terms.cost = numberOf(goods, parameters_.is(profile_.standardCost, '1') ? "scost" : "cost");
+        terms.cost =
+            numberOf(goods, profile_.costRule && parameters_.is(profile_.standardCost, '1') ? "scost" : "cost");
         terms.levy = numberOf(goods, "stax");
         terms.combination = profile_.combinations && !data_.remote() && numberOf(goods, "bommark") == 1;
         terms.process = profile_.billOfMaterials && !numberOf(goods, "prmark").isZero();
@@ -226,37 +238,51 @@ private:
                 rates[rate - 1] = numberOf(goods, "gdrate" + std::to_string(rate));
             terms.commission = rates;
         }
-        if (profile_.stopCheck) {
+        if (profile_.catties)
             terms.tareMark = numberOf(goods, "taremk") == 1;
+        if (profile_.stopCheck) {
             terms.stock = numberOf(goods, "quantity");
             terms.safety = numberOf(goods, "safeqty");
             terms.group = numberOf(goods, "gpmark") == 1;
             terms.noDiscount = numberOf(goods, "nodismk") == 1;
         }
-        if (profile_.packUnits) {
+        if (profile_.baseQuantities)
             terms.packQuantity = numberOf(goods, "pqty");
-            if (!data_.remote() && !profile_.stopCheck) {
-                terms.promotionFrom = dateOf(goods, "bpdate");
-                terms.promotionTo = dateOf(goods, "epdate");
-                terms.promotionPrice = numberOf(goods, "promprice");
-            }
+        if (profile_.ownPromotion == OwnPromotion::PackUnit && !data_.remote()) {
+            terms.promotionFrom = dateOf(goods, "bpdate");
+            terms.promotionTo = dateOf(goods, "epdate");
+            terms.promotionPrice = numberOf(goods, "promprice");
+        } else if (profile_.ownPromotion == OwnPromotion::ListPrice) {
+            terms.promotionFrom = dateOf(goods, "probdate");
+            terms.promotionTo = dateOf(goods, "proedate");
+            terms.promotionPrice = numberOf(goods, "proprice");
         }
+        terms.unitp = textOf(goods, "unitp");
         return terms;
     }
 
     Decimal priceFor(const GoodsTerms& terms) const
     {
-        Decimal price = ruledPrice(parameters_.flag(profile_.priceRule),
-                                   {.listPrice = terms.listPrice,
-                                    .dealerPrices = terms.dealerPrices,
-                                    .dealerLevel = dealerLevel_,
-                                    .goodsFactor = terms.factor,
-                                    .customerFactor = customerFactor_,
-                                    .noDiscount = terms.noDiscount},
-                                   decimals_.price);
+        Decimal price = terms.listPrice;
+        if (profile_.pricing == Pricing::Rule) {
+            price = ruledPrice(parameters_.flag(profile_.priceRule),
+                               {.listPrice = terms.listPrice,
+                                .dealerPrices = terms.dealerPrices,
+                                .dealerLevel = dealerLevel_,
+                                .goodsFactor = terms.factor,
+                                .customerFactor = customerFactor_,
+                                .noDiscount = terms.noDiscount},
+                               decimals_.price);
+        } else if (profile_.pricing == Pricing::DealerPrice && !parameters_.is(profile_.priceRule, '0') &&
+                   dealerLevel_ >= 1 && dealerLevel_ <= 5) {
+            // A dealer price of 0 stays 0: a rental may be free for a dealer.
+            price = terms.dealerPrices[dealerLevel_ - 1];
+        }
         const QDate today = host_.now().date();
-        if (profile_.packUnits && !data_.remote() && !terms.promotionPrice.isZero() && terms.promotionFrom.isValid() &&
-            terms.promotionTo.isValid() && terms.promotionFrom <= today && today <= terms.promotionTo)
+        const bool promotionRuns = terms.promotionFrom.isValid() && terms.promotionTo.isValid() &&
+                                   terms.promotionFrom <= today && today <= terms.promotionTo;
+        if (promotionRuns && (profile_.ownPromotion == OwnPromotion::ListPrice ||
+                              (profile_.ownPromotion == OwnPromotion::PackUnit && !terms.promotionPrice.isZero())))
             price = terms.promotionPrice;
         return price;
     }
@@ -264,15 +290,15 @@ private:
     bool weighs(const GoodsTerms& terms) const
     {
         return terms.weighed && parameters_.is(param::scaleOn, '1') && parameters_.is(param::scaleKind, '0') &&
-               (profile_.stopCheck || parameters_.is(param::scaleMode, '0')) &&
+               (profile_.catties || parameters_.is(param::scaleMode, '0')) &&
                !(profile_.honoursNoWeighing && host_.noWeighing());
     }
 
     Weighing weigh(const GoodsTerms& terms)
     {
-        if (profile_.stopCheck) {
+        if (profile_.catties) {
             const CattyWeighing weighing = weighInCatties(
-                CattyTile::StopCheck, cattySettings(CattyTile::StopCheck, parameters_),
+                *profile_.catties, cattySettings(*profile_.catties, parameters_),
                 {.weighed = true, .gw = terms.tare, .taremk = terms.tareMark},
                 [this](int port) { return host_.readWeight(port); }, [this] { return host_.askTare(); });
             carriedTare_ = weighing.carriedTare;
@@ -312,7 +338,7 @@ private:
             line.gamount = line.tradeqty * line.saleprice;
         else if (data_.remote() && profile_.serverLineAmount)
             line.gamount = (line.tradeqty * line.saleprice).rounded(decimals_.amount);
-        if (profile_.packUnits)
+        if (profile_.baseQuantities)
             line.wtradeqty = line.tradeqty * orOne(terms.packQuantity);
         if (profile_.stopCheck)
             warnOfSafetyStock(terms, line.tradeqty);
@@ -351,6 +377,20 @@ private:
             host_.addCombination();
             return;
         }
+        if (profile_.lineFields == LineFields::Rental) {
+            slip_.lines.push_back({.line_no = lineNo,
+                                   .goodno = resolved_,
+                                   .tradeqty = 1,
+                                   .saleprice = price,
+                                   .pkno = currentKey_,
+                                   .rentqty = 1,
+                                   .unitp = terms.unitp});
+            return;
+        }
+        if (profile_.lineFields == LineFields::Currency) {
+            slip_.lines.push_back(currencyLine(terms, lineNo));
+            return;
+        }
         SlipLine line{
             .line_no = lineNo,
             .goodno = resolved_,
@@ -370,13 +410,32 @@ private:
             line.gnote1 = carriedTare_.toString(4);
         if (terms.commission)
             line.rates = *terms.commission;
-        if (profile_.packUnits) {
+        if (profile_.baseQuantities) {
             line.goodno2 = nameLookUp(resolved_, "pgoodno");
             line.wtradeqty = weighing.quantity * orOne(terms.packQuantity);
         }
         slip_.lines.push_back(line);
         if (profile_.stopCheck)
             warnOfSafetyStock(terms, line.tradeqty);
+    }
+
+    /// At the list price, and also in the slip's currency when the slip keeps one.
+    SlipLine currencyLine(const GoodsTerms& terms, Decimal lineNo) const
+    {
+        SlipLine line{.line_no = lineNo,
+                      .goodno = resolved_,
+                      .tradeqty = 1,
+                      .saleprice = terms.listPrice,
+                      .stax = terms.levy,
+                      .pkno = currentKey_,
+                      .amount = terms.listPrice};
+        if (parameters_.is(param::currencyTileSlipCurrency, '1')) {
+            const Decimal rate = slip_.header.exrate.isZero() ? Decimal(1) : slip_.header.exrate;
+            line.oprice = line.oamount = parameters_.is(convertsToSlipCurrency, '1')
+                                             ? (terms.listPrice / rate).rounded(host_.slipCurrencyPriceDecimals())
+                                             : terms.listPrice;
+        }
+        return line;
     }
 
     /// A process goods: a main line and an attached line for each bill-of-materials line that the user chose, all in
@@ -482,43 +541,86 @@ private:
             line->peopleqty = heads;
     }
 
-    Decimal lineAmount(const SlipLine& line) const { return touch::lineAmount(line, decimals_.amount); }
+    /// What a line counts: a rental line counts its rental quantity.
+    Decimal quantityOf(const SlipLine& line) const
+    {
+        return profile_.lineFields == LineFields::Rental ? line.rentqty : line.tradeqty;
+    }
+
+    Decimal lineAmount(const SlipLine& line) const
+    {
+        return (quantityOf(line) * line.saleprice).rounded(decimals_.amount);
+    }
+
+    Box amountBox() const { return profile_.totals == Totals::AmountInNameBox ? Box::CurrentName : Box::Amount; }
+    Box taxBox() const { return profile_.totals == Totals::AmountInNameBox ? Box::CurrentLineNo : Box::Tax; }
 
     void slipTotals()
     {
         Decimal quantity;
         Decimal amount;
+        Decimal inSlipCurrency;
         for (const SlipLine& line : slip_.lines) {
             if (!(profile_.billOfMaterials && line.okind.trimmed() == materialWord))
-                quantity += line.tradeqty;
+                quantity += quantityOf(line);
             amount += lineAmount(line);
+            inSlipCurrency += (line.tradeqty * line.oprice).rounded(host_.slipCurrencyAmountDecimals());
         }
-        host_.setBox(Box::LineCount, QString::number(slip_.lines.size()));
-        host_.setBox(Box::TotalQuantity, quantity.rounded(decimals_.quantity).toString(decimals_.quantity));
-        host_.setBox(Box::Amount, amount.toString(decimals_.amount));
+        slipQuantity_ = quantity;
+        host_.setBox(amountBox(), amount.toString(decimals_.amount));
+        if (profile_.totals == Totals::Slip) {
+            host_.setBox(Box::LineCount, QString::number(slip_.lines.size()));
+            host_.setBox(Box::TotalQuantity, quantity.rounded(decimals_.quantity).toString(decimals_.quantity));
+        }
+        if (profile_.totals == Totals::AmountAndSlipCurrency && parameters_.is(param::currencyTileSlipCurrency, '1')) {
+            const int places = host_.slipCurrencyAmountDecimals();
+            const QString currency = slip_.header.curtype.trimmed();
+            host_.setBox(Box::SlipCurrency, inSlipCurrency.toString(places));
+            host_.setBox(Box::CurrentLineNo,
+                         (currency.isEmpty() ? QString("NTD") : currency) + "$ " + withCommas(inSlipCurrency, places));
+        }
     }
 
     /// The slip amount as the host's box holds it, and the tax.
     std::pair<Decimal, Decimal> invoiceAmountsAndTax()
     {
-        const QString invoiceKind = host_.box(Box::InvoiceKind).trimmed();
-        const Decimal amount = Decimal::leading(host_.box(Box::Amount).trimmed());
-        Decimal tax = Decimal::leading(host_.box(Box::Tax).trimmed());
+        const QString taxWord = host_.box(Box::InvoiceKind).trimmed();
+        const Decimal amount = Decimal::leading(host_.box(amountBox()).trimmed());
+        Decimal tax = Decimal::leading(host_.box(taxBox()).trimmed());
         Decimal taxable = amount;
         Decimal zeroRate;
-        const bool byMarks = parameters_.is(profile_.invoiceAmounts, '1');
+        const bool byMarks = profile_.invoiceByGoods &&
+                             parameters_.is(profile_.invoiceAmounts, profile_.invoiceByGoodsMark) &&
+                             (profile_.invoiceByGoodsOnServer || !data_.remote());
         if (byMarks) {
             const InvoiceAmounts amounts = touch::invoiceAmountsByGoods(data_, slip_, decimals_.amount);
             taxable = amounts.taxable;
             zeroRate = amounts.zeroRate;
         }
         slip_.header.taxamount = taxable;
-        slip_.header.taxamount0 = zeroRate;
-        const Decimal rate = profile_.slipTaxRate ? slip_.header.taxrate * 0.01_d : 0.05_d;
-        if (invoiceKind == (english_ ? "Plus_tax" : "三聯"))
-            tax = ((parameters_.is(profile_.invoiceAmounts, '0') ? amount : taxable - zeroRate) * rate)
-                      .rounded(decimals_.amount);
-        host_.setBox(Box::Tax, tax.toString(decimals_.amount));
+        if (profile_.zeroRateAmount)
+            slip_.header.taxamount0 = zeroRate;
+        // Without the marks the taxable amount is the slip amount and nothing is zero-rated.
+        const Decimal taxed = taxable - zeroRate;
+        switch (profile_.taxTrigger) {
+        case TaxTrigger::InvoiceKind:
+            if (taxWord == (english_ && profile_.englishWords ? "Plus_tax" : "三聯")) {
+                const Decimal rate = profile_.slipTaxRate ? slip_.header.taxrate * 0.01_d : 0.05_d;
+                tax = (taxed * rate).rounded(decimals_.amount);
+            }
+            break;
+        case TaxTrigger::TaxMark:
+            if (slip_.header.taxmark == 1)
+                tax = (amount * 0.05_d).rounded(decimals_.amount);
+            break;
+        case TaxTrigger::TaxKind:
+            if (taxWord == "應稅") {
+                tax = slip_.header.recptype == 1 ? (taxed * slip_.header.taxrate * 0.01_d).rounded(decimals_.amount)
+                                                 : Decimal();
+            }
+            break;
+        }
+        host_.setBox(taxBox(), tax.toString(decimals_.amount));
         host_.setBox(Box::Total, (tax + amount).toString(decimals_.amount));
         host_.refreshLines();
         return {amount, tax};
@@ -526,14 +628,22 @@ private:
 
     void showCurrentLine()
     {
-        if (slip_.lines.empty())
+        if (slip_.lines.empty()) {
+            if (profile_.currentBoxes == CurrentBoxes::ShownOrZeros) {
+                host_.setBox(Box::CurrentName, QString());
+                host_.setBox(Box::CurrentLineNo, "0");
+                host_.setBox(Box::CurrentQuantity, "0");
+            }
             return;
+        }
         const int index = profile_.lastLineCurrent ? -1 : slip_.indexOf(currentKey_);
         slip_.current = index < 0 ? static_cast<int>(slip_.lines.size()) - 1 : index;
+        if (profile_.currentBoxes == CurrentBoxes::None)
+            return;
         const SlipLine& line = slip_.lines[slip_.current];
         host_.setBox(Box::CurrentName, big5::left(goodsName(line.goodno), 12));
         host_.setBox(Box::CurrentLineNo, line.line_no.toString());
-        host_.setBox(Box::CurrentQuantity, line.tradeqty.toString());
+        host_.setBox(Box::CurrentQuantity, quantityOf(line).toString());
     }
 
     const SlipLine* currentLine() const
@@ -546,7 +656,7 @@ private:
         PoleFigures figures{.total = tax + amount, .decimals = decimals_};
         if (const SlipLine* line = currentLine()) {
             figures.name = goodsName(line->goodno);
-            figures.quantity = line->tradeqty;
+            figures.quantity = quantityOf(*line);
             figures.price = line->saleprice;
             figures.lineAmount = lineAmount(*line);
         }
@@ -555,6 +665,10 @@ private:
 
     void showOnPole(Decimal amount, Decimal tax)
     {
+        if (profile_.digitDisplayOnly) {
+            showOnDigitDisplay(amount, tax);
+            return;
+        }
         if (!parameters_.is(profile_.poleDisplay, '1'))
             return;
         char type = parameters_.flag(profile_.poleType);
@@ -566,7 +680,7 @@ private:
         try {
             const PoleFigures shown = figures(amount, tax);
             if (type == '2')
-                host_.digitDisplay().write(digitBytes(shown, !parameters_.is(param::poleShowsTotal, '0')));
+                host_.digitDisplay().write(digitBytes(shown, !parameters_.is(profile_.poleShowsTotal, '0')));
             else if (profile_.stopCheck && type == '0' && data_.remote())
                 host_.digitDisplay().write(textDisplayBytes(withRemark(shown)));
             else if (profile_.stopCheck && type == '0')
@@ -581,6 +695,30 @@ private:
         }
     }
 
+    /// The eight-digit display alone: the unit price, the total, or the quantity, weighed or not.
+    void showOnDigitDisplay(Decimal amount, Decimal tax)
+    {
+        const SlipLine* line = currentLine();
+        if (!(parameters_.is(param::weighingTileDigitDisplay1, '1') &&
+              parameters_.is(param::weighingTileDigitDisplay2, '1') && line))
+            return;
+        QString weighed = fixed(line->tradeqty, 13, decimals_.quantity).trimmed();
+        if (parameters_.is(param::scaleReadsCatties, '1') && parameters_.is(param::scaleAnswersInText, '1'))
+            weighed = weightDigits(line->rem);
+        QByteArray bytes;
+        switch (parameters_.flag(param::poleShowsTotal)) {
+        case '0': bytes = digitBytes(fixed(line->saleprice, 14, decimals_.price).trimmed(), '1'); break;
+        case '1': bytes = digitBytes(fixed(tax + amount, 14, decimals_.amount).trimmed(), '2'); break;
+        case '2': bytes = digitBytes(weighed, '2'); break;
+        default: return;
+        }
+        try {
+            host_.digitDisplay().write(bytes);
+        } catch (const Error& failure) {
+            msgbox("S 客戶顯示器無法顯示:" + failure.message());
+        }
+    }
+
     PoleFigures withRemark(PoleFigures figures) const
     {
         if (const SlipLine* line = currentLine(); line && parameters_.is(param::poleShowsRemark, '!'))
@@ -590,12 +728,14 @@ private:
 
     void showOnSecondScreen(Decimal amount, Decimal tax)
     {
-        if (!(parameters_.is(tileScreenOn, '1') && parameters_.is(tileScreenKind, '0')))
+        if (!(parameters_.is(profile_.screenOn, '1') && parameters_.is(profile_.screenKind, '0')))
             return;
         const PoleFigures shown = figures(amount, tax);
         ScreenSummary summary{
             .line1 = trimmedRight(shown.name),
-            .itemCount = Decimal::leading(host_.box(Box::TotalQuantity).trimmed()),
+            // Where the boxes show no quantity, the count is the slip's own, unrounded.
+            .itemCount = profile_.totals == Totals::Slip ? Decimal::leading(host_.box(Box::TotalQuantity).trimmed())
+                                                         : slipQuantity_,
             .total = shown.total.rounded(decimals_.amount),
         };
         if (const SlipLine* line = currentLine()) {
@@ -649,6 +789,7 @@ private:
     QString tileCode_;
     int currentKey_ = 0;
     Decimal touchQuantity_;
+    Decimal slipQuantity_;
     Decimal carriedTare_;
     QString bareText_;
     bool appendedByPromotions_ = false;

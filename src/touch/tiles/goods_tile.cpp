@@ -1,9 +1,6 @@
 #include "touch/tiles/goods_tile.h"
 
 #include "services/messages.h"
-#include "touch/tiles/currency_pick.h"
-#include "touch/tiles/list_price_pick.h"
-#include "touch/tiles/rental_pick.h"
 #include "touch/tiles/sales_pick.h"
 #include "touch/tiles/tile_parts.h"
 
@@ -184,24 +181,17 @@ bool serverSalesTouch(TileHost& host, const QString& code)
 
 bool listPriceTouch(TileHost& host, const QString& code)
 {
-    listPricePick(host, code);
-    return true;
+    return pick(host, listPriceProfile, code);
 }
 
 std::unique_ptr<GoodsTile> rentalTile(TileHost& host, QWidget* parent)
 {
-    return std::make_unique<GoodsTile>(
-        host,
-        [](TileHost& host, const QString& code) {
-            rentalPick(host, code);
-            return true;
-        },
-        parent);
+    return std::make_unique<GoodsTile>(host, rentalProfile, parent);
 }
 
 std::unique_ptr<GoodsTile> currencyTile(TileHost& host, QWidget* parent)
 {
-    return std::make_unique<GoodsTile>(host, currencyPick, parent);
+    return std::make_unique<GoodsTile>(host, currencyProfile, parent);
 }
 
 std::unique_ptr<GoodsTile> listPriceTile(TileHost& host, QWidget* parent)
