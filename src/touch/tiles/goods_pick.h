@@ -40,8 +40,27 @@ enum class Totals { Slip, AmountAndSlipCurrency, AmountInNameBox };
 /// "應稅" on a receipt of kind 1.
 enum class TaxTrigger { InvoiceKind, TaxMark, TaxKind };
 
-/// Which current-line boxes are written: all three; all three, with zeros when the slip has no line; none.
-enum class CurrentBoxes { Shown, ShownOrZeros, None };
+/// Which current-line boxes are written: all three; all three, with zeros or left blank when the slip has no line;
+/// none.
+enum class CurrentBoxes { Shown, ShownOrZeros, ShownOrBlank, None };
+
+/// The rate of the business tax: 5 %; the slip's own; the slip's own on the amounts by the goods' tax marks, 5 % of
+/// the slip amount without them.
+enum class TaxRate { Fixed, Slip, SlipByGoods };
+
+/// The steps that only the sales tile and its server twin take, and their places.
+struct SalesSteps {
+    /// The server twin: no combined barcodes, scale, processing or second screen; a line amount on every line.
+    bool twin = false;
+    Parameter tiers;
+    Parameter promotion1;
+    Parameter promotion2;
+    /// '0' lets the promotions compete with a price that is the customer's own.
+    Parameter priorityCleared;
+    Parameter poleLayout;
+    Parameter poleTextMode;
+    Parameter poleWidth;
+};
 
 /// Where the goods tiles differ in a touch. Each tile class is one profile of the same steps.
 struct PickProfile {
@@ -84,8 +103,7 @@ struct PickProfile {
     bool headCount = true;
     bool secondScreen = true;
     bool digitPole = true;
-    /// The tax is the slip's own rate, not 5 %.
-    bool slipTaxRate = false;
+    TaxRate taxRate = TaxRate::Fixed;
     /// Process goods take their lines from a bill of materials; every entry is a line group of its own, and the
     /// quantity total leaves the attached lines out.
     bool billOfMaterials = false;
@@ -124,6 +142,16 @@ struct PickProfile {
     Parameter screenOn = tileScreenOn;
     Parameter screenKind = tileScreenKind;
     bool followsUp = true;
+    /// The standard-cost place takes `scost` when it holds this.
+    char standardCostMark = '1';
+    /// The scale also needs the scale mode '0'.
+    bool scaleModeSwitch = true;
+    /// Where the goods' tare is.
+    std::string_view tareField = "gw";
+    Parameter safetyStockWarning = param::promotionTileSafetyStockWarning;
+    /// The sales tile's own steps: the stop-sale list, combined barcodes, six price rules, the goods picture, tiers,
+    /// processing, combination goods, both promotion tables, its pole layouts and second-screen summary.
+    std::optional<SalesSteps> sales;
 };
 
 /// The basic goods tile.
@@ -191,7 +219,7 @@ inline constexpr PickProfile materialsProfile{
     .headCount = false,
     .secondScreen = false,
     .digitPole = false,
-    .slipTaxRate = true,
+    .taxRate = TaxRate::Slip,
     .billOfMaterials = true,
 };
 
@@ -275,6 +303,71 @@ inline constexpr PickProfile currencyProfile{
     .currentBoxes = CurrentBoxes::None,
     .poleShowsTotal = param::currencyTilePoleShowsTotal,
     .followsUp = false,
+};
+
+/// The sales tile, and its twin on the server's tables.
+inline constexpr PickProfile salesProfile{
+    .honoursNoWeighing = false,
+    .alwaysTextReply = false,
+    .localLineAmount = false,
+    .secondFollowUpSwitch = false,
+    .serverLineAmount = false,
+    .priceRule = param::salesTilePriceRule,
+    .accumulates = param::salesTileAccumulates,
+    .standardCost = salesTileCostRule,
+    .invoiceAmounts = salesTileInvoiceAmounts,
+    .followUp = param::salesTileFollowUp,
+    .combinations = false,
+    .commissionSplit = false,
+    .headCount = false,
+    .taxRate = TaxRate::SlipByGoods,
+    .englishWords = false,
+    .invoiceByGoodsMark = '!',
+    .currentBoxes = CurrentBoxes::ShownOrBlank,
+    .standardCostMark = '0',
+    .scaleModeSwitch = false,
+    .tareField = "wgw",
+    .safetyStockWarning = param::salesTileSafetyStockWarning,
+    .sales = SalesSteps{.tiers = param::quantityTiers,
+                        .promotion1 = param::tilePromotion1,
+                        .promotion2 = param::tilePromotion2,
+                        .priorityCleared = salesTilePriorityKept,
+                        .poleLayout = param::salesTilePoleLayout,
+                        .poleTextMode = param::salesTilePoleTextMode,
+                        .poleWidth = param::salesTilePoleWidth},
+};
+
+inline constexpr PickProfile serverSalesProfile{
+    .honoursNoWeighing = false,
+    .alwaysTextReply = false,
+    .localLineAmount = false,
+    .secondFollowUpSwitch = false,
+    .serverLineAmount = false,
+    .priceRule = param::serverTilePriceRule,
+    .standardCost = salesTileCostRule,
+    .invoiceAmounts = param::serverTileInvoiceAmounts,
+    .poleDisplay = param::serverTilePoleDisplay,
+    .followUp = param::serverTileFollowUp,
+    .weighing = false,
+    .combinations = false,
+    .commissionSplit = false,
+    .headCount = false,
+    .secondScreen = false,
+    .accumulation = false,
+    .englishWords = false,
+    .invoiceByGoodsMark = '!',
+    .currentBoxes = CurrentBoxes::ShownOrBlank,
+    .standardCostMark = '0',
+    .scaleModeSwitch = false,
+    .tareField = "wgw",
+    .sales = SalesSteps{.twin = true,
+                        .tiers = param::serverQuantityTiers,
+                        .promotion1 = param::serverTilePromotion1,
+                        .promotion2 = param::serverTilePromotion2,
+                        .priorityCleared = param::serverCustomerPriceBeatsPromotion,
+                        .poleLayout = param::serverTilePoleLayout,
+                        .poleTextMode = param::serverTilePoleTextMode,
+                        .poleWidth = param::serverTilePoleWidth},
 };
 
 /// One touch of the tile that stands for `tileCode`: puts the goods on the host's slip, totals it and drives the

@@ -1,7 +1,6 @@
 #include "touch/tiles/goods_tile.h"
 
 #include "services/messages.h"
-#include "touch/tiles/sales_pick.h"
 #include "touch/tiles/tile_parts.h"
 
 #include <QBoxLayout>
@@ -170,13 +169,12 @@ void GoodsTile::resizeEvent(QResizeEvent* event)
 
 bool salesTouch(TileHost& host, const QString& code)
 {
-    salesPick(host, code);
-    return true;
+    return pick(host, salesProfile, code);
 }
 
 bool serverSalesTouch(TileHost& host, const QString& code)
 {
-    return serverSalesPick(host, code);
+    return pick(host, serverSalesProfile, code);
 }
 
 bool listPriceTouch(TileHost& host, const QString& code)
