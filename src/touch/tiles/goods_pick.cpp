@@ -112,7 +112,6 @@ public:
             return true;
         tileCode_ = code;
         lineNo_ = slip_.nextLineNo();
-        const Decimal lineNo = lineNo_;
         readCustomer();
         const bool looksUp = !(profile_.noGoodsOnServer && data_.remote());
         resolved_ = !looksUp ? code : profile_.sales ? resolveCombined(code) : resolve(code);
@@ -142,10 +141,10 @@ public:
                 salesLine();
             } else if (processGoods) {
                 // A cancelled selection leaves the slip and its boxes as they were.
-                if (!enterProcessGoods(terms, lineNo))
+                if (!enterProcessGoods(terms, lineNo_))
                     return true;
             } else if (!(profile_.accumulation && parameters_.is(profile_.accumulates, '1') && addToLine(terms))) {
-                newLine(terms, price, lineNo);
+                newLine(terms, price, lineNo_);
             }
             if (profile_.stopCheck)
                 promotionsAndGroup(terms);
@@ -554,6 +553,9 @@ private:
         return true;
     }
 
+    // The sales tile's own steps, and its server twin's.
+
+    /// The sales tile keeps the second screen's lines in step with the slip's as it writes them.
     bool screenLinesOn() const
     {
         return parameters_.is(param::salesTileScreen, '1') && parameters_.is(param::salesTileScreenLines, '1');

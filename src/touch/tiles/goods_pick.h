@@ -70,7 +70,7 @@ struct PickProfile {
     bool alwaysTextReply = true;
     /// The server mode has switches of its own for the commission split.
     bool serverCommissionSwitches = true;
-    /// Offers the pack units, applies the goods' promotion price and notes the parent goods on the line.
+    /// Offers the goods' pack units to choose from.
     bool packUnits = false;
     /// A new line carries its amount in local mode too, and adding to a line leaves it unrounded; otherwise only the
     /// server mode keeps the amount, rounded when added to.
@@ -86,8 +86,8 @@ struct PickProfile {
     /// takes the clerk back to the entry box.
     bool stopCheck = false;
 
-    /// The tile's own places for the price rule, the accumulation, the standard cost ('1' takes `scost`), the invoice
-    /// amounts by the goods' tax marks, the pole display and its type, and the follow-up.
+    /// The tile's own places for the price rule, the accumulation, the standard cost, the invoice amounts by the
+    /// goods' tax marks, the pole display and its type, and the follow-up.
     Parameter priceRule = tilePriceRule;
     Parameter accumulates = tileAccumulates;
     Parameter standardCost = tileUsesStandardCost;
