@@ -10,9 +10,11 @@
 #include "platform/raw_printing.h"
 #include "platform/serial_ports.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -88,12 +90,34 @@ struct RecordingSerialPorts : StandIn<SerialPorts> {
 
     std::unique_ptr<SerialConnection> open(int port, Handshake handshake) override
     {
+        if (dead.contains(port))
+            throw Error("序列埠 COM" + QString::number(port) + " 無法開啟");
         record(sessions, Session{port, handshake});
         return std::make_unique<Connection>(*this, sessions.size() - 1);
     }
 
+    /// What was written to the port since the last take, over all its sessions.
+    QByteArray take(int port)
+    {
+        QByteArray written;
+        for (Session& session : sessions) {
+            if (session.port == port)
+                written += std::exchange(session.written, {});
+        }
+        return written;
+    }
+
+    std::vector<Session> sessionsOn(int port) const
+    {
+        std::vector<Session> on;
+        std::ranges::copy_if(sessions, std::back_inserter(on), [port](const Session& s) { return s.port == port; });
+        return on;
+    }
+
     std::vector<Session> sessions;
     std::deque<QByteArray> answers;
+    /// Ports that cannot be opened and take no bytes, as when nothing is plugged in.
+    std::set<int> dead;
 
 private:
     class Connection : public SerialConnection {
@@ -103,7 +127,10 @@ private:
         void write(const QByteArray& bytes) override
         {
             ports_.failIfBroken();
-            ports_.sessions[session_].written += bytes;
+            Session& session = ports_.sessions[session_];
+            if (ports_.dead.contains(session.port))
+                throw Error("序列埠 COM" + QString::number(session.port) + " 無法寫入");
+            session.written += bytes;
         }
         QByteArray readWaiting(std::chrono::milliseconds) override
         {
