@@ -149,6 +149,16 @@ TEST_F(CashVoucherWindow, AVoucherWithNothingLeftToSaveOrWithBothSidesOnALineIsR
     EXPECT_THAT(vouchers(), IsEmpty());
 }
 
+TEST_F(CashVoucherWindow, TheTransferVouchersCashLineCheckDoesNotApply)
+{
+    // Its cash account is never among its lines: the mirror's cash line is made at the save.
+    settings().set(param::cashLineMark, '#');
+    startVoucher();
+    typeLine("5121", "#進貨", "300", "");
+    saveNew();
+    EXPECT_THAT(cashVouchers(), ElementsAre("A13050001|1101-000|2024-05-24|#進貨|300|0"));
+}
+
 TEST_F(CashVoucherWindow, TheCopySymbolTakesTheSummaryOfAnEarlierRowByItsPlace)
 {
     startVoucher();

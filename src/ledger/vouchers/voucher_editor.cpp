@@ -257,7 +257,8 @@ void VoucherEditor::saveRecord()
         return;
     cleanLines(lines_);
     lines_.moveTo(0);
-    if (const QString mismatch = cashLineMismatch(lines_); !mismatch.isEmpty()) {
+    // A cash voucher's cash account is not among its lines; its mirror balances itself.
+    if (const QString mismatch = kind_.mirrored ? QString() : cashLineMismatch(lines_); !mismatch.isEmpty()) {
         msgbox(mismatch);
         return;
     }
