@@ -61,7 +61,7 @@ VoucherEditor::VoucherEditor(const Opening& opening, const VoucherKind& kind)
     setFocusKey(Qt::Key_F7, "form1.getkey1");
     addHelpBar(kind.helpTopic);
 
-    Input& debit = input("getkey5", "總計", {master, acc::tpricea}).mask(ledgerMask()).readOnly();
+    Input& debit = input("getkey5", kind.totalCaption, {master, acc::tpricea}).mask(ledgerMask()).readOnly();
     Input& credit = input("getkey6", "", {master, acc::tpriceb}).mask(ledgerMask()).readOnly();
     setBody(Column{header(), Stretch{lineGrid_}, Row{copy, Stretch{}, debit, credit}});
 }
@@ -134,7 +134,7 @@ void VoucherEditor::addColumns()
         .column("科 目 名 稱",
                 [](const Record& line) { return lookUp(items::itemno, line[acitem::itemno])[items::itemname]; })
         .width(14);
-    Input& summary = lineGrid_.column("摘     要     說     明", acitem::memo).phrases().width(24);
+    Input& summary = lineGrid_.column(kind_.lineSummaryCaption, acitem::memo).phrases().width(24);
     summary.tip("按滑鼠左鍵二下,開片語視窗").onLeft([this] {
         copySummary();
         retotal();
