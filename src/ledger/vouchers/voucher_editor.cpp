@@ -325,15 +325,20 @@ bool VoucherEditor::refusedBeforeCleaning()
 
 void VoucherEditor::deleteRecord()
 {
-    if (kind_.mirrored && !master.empty() && !confirm("Y確定刪除本筆資料"))
+    if (!kind_.mirrored)
+        return RecordWindow::deleteRecord();
+    if ((!master.empty() && !confirm("Y確定刪除本筆資料")) || !askToDelete())
         return;
-    RecordWindow::deleteRecord();
-}
-
-void VoucherEditor::deleteMore()
-{
-    if (kind_.mirrored)
-        removeMirror(key());
+    const QString number = key();
+    const bool erased = erase([&] {
+        removeMirror(number);
+        db().remove(*kind_.lines.table, kind_.lines.key == number);
+    });
+    // In the words of a failed save, as the cash voucher's save says it.
+    if (!erased) {
+        msgbox("S存檔不成功,請重存!");
+        tellFailureReason();
+    }
 }
 
 void VoucherEditor::recordShown()

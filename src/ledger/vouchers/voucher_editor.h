@@ -48,7 +48,6 @@ protected:
     void saveRecord() override;
     void recordShown() override;
     void deleteRecord() override;
-    void deleteMore() override;
 
 private:
     Piece header();
