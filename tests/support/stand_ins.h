@@ -1,13 +1,16 @@
 #pragma once
 
 #include "core/error.h"
+#include "platform/caller_id_box.h"
 #include "platform/desktop.h"
+#include "platform/dial_host.h"
 #include "platform/invoice_printer_library.h"
 #include "platform/keyboard.h"
 #include "platform/mail_client.h"
 #include "platform/raw_printing.h"
 #include "platform/serial_ports.h"
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <utility>
@@ -155,6 +158,51 @@ struct RecordingInvoicePrinterLibrary : StandIn<InvoicePrinterLibrary> {
 
     QStringList calls;
     std::vector<QByteArray> rows;
+};
+
+/// A number waits on a line until the line is cleared. Each line asked and each cleared is noted.
+struct RingingCallerIdBox : StandIn<CallerIdBox> {
+    void start(quintptr) override { failIfBroken(); }
+    QString waitingNumber(int line) override
+    {
+        record(asked, line);
+        return waiting.at(line);
+    }
+    void clear(int line) override
+    {
+        record(cleared, line);
+        waiting.at(line).clear();
+    }
+    void release() override {}
+
+    std::array<QString, 4> waiting;
+    std::vector<int> asked;
+    std::vector<int> cleared;
+};
+
+/// The calls waiting for the station, and the numbers rung as "0223456789 from 12".
+struct ScriptedDialHost : StandIn<DialHost> {
+    std::optional<QString> waitingCall(const QString&, const QString& extension) override
+    {
+        failIfBroken();
+        extensions.push_back(extension);
+        return waiting;
+    }
+    bool dial(const QString&, const QString& number, const QString& extension) override
+    {
+        failIfBroken();
+        if (!tablesPresent)
+            return false;
+        if (!number.isEmpty())
+            rung.push_back(number + " from " + extension);
+        return true;
+    }
+
+    /// Nothing: the folder holds no status table.
+    std::optional<QString> waiting = QString();
+    bool tablesPresent = true;
+    QStringList extensions;
+    QStringList rung;
 };
 
 } // namespace zf::test
