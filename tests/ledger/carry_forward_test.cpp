@@ -200,6 +200,21 @@ TEST_F(CarryForward, RefusesAPeriodAcrossYearsOrWithoutVouchersOrStockValuesAndC
     EXPECT_EQ(db().count(hitems::table), 0);
 }
 
+TEST_F(CarryForward, AWriteThatFailsMidwayLeavesTheLedgerAsItWas)
+{
+    const QStringList before = chart();
+    // The lines are in the history by then, and the vouchers not yet.
+    breakWritesTo(hacc::table);
+    EXPECT_THAT(carryUntil("2024.03.31"), ElementsAre(HasText("資料庫錯誤")));
+    EXPECT_EQ(chart(), before);
+    EXPECT_EQ(db().count(acc::table), 4);
+    EXPECT_EQ(db().count(acitem::table), 9);
+    EXPECT_EQ(db().count(cashacc::table), 2);
+    for (const Table* history : {&hacc::table, &hacitem::table, &hitems::table})
+        EXPECT_EQ(db().count(*history), 0) << history->nameText().toStdString();
+    mendWritesTo(hacc::table);
+}
+
 TEST_F(CarryForward, BacksUpTheTablesBesideTheLatestBackupWhereTheStructureUpdateLeavesThem)
 {
     const QDir bak(resolvePath("bak"));

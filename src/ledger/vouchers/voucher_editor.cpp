@@ -49,8 +49,8 @@ VoucherEditor::VoucherEditor(const Opening& opening, const VoucherKind& kind)
     } else {
         toolOf(*this, "xbrowse1.scmdbtn3").onClick([this] { copyLineAsConfigured(); });
     }
-    Button& copy = button("scmdbtn4", "複製", [this] { copySample(); }).tip("按左鍵抓取範例傳票資料").whileEditing();
-    copy.enabledWhen([this] { return numbered_; });
+    Button& copy = button("scmdbtn4", "複製", [this] { copySample(); }).tip("按左鍵抓取範例傳票資料");
+    copy.enabledWhen([this] { return isEditing() && numbered_; });
     if (kind.readOnly) {
         for (const Command command : {Command::New, Command::Edit, Command::Delete, Command::Save, Command::Undo})
             toolbar[buttonName(command)].withdraw();
