@@ -195,6 +195,11 @@ TEST_F(CarryForward, RefusesAPeriodAcrossYearsOrWithoutVouchersOrStockValuesAndC
     stockValue(march(31), 90);
     EXPECT_THAT(carryUntil("2024.03.31"),
                 ElementsAre("2024.03.04未建立存貨總值,無法進行結轉開帳", "2024.03.04未建立存貨總值,無法進行結轉開帳"));
+    // An end after the last voucher, whose stock value there is, is said too.
+    stockValue(march(4), 120);
+    stockValue({2024, 5, 31}, 80);
+    EXPECT_THAT(carryUntil("2024.05.31"), ElementsAre("結轉期間的迄日晚於最後一筆傳票日期,無法進行結轉開帳"));
+    press(Qt::Key_Escape);
     EXPECT_EQ(chart(), before);
     EXPECT_EQ(db().count(acc::table), 4);
     EXPECT_EQ(db().count(hitems::table), 0);
