@@ -96,7 +96,14 @@ TEST_F(VoucherWindow, AClerkAddsAccountsAndEntersABalancedVoucherByKeyboard)
     EXPECT_EQ(focused(), "pno");
     press(Qt::Key_F6);
     EXPECT_EQ(focused(), "line_no");
-    typeLine("1101", "現銷收現", "1,500", "");
+    // An account not on file is said and kept, completed or not.
+    enter("", "1199");
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    EXPECT_EQ(focused(), "itemno");
+    enter("1199-001");
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    EXPECT_EQ(focused(), "itemno");
+    enter("1101", "現銷收現", "1,500", "");
     typeLine("1102", "/1", "2000", "");
     typeLine("4101", "銷貨", "", "3500");
     EXPECT_THAT(shownLines(),
@@ -247,6 +254,7 @@ TEST_F(VoucherWindow, ASampleVoucherReplacesTheLinesOnlyWhenOneIsChosen)
     EXPECT_THAT(shownLines(), ElementsAre("1.0|1101-000|現金|樣本|5|0", "2.0|1201-000|存貨|樣本|0|5"));
     saveNew();
     EXPECT_THAT(voucherLines(), testing::Contains("A13050002|2024-05-24|2|1201-000|樣本|0|5"));
+    EXPECT_FALSE(isEnabled("scmdbtn4")) << "a shown voucher takes no sample";
 }
 
 TEST_F(VoucherWindow, VouchersAreFoundByNumberByDatesAndInASortedBrowse)
