@@ -130,6 +130,7 @@ protected:
         return shown.join(u'|');
     }
 
+    RecordingSerialPorts ports;
     std::unique_ptr<Database> server;
     touch::OrderData localData;
     touch::OrderData serverData;
@@ -506,21 +507,24 @@ TEST_P(GoodsButtonsTest, TheGuestSeesTheLineOnThePoleAndTheScreen)
     set('8', 396, "0");
     set('7', 367, "0");
     click(1);
-    window.pole.written.clear();
-    window.pole.steps.clear();
+    ports.take(3);
+    const std::size_t before = ports.sessionsOn(3).size();
     click(1);
     const QString blanks10(10, u' ');
-    EXPECT_EQ(window.pole.written,
+    EXPECT_EQ(ports.take(3),
               '\f' + big5::encode("雞腿飯" + blanks10 + "X    1     120" + "小計:" + QString(22, u' ') + "240"));
-    // The port is tried, then opened for the text without handshaking.
-    EXPECT_THAT(window.pole.steps, ElementsAre("open 3", "close", "handshaking 0", "open 3", "handshaking 2", "close"));
+    // The port is tried, then opened for the text, and closed each time.
+    const auto sessions = ports.sessionsOn(3);
+    ASSERT_EQ(sessions.size(), before + 2);
+    EXPECT_TRUE(sessions.back().closed);
+    EXPECT_EQ(sessions.back().handshake, Handshake::None);
 
     // A display that is not there holds nothing up.
-    window.pole.dead = true;
-    window.pole.written.clear();
+    ports.dead.insert(3);
     click(1);
-    EXPECT_TRUE(window.pole.written.isEmpty());
+    EXPECT_TRUE(ports.take(3).isEmpty());
     EXPECT_EQ(window.slipData.lines.size(), 3u);
+    ports.dead.clear();
 
     // The second screen shows the current line and keeps a row for each line, attached ones with their own keys.
     set('3', 91, "2");
@@ -555,7 +559,7 @@ TEST_P(GoodsButtonsTest, TheGuestSeesTheLineOnThePoleAndTheScreen)
     EXPECT_EQ(summary.value("scr_line2").toText(), "2 X 0=0");
     EXPECT_EQ(summary.value("itemcount").toInteger(), 3);
     EXPECT_EQ(summary.value("tamount").toDecimal(), Decimal(304));
-    EXPECT_TRUE(window.pole.written.isEmpty());
+    EXPECT_TRUE(ports.take(3).isEmpty());
 }
 
 class OrderDisplayTest : public GoodsButtonsTest {};
@@ -618,20 +622,18 @@ TEST_P(OrderDisplayTest, EachPoleLayoutOfEitherSwitchSetSendsItsBytes)
         set('8', 397, each.width);
         set('7', 367, each.layout);
         set('0', 171, each.showsTotal);
-        window.pole.written.clear();
-        window.pole.steps.clear();
-        window.digits.written.clear();
+        const std::size_t before = ports.sessionsOn(3).size();
         touch::OrderDisplay(window, each.set).showOnPole(line, 240);
         SCOPED_TRACE(std::string(first ? "first " : "second ") + each.type + each.layout);
-        EXPECT_EQ(window.pole.written, each.text.isEmpty() ? QByteArray() : '\f' + big5::encode(each.text));
-        EXPECT_EQ(window.digits.written, each.digits);
+        EXPECT_EQ(ports.take(3), each.text.isEmpty() ? QByteArray() : '\f' + big5::encode(each.text));
+        EXPECT_EQ(ports.take(4), each.digits);
         // Every type but the eight digits tries the port first.
-        EXPECT_EQ(window.pole.steps.value(0), QString(each.type) == "2" ? "" : "open 3");
+        EXPECT_EQ(ports.sessionsOn(3).size() > before, QString(each.type) != "2");
     }
     set('1', 300, "0");
-    window.pole.steps.clear();
+    const std::size_t before = ports.sessionsOn(3).size();
     touch::OrderDisplay(window, SwitchSet::Second).showOnPole(line, 240);
-    EXPECT_TRUE(window.pole.steps.isEmpty());
+    EXPECT_EQ(ports.sessionsOn(3).size(), before);
 }
 
 class GoodsFailureTest : public GoodsButtonsTest {};

@@ -96,6 +96,13 @@ void OrderHostWindow::refreshGrid()
         grid_->setCurrentCell(slipData.current, 0);
 }
 
+SerialConnection& OrderHostWindow::digitDisplay()
+{
+    if (!digits_)
+        digits_ = serialPorts().open(digitPort, Handshake::None);
+    return *digits_;
+}
+
 int OrderHostWindow::gridRows() const
 {
     return grid_->rowCount();

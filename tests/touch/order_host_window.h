@@ -68,9 +68,8 @@ public:
         weights.pop_front();
         return reading;
     }
-    SerialPort& poleDisplay() override { return pole; }
     int poleDisplayPort() const override { return polePort; }
-    SerialPort& digitDisplay() override { return digits; }
+    SerialConnection& digitDisplay() override;
     const touch::SecondScreen& secondScreen() const override { return screen_; }
 
     /// The captions of the panel's buttons on show, "-" for a hidden one.
@@ -113,8 +112,8 @@ public:
     std::deque<QString> weights;
     std::vector<int> weighedPorts;
     int polePort = 3;
-    RecordingPort pole;
-    RecordingPort digits;
+    /// Opened at its first use and kept open.
+    int digitPort = 4;
 
 private:
     touch::OrderData& data_;
@@ -125,6 +124,7 @@ private:
     touch::ButtonPanel* goods_;
     std::map<touch::OrderBox, QLineEdit*> boxes_;
     QTableWidget* grid_;
+    std::unique_ptr<SerialConnection> digits_;
 };
 
 } // namespace zf::test

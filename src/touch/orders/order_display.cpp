@@ -186,14 +186,11 @@ void OrderDisplay::showOnPole(const SlipLine& line, Decimal total)
     if (!poleOn())
         return;
     const OrderPole layout = pole();
-    SerialPort& port = host_.poleDisplay();
+    const int port = host_.poleDisplayPort();
     // The port is tried first: a display that is not there ends the feed without a word.
     if (host_.parameters().flag(set_ == SwitchSet::First ? param::orderPoleType : param::tilePoleType) != '2') {
         try {
-            port.setPortNumber(host_.poleDisplayPort());
-            port.open();
-            if (port.isOpen())
-                port.close();
+            serialPorts().open(port, Handshake::None);
         } catch (const Error&) {
             return;
         }
@@ -206,7 +203,7 @@ void OrderDisplay::showOnPole(const SlipLine& line, Decimal total)
         }
         const QByteArray bytes = orderPoleBytes(shown, layout);
         if (!bytes.isEmpty())
-            sendOpening(port, host_.poleDisplayPort(), bytes);
+            sendOpening(port, bytes);
     });
 }
 

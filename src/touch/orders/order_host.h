@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/serial_ports.h"
 #include "touch/customer_display.h"
 #include "touch/orders/order_button.h"
 #include "touch/orders/order_data.h"
@@ -214,11 +215,10 @@ public:
     virtual QString choosePairing(const Records& offers) = 0;
     virtual QString readWeight(int port) = 0;
 
-    /// The pole display's port, which the feed opens and closes, and its number.
-    virtual SerialPort& poleDisplay() = 0;
+    /// The pole display's port, which the feed opens for each showing and closes again.
     virtual int poleDisplayPort() const = 0;
-    /// The eight-digit display, kept open by the window.
-    virtual SerialPort& digitDisplay() = 0;
+    /// The eight-digit display, which the window keeps open.
+    virtual SerialConnection& digitDisplay() = 0;
     virtual const SecondScreen& secondScreen() const = 0;
 };
 
