@@ -82,7 +82,7 @@ protected:
     {
         QStringList marks;
         for (int number = 1; number <= 3; ++number)
-            marks << (window.button(number).showsChosen() ? "*" : "-");
+            marks << (window.button(number).showsSelected() ? "*" : "-");
         return marks;
     }
 

@@ -62,6 +62,8 @@ protected:
         window.slipData.header.taxrate = 5;
         window.setBox(OrderBox::InvoiceKind, "三聯");
         window.setBox(OrderBox::Tax, "3");
+        for (int number = 1; number <= 4; ++number)
+            window.panel(Level::Menu).button(number).pselmk = true;
         EXPECT_TRUE(tastes.openTastes());
     }
 
@@ -69,6 +71,7 @@ protected:
     void touch(int number) { QTest::mouseClick(&button(number), Qt::LeftButton); }
     const touch::SlipLine& line(int index) { return window.slipData.lines.at(index); }
 
+    RecordingSerialPorts ports;
     std::unique_ptr<Database> server;
     touch::OrderData localData;
     touch::OrderData serverData;
@@ -97,8 +100,8 @@ TEST_P(TasteButtonsTest, ATasteOnTheMainLineNamesItsTastesInTheirOrderAndPricesT
     touch(1);
     EXPECT_EQ(line(0).omemo, ",B2        ,A1        ");
     EXPECT_EQ(line(0).rem, "加辣,少冰");
-    EXPECT_TRUE(button(1).showsChosen());
-    EXPECT_FALSE(button(2).showsChosen());
+    EXPECT_TRUE(button(1).showsSelected());
+    EXPECT_FALSE(button(2).showsSelected());
 
     // 2 × 100 = 200; the triplicate invoice's 5 % is 10.
     EXPECT_EQ(window.box(OrderBox::Amount), "200");
@@ -140,10 +143,10 @@ TEST_P(TasteButtonsTest, ThePagerMarksTheTastesOfTheLineAndTheGuestSeesIt)
     const int refreshes = window.refreshes;
     QTest::mouseClick(&window.panel(Level::Menu).pager().backButton(), Qt::LeftButton);
     EXPECT_THAT(window.captions(Level::Menu), ElementsAre("加辣", "去辣", "少冰", "-"));
-    EXPECT_TRUE(button(3).showsChosen());
+    EXPECT_TRUE(button(3).showsSelected());
     EXPECT_EQ(window.refreshes, refreshes + 1);
 
-    EXPECT_EQ(window.pole.written,
+    EXPECT_EQ(ports.take(3),
               '\f' + big5::encode("PRICE:" + QString(11, u' ') + "200" + "TOTAL:" + QString(11, u' ') + "210"));
     Database screen(path("scr2.db"), "scr2");
     EXPECT_EQ(screen.queryOne("SELECT scr_line1 FROM scr2_data").at(0).toText(), "牛肉麵加辣,少冰");

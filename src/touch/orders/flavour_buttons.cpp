@@ -49,7 +49,7 @@ void FlavourButtons::show(OrderButton& button) const
     button.setFrameShadow(button.pselect ? QFrame::Sunken : QFrame::Raised);
     if (host_.parameters().is(param::englishMessages, '!'))
         button.setCaptionFont("Arial", button.captionFont().pointSize());
-    button.showChosen(button.pselect);
+    button.showSelected(button.pselect);
 }
 
 bool FlavourButtons::touch(OrderButton& button)

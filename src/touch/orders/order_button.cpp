@@ -13,7 +13,7 @@ namespace zf::touch {
 
 OrderButton::OrderButton(QWidget* parent)
     : QFrame(parent), gname_(new QLabel(this)), gnote_(new QLabel(this)), gprice_(new QLabel(this)),
-      chkbox1_(new QCheckBox(this))
+      chkbox1_(new QCheckBox(this)), selimg_(new QLabel(this))
 {
     setFrameShape(QFrame::Box);
     setLineWidth(1);
@@ -33,6 +33,10 @@ OrderButton::OrderButton(QWidget* parent)
     gnote_->hide();
     gprice_->hide();
     chkbox1_->hide();
+    selimg_->setPixmap(icon("tselect").pixmap(20, 20));
+    selimg_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    selimg_->move(2, 2);
+    selimg_->hide();
     setMinimumSize(80, 48);
 }
 
@@ -160,6 +164,17 @@ bool OrderButton::showsChosen() const
     return chkbox1_->isChecked();
 }
 
+void OrderButton::showSelected(bool selected)
+{
+    selimg_->setVisible(selected);
+    selimg_->raise();
+}
+
+bool OrderButton::showsSelected() const
+{
+    return !selimg_->isHidden();
+}
+
 void OrderButton::touch()
 {
     if (onTouch)
@@ -173,7 +188,8 @@ void OrderButton::mouseReleaseEvent(QMouseEvent* event)
 }
 
 Pager::Pager(QWidget* parent)
-    : QFrame(parent), back_(new QPushButton("上頁", this)), next_(new QPushButton("下頁", this))
+    : QFrame(parent), back_(new QPushButton(icon("appback"), "上頁", this)),
+      next_(new QPushButton(icon("appnext"), "下頁", this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

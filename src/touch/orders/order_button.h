@@ -50,6 +50,9 @@ public:
     /// The chosen mark of an option item, which other buttons do not show.
     void showChosen(bool chosen);
     bool showsChosen() const;
+    /// The selection picture of a taste.
+    void showSelected(bool selected);
+    bool showsSelected() const;
 
     QString ptsmenuno;
     int ptskno = 0;
@@ -68,6 +71,8 @@ public:
     QString ptasteno;
     /// The button shows its picture; an item button with one may ask for the quantity.
     bool pimgmk = false;
+    /// A taste button shows its selection picture.
+    bool pselmk = false;
 
     /// What a touch on the button does.
     std::function<void()> onTouch;
@@ -82,6 +87,7 @@ private:
     QLabel* gnote_;
     QLabel* gprice_;
     QCheckBox* chkbox1_;
+    QLabel* selimg_;
 };
 
 /// The back and next buttons that stand in the place of a panel's last button.

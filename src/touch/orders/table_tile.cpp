@@ -7,7 +7,6 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace zf::touch {
@@ -21,25 +20,6 @@ const QString payLockMode = QStringLiteral("鎖定處理");
 int integerOf(const Record& row, std::string_view field)
 {
     return int(numberOf(row, field).toInteger());
-}
-
-/// The tile's own small pictures: a warning light, and the sheet of a printed order.
-QPixmap light(const QColor& colour, bool sheet)
-{
-    QPixmap picture(14, 14);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour.darker(150), 1));
-    painter.setBrush(colour);
-    if (sheet) {
-        painter.drawRect(2, 1, 10, 12);
-        painter.drawLine(4, 5, 10, 5);
-        painter.drawLine(4, 8, 10, 8);
-    } else {
-        painter.drawEllipse(1, 1, 12, 12);
-    }
-    return picture;
 }
 
 QLabel* box(QWidget* parent)
@@ -89,9 +69,9 @@ TableTile::TableTile(TableMapHost& host, QWidget* parent, TableLayout storage)
     QPalette bar = timebar_->palette();
     bar.setColor(QPalette::Window, QColor(0, 128, 255));
     timebar_->setPalette(bar);
-    notelight_->setPixmap(light(QColor(255, 160, 0), false));
-    notelight2_->setPixmap(light(QColor(230, 0, 0), false));
-    prnlight_->setPixmap(light(Qt::white, true));
+    notelight_->setPixmap(icon("apppoint").pixmap(14, 14));
+    notelight2_->setPixmap(icon("apppoint").pixmap(14, 14));
+    prnlight_->setPixmap(icon("appbook1").pixmap(14, 14));
     for (QWidget* part : std::initializer_list<QWidget*>{body_, timebar_, notelight_, notelight2_, prnlight_})
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
     notelight_->hide();

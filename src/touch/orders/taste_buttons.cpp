@@ -79,7 +79,8 @@ void TasteButtons::show(OrderButton& button) const
     button.setFrameShadow(button.pselect ? QFrame::Sunken : QFrame::Raised);
     if (host_.parameters().is(param::englishMessages, '!'))
         button.setCaptionFont("Arial", button.captionFont().pointSize());
-    button.showChosen(button.pselect);
+    if (button.pselmk)
+        button.showSelected(button.pselect);
 }
 
 void TasteButtons::fill(const Records& rows)
