@@ -95,10 +95,6 @@ protected:
                   {{"goodno", goodno}, {"goodname", goodno}, {"listprice", Decimal(price)}, {"cost", Decimal(cost)}});
         insertRow(*server, "st_goods", fields);
     }
-    static void set(char string, int position, const QString& text)
-    {
-        settings().write(string, position, static_cast<int>(text.size()), text);
-    }
     /// A line that the slip holds before the touch.
     void addLine(int lineNo, const QString& name, Decimal quantity, Decimal price, const QString& kind, int pkno)
     {
@@ -252,8 +248,8 @@ TEST_P(GoodsButtonsTest, ASetMealBringsItsPickedItemsAsAttachedLinesOfItsGroup)
 
 TEST_P(GoodsButtonsTest, TheCustomersDiscountAndTheTriplicateInvoicesTax)
 {
-    set('8', 317, "1");
-    set('3', 381, "1");
+    setParameter('8', 317, "1");
+    setParameter('3', 381, "1");
     window.setBox(OrderBox::Customer, " C1 ");
     window.setBox(OrderBox::InvoiceKind, "三聯");
     window.setBox(OrderBox::Tax, "7");
@@ -276,7 +272,7 @@ TEST_P(GoodsButtonsTest, TheCustomersDiscountAndTheTriplicateInvoicesTax)
     EXPECT_EQ(window.keypads, 1);
     // 102 + 50 + 848 - 100 + 0 + 50 = 950, and 47.5 of tax.
     EXPECT_EQ(boxes(), "950|998|-100|5|6|鍋貼|1");
-    set('4', 235, "!");
+    setParameter('4', 235, "!");
     click(1);
     EXPECT_EQ(window.box(OrderBox::Total), "1157");
 }
@@ -309,18 +305,18 @@ INSTANTIATE_TEST_SUITE_P(BothSources, PromotionsTest, testing::Bool(),
 
 TEST_P(PromotionsTest, ATimeLimitedSaleSellsInsideItsHoursOnlyAndThenTriesNoOtherKind)
 {
-    set('8', 362, "1");
-    set('8', 363, "1");
+    setParameter('8', 362, "1");
+    setParameter('8', 363, "1");
     addPromotion("promotion3", 11, {{"promprice", Decimal(99)}});
     // Refuses on Wednesdays, had it been tried.
     addPromotion("promotion1", 11, {{"day6", 1}, {"day10", 1}, {"endhour", 23}});
     addPromotion("promotion3", 15, {{"beghour", 22}, {"endhour", 2}});
     at(30, 12, 2026, 14, 0);
-    set('8', 363, "0");
+    setParameter('8', 363, "0");
     click(1);
     EXPECT_THAT(lines(), ElementsAre("1|雞腿飯|1|99|99|1|1|促"));
 
-    set('8', 363, "1");
+    setParameter('8', 363, "1");
     at(30, 12, 2026, 14, 1);
     click(1);
     EXPECT_THAT(messages(), ElementsAre("此商品為限時銷售"));
@@ -338,7 +334,7 @@ TEST_P(PromotionsTest, ATimeLimitedSaleSellsInsideItsHoursOnlyAndThenTriesNoOthe
 
 TEST_P(PromotionsTest, ATimeLimitedPromotionHoldsOnItsDaysAndHolidaysAsItsFlagsSay)
 {
-    set('8', 363, "1");
+    setParameter('8', 363, "1");
     addBoth("holitem", {{"holdate", QDate(2027, 1, 2)}});
     struct Case {
         Fields flags;
@@ -375,8 +371,8 @@ TEST_P(PromotionsTest, ATimeLimitedPromotionHoldsOnItsDaysAndHolidaysAsItsFlagsS
 
 TEST_P(PromotionsTest, APromotionPricesTheSizeAndKeepsTheSurchargesButNotTheCustomersDiscount)
 {
-    set('8', 363, "1");
-    set('8', 317, "1");
+    setParameter('8', 363, "1");
+    setParameter('8', 317, "1");
     window.setBox(OrderBox::Customer, "C1");
     addPromotion("promotion1", 12, {{"gsize", "小"}, {"promprice", Decimal(70)}});
     addPromotion("promotion1", 12, {{"gsize", " 中 "}, {"promdis", Decimal(90)}});
@@ -403,7 +399,7 @@ TEST_P(PromotionsTest, APromotionPricesTheSizeAndKeepsTheSurchargesButNotTheCust
 
 TEST_P(PromotionsTest, AFullAmountPromotionCountsTheRestOfTheSlipOnly)
 {
-    set('8', 365, "1");
+    setParameter('8', 365, "1");
     addPromotion("promotion4", 11, {{"dstype", 2}, {"setamo", Decimal(500)}, {"promprice", Decimal(60)}});
     addPromotion("promotion4", 15, {{"dstype", 2}, {"setamo", Decimal(0)}, {"promprice", Decimal(1)}});
     addPromotion("promotion4", 11, {{"dstype", 1}, {"setamo", Decimal(1)}, {"promprice", Decimal(2)}});
@@ -422,9 +418,9 @@ TEST_P(PromotionsTest, AFullAmountPromotionCountsTheRestOfTheSlipOnly)
 
 TEST_P(PromotionsTest, AQuantityPromotionOffersItsGoodsForEachWholeMultipleBought)
 {
-    set('8', 364, "1");
-    set('3', 91, "2");
-    set('8', 390, "1");
+    setParameter('8', 364, "1");
+    setParameter('3', 91, "2");
+    setParameter('8', 390, "1");
     addPromotion("promotion2", 11,
                  {{"tsmno2", "M1"},
                   {"gpkno2", 21},
@@ -466,7 +462,7 @@ TEST_P(PromotionsTest, AQuantityPromotionOffersItsGoodsForEachWholeMultipleBough
 
 TEST_P(PromotionsTest, ACombinationPromotionAddsTheGoodsPickedFromItsList)
 {
-    set('8', 366, "1");
+    setParameter('8', 366, "1");
     addPromotion("promotion5", 11,
                  {{"promno", "P1"},
                   {"line_no", Decimal(2)},
@@ -503,9 +499,9 @@ TEST_P(PromotionsTest, ACombinationPromotionAddsTheGoodsPickedFromItsList)
 
 TEST_P(GoodsButtonsTest, TheGuestSeesTheLineOnThePoleAndTheScreen)
 {
-    set('3', 91, "1");
-    set('8', 396, "0");
-    set('7', 367, "0");
+    setParameter('3', 91, "1");
+    setParameter('8', 396, "0");
+    setParameter('7', 367, "0");
     click(1);
     ports.take(3);
     const std::size_t before = ports.sessionsOn(3).size();
@@ -527,9 +523,9 @@ TEST_P(GoodsButtonsTest, TheGuestSeesTheLineOnThePoleAndTheScreen)
     ports.dead.clear();
 
     // The second screen shows the current line and keeps a row for each line, attached ones with their own keys.
-    set('3', 91, "2");
-    set('8', 390, "1");
-    set('8', 363, "1");
+    setParameter('3', 91, "2");
+    setParameter('8', 390, "1");
+    setParameter('8', 363, "1");
     addBoth("promotion1", {{"tsmno", "M1"},
                            {"gpkno", 11},
                            {"begdate", QDate(2026, 12, 1)},
@@ -616,12 +612,12 @@ TEST_P(OrderDisplayTest, EachPoleLayoutOfEitherSwitchSetSendsItsBytes)
     line.saleprice = 120;
     for (const Case& each : cases) {
         const bool first = each.set == SwitchSet::First;
-        set('3', 91, first ? "1" : "0");
-        set('1', 300, first ? "0" : "1");
-        set(first ? '8' : '1', first ? 396 : 387, each.type);
-        set('8', 397, each.width);
-        set('7', 367, each.layout);
-        set('0', 171, each.showsTotal);
+        setParameter('3', 91, first ? "1" : "0");
+        setParameter('1', 300, first ? "0" : "1");
+        setParameter(first ? '8' : '1', first ? 396 : 387, each.type);
+        setParameter('8', 397, each.width);
+        setParameter('7', 367, each.layout);
+        setParameter('0', 171, each.showsTotal);
         const std::size_t before = ports.sessionsOn(3).size();
         touch::OrderDisplay(window, each.set).showOnPole(line, 240);
         SCOPED_TRACE(std::string(first ? "first " : "second ") + each.type + each.layout);
@@ -630,7 +626,7 @@ TEST_P(OrderDisplayTest, EachPoleLayoutOfEitherSwitchSetSendsItsBytes)
         // Every type but the eight digits tries the port first.
         EXPECT_EQ(ports.sessionsOn(3).size() > before, QString(each.type) != "2");
     }
-    set('1', 300, "0");
+    setParameter('1', 300, "0");
     const std::size_t before = ports.sessionsOn(3).size();
     touch::OrderDisplay(window, SwitchSet::Second).showOnPole(line, 240);
     EXPECT_EQ(ports.sessionsOn(3).size(), before);

@@ -18,11 +18,6 @@ using testing::ElementsAre;
 using touch::Level;
 using touch::OrderBox;
 
-void set(char string, int position, const QString& text)
-{
-    settings().write(string, position, static_cast<int>(text.size()), text);
-}
-
 /// Lunch (M1): chicken rice at 100, a set meal of black tea from the drinks menu (M2) and soup, a weighed fish, and
 /// flavoured noodles in their promotional week; two pairings of the chicken rice with the drinks' black tea.
 class MenuItemButtonsTest : public FirmTest, public testing::WithParamInterface<bool> {
@@ -125,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(BothSources, MenuItemButtonsTest, testing::Bool(),
 
 TEST_P(MenuItemButtonsTest, AnItemIsOrderedFromItsOwnRowForHereOrForDelivery)
 {
-    set('0', 196, "11");
+    setParameter('0', 196, "11");
     click(1);
     EXPECT_THAT(messages(), ElementsAre("可訂量剩餘:12"));
     EXPECT_THAT(lines(), ElementsAre("1|雞腿飯|1|100|1|1|"));
@@ -136,16 +131,16 @@ TEST_P(MenuItemButtonsTest, AnItemIsOrderedFromItsOwnRowForHereOrForDelivery)
     EXPECT_EQ(line.notdis, 1);
     EXPECT_EQ(window.box(OrderBox::LastGoods), "雞腿飯");
     EXPECT_THAT(window.focusedColumns, ElementsAre(1, 2));
-    set('0', 196, "00");
+    setParameter('0', 196, "00");
 
     // The delivery price holds on the host's own tables.
-    set('8', 398, "!");
+    setParameter('8', 398, "!");
     window.slipData.header.sendtype = "外送";
     click(1);
     EXPECT_EQ(window.slipData.lines.back().saleprice, Decimal(GetParam() ? 100 : 90));
 
     // A pictured button asks for the quantity; none orders nothing.
-    set('2', 392, "1");
+    setParameter('2', 392, "1");
     window.panel(Level::Goods).button(1).pimgmk = true;
     window.itemQuantity = 0;
     click(1);
@@ -173,7 +168,7 @@ TEST_P(MenuItemButtonsTest, ASetMealBringsItsContentsAndFlavoursFollowThePromoti
     EXPECT_EQ(window.slipData.lines[2].goodno, "");
     EXPECT_EQ(window.box(OrderBox::TotalQuantity), "1");
 
-    set('5', 373, "1");
+    setParameter('5', 373, "1");
     window.flavourChoice = touch::FlavourChoice{",A1        ", "加辣", Decimal(10)};
     click(4);
     ASSERT_EQ(window.flavourRequests.size(), 1u);
@@ -188,17 +183,17 @@ TEST_P(MenuItemButtonsTest, ASetMealBringsItsContentsAndFlavoursFollowThePromoti
 
 TEST_P(MenuItemButtonsTest, AWeighedItemTakesTheScalesReadingInEitherProtocol)
 {
-    set('0', 172, "10");
-    set('0', 174, "05103");
-    set('0', 184, "1");
+    setParameter('0', 172, "10");
+    setParameter('0', 174, "05103");
+    setParameter('0', 184, "1");
     window.weights = {"0", "0.3,0.4.8"};
     click(3);
     EXPECT_EQ(window.slipData.lines.back().tradeqty, *Decimal::parse(u"0.3"));
     EXPECT_EQ(window.slipData.lines.back().gnote1, "4兩8");
     EXPECT_THAT(window.weighedPorts, ElementsAre(5, 5));
 
-    set('0', 176, "0");
-    set('0', 184, "0");
+    setParameter('0', 176, "0");
+    setParameter('0', 184, "0");
     window.weights = {"2.5"};
     click(3);
     EXPECT_EQ(window.slipData.lines.back().tradeqty, *Decimal::parse(u"2.5"));
@@ -220,7 +215,7 @@ TEST_P(ServerItemTest, TheCustomersPriceRuleHoldsOnTheServerButInOneEdition)
 {
     window.slipData.header.ctmno = "C1";
     for (const auto& [rule, edition, price] : {std::tuple{"1", "", 90}, {"2", "", 85}, {"1", "PEROVANB", 100}}) {
-        set('2', 353, rule);
+        setParameter('2', 353, rule);
         window.edition = edition;
         click(1);
         EXPECT_EQ(window.slipData.lines.back().saleprice, Decimal(price)) << rule << edition;
@@ -232,8 +227,8 @@ INSTANTIATE_TEST_SUITE_P(Local, PairingTest, testing::Values(false));
 
 TEST_P(PairingTest, APairingAddsItsItemAtASpecialPriceOrWithADiscountLine)
 {
-    set('9', 305, "1");
-    set('2', 394, "1");
+    setParameter('9', 305, "1");
+    setParameter('2', 394, "1");
     window.slipData.header.tradedate = QDate(2026, 12, 30);
     window.slipData.header.tradetime = "12:00";
     window.slipData.header.sendtype = "內用";

@@ -16,12 +16,6 @@ namespace {
 using testing::ElementsAre;
 using touch::TableTile;
 
-/// Sets places of a parameter string.
-void set(char string, int position, const QString& text)
-{
-    settings().write(string, position, static_cast<int>(text.size()), text);
-}
-
 /// The table map window reduced to its tiles, its timer and lock-mode box, and the log-in and ordering forms
 /// answered from a script.
 class TableMapWindow : public QWidget, public touch::TableMapHost {
@@ -165,7 +159,7 @@ protected:
         addTable(5, "A5", {{"tablebind", 1}, {"usetime", 120}});
         addTable(6, "A6", {{"tablebind", 1}, {"btableno", "A5"}});
         addBoth("psusermark", {{"logno", "clerk"}, {"salesno", "W01"}});
-        set('8', 369, "1");
+        setParameter('8', 369, "1");
         window.clock = QDateTime(QDate(2026, 12, 30), QTime(19, 15));
         for (const Record& row : data.list("tstable", {}, Sql("pkno")))
             window.place(row);
@@ -205,9 +199,9 @@ INSTANTIATE_TEST_SUITE_P(BothSources, TableTileTest, testing::Bool(),
 
 TEST_P(TableTileTest, ATileShowsItsStateDinersAmountAndTime)
 {
-    set('7', 258, "00010");
-    set('7', 340, "1");
-    set('8', 360, "90");
+    setParameter('7', 258, "00010");
+    setParameter('7', 340, "1");
+    setParameter('8', 360, "90");
     const std::vector<Record> rows = {table("A1"), table("A2"), table("A3"), table("A4")};
     for (const Record& row : rows)
         window.tiles.at(int(row.value("pkno").toInteger()))->draw(row);
@@ -297,7 +291,7 @@ TEST_P(TableTileTest, OrderingATableHoldsItsLockWhileTheOrderIsTakenAndShowsTheR
     EXPECT_THAT(window.timer, ElementsAre(false, true));
 
     // The computer's name is the station; a lock it left itself does not keep it out, and stays.
-    set('0', 96, "!");
+    setParameter('0', 96, "!");
     update("A1", "opmark = 1, opuser = 'POS1'");
     window.duringOrdering = {};
     click(1);
@@ -315,8 +309,8 @@ TEST_P(TableTileTest, OrderingATableHoldsItsLockWhileTheOrderIsTakenAndShowsTheR
 
 TEST_P(TableTileTest, AWaiterWhoDoesNotLogInOrdersNothingAndReservedOrPaidTablesRefuse)
 {
-    set('8', 369, "0");
-    set('7', 323, "1");
+    setParameter('8', 369, "0");
+    setParameter('7', 323, "1");
     window.lockText = "鎖定處理";
     click(2);
     EXPECT_THAT(messages(), ElementsAre("請輸入正確的資訊"));
@@ -681,7 +675,7 @@ TEST_P(AreaTileTest, ASlotShowsItsDinersAmountAndTheMergedColour)
     EXPECT_EQ(window.tiles.at(2)->stateText(), "");
     EXPECT_EQ(window.tiles.at(3)->bodyColour(), window.tableColours.comb);
     EXPECT_EQ(window.tiles.at(3)->pbtrem, "B1");
-    set('0', 97, "!");
+    setParameter('0', 97, "!");
     window.tiles.at(1)->drawSlot(areaRow("A"), 1);
     EXPECT_EQ(dining.stateText(), "Dine In");
     EXPECT_EQ(dining.dinersText(), "4人$100");
@@ -737,7 +731,7 @@ TEST_P(AreaTileTest, AChangeOfTableMovesTheSlotsValuesWithTheOrder)
     window.edition = "PEROVANC";
     if (GetParam())
         server->execute("UPDATE ts_tstable SET serqty1 = 3 WHERE areano = 'A'");
-    set('0', 97, "!");
+    setParameter('0', 97, "!");
     window.tiles.at(1)->drawSlot(areaRow("A"), 1);
     window.mapState.pcmdtype = touch::TableCommand::Change;
     click(1);

@@ -19,11 +19,6 @@ using testing::ElementsAre;
 using touch::Level;
 using touch::OrderBox;
 
-void set(char string, int position, const QString& text)
-{
-    settings().write(string, position, static_cast<int>(text.size()), text);
-}
-
 /// Tastes A1 (+10), A11 (-5), B2 (0) and C3 (+20) on a panel of four, three a page; a slip of two noodles at 90
 /// that already carry A1, and a side dish attached to them.
 class TasteButtonsTest : public FirmTest, public testing::WithParamInterface<bool> {
@@ -133,9 +128,9 @@ TEST_P(TasteButtonsTest, AnAttachedLinesTasteAddsToTheMainLinesOwn)
 
 TEST_P(TasteButtonsTest, ThePagerMarksTheTastesOfTheLineAndTheGuestSeesIt)
 {
-    set('1', 199, "10");
-    set('1', 300, "1");
-    set('1', 387, "1");
+    setParameter('1', 199, "10");
+    setParameter('1', 300, "1");
+    setParameter('1', 387, "1");
     window.slipData.current = 0;
     touch(3);
     QTest::mouseClick(&window.panel(Level::Menu).pager().nextButton(), Qt::LeftButton);

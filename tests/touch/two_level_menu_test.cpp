@@ -18,11 +18,6 @@ namespace {
 using testing::ElementsAre;
 using touch::Level;
 
-void set(char string, int position, const QString& text)
-{
-    settings().write(string, position, static_cast<int>(text.size()), text);
-}
-
 /// Three menus on show, listed by display index (lunch, dinner, breakfast) and one hidden; lunch has four items on
 /// sale and one stopped. Panels of 3 menus and 4 items show two and three a page.
 class TwoLevelMenuTest : public FirmTest, public testing::WithParamInterface<bool> {
@@ -120,7 +115,7 @@ TEST_P(TwoLevelMenuTest, ThreeSwitchesLetTheRowsColoursAndFontsShow)
     };
     for (const Case& each :
          {Case{"111", true, true}, Case{"011", false, false}, Case{"101", true, false}, Case{"110", false, true}}) {
-        set('8', 136, each.switches);
+        setParameter('8', 136, each.switches);
         ASSERT_TRUE(menu.openMenus());
         const touch::OrderButton& lunch = button(Level::Kind, 1);
         SCOPED_TRACE(each.switches);
@@ -133,7 +128,7 @@ TEST_P(TwoLevelMenuTest, ThreeSwitchesLetTheRowsColoursAndFontsShow)
 TEST_P(TwoLevelMenuTest, OneEditionListsByNumberOnTheServerAndTheEnglishSetNamesThePagers)
 {
     window.edition = "PEROVANA";
-    set('0', 97, "!");
+    setParameter('0', 97, "!");
     ASSERT_TRUE(menu.openMenus());
     if (GetParam()) {
         EXPECT_THAT(window.captions(Level::Kind), ElementsAre("早餐", "午餐", "-"));

@@ -33,6 +33,16 @@ bool onTasteList(const QString& tasteCodes, const QString& tasteno)
     return !tasteno.isEmpty() && tasteCodes.contains(tasteCode(tasteno));
 }
 
+void showTaste(OrderButton& button, int priceDecimals, bool english)
+{
+    const Decimal price = button.pprice;
+    const QString amount = price.toString(priceDecimals);
+    button.setPriceText(price.isZero() ? QString() : price > 0 ? "+" + amount : amount);
+    button.setFrameShadow(button.pselect ? QFrame::Sunken : QFrame::Raised);
+    if (english)
+        button.setCaptionFont("Arial", button.captionFont().pointSize());
+}
+
 FlavourButtons::FlavourButtons(FlavourHost& host) : host_(host)
 {
     for (int number = 1; number <= FlavourHost::buttons; ++number) {
@@ -43,12 +53,7 @@ FlavourButtons::FlavourButtons(FlavourHost& host) : host_(host)
 
 void FlavourButtons::show(OrderButton& button) const
 {
-    const Decimal price = button.pprice;
-    const QString amount = price.toString(host_.decimals().price);
-    button.setPriceText(price.isZero() ? QString() : price > 0 ? "+" + amount : amount);
-    button.setFrameShadow(button.pselect ? QFrame::Sunken : QFrame::Raised);
-    if (host_.parameters().is(param::englishMessages, '!'))
-        button.setCaptionFont("Arial", button.captionFont().pointSize());
+    showTaste(button, host_.decimals().price, host_.parameters().is(param::englishMessages, '!'));
     button.showSelected(button.pselect);
 }
 

@@ -14,6 +14,9 @@ TasteChoice tasteChoice(OrderData& data, const QString& tasteCodes, const Sql& f
                         const Sql& order = Sql("tasteno"));
 /// The taste-code list with the taste switched on, appended unless it is there, or off, every entry of it dropped.
 QString switchTaste(const QString& tasteCodes, const QString& tasteno, bool on);
+/// A taste button's added price ("+10", "-5", nothing for 0), its frame sunken while chosen, and Arial with English
+/// messages.
+void showTaste(OrderButton& button, int priceDecimals, bool english);
 /// On the list: a plain search for the taste's code of 10 characters.
 bool onTasteList(const QString& tasteCodes, const QString& tasteno);
 

@@ -17,17 +17,6 @@ int integerOf(const Record& row, std::string_view field)
     return int(numberOf(row, field).toInteger());
 }
 
-template <class Work>
-bool guarded(Work work)
-{
-    try {
-        return work();
-    } catch (const RemoteFailure&) {
-        msgbox(channelFailure);
-        return false;
-    }
-}
-
 /// The whole number that a set-meal entry gives its quantity, blanks giving 0.
 int wholeQuantity(Decimal quantity)
 {
@@ -185,7 +174,7 @@ void OptionButtons::fill(OptionPanel panel, const Records& rows)
 bool OptionButtons::openSizes()
 {
     host_.panel(OptionPanel::Sizes).clear(defaultLook(OptionPanel::Sizes));
-    return guarded([&] {
+    return sayingFailure([&] {
         const ListOf list = listOf(OptionPanel::Sizes);
         fill(OptionPanel::Sizes, host_.data().list(list.table, list.filter, Sql("line_no")));
         return true;
@@ -196,7 +185,7 @@ bool OptionButtons::openGroups(OptionPanel groups)
 {
     ButtonPanel& panel = host_.panel(groups);
     panel.clear(defaultLook(groups));
-    return guarded([&] {
+    return sayingFailure([&] {
         const ListOf list = listOf(groups);
         Paging& paging = host_.state().paging(groups);
         paging.pages = pageCount(host_.data().count(list.table, list.counted, list.filter), panel.size());
@@ -214,7 +203,7 @@ bool OptionButtons::chooseGroup(const OrderButton& group)
     state.ptsgsno = big5::padRight(group.ptsgsno, groupKeyWidth);
     ButtonPanel& panel = host_.panel(items);
     panel.clear(defaultLook(items));
-    return guarded([&] {
+    return sayingFailure([&] {
         const ListOf list = listOf(items);
         Paging& paging = state.paging(items);
         paging.pages = pageCount(host_.data().count(list.table, list.counted, list.filter), panel.size());
@@ -264,7 +253,7 @@ bool OptionButtons::turn(const Pager& pager, bool forward)
     } else {
         buttons.clear(defaultLook(*panel));
     }
-    return guarded([&] {
+    return sayingFailure([&] {
         const int page = turnPage(host_.state().paging(*panel), forward);
         const int perPage = buttons.size() - 1;
         const ListOf list = listOf(*panel);
@@ -292,7 +281,7 @@ void OptionButtons::show(OrderButton& item) const
 
 bool OptionButtons::pick(OrderButton& item)
 {
-    return guarded([&] {
+    return sayingFailure([&] {
         if (item.pmode == 0)
             return pickSize(item);
         return pickItem(item, item.pmode == 2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/serial_ports.h"
+#include "services/messages.h"
 #include "touch/customer_display.h"
 #include "touch/orders/order_button.h"
 #include "touch/orders/order_data.h"
@@ -10,6 +11,8 @@
 
 #include <QDateTime>
 #include <QPoint>
+
+#include <type_traits>
 
 namespace zf::touch {
 
@@ -161,6 +164,24 @@ struct LineKindNames {
     QString service = QStringLiteral("服務費");
     QString discount = QStringLiteral("折");
 };
+
+/// Runs a touch's reads and writes: a server that cannot be read is said once and ends the touch with false. What
+/// the touch did until then stays.
+template <class Work>
+bool sayingFailure(Work work)
+{
+    try {
+        if constexpr (std::is_void_v<std::invoke_result_t<Work>>) {
+            work();
+            return true;
+        } else {
+            return work();
+        }
+    } catch (const RemoteFailure&) {
+        msgbox(channelFailure);
+        return false;
+    }
+}
 
 /// A price as the buttons show it, "NT$120", in the currency that the parameters name; nothing for 0.
 QString currencyPrice(const ParameterSource& parameters, Decimal price, int places);

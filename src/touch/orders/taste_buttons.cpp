@@ -5,6 +5,7 @@
 #include "services/messages.h"
 #include "touch/orders/flavour_buttons.h"
 #include "touch/orders/goods_buttons.h"
+#include "touch/orders/two_level_menu.h"
 
 #include <QPushButton>
 
@@ -14,17 +15,6 @@ namespace {
 constexpr int remarkWidth = 40;
 constexpr Parameter leavesOutPlatformTastes = place('0', 199);
 constexpr Parameter serverLeavesOutStopped = place('0', 204);
-
-template <class Work>
-bool guarded(Work work)
-{
-    try {
-        return work();
-    } catch (const RemoteFailure&) {
-        msgbox(channelFailure);
-        return false;
-    }
-}
 
 } // namespace
 
@@ -73,12 +63,8 @@ Sql TasteButtons::order() const
 
 void TasteButtons::show(OrderButton& button) const
 {
-    const Decimal price = button.pprice;
-    const QString amount = price.toString(host_.decimals().price);
-    button.setPriceText(price.isZero() ? QString() : price > 0 ? "+" + amount : amount);
-    button.setFrameShadow(button.pselect ? QFrame::Sunken : QFrame::Raised);
-    if (host_.parameters().is(param::englishMessages, '!'))
-        button.setCaptionFont("Arial", button.captionFont().pointSize());
+    showTaste(button, host_.decimals().price, host_.parameters().is(param::englishMessages, '!'));
+    // The window decides whether the mark shows at all.
     if (button.pselmk)
         button.showSelected(button.pselect);
 }
@@ -91,23 +77,8 @@ void TasteButtons::fill(const Records& rows)
     for (int index = 0; index < std::min<int>(rows.size(), panel.size() - 1); ++index) {
         const Record& row = rows[index];
         OrderButton& button = panel.button(index + 1);
-        int colour = 0;
-        int back = 0;
-        QString font;
-        if (has(row, "tstfont")) {
-            colour = int(numberOf(row, "tstcolor").toInteger());
-            font = textOf(row, "tstfont");
-            back = int(numberOf(row, "tstbcolor").toInteger());
-        }
-        if (parameters.is(param::orderOwnLook1, '0') || parameters.is(param::orderOwnLook3, '0')) {
-            colour = 0;
-            font.clear();
-        }
-        if (parameters.is(param::orderOwnLook1, '0') || parameters.is(param::orderOwnLook2, '0'))
-            back = 0;
-        button.setCaptionColour(colour);
-        button.applyFontText(font.trimmed().isEmpty() ? looks.defaultFontText : font);
-        button.setBack(back != 0 ? colourFromSetting(back) : looks.panel(Level::Menu).back);
+        styleFromRow(button, row, {"tstcolor", "tstfont", "tstbcolor"}, parameters, looks.defaultFontText,
+                     looks.panel(Level::Menu).back);
         button.setCaption(textOf(row, "taname"));
         button.ptasteno = textOf(row, "tasteno");
         button.pprice = numberOf(row, "taprice");
@@ -121,7 +92,7 @@ bool TasteButtons::openTastes()
 {
     ButtonPanel& panel = host_.panel(Level::Menu);
     panel.clear(host_.looks().panel(Level::Menu));
-    return guarded([&] {
+    return sayingFailure([&] {
         Paging& paging = host_.state().menus;
         paging.pages = pageCount(host_.data().count("taste", "tasteno", filter()), panel.size());
         paging.current = 1;
@@ -146,7 +117,7 @@ bool TasteButtons::turn(bool forward)
 {
     ButtonPanel& panel = host_.panel(Level::Menu);
     panel.clear(host_.looks().panel(Level::Menu));
-    return guarded([&] {
+    return sayingFailure([&] {
         const int page = turnPage(host_.state().menus, forward);
         const int perPage = panel.size() - 1;
         const Records rows = host_.data().list("taste", filter(), order(), perPage, perPage * (page - 1));
@@ -178,7 +149,7 @@ bool TasteButtons::touch(OrderButton& button)
         each.pselect = onTasteList(list, each.ptasteno);
         show(each);
     }
-    return guarded([&] {
+    return sayingFailure([&] {
         const TasteChoice choice = tasteChoice(host_.data(), list, filter(), order());
         const LineKindNames names = kindNames();
         SlipLine& line = slip.lines[slip.current];

@@ -10,18 +10,6 @@ namespace {
 
 constexpr int menuKeyWidth = 10;
 
-template <class Work>
-bool guarded(Work work)
-{
-    try {
-        work();
-        return true;
-    } catch (const RemoteFailure&) {
-        msgbox(channelFailure);
-        return false;
-    }
-}
-
 } // namespace
 
 TwoLevelMenu::TwoLevelMenu(OrderHost& host) : host_(host)
@@ -81,17 +69,16 @@ Sql TwoLevelMenu::orderOf(Level level) const
     return plain ? Sql("goodname") : Sql("tiindex, goodname");
 }
 
-void TwoLevelMenu::style(OrderButton& button, Level level, const Record& row) const
+void styleFromRow(OrderButton& button, const Record& row, const LookColumns& columns, const ParameterSource& parameters,
+                  const QString& defaultFontText, const QColor& defaultBack)
 {
-    const bool menus = level == Level::Kind;
-    const ParameterSource& parameters = host_.parameters();
     int colour = 0;
     int back = 0;
     QString font;
-    if (has(row, menus ? "tsmfont" : "tsgfont")) {
-        colour = int(numberOf(row, menus ? "tsmcolor" : "tsgcolor").toInteger());
-        font = textOf(row, menus ? "tsmfont" : "tsgfont");
-        back = int(numberOf(row, menus ? "tsmbcolor" : "tsgbcolor").toInteger());
+    if (has(row, columns.font)) {
+        colour = int(numberOf(row, columns.colour).toInteger());
+        font = textOf(row, columns.font);
+        back = int(numberOf(row, columns.back).toInteger());
     }
     if (parameters.is(param::orderOwnLook1, '0') || parameters.is(param::orderOwnLook3, '0')) {
         colour = 0;
@@ -100,8 +87,16 @@ void TwoLevelMenu::style(OrderButton& button, Level level, const Record& row) co
     if (parameters.is(param::orderOwnLook1, '0') || parameters.is(param::orderOwnLook2, '0'))
         back = 0;
     button.setCaptionColour(colour);
-    button.applyFontText(font.trimmed().isEmpty() ? host_.looks().defaultFontText : font);
-    button.setBack(back != 0 ? colourFromSetting(back) : host_.looks().panel(level).back);
+    button.applyFontText(font.trimmed().isEmpty() ? defaultFontText : font);
+    button.setBack(back != 0 ? colourFromSetting(back) : defaultBack);
+}
+
+void TwoLevelMenu::style(OrderButton& button, Level level, const Record& row) const
+{
+    const LookColumns columns = level == Level::Kind ? LookColumns{"tsmcolor", "tsmfont", "tsmbcolor"}
+                                                     : LookColumns{"tsgcolor", "tsgfont", "tsgbcolor"};
+    styleFromRow(button, row, columns, host_.parameters(), host_.looks().defaultFontText,
+                 host_.looks().panel(level).back);
 }
 
 void TwoLevelMenu::fill(Level level, const Records& rows)
@@ -135,7 +130,7 @@ bool TwoLevelMenu::openMenus()
 {
     ButtonPanel& panel = host_.panel(Level::Kind);
     panel.clear(host_.looks().panel(Level::Kind));
-    return guarded([&] {
+    return sayingFailure([&] {
         Paging& paging = host_.state().kinds;
         paging.pages = pageCount(host_.data().count("tsmenu", "tsmname", filterOf(Level::Kind)), panel.size());
         paging.current = 1;
@@ -155,7 +150,7 @@ bool TwoLevelMenu::chooseMenu(const OrderButton& button)
     state.ptsmenuno = button.ptsmenuno;
     ButtonPanel& items = host_.panel(Level::Goods);
     items.clear(host_.looks().panel(Level::Goods));
-    return guarded([&] {
+    return sayingFailure([&] {
         Paging& paging = state.goods;
         paging.pages = pageCount(host_.data().count("tsmenui", "goodname", filterOf(Level::Goods)), items.size());
         const Records rows = host_.data().list("tsmenui", filterOf(Level::Goods), orderOf(Level::Goods),
@@ -188,7 +183,7 @@ bool TwoLevelMenu::turn(const Pager& pager, bool forward)
     const Level level = pager.ppmode == 1 ? Level::Kind : Level::Goods;
     ButtonPanel& panel = host_.panel(level);
     panel.clear(host_.looks().panel(level));
-    const bool done = guarded([&] {
+    const bool done = sayingFailure([&] {
         const int page = turnPage(host_.state().paging(level), forward);
         const int perPage = panel.size() - 1;
         const std::string_view table = level == Level::Kind ? "tsmenu" : "tsmenui";

@@ -4,6 +4,18 @@
 
 namespace zf::touch {
 
+/// The columns of a row that carry its own look.
+struct LookColumns {
+    std::string_view colour;
+    std::string_view font;
+    std::string_view back;
+};
+
+/// The row styling of the second menu layout and the taste panel: the row's caption colour, font text and back
+/// colour, where it has them, as far as three switches let them show; what does not show is the default.
+void styleFromRow(OrderButton& button, const Record& row, const LookColumns& columns, const ParameterSource& parameters,
+                  const QString& defaultFontText, const QColor& defaultBack);
+
 /// The second menu layout, of two levels: the menu panel (`kindctn`) lists the menus on show, a menu touch fills the
 /// item panel (`goodctn`) with its items on sale, each priced by its own row, and each panel's pager turns its pages
 /// and hands the focus back to the order grid. The rows' own looks show as three parameter switches allow.
