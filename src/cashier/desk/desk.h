@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/decimal.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+
+namespace zf {
+class Window;
+}
+
+namespace zf::cashier {
+
+// The front desk's dialogs, each with its typed front door. A place is the dialog's top left corner; without one it is
+// centred.
+
+/// `priceadd`: the amount keyed in; 0 when cancelled, which the caller takes for no entry at all.
+Decimal askAmount(Window& opener, std::optional<QPoint> place = {});
+
+struct CardEntry {
+    /// As typed; blank when cancelled or left empty, which the caller takes for no card number.
+    QString number;
+    /// 1 VISA, 2 MASTER, 3 JCB, 4 大萊, 5 其它; 0 when cancelled.
+    int type = 0;
+};
+/// `idnoadd`.
+CardEntry askCardNumber(Window& opener, std::optional<QPoint> place = {});
+
+/// What a member of staff proves who they are for: `chklogin`, `chklogin2`, `chklogin3`.
+enum class Guarded { Return, Checkout, Drawer };
+/// The staff code of the user whose account and password passed the login's own check, and who has one; blank when
+/// nobody passed.
+QString verifyStaff(Window& opener, Guarded action);
+
+void registerDeskDialogs();
+
+} // namespace zf::cashier

@@ -1,0 +1,12 @@
+#include "cashier/windows.h"
+
+#include "cashier/desk/desk.h"
+
+namespace zf::cashier {
+
+void registerWindows()
+{
+    registerDeskDialogs();
+}
+
+} // namespace zf::cashier
