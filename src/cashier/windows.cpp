@@ -7,6 +7,7 @@ namespace zf::cashier {
 void registerWindows()
 {
     registerDeskDialogs();
+    registerInvoiceRangeWindows();
 }
 
 } // namespace zf::cashier

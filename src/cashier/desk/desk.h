@@ -34,6 +34,10 @@ enum class Guarded { Return, Checkout, Drawer };
 /// nobody passed.
 QString verifyStaff(Window& opener, Guarded action);
 
+/// `recpall`: bought invoice ranges registered, switched and their counter set; `machine` goes with a new range.
+void manageInvoiceRanges(Window& opener, const QString& machine);
+
 void registerDeskDialogs();
+void registerInvoiceRangeWindows();
 
 } // namespace zf::cashier
