@@ -8,6 +8,7 @@ void registerWindows()
 {
     registerDeskDialogs();
     registerInvoiceRangeWindows();
+    registerVoidWindows();
 }
 
 } // namespace zf::cashier

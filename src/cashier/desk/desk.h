@@ -39,5 +39,6 @@ void manageInvoiceRanges(Window& opener, const QString& machine);
 
 void registerDeskDialogs();
 void registerInvoiceRangeWindows();
+void registerVoidWindows();
 
 } // namespace zf::cashier
