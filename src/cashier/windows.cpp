@@ -9,6 +9,8 @@ void registerWindows()
     registerDeskDialogs();
     registerInvoiceRangeWindows();
     registerVoidWindows();
+    registerShiftTable();
+    registerShiftLogin();
 }
 
 } // namespace zf::cashier

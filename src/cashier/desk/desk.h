@@ -34,11 +34,22 @@ enum class Guarded { Return, Checkout, Drawer };
 /// nobody passed.
 QString verifyStaff(Window& opener, Guarded action);
 
+struct OnDuty {
+    QString staff;
+    QString shift;
+};
+/// `class2`: the member of staff on duty from now on and the shift, once account and password have passed the login's
+/// own check; a log-in or a clock-in also makes them the program's user, with their rights. Nothing when cancelled.
+/// With the login on it is asked again until both are given. `machine` is the till's warehouse, for the clerk to see.
+std::optional<OnDuty> changeShift(Window& opener, const QString& machine);
+
 /// `recpall`: bought invoice ranges registered, switched and their counter set; `machine` goes with a new range.
 void manageInvoiceRanges(Window& opener, const QString& machine);
 
 void registerDeskDialogs();
 void registerInvoiceRangeWindows();
 void registerVoidWindows();
+void registerShiftTable();
+void registerShiftLogin();
 
 } // namespace zf::cashier
