@@ -11,6 +11,7 @@ void registerWindows()
     registerVoidWindows();
     registerShiftTable();
     registerShiftLogin();
+    registerCounterPayment();
 }
 
 } // namespace zf::cashier

@@ -43,6 +43,11 @@ struct OnDuty {
 /// With the login on it is asked again until both are given. `machine` is the till's warehouse, for the clerk to see.
 std::optional<OnDuty> changeShift(Window& opener, const QString& machine);
 
+/// `getmoney3`: the customer pays off open slips at the counter, which are written off by a receipt like the back
+/// office's; `staff` receives it. A blank customer is refused with a message.
+void takeCounterPayment(Window& opener, const QString& customer, const QString& staff,
+                        std::optional<QPoint> place = {});
+
 /// `recpall`: bought invoice ranges registered, switched and their counter set; `machine` goes with a new range.
 void manageInvoiceRanges(Window& opener, const QString& machine);
 
@@ -51,5 +56,6 @@ void registerInvoiceRangeWindows();
 void registerVoidWindows();
 void registerShiftTable();
 void registerShiftLogin();
+void registerCounterPayment();
 
 } // namespace zf::cashier
