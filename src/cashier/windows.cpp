@@ -12,6 +12,7 @@ void registerWindows()
     registerShiftTable();
     registerShiftLogin();
     registerCounterPayment();
+    registerSalesHistory();
 }
 
 } // namespace zf::cashier

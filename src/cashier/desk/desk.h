@@ -48,6 +48,9 @@ std::optional<OnDuty> changeShift(Window& opener, const QString& machine);
 void takeCounterPayment(Window& opener, const QString& customer, const QString& staff,
                         std::optional<QPoint> place = {});
 
+/// `lookoutph`: the customer's stored sales lines, or a message that there are none.
+void showSalesHistory(Window& opener, const QString& customer);
+
 /// `recpall`: bought invoice ranges registered, switched and their counter set; `machine` goes with a new range.
 void manageInvoiceRanges(Window& opener, const QString& machine);
 
@@ -57,5 +60,6 @@ void registerVoidWindows();
 void registerShiftTable();
 void registerShiftLogin();
 void registerCounterPayment();
+void registerSalesHistory();
 
 } // namespace zf::cashier
