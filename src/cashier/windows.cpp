@@ -13,6 +13,7 @@ void registerWindows()
     registerShiftLogin();
     registerCounterPayment();
     registerSalesHistory();
+    registerDeskReports();
 }
 
 } // namespace zf::cashier

@@ -61,5 +61,6 @@ void registerShiftTable();
 void registerShiftLogin();
 void registerCounterPayment();
 void registerSalesHistory();
+void registerDeskReports();
 
 } // namespace zf::cashier
