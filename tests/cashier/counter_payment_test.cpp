@@ -88,6 +88,12 @@ TEST_F(CounterPayment, TotalsThatDisagreeAreAskedAboutAndANumberOnceTakenStaysUs
     EXPECT_THAT(stored(cashtra::table, {cashtra::tradeno}), IsEmpty());
     EXPECT_EQ(owed("C1"), Decimal(950));
 
+    payFor("C1");
+    clickCell(1, "沖帳總額(含折讓)");
+    press(Qt::Key_F4);
+    EXPECT_THAT(rows({"銷貨單號", "沖帳總額(含折讓)"}), ElementsAre("S1|0", "S2|400"));
+    click("quitbtn");
+
     payFor(" ");
     EXPECT_THAT(messages(), ElementsAre("客戶代號不可為空白"));
     EXPECT_EQ(frontName(), "possch");

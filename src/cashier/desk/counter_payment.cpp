@@ -1,5 +1,6 @@
 #include "cashier/desk/desk.h"
 
+#include "cashier/desk/counter_dialog.h"
 #include "core/big5.h"
 #include "data/database.h"
 #include "framework/window.h"
@@ -35,15 +36,12 @@ Decimal sumOf(const Records& lines, const FieldOf<Decimal>& field)
 }
 
 /// `getmoney3`: a customer pays off open slips at the counter, written off as a receipt like the back office's.
-class CounterPayment : public Window {
+class CounterPayment : public CounterDialog {
 public:
     explicit CounterPayment(const Opening& opening)
-        : Window(opening, {.caption = "應收沖帳處理視窗", .maximisable = false}), payer_(opening.argumentAs<Payer>())
+        : CounterDialog(opening, "應收沖帳處理視窗", opening.argumentAs<Payer>().place),
+          payer_(opening.argumentAs<Payer>())
     {
-        setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-        setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-        if (payer_.place)
-            move(*payer_.place);
         receipt_.set(cashin::ctmno, payer_.customer)
             .set(cashin::datadate, workingDate())
             .set(cashin::curtype, homeCurrency())
@@ -75,9 +73,6 @@ public:
         });
     }
 
-protected:
-    void closeRequested() override {}
-
 private:
     Input& tender(const QString& name, const QString& caption, const FieldOf<Decimal>& field)
     {
@@ -95,7 +90,13 @@ private:
         grid_.column("銷貨金額", CellSource::lookedUp(key, outp::tamount)).mask(amountMask);
         grid_.column("目前未收額", [](const Record& line) { return balanceOf(line); }).mask(amountMask);
         grid_.column("本筆折讓金額", cashtra::tdis).mask(amountMask);
-        grid_.column("沖帳總額(含折讓)", cashtra::tpay).mask(amountMask).setTip("按F4 自動代該筆未沖");
+        Input& written = grid_.column("沖帳總額(含折讓)", cashtra::tpay).mask(amountMask);
+        written.setTip("按F4 自動代該筆未沖");
+        written.onKey(Qt::Key_F4, [this] {
+            forgetLookUps();
+            // All that the slip leaves open, the allowance on it included.
+            lines_.set(cashtra::tpay, balanceOf(lines_.current()));
+        });
         grid_.column("客戶名稱", [](const Record& line) {
             return lookUp(ctm::ctmno, lookUp(outp::tradeno, line[cashtra::tradeno])[outp::ctmno])[ctm::ctmname];
         });
@@ -119,7 +120,8 @@ private:
 
     QString receiptNumber()
     {
-        if (settings().flag(param::receiptNumbering) == '1')
+        // Date-based receipt numbers are not for the counter: it takes serial ones then.
+        if (Numbering(receiptNumbering).isTyped())
             return open("getcashino").key;
         return serialNumber(stseqno::ocashseqno, settings().text(param::receiptHead), cashin::cashino, Draw::Take);
     }

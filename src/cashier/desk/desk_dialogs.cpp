@@ -1,5 +1,6 @@
 #include "cashier/desk/desk.h"
 
+#include "cashier/desk/counter_dialog.h"
 #include "cashier/desk/keypad.h"
 #include "framework/window.h"
 #include "schema/master_tables.h"
@@ -10,33 +11,19 @@
 namespace zf::cashier {
 namespace {
 
-/// The front desk's dialogs end only through their own buttons.
-class CounterDialog : public Window {
-public:
-    CounterDialog(const Opening& opening, const QString& caption)
-        : Window(opening, {.caption = caption, .maximisable = false})
-    {
-        setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-        setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-        if (opening.argument.has_value())
-            move(std::any_cast<QPoint>(opening.argument));
-    }
-
-protected:
-    void closeRequested() override {}
-};
-
 Opening placed(std::optional<QPoint> place)
 {
-    Opening opening;
-    if (place)
-        opening.argument = *place;
-    return opening;
+    return {.argument = place};
+}
+
+std::optional<QPoint> placeOf(const Opening& opening)
+{
+    return opening.argumentAs<std::optional<QPoint>>();
 }
 
 class AmountKeypad : public CounterDialog {
 public:
-    explicit AmountKeypad(const Opening& opening) : CounterDialog(opening, "輸入金額視窗")
+    explicit AmountKeypad(const Opening& opening) : CounterDialog(opening, "輸入金額視窗", placeOf(opening))
     {
         keypad_.serve(entry_);
         setBody(Column{
@@ -51,7 +38,7 @@ private:
 
 class CardNumberDialog : public CounterDialog {
 public:
-    explicit CardNumberDialog(const Opening& opening) : CounterDialog(opening, "信用卡號輸入視窗")
+    explicit CardNumberDialog(const Opening& opening) : CounterDialog(opening, "信用卡號輸入視窗", placeOf(opening))
     {
         setWindowFlag(Qt::FramelessWindowHint);
         keypad_.serve(entry_);

@@ -1,5 +1,6 @@
 #include "cashier/desk/desk.h"
 
+#include "cashier/desk/counter_dialog.h"
 #include "cashier/desk/keypad.h"
 #include "cashier/invoice_ranges.h"
 #include "data/database.h"
@@ -11,23 +12,10 @@ namespace {
 
 const QString incomplete = "S 輸入資料不完整,請檢查";
 
-class TouchDialog : public Window {
-public:
-    TouchDialog(const Opening& opening, const QString& caption)
-        : Window(opening, {.caption = caption, .maximisable = false})
-    {
-        setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-        setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    }
-
-protected:
-    void closeRequested() override {}
-};
-
 /// `recpadd`: the track letters and bounds of a bought range, typed by touch.
-class BoughtRangeKeyboard : public TouchDialog {
+class BoughtRangeKeyboard : public CounterDialog {
 public:
-    explicit BoughtRangeKeyboard(const Opening& opening) : TouchDialog(opening, "發票購買輸入視窗")
+    explicit BoughtRangeKeyboard(const Opening& opening) : CounterDialog(opening, "發票購買輸入視窗")
     {
         setWindowFlag(Qt::FramelessWindowHint);
         for (Input* field : {&letters_, &first_, &last_})
@@ -51,9 +39,9 @@ private:
 };
 
 /// `recpall`: registers a bought range, and leads to switching the range and setting its counter.
-class InvoiceRangeWindow : public TouchDialog {
+class InvoiceRangeWindow : public CounterDialog {
 public:
-    explicit InvoiceRangeWindow(const Opening& opening) : TouchDialog(opening, "發票管理視窗"), machine_(opening.key)
+    explicit InvoiceRangeWindow(const Opening& opening) : CounterDialog(opening, "發票管理視窗"), machine_(opening.key)
     {
         setBody(Column{
             Row{button("buybtn", "購買設定", [this] { registerBought(); }),
@@ -84,10 +72,10 @@ QString currentRange()
 }
 
 /// `recpseqset`: '1' makes another open range the current one, '2' sets the current range's counter.
-class RangeSettingWindow : public TouchDialog {
+class RangeSettingWindow : public CounterDialog {
 public:
     explicit RangeSettingWindow(const Opening& opening)
-        : TouchDialog(opening, "發票購買序號參數設定"), switching_(opening.key == "1")
+        : CounterDialog(opening, "發票購買序號參數設定"), switching_(opening.key == "1")
     {
         newRange_.editableWhen([this] { return switching_; });
         counter_.editableWhen([this] { return !switching_; });

@@ -1,5 +1,6 @@
 #include "cashier/desk/desk.h"
 
+#include "cashier/desk/counter_dialog.h"
 #include "cashier/desk/keypad.h"
 #include "core/big5.h"
 #include "core/clock.h"
@@ -33,13 +34,10 @@ QString greeting(const QString& staff, const QString& done, const QString& time)
 
 /// `class2`: a cashier proves who they are with account and password, typed or touched, and takes over the till,
 /// clocks in to a shift or out of it.
-class ShiftLogin : public Window {
+class ShiftLogin : public CounterDialog {
 public:
-    explicit ShiftLogin(const Opening& opening)
-        : Window(opening, {.caption = "換班登入作業", .maximisable = false}), machine_(opening.key)
+    explicit ShiftLogin(const Opening& opening) : CounterDialog(opening, "換班登入作業"), machine_(opening.key)
     {
-        setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-        setWindowFlag(Qt::WindowMaximizeButtonHint, false);
         account_.onLeft([this] {
             if (const Record user = findUser(account_.text()); user.isStored()) {
                 if (const Record staff = lookUp(sales::salesno, user[usermark::salesno]); staff.isStored())
@@ -73,9 +71,6 @@ public:
                 button("quitbtn", "取消", [this] { finish(); }).icon("cancel").cancels()},
         });
     }
-
-protected:
-    void closeRequested() override {}
 
 private:
     void aimAt(Input& field)

@@ -52,7 +52,7 @@ public:
         const auto slip = [this] { return slipOf(key()); };
         queryWith("badrecpsfmt", NoChoice::First);
         toolbar["showbtn"].withdraw();
-        addHelpBar();
+        addHelpBar("desk");
         setBody(Group{Form{{number},
                            {withCalendarButton(date)},
                            {input("tradeno", "帳單單號", [slip] { return slip()[outp::tradeno]; }).width(12)},
