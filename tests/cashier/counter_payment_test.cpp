@@ -99,6 +99,28 @@ TEST_F(CounterPayment, TotalsThatDisagreeAreAskedAboutAndANumberOnceTakenStaysUs
     EXPECT_EQ(frontName(), "possch");
 }
 
+TEST_F(CounterPayment, TheChequeGoesWithTheReceiptAtTheAmountOfItsTender)
+{
+    payFor("C1");
+    fill("期票", "300");
+    press(Qt::Key_Return);
+    click("chequebtn");
+    EXPECT_EQ(front().caption(), "應收票據輸入視窗");
+    fill("票據號碼", "CK001");
+    fill("兌現日期", "2024.06.10");
+    fill("票面金額", "999");
+    fill("預計兌現天數", "3");
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("預估兌現日期"), "2024.06.13");
+    click("closebtn");
+    click("autobtn");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("已完成沖帳！"));
+    EXPECT_THAT(
+        stored(cashin::table, {cashin::checkno, cashin::checkpay, cashin::totpay, cashin::paydate, cashin::pcashdate}),
+        ElementsAre("CK001|300|300|2024-05-24|2024-06-13"));
+}
+
 TEST_F(CounterPayment, ATypedNumberMustBeNewAndAFailedWriteStoresNothing)
 {
     settings().set(param::receiptNumbering, '1');

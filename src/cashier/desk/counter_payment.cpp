@@ -60,7 +60,7 @@ public:
             Piece("本次收款沖帳"),
             Form{{cash, tender("getkey2", "期票", cashin::checkpay), tender("getkey3", "折讓", cashin::dispay),
                   tender("getkey4", "預收", cashin::prepay)},
-                 {input("getkey5", "沖帳總計", {receipt_, cashin::totpay}).mask(amountMask).readOnly(),
+                 {input("getkey5", "沖帳總計", {tenders_, cashin::totpay}).mask(amountMask).readOnly(),
                   input("getkey6", "未收總計", [this] { return unpaid_; }).mask(amountMask)}},
             grid_,
             Row{input("tottdis", "", [this] { return sumOf(lines_, cashtra::tdis); }).mask(amountMask),
@@ -76,9 +76,9 @@ public:
 private:
     Input& tender(const QString& name, const QString& caption, const FieldOf<Decimal>& field)
     {
-        return input(name, caption, {receipt_, field}).mask(amountMask).onLeft([this] {
-            receipt_.set(cashin::totpay, receipt_[cashin::cashpay] + receipt_[cashin::checkpay] +
-                                             receipt_[cashin::dispay] + receipt_[cashin::prepay]);
+        return input(name, caption, {tenders_, field}).mask(amountMask).onLeft([this] {
+            tenders_.set(cashin::totpay, tenders_[cashin::cashpay] + tenders_[cashin::checkpay] +
+                                             tenders_[cashin::dispay] + tenders_[cashin::prepay]);
         });
     }
 
@@ -112,7 +112,7 @@ private:
     {
         lines_.removeIf([](const Record& line) { return isBlank(line[cashtra::tradeno]); });
         forgetLookUps();
-        allocate(lines_, receipt_[cashin::dispay], receipt_[cashin::totpay],
+        allocate(lines_, tenders_[cashin::dispay], tenders_[cashin::totpay],
                  [](const QString& slip) { return balanceOf(db().find(outp::tradeno, slip)); });
         lines_.moveTo(0);
         grid_.focusCell(0, *grid_.columns().at(5));
@@ -131,7 +131,9 @@ private:
         const QString number = receiptNumber();
         if (isBlank(number))
             return void(msgbox("S 沖帳序號不可為空白"));
-        receipt_.set(cashin::cashino, number)
+        // The cheque's face amount gives way to the tender.
+        receipt_.assign(tenders_, {cashin::cashpay, cashin::checkpay, cashin::dispay, cashin::prepay, cashin::totpay})
+            .set(cashin::cashino, number)
             .set(cashin::tottdis, sumOf(lines_, cashtra::tdis))
             .set(cashin::tottpay, sumOf(lines_, cashtra::tpay));
         Decimal settled;
@@ -152,6 +154,8 @@ private:
 
     Payer payer_;
     Record receipt_ = blankWriteOff(receipts()).header;
+    /// Apart from the receipt, whose cheque page shows an amount of its own.
+    Record tenders_ = receipt_;
     Cursor lines_{views::cashtra_tv};
     Decimal unpaid_;
     Grid& grid_ = grid("xbrowse1", lines_).withoutButtons().withoutAppending().rows(8);
