@@ -39,7 +39,10 @@ protected:
         if (frontName() != "lookoutph")
             return messages();
         QStringList shown = rows({"銷貨單號", "銷貨日期", "發票號碼", "統一編號", "貨品名稱", "數量", "小計"});
-        click("command1");
+        doubleClickCell(0, "小計");
+        EXPECT_EQ(frontName(), "lookoutph");
+        doubleClickCell(0, "備註");
+        EXPECT_EQ(frontName(), "possch");
         return shown;
     }
 };

@@ -52,11 +52,13 @@ void registerSalesHistory()
                     {"備註", opitem::rem},
                     {"數量", opitem::tradeqty, &quantityMask},
                     {"單價", opitem::saleprice, &priceMask},
-                    {"小計",
-                     [](const Record& line) {
-                         return (line[opitem::tradeqty] * line[opitem::saleprice]).rounded(amountDecimals());
-                     },
-                     &amountMask}},
+                    {.caption = "小計",
+                     .source =
+                         [](const Record& line) {
+                             return (line[opitem::tradeqty] * line[opitem::saleprice]).rounded(amountDecimals());
+                         },
+                     .mask = &amountMask,
+                     .chooses = false}},
         .result = opitem::tradeno,
     });
 }

@@ -81,7 +81,7 @@ private:
     void deleteRecord() override
     {
         if (master.empty())
-            return;
+            return RecordWindow::deleteRecord();
         log("delbtn", "START");
         if (!confirm("Y確定刪除本筆資料"))
             return log("delbtn", "ABORT");
