@@ -185,7 +185,10 @@ void takeCounterPayment(Window& opener, const QString& customer, const QString& 
 
 void registerCounterPayment()
 {
-    registerWindow<CounterPayment>("getmoney3");
+    registerWindow<CounterPayment>("getmoney3", {.sample = [] {
+                                       const QString customer = db().first(outp::table)[outp::ctmno];
+                                       return Opening{.argument = Payer{customer, {}, {}}};
+                                   }});
     registerWindow<ReceiptNumberDialog>("getcashino");
 }
 
