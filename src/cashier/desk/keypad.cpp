@@ -111,17 +111,6 @@ Piece Keypad::piece() const
     return Row(blocks);
 }
 
-Button& Keypad::key(const QString& name) const
-{
-    for (const auto& [set, buttons] : sets_) {
-        for (Button* button : buttons) {
-            if (button->name() == name)
-                return *button;
-        }
-    }
-    throw std::invalid_argument("no key " + name.toStdString());
-}
-
 QString Keypad::text() const
 {
     return target_ ? target_->text() : QString();
@@ -131,6 +120,12 @@ void Keypad::replace(const QString& text)
 {
     if (target_)
         target_->setValue(text);
+}
+
+void Keypad::backspace()
+{
+    const QString trimmed = text().trimmed();
+    replace(trimmed.left(trimmed.size() - 1));
 }
 
 void Keypad::toggleCapitals()

@@ -28,8 +28,8 @@ KeySet backspaceKey();
 KeySet amountSteps();
 /// A to Z, "(", ")", ".", and "CAPS", which turns the letters between capitals and small ones.
 KeySet letterKeys();
-/// One letter key that "A+" and "A-" step through the alphabet, also stepping the letter that the text ends in; ":"
-/// and "." appended, "－" and "←" as typed.
+/// One letter key that "A+" and "A-" step through the alphabet, also stepping the letter that the text ends in; ":",
+/// "." and "－" (a minus) appended, and "←", a backspace.
 KeySet steppedLetterKeys();
 
 /// A touch keypad: buttons that type into the field that last had the focus among those it serves, and give the focus
@@ -40,18 +40,17 @@ public:
 
     /// The keypad types into it once it has had the focus; the first served is the target at first.
     Keypad& serve(Input& field);
-    Input* target() const { return target_; }
 
     /// The sets side by side.
     Piece piece() const;
-    Button& key(const QString& name) const;
 
     // For the keys.
 
     QString text() const;
     void replace(const QString& text);
     void append(const QString& characters) { replace(text().trimmed() + characters); }
-    void backspace() { replace(text().trimmed().chopped(std::min<qsizetype>(1, text().trimmed().size()))); }
+    /// An empty text stays empty.
+    void backspace();
 
     bool capitals() const { return capitals_; }
     void toggleCapitals();
