@@ -452,3 +452,32 @@ TEST_F(WriteFaults, AConsignmentSaleThatCannotWriteSaysSoAndStoresNeitherItNorIt
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+TEST_F(WriteFaults, AnInvoiceRangeThatCannotBeRegisteredSaysSoAndChangesNothing)
+{
+    unchecked = {"ga.seqno", "ga.sqlite_sequence|'seqno'"};
+    beforeEachTry = [&] {
+        if (frontName() != "recpadd") {
+            open("recpall", {.key = "M01"});
+            click("buybtn");
+        }
+    };
+    failEachWrite([] {},
+                  [&] {
+                      fill("getkey1", "AB");
+                      fill("getkey2", "101");
+                      fill("getkey3", "200");
+                      click("okbtn");
+                      said = messages();
+                  },
+                  [&] { return !said.isEmpty() && !said.value(0).startsWith("新增購買發票序號"); });
+    // Each failed try used up the number it took.
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].startsWith("新增購買發票序號:V000")) << said[0].toStdString();
+}
+
+} // namespace
+} // namespace zf::test
