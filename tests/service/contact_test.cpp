@@ -150,6 +150,17 @@ TEST_F(Contacts, ARefusedOrUnreachableGatewayIsSaidAndNothingElseIsSent)
         EXPECT_EQ(text("fgetkey1"), "0912345678");
         click("quitbtn");
     }
+    // Until the firm names its gateway nothing can go, and saying so does not stop the next try.
+    settings().set(setting::gatewayAddress, QString());
+    open("addmsg2", {.key = "0912345678"});
+    fill("editbox1", "到貨");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        click("okbtn");
+        EXPECT_THAT(messages(), ElementsAre("傳送有誤,請檢查")) << attempt;
+    }
+    EXPECT_EQ(text("editbox1"), "到貨");
+    click("quitbtn");
+
     // Other providers have no request.
     Gateway gateway;
     settings().set(param::gatewayProvider, '1');
@@ -230,6 +241,13 @@ TEST_F(Contacts, ABulkTextGoesToEveryTickedPartyWithAMobileNumberInTurn)
     settings().set(param::gatewayProvider, '2');
     click("scmdbtn5");
     EXPECT_THAT(messages(), ElementsAre("所選的簡訊服務商無法傳送,簡訊未傳送"));
+    EXPECT_EQ(gateway.requests.size(), 1);
+
+    // Without the gateway's address each row fails in turn, and the run still ends.
+    settings().set(param::gatewayProvider, '0');
+    settings().set(setting::gatewayAddress, QString());
+    click("scmdbtn5");
+    EXPECT_THAT(said(), ElementsAre("0911-000-111傳送有誤,請檢查!", HasText("簡訊傳送完成!")));
     EXPECT_EQ(gateway.requests.size(), 1);
 }
 

@@ -162,12 +162,9 @@ private:
             return sayDone();
         }
         const QString mobile = mobiles[index];
-        fetch(textMessageRequest(mobile, text), textMessagePatience, [=, this](const WebAnswer& answer) {
-            try {
-                answer();
-            } catch (const Error&) {
+        sendTextMessage(*this, mobile, text, [=, this](bool sent) {
+            if (!sent)
                 msgbox("S " + mobile.trimmed() + "傳送有誤,請檢查!");
-            }
             sendText(mobiles, index + 1, text);
         });
     }
