@@ -251,6 +251,25 @@ TEST_F(Contacts, ABulkTextGoesToEveryTickedPartyWithAMobileNumberInTurn)
     EXPECT_EQ(gateway.requests.size(), 1);
 }
 
+TEST_F(Contacts, ABulkTextToSuppliersGoesOutInTurnToThoseWithAMobileNumber)
+{
+    Gateway gateway;
+    open("smsgsup");
+    EXPECT_FALSE(isShown("combo1"));
+    fill("pchoice_w1.xbeginno", "V002");
+    fill("pchoice_w1.xendno", "V004");
+    click("scmdbtn4");
+    EXPECT_THAT(rows({"廠商代號", "廠商名稱", "行動電話", "通知"}),
+                ElementsAre("V002|藍染坊成衣廠|0900-220-202|0", "V003|雲裳製衣有限公司||0",
+                            "V004|足下織襪企業社|0900-220-404|0"));
+    click("xbrowse1.selectall");
+    fill("editbox1", "請對帳");
+    click("scmdbtn5");
+    EXPECT_THAT(said(), ElementsAre(HasText("簡訊傳送完成!")));
+    EXPECT_THAT(rows({"廠商代號"}), ElementsAre("V002", "V004"));
+    EXPECT_THAT(gateway.requests, ElementsAre(HasText("dstaddr=0900-220-202&"), HasText("dstaddr=0900-220-404&")));
+}
+
 TEST_F(Contacts, ABulkMailCountsItsRowsAndTellsEachThatFailed)
 {
     open("mailsup");
