@@ -1,5 +1,6 @@
 #include "master/parties/hand_over.h"
 #include "sample/firm.h"
+#include "service/messages/mail.h"
 #include "support/clerk.h"
 #include "support/stand_ins.h"
 
@@ -268,6 +269,13 @@ TEST_F(Contacts, ABulkTextToSuppliersGoesOutInTurnToThoseWithAMobileNumber)
     EXPECT_THAT(said(), ElementsAre(HasText("簡訊傳送完成!")));
     EXPECT_THAT(rows({"廠商代號"}), ElementsAre("V002", "V004"));
     EXPECT_THAT(gateway.requests, ElementsAre(HasText("dstaddr=0900-220-202&"), HasText("dstaddr=0900-220-404&")));
+}
+
+TEST(MailLines, EveryLineBreakIsCarriedAsACarriageReturnAndALineFeed)
+{
+    for (const QString typed : {"一\n二", "一\r二", "一\r\n二"})
+        EXPECT_EQ(inMailLines(typed), "一\r\n二") << typed.toStdString();
+    EXPECT_EQ(inMailLines("一\n\n二\n"), "一\r\n\r\n二\r\n");
 }
 
 TEST_F(Contacts, ABulkMailCountsItsRowsAndTellsEachThatFailed)

@@ -171,8 +171,7 @@ private:
 
     void sendMails()
     {
-        // Carriage returns alone would run the lines together in some mail programs.
-        const QString body = text_.text().replace("\r\n", "\r").replace(u'\r', "\r\n");
+        const QString body = inMailLines(text_.text());
         const int total = rows_.size();
         for (int index = 0; index < total; ++index) {
             const Record& row = rows_[index];
