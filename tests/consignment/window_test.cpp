@@ -43,6 +43,39 @@ TEST_F(ConsignmentWindows, ATypedNumberMustBeNewAndNotBlank)
     EXPECT_THAT(stored(upob::table, {upob::upno}), ElementsAre("R1"));
 }
 
+TEST_F(ConsignmentWindows, TheSalesTaxToolsRecomputeItsTotalsAndItsSlipTakesThem)
+{
+    settings().set(param::typedTax, true);
+    settings().set(param::useCustomTaxRate, true);
+    const auto totals = [] { return QStringList{text("amount"), text("tax"), text("tamount")}.join(u'|'); };
+    start("upoi");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "數量", "2");
+    press(Qt::Key_Tab);
+    // 2 × 90, C1's 90 % of 100, and 5 % added.
+    EXPECT_EQ(totals(), "180|9|189");
+
+    rightClick("tax");
+    enter("3");
+    click("okbtn");
+    EXPECT_EQ(totals(), "180|5|185");
+
+    click("scmdbtn17");
+    enter("10");
+    click("quitbtn");
+    EXPECT_EQ(totals(), "180|18|198");
+
+    // 90 / 1.1 is 81.82, and 2 × 81.82 rounds to 164 at the sale's whole units.
+    click("form1.scmdbtn4");
+    EXPECT_THAT(rows({"單價", "小計"}), ElementsAre("81.82|164"));
+    EXPECT_EQ(totals(), "164|16|180");
+    saveNew();
+    EXPECT_THAT(stored(outp::table, {outp::amount, outp::tax, outp::tamount, outp::taxrate, outp::taxmark}),
+                ElementsAre("164|16|180|10|1"));
+    EXPECT_THAT(stored(opitem::table, {opitem::saleprice, opitem::saleprice2, opitem::taxamt, opitem::taxrate}),
+                ElementsAre("81.82|100|16|10"));
+}
+
 TEST_F(ConsignmentWindows, AStockCheckSumsEachGoodsOverItsLinesAndRefusesBeforeANumberIsTaken)
 {
     settings().set(param::checkStockOnSale, true);
