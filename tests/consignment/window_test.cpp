@@ -76,6 +76,54 @@ TEST_F(ConsignmentWindows, TheSalesTaxToolsRecomputeItsTotalsAndItsSlipTakesThem
                 ElementsAre("81.82|100|16|10"));
 }
 
+TEST_F(ConsignmentWindows, ASaleAndAReturnTakeThePlacementsLinesAtItsPricesAfterAskingWhenTheyHaveGoods)
+{
+    Document placement = placements().blank(today());
+    placement.header.set(cabinet::ctmno, "C1").set(cabinet::stno, "W1").set(cabinet::salesno, "R1");
+    placement.lines.append()
+        .set(cabitem::goodno, "A")
+        .set(cabitem::tradeqty, 10)
+        .set(cabitem::saleprice, 100)
+        .set(cabitem::discrate, 80);
+    placement.lines.append()
+        .set(cabitem::goodno, "B")
+        .set(cabitem::tradeqty, 5)
+        .set(cabitem::saleprice, 250)
+        .set(cabitem::discrate, 90);
+    placement.lines[0].set(cabitem::saleprice2, 80);
+    placement.lines[1].set(cabitem::saleprice2, 225);
+    placements().save(placement);
+    const QStringList placed{"A|10|100.00|80|80.00|800", "B|5|250.00|90|225.00|1125"};
+
+    start("upoi");
+    fillCell(0, "貨品代號", "B");
+    press(Qt::Key_Down);
+    willAnswer(Answer::No);
+    click("scmdbtn3");
+    EXPECT_THAT(messages(), ElementsAre("此寄售銷貨單已有資料,是否刪除重新抓入"));
+    EXPECT_THAT(rows({"貨品代號"}), ElementsAre("B", ""));
+    willAnswer(Answer::Yes);
+    click("scmdbtn3");
+    EXPECT_THAT(messages(), ElementsAre("此寄售銷貨單已有資料,是否刪除重新抓入"));
+    ASSERT_EQ(frontName(), "lookcab");
+    press(Qt::Key_Return);
+    EXPECT_THAT(rows({"貨品代號", "數量", "售價", "折數%", "單價", "小計"}), ElementsAre(placed[0], placed[1]));
+    EXPECT_EQ(text("cabino"), "G00001");
+    EXPECT_EQ(text("amount"), "1925");
+    saveNew();
+    EXPECT_THAT(stored(upoitem::table, {upoitem::goodno, upoitem::pkno, upoitem::stno}),
+                ElementsAre("A|1|W1", "B|2|W1"));
+    EXPECT_THAT(counters(), ElementsAre("C1|A|0", "C1|B|0"));
+    alt('C');
+
+    start("upob", "");
+    fill("cabino", "G00001");
+    click("scmdbtn3");
+    EXPECT_THAT(rows({"貨品代號", "數量", "標準售價", "折數%", "單價", "小計"}), ElementsAre(placed[0], placed[1]));
+    EXPECT_EQ(text("ctmno"), "C1");
+    EXPECT_EQ(text("salesno"), "R1");
+}
+
 TEST_F(ConsignmentWindows, AStockCheckSumsEachGoodsOverItsLinesAndRefusesBeforeANumberIsTaken)
 {
     settings().set(param::checkStockOnSale, true);
