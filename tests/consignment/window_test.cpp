@@ -43,6 +43,33 @@ TEST_F(ConsignmentWindows, ATypedNumberMustBeNewAndNotBlank)
     EXPECT_THAT(stored(upob::table, {upob::upno}), ElementsAre("R1"));
 }
 
+TEST_F(ConsignmentWindows, ATypedSaleNumberStoredMeanwhileIsRefusedBeforeItsSlipTakesANumber)
+{
+    settings().set(param::consignmentSaleNumbering, '1');
+    start("upoi");
+    fill("upno", "U1");
+    press(Qt::Key_Return);
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "數量", "1");
+
+    Document other = consignmentSales().blank(today());
+    other.header.set(upoi::upno, "U1").set(upoi::ctmno, "C2").set(upoi::tradeno, "S00009");
+    consignmentSales().save(other);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("此編號已存在檔內"));
+    EXPECT_EQ(text("tradeno"), "");
+
+    // Given up, it has used no number of the slips.
+    press(Qt::Key_F4);
+    start("upoi");
+    fill("upno", "U2");
+    press(Qt::Key_Return);
+    fillCell(0, "貨品代號", "A");
+    saveNew();
+    EXPECT_THAT(stored(upoi::table, {upoi::upno, upoi::ctmno, upoi::tradeno}),
+                ElementsAre("U1|C2|S00009", "U2|C1|S00001"));
+}
+
 TEST_F(ConsignmentWindows, TheSalesTaxToolsRecomputeItsTotalsAndItsSlipTakesThem)
 {
     settings().set(param::typedTax, true);
