@@ -48,6 +48,22 @@ TEST_F(BulkEntry, ThePlacementsBatchAndMatrixTakeTheCustomersTermsWithTheirNetPr
     EXPECT_THAT(stored(cabinet::table, {cabinet::tamount, cabinet::totqty, cabinet::imaxno}), ElementsAre("1584|8|4"));
 }
 
+TEST_F(BulkEntry, ThePlacementsPickerTicksEveryRowAndClearsThemByTwoButtons)
+{
+    start("cabinet");
+    alt('N');
+    click("loadbtn");
+    clickCell(0, "選擇");
+    click("全選");
+    EXPECT_THAT(rows({"貨品代號", "選擇"}), ElementsAre("A|1", "B|1"));
+    click("全選");
+    EXPECT_THAT(rows({"貨品代號", "選擇"}), ElementsAre("A|1", "B|1"));
+    click("取消");
+    EXPECT_THAT(rows({"貨品代號", "選擇"}), ElementsAre("A|0", "B|0"));
+    click("quitbtn");
+    EXPECT_THAT(messages(), ElementsAre("無資料代入"));
+}
+
 TEST_F(BulkEntry, APriceTypedInTheMatrixBecomesTheNetPriceOfEveryLineOfAReturnOrASale)
 {
     addSizedGoods();
