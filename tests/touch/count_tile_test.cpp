@@ -109,15 +109,19 @@ TEST_F(CountTileTest, WarnsWhenTheCustomerBoughtTheGoodsThatDayOnASavedSlip)
     add(db(), "opitem", {{"goodno", "P1"}, {"ctmno", "C1"}, {"tradedate", today()}});
     add(*server, "st_opitem", {{"goodno", "R"}, {"ctmno", "C1"}, {"tradedate", today()}});
     host.setBox(Box::Customer, "C1");
+    // The day is the slip's, whatever the working date.
+    host.slipData.header.tradedate = today();
+    host.working = today().addDays(1);
     touch("R");
     EXPECT_THAT(messages(), ElementsAre("此商品今日已購入過!"));
     EXPECT_EQ(host.slipData.lines.size(), 1u);
 
     // Goods without the mark, another customer, another day and the server's tables raise no warning.
     touch("P1");
-    host.working = today().addDays(1);
-    touch("R");
+    host.slipData.header.tradedate = today().addDays(-1);
     host.working = today();
+    touch("R");
+    host.slipData.header.tradedate = today();
     host.setBox(Box::Customer, "C2");
     touch("R");
     serverHost.setBox(Box::Customer, "C1");

@@ -125,11 +125,11 @@ private:
         return data_.text(goodsTable, "goodno", goodno, field);
     }
 
-    /// Among the saved sales only: the slip being edited does not count.
+    /// On the slip's own date, among the saved sales only: the slip being edited does not count.
     bool boughtToday(const QString& goodno)
     {
         const Sql same = equals("ctmno", host_.box(Box::Customer).trimmed()) &&
-                         equals("tradedate", host_.workingDate()) && equals("goodno", goodno);
+                         equals("tradedate", slip_.header.tradedate) && equals("goodno", goodno);
         return !data_.select("opitem", same).empty();
     }
 
