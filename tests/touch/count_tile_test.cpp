@@ -133,12 +133,15 @@ TEST_F(CountTileTest, WarnsWhenTheCustomerBoughtTheGoodsThatDayOnASavedSlip)
 
 TEST_F(CountTileTest, AFailedServerEndsTheTouchWithNothingAdded)
 {
+    // The stop mark is a single look-up: told in passing and tried three times; the goods row ends the touch.
+    const QString stopMarkTried = "遠端存取中.#3stopmark#st_goods#goodno#P1#stopmark";
     for (const int goodQueries : {0, 1}) {
         FailingData failing(serverData, goodQueries);
         TileHostWindow window(failing, screenFile);
         touch::CountTile tile(window, touch::Counted::Points, &window);
         tile.pgoodno = "P1";
         EXPECT_FALSE(tile.touch());
+        EXPECT_EQ(notices(), goodQueries == 0 ? QStringList(3, stopMarkTried) : QStringList());
         EXPECT_THAT(messages(), ElementsAre("無法建立通道,請重新進入系統"));
         EXPECT_TRUE(window.slipData.lines.empty());
         EXPECT_EQ(window.slipData.header.imaxno, 0);
