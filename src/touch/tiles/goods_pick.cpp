@@ -249,7 +249,9 @@ private:
                              .unit = textOf(row, "unit"),
                              .pgoodno = textOf(row, "pgoodno"),
                              .pqty = orOne(numberOf(row, "pqty")),
-                             .ounit = ownUnit});
+                             .ounit = ownUnit,
+                             .gbarcode = textOf(row, "gbarcode"),
+                             .listprice = numberOf(row, "listprice")});
         }
         if (units.size() > 1) {
             if (const std::optional<QString> chosen = host_.choosePackUnit(units, resolved_))
