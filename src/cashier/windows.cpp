@@ -1,0 +1,19 @@
+#include "cashier/windows.h"
+
+#include "cashier/desk/desk.h"
+
+namespace zf::cashier {
+
+void registerWindows()
+{
+    registerDeskDialogs();
+    registerInvoiceRangeWindows();
+    registerVoidWindows();
+    registerShiftTable();
+    registerShiftLogin();
+    registerCounterPayment();
+    registerSalesHistory();
+    registerDeskReports();
+}
+
+} // namespace zf::cashier

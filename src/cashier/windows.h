@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zf::cashier {
+
+/// The front desk's windows, under the names the menus and the till use.
+void registerWindows();
+
+} // namespace zf::cashier
