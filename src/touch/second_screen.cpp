@@ -78,25 +78,27 @@ void writeSummary(Database& file, const ScreenSummary& summary)
     }
 }
 
-void writeTimeUnits(Database& file, const ScreenLine& line)
-{
-    if (line.tunitqty)
-        file.execute(Sql("UPDATE scr2_datai SET tunitqty = ? WHERE pkno = ?", *line.tunitqty, line.pkno));
-}
-
 int updateLine(Database& file, const ScreenLine& line)
 {
-    return file.execute(Sql("UPDATE scr2_datai SET goodname2 = ?, okind = ?, rem = ?, tradeqty = ?, saleprice = ?, "
-                            "prtmark = ? WHERE pkno = ?",
-                            line.goodname2, line.okind, line.rem, line.tradeqty, line.saleprice, line.prtmark,
-                            line.pkno));
+    std::vector<Sql> fields{Sql("goodname2 = ?", line.goodname2), Sql("tradeqty = ?", line.tradeqty),
+                            Sql("saleprice = ?", line.saleprice)};
+    if (line.okind)
+        fields.push_back(Sql("okind = ?", *line.okind));
+    if (line.rem)
+        fields.push_back(Sql("rem = ?", *line.rem));
+    if (line.prtmark)
+        fields.push_back(Sql("prtmark = ?", *line.prtmark));
+    if (line.tunitqty)
+        fields.push_back(Sql("tunitqty = ?", *line.tunitqty));
+    return file.execute("UPDATE scr2_datai SET" + listOf(fields) + Sql("WHERE pkno = ?", line.pkno));
 }
 
 void appendLine(Database& file, const ScreenLine& line)
 {
-    file.execute(Sql("INSERT INTO scr2_datai (pkno, goodname2, okind, rem, tradeqty, saleprice, prtmark, delmark) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?, 0)",
-                     line.pkno, line.goodname2, line.okind, line.rem, line.tradeqty, line.saleprice, line.prtmark));
+    file.execute(Sql("INSERT INTO scr2_datai (pkno, goodname2, okind, rem, tradeqty, saleprice, prtmark, tunitqty, "
+                     "delmark) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)",
+                     line.pkno, line.goodname2, line.okind.value_or(QString()), line.rem.value_or(QString()),
+                     line.tradeqty, line.saleprice, line.prtmark.value_or(0), line.tunitqty.value_or(Decimal())));
 }
 
 } // namespace
@@ -110,7 +112,6 @@ void SecondScreen::show(const ScreenSummary& summary, const std::vector<ScreenLi
             keys.insert(line.pkno);
             if (updateLine(file, line) == 0)
                 appendLine(file, line);
-            writeTimeUnits(file, line);
         }
         for (const Record& row : file.query("SELECT _id, pkno FROM scr2_datai")) {
             const bool gone = !keys.contains(static_cast<int>(row.value("pkno").toInteger()));

@@ -322,11 +322,16 @@ TEST_F(TimedTileTest, ShowsTheLinesAndTheMemberOnTheSecondScreen)
     EXPECT_EQ(member.value("prepay").toDecimal(), 151);
     EXPECT_EQ(member.value("photopath").toText(), "m1.jpg");
     EXPECT_EQ(file.query("SELECT tunitqty FROM scr2_datai ORDER BY pkno")[1].value("tunitqty").toDecimal(), 30);
+    // The tile writes no kind and no print mark: what a row holds there stays.
+    file.execute("UPDATE scr2_datai SET okind = '促', prtmark = 1 WHERE pkno = 2");
 
     host.slipData.lines.erase(host.slipData.lines.begin());
     host.slipData.header.ctmno = "NOBODY";
     touch("T2");
     EXPECT_EQ(screenLines(), (QStringList{"1|包廂|1|100|1", "2|延時|1|50|0", "3|延時|1|50|0"}));
+    const Record first = file.queryOne("SELECT okind, prtmark FROM scr2_datai WHERE pkno = 2");
+    EXPECT_EQ(first.value("okind").toText(), "促");
+    EXPECT_EQ(first.value("prtmark").toInteger(), 1);
     const Record nobody = file.queryOne("SELECT * FROM scr2_data");
     EXPECT_EQ(nobody.value("ctmname").toText(), "");
     EXPECT_EQ(nobody.value("prepay").toDecimal(), 0);
