@@ -128,27 +128,27 @@ Decimal Promotions::qualifying() const
 
 Promotions::MenuGoods Promotions::menuGoods(const QString& tsmno, int pkno)
 {
-    // A look-up that the server does not answer gives up as one that finds nothing.
-    try {
-        const std::optional<Record> row =
-            host_.data().row("tsmmg", keyEquals("tsmno", tsmno, menuKeyWidth) && equals("pkno", pkno));
-        if (!row)
-            return {};
-        return {textOf(*row, "goodno"), textOf(*row, "goodname2"), numberOf(*row, "listprice"),
-                integerOf(*row, "kpkno"), textOf(*row, "mkdname")};
-    } catch (const RemoteFailure&) {
-        return {};
-    }
+    // Each field is a look-up of its own, which waits for the server on its own.
+    const auto read = [&](std::string_view field) {
+        return host_.data().lookUp({"tsmmg", {{"tsmno", tsmno, menuKeyWidth}, {"pkno", pkno}}, field},
+                                   host_.parameters());
+    };
+    const auto text = [&](std::string_view field) {
+        const std::optional<Record> row = read(field);
+        return row ? textOf(*row, field) : QString();
+    };
+    const auto number = [&](std::string_view field) {
+        const std::optional<Record> row = read(field);
+        return row ? numberOf(*row, field) : Decimal();
+    };
+    return {text("goodno"), text("goodname2"), number("listprice"), int(number("kpkno").toInteger()), text("mkdname")};
 }
 
 Decimal Promotions::costOf(const QString& goodno)
 {
-    try {
-        const std::optional<Record> row = host_.data().row("goods", keyEquals("goodno", goodno, 20));
-        return row ? numberOf(*row, "cost") : Decimal();
-    } catch (const RemoteFailure&) {
-        return {};
-    }
+    const std::optional<Record> row =
+        host_.data().lookUp({"goods", {{"goodno", goodno, 20}}, "cost"}, host_.parameters());
+    return row ? numberOf(*row, "cost") : Decimal();
 }
 
 void Promotions::markUsed()
