@@ -80,26 +80,34 @@ QString TileData::text(std::string_view table, std::string_view key, const Value
     return row ? textOf(*row, field) : QString();
 }
 
+bool readPatiently(const ParameterSource& parameters, const QString& details, const std::function<void()>& read)
+{
+    const int limit = parameters.number(param::retries);
+    const QString note = (parameters.is(param::englishMessages, '!') ? "Remote Access" : "遠端存取中") + details;
+    StopKey stop(Qt::Key_Tab);
+    for (int tries = 0; limit <= 0 || tries < limit; ++tries) {
+        try {
+            read();
+            return true;
+        } catch (const RemoteFailure&) {
+            msgbox("C" + note);
+            if (stop.pressed())
+                break;
+        }
+    }
+    return false;
+}
+
 QString lookUp(TileData& data, const ParameterSource& parameters, std::string_view table, std::string_view key,
                const QString& value, std::string_view field)
 {
     if (!data.remote())
         return data.text(table, key, value, field);
-    // As the product's own server look-up: up to the parameters' number of tries (0: no limit) or the Tab key.
-    const int limit = parameters.number(param::retries);
-    const bool english = parameters.is(param::englishMessages, '!');
-    StopKey stop(Qt::Key_Tab);
-    for (int tries = 0; limit <= 0 || tries < limit; ++tries) {
-        try {
-            return data.text(table, key, value, field);
-        } catch (const RemoteFailure&) {
-            msgbox(QString("C") + (english ? "Remote Access.#3" : "遠端存取中.#3") + text(field) + "#" +
-                   text(serverName(table)) + "#" + text(key) + "#" + value.trimmed() + "#" + text(field));
-            if (stop.pressed())
-                break;
-        }
-    }
-    return " ";
+    const QString details =
+        ".#3" + QStringList{text(field), text(serverName(table)), text(key), value.trimmed(), text(field)}.join(u'#');
+    QString found;
+    return readPatiently(parameters, details, [&] { found = data.text(table, key, value, field); }) ? found
+                                                                                                    : QString(" ");
 }
 
 QString TileData::goodsName(const QString& goodno)

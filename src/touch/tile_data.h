@@ -5,6 +5,7 @@
 #include "data/record.h"
 #include "touch/parameter_source.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -35,8 +36,13 @@ public:
     QString goodsName(const QString& goodno);
 };
 
+/// A read of the server as the product's own look-up makes it: a failure (RemoteFailure) is told in passing, after
+/// "遠端存取中" and `details`, and the read tried again at once, up to the parameters' number of tries (0: no limit) or
+/// until Tab is pressed. Whether it got through.
+bool readPatiently(const ParameterSource& parameters, const QString& details, const std::function<void()>& read);
+
 /// The single look-up of one field by its key, the first row's; empty when there is none. On the server a failed query
-/// is told in passing and tried again, as often as the parameters allow, and then gives one blank: the touch goes on.
+/// is read patiently, and then gives one blank: the touch goes on.
 QString lookUp(TileData& data, const ParameterSource& parameters, std::string_view table, std::string_view key,
                const QString& value, std::string_view field);
 

@@ -1,9 +1,6 @@
 #include "touch/orders/order_data.h"
 
 #include "core/big5.h"
-#include "services/messages.h"
-#include "services/reports/stop_key.h"
-#include "services/settings/parameters.h"
 
 #include <array>
 #include <stdexcept>
@@ -130,31 +127,17 @@ std::optional<Record> OrderData::lookUp(const FieldLookUp& lookUp, const Paramet
     if (!remote_)
         return row(lookUp.table, condition);
 
-    const bool english = parameters.is(param::englishMessages, '!');
-    QString note;
-    if (lookUp.keys.size() > 1) {
-        note = english ? "Remote Access.........#3" : "遠端存取中.........#3";
-    } else {
+    QString details = ".........#3";
+    if (lookUp.keys.size() == 1) {
         const auto text = [](std::string_view name) { return QString::fromUtf8(name.data(), std::ssize(name)); };
         const LookUpKey& key = lookUp.keys.front();
-        note = (english ? "Remote Access.#3" : "遠端存取中.#3") +
-               QStringList{text(lookUp.field), text(nameOf(lookUp.table)), text(key.field),
-                           key.value.toText().trimmed(), text(lookUp.field)}
-                   .join(u'#');
+        details = ".#3" + QStringList{text(lookUp.field), text(nameOf(lookUp.table)), text(key.field),
+                                      key.value.toText().trimmed(), text(lookUp.field)}
+                              .join(u'#');
     }
-    const int tries = parameters.number(param::retries);
-    std::optional<StopKey> tab;
-    if (tries <= 0)
-        tab.emplace(Qt::Key_Tab);
-    for (int tried = 1;; ++tried) {
-        try {
-            return row(lookUp.table, condition);
-        } catch (const RemoteFailure&) {
-            msgbox("C" + note);
-            if (tab ? tab->pressed() : tried >= tries)
-                return std::nullopt;
-        }
-    }
+    std::optional<Record> found;
+    readPatiently(parameters, details, [&] { found = row(lookUp.table, condition); });
+    return found;
 }
 
 Sql keyEquals(std::string_view field, const QString& key, int width)
