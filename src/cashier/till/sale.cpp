@@ -76,7 +76,7 @@ void Sale::start()
         .set(outp::tradedate, now.date())
         .set(outp::taxrate, defaultTaxPercent());
     takeCustomer(sale[outp::ctmno]);
-    if (const auto kind = ruledTaxKind(sale[outp::ctmno]))
+    if (const auto kind = taxKindFor(sale[outp::ctmno]))
         sale.set(outp::taxmark, static_cast<int>(*kind));
     returnMode = false;
     shown = {};
@@ -93,7 +93,7 @@ void Sale::takeCustomer(const QString& code)
                  accountMonth(known ? customer[ctm::debtday] : 0, header()[outp::tradedate]));
 }
 
-std::optional<TaxKind> Sale::ruledTaxKind(const QString& customer) const
+std::optional<TaxKind> taxKindFor(const QString& customer)
 {
     switch (settings().flag(param::defaultTaxKind)) {
     case '0': return TaxKind::Added;
@@ -330,7 +330,7 @@ QStringList Sale::changeCustomer(const QString& code)
         return {"S 無此客戶代號,請重新輸入"};
     header().set(outp::ctmno, customer[ctm::ctmno]).set(outp::idno, customer[ctm::idno]);
     takeCustomer(customer[ctm::ctmno]);
-    if (const auto kind = ruledTaxKind(customer[ctm::ctmno]))
+    if (const auto kind = taxKindFor(customer[ctm::ctmno]))
         header().set(outp::taxmark, static_cast<int>(*kind));
     recount();
     return {};
@@ -345,7 +345,7 @@ QStringList Sale::deleteCurrentLine()
     renumber();
     if (lines.empty()) {
         shown = {};
-        if (const auto kind = ruledTaxKind(settings().text(param::cashierCustomer)))
+        if (const auto kind = taxKindFor(settings().text(param::cashierCustomer)))
             header().set(outp::taxmark, static_cast<int>(*kind));
     } else {
         lines.moveTo(std::max(place - 1, 0));

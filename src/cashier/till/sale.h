@@ -119,12 +119,13 @@ private:
     void appendDiscountLine(const Decimal& price);
     void renumber();
     void showLine(const Record& line);
-    /// The sale's tax kind by the firm's rule, for that customer.
-    std::optional<TaxKind> ruledTaxKind(const QString& customer) const;
     void takeCustomer(const QString& code);
 
     Cursor& header_;
 };
+
+/// A sale's tax kind by the firm's rule, for that customer; nothing when the rule leaves the kind as it is.
+std::optional<TaxKind> taxKindFor(const QString& customer);
 
 /// The front desk's staff code for the user logged in.
 QString cashierStaff();

@@ -1,0 +1,620 @@
+#include "cashier/drawer.h"
+#include "cashier/till/sale.h"
+#include "cashier/till/sale_save.h"
+#include "cashier/till/till_dialogs.h"
+#include "cashier/windows.h"
+#include "core/big5.h"
+#include "core/clock.h"
+#include "sales/slips/sales_slip.h"
+#include "sales/slips/slip_reports.h"
+#include "services/look.h"
+#include "services/menus/positions.h"
+#include "services/reports/report_runner.h"
+#include "trade/window/document_window.h"
+
+#include <QAbstractButton>
+
+namespace zf::cashier {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int linesPerPage = 10;
+
+QString taxKindName(TaxKind kind)
+{
+    switch (kind) {
+    case TaxKind::Added: return "三聯";
+    case TaxKind::Included: return "二聯";
+    case TaxKind::Exempt: return "零稅";
+    case TaxKind::Unset: break;
+    }
+    return {};
+}
+
+/// The counter's window: one sale at a time, rung up by scanner, keyboard or touch, checked out and stored as a
+/// sales slip with its receipt.
+class TillWindow : public DocumentWindow {
+public:
+    explicit TillWindow(const Opening& opening)
+        : DocumentWindow(opening, salesSlips(),
+                         {.caption = "前台收銀管理系統", .blankNumber = "S 銷貨單號無法為空白,故不可存檔"},
+                         {.mode = Mode::Browse, .modal = true})
+    {
+        keyControl = "getkey1";
+        queryWith("seekoutp", NoChoice::Stay);
+        addColumns();
+        setBody(Column{headerRow(), Row{Stretch{Column{Stretch{lineGrid}, entryRow(), panel()}, 3}, saleButtons()},
+                       totalsRow(), functionButtons()});
+        every(1000ms, [] {});
+    }
+
+private:
+    // The face
+
+    Input& shown(const QString& name, const QString& caption, const Field& field)
+    {
+        return input(name, caption, {master, field}).readOnly();
+    }
+
+    Piece headerRow()
+    {
+        Input& number = shown("fgetkey1", "交易單號", outp::tradeno);
+        Input& name =
+            input("ctmname", "客戶名稱", [this] { return lookUp(ctm::ctmno, partyCode())[ctm::ctmname]; }).readOnly();
+        Input& kind = input("taxkind", "稅　　別", [this] { return taxKindName(sale_.taxKind()); }).readOnly();
+        Input& clock = input("clock", "時間:", [] { return clock::now().toString("HH:mm:ss"); }).readOnly();
+        return Group{Form{{number, shown("ctmno", "客戶代號", outp::ctmno), name, shown("idno", "統一編號", outp::idno)},
+                          {shown("tradedate", "銷貨日期", outp::tradedate),
+                           shown("tradetime", "銷售時間", outp::tradetime), shown("salesno", "收銀人員", outp::salesno),
+                           shown("schno", "班別", outp::schno)},
+                          {shown("stno", "庫別", outp::stno), kind, shown("recpno", "", outp::recpno), clock}}};
+    }
+
+    void addColumns()
+    {
+        const auto ofGoods = [](const Field& field) { return CellSource::lookedUp(goods::goodno, field); };
+        lineGrid.withoutAppending().withoutButtons().rows(linesPerPage);
+        lineGrid.column("項次", [](const Record& line) { return line[opitem::line_no].toInteger(); });
+        lineGrid.column("產品編號", opitem::goodno).readOnly();
+        lineGrid.column("貨組編號", ofGoods(goods::gitemno)).visible(settings().flag(param::showGroupColumn) == '1');
+        lineGrid.column("顏色", ofGoods(goods::color)).visible(settings().flag(param::showColourColumn) == '1');
+        lineGrid.column("尺寸", ofGoods(goods::size)).visible(settings().flag(param::showSizeColumn) == '1');
+        lineGrid.column("廠牌", ofGoods(goods::model));
+        lineGrid.column("產品名稱", ofGoods(goods::goodname));
+        lineGrid.column("目前庫存", ofGoods(goods::quantity))
+            .mask(quantityMask)
+            .visible(settings().on(param::cashierShowsStock));
+        lineGrid.column("數量", opitem::tradeqty).mask(quantityMask).readOnly();
+        lineGrid.column("單位", ofGoods(goods::unit));
+        lineGrid.column("牌價", opitem::saleprice2).mask(priceMask).readOnly();
+        lineGrid.column("折扣%", opitem::discrate).mask(discountMask).readOnly();
+        lineGrid.column("單價", opitem::saleprice).mask(priceMask).readOnly();
+        lineGrid.column("總價", [](const Record& line) { return lineAmount(line); }).mask(amountMask);
+        lineGrid.rowColour([](const Record& line) {
+            const char marked = settings().flag(param::markedLines);
+            const int wanted = marked == '0' ? 1 : marked == '1' ? 2 : 0;
+            return wanted != 0 && line[opitem::colormk] == wanted
+                       ? colourFromSetting(settings().integer(setting::markedLineColour))
+                       : QColor();
+        });
+        lineGrid.enabledWhen([this] { return !panelOpen_; });
+    }
+
+    Piece entryRow()
+    {
+        entry_.onKey(Qt::Key_Return, [this] { confirmEntry(); })
+            .onKey(Qt::Key_Tab, [this] { confirmEntry(); })
+            .onCheck([this] { return passesCustomerCheck(); })
+            .onLeft([this] {
+                if (!isBlank(entry_.text()))
+                    confirmEntry();
+            })
+            .onKey(Qt::Key_F3, [this] { checkout(); })
+            .onKey(Qt::Key_F4, [this] { openTheDrawer(DrawerControl::Button); })
+            .onKey(Qt::Key_F5, [this] { checkoutInCash(); })
+            .onKey(Qt::Key_F6, [] {})
+            .onKey(Qt::Key_F7, [this] { mode_ = EntryMode::DeleteLine; })
+            .onKey(Qt::Key_F8, [this] { mode_ = EntryMode::EditLine; })
+            .onKey(Qt::Key_F9, [this] { leave(); })
+            .onKey(Qt::Key_F10, [this] { cancelSale(); })
+            .onKey(Qt::Key_PageUp, [this] { pageLines(-1); })
+            .onKey(Qt::Key_PageDown, [this] { pageLines(1); });
+        Input& word = input("entrymode", "", [this] { return panelOpen_ ? panelWord_ : wordOf(mode_); }).readOnly();
+        Input& number = input("shownno", "", [this] { return sale_.shown.number; }).readOnly().width(4);
+        Input& name = input("shownname", "", [this] { return sale_.shown.name; }).readOnly();
+        Input& quantity =
+            input("shownqty", "X", [this] { return sale_.shown.quantity; }).mask(quantityMask).readOnly().width(6);
+        return Row{Stretch{entry_, 2}, word, number, Stretch{name}, quantity};
+    }
+
+    Piece panel()
+    {
+        const auto open = [this] { return panelOpen_; };
+        const auto worded = [this](Input& box, const char* word) -> Input& {
+            return box.onEntered([this, word] { panelWord_ = word; }).visibleWhen([this] { return panelOpen_; });
+        };
+        Input& number = input("qtyno", "項次", [this] { return panelLine_; }).readOnly().visibleWhen(open);
+        Input& description =
+            input("qtyname", "", [this] { return panelDescription_; }).readOnly().visibleWhen(open);
+        worded(panelQuantity_, "修改數量").mask(quantityMask);
+        worded(panelPrice_, "修改單價").mask(priceMask);
+        worded(panelRemark_, "修改備註");
+        Input& total = input("qtytotal", "總價:", [this] {
+                           return (panelQuantity_.number() * panelPrice_.number()).rounded(amountDecimals());
+                       })
+                           .mask(amountMask)
+                           .readOnly()
+                           .visibleWhen(open);
+        Button& ok = button("qtyok", "確定", [this] { closePanel(true); }).key('R').visibleWhen(open);
+        Button& quit = button("qtyquit", "取消", [this] { closePanel(false); }).key('S').withoutCheck().visibleWhen(open);
+        return Row{number, Stretch{description}, panelQuantity_, panelPrice_, total, panelRemark_, ok, quit};
+    }
+
+    /// A touch button: it takes no focus, so what the entry box holds stays unconfirmed.
+    Button& touch(const QString& name, const QString& caption, Action action)
+    {
+        Button& pressed = button(name, caption, std::move(action)).withoutCheck();
+        pressed.widget()->setFocusPolicy(Qt::NoFocus);
+        return pressed;
+    }
+
+    Piece saleButtons()
+    {
+        Button& back = touch("returnbtn", "退貨", [this] { sale_.returnMode = !sale_.returnMode; });
+        return Column{touch("cashbtn", "現金", [this] { checkoutInCash(); }),
+                      touch("linedisbtn", "單折", [this] { setMode(EntryMode::LineDiscount); }),
+                      touch("idnobtn", "統編", [this] { setMode(EntryMode::TaxId); }),
+                      touch("disbtn", "折扣", [this] { chooseDiscount(); }),
+                      touch("ctmeditbtn", "客修", [this] { setMode(EntryMode::Customer); }),
+                      back,
+                      touch("pageupbtn", "上頁", [this] { pageLines(-1); }),
+                      touch("pagedownbtn", "下頁", [this] { pageLines(1); }),
+                      touch("upbtn", "上移", [this] { moveLine(-1); }),
+                      touch("downbtn", "下移", [this] { moveLine(1); }),
+                      touch("cancelbtn", "取消", [this] { cancelSale(); }),
+                      Stretch{}};
+    }
+
+    Piece totalsRow()
+    {
+        const auto amountBox = [this](const QString& name, const QString& caption, std::function<Decimal()> value) {
+            return &input(name, caption, std::move(value)).mask(amountMask).readOnly();
+        };
+        const auto quantityBox = [this](const QString& name, const QString& caption, std::function<Decimal()> value) {
+            return &input(name, caption, std::move(value)).mask(quantityMask).readOnly();
+        };
+        const SaleCounts& counts = sale_.counts;
+        return Group{Form{
+            {input("items", "項目:", [&counts] { return counts.items; }).readOnly(),
+             quantityBox("totalqty", "總數:", [&counts] { return counts.quantity; }),
+             quantityBox("soldqty", "銷貨 件", [&counts] { return counts.soldQuantity; }),
+             amountBox("soldamt", "金額 元", [&counts] { return counts.soldAmount; }),
+             quantityBox("backqty", "退貨 件", [&counts] { return counts.returnedQuantity; }),
+             amountBox("backamt", "金額 元", [&counts] { return counts.returnedAmount; })},
+            {shown("amount", "小計金額", outp::amount).mask(amountMask),
+             shown("tax", "稅　　金", outp::tax).mask(amountMask),
+             shown("tamount", "TOTAL:", outp::tamount).mask(amountMask),
+             amountBox("unpay", "目前未收", [this] { return sale_.unpaid; })}}};
+    }
+
+    Piece functionButtons()
+    {
+        const auto opening = [this](const char* name, MenuPosition position) {
+            return [this, name, position] { openWithRight(name, position); };
+        };
+        return Row{touch("checkoutbtn", "結帳", [this] { checkout(); }),
+                   touch("editlinebtn", "修改", [this] { openPanel(); }),
+                   touch("dellinebtn", "刪除", [this] { tell(sale_.deleteCurrentLine()); }),
+                   touch("endbtn", "結束", [this] { leave(); }),
+                   touch("inputbtn", "進貨", opening("input", {1, 2})),
+                   touch("gitembtn", "貨品", opening("gitem", {6, 5})),
+                   touch("supbtn", "廠商", opening("sup", {6, 2})),
+                   touch("ctmbtn", "客戶", opening("ctm", {6, 1})),
+                   touch("drawerbtn", "錢櫃", [this] { openTheDrawer(DrawerControl::Button); }),
+                   touch("slipbtn", "查單", opening(settings().flag(param::slipLayout) == '6' ? "output1" : "output",
+                                                      {2, 2})),
+                   button("backentry", "修改數量<F3>",
+                          [this] {
+                              entry_.setValue(QString());
+                              entry_.focus();
+                          })
+                       .withoutCheck(),
+                   Stretch{}};
+    }
+
+    // Steps
+
+    void started() override
+    {
+        DocumentWindow::started();
+        setWindowState(windowState() | Qt::WindowMaximized);
+        checkStart();
+        newRecord();
+    }
+    /// Ends only through its own buttons.
+    void closeRequested() override {}
+
+    void checkStart()
+    {
+        const QString staff = cashierStaff();
+        if (settings().on(param::loginRequired) && !isBlank(staff) && !db().exists(sales::salesno, staff))
+            msgbox("S 登入者帳號在業務基本資料未建立,請檢查");
+        const QString warehouse = settings().text(param::cashierWarehouse).trimmed();
+        if (!warehouse.isEmpty() && !db().exists(stock::stno, warehouse))
+            msgbox("S 庫別在基本資料中未建立,請檢查");
+        if (!db().exists(goods::goodno, Sale::discountGoods()))
+            msgbox("S 折扣代號,未在貨品基本資料建立,請檢查");
+    }
+
+    void prepareNewRecord() override
+    {
+        kind.startHeader(header());
+        if (!numbering.isTyped())
+            master.set(outp::tradeno, numbering.next(workingDate(), Draw::Peek));
+        sale_.start();
+        mode_ = EntryMode::AddGoods;
+        quickCash_ = false;
+        panelOpen_ = false;
+        slipNumber_.clear();
+        receiptNumber_.clear();
+        entry_.setValue(QString());
+    }
+
+    void setMode(EntryMode mode)
+    {
+        mode_ = mode;
+        customerChecked_ = false;
+        entry_.focus();
+    }
+
+    void tell(const QStringList& messages)
+    {
+        for (const QString& message : messages)
+            msgbox(message);
+    }
+
+    /// The suspended-customer rule, once for each value typed in 客戶修改.
+    bool passesCustomerCheck()
+    {
+        if (mode_ != EntryMode::Customer || customerChecked_ || isBlank(big5::left(entry_.text(), 10)))
+            return true;
+        switch (sale_.suspension(entry_.text().trimmed())) {
+        case Sale::Suspension::Asks:
+            if (!confirm("Y 此客戶已暫停交易，是否繼續"))
+                return false;
+            break;
+        case Sale::Suspension::Refused: msgbox("S 此客戶已暫停交易"); return false;
+        case Sale::Suspension::Passes: break;
+        }
+        customerChecked_ = true;
+        return true;
+    }
+
+    void confirmEntry()
+    {
+        if (!isEditing() || !passesCustomerCheck())
+            return;
+        const QString text = entry_.text().trimmed();
+        const Decimal number = Decimal::parse(text).value_or(Decimal());
+        const EntryMode mode = std::exchange(mode_, EntryMode::AddGoods);
+        customerChecked_ = false;
+        bool keepsText = false;
+        switch (mode) {
+        case EntryMode::AddGoods: tell(sale_.ringUp(text)); break;
+        case EntryMode::EditLine:
+            keepsText = number.isZero();
+            if (keepsText)
+                break;
+            if (const auto index = sale_.lineNumbered(number)) {
+                lines.moveTo(*index);
+                sale_.shown.number = number.toInteger();
+                entry_.setValue(QString());
+                return openPanel();
+            }
+            msgbox("S 請輸入正確的項次編號");
+            break;
+        case EntryMode::DeleteLine:
+            keepsText = number.isZero();
+            if (!keepsText)
+                tell(sale_.deleteLineNumbered(number));
+            break;
+        case EntryMode::LineDiscount: sale_.discountCurrentLine(number); break;
+        case EntryMode::SaleDiscount: sale_.discountSale(number, discountMethod()); break;
+        case EntryMode::Allowance: sale_.allow(number); break;
+        case EntryMode::TaxId: sale_.setTaxId(text); break;
+        case EntryMode::Customer:
+            if (text.isEmpty()) {
+                mode_ = EntryMode::Customer;
+                return;
+            }
+            tell(sale_.changeCustomer(text));
+            break;
+        }
+        if (!keepsText)
+            entry_.setValue(QString());
+    }
+
+    DiscountMethod discountMethod() const
+    {
+        switch (settings().flag(param::slipDiscountMethod)) {
+        case '0': return DiscountMethod::Line;
+        case '3': return chosenMethod_ == DiscountMethod::Line ? DiscountMethod::Line : DiscountMethod::Prices;
+        default: return DiscountMethod::Prices;
+        }
+    }
+
+    void chooseDiscount()
+    {
+        switch (settings().flag(param::slipDiscountMethod)) {
+        case '0':
+        case '2': setMode(EntryMode::SaleDiscount); break;
+        case '3':
+            if (const auto method = askDiscountMethod(*this)) {
+                chosenMethod_ = *method;
+                setMode(*method == DiscountMethod::Amount ? EntryMode::Allowance : EntryMode::SaleDiscount);
+            } else {
+                chosenMethod_ = DiscountMethod::None;
+            }
+            break;
+        default: setMode(EntryMode::Allowance);
+        }
+        entry_.focus();
+    }
+
+    void moveLine(int step)
+    {
+        lines.moveTo(std::clamp(lines.position() + step, 0, std::max(lines.size() - 1, 0)));
+        entry_.focus();
+    }
+
+    void pageLines(int direction)
+    {
+        moveLine(direction * linesPerPage);
+    }
+
+    // The quantity and price panel
+
+    void openPanel()
+    {
+        panelOpen_ = true;
+        const Record& line = lines.current();
+        panelLine_ = line[opitem::line_no].toInteger();
+        panelDescription_ = big5::left(lookUp(goods::goodno, line[opitem::goodno])[goods::goodname], 20) + "  X " +
+                            line[opitem::tradeqty].toString(priceDecimals());
+        panelQuantity_.setValue(line[opitem::tradeqty]);
+        panelPrice_.setValue(line[opitem::saleprice]);
+        panelRemark_.setValue(line[opitem::rem]);
+        refresh();
+        panelQuantity_.focus();
+    }
+
+    void closePanel(bool confirmed)
+    {
+        panelOpen_ = false;
+        if (confirmed)
+            sale_.editLine(panelLine_, panelQuantity_.number(), panelPrice_.number(), panelRemark_.text());
+        mode_ = EntryMode::AddGoods;
+        refresh();
+        entry_.focus();
+    }
+
+    // Other windows and the drawer
+
+    void openWithRight(const QString& name, MenuPosition position)
+    {
+        if (settings().on(param::loginRequired) && !session().rightsAt(position).flags().startsWith(u'1')) {
+            msgbox("S 使用權限不足,不可使用此功能");
+            return;
+        }
+        open(name, {.position = position, .modal = true});
+    }
+
+    void openTheDrawer(DrawerControl control)
+    {
+        const auto failure =
+            openDrawer(CounterDevices::of(settings()), {control, master[outp::tradeno], master[outp::salesno]});
+        if (failure)
+            msgbox("S" + *failure);
+    }
+
+    void leave()
+    {
+        undoRecord();
+        quit();
+    }
+
+    void cancelSale()
+    {
+        undoRecord();
+        newRecord();
+    }
+
+    // Checkout
+
+    struct Checkout {
+        /// Date-based slip numbers carry the day on which the sale was begun.
+        QDate numberDate;
+        bool printing = true;
+    };
+    using Step = bool (TillWindow::*)(const Checkout&);
+
+    /// What each output mode does once the sale is paid, in order; a step that fails stops the checkout.
+    static const std::vector<Step>& stepsOf(char output, bool printing)
+    {
+        static const std::vector<Step> plain{&TillWindow::takeNumber, &TillWindow::store};
+        static const std::vector<Step> withSlip{&TillWindow::takeNumber, &TillWindow::printSlip, &TillWindow::store};
+        static const std::vector<Step> withDrawer{&TillWindow::takeNumber, &TillWindow::store,
+                                                  &TillWindow::kickDrawer};
+        static const std::vector<Step> unlogged{&TillWindow::takeUnloggedNumber, &TillWindow::store};
+        static const std::vector<Step> none;
+        switch (output) {
+        case '0': return plain;
+        case '1': return printing ? plain : unlogged;
+        case '3':
+        case '5': return printing ? withSlip : plain;
+        case '4': return withDrawer;
+        default: return none;
+        }
+    }
+
+    void checkoutInCash()
+    {
+        quickCash_ = true;
+        checkout();
+    }
+
+    void checkout()
+    {
+        // Whatever ends the checkout, the next one asks for the payment again.
+        const auto quickCash = std::exchange(quickCash_, false);
+        if (!isEditing())
+            return;
+        if (!hasGoods()) {
+            msgbox("S 無消費明細,故不可結帳");
+            return;
+        }
+
+        Decimal levy;
+        for (const Record& line : lines)
+            levy += (line[opitem::stax] * line[opitem::tradeqty]).rounded(amountDecimals());
+        master.set(outp::staxamo, levy);
+        Checkout checkout{.numberDate = master[outp::tradedate]};
+
+        const auto payment = askPayment(*this, header(), quickCash);
+        if (!payment)
+            return dropTenders();
+        header().assign(payment->sale,
+                        {outp::cashpay, outp::retcash, outp::crdpay, outp::crdno, outp::cardtype, outp::billpay,
+                         outp::pcardpay, outp::debtamt, outp::prepay, outp::othpay1, outp::othpay2, outp::discount,
+                         outp::taxmark, outp::tax, outp::tamount, outp::taxamount});
+        checkout.printing = payment->printing;
+        const QDateTime now = clock::now();
+        master.set(outp::tradetime, now.toString("HH:mm")).set(outp::tradedate, now.date());
+        Decimal cash = master[outp::tamount];
+        for (const DecimalField& tender : {outp::discount, outp::billpay, outp::pcardpay, outp::crdpay, outp::prepay,
+                                           outp::othpay1, outp::othpay2, outp::debtamt})
+            cash -= master[tender];
+        master.set(outp::muamt, cash);
+
+        for (const Step step : stepsOf(settings().flag(param::checkoutOutput), checkout.printing)) {
+            if (!(this->*step)(checkout))
+                return;
+        }
+        panelOpen_ = false;
+        mode_ = EntryMode::AddGoods;
+        entry_.focus();
+    }
+
+    bool hasGoods() const
+    {
+        return std::ranges::any_of(lines, [](const Record& line) { return !isBlank(line[opitem::goodno]); });
+    }
+
+    void dropTenders()
+    {
+        for (const Field& field : {outp::cashpay, outp::discount, outp::crdpay, outp::prepay, outp::billpay,
+                                   outp::pcardpay, outp::debtamt, outp::retcash, outp::othpay1, outp::othpay2})
+            master.set(field, 0);
+        master.set(outp::crdno, "");
+    }
+
+    bool takeNumberLogged(const Checkout& checkout, NumberLog log)
+    {
+        if (!slipNumber_.isEmpty())
+            return true;
+        const QString number = takeSlipNumber(checkout.numberDate, key(), log);
+        if (number.isEmpty()) {
+            msgbox("S 銷貨單號無法為空白,故不可存檔");
+            return false;
+        }
+        slipNumber_ = number;
+        master.set(outp::tradeno, number);
+        return true;
+    }
+    bool takeNumber(const Checkout& checkout) { return takeNumberLogged(checkout, NumberLog::Written); }
+    bool takeUnloggedNumber(const Checkout& checkout) { return takeNumberLogged(checkout, NumberLog::Skipped); }
+
+    /// The sale as a sales slip through the firm's slip layout, before it is stored.
+    bool printSlip(const Checkout&)
+    {
+        Document slip{header(), Records(lines)};
+        completeSale(slip.header, slip.lines);
+        runReport(slipReport(std::move(slip), Prices::Printed), {.mode = OutputMode::Printer});
+        return true;
+    }
+
+    bool kickDrawer(const Checkout&)
+    {
+        openTheDrawer(DrawerControl::Shape);
+        return true;
+    }
+
+    bool store(const Checkout&) { return storeSale(); }
+
+    void saveRecord() override { storeSale(); }
+
+    /// The save of the sale on screen, which the checkout and 存檔 share. A failure keeps the sale, its payment and
+    /// its numbers on screen, so that 存檔 can store it again.
+    bool storeSale()
+    {
+        focusPath().abandon();
+        const bool wasNew = mode() == Mode::New;
+        if (!hasGoods()) {
+            msgbox("S 無消費明細,故不可結帳");
+            return false;
+        }
+        if (wasNew && slipNumber_.isEmpty() && !takeNumber({.numberDate = master[outp::tradedate]}))
+            return false;
+        if (wasNew && receiptNumber_.isEmpty()) {
+            receiptNumber_ = takeReceiptNumber(master[outp::tradedate]);
+            if (receiptNumber_.isEmpty()) {
+                msgbox("S 沖帳序號不可為空白");
+                return false;
+            }
+        }
+
+        Record slip = header();
+        Records rows(lines);
+        completeSale(slip, rows);
+        const bool stored = tryTransaction(
+            [&] { writeSale(master.original(), slip, rows, receiptNumber_); }, saleWritten());
+        if (!stored) {
+            msgbox("S存檔不成功,請重存!");
+            tellFailureReason();
+            return false;
+        }
+        if (settings().flag(param::receiptAtCheckout) == '2')
+            openTheDrawer(DrawerControl::Shape);
+        newRecord();
+        return true;
+    }
+
+    Input& entry_ = input("getkey1", "", {type::text(25), QString()});
+    Input& panelQuantity_ = input("qtyqty", "數量:", {opitem::tradeqty.type, Decimal()});
+    Input& panelPrice_ = input("qtyprice", "單價:", {opitem::saleprice.type, Decimal()});
+    Input& panelRemark_ = input("qtyrem", "備註:", {opitem::rem.type, QString()});
+
+    Sale sale_{master, lines};
+    EntryMode mode_ = EntryMode::AddGoods;
+    bool customerChecked_ = false;
+    DiscountMethod chosenMethod_ = DiscountMethod::None;
+    bool quickCash_ = false;
+    bool panelOpen_ = false;
+    QString panelWord_;
+    int panelLine_ = 0;
+    QString panelDescription_;
+    /// Taken for the sale on screen, and kept through a failed save.
+    QString slipNumber_;
+    QString receiptNumber_;
+};
+
+} // namespace
+
+void registerTill()
+{
+    registerWindow<TillWindow>("outputm");
+    registerTillDialogs();
+}
+
+} // namespace zf::cashier

@@ -1,0 +1,10 @@
+#include "cashier/windows.h"
+
+namespace zf::cashier {
+
+void registerWindows()
+{
+    registerTill();
+}
+
+} // namespace zf::cashier

@@ -1,0 +1,183 @@
+#include "cashier/till_firm.h"
+
+namespace zf::test {
+namespace {
+
+/// At the counter: C2 pays at the till of warehouse W1, with three-part invoices at 5 per cent.
+class Till : public TillFirm {
+protected:
+    Till() { settings().set(param::slipDiscountMethod, '1'); }
+
+    /// Two socks by scanner and keyboard, a scarf, and 50 off the whole sale: 400 and 20 tax.
+    void ringUp()
+    {
+        open("outputm");
+        enter("4710001", "A", "B");
+        click("折扣");
+        EXPECT_EQ(text("entrymode"), "折讓金額");
+        enter("50");
+        EXPECT_EQ(text("tamount"), "420");
+    }
+
+    /// 100 in vouchers, 20 on account and 400 in cash.
+    void pay()
+    {
+        press(Qt::Key_F3);
+        ASSERT_EQ(frontName(), "payform");
+        fill("禮券金額", "100");
+        fill("簽帳金額", "20");
+        fill("收現金額", "400");
+        press(Qt::Key_F3);
+    }
+
+    static QStringList storedSlip()
+    {
+        return stored(outp::table, {outp::tradeno, outp::ctmno, outp::amount, outp::tax, outp::tamount, outp::muamt,
+                                    outp::debtamt, outp::moneypay, outp::unpay, outp::costamt, outp::tkname,
+                                    outp::remark});
+    }
+    static QStringList storedLines()
+    {
+        return stored(opitem::table, {opitem::tradeno, opitem::line_no, opitem::goodno, opitem::tradeqty,
+                                      opitem::saleprice, opitem::disprice, opitem::taxamt, opitem::cost,
+                                      opitem::saleprice2, opitem::discrate});
+    }
+    static QStringList storedReceipt()
+    {
+        QStringList rows = stored(cashin::table, {cashin::cashino, cashin::ctmno, cashin::cashpay, cashin::dispay,
+                                                  cashin::totpay, cashin::remark});
+        rows << stored(cashtra::table, {cashtra::cashino, cashtra::tradeno, cashtra::tpay, cashtra::tdis});
+        return rows;
+    }
+};
+
+TEST_F(Till, ASaleByScannerAndKeyboardIsStoredWithItsStockReceiptAndCharge)
+{
+    ringUp();
+    EXPECT_EQ(text("items"), "4");
+    EXPECT_EQ(text("soldqty"), "3");
+    EXPECT_EQ(text("soldamt"), "450");
+    pay();
+
+    EXPECT_THAT(storedSlip(), ElementsAre("S00001|C2|400|20|420|300|20|400|20|320|前台收銀|前檯收銀找零:100"));
+    // The 50 off is shared 11, 11 and 28; each line carries its tax and its goods' average cost.
+    EXPECT_THAT(storedLines(), ElementsAre("S00001|1|A|1|100|11|5|60|100|100", "S00001|2|A|1|100|11|5|60|100|100",
+                                           "S00001|3|B|1|250|28|13|200|250|100", "S00001|4|DISC|1|-50|0|-3|0|0|0"));
+    EXPECT_THAT(totalStock(), ElementsAre("A|98", "B|9", "DISC|-1"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|98", "W1|B|9", "W1|DISC|-1"));
+    EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|400|0|400|前台收銀轉帳", "C00001|S00001|400|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|20"));
+
+    // The next sale is on screen at once.
+    EXPECT_EQ(text("tradeno"), "S00002");
+    EXPECT_EQ(text("items"), "0");
+    EXPECT_EQ(focused(), "getkey1");
+}
+
+TEST_F(Till, AFailedSaveStoresNothingAndKeepsTheSaleForTheNextSave)
+{
+    ringUp();
+    breakWritesTo(cashin::table);
+    pay();
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+    EXPECT_THAT(storedSlip(), IsEmpty());
+    EXPECT_THAT(storedLines(), IsEmpty());
+    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10", "DISC|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|0"));
+    EXPECT_EQ(text("tradeno"), "S00001");
+    EXPECT_EQ(text("items"), "4");
+
+    // 存檔 stores it under the numbers it has, with its payment, and prints nothing again.
+    mendWritesTo(cashin::table);
+    click("cmdmenu1.savebtn");
+    EXPECT_THAT(storedSlip(), ElementsAre("S00001|C2|400|20|420|300|20|400|20|320|前台收銀|前檯收銀找零:100"));
+    EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|400|0|400|前台收銀轉帳", "C00001|S00001|400|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|20"));
+}
+
+TEST_F(Till, ASaveWithoutCheckoutChargesTheWholeSale)
+{
+    open("outputm");
+    enter("A");
+    click("cmdmenu1.savebtn");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tamount, outp::debtamt, outp::moneypay, outp::unpay}),
+                ElementsAre("S00001|105|105|0|105"));
+    EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|0|0|0|前台收銀轉帳", "C00001|S00001|0|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|105"));
+}
+
+TEST_F(Till, ACancelledPaymentDropsTheTendersAndTheNextCheckoutAsksAgain)
+{
+    open("outputm");
+    enter("A");
+    click("現金");
+    // Quick cash pays the whole 105 and confirms at once.
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::cashpay, outp::muamt, outp::retcash}),
+                ElementsAre("S00001|105|105|0"));
+
+    enter("B");
+    press(Qt::Key_F3);
+    fill("其它1", "30");
+    fill("收現金額", "10");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("結帳金額小於應收總計"));
+    press(Qt::Key_F10);
+    EXPECT_EQ(frontName(), "outputm");
+    press(Qt::Key_F3);
+    EXPECT_EQ(text("getkey11"), "0");
+    press(Qt::Key_F10);
+    EXPECT_EQ(stored(outp::table, {outp::tradeno}).size(), 1);
+}
+
+TEST_F(Till, CommandWordsEditAndDeleteLinesByNumber)
+{
+    open("outputm");
+    enter("A", "B", "A");
+    press(Qt::Key_F7);
+    EXPECT_EQ(text("entrymode"), "刪除項次");
+    enter("2");
+    EXPECT_THAT(rows({"項次", "產品編號"}), ElementsAre("1|A", "2|A"));
+    EXPECT_EQ(text("entrymode"), "新增項目");
+
+    press(Qt::Key_F8);
+    enter("2");
+    EXPECT_EQ(focused(), "qtyqty");
+    fill("qtyqty", "3");
+    fill("qtyprice", "80");
+    click("qtyok");
+    EXPECT_THAT(rows({"項次", "數量", "折扣%", "總價"}), ElementsAre("1|1|100|100", "2|3|80|240"));
+    EXPECT_EQ(text("amount"), "340");
+    EXPECT_EQ(focused(), "getkey1");
+
+    press(Qt::Key_F8);
+    enter("9");
+    EXPECT_THAT(messages(), ElementsAre("請輸入正確的項次編號"));
+}
+
+TEST_F(Till, ReturnModeRingsGoodsUpNegativeAndTheirSaveRaisesTheStock)
+{
+    open("outputm");
+    click("退貨");
+    enter("A");
+    EXPECT_EQ(text("backqty"), "1");
+    EXPECT_EQ(text("tamount"), "-105");
+    click("cmdmenu1.savebtn");
+    EXPECT_THAT(totalStock(), ElementsAre("A|101", "B|10", "DISC|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|-105"));
+}
+
+TEST_F(Till, TheToolbarDeletesAStoredSaleAsTheSlipWindowDoes)
+{
+    open("outputm");
+    enter("A");
+    press(Qt::Key_F5);
+    click("cmdmenu1.abortbtn"); // from the new sale back to the stored one
+    willAnswer(Answer::Yes);
+    click("cmdmenu1.delbtn");
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
+    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10", "DISC|0"));
+}
+
+} // namespace
+} // namespace zf::test
