@@ -179,5 +179,76 @@ TEST_F(Till, TheToolbarDeletesAStoredSaleAsTheSlipWindowDoes)
     EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10", "DISC|0"));
 }
 
+
+TEST_F(Till, StartChecksTellOfAMissingStaffWarehouseAndDiscountGoodsAndTheSaleOpensAllTheSame)
+{
+    settings().set(param::loginRequired, true);
+    session().user = "AMY";
+    settings().set(param::cashierWarehouse, "W9");
+    settings().set(param::discountGoods, "NONE");
+    open("outputm");
+    EXPECT_THAT(messages(), ElementsAre("登入者帳號在業務基本資料未建立,請檢查", "庫別在基本資料中未建立,請檢查",
+                                        "折扣代號,未在貨品基本資料建立,請檢查"));
+    EXPECT_EQ(text("salesno"), "AMY");
+    EXPECT_EQ(text("tradeno"), "S00001");
+    EXPECT_EQ(front().mode(), Mode::New);
+}
+
+TEST_F(Till, ASuspendedCustomerIsAskedAboutOnceForEachValue)
+{
+    db().transaction([] { db().update(ctm::table, {{ctm::stopmk, 1}}, ctm::ctmno == "C1"); });
+    open("outputm");
+    click("客修");
+    EXPECT_EQ(text("entrymode"), "客戶修改");
+    willAnswer(Answer::No);
+    enter("C1");
+    EXPECT_THAT(messages(), ElementsAre("此客戶已暫停交易，是否繼續"));
+    EXPECT_EQ(text("getkey1"), "C1");
+    EXPECT_EQ(text("entrymode"), "客戶修改");
+    willAnswer(Answer::Yes);
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre("此客戶已暫停交易，是否繼續"));
+    EXPECT_EQ(text("ctmno"), "C1");
+    EXPECT_EQ(text("ctmname"), "永豐行");
+    EXPECT_EQ(text("entrymode"), "新增項目");
+}
+
+TEST_F(Till, TheDiscountButtonAsksForTheMethodWhenTheFirmSaysSo)
+{
+    settings().set(param::slipDiscountMethod, '3');
+    open("outputm");
+    enter("A", "B");
+    click("折扣");
+    click("全單折扣(分攤)");
+    EXPECT_EQ(text("entrymode"), "輸入折扣%");
+    enter("90");
+    EXPECT_THAT(rows({"單價", "折扣%"}), ElementsAre("90.00|90", "225.00|90"));
+
+    click("折扣");
+    click("取消");
+    EXPECT_EQ(text("entrymode"), "新增項目");
+}
+
+TEST_F(Till, TheInvoiceToggleRepricesTheSaleUnlessTheFirmKeepsItsTax)
+{
+    open("outputm");
+    enter("A");
+    press(Qt::Key_F3);
+    click("scmdbtn3");
+    EXPECT_EQ(text("應收總計"), "100");
+    click("scmdbtn3");
+    EXPECT_EQ(text("應收總計"), "105");
+    click("scmdbtn3");
+    press(Qt::Key_F10);
+    // Cancelled, the sale keeps the tax it had.
+    EXPECT_EQ(text("tamount"), "105");
+
+    press(Qt::Key_F3);
+    click("scmdbtn3");
+    click("現金");
+    EXPECT_THAT(stored(outp::table, {outp::taxmark, outp::tax, outp::tamount, outp::cashpay}),
+                ElementsAre("3|0|100|100"));
+}
+
 } // namespace
 } // namespace zf::test
