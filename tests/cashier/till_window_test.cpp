@@ -1,4 +1,7 @@
+#include "cashier/drawer.h"
 #include "cashier/till_firm.h"
+#include "core/big5.h"
+#include "support/stand_ins.h"
 
 namespace zf::test {
 namespace {
@@ -248,6 +251,40 @@ TEST_F(Till, TheInvoiceToggleRepricesTheSaleUnlessTheFirmKeepsItsTax)
     click("現金");
     EXPECT_THAT(stored(outp::table, {outp::taxmark, outp::tax, outp::tamount, outp::cashpay}),
                 ElementsAre("3|0|100|100"));
+}
+
+
+TEST_F(Till, InvoiceModePrintsAnInvoiceForEachSevenLinesWithANumberEach)
+{
+    RecordingSerialPorts ports;
+    settings().set(param::checkoutOutput, '2');
+    settings().set(param::invoiceRangeInUse, "V00001");
+    sample::addRows(recpseq::table,
+                    {recpseq::tradeno, recpseq::rphead2, recpseq::init2, recpseq::final2, recpseq::nowcount2},
+                    {{"V00001", "AB", "00000001", "00000002", "00000000"}});
+    open("outputm");
+    for (int line = 0; line < 8; ++line)
+        enter("A");
+    click("現金");
+
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno, outp::rem}),
+                ElementsAre("S00001|AB00000002|/AB00000001/AB00000002"));
+    ASSERT_EQ(ports.sessions.size(), 2u);
+    EXPECT_EQ(ports.sessions[0].written.toHex(' '), cashier::drawer::sequenceA.toHex(' '));
+    const QByteArray invoices = ports.sessions[1].written;
+    EXPECT_TRUE(invoices.contains(big5::encode(u"頁:1/2")) && invoices.contains(big5::encode(u"頁:2/2")));
+    EXPECT_TRUE(invoices.contains(big5::encode(u"*續下頁*")));
+
+    // The range has no number left for the next sale, which therefore takes no slip number either.
+    enter("A");
+    click("現金");
+    EXPECT_THAT(messages(), ElementsAre("發票號碼已用完,請輸入另一組新的號碼"));
+    EXPECT_EQ(db().first(stseqno::table)[stseqno::outseqno], "S00001");
+    EXPECT_EQ(ports.sessions.size(), 2u);
+
+    settings().set(param::invoiceRangeInUse, "");
+    click("現金");
+    EXPECT_THAT(messages(), ElementsAre("發票購買序號設定有誤,請檢查<>"));
 }
 
 } // namespace

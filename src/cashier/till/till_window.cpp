@@ -1,5 +1,7 @@
 #include "cashier/drawer.h"
+#include "cashier/printer_probe.h"
 #include "cashier/till/sale.h"
+#include "cashier/till/sale_invoice.h"
 #include "cashier/till/sale_save.h"
 #include "cashier/till/till_dialogs.h"
 #include "cashier/windows.h"
@@ -436,8 +438,9 @@ private:
         /// Date-based slip numbers carry the day on which the sale was begun.
         QDate numberDate;
         bool printing = true;
+        Record invoiceRange{recpseq::table};
     };
-    using Step = bool (TillWindow::*)(const Checkout&);
+    using Step = bool (TillWindow::*)(Checkout&);
 
     /// What each output mode does once the sale is paid, in order; a step that fails stops the checkout.
     static const std::vector<Step>& stepsOf(char output, bool printing)
@@ -447,10 +450,14 @@ private:
         static const std::vector<Step> withDrawer{&TillWindow::takeNumber, &TillWindow::store,
                                                   &TillWindow::kickDrawer};
         static const std::vector<Step> unlogged{&TillWindow::takeUnloggedNumber, &TillWindow::store};
+        static const std::vector<Step> invoices{&TillWindow::checkInvoicePrinter, &TillWindow::findInvoiceRange,
+                                                &TillWindow::takeNumber, &TillWindow::printInvoices,
+                                                &TillWindow::store};
         static const std::vector<Step> none;
         switch (output) {
         case '0': return plain;
         case '1': return printing ? plain : unlogged;
+        case '2': return invoices;
         case '3':
         case '5': return printing ? withSlip : plain;
         case '4': return withDrawer;
@@ -519,7 +526,7 @@ private:
         master.set(outp::crdno, "");
     }
 
-    bool takeNumberLogged(const Checkout& checkout, NumberLog log)
+    bool takeNumberLogged(Checkout& checkout, NumberLog log)
     {
         if (!slipNumber_.isEmpty())
             return true;
@@ -532,11 +539,58 @@ private:
         master.set(outp::tradeno, number);
         return true;
     }
-    bool takeNumber(const Checkout& checkout) { return takeNumberLogged(checkout, NumberLog::Written); }
-    bool takeUnloggedNumber(const Checkout& checkout) { return takeNumberLogged(checkout, NumberLog::Skipped); }
+    bool takeNumber(Checkout& checkout) { return takeNumberLogged(checkout, NumberLog::Written); }
+    bool takeUnloggedNumber(Checkout& checkout) { return takeNumberLogged(checkout, NumberLog::Skipped); }
+
+    bool checkInvoicePrinter(Checkout& checkout)
+    {
+        if (!checkout.printing || invoicePrinterIsReady(settings(), CounterDevices::of(settings()).invoicePort))
+            return true;
+        open("errorhint");
+        return false;
+    }
+
+    /// Before the slip number is taken, so that a range without enough numbers for every page takes none.
+    bool findInvoiceRange(Checkout& checkout)
+    {
+        checkout.invoiceRange = currentInvoiceRange();
+        if (!checkout.invoiceRange.isStored()) {
+            msgbox("S 發票購買序號設定有誤,請檢查<" + settings().text(param::invoiceRangeInUse).trimmed() + ">");
+            return false;
+        }
+        const qint64 left = invoiceNumbersLeft(checkout.invoiceRange[recpseq::tradeno], counterOf(checkout.invoiceRange));
+        if (checkout.printing && left < invoicePages(lines)) {
+            msgbox("S發票號碼已用完,請輸入另一組新的號碼");
+            return false;
+        }
+        return true;
+    }
+
+    /// One invoice number for each invoice, taken once it is printed.
+    bool printInvoices(Checkout& checkout)
+    {
+        const CounterDevices devices = CounterDevices::of(settings());
+        if (!checkout.printing) {
+            openDrawerWithoutInvoice(devices);
+            return true;
+        }
+        openDrawerBeforeInvoice(devices);
+        const auto sender = invoiceSender(devices, invoiceTitleOf(checkout.invoiceRange, header()));
+        if (!sender)
+            return true;
+        const QString range = checkout.invoiceRange[recpseq::tradeno];
+        const InvoiceCounter counter = counterOf(checkout.invoiceRange);
+        const InvoiceRun run = cashier::printInvoices(invoiceRows(invoiceSaleOf(header(), lines), InvoiceFormat::of(settings())),
+                                                      *sender, [&] { return takeInvoiceNumber(range, counter); });
+        for (const QString& number : run.numbers)
+            master.set(outp::recpno, number).set(outp::rem, master[outp::rem] + "/" + number);
+        if (run.ranOut)
+            msgbox("S發票號碼已用完,請輸入另一組新的號碼");
+        return !run.ranOut;
+    }
 
     /// The sale as a sales slip through the firm's slip layout, before it is stored.
-    bool printSlip(const Checkout&)
+    bool printSlip(Checkout&)
     {
         Document slip{header(), Records(lines)};
         completeSale(slip.header, slip.lines);
@@ -544,13 +598,13 @@ private:
         return true;
     }
 
-    bool kickDrawer(const Checkout&)
+    bool kickDrawer(Checkout&)
     {
         openTheDrawer(DrawerControl::Shape);
         return true;
     }
 
-    bool store(const Checkout&) { return storeSale(); }
+    bool store(Checkout&) { return storeSale(); }
 
     void saveRecord() override { storeSale(); }
 
@@ -564,7 +618,7 @@ private:
             msgbox("S 無消費明細,故不可結帳");
             return false;
         }
-        if (wasNew && slipNumber_.isEmpty() && !takeNumber({.numberDate = master[outp::tradedate]}))
+        if (Checkout checkout{.numberDate = master[outp::tradedate]}; wasNew && slipNumber_.isEmpty() && !takeNumber(checkout))
             return false;
         if (wasNew && receiptNumber_.isEmpty()) {
             receiptNumber_ = takeReceiptNumber(master[outp::tradedate]);
@@ -609,11 +663,29 @@ private:
     QString receiptNumber_;
 };
 
+/// What to try when the invoice printer does not answer.
+class PrinterHintWindow : public Window {
+public:
+    explicit PrinterHintWindow(const Opening& opening)
+        : Window(opening, {.caption = "錯誤提示視窗", .maximisable = false})
+    {
+        Pieces rows{label("hinthead", "發票機簡易障礙排除")};
+        for (const char* line : {"[1]首先請關閉發票機,並離開點餐系統", "[2]將連接線USB/RS232,重新連接",
+                                 "[3]開啟發票機,並檢查是否有錯誤燈", "[4]若有錯誤燈,請先行排除",
+                                 "[5]結帳前錢櫃,請先行關起來", "[6]以上排除後,再進入點餐系統操作",
+                                 "(PORT號若有變更請再檢查參數)"})
+            rows.emplace_back(line);
+        rows.emplace_back(Row{Stretch{}, button("quitbtn", "", [this] { finish(); }).icon("cancel").cancels()});
+        setBody(Column(rows));
+    }
+};
+
 } // namespace
 
 void registerTill()
 {
     registerWindow<TillWindow>("outputm");
+    registerWindow<PrinterHintWindow>("errorhint");
     registerTillDialogs();
 }
 
