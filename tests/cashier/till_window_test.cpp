@@ -287,5 +287,52 @@ TEST_F(Till, InvoiceModePrintsAnInvoiceForEachSevenLinesWithANumberEach)
     EXPECT_THAT(messages(), ElementsAre("發票購買序號設定有誤,請檢查<>"));
 }
 
+
+TEST_F(Till, TheCustomerPanelFindsCopiesAddsAndTakesOverACustomer)
+{
+    db().transaction([] {
+        db().update(ctm::table, {{ctm::tel1, "02-1111"}, {ctm::tel2, "02-2222"}, {ctm::idno, "12345678"}},
+                    ctm::ctmno == "C1");
+    });
+    open("outputm");
+    click("客查");
+    EXPECT_EQ(focused(), "pctmno");
+    fill("pctmno", "C9");
+    fill("ptel", "02-1111");
+    click("pokbtn");
+    EXPECT_THAT(messages(), ElementsAre("查無此客戶"));
+    EXPECT_EQ(text("ptel"), "");
+
+    fill("ptel", "02-2222");
+    click("pcopybtn");
+    EXPECT_EQ(text("pctmno"), "C1");
+    EXPECT_EQ(text("ptel"), "02-1111");
+    EXPECT_EQ(text("paddress"), "台北市中山路1號");
+    fill("paddress", "");
+    click("pokbtn");
+    EXPECT_FALSE(isShown("pctmno"));
+    EXPECT_EQ(focused(), "getkey1");
+    EXPECT_EQ(text("ctmno"), "C1");
+    EXPECT_EQ(text("idno"), "12345678");
+
+    click("客查");
+    fill("pctmno", "C1");
+    click("paddbtn");
+    EXPECT_THAT(messages(), ElementsAre("此客戶編號已存在,請檢查後再新增"));
+    EXPECT_TRUE(isShown("pctmno"));
+    fill("pctmno", "N1");
+    fill("pctmname", "新客人");
+    fill("paddress", "高雄市");
+    click("paddbtn");
+    EXPECT_THAT(messages(), ElementsAre("新增客戶基本資料成功"));
+    EXPECT_THAT(stored(ctm::table, {ctm::ctmno, ctm::ctmname, ctm::taxmark, ctm::datadate}),
+                ElementsAre("C1|永豐行|0|", "C2|大同商號|0|", "N1|新客人|2|2024-05-24"));
+    EXPECT_EQ(text("ctmno"), "N1");
+    EXPECT_EQ(text("idno"), "12345678");
+    enter("A");
+    click("cmdmenu1.savebtn");
+    EXPECT_THAT(stored(outp::table, {outp::ctmno, outp::addresss, outp::monthsec}), ElementsAre("N1|高雄市|1305"));
+}
+
 } // namespace
 } // namespace zf::test

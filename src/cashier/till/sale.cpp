@@ -336,6 +336,15 @@ QStringList Sale::changeCustomer(const QString& code)
     return {};
 }
 
+void Sale::takeOver(const Record& customer, const QString& address, bool withTaxId)
+{
+    header().set(outp::ctmno, customer[ctm::ctmno]).set(outp::sendtype, "").set(outp::addresss, address.trimmed());
+    if (withTaxId)
+        header().set(outp::idno, customer[ctm::idno]);
+    unpaid = unpaidBalance(customer[ctm::ctmno]);
+    header().set(outp::monthsec, accountMonth(customer[ctm::debtday], header()[outp::tradedate]));
+}
+
 QStringList Sale::deleteCurrentLine()
 {
     if (lines.empty())

@@ -105,6 +105,9 @@ public:
     enum class Suspension { Passes, Asks, Refused };
     Suspension suspension(const QString& code) const;
     QStringList changeCustomer(const QString& code);
+    /// The customer panel's: the code, with its tax id unless the customer was just added, its balance and account
+    /// month, and this sale's delivery address. The lines keep their prices and the sale its tax kind.
+    void takeOver(const Record& customer, const QString& address, bool withTaxId);
 
     /// The till's 刪除: the current line. Returns a message when there is none.
     QStringList deleteCurrentLine();

@@ -1,5 +1,6 @@
 #include "cashier/drawer.h"
 #include "cashier/printer_probe.h"
+#include "cashier/till/customer_search.h"
 #include "cashier/till/sale.h"
 #include "cashier/till/sale_invoice.h"
 #include "cashier/till/sale_save.h"
@@ -44,9 +45,14 @@ public:
                          {.mode = Mode::Browse, .modal = true})
     {
         keyControl = "getkey1";
+        // The till's own buttons have the Alt keys.
+        for (const char* command : {"newbtn", "seabtn", "editbtn", "delbtn", "savebtn", "abortbtn", "prnbtn",
+                                    "showbtn", "closebtn"})
+            toolbar[command].key(0);
         queryWith("seekoutp", NoChoice::Stay);
         addColumns();
-        setBody(Column{headerRow(), Row{Stretch{Column{Stretch{lineGrid}, entryRow(), panel()}, 3}, saleButtons()},
+        setBody(Column{headerRow(),
+                       Row{Stretch{Column{Stretch{lineGrid}, entryRow(), panel(), customerPanel()}, 3}, saleButtons()},
                        totalsRow(), functionButtons()});
         every(1000ms, [] {});
     }
@@ -153,6 +159,27 @@ private:
         return Row{number, Stretch{description}, panelQuantity_, panelPrice_, total, panelRemark_, ok, quit};
     }
 
+    Piece customerPanel()
+    {
+        const auto open = [this] { return customerPanelOpen_; };
+        for (Input* box : {&panelCode_, &panelName_, &panelContact_, &panelTelephone_, &panelMobile_, &panelAddress_})
+            box->visibleWhen(open);
+        panelCode_.lookUp({ctm::ctmno, "seekctm"}).anyCode();
+        const bool mayAdd = !settings().on(param::loginRequired) || session().rightsAt({6, 1}).allow(Right::New);
+        return Group{Form{
+            {panelCode_, panelName_, panelContact_},
+            {panelTelephone_, panelMobile_, panelAddress_},
+            {Span{Row{button("pokbtn", "確定", [this] { takeCustomer(); }).key('V').visibleWhen(open),
+                      button("pcopybtn", "代入", [this] { copyCustomer(); }).visibleWhen(open),
+                      button("paddbtn", "新增", [this] { addTypedCustomer(); }).key('T').visibleWhen([=] {
+                          return mayAdd && open();
+                      }),
+                      button("presetbtn", "重置", [this] { resetCustomerPanel(); }).key('U').visibleWhen(open),
+                      button("pquitbtn", "取消", [this] { closeCustomerPanel(); }).key('W').withoutCheck().visibleWhen(open),
+                      button("pctmbtn", "客戶檔", [this] { openWithRight("ctm", {6, 1}); }).visibleWhen(open), Stretch{}},
+                  3}}}};
+    }
+
     /// A touch button: it takes no focus, so what the entry box holds stays unconfirmed.
     Button& touch(const QString& name, const QString& caption, Action action)
     {
@@ -168,6 +195,7 @@ private:
                       touch("linedisbtn", "單折", [this] { setMode(EntryMode::LineDiscount); }),
                       touch("idnobtn", "統編", [this] { setMode(EntryMode::TaxId); }),
                       touch("disbtn", "折扣", [this] { chooseDiscount(); }),
+                      touch("ctmfindbtn", "客查", [this] { showCustomerPanel(); }),
                       touch("ctmeditbtn", "客修", [this] { setMode(EntryMode::Customer); }),
                       back,
                       touch("pageupbtn", "上頁", [this] { pageLines(-1); }),
@@ -399,6 +427,100 @@ private:
         mode_ = EntryMode::AddGoods;
         refresh();
         entry_.focus();
+    }
+
+    // The customer panel
+
+    CustomerQuery panelQuery() const
+    {
+        return {panelCode_.text(),      panelName_.text(),   panelContact_.text(),
+                panelTelephone_.text(), panelMobile_.text(), panelAddress_.text()};
+    }
+
+    void showCustomerPanel()
+    {
+        customerPanelOpen_ = true;
+        refresh();
+        panelCode_.focus();
+    }
+
+    void resetCustomerPanel()
+    {
+        for (Input* box : {&panelCode_, &panelName_, &panelContact_, &panelTelephone_, &panelMobile_, &panelAddress_})
+            box->setValue(QString());
+        panelCode_.focus();
+    }
+
+    void closeCustomerPanel()
+    {
+        resetCustomerPanel();
+        customerPanelOpen_ = false;
+        mode_ = EntryMode::AddGoods;
+        entry_.setValue(QString());
+        refresh();
+        entry_.focus();
+    }
+
+    /// Nothing when none is found, which the cashier is told.
+    std::optional<Record> searchCustomer(Match match)
+    {
+        const Record customer = findCustomer(panelQuery(), match);
+        if (customer.isStored())
+            return customer;
+        msgbox("S 查無此客戶");
+        resetCustomerPanel();
+        return std::nullopt;
+    }
+
+    void takeCustomer()
+    {
+        const auto customer = searchCustomer(Match::Trimmed);
+        if (!customer)
+            return;
+        const bool refused = [&] {
+            switch (sale_.suspension((*customer)[ctm::ctmno])) {
+            case Sale::Suspension::Asks: return !confirm("Y 此客戶已暫停交易，是否繼續");
+            case Sale::Suspension::Refused: msgbox("S 此客戶已暫停交易"); return true;
+            case Sale::Suspension::Passes: break;
+            }
+            return false;
+        }();
+        if (refused)
+            return resetCustomerPanel();
+        sale_.takeOver(*customer, panelAddress_.text(), true);
+        closeCustomerPanel();
+    }
+
+    void copyCustomer()
+    {
+        const auto customer = searchCustomer(Match::AsTyped);
+        if (!customer)
+            return;
+        const CustomerQuery found = queryOf(*customer);
+        panelCode_.setValue(found.code);
+        panelName_.setValue(found.name);
+        panelContact_.setValue(found.contact);
+        panelTelephone_.setValue(found.telephone);
+        panelMobile_.setValue(found.mobile);
+        panelAddress_.setValue(found.address);
+        panelCode_.focus();
+    }
+
+    void addTypedCustomer()
+    {
+        const CustomerQuery typed = panelQuery();
+        const auto refused = addCustomer(typed);
+        if (refused && refused->contains("已存在")) {
+            msgbox(*refused);
+            return;
+        }
+        if (refused) {
+            msgbox(*refused);
+        } else {
+            msgbox("S新增客戶基本資料成功");
+            sale_.takeOver(db().find(ctm::ctmno, trimmedRight(typed.code)), typed.address, false);
+        }
+        closeCustomerPanel();
     }
 
     // Other windows and the drawer
@@ -648,6 +770,14 @@ private:
     Input& panelQuantity_ = input("qtyqty", "數量:", {opitem::tradeqty.type, Decimal()});
     Input& panelPrice_ = input("qtyprice", "單價:", {opitem::saleprice.type, Decimal()});
     Input& panelRemark_ = input("qtyrem", "備註:", {opitem::rem.type, QString()});
+
+    Input& panelCode_ = input("pctmno", "客戶代號", {ctm::ctmno.type, QString()});
+    Input& panelName_ = input("pctmname", "客戶名稱", {type::text(60), QString()});
+    Input& panelContact_ = input("pattention", "聯絡人", {type::text(10), QString()});
+    Input& panelTelephone_ = input("ptel", "電　　話", {type::text(20), QString()});
+    Input& panelMobile_ = input("pmobtel", "手　機", {type::text(10), QString()});
+    Input& panelAddress_ = input("paddress", "送貨地址", {type::text(60), QString()});
+    bool customerPanelOpen_ = false;
 
     Sale sale_{master, lines};
     EntryMode mode_ = EntryMode::AddGoods;
