@@ -1,6 +1,7 @@
 #include "cashier/till/sale.h"
 
 #include "cashier/till_firm.h"
+#include "master/groups/quantity_matrix.h"
 
 namespace zf::test {
 namespace {
@@ -245,6 +246,24 @@ TEST_F(Sale, SpreadsEachDiscountOverTheLinesBeforeItInWholeUnits)
     line("B", 50);
     cashier::spreadDiscounts(lines, "DISC");
     EXPECT_THAT(textsOf(lines, {opitem::disprice}), ElementsAre("0", "33", "33", "34", "0", "0"));
+}
+
+
+TEST_F(Sale, APickOfSizesAndColoursAddsItsLinesAndGivesEveryLineANewKey)
+{
+    for (const char* goods : {"A", "B", "A"})
+        sale.ringUp(goods);
+    sale.addPick({.lines = {{"A", 2}, {"T100-RED-M", 1}}});
+    EXPECT_THAT(textsOf(sale.lines, {opitem::line_no, opitem::goodno, opitem::tradeqty, opitem::saleprice,
+                                     opitem::cost, opitem::pkno}),
+                ElementsAre("1|A|1|100|0|4", "2|B|1|250|0|5", "3|A|1|100|0|6", "4|A|2|100|60|7",
+                            "5|T100-RED-M|1|0|0|8"));
+    EXPECT_EQ(sale.header()[outp::imaxno], 8);
+
+    sale.returnMode = true;
+    sale.addPick({.lines = {{"B", 1}, {"B", 1}}, .price = 350, .replacesLines = true});
+    EXPECT_THAT(lines(), ElementsAre("1|B|-2|350"));
+    EXPECT_EQ(sale.counts.returnedAmount, 700);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/big5.h"
 #include "core/clock.h"
+#include "master/groups/quantity_matrix.h"
 #include "services/look_up.h"
 #include "services/numbering.h"
 #include "services/session.h"
@@ -235,6 +236,42 @@ Record& Sale::appendLine(const QString& goodsCode, const Decimal& quantity, cons
         .set(opitem::saleprice2, price)
         .set(opitem::pkno, key)
         .set(opitem::discrate, 100);
+}
+
+void Sale::addPick(const MatrixPick& pick)
+{
+    if (pick.replacesLines)
+        lines.clear();
+    Records picked(opitem::table);
+    for (const auto& [code, quantity] : pick.lines) {
+        if (returnMode) {
+            if (Record* line = picked.find(opitem::goodno, code); line && (*line)[opitem::tradeqty] < 0) {
+                line->add(opitem::tradeqty, -quantity);
+                continue;
+            }
+        }
+        const Record goods = lookUp(goods::goodno, code);
+        const Decimal price = !pick.price.isZero() ? pick.price : goods.isStored() ? priceOf(goods) : Decimal();
+        picked.append()
+            .set(opitem::goodno, code)
+            .set(opitem::tradeqty, returnMode ? -quantity : quantity)
+            .set(opitem::cost, goods.isStored() ? unitCost(goods) : Decimal())
+            .set(opitem::saleprice2, goods[goods::listprice])
+            .set(opitem::saleprice, price);
+    }
+    lines.append(picked);
+
+    int key = header()[outp::imaxno];
+    for (Record& line : lines) {
+        line.set(opitem::pkno, ++key);
+        if (line[opitem::discrate].isZero())
+            line.set(opitem::discrate, 100);
+    }
+    header().set(outp::imaxno, key);
+    renumber();
+    recount();
+    markFirstOrders();
+    lines.moveTo(0);
 }
 
 void Sale::appendDiscountLine(const Decimal& price)

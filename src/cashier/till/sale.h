@@ -6,6 +6,10 @@
 
 #include <QStringList>
 
+namespace zf {
+struct MatrixPick;
+}
+
 namespace zf::cashier {
 
 /// What the next confirmed entry of the till's entry box means. It rests at AddGoods.
@@ -113,6 +117,10 @@ public:
     QStringList deleteCurrentLine();
     /// The quantity and price panel's 確定 on the line of that number.
     void editLine(int lineNumber, const Decimal& quantity, const Decimal& price, const QString& remark);
+
+    /// The lines of a pick of sizes and colours, priced for the customer unless a price was typed; in return mode
+    /// negative, and merged by goods. Every line of the sale then gets a new key.
+    void addPick(const MatrixPick& pick);
 
     /// Adds a line of the goods, or a piece to its line: the path of both the entry box and the size matrix.
     void addPiece(const Record& goods, const Decimal& price, QStringList& messages);

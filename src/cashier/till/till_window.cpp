@@ -8,6 +8,7 @@
 #include "cashier/windows.h"
 #include "core/big5.h"
 #include "core/clock.h"
+#include "master/groups/quantity_matrix.h"
 #include "sales/slips/sales_slip.h"
 #include "sales/slips/slip_reports.h"
 #include "services/look.h"
@@ -235,6 +236,7 @@ private:
         };
         return Row{touch("checkoutbtn", "結帳", [this] { checkout(); }),
                    touch("editlinebtn", "修改", [this] { openPanel(); }),
+                   touch("matrixbtn", "色盤", [this] { pickSizesAndColours(); }),
                    touch("dellinebtn", "刪除", [this] { tell(sale_.deleteCurrentLine()); }),
                    touch("endbtn", "結束", [this] { leave(); }),
                    touch("inputbtn", "進貨", opening("input", {1, 2})),
@@ -401,6 +403,17 @@ private:
     void pageLines(int direction)
     {
         moveLine(direction * linesPerPage);
+    }
+
+    /// Asks again after each pick, until the cashier cancels.
+    void pickSizesAndColours()
+    {
+        while (const auto pick = askMatrix(*this)) {
+            sale_.addPick(*pick);
+            refresh();
+        }
+        confirmEntry();
+        entry_.focus();
     }
 
     // The quantity and price panel
