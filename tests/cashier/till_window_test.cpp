@@ -9,6 +9,16 @@ namespace {
 /// At the counter: C2 pays at the till of warehouse W1, with three-part invoices at 5 per cent.
 class Till : public TillFirm {
 protected:
+    static QStringList usableButtonsOf(const QStringList& names)
+    {
+        QStringList usable;
+        for (const QString& name : names) {
+            if (isEnabled(name))
+                usable << name;
+        }
+        return usable;
+    }
+
     Till() { settings().set(param::slipDiscountMethod, '1'); }
 
     /// Two socks by scanner and keyboard, a scarf, and 50 off the whole sale: 400 and 20 tax.
@@ -332,6 +342,42 @@ TEST_F(Till, TheCustomerPanelFindsCopiesAddsAndTakesOverACustomer)
     enter("A");
     click("cmdmenu1.savebtn");
     EXPECT_THAT(stored(outp::table, {outp::ctmno, outp::addresss, outp::monthsec}), ElementsAre("N1|高雄市|1305"));
+}
+
+
+TEST_F(Till, ThePictureBrowserChangesAndDeletesTheSalesLinesEightToAPage)
+{
+    open("outputm");
+    click("看圖");
+    EXPECT_THAT(messages(), ElementsAre("未輸入明細"));
+    for (int line = 0; line < 9; ++line)
+        enter(line % 2 ? "B" : "A");
+    click("看圖");
+    ASSERT_EQ(frontName(), "photobrowse");
+    EXPECT_THAT(usableButtonsOf({"firstbtn", "backbtn", "nextbtn", "lastbtn"}), ElementsAre("nextbtn", "lastbtn"));
+
+    click("photobro1_editbtn");
+    ASSERT_EQ(frontName(), "pbedit");
+    fill("數　　量", "3");
+    fill("單　　價", "0");
+    fill("折  扣  %", "85");
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("小　　計"), "255");
+    click("okbtn");
+    click("photobro2_delbtn");
+    EXPECT_TRUE(isShown("photobro2_cross"));
+    click("nextbtn");
+    EXPECT_TRUE(isShown("photobro1_goodno"));
+    EXPECT_FALSE(isShown("photobro2_goodno"));
+    EXPECT_THAT(usableButtonsOf({"firstbtn", "backbtn", "nextbtn", "lastbtn"}), ElementsAre("firstbtn", "backbtn"));
+    click("firstbtn");
+    EXPECT_TRUE(isShown("photobro2_cross"));
+    click("photobro2_delbtn");
+    click("okbtn");
+
+    EXPECT_EQ(frontName(), "outputm");
+    EXPECT_EQ(text("items"), "8");
+    EXPECT_THAT(rows({"產品編號", "數量", "單價"}).mid(0, 2), ElementsAre("A|3|85.00", "A|1|100.00"));
 }
 
 } // namespace

@@ -18,6 +18,10 @@ std::optional<Payment> askPayment(Window& opener, const Record& sale, bool quick
 /// `getdismethod`: how a discount on the whole sale is given; nothing when the cashier cancels.
 std::optional<DiscountMethod> askDiscountMethod(Window& opener);
 
+/// `photobrowse`: the sale's lines as pictures, where each can be changed or deleted.
+void browsePictures(Window& opener, Records& lines);
+
 void registerTillDialogs();
+void registerPictureWindows();
 
 } // namespace zf::cashier

@@ -237,6 +237,7 @@ private:
         return Row{touch("checkoutbtn", "結帳", [this] { checkout(); }),
                    touch("editlinebtn", "修改", [this] { openPanel(); }),
                    touch("matrixbtn", "色盤", [this] { pickSizesAndColours(); }),
+                   touch("photobtn", "看圖", [this] { browseLinePictures(); }),
                    touch("dellinebtn", "刪除", [this] { tell(sale_.deleteCurrentLine()); }),
                    touch("endbtn", "結束", [this] { leave(); }),
                    touch("inputbtn", "進貨", opening("input", {1, 2})),
@@ -403,6 +404,17 @@ private:
     void pageLines(int direction)
     {
         moveLine(direction * linesPerPage);
+    }
+
+    void browseLinePictures()
+    {
+        if (lines.empty()) {
+            msgbox("W未輸入明細");
+            return;
+        }
+        browsePictures(*this, lines);
+        sale_.recount();
+        lines.moveTo(0);
     }
 
     /// Asks again after each pick, until the cashier cancels.
@@ -830,6 +842,7 @@ void registerTill()
     registerWindow<TillWindow>("outputm");
     registerWindow<PrinterHintWindow>("errorhint");
     registerTillDialogs();
+    registerPictureWindows();
 }
 
 } // namespace zf::cashier
