@@ -380,5 +380,24 @@ TEST_F(Till, ThePictureBrowserChangesAndDeletesTheSalesLinesEightToAPage)
     EXPECT_THAT(rows({"產品編號", "數量", "單價"}).mid(0, 2), ElementsAre("A|3|85.00", "A|1|100.00"));
 }
 
+
+TEST_F(Till, AnEditedSaleMovesStockAndChargeByTheDifferenceAndKeepsItsOneReceipt)
+{
+    ringUp();
+    pay();
+    click("cmdmenu1.abortbtn");
+    ASSERT_EQ(text("tradeno"), "S00001");
+    click("cmdmenu1.editbtn");
+    enter("B");
+    click("cmdmenu1.savebtn");
+
+    // 250 more and its tax of 13 stay on the customer's account; what was paid stays paid.
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tamount, outp::moneypay, outp::unpay}),
+                ElementsAre("S00001|683|400|283"));
+    EXPECT_THAT(totalStock(), ElementsAre("A|98", "B|8", "DISC|-1"));
+    EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|400|0|400|前台收銀轉帳", "C00001|S00001|400|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|283"));
+}
+
 } // namespace
 } // namespace zf::test
