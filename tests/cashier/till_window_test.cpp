@@ -399,5 +399,26 @@ TEST_F(Till, AnEditedSaleMovesStockAndChargeByTheDifferenceAndKeepsItsOneReceipt
     EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|283"));
 }
 
+
+TEST_F(Till, WhereNumbersAreTypedTheCheckoutAsksForOneAndRefusesABlankOrStoredOne)
+{
+    settings().set(param::slipNumbering, '1');
+    sample::addRows(outp::table, {outp::tradeno}, {{"X1"}});
+    open("outputm");
+    enter("A");
+    press(Qt::Key_F5);
+    ASSERT_EQ(frontName(), "gettradeno");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("銷貨單號無法為空白,故不可存檔"));
+    EXPECT_EQ(frontName(), "outputm");
+
+    press(Qt::Key_F5);
+    enter("X1");
+    EXPECT_THAT(messages(), ElementsAre("此編號已存在檔內"));
+    enter("X2");
+    click("okbtn");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tamount}), ElementsAre("X1|0", "X2|105"));
+}
+
 } // namespace
 } // namespace zf::test

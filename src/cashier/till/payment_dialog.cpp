@@ -187,7 +187,25 @@ private:
     void closeRequested() override {}
 };
 
+/// `gettradeno`: a typed slip number, refused when it is on file.
+class SlipNumberWindow : public Window {
+public:
+    explicit SlipNumberWindow(const Opening& opening)
+        : Window(opening, {.caption = "銷貨單號輸入視窗", .mode = Mode::New})
+    {
+        setBody(Column{Group{Form{{number_}}}, okAndQuit([this] { finish(Outcome::chosen(number_.text())); })});
+    }
+
+private:
+    Input& number_ = input("fgetkey1", "銷貨單號", outp::tradeno.type).primaryKey({outp::tradeno, "seekoutp"});
+};
+
 } // namespace
+
+QString askSlipNumber(Window& opener)
+{
+    return opener.open("gettradeno").key.trimmed();
+}
 
 std::optional<Payment> askPayment(Window& opener, const Record& sale, bool quickCash)
 {
@@ -204,6 +222,7 @@ void registerTillDialogs()
     registerWindow<PaymentWindow>(
         "payform", {.sample = [] { return Opening{.argument = PaymentRequest{db().first(outp::table)}}; }});
     registerWindow<DiscountMethodWindow>("getdismethod");
+    registerWindow<SlipNumberWindow>("gettradeno");
 }
 
 } // namespace zf::cashier

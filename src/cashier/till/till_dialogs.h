@@ -21,6 +21,9 @@ std::optional<DiscountMethod> askDiscountMethod(Window& opener);
 /// `photobrowse`: the sale's lines as pictures, where each can be changed or deleted.
 void browsePictures(Window& opener, Records& lines);
 
+/// `gettradeno`: the slip number, where the firm types them; blank when the cashier gives none.
+QString askSlipNumber(Window& opener);
+
 void registerTillDialogs();
 void registerPictureWindows();
 

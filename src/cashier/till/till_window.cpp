@@ -677,7 +677,9 @@ private:
     {
         if (!slipNumber_.isEmpty())
             return true;
-        const QString number = takeSlipNumber(checkout.numberDate, key(), log);
+        QString number = takeSlipNumber(checkout.numberDate, key(), log);
+        if (number.isEmpty() && numbering.isTyped())
+            number = askSlipNumber(*this);
         if (number.isEmpty()) {
             msgbox("S 銷貨單號無法為空白,故不可存檔");
             return false;
