@@ -1,6 +1,7 @@
 #include "cashier/drawer.h"
 #include "cashier/till_firm.h"
 #include "core/big5.h"
+#include "support/printed_reports.h"
 #include "support/stand_ins.h"
 
 namespace zf::test {
@@ -418,6 +419,32 @@ TEST_F(Till, WhereNumbersAreTypedTheCheckoutAsksForOneAndRefusesABlankOrStoredOn
     enter("X2");
     click("okbtn");
     EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tamount}), ElementsAre("X1|0", "X2|105"));
+}
+
+
+TEST_F(Till, SlipModePrintsTheSaleAsASalesSlipBeforeItIsStoredAndTheDrawerModeKicksAfter)
+{
+    PrintedReports printed;
+    RecordingSerialPorts ports;
+    settings().set(param::checkoutOutput, '3');
+    open("outputm");
+    enter("B");
+    click("現金");
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed.last().output.mode, OutputMode::Printer);
+    EXPECT_TRUE(printed.last().text().contains("S00001"));
+    EXPECT_TRUE(printed.last().text().contains("圍巾"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), ElementsAre("S00001"));
+    EXPECT_TRUE(ports.sessions.empty());
+
+    settings().set(param::checkoutOutput, '4');
+    enter("B");
+    click("現金");
+    EXPECT_EQ(printed.size(), 1);
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), ElementsAre("S00001", "S00002"));
+    ASSERT_EQ(ports.sessions.size(), 1u);
+    EXPECT_EQ(ports.sessions[0].written.toHex(' '), cashier::drawer::sequenceC.toHex(' ') + " " +
+                                                        cashier::drawer::sequenceD.toHex(' '));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "sales/slips/sales_slip.h"
 #include "sales/slips/slip_reports.h"
 #include "services/look.h"
+#include "services/menus/edition.h"
 #include "services/menus/positions.h"
 #include "services/reports/report_runner.h"
 #include "trade/window/document_window.h"
@@ -245,6 +246,9 @@ private:
                    touch("supbtn", "廠商", opening("sup", {6, 2})),
                    touch("ctmbtn", "客戶", opening("ctm", {6, 1})),
                    touch("drawerbtn", "錢櫃", [this] { openTheDrawer(DrawerControl::Button); }),
+                   touch("voidbtn", "作廢", [this] { openWithRight("badrecp", voidsPosition()); }).visibleWhen([] {
+                       return isRegistered("badrecp");
+                   }),
                    touch("slipbtn", "查單", opening(settings().flag(param::slipLayout) == '6' ? "output1" : "output",
                                                       {2, 2})),
                    button("backentry", "修改數量<F3>",
@@ -558,6 +562,9 @@ private:
         }
         open(name, {.position = position, .modal = true});
     }
+
+    /// The voided invoices' own place in the front-desk menu of each edition.
+    static MenuPosition voidsPosition() { return edition() == Edition::Sales ? MenuPosition{11, 53} : MenuPosition{16, 60}; }
 
     void openTheDrawer(DrawerControl control)
     {
