@@ -38,8 +38,8 @@ TEST_F(SaleNumbers, ASerialNumberPassesTheHighestStoredSlipAndMovesTheCounterThe
     EXPECT_THAT(logged(), ElementsAre("A00101|execbtn|STARTA-A00101", "A00101|execbtn|STARTB-00101",
                                       "A00101|execbtn|STARTBB-00121", "A00101|execbtn|STARTC-A00121"));
     // The search's entry notes the highest serial found.
-    EXPECT_TRUE(installation().log.database().select(sysapplog::table)[1][sysapplog::transnote].startsWith(
-        "20240524/00120"));
+    EXPECT_TRUE(
+        installation().log.database().select(sysapplog::table)[1][sysapplog::transnote].startsWith("20240524/00120"));
 
     // Ahead of the stored slips, the counter gives the number as it is, and a take that is not logged says nothing.
     EXPECT_EQ(cashier::takeSlipNumber(today(), "A00122", NumberLog::Skipped), "A00122");

@@ -131,7 +131,9 @@ TEST_F(Sale, PricesByTheFrontDesksRule)
 
 TEST_F(Sale, WarnsWhenASaleTakesTheStockBelowItsSafetyLevel)
 {
-    db().transaction([] { db().update(goods::table, {{goods::quantity, 5}, {goods::safeqty, 10}}, goods::goodno == "A"); });
+    db().transaction([] {
+        db().update(goods::table, {{goods::quantity, 5}, {goods::safeqty, 10}}, goods::goodno == "A");
+    });
     settings().set(param::cashierSafetyStockWarning, true);
     EXPECT_THAT(sale.ringUp("A"), ElementsAre("S注意!銷售後庫存量: 4 將小於安全庫存"));
     db().transaction([] { db().update(goods::table, {{goods::quantity, 8}}, goods::goodno == "A"); });
@@ -248,16 +250,15 @@ TEST_F(Sale, SpreadsEachDiscountOverTheLinesBeforeItInWholeUnits)
     EXPECT_THAT(textsOf(lines, {opitem::disprice}), ElementsAre("0", "33", "33", "34", "0", "0"));
 }
 
-
 TEST_F(Sale, APickOfSizesAndColoursAddsItsLinesAndGivesEveryLineANewKey)
 {
     for (const char* goods : {"A", "B", "A"})
         sale.ringUp(goods);
     sale.addPick({.lines = {{"A", 2}, {"T100-RED-M", 1}}});
-    EXPECT_THAT(textsOf(sale.lines, {opitem::line_no, opitem::goodno, opitem::tradeqty, opitem::saleprice,
-                                     opitem::cost, opitem::pkno}),
-                ElementsAre("1|A|1|100|0|4", "2|B|1|250|0|5", "3|A|1|100|0|6", "4|A|2|100|60|7",
-                            "5|T100-RED-M|1|0|0|8"));
+    EXPECT_THAT(
+        textsOf(sale.lines,
+                {opitem::line_no, opitem::goodno, opitem::tradeqty, opitem::saleprice, opitem::cost, opitem::pkno}),
+        ElementsAre("1|A|1|100|0|4", "2|B|1|250|0|5", "3|A|1|100|0|6", "4|A|2|100|60|7", "5|T100-RED-M|1|0|0|8"));
     EXPECT_EQ(sale.header()[outp::imaxno], 8);
 
     sale.returnMode = true;

@@ -11,8 +11,7 @@ class TillFirm : public TradingFirm {
 protected:
     TillFirm()
     {
-        sample::addRows(goods::table, {goods::goodno, goods::goodname, goods::kindno},
-                        {{"DISC", "全單折扣", "折扣"}});
+        sample::addRows(goods::table, {goods::goodno, goods::goodname, goods::kindno}, {{"DISC", "全單折扣", "折扣"}});
         settings().set(param::discountGoods, "DISC");
         settings().set(param::cashierWarehouse, "W1");
         settings().set(param::cashierCustomer, "C2");

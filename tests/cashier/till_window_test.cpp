@@ -46,15 +46,15 @@ protected:
 
     static QStringList storedSlip()
     {
-        return stored(outp::table, {outp::tradeno, outp::ctmno, outp::amount, outp::tax, outp::tamount, outp::muamt,
-                                    outp::debtamt, outp::moneypay, outp::unpay, outp::costamt, outp::tkname,
-                                    outp::remark});
+        return stored(outp::table,
+                      {outp::tradeno, outp::ctmno, outp::amount, outp::tax, outp::tamount, outp::muamt, outp::debtamt,
+                       outp::moneypay, outp::unpay, outp::costamt, outp::tkname, outp::remark});
     }
     static QStringList storedLines()
     {
-        return stored(opitem::table, {opitem::tradeno, opitem::line_no, opitem::goodno, opitem::tradeqty,
-                                      opitem::saleprice, opitem::disprice, opitem::taxamt, opitem::cost,
-                                      opitem::saleprice2, opitem::discrate});
+        return stored(opitem::table,
+                      {opitem::tradeno, opitem::line_no, opitem::goodno, opitem::tradeqty, opitem::saleprice,
+                       opitem::disprice, opitem::taxamt, opitem::cost, opitem::saleprice2, opitem::discrate});
     }
     static QStringList storedReceipt()
     {
@@ -193,7 +193,6 @@ TEST_F(Till, TheToolbarDeletesAStoredSaleAsTheSlipWindowDoes)
     EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10", "DISC|0"));
 }
 
-
 TEST_F(Till, StartChecksTellOfAMissingStaffWarehouseAndDiscountGoodsAndTheSaleOpensAllTheSame)
 {
     settings().set(param::loginRequired, true);
@@ -264,7 +263,6 @@ TEST_F(Till, TheInvoiceToggleRepricesTheSaleUnlessTheFirmKeepsItsTax)
                 ElementsAre("3|0|100|100"));
 }
 
-
 TEST_F(Till, InvoiceModePrintsAnInvoiceForEachSevenLinesWithANumberEach)
 {
     RecordingSerialPorts ports;
@@ -297,7 +295,6 @@ TEST_F(Till, InvoiceModePrintsAnInvoiceForEachSevenLinesWithANumberEach)
     click("現金");
     EXPECT_THAT(messages(), ElementsAre("發票購買序號設定有誤,請檢查<>"));
 }
-
 
 TEST_F(Till, TheCustomerPanelFindsCopiesAddsAndTakesOverACustomer)
 {
@@ -345,7 +342,6 @@ TEST_F(Till, TheCustomerPanelFindsCopiesAddsAndTakesOverACustomer)
     EXPECT_THAT(stored(outp::table, {outp::ctmno, outp::addresss, outp::monthsec}), ElementsAre("N1|高雄市|1305"));
 }
 
-
 TEST_F(Till, ThePictureBrowserChangesAndDeletesTheSalesLinesEightToAPage)
 {
     open("outputm");
@@ -381,7 +377,6 @@ TEST_F(Till, ThePictureBrowserChangesAndDeletesTheSalesLinesEightToAPage)
     EXPECT_THAT(rows({"產品編號", "數量", "單價"}).mid(0, 2), ElementsAre("A|3|85.00", "A|1|100.00"));
 }
 
-
 TEST_F(Till, AnEditedSaleMovesStockAndChargeByTheDifferenceAndKeepsItsOneReceipt)
 {
     ringUp();
@@ -399,7 +394,6 @@ TEST_F(Till, AnEditedSaleMovesStockAndChargeByTheDifferenceAndKeepsItsOneReceipt
     EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|400|0|400|前台收銀轉帳", "C00001|S00001|400|0"));
     EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|283"));
 }
-
 
 TEST_F(Till, WhereNumbersAreTypedTheCheckoutAsksForOneAndRefusesABlankOrStoredOne)
 {
@@ -420,7 +414,6 @@ TEST_F(Till, WhereNumbersAreTypedTheCheckoutAsksForOneAndRefusesABlankOrStoredOn
     click("okbtn");
     EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tamount}), ElementsAre("X1|0", "X2|105"));
 }
-
 
 TEST_F(Till, SlipModePrintsTheSaleAsASalesSlipBeforeItIsStoredAndTheDrawerModeKicksAfter)
 {
@@ -443,8 +436,8 @@ TEST_F(Till, SlipModePrintsTheSaleAsASalesSlipBeforeItIsStoredAndTheDrawerModeKi
     EXPECT_EQ(printed.size(), 1);
     EXPECT_THAT(stored(outp::table, {outp::tradeno}), ElementsAre("S00001", "S00002"));
     ASSERT_EQ(ports.sessions.size(), 1u);
-    EXPECT_EQ(ports.sessions[0].written.toHex(' '), cashier::drawer::sequenceC.toHex(' ') + " " +
-                                                        cashier::drawer::sequenceD.toHex(' '));
+    EXPECT_EQ(ports.sessions[0].written.toHex(' '),
+              cashier::drawer::sequenceC.toHex(' ') + " " + cashier::drawer::sequenceD.toHex(' '));
 }
 
 } // namespace

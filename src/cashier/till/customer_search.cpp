@@ -26,8 +26,7 @@ Record findCustomer(const CustomerQuery& query, Match match)
     if (!isBlank(query.code))
         return first(ctm::ctmno == trimmedRight(query.code), ctm::ctmno);
     if (!isBlank(query.telephone))
-        return first(equals(ctm::tel1, query.telephone, match) || equals(ctm::tel2, query.telephone, match),
-                     ctm::tel1);
+        return first(equals(ctm::tel1, query.telephone, match) || equals(ctm::tel2, query.telephone, match), ctm::tel1);
     if (!isBlank(query.mobile))
         return first(equals(ctm::mobtel, query.mobile, match), ctm::mobtel);
     if (!isBlank(query.contact))
@@ -39,8 +38,8 @@ Record findCustomer(const CustomerQuery& query, Match match)
 
 CustomerQuery queryOf(const Record& customer)
 {
-    return {customer[ctm::ctmno],  customer[ctm::ctmname], customer[ctm::attention],
-            customer[ctm::tel1],   customer[ctm::mobtel],  customer[ctm::addresss]};
+    return {customer[ctm::ctmno], customer[ctm::ctmname], customer[ctm::attention],
+            customer[ctm::tel1],  customer[ctm::mobtel],  customer[ctm::addresss]};
 }
 
 std::optional<QString> addCustomer(const CustomerQuery& query)

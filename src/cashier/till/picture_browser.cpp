@@ -25,8 +25,7 @@ public:
         Input& code = input("getkey1", "貨品代號", [this] { return line_[opitem::goodno]; }).readOnly();
         Input& quantity = input("getkey5", "數　　量", {line_, opitem::tradeqty}).mask(quantityMask);
         Input& list = input("getkey6", "牌　　價", {line_, opitem::saleprice2}).mask(priceMask);
-        Input& discount =
-            input("getkey7", "折  扣  %", {line_, opitem::discrate}).mask(discountMask);
+        Input& discount = input("getkey7", "折  扣  %", {line_, opitem::discrate}).mask(discountMask);
         Input& price = input("getkey8", "單　　價", {line_, opitem::saleprice}).mask(priceMask);
         Input& amount = input("getkey9", "小　　計", [this] { return lineAmount(line_); }).mask(amountMask).readOnly();
         // A price that is not 0 is never derived again from the list price and the discount, nor the other way round.
@@ -77,17 +76,22 @@ public:
             tiles.push_back(tileOf(tile));
         const auto paging = [this](const QString& name, const QString& caption, std::function<int()> page,
                                    std::function<bool()> allowed) -> Button& {
-            return button(name, caption, [this, page] { page_ = page(); })
-                .enabledWhen([this, allowed] { return pages_ != 1 && allowed(); });
+            return button(name, caption, [this, page] { page_ = page(); }).enabledWhen([this, allowed] {
+                return pages_ != 1 && allowed();
+            });
         };
-        setBody(Column{Form(4, tiles),
-                       Row{paging("firstbtn", "最前", [] { return 1; }, [this] { return page_ != 1; }),
-                           paging("backbtn", "上頁", [this] { return std::max(page_ - 1, 1); },
-                                  [this] { return page_ != 1; }),
-                           paging("nextbtn", "下頁", [this] { return std::min(page_ + 1, pages_); },
-                                  [this] { return page_ != pages_; }),
-                           paging("lastbtn", "最後", [this] { return pages_; }, [this] { return page_ != pages_; }),
-                           Stretch{}, button("okbtn", "確　　定", [this] { finish(); }).icon("ok")}});
+        setBody(
+            Column{Form(4, tiles),
+                   Row{paging(
+                           "firstbtn", "最前", [] { return 1; }, [this] { return page_ != 1; }),
+                       paging(
+                           "backbtn", "上頁", [this] { return std::max(page_ - 1, 1); }, [this] { return page_ != 1; }),
+                       paging(
+                           "nextbtn", "下頁", [this] { return std::min(page_ + 1, pages_); },
+                           [this] { return page_ != pages_; }),
+                       paging(
+                           "lastbtn", "最後", [this] { return pages_; }, [this] { return page_ != pages_; }),
+                       Stretch{}, button("okbtn", "確　　定", [this] { finish(); }).icon("ok")}});
     }
 
 private:
@@ -133,8 +137,7 @@ private:
             const QString size = goods[goods::size].trimmed();
             return colour.isEmpty() && size.isEmpty() ? QString() : colour + "-" + size;
         });
-        Input& quantity =
-            field("qty", [](const Record& row) { return row[opitem::tradeqty]; }).mask(quantityMask);
+        Input& quantity = field("qty", [](const Record& row) { return row[opitem::tradeqty]; }).mask(quantityMask);
         Input& unit = field("unit", [](const Record& row) { return goodsOf(row)[goods::unit]; });
         Input& list = field("listprice", [](const Record& row) { return row[opitem::saleprice2]; }).mask(priceMask);
         Input& discount = field("discrate", [](const Record& row) { return row[opitem::discrate]; }).mask(discountMask);
@@ -148,10 +151,7 @@ private:
                             Row{price, amount}, Row{edit, remove}}};
     }
 
-    Record* saleLineOf(int key)
-    {
-        return key == 0 ? nullptr : sale_.find(opitem::pkno, key);
-    }
+    Record* saleLineOf(int key) { return key == 0 ? nullptr : sale_.find(opitem::pkno, key); }
 
     void editTile(int tile)
     {

@@ -90,8 +90,7 @@ void Sale::takeCustomer(const QString& code)
     const Record customer = lookUp(ctm::ctmno, code);
     const bool known = !code.trimmed().isEmpty() && customer.isStored();
     unpaid = known ? unpaidBalance(code) : Decimal();
-    header().set(outp::monthsec,
-                 accountMonth(known ? customer[ctm::debtday] : 0, header()[outp::tradedate]));
+    header().set(outp::monthsec, accountMonth(known ? customer[ctm::debtday] : 0, header()[outp::tradedate]));
 }
 
 std::optional<TaxKind> taxKindFor(const QString& customer)
@@ -141,9 +140,8 @@ void Sale::recount()
         }
     }
     Record& sale = header();
-    const Decimal tax = taxKind() == TaxKind::Added
-                            ? addedTax(subtotal, taxPercent(sale, TaxRate::OwnIfCustom), places)
-                            : Decimal();
+    const Decimal tax =
+        taxKind() == TaxKind::Added ? addedTax(subtotal, taxPercent(sale, TaxRate::OwnIfCustom), places) : Decimal();
     sale.set(outp::amount, subtotal)
         .set(outp::taxamount, subtotal)
         .set(outp::taxamount0, 0)
@@ -206,9 +204,9 @@ void Sale::addPiece(const Record& goods, const Decimal& price, QStringList& mess
         line->add(opitem::tradeqty, Decimal(sign));
         for (Record& accessory : lines) {
             if (isAccessoryOf(accessory, code))
-                accessory.set(opitem::tradeqty, (Decimal::leading(accessory[opitem::gnote15].trimmed()) *
-                                               (*line)[opitem::tradeqty])
-                                                  .rounded(quantityDecimals()));
+                accessory.set(opitem::tradeqty,
+                              (Decimal::leading(accessory[opitem::gnote15].trimmed()) * (*line)[opitem::tradeqty])
+                                  .rounded(quantityDecimals()));
         }
     } else {
         line = &appendLine(code, sign, price);
@@ -285,8 +283,8 @@ void Sale::markFirstOrders()
     for (Record& line : lines) {
         if (isBlank(line[opitem::goodno]))
             continue;
-        const bool before = db().exists(opitem::table, opitem::goodno == line[opitem::goodno] &&
-                                                           opitem::ctmno == customer);
+        const bool before =
+            db().exists(opitem::table, opitem::goodno == line[opitem::goodno] && opitem::ctmno == customer);
         line.set(opitem::colormk, before ? 2 : 1);
     }
 }
@@ -423,8 +421,8 @@ void Sale::editLine(int lineNumber, const Decimal& quantity, const Decimal& pric
 
 void Sale::showLine(const Record& line)
 {
-    shown = {static_cast<int>(line[opitem::line_no].toInteger()), big5::left(lookUp(goods::goodno, line[opitem::goodno])[goods::goodname], 12),
-             line[opitem::tradeqty]};
+    shown = {static_cast<int>(line[opitem::line_no].toInteger()),
+             big5::left(lookUp(goods::goodno, line[opitem::goodno])[goods::goodname], 12), line[opitem::tradeqty]};
 }
 
 void spreadDiscounts(Records& lines, const QString& discountGoods)

@@ -45,9 +45,10 @@ std::optional<qint64> highestStored(const TextField& key, const NumberForm& form
 {
     std::optional<qint64> highest;
     const Table table{key.table};
-    const Records stored = db().query("SELECT" + Sql(key) + "FROM" + Sql(table) +
-                                      where(startsWith(key, form.prefix) && "length(trim(" + Sql(key) +
-                                            Sql(")) = ?", form.prefix.size() + form.digits)));
+    const Records stored =
+        db().query("SELECT" + Sql(key) + "FROM" + Sql(table) +
+                   where(startsWith(key, form.prefix) &&
+                         "length(trim(" + Sql(key) + Sql(")) = ?", form.prefix.size() + form.digits)));
     for (const Record& row : stored) {
         const QString serial = row[key].trimmed().mid(form.prefix.size());
         bool digits = true;

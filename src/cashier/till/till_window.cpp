@@ -48,8 +48,8 @@ public:
     {
         keyControl = "getkey1";
         // The till's own buttons have the Alt keys.
-        for (const char* command : {"newbtn", "seabtn", "editbtn", "delbtn", "savebtn", "abortbtn", "prnbtn",
-                                    "showbtn", "closebtn"})
+        for (const char* command :
+             {"newbtn", "seabtn", "editbtn", "delbtn", "savebtn", "abortbtn", "prnbtn", "showbtn", "closebtn"})
             toolbar[command].key(0);
         queryWith("seekoutp", NoChoice::Stay);
         addColumns();
@@ -74,11 +74,11 @@ private:
             input("ctmname", "客戶名稱", [this] { return lookUp(ctm::ctmno, partyCode())[ctm::ctmname]; }).readOnly();
         Input& kind = input("taxkind", "稅　　別", [this] { return taxKindName(sale_.taxKind()); }).readOnly();
         Input& clock = input("clock", "時間:", [] { return clock::now().toString("HH:mm:ss"); }).readOnly();
-        return Group{Form{{number, shown("ctmno", "客戶代號", outp::ctmno), name, shown("idno", "統一編號", outp::idno)},
-                          {shown("tradedate", "銷貨日期", outp::tradedate),
-                           shown("tradetime", "銷售時間", outp::tradetime), shown("salesno", "收銀人員", outp::salesno),
-                           shown("schno", "班別", outp::schno)},
-                          {shown("stno", "庫別", outp::stno), kind, shown("recpno", "", outp::recpno), clock}}};
+        return Group{
+            Form{{number, shown("ctmno", "客戶代號", outp::ctmno), name, shown("idno", "統一編號", outp::idno)},
+                 {shown("tradedate", "銷貨日期", outp::tradedate), shown("tradetime", "銷售時間", outp::tradetime),
+                  shown("salesno", "收銀人員", outp::salesno), shown("schno", "班別", outp::schno)},
+                 {shown("stno", "庫別", outp::stno), kind, shown("recpno", "", outp::recpno), clock}}};
     }
 
     void addColumns()
@@ -145,19 +145,19 @@ private:
             return box.onEntered([this, word] { panelWord_ = word; }).visibleWhen([this] { return panelOpen_; });
         };
         Input& number = input("qtyno", "項次", [this] { return panelLine_; }).readOnly().visibleWhen(open);
-        Input& description =
-            input("qtyname", "", [this] { return panelDescription_; }).readOnly().visibleWhen(open);
+        Input& description = input("qtyname", "", [this] { return panelDescription_; }).readOnly().visibleWhen(open);
         worded(panelQuantity_, "修改數量").mask(quantityMask);
         worded(panelPrice_, "修改單價").mask(priceMask);
         worded(panelRemark_, "修改備註");
-        Input& total = input("qtytotal", "總價:", [this] {
-                           return (panelQuantity_.number() * panelPrice_.number()).rounded(amountDecimals());
-                       })
-                           .mask(amountMask)
-                           .readOnly()
-                           .visibleWhen(open);
+        Input& total =
+            input("qtytotal", "總價:",
+                  [this] { return (panelQuantity_.number() * panelPrice_.number()).rounded(amountDecimals()); })
+                .mask(amountMask)
+                .readOnly()
+                .visibleWhen(open);
         Button& ok = button("qtyok", "確定", [this] { closePanel(true); }).key('R').visibleWhen(open);
-        Button& quit = button("qtyquit", "取消", [this] { closePanel(false); }).key('S').withoutCheck().visibleWhen(open);
+        Button& quit =
+            button("qtyquit", "取消", [this] { closePanel(false); }).key('S').withoutCheck().visibleWhen(open);
         return Row{number, Stretch{description}, panelQuantity_, panelPrice_, total, panelRemark_, ok, quit};
     }
 
@@ -168,18 +168,26 @@ private:
             box->visibleWhen(open);
         panelCode_.lookUp({ctm::ctmno, "seekctm"}).anyCode();
         const bool mayAdd = !settings().on(param::loginRequired) || session().rightsAt({6, 1}).allow(Right::New);
-        return Group{Form{
-            {panelCode_, panelName_, panelContact_},
-            {panelTelephone_, panelMobile_, panelAddress_},
-            {Span{Row{button("pokbtn", "確定", [this] { takeCustomer(); }).key('V').visibleWhen(open),
-                      button("pcopybtn", "代入", [this] { copyCustomer(); }).visibleWhen(open),
-                      button("paddbtn", "新增", [this] { addTypedCustomer(); }).key('T').visibleWhen([=] {
-                          return mayAdd && open();
-                      }),
-                      button("presetbtn", "重置", [this] { resetCustomerPanel(); }).key('U').visibleWhen(open),
-                      button("pquitbtn", "取消", [this] { closeCustomerPanel(); }).key('W').withoutCheck().visibleWhen(open),
-                      button("pctmbtn", "客戶檔", [this] { openWithRight("ctm", {6, 1}); }).visibleWhen(open), Stretch{}},
-                  3}}}};
+        return Group{
+            Form{{panelCode_, panelName_, panelContact_},
+                 {panelTelephone_, panelMobile_, panelAddress_},
+                 {Span{Row{button("pokbtn", "確定", [this] { takeCustomer(); }).key('V').visibleWhen(open),
+                           button("pcopybtn", "代入", [this] { copyCustomer(); }).visibleWhen(open),
+                           button("paddbtn", "新增", [this] { addTypedCustomer(); }).key('T').visibleWhen([=] {
+                               return mayAdd && open();
+                           }),
+                           button("presetbtn", "重置", [this] { resetCustomerPanel(); }).key('U').visibleWhen(open),
+                           button("pquitbtn", "取消", [this] { closeCustomerPanel(); })
+                               .key('W')
+                               .withoutCheck()
+                               .visibleWhen(open),
+                           button("pctmbtn", "客戶檔",
+                                  [this] {
+                                      openWithRight("ctm", {6, 1});
+                                  })
+                               .visibleWhen(open),
+                           Stretch{}},
+                       3}}}};
     }
 
     /// A touch button: it takes no focus, so what the entry box holds stays unconfirmed.
@@ -217,17 +225,16 @@ private:
             return &input(name, caption, std::move(value)).mask(quantityMask).readOnly();
         };
         const SaleCounts& counts = sale_.counts;
-        return Group{Form{
-            {input("items", "項目:", [&counts] { return counts.items; }).readOnly(),
-             quantityBox("totalqty", "總數:", [&counts] { return counts.quantity; }),
-             quantityBox("soldqty", "銷貨 件", [&counts] { return counts.soldQuantity; }),
-             amountBox("soldamt", "金額 元", [&counts] { return counts.soldAmount; }),
-             quantityBox("backqty", "退貨 件", [&counts] { return counts.returnedQuantity; }),
-             amountBox("backamt", "金額 元", [&counts] { return counts.returnedAmount; })},
-            {shown("amount", "小計金額", outp::amount).mask(amountMask),
-             shown("tax", "稅　　金", outp::tax).mask(amountMask),
-             shown("tamount", "TOTAL:", outp::tamount).mask(amountMask),
-             amountBox("unpay", "目前未收", [this] { return sale_.unpaid; })}}};
+        return Group{Form{{input("items", "項目:", [&counts] { return counts.items; }).readOnly(),
+                           quantityBox("totalqty", "總數:", [&counts] { return counts.quantity; }),
+                           quantityBox("soldqty", "銷貨 件", [&counts] { return counts.soldQuantity; }),
+                           amountBox("soldamt", "金額 元", [&counts] { return counts.soldAmount; }),
+                           quantityBox("backqty", "退貨 件", [&counts] { return counts.returnedQuantity; }),
+                           amountBox("backamt", "金額 元", [&counts] { return counts.returnedAmount; })},
+                          {shown("amount", "小計金額", outp::amount).mask(amountMask),
+                           shown("tax", "稅　　金", outp::tax).mask(amountMask),
+                           shown("tamount", "TOTAL:", outp::tamount).mask(amountMask),
+                           amountBox("unpay", "目前未收", [this] { return sale_.unpaid; })}}};
     }
 
     Piece functionButtons()
@@ -235,29 +242,29 @@ private:
         const auto opening = [this](const char* name, MenuPosition position) {
             return [this, name, position] { openWithRight(name, position); };
         };
-        return Row{touch("checkoutbtn", "結帳", [this] { checkout(); }),
-                   touch("editlinebtn", "修改", [this] { openPanel(); }),
-                   touch("matrixbtn", "色盤", [this] { pickSizesAndColours(); }),
-                   touch("photobtn", "看圖", [this] { browseLinePictures(); }),
-                   touch("dellinebtn", "刪除", [this] { tell(sale_.deleteCurrentLine()); }),
-                   touch("endbtn", "結束", [this] { leave(); }),
-                   touch("inputbtn", "進貨", opening("input", {1, 2})),
-                   touch("gitembtn", "貨品", opening("gitem", {6, 5})),
-                   touch("supbtn", "廠商", opening("sup", {6, 2})),
-                   touch("ctmbtn", "客戶", opening("ctm", {6, 1})),
-                   touch("drawerbtn", "錢櫃", [this] { openTheDrawer(DrawerControl::Button); }),
-                   touch("voidbtn", "作廢", [this] { openWithRight("badrecp", voidsPosition()); }).visibleWhen([] {
-                       return isRegistered("badrecp");
-                   }),
-                   touch("slipbtn", "查單", opening(settings().flag(param::slipLayout) == '6' ? "output1" : "output",
-                                                      {2, 2})),
-                   button("backentry", "修改數量<F3>",
-                          [this] {
-                              entry_.setValue(QString());
-                              entry_.focus();
-                          })
-                       .withoutCheck(),
-                   Stretch{}};
+        return Row{
+            touch("checkoutbtn", "結帳", [this] { checkout(); }),
+            touch("editlinebtn", "修改", [this] { openPanel(); }),
+            touch("matrixbtn", "色盤", [this] { pickSizesAndColours(); }),
+            touch("photobtn", "看圖", [this] { browseLinePictures(); }),
+            touch("dellinebtn", "刪除", [this] { tell(sale_.deleteCurrentLine()); }),
+            touch("endbtn", "結束", [this] { leave(); }),
+            touch("inputbtn", "進貨", opening("input", {1, 2})),
+            touch("gitembtn", "貨品", opening("gitem", {6, 5})),
+            touch("supbtn", "廠商", opening("sup", {6, 2})),
+            touch("ctmbtn", "客戶", opening("ctm", {6, 1})),
+            touch("drawerbtn", "錢櫃", [this] { openTheDrawer(DrawerControl::Button); }),
+            touch("voidbtn", "作廢", [this] { openWithRight("badrecp", voidsPosition()); }).visibleWhen([] {
+                return isRegistered("badrecp");
+            }),
+            touch("slipbtn", "查單", opening(settings().flag(param::slipLayout) == '6' ? "output1" : "output", {2, 2})),
+            button("backentry", "修改數量<F3>",
+                   [this] {
+                       entry_.setValue(QString());
+                       entry_.focus();
+                   })
+                .withoutCheck(),
+            Stretch{}};
     }
 
     // Steps
@@ -405,10 +412,7 @@ private:
         entry_.focus();
     }
 
-    void pageLines(int direction)
-    {
-        moveLine(direction * linesPerPage);
-    }
+    void pageLines(int direction) { moveLine(direction * linesPerPage); }
 
     void browseLinePictures()
     {
@@ -564,7 +568,10 @@ private:
     }
 
     /// The voided invoices' own place in the front-desk menu of each edition.
-    static MenuPosition voidsPosition() { return edition() == Edition::Sales ? MenuPosition{11, 53} : MenuPosition{16, 60}; }
+    static MenuPosition voidsPosition()
+    {
+        return edition() == Edition::Sales ? MenuPosition{11, 53} : MenuPosition{16, 60};
+    }
 
     void openTheDrawer(DrawerControl control)
     {
@@ -601,8 +608,7 @@ private:
     {
         static const std::vector<Step> plain{&TillWindow::takeNumber, &TillWindow::store};
         static const std::vector<Step> withSlip{&TillWindow::takeNumber, &TillWindow::printSlip, &TillWindow::store};
-        static const std::vector<Step> withDrawer{&TillWindow::takeNumber, &TillWindow::store,
-                                                  &TillWindow::kickDrawer};
+        static const std::vector<Step> withDrawer{&TillWindow::takeNumber, &TillWindow::store, &TillWindow::kickDrawer};
         static const std::vector<Step> unlogged{&TillWindow::takeUnloggedNumber, &TillWindow::store};
         static const std::vector<Step> invoices{&TillWindow::checkInvoicePrinter, &TillWindow::findInvoiceRange,
                                                 &TillWindow::takeNumber, &TillWindow::printInvoices,
@@ -714,7 +720,8 @@ private:
             msgbox("S 發票購買序號設定有誤,請檢查<" + settings().text(param::invoiceRangeInUse).trimmed() + ">");
             return false;
         }
-        const qint64 left = invoiceNumbersLeft(checkout.invoiceRange[recpseq::tradeno], counterOf(checkout.invoiceRange));
+        const qint64 left =
+            invoiceNumbersLeft(checkout.invoiceRange[recpseq::tradeno], counterOf(checkout.invoiceRange));
         if (checkout.printing && left < invoicePages(lines)) {
             msgbox("S發票號碼已用完,請輸入另一組新的號碼");
             return false;
@@ -736,8 +743,9 @@ private:
             return true;
         const QString range = checkout.invoiceRange[recpseq::tradeno];
         const InvoiceCounter counter = counterOf(checkout.invoiceRange);
-        const InvoiceRun run = cashier::printInvoices(invoiceRows(invoiceSaleOf(header(), lines), InvoiceFormat::of(settings())),
-                                                      *sender, [&] { return takeInvoiceNumber(range, counter); });
+        const InvoiceRun run =
+            cashier::printInvoices(invoiceRows(invoiceSaleOf(header(), lines), InvoiceFormat::of(settings())), *sender,
+                                   [&] { return takeInvoiceNumber(range, counter); });
         for (const QString& number : run.numbers)
             master.set(outp::recpno, number).set(outp::rem, master[outp::rem] + "/" + number);
         if (run.ranOut)
@@ -774,7 +782,8 @@ private:
             msgbox("S 無消費明細,故不可結帳");
             return false;
         }
-        if (Checkout checkout{.numberDate = master[outp::tradedate]}; wasNew && slipNumber_.isEmpty() && !takeNumber(checkout))
+        if (Checkout checkout{.numberDate = master[outp::tradedate]};
+            wasNew && slipNumber_.isEmpty() && !takeNumber(checkout))
             return false;
         if (wasNew && receiptNumber_.isEmpty()) {
             receiptNumber_ = takeReceiptNumber(master[outp::tradedate]);
@@ -787,8 +796,8 @@ private:
         Record slip = header();
         Records rows(lines);
         completeSale(slip, rows);
-        const bool stored = tryTransaction(
-            [&] { writeSale(master.original(), slip, rows, receiptNumber_); }, saleWritten());
+        const bool stored =
+            tryTransaction([&] { writeSale(master.original(), slip, rows, receiptNumber_); }, saleWritten());
         if (!stored) {
             msgbox("S存檔不成功,請重存!");
             tellFailureReason();
@@ -834,10 +843,10 @@ public:
         : Window(opening, {.caption = "錯誤提示視窗", .maximisable = false})
     {
         Pieces rows{label("hinthead", "發票機簡易障礙排除")};
-        for (const char* line : {"[1]首先請關閉發票機,並離開點餐系統", "[2]將連接線USB/RS232,重新連接",
-                                 "[3]開啟發票機,並檢查是否有錯誤燈", "[4]若有錯誤燈,請先行排除",
-                                 "[5]結帳前錢櫃,請先行關起來", "[6]以上排除後,再進入點餐系統操作",
-                                 "(PORT號若有變更請再檢查參數)"})
+        for (const char* line :
+             {"[1]首先請關閉發票機,並離開點餐系統", "[2]將連接線USB/RS232,重新連接", "[3]開啟發票機,並檢查是否有錯誤燈",
+              "[4]若有錯誤燈,請先行排除", "[5]結帳前錢櫃,請先行關起來", "[6]以上排除後,再進入點餐系統操作",
+              "(PORT號若有變更請再檢查參數)"})
             rows.emplace_back(line);
         rows.emplace_back(Row{Stretch{}, button("quitbtn", "", [this] { finish(); }).icon("cancel").cancels()});
         setBody(Column(rows));
