@@ -24,7 +24,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int linesPerPage = 10;
+constexpr int linesPerPage = 8;
 
 QString taxKindName(TaxKind kind)
 {
@@ -201,18 +201,17 @@ private:
     Piece saleButtons()
     {
         Button& back = touch("returnbtn", "退貨", [this] { sale_.returnMode = !sale_.returnMode; });
-        return Column{touch("cashbtn", "現金", [this] { checkoutInCash(); }),
-                      touch("linedisbtn", "單折", [this] { setMode(EntryMode::LineDiscount); }),
-                      touch("idnobtn", "統編", [this] { setMode(EntryMode::TaxId); }),
-                      touch("disbtn", "折扣", [this] { chooseDiscount(); }),
-                      touch("ctmfindbtn", "客查", [this] { showCustomerPanel(); }),
-                      touch("ctmeditbtn", "客修", [this] { setMode(EntryMode::Customer); }),
-                      back,
-                      touch("pageupbtn", "上頁", [this] { pageLines(-1); }),
-                      touch("pagedownbtn", "下頁", [this] { pageLines(1); }),
-                      touch("upbtn", "上移", [this] { moveLine(-1); }),
-                      touch("downbtn", "下移", [this] { moveLine(1); }),
-                      touch("cancelbtn", "取消", [this] { cancelSale(); }),
+        return Column{Form(2, {touch("cashbtn", "現金", [this] { checkoutInCash(); }),
+                               touch("linedisbtn", "單折", [this] { setMode(EntryMode::LineDiscount); }),
+                               touch("idnobtn", "統編", [this] { setMode(EntryMode::TaxId); }),
+                               touch("disbtn", "折扣", [this] { chooseDiscount(); }),
+                               touch("ctmfindbtn", "客查", [this] { showCustomerPanel(); }),
+                               touch("ctmeditbtn", "客修", [this] { setMode(EntryMode::Customer); }), back,
+                               touch("pageupbtn", "上頁", [this] { pageLines(-1); }),
+                               touch("pagedownbtn", "下頁", [this] { pageLines(1); }),
+                               touch("upbtn", "上移", [this] { moveLine(-1); }),
+                               touch("downbtn", "下移", [this] { moveLine(1); }),
+                               touch("cancelbtn", "取消", [this] { cancelSale(); })}),
                       Stretch{}};
     }
 
