@@ -1,8 +1,10 @@
 #include "cashier/drawer.h"
 #include "cashier/till_firm.h"
 #include "core/big5.h"
+
 #include "support/printed_reports.h"
 #include "support/stand_ins.h"
+#include <QAbstractButton>
 
 namespace zf::test {
 namespace {
@@ -171,11 +173,14 @@ TEST_F(Till, CommandWordsEditAndDeleteLinesByNumber)
 TEST_F(Till, ReturnModeRingsGoodsUpNegativeAndTheirSaveRaisesTheStock)
 {
     open("outputm");
+    const auto pressedIn = [] { return qobject_cast<QAbstractButton*>(control("returnbtn").widget())->isChecked(); };
     click("退貨");
+    EXPECT_TRUE(pressedIn());
     enter("A");
     EXPECT_EQ(text("backqty"), "1");
     EXPECT_EQ(text("tamount"), "-105");
     click("cmdmenu1.savebtn");
+    EXPECT_FALSE(pressedIn()) << "the next sale sells again";
     EXPECT_THAT(totalStock(), ElementsAre("A|101", "B|10", "DISC|0"));
     EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|-105"));
 }

@@ -200,7 +200,12 @@ private:
 
     Piece saleButtons()
     {
-        Button& back = touch("returnbtn", "退貨", [this] { sale_.returnMode = !sale_.returnMode; });
+        Button& back = touch("returnbtn", "退貨", [this] {
+            sale_.returnMode = !sale_.returnMode;
+            showReturnMode();
+        });
+        returnButton_ = qobject_cast<QAbstractButton*>(back.widget());
+        returnButton_->setCheckable(true);
         return Column{Form(2, {touch("cashbtn", "現金", [this] { checkoutInCash(); }),
                                touch("linedisbtn", "單折", [this] { setMode(EntryMode::LineDiscount); }),
                                touch("idnobtn", "統編", [this] { setMode(EntryMode::TaxId); }),
@@ -296,12 +301,20 @@ private:
         if (!numbering.isTyped())
             master.set(outp::tradeno, numbering.next(workingDate(), Draw::Peek));
         sale_.start();
+        showReturnMode();
         mode_ = EntryMode::AddGoods;
         quickCash_ = false;
         panelOpen_ = false;
         slipNumber_.clear();
         receiptNumber_.clear();
         entry_.setValue(QString());
+    }
+
+    /// Pressed in, with a red caption, while goods are taken back.
+    void showReturnMode()
+    {
+        returnButton_->setChecked(sale_.returnMode);
+        returnButton_->setStyleSheet(sale_.returnMode ? "color: red" : "color: blue");
     }
 
     void setMode(EntryMode mode)
@@ -820,6 +833,7 @@ private:
     Input& panelMobile_ = input("pmobtel", "手　機", {type::text(10), QString()});
     Input& panelAddress_ = input("paddress", "送貨地址", {type::text(60), QString()});
     bool customerPanelOpen_ = false;
+    QAbstractButton* returnButton_ = nullptr;
 
     Sale sale_{master, lines};
     EntryMode mode_ = EntryMode::AddGoods;
