@@ -2,9 +2,11 @@
 #include "cashier/till_firm.h"
 #include "core/big5.h"
 
+#include "core/files.h"
 #include "support/printed_reports.h"
 #include "support/stand_ins.h"
 #include <QAbstractButton>
+#include <QFile>
 
 namespace zf::test {
 namespace {
@@ -443,6 +445,23 @@ TEST_F(Till, SlipModePrintsTheSaleAsASalesSlipBeforeItIsStoredAndTheDrawerModeKi
     ASSERT_EQ(ports.sessions.size(), 1u);
     EXPECT_EQ(ports.sessions[0].written.toHex(' '),
               cashier::drawer::sequenceC.toHex(' ') + " " + cashier::drawer::sequenceD.toHex(' '));
+}
+
+TEST_F(Till, TheAdjustPictureNeedsTheAdjustRightAndTheProgram)
+{
+    writeFile(path("sysinit.set"), {});
+    QFile::remove(path("prg/scr_outputm.prg"));
+    settings().set(param::loginRequired, true);
+    session().rights[{16, 61}] = Rights("1111110111");
+    open("outputm", {.position = MenuPosition{16, 61}});
+    click("adjustbtn");
+    EXPECT_THAT(messages(), ElementsAre("本功能未授權,請洽資訊管理人員"));
+    press(Qt::Key_F9);
+
+    session().rights.clear();
+    open("outputm", {.position = MenuPosition{16, 61}});
+    click("adjustbtn");
+    EXPECT_THAT(messages(), ElementsAre("欄位名稱及程式調整檔(prg\\scr_outputm.prg),不存在"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "cashier/windows.h"
 #include "core/big5.h"
 #include "core/clock.h"
+#include "framework/adjust_spot.h"
 #include "master/groups/quantity_matrix.h"
 #include "sales/slips/sales_slip.h"
 #include "sales/slips/slip_reports.h"
@@ -262,6 +263,9 @@ private:
                 return isRegistered("badrecp");
             }),
             touch("slipbtn", "查單", opening(settings().flag(param::slipLayout) == '6' ? "output1" : "output", {2, 2})),
+            addAdjustSpot(*this, {.beforeCompiling = "S按確定編譯程式%1",
+                                  .missing = "S欄位名稱及程式調整檔(%1),不存在",
+                                  .withoutRight = "W本功能未授權,請洽資訊管理人員"}),
             button("backentry", "修改數量<F3>",
                    [this] {
                        entry_.setValue(QString());
