@@ -464,5 +464,34 @@ TEST_F(Till, TheAdjustPictureNeedsTheAdjustRightAndTheProgram)
     EXPECT_THAT(messages(), ElementsAre("欄位名稱及程式調整檔(prg\\scr_outputm.prg),不存在"));
 }
 
+TEST_F(Till, TheLineButtonsMoveTheCurrentLineAndCancelStartsAFreshSale)
+{
+    settings().set(param::operationLog, true);
+    open("outputm");
+    enter("A", "B");
+    click("下移");
+    click("下移");
+    click("單折");
+    enter("90");
+    click("上移");
+    click("上移");
+    click("單折");
+    enter("50");
+    EXPECT_THAT(rows({"產品編號", "單價"}), ElementsAre("A|50.00", "B|225.00"));
+
+    click("cancelbtn");
+    EXPECT_EQ(text("items"), "0");
+    EXPECT_EQ(text("tradeno"), "S00001");
+    EXPECT_THAT(rows({"產品編號"}), IsEmpty());
+    EXPECT_THAT(textsOf(installation().log.database().select(sysapplog::table), {sysapplog::cmdname}),
+                testing::Contains("放棄"));
+
+    click("cmdmenu1.abortbtn");
+    EXPECT_FALSE(isEnabled("結帳"));
+    EXPECT_FALSE(isEnabled("單折"));
+    click("cancelbtn");
+    EXPECT_EQ(front().mode(), Mode::New);
+}
+
 } // namespace
 } // namespace zf::test

@@ -191,6 +191,12 @@ private:
                        3}}}};
     }
 
+    /// A touch button that changes the sale, and so works only while one is open.
+    Button& onSale(const QString& name, const QString& caption, Action action)
+    {
+        return touch(name, caption, std::move(action)).enabledWhen([this] { return isEditing(); });
+    }
+
     /// A touch button: it takes no focus, so what the entry box holds stays unconfirmed.
     Button& touch(const QString& name, const QString& caption, Action action)
     {
@@ -201,18 +207,18 @@ private:
 
     Piece saleButtons()
     {
-        Button& back = touch("returnbtn", "退貨", [this] {
+        Button& back = onSale("returnbtn", "退貨", [this] {
             sale_.returnMode = !sale_.returnMode;
             showReturnMode();
         });
         returnButton_ = qobject_cast<QAbstractButton*>(back.widget());
         returnButton_->setCheckable(true);
-        return Column{Form(2, {touch("cashbtn", "現金", [this] { checkoutInCash(); }),
-                               touch("linedisbtn", "單折", [this] { setMode(EntryMode::LineDiscount); }),
-                               touch("idnobtn", "統編", [this] { setMode(EntryMode::TaxId); }),
-                               touch("disbtn", "折扣", [this] { chooseDiscount(); }),
-                               touch("ctmfindbtn", "客查", [this] { showCustomerPanel(); }),
-                               touch("ctmeditbtn", "客修", [this] { setMode(EntryMode::Customer); }), back,
+        return Column{Form(2, {onSale("cashbtn", "現金", [this] { checkoutInCash(); }),
+                               onSale("linedisbtn", "單折", [this] { setMode(EntryMode::LineDiscount); }),
+                               onSale("idnobtn", "統編", [this] { setMode(EntryMode::TaxId); }),
+                               onSale("disbtn", "折扣", [this] { chooseDiscount(); }),
+                               onSale("ctmfindbtn", "客查", [this] { showCustomerPanel(); }),
+                               onSale("ctmeditbtn", "客修", [this] { setMode(EntryMode::Customer); }), back,
                                touch("pageupbtn", "上頁", [this] { pageLines(-1); }),
                                touch("pagedownbtn", "下頁", [this] { pageLines(1); }),
                                touch("upbtn", "上移", [this] { moveLine(-1); }),
@@ -248,11 +254,11 @@ private:
             return [this, name, position] { openWithRight(name, position); };
         };
         return Row{
-            touch("checkoutbtn", "結帳", [this] { checkout(); }),
-            touch("editlinebtn", "修改", [this] { openPanel(); }),
-            touch("matrixbtn", "色盤", [this] { pickSizesAndColours(); }),
-            touch("photobtn", "看圖", [this] { browseLinePictures(); }),
-            touch("dellinebtn", "刪除", [this] { tell(sale_.deleteCurrentLine()); }),
+            onSale("checkoutbtn", "結帳", [this] { checkout(); }),
+            onSale("editlinebtn", "修改", [this] { openPanel(); }),
+            onSale("matrixbtn", "色盤", [this] { pickSizesAndColours(); }),
+            onSale("photobtn", "看圖", [this] { browseLinePictures(); }),
+            onSale("dellinebtn", "刪除", [this] { tell(sale_.deleteCurrentLine()); }),
             touch("endbtn", "結束", [this] { leave(); }),
             touch("inputbtn", "進貨", opening("input", {1, 2})),
             touch("gitembtn", "貨品", opening("gitem", {6, 5})),
