@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/decimal.h"
-#include "platform/serial_port.h"
+#include "platform/serial_ports.h"
 
 #include <QByteArray>
 #include <QString>
@@ -58,7 +58,8 @@ QString weightDigits(const QString& remark);
 /// The eight-digit display's bytes for a text: escape, "QA", the text, a carriage return, escape, "s", `indicator`.
 QByteArray digitBytes(const QString& shown, char indicator);
 
-/// Sends to a display whose port is opened for it alone: with the handshaking off, restored afterwards.
-void sendOpening(SerialPort& port, int portNumber, const QByteArray& bytes);
+/// Sends to a display on a port that is opened for these bytes alone, without handshaking. Throws Error when the port
+/// cannot be opened or the bytes do not go out.
+void sendOpening(int port, const QByteArray& bytes);
 
 } // namespace zf::touch

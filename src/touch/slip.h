@@ -37,6 +37,11 @@ struct SlipLine {
     Decimal wtradeqty;
     QString goodname2;
     QString unit;
+    /// On the lines of a process goods: the keys of the chosen bill-of-materials lines, "3,5,8,", and the selection
+    /// form's own lists.
+    QString pklist1;
+    QString pklist2;
+    QString pklist3;
     /// On a rental slip: the quantity rented, which counts in place of `tradeqty`, and the rental unit.
     Decimal rentqty;
     QString unitp;
@@ -86,6 +91,7 @@ struct Slip {
     Decimal nextLineNo() const;
     /// Raises the header's counter and gives the key it reached.
     int takeKey() { return ++header.imaxno; }
+    int takeGroupKey() { return ++header.bmaxno; }
 };
 
 } // namespace zf::touch

@@ -153,6 +153,25 @@ TEST_F(BulkEntry, TheReturnsBarcodePanelPricesOnlyFromWhatTheCustomerHolds)
     EXPECT_TRUE(isShown("readbarcode"));
 }
 
+TEST_F(BulkEntry, TabScansAndTabbingPastThePanelComesBackToTheBarcode)
+{
+    start("upob");
+    click("readbarcode");
+    type("4710002");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "getkey18");
+    EXPECT_THAT(rows({"貨品代號", "數量"}), ElementsAre("B|1"));
+    QStringList stops;
+    for (int stop = 0; stop < 3; ++stop) {
+        press(Qt::Key_Tab);
+        stops << focused();
+    }
+    EXPECT_THAT(stops, ElementsAre("scmdbtn11", "scmdbtn12", "getkey18"));
+    click("scmdbtn11");
+    press(Qt::Key_Tab);
+    EXPECT_NE(focused(), "getkey18") << "while a quantity is typed the barcode is closed";
+}
+
 TEST_F(BulkEntry, TheCustomerSearchWantsEditingAndTheCustomerWindowItsRight)
 {
     for (const char* window : {"cabinet", "upob"}) {

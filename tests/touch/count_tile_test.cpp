@@ -147,27 +147,24 @@ TEST_F(CountTileTest, TheEightDigitDisplayShowsTheLineAmountOrTheTotal)
     set('4', 70, "2");
     set('4', 322, "0");
     touch("P1");
-    EXPECT_EQ(host.digits.written, QByteArray("\x1bQA100\r\x1bs1"));
+    EXPECT_EQ(ports.take(host.digitPort), QByteArray("\x1bQA100\r\x1bs1"));
 
     set('4', 322, "1");
-    host.digits.written.clear();
     touch("P3");
-    EXPECT_EQ(host.digits.written, QByteArray("\x1bQA130\r\x1bs2"));
+    EXPECT_EQ(ports.take(host.digitPort), QByteArray("\x1bQA130\r\x1bs2"));
 
     set('4', 70, "0");
-    host.pole.dead = true;
+    ports.dead.insert(host.polePort);
     touch("P0");
     EXPECT_THAT(messages(), ElementsAre(HasText("客戶顯示器")));
     EXPECT_EQ(host.slipData.lines.size(), 3u);
     EXPECT_EQ(host.box(Box::Total), "150");
 
     set('4', 70, "9");
-    host.digits.written.clear();
-    host.pole.dead = false;
-    host.pole.steps.clear();
+    ports.dead.clear();
     touch("P0");
-    EXPECT_TRUE(host.digits.written.isEmpty());
-    EXPECT_TRUE(host.pole.steps.isEmpty());
+    EXPECT_TRUE(ports.take(host.digitPort).isEmpty());
+    EXPECT_THAT(ports.sessionsOn(host.polePort), IsEmpty());
 }
 
 TEST_F(CountTileTest, ShowsItsPointsAndPriceAndNothingWithoutGoods)

@@ -120,7 +120,7 @@ TEST_F(StopCheckTileTest, TheDisplaysShowTheWeight)
     host.weights = {"40,x"};
     touch("W");
     const QString blank(1, QChar(0x3000));
-    EXPECT_EQ(host.pole.written,
+    EXPECT_EQ(ports.take(host.polePort),
               '\f' + big5::encode("牛肉" + blank.repeated(13) + "２斤０兩０" + blank.repeated(3) + blank.repeated(4) +
                                   "２００" + "小計：" + blank.repeated(9) + "２００"));
     Database file(screenFile, "scr2");

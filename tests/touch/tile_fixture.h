@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/firm.h"
+#include "support/stand_ins.h"
 #include "tile_host_window.h"
 
 #include "touch/tile_data.h"
@@ -40,6 +41,8 @@ protected:
     QStringList screenLines() const;
     QString screenSummary() const;
 
+    /// The displays' ports, which outlive the host windows that keep one open.
+    RecordingSerialPorts ports;
     std::unique_ptr<Database> server;
     touch::LocalTileData localData;
     touch::ServerTileData serverData;

@@ -176,8 +176,8 @@ private:
             figures.lineAmount = lineAmount(line, decimals_.amount);
         }
         switch (parameters_.flag(poleDisplayType)) {
-        case '0': sendOpening(host_.poleDisplay(), host_.poleDisplayPort(), textDisplayBytes(figures)); break;
-        case '1': sendOpening(host_.poleDisplay(), host_.poleDisplayPort(), twoLineBytes(figures)); break;
+        case '0': sendOpening(host_.poleDisplayPort(), textDisplayBytes(figures)); break;
+        case '1': sendOpening(host_.poleDisplayPort(), twoLineBytes(figures)); break;
         case '2':
             if (counted_ == Counted::TimeUnits) {
                 host_.digitDisplay().write(digitBytes(figures, !parameters_.is(timeDigitsShowLine, '0')));
