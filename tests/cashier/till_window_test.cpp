@@ -493,5 +493,32 @@ TEST_F(Till, TheLineButtonsMoveTheCurrentLineAndCancelStartsAFreshSale)
     EXPECT_EQ(front().mode(), Mode::New);
 }
 
+TEST_F(Till, TheSavePrintsADispatchTicketOnEachReceiptPrinterInItsCopies)
+{
+    PrintedReports printed;
+    settings().set(param::receiptPrinterName1, "COUNTER");
+    settings().set(param::receiptCopies1, " 2");
+    settings().set(param::receiptPrinterName3, "STORE");
+    settings().set(param::receiptCopies3, " 1");
+    settings().set(param::receiptAtCheckout, '1');
+    open("outputm");
+    enter("A", "B", "A");
+    click("送單");
+    ASSERT_EQ(printed.size(), 3);
+    printed.clear();
+
+    click("現金");
+    ASSERT_EQ(printed.size(), 3);
+    EXPECT_EQ(printed[0].printer, "COUNTER");
+    EXPECT_EQ(printed[1].printer, "COUNTER");
+    EXPECT_EQ(printed[2].printer, "STORE");
+    EXPECT_EQ(printed[2].layout, "rpoutfmtg");
+    EXPECT_EQ(printed[2].variable("cTradeno"), "S00001");
+    // One row for each goods and price, the socks' two lines summed.
+    EXPECT_THAT(textsOf(printed[2].rows, {opitem::line_no, opitem::goodno, opitem::tradeqty}),
+                ElementsAre("1|A|2", "2|B|1"));
+    EXPECT_TRUE(printed[2].text().contains("棉襪"));
+}
+
 } // namespace
 } // namespace zf::test

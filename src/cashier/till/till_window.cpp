@@ -4,6 +4,7 @@
 #include "cashier/till/sale.h"
 #include "cashier/till/sale_invoice.h"
 #include "cashier/till/sale_save.h"
+#include "cashier/till/sale_ticket.h"
 #include "cashier/till/till_dialogs.h"
 #include "cashier/windows.h"
 #include "core/big5.h"
@@ -268,6 +269,7 @@ private:
             touch("voidbtn", "作廢", [this] { openWithRight("badrecp", voidsPosition()); }).visibleWhen([] {
                 return isRegistered("badrecp");
             }),
+            touch("ticketbtn", "送單", [this] { printTicket(); }),
             touch("slipbtn", "查單", opening(settings().flag(param::slipLayout) == '6' ? "output1" : "output", {2, 2})),
             addAdjustSpot(*this, {.beforeCompiling = "S按確定編譯程式%1",
                                   .missing = "S欄位名稱及程式調整檔(%1),不存在",
@@ -445,6 +447,13 @@ private:
         browsePictures(*this, lines);
         sale_.recount();
         lines.moveTo(0);
+    }
+
+    /// The sale on screen, saved or not, stamped with the time of printing.
+    void printTicket()
+    {
+        master.set(outp::tradetime, clock::now().toString("HH:mm"));
+        printTickets(header(), lines);
     }
 
     /// Asks again after each pick, until the cashier cancels.
@@ -825,8 +834,12 @@ private:
             tellFailureReason();
             return false;
         }
-        if (settings().flag(param::receiptAtCheckout) == '2')
-            openTheDrawer(DrawerControl::Shape);
+        if (const char receipt = settings().flag(param::receiptAtCheckout); receipt >= '1') {
+            slip.set(outp::tradetime, clock::now().toString("HH:mm"));
+            printTickets(slip, rows);
+            if (receipt == '2')
+                openTheDrawer(DrawerControl::Shape);
+        }
         newRecord();
         return true;
     }
