@@ -42,11 +42,11 @@ CustomerQuery queryOf(const Record& customer)
             customer[ctm::tel1],  customer[ctm::mobtel],  customer[ctm::addresss]};
 }
 
-std::optional<QString> addCustomer(const CustomerQuery& query)
+std::optional<Refusal> addCustomer(const CustomerQuery& query)
 {
     const QString code = trimmedRight(big5::left(query.code, ctm::ctmno.type.width));
     if (code.isEmpty())
-        return "S 客戶代號不可為空白";
+        return Refusal{"S 客戶代號不可為空白", true};
     try {
         bool taken = false;
         db().transactionOn({&ctm::table}, [&] {
@@ -64,9 +64,9 @@ std::optional<QString> addCustomer(const CustomerQuery& query)
                                         .set(ctm::datadate, workingDate()));
         });
         if (taken)
-            return "S 此客戶編號已存在,請檢查後再新增";
+            return Refusal{"S 此客戶編號已存在,請檢查後再新增", true};
     } catch (const Error&) {
-        return "S轉入失敗,請重存!";
+        return Refusal{"S轉入失敗,請重存!"};
     }
     return std::nullopt;
 }

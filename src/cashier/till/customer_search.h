@@ -23,8 +23,14 @@ Record findCustomer(const CustomerQuery& query, Match match);
 /// The panel's values of a stored customer.
 CustomerQuery queryOf(const Record& customer);
 
-/// Stores the typed customer in a transaction of its own, with a two-part invoice. A message when it cannot: the code
-/// is blank or taken, or the write fails.
-std::optional<QString> addCustomer(const CustomerQuery& query);
+/// Why a customer was not added: the message, and whether the typing stays for the cashier to mend.
+struct Refusal {
+    QString message;
+    bool keepsEntry = false;
+};
+
+/// Stores the typed customer in a transaction of its own, with a two-part invoice. Refused when the code is blank or
+/// taken, which the cashier can mend, or when the write fails.
+std::optional<Refusal> addCustomer(const CustomerQuery& query);
 
 } // namespace zf::cashier

@@ -573,13 +573,10 @@ private:
     void addTypedCustomer()
     {
         const CustomerQuery typed = panelQuery();
-        const auto refused = addCustomer(typed);
-        if (refused && refused->contains("已存在")) {
-            msgbox(*refused);
-            return;
-        }
-        if (refused) {
-            msgbox(*refused);
+        if (const auto refused = addCustomer(typed)) {
+            msgbox(refused->message);
+            if (refused->keepsEntry)
+                return;
         } else {
             msgbox("S新增客戶基本資料成功");
             sale_.takeOver(db().find(ctm::ctmno, trimmedRight(typed.code)), typed.address, false);
