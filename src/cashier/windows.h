@@ -2,9 +2,10 @@
 
 namespace zf::cashier {
 
+/// The front desk's windows, under the names the menus and the till use.
 void registerWindows();
 
-// One for each file of windows.
+/// The till and its own dialogs.
 void registerTill();
 
 } // namespace zf::cashier
