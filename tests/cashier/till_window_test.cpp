@@ -3,6 +3,7 @@
 #include "core/big5.h"
 
 #include "core/files.h"
+#include "services/login.h"
 #include "support/printed_reports.h"
 #include "support/stand_ins.h"
 #include <QAbstractButton>
@@ -518,6 +519,63 @@ TEST_F(Till, TheSavePrintsADispatchTicketOnEachReceiptPrinterInItsCopies)
     EXPECT_THAT(textsOf(printed[2].rows, {opitem::line_no, opitem::goodno, opitem::tradeqty}),
                 ElementsAre("1|A|2", "2|B|1"));
     EXPECT_TRUE(printed[2].text().contains("棉襪"));
+}
+
+TEST_F(Till, ThePaymentKeypadSetsATenderAndACardGetsItsNumberKeptButForTheLastFourDigits)
+{
+    open("outputm");
+    enter("A");
+    press(Qt::Key_F3);
+    click("收現金額");
+    press(Qt::Key_F5);
+    ASSERT_EQ(frontName(), "priceadd");
+    for (const char* key : {"key1", "key0", "key0"})
+        click(key);
+    click("okbtn");
+    EXPECT_EQ(text("禮券金額"), "100");
+    press(Qt::Key_F7);
+    click("key5");
+    click("okbtn");
+    ASSERT_EQ(frontName(), "idnoadd");
+    for (const char* key : {"key1", "key2", "key3", "key4", "key5", "key6"})
+        click(key);
+    click("opkey1/JCB");
+    click("okbtn");
+    EXPECT_EQ(text("刷卡金額"), "5");
+    EXPECT_EQ(text("getkey6"), "123456");
+    fill("收現金額", "0");
+    press(Qt::Key_F3);
+    EXPECT_THAT(
+        stored(outp::table, {outp::billpay, outp::crdpay, outp::crdno, outp::cardtype, outp::muamt, outp::retcash}),
+        ElementsAre("100|5|**3456|3|0|0"));
+}
+
+TEST_F(Till, AShiftLogInMakesTheNewCashierTheSalesStaffAndTheCounterPaymentNeedsACustomer)
+{
+    settings().set(param::loginByUserTable, true);
+    db().transaction([] {
+        db().insert(sales::table, {{sales::salesno, "S01"}, {sales::salesname, "王小明"}});
+        db().insert(possch::table, {{possch::schno, "A"}, {possch::schname, "早班"}});
+        db().insert(usermark::table,
+                    {{usermark::logno, "B1"}, {usermark::logid, loginPasswordHash("12")}, {usermark::salesno, "S01"}});
+        db().insert(useritem::table,
+                    {{useritem::logno, "B1"}, {useritem::funno, "16-61"}, {useritem::usright, "1111111111"}});
+    });
+    open("outputm");
+    click("換班");
+    ASSERT_EQ(frontName(), "class2");
+    fill("人員帳號", "B1");
+    fill("登入密碼", "12");
+    fill("班別代號", "A");
+    click("okbtn");
+    EXPECT_EQ(frontName(), "outputm");
+    EXPECT_EQ(text("salesno"), "S01");
+    EXPECT_EQ(text("schno"), "A");
+
+    settings().set(param::cashierCustomer, "");
+    click("cancelbtn");
+    click("入金");
+    EXPECT_THAT(messages(), ElementsAre("客戶代號不可為空白"));
 }
 
 } // namespace

@@ -1,5 +1,8 @@
+#include "cashier/desk/desk.h"
 #include "cashier/drawer.h"
 #include "cashier/till/till_dialogs.h"
+
+#include <QKeySequence>
 
 namespace zf::cashier {
 namespace {
@@ -72,9 +75,39 @@ public:
             button("okbtn", "結帳", [this] { confirm(); }).icon("ok").tip("F3"),
             button("quitbtn", "取消", [this] { finish(); }).icon("cancel").tip("F10").withoutCheck(),
         };
+        // Each keypad tender sets its field, with its key in every box.
+        const auto keyed = [this](const QString& name, const QString& caption, Qt::Key key, Input& box,
+                                  std::function<void()> after = {}) -> Button& {
+            Button& pressed = button(name, caption, [this, &box, after] {
+                                  const Decimal amount = askAmount(*this);
+                                  if (amount.isZero())
+                                      return;
+                                  sale_.set(box.field(), amount);
+                                  recomputeChange();
+                                  box.focus();
+                                  if (after)
+                                      after();
+                              }).tip(QKeySequence(key).toString());
+            keys_.emplace_back(key, &pressed);
+            return pressed;
+        };
+        const Piece keypad = Row{keyed("scmdbtn4", "找零", Qt::Key_F4, cash),
+                                 keyed("scmdbtn6", "禮券", Qt::Key_F5, voucher),
+                                 keyed("scmdbtn7", "預付卡", Qt::Key_F6, prepaid),
+                                 keyed("scmdbtn8", "刷卡", Qt::Key_F7, card, [this] { askCard(); }),
+                                 keyed("scmdbtn9", "預收", Qt::Key_F8, advance),
+                                 keyed("scmdbtn10", "折讓", Qt::Key_F9, allowance),
+                                 keyed("scmdbtn11", "其它一", Qt::Key_F11, other1),
+                                 keyed("scmdbtn13", "其它二", Qt::Key_F12, other2),
+                                 keyed("scmdbtn14", "簽帳", Qt::Key_4, charged).key('4'),
+                                 button("scmdbtn15", "卡號", [this] { askCard(); })};
         for (Input* box : boxes_) {
             box->onKey(Qt::Key_F3, [this] { confirm(); });
             box->onKey(Qt::Key_F10, [this] { finish(); });
+            for (const auto& [key, pressed] : keys_) {
+                if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+                    box->onKey(key, [pressed] { pressed->press(); });
+            }
         }
 
         if (settings().on(param::zeroTaxWithoutInvoice))
@@ -85,7 +118,7 @@ public:
                                   {charged, other1, other2},
                                   {allowance, change, service},
                                   {Span{cardType, 3}}}},
-                       buttons});
+                       keypad, buttons});
     }
 
 private:
@@ -143,6 +176,16 @@ private:
             .set(outp::tamount, amount + tax);
     }
 
+    /// A blank number leaves the card as it was.
+    void askCard()
+    {
+        const CardEntry entry = askCardNumber(*this);
+        if (entry.number.trimmed().isEmpty())
+            return;
+        sale_.set(outp::crdno, entry.number);
+        cardType_->setValue(entry.type);
+    }
+
     void openTheDrawer()
     {
         if (const auto failure = openDrawer(CounterDevices::of(settings()), {.control = DrawerControl::PaymentButton}))
@@ -165,6 +208,7 @@ private:
     bool quickCash_;
     bool printing_;
     std::vector<Input*> boxes_;
+    std::vector<std::pair<Qt::Key, Button*>> keys_;
     Input* allowance_ = nullptr;
     Input* cardType_ = nullptr;
     Button* toggle_ = nullptr;

@@ -1,4 +1,6 @@
+#include "cashier/desk/desk.h"
 #include "cashier/drawer.h"
+#include "cashier/invoice_numbers.h"
 #include "cashier/printer_probe.h"
 #include "cashier/till/customer_search.h"
 #include "cashier/till/sale.h"
@@ -17,6 +19,7 @@
 #include "services/menus/edition.h"
 #include "services/menus/positions.h"
 #include "services/reports/report_runner.h"
+#include "trade/rules/settlement.h"
 #include "trade/window/document_window.h"
 
 #include <QAbstractButton>
@@ -76,11 +79,15 @@ private:
             input("ctmname", "客戶名稱", [this] { return lookUp(ctm::ctmno, partyCode())[ctm::ctmname]; }).readOnly();
         Input& kind = input("taxkind", "稅　　別", [this] { return taxKindName(sale_.taxKind()); }).readOnly();
         Input& clock = input("clock", "時間:", [] { return clock::now().toString("HH:mm:ss"); }).readOnly();
-        return Group{
-            Form{{number, shown("ctmno", "客戶代號", outp::ctmno), name, shown("idno", "統一編號", outp::idno)},
-                 {shown("tradedate", "銷貨日期", outp::tradedate), shown("tradetime", "銷售時間", outp::tradetime),
-                  shown("salesno", "收銀人員", outp::salesno), shown("schno", "班別", outp::schno)},
-                 {shown("stno", "庫別", outp::stno), kind, shown("recpno", "", outp::recpno), clock}}};
+        Input& nextInvoice =
+            input("nowrecp", "", [this] {
+                return lastInvoiceNumber(settings().text(param::invoiceRangeInUse), static_cast<int>(sale_.taxKind()));
+            }).readOnly();
+        return Group{Form{
+            {number, shown("ctmno", "客戶代號", outp::ctmno), name, shown("idno", "統一編號", outp::idno)},
+            {shown("tradedate", "銷貨日期", outp::tradedate), shown("tradetime", "銷售時間", outp::tradetime),
+             shown("salesno", "收銀人員", outp::salesno), shown("schno", "班別", outp::schno)},
+            {shown("stno", "庫別", outp::stno), kind, Row{shown("recpno", "", outp::recpno), nextInvoice}, clock}}};
     }
 
     void addColumns()
@@ -254,33 +261,39 @@ private:
         const auto opening = [this](const char* name, MenuPosition position) {
             return [this, name, position] { openWithRight(name, position); };
         };
-        return Row{
-            onSale("checkoutbtn", "結帳", [this] { checkout(); }),
-            onSale("editlinebtn", "修改", [this] { openPanel(); }),
-            onSale("matrixbtn", "色盤", [this] { pickSizesAndColours(); }),
-            onSale("photobtn", "看圖", [this] { browseLinePictures(); }),
-            onSale("dellinebtn", "刪除", [this] { tell(sale_.deleteCurrentLine()); }),
-            touch("endbtn", "結束", [this] { leave(); }),
-            touch("inputbtn", "進貨", opening("input", {1, 2})),
-            touch("gitembtn", "貨品", opening("gitem", {6, 5})),
-            touch("supbtn", "廠商", opening("sup", {6, 2})),
-            touch("ctmbtn", "客戶", opening("ctm", {6, 1})),
-            touch("drawerbtn", "錢櫃", [this] { openTheDrawer(DrawerControl::Button); }),
-            touch("voidbtn", "作廢", [this] { openWithRight("badrecp", voidsPosition()); }).visibleWhen([] {
-                return isRegistered("badrecp");
-            }),
-            touch("ticketbtn", "送單", [this] { printTicket(); }),
-            touch("slipbtn", "查單", opening(settings().flag(param::slipLayout) == '6' ? "output1" : "output", {2, 2})),
-            addAdjustSpot(*this, {.beforeCompiling = "S按確定編譯程式%1",
-                                  .missing = "S欄位名稱及程式調整檔(%1),不存在",
-                                  .withoutRight = "W本功能未授權,請洽資訊管理人員"}),
-            button("backentry", "修改數量<F3>",
-                   [this] {
-                       entry_.setValue(QString());
-                       entry_.focus();
-                   })
-                .withoutCheck(),
-            Stretch{}};
+        return Form(10,
+                    {
+                        onSale("checkoutbtn", "結帳", [this] { checkout(); }),
+                        onSale("editlinebtn", "修改", [this] { openPanel(); }),
+                        onSale("matrixbtn", "色盤", [this] { pickSizesAndColours(); }),
+                        onSale("photobtn", "看圖", [this] { browseLinePictures(); }),
+                        onSale("dellinebtn", "刪除", [this] { tell(sale_.deleteCurrentLine()); }),
+                        touch("endbtn", "結束", [this] { leave(); }),
+                        touch("inputbtn", "進貨", opening("input", {1, 2})),
+                        touch("gitembtn", "貨品", opening("gitem", {6, 5})),
+                        touch("supbtn", "廠商", opening("sup", {6, 2})),
+                        touch("ctmbtn", "客戶", opening("ctm", {6, 1})),
+                        touch("drawerbtn", "錢櫃", [this] { openTheDrawer(DrawerControl::Button); }),
+                        touch("voidbtn", "作廢", [this] { openWithRight("badrecp", voidsPosition()); }).visibleWhen([] {
+                            return isRegistered("badrecp");
+                        }),
+                        touch("ticketbtn", "送單", [this] { printTicket(); }),
+                        touch("shiftbtn", "換班", [this] { changeCashier(); }),
+                        touch("historybtn", "歷史", [this] { showSalesHistory(*this, partyCode()); }),
+                        touch("invoicebtn", "發票", [this] { manageInvoiceRanges(*this, master[outp::machno]); }),
+                        touch("paymentbtn", "入金", [this] { takePayment(); }),
+                        touch("slipbtn", "查單",
+                              opening(settings().flag(param::slipLayout) == '6' ? "output1" : "output", {2, 2})),
+                        addAdjustSpot(*this, {.beforeCompiling = "S按確定編譯程式%1",
+                                              .missing = "S欄位名稱及程式調整檔(%1),不存在",
+                                              .withoutRight = "W本功能未授權,請洽資訊管理人員"}),
+                        button("backentry", "修改數量<F3>",
+                               [this] {
+                                   entry_.setValue(QString());
+                                   entry_.focus();
+                               })
+                            .withoutCheck(),
+                    });
     }
 
     // Steps
@@ -607,6 +620,19 @@ private:
             openDrawer(CounterDevices::of(settings()), {control, master[outp::tradeno], master[outp::salesno]});
         if (failure)
             msgbox("S" + *failure);
+    }
+
+    /// The staff and shift of the sale in hand follow whoever logs in; a cancelled log-in leaves them.
+    void changeCashier()
+    {
+        if (const auto duty = changeShift(*this, master[outp::stno]))
+            master.set(outp::salesno, duty->staff).set(outp::schno, duty->shift);
+    }
+
+    void takePayment()
+    {
+        takeCounterPayment(*this, partyCode(), master[outp::salesno]);
+        sale_.unpaid = unpaidBalance(partyCode());
     }
 
     void leave()
