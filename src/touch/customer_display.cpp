@@ -20,6 +20,8 @@ QString piece(const QString& text, int from, int width)
     return big5::padRight(big5::mid(text, from, width), width);
 }
 
+} // namespace
+
 QString trimmedSingle(const QString& text)
 {
     qsizetype begin = 0;
@@ -30,8 +32,6 @@ QString trimmedSingle(const QString& text)
         --end;
     return text.mid(begin, end - begin);
 }
-
-} // namespace
 
 QString fullWidth(const QString& text)
 {

@@ -11,6 +11,9 @@ namespace zf::touch {
 /// Text for a display of double-byte characters: every single-byte character becomes its full-width form.
 QString fullWidth(const QString& text);
 
+/// Without the single-byte blanks at either end; a full-width blank is a character that a display shows.
+QString trimmedSingle(const QString& text);
+
 /// A number right-aligned in `width` characters with `places` decimals; asterisks when it does not fit.
 QString fixed(Decimal number, int width, int places);
 

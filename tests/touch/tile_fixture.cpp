@@ -159,9 +159,14 @@ TileTest::TileTest()
 
 TileTest::~TileTest() = default;
 
-void TileTest::set(char string, int position, const QString& text)
+void setParameter(char string, int position, const QString& text)
 {
     settings().write(string, position, static_cast<int>(text.size()), text);
+}
+
+void TileTest::set(char string, int position, const QString& text)
+{
+    setParameter(string, position, text);
 }
 
 void insertRow(Database& database, std::string_view table, const Fields& fields)

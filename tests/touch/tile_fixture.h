@@ -20,6 +20,9 @@ QStringList slipRows(const touch::Slip& slip, Columns columns)
     return rows;
 }
 
+/// Sets places of a parameter string: setParameter('6', 32, "1").
+void setParameter(char string, int position, const QString& text);
+
 /// One row of the fields, in a table that the tiles or buttons read.
 void insertRow(Database& database, std::string_view table, const Fields& fields);
 

@@ -4,6 +4,7 @@
 #include "data/record.h"
 #include "touch/tile_data.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,12 @@ public:
     int count(std::string_view table, std::string_view field, const Sql& condition);
     /// The first row found.
     std::optional<Record> row(std::string_view table, const Sql& condition);
+    /// Sets fields of the rows that meet `condition`, in one statement; how many rows it changed.
+    int update(std::string_view table, const Sql& assignments, const Sql& condition);
+    int remove(std::string_view table, const Sql& condition);
+    void insert(std::string_view table, const std::vector<std::pair<std::string_view, Value>>& fields);
+    /// Runs `work` as one transaction, undone whole when it throws.
+    void transaction(const std::function<void()>& work);
 
 private:
     template <class Work>
