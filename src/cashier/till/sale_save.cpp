@@ -40,24 +40,25 @@ NumberForm formOf(const Numbering& numbering, QDate date)
     return {scheme, {}, {}, 0};
 }
 
-/// The highest serial stored in that form, or nothing.
+/// The highest serial stored in that form, or nothing. Numbers of one length order as their serials, so the search
+/// reads down from the highest until one has digits where its serial stands.
 std::optional<qint64> highestStored(const TextField& key, const NumberForm& form)
 {
-    std::optional<qint64> highest;
     const Table table{key.table};
-    const Records stored =
-        db().query("SELECT" + Sql(key) + "FROM" + Sql(table) +
-                   where(startsWith(key, form.prefix) &&
-                         "length(trim(" + Sql(key) + Sql(")) = ?", form.prefix.size() + form.digits)));
-    for (const Record& row : stored) {
-        const QString serial = row[key].trimmed().mid(form.prefix.size());
-        bool digits = true;
-        for (const QChar character : serial)
-            digits = digits && character.isDigit();
-        if (digits)
-            highest = std::max(highest.value_or(0), serial.toLongLong());
+    const Sql sameForm = where(startsWith(key, form.prefix) &&
+                               "length(trim(" + Sql(key) + Sql(")) = ?", form.prefix.size() + form.digits));
+    constexpr int batch = 100;
+    for (int offset = 0;; offset += batch) {
+        const Records stored = db().query("SELECT" + Sql(key) + "FROM" + Sql(table) + sameForm + "ORDER BY" + Sql(key) +
+                                          "DESC," + rowIdOf(table) + Sql("LIMIT ? OFFSET ?", batch, offset));
+        for (const Record& row : stored) {
+            const QString serial = row[key].trimmed().mid(form.prefix.size());
+            if (std::ranges::all_of(serial, [](QChar character) { return character >= u'0' && character <= u'9'; }))
+                return serial.toLongLong();
+        }
+        if (stored.size() < batch)
+            return std::nullopt;
     }
-    return highest;
 }
 
 void setCounter(const Numbering::Kind& kind, const NumberForm& form, const QString& serial)
