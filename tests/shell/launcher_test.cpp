@@ -240,12 +240,28 @@ TEST_F(CallerIdentification, EachRingingLineOfTheBoxGetsAPopUpUnlessItsCallIsBei
     EXPECT_THAT(box.asked, testing::Each(testing::Lt(2)))
         << "a line being answered, and a line not watched, are not asked";
     EXPECT_EQ(text("telno") + " " + text("getkey5"), "0999 未知來電") << "the box's own mark is dropped";
+    std::array<QPoint, 4> corners;
+    corners[1] = frontWidget().pos();
     click("closebtn");
     EXPECT_EQ(text("telno") + " " + text("getkey1") + " " + text("getkey2"), "23456789 C1 永豐行");
+    corners[0] = frontWidget().pos();
 
     callerPoll().lineBusy[2] = false;
     EXPECT_TRUE(waitUntil([] { return isOpen("opentel3"); }));
     EXPECT_EQ(text("getkey1") + " " + text("getkey5"), "A1 廠商");
+    corners[2] = frontWidget().pos();
+
+    settings().set(param::callerLines, '4');
+    EXPECT_TRUE(waitUntil([] { return isOpen("opentel4"); }));
+    EXPECT_EQ(text("telno"), "0444");
+    corners[3] = frontWidget().pos();
+    // Lines 1 and 2 along the launcher's top, 3 and 4 along its foot; the even lines at its right.
+    EXPECT_EQ(corners[0].y(), corners[1].y());
+    EXPECT_EQ(corners[2].y(), corners[3].y());
+    EXPECT_EQ(corners[0].x(), corners[2].x());
+    EXPECT_EQ(corners[1].x(), corners[3].x());
+    EXPECT_GT(corners[1].x(), corners[0].x());
+    EXPECT_GT(corners[2].y(), corners[0].y());
 }
 
 TEST_F(LauncherTest, TheFirmsProgramAndPicturesDressIt)
