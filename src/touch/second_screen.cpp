@@ -87,18 +87,24 @@ void writeTimeUnits(Database& file, const ScreenLine& line)
 
 int updateLine(Database& file, const ScreenLine& line)
 {
-    return file.execute(Sql("UPDATE scr2_datai SET goodname2 = ?, okind = ?, rem = ?, tradeqty = ?, saleprice = ?, "
-                            "prtmark = ? WHERE pkno = ?",
-                            line.goodname2, line.okind, line.rem, line.tradeqty, line.saleprice, line.prtmark,
-                            line.pkno));
+    std::vector<Sql> fields{Sql("goodname2 = ?", line.goodname2), Sql("tradeqty = ?", line.tradeqty),
+                            Sql("saleprice = ?", line.saleprice)};
+    if (line.okind)
+        fields.push_back(Sql("okind = ?", *line.okind));
+    if (line.rem)
+        fields.push_back(Sql("rem = ?", *line.rem));
+    if (line.prtmark)
+        fields.push_back(Sql("prtmark = ?", *line.prtmark));
+    return file.execute("UPDATE scr2_datai SET" + listOf(fields) + Sql("WHERE pkno = ?", line.pkno));
 }
 
 void appendLine(Database& file, const ScreenLine& line)
 {
     file.execute(Sql("INSERT INTO scr2_datai (pkno, goodname2, okind, gnote2, rem, tradeqty, saleprice, prtmark, "
                      "bpkno, delmark) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
-                     line.pkno, line.goodname2, line.okind, line.gnote2, line.rem, line.tradeqty, line.saleprice,
-                     line.prtmark, line.bpkno));
+                     line.pkno, line.goodname2, line.okind.value_or(QString()), line.gnote2,
+                     line.rem.value_or(QString()), line.tradeqty, line.saleprice, line.prtmark.value_or(0),
+                     line.bpkno));
 }
 
 } // namespace
@@ -130,12 +136,13 @@ void SecondScreen::resync(const std::vector<ScreenLine>& lines) const
             const int changed = file.execute(
                 Sql("UPDATE scr2_datai SET rem = ?, saleprice = ? WHERE _id = (SELECT min(_id) FROM scr2_datai "
                     "WHERE pkno = ?)",
-                    line.rem, line.saleprice, line.pkno));
+                    line.rem.value_or(QString()), line.saleprice, line.pkno));
             if (changed == 0) {
                 file.execute(Sql("INSERT INTO scr2_datai (pkno, goodname2, okind, rem, tradeqty, saleprice, prtmark) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                                 line.pkno, line.goodname2, line.okind, line.rem, line.tradeqty, line.saleprice,
-                                 line.prtmark));
+                                 line.pkno, line.goodname2, line.okind.value_or(QString()),
+                                 line.rem.value_or(QString()), line.tradeqty, line.saleprice,
+                                 line.prtmark.value_or(0)));
             }
         }
         for (const Record& row : file.query("SELECT _id, pkno FROM scr2_datai")) {
@@ -191,8 +198,8 @@ void SecondScreen::rewriteFirst(const ScreenLine& line) const
     write([&](Database& file) {
         file.execute(Sql("UPDATE scr2_datai SET goodname2 = ?, okind = ?, gnote2 = ?, rem = ?, tradeqty = ?, "
                          "saleprice = ?, prtmark = ? WHERE _id = (SELECT min(_id) FROM scr2_datai WHERE pkno = ?)",
-                         line.goodname2, line.okind, line.gnote2, line.rem, line.tradeqty, line.saleprice, line.prtmark,
-                         line.pkno));
+                         line.goodname2, line.okind.value_or(QString()), line.gnote2, line.rem.value_or(QString()),
+                         line.tradeqty, line.saleprice, line.prtmark.value_or(0), line.pkno));
     });
 }
 

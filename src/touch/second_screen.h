@@ -52,11 +52,12 @@ struct ScreenSummary {
 struct ScreenLine {
     int pkno = 0;
     QString goodname2;
-    QString okind;
-    QString rem;
+    /// A field that a tile does not write keeps what its row holds, and starts empty on a new row.
+    std::optional<QString> okind;
+    std::optional<QString> rem;
     Decimal tradeqty;
     Decimal saleprice;
-    int prtmark = 0;
+    std::optional<int> prtmark;
     /// Of the ordering buttons' lines: the note and the key of the lines ordered together.
     QString gnote2;
     int bpkno = 0;

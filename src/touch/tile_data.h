@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "data/database.h"
 #include "data/record.h"
+#include "touch/parameter_source.h"
 
 #include <optional>
 #include <string_view>
@@ -33,6 +34,11 @@ public:
     /// The goods' name, blank-padded to the width of the local field as the displays expect; the server's is not.
     QString goodsName(const QString& goodno);
 };
+
+/// The single look-up of one field by its key, the first row's; empty when there is none. On the server a failed query
+/// is told in passing and tried again, as often as the parameters allow, and then gives one blank: the touch goes on.
+QString lookUp(TileData& data, const ParameterSource& parameters, std::string_view table, std::string_view key,
+               const QString& value, std::string_view field);
 
 /// `name = value`, on a field that the tile names.
 Sql equals(std::string_view field, const Value& value);

@@ -43,6 +43,8 @@ struct PackUnit {
     Decimal pqty;
     /// The unit of the goods touched.
     QString ounit;
+    QString gbarcode;
+    Decimal listprice;
 };
 
 /// What the add-on dialog of a quantity promotion is given.

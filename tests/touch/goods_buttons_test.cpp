@@ -9,6 +9,7 @@
 #include "touch/orders/menu_tables.h"
 #include "touch/orders/pick_record.h"
 
+#include <QKeyEvent>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -645,6 +646,29 @@ TEST_P(GoodsFailureTest, AServerThatCannotBeReadEndsTheTouchInTheWordsOfTheQuery
     click(1);
     EXPECT_THAT(messages(), ElementsAre("通道無法建立,請重新進入系統"));
     EXPECT_EQ(window.slipData.header.imaxno, 0);
+}
+
+TEST_P(GoodsFailureTest, ALookUpThatTheServerDoesNotAnswerWaitsAndThenFindsNothing)
+{
+    setParameter('8', 317, "1");
+    setParameter('1', 101, "002");
+    window.setBox(OrderBox::Customer, "C1");
+    server->execute("DROP TABLE st_ctm");
+    click(1);
+    // Two reads, each noted, and then no discount; the touch goes on.
+    const QString note = "遠端存取中.#3discrate#st_ctm#ctmno#C1#discrate";
+    EXPECT_THAT(notices(), ElementsAre(note, note));
+    EXPECT_TRUE(messages().isEmpty());
+    ASSERT_EQ(window.slipData.lines.size(), 1u);
+    EXPECT_EQ(window.slipData.lines[0].saleprice, Decimal(120));
+
+    // Without a number of reads it waits for Tab; a note of two keys names nothing else.
+    setParameter('1', 101, "000");
+    server->execute("DROP TABLE ts_tsmmg");
+    QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+    const touch::FieldLookUp lookUp{"tsmmg", {{"tsmno", "M1", 10}, {"pkno", 11}}, "goodno"};
+    EXPECT_EQ(serverData.lookUp(lookUp, window.parameters()), std::nullopt);
+    EXPECT_THAT(notices(), ElementsAre("遠端存取中.........#3"));
 }
 
 } // namespace

@@ -262,5 +262,18 @@ TEST_P(OptionFailureTest, AServerThatCannotBeReadLeavesTheGroupChosenAndItsPanel
     EXPECT_THAT(window.captions(OptionPanel::SeasoningItems), ElementsAre("-", "-", "-"));
 }
 
+TEST_P(OptionFailureTest, AGroupThatTheServerDoesNotNameIsWaitedForAndShowsNoCaption)
+{
+    setParameter('1', 101, "001");
+    server->execute("DROP TABLE ts_tstst");
+    touch::OptionButtons options(window, touch::OptionButtons::Dialog::Options);
+    ASSERT_TRUE(options.openGroups(OptionPanel::SeasoningGroups));
+    EXPECT_THAT(notices(), ElementsAre("遠端存取中.#3gtstname#ts_tstst#gtstno#SPICE#gtstname",
+                                       "遠端存取中.#3gtstname#ts_tstst#gtstno#ADD#gtstname"));
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_THAT(window.captions(OptionPanel::SeasoningGroups), ElementsAre("", "", "-"));
+    EXPECT_EQ(button(OptionPanel::SeasoningGroups, 2).ptsgsno.trimmed(), "ADD");
+}
+
 } // namespace
 } // namespace zf::test

@@ -342,8 +342,14 @@ TEST_F(SalesTileTest, TheSecondScreenTakesTheDisplaysPlace)
     set('9', 393, "1");
     touch("A");
     touch("B");
+    // The tile writes a row's name, kind, quantity and price; what the display program keeps there stays.
+    Database file(screenFile, "scr2");
+    file.execute("UPDATE scr2_datai SET rem = '已出', prtmark = 1 WHERE pkno = 1");
     touch("A");
     EXPECT_THAT(screenLines(), ElementsAre("1|紅茶|2|50|0", "2|綠茶|1|30|0"));
+    const Record kept = file.queryOne("SELECT rem, prtmark FROM scr2_datai WHERE pkno = 1");
+    EXPECT_EQ(kept.value("rem").toText(), "已出");
+    EXPECT_EQ(kept.value("prtmark").toInteger(), 1);
     EXPECT_EQ(screenSummary(), "紅茶|2 X 50.00=100|3|130");
     EXPECT_THAT(ports.sessionsOn(host.polePort), IsEmpty());
 }

@@ -784,6 +784,18 @@ TEST_P(PayLockTest, ThePayLockModeLocksOrReleasesATableAndAFailedWriteOpensNothi
     EXPECT_EQ(window.orderings.size(), 1u);
 }
 
+TEST_P(PayLockTest, AHeldPayLockRefusesATouchWithoutAWaiterAndStaysHeld)
+{
+    setParameter('8', 369, "0");
+    server->execute("UPDATE st_tstable SET paylock = 1 WHERE tableno = 'A1'");
+    window.mapState.paddlock = true;
+    click(1);
+    EXPECT_THAT(messages(), ElementsAre("請輸入正確的資訊", "A1目前此桌用餐結帳鎖定,無法加點餐!"));
+    EXPECT_FALSE(window.mapState.paddlock);
+    EXPECT_EQ(table("A1").value("paylock").toInteger(), 1);
+    EXPECT_TRUE(window.orderings.empty());
+}
+
 TEST_P(PayLockTest, AServerThatCannotBeReadEndsTheTouchWithTheTimerOff)
 {
     server->execute("DROP TABLE st_tstable");

@@ -297,14 +297,9 @@ void GoodsButtons::discount(SlipLine& line, const QString& customer)
 {
     if (customer.isEmpty())
         return;
-    Decimal rate;
-    try {
-        const std::optional<Record> row = host_.data().row("ctm", keyEquals("ctmno", customer, 10));
-        rate = row ? numberOf(*row, "discrate") : Decimal();
-    } catch (const RemoteFailure&) {
-        // A look-up that gives up gives no discount.
-        return;
-    }
+    const std::optional<Record> row =
+        host_.data().lookUp({"ctm", {{"ctmno", customer, 10}}, "discrate"}, host_.parameters());
+    const Decimal rate = row ? numberOf(*row, "discrate") : Decimal();
     if (!rate.isZero())
         line.saleprice = (line.saleprice * rate / 100).rounded(host_.decimals().price);
 }

@@ -133,15 +133,9 @@ void OptionButtons::fill(OptionPanel panel, const Records& rows)
             break;
         case OptionPanel::SeasoningGroups: {
             const QString gtstno = textOf(row, "gtstno");
-            QString name;
-            // A group that the server does not name shows without a caption.
-            try {
-                const std::optional<Record> group =
-                    host_.data().row("tstst", keyEquals("gtstno", gtstno, groupKeyWidth));
-                name = group ? textOf(*group, "gtstname") : QString();
-            } catch (const RemoteFailure&) {
-            }
-            button.setCaption(name);
+            const std::optional<Record> group =
+                host_.data().lookUp({"tstst", {{"gtstno", gtstno, groupKeyWidth}}, "gtstname"}, host_.parameters());
+            button.setCaption(group ? textOf(*group, "gtstname") : QString());
             button.ptsgsno = gtstno;
             break;
         }

@@ -1,6 +1,9 @@
 #include "touch/orders/order_data.h"
 
 #include "core/big5.h"
+#include "services/messages.h"
+#include "services/reports/stop_key.h"
+#include "services/settings/parameters.h"
 
 #include <array>
 #include <stdexcept>
@@ -114,6 +117,44 @@ void OrderData::insert(std::string_view table, const std::vector<std::pair<std::
 void OrderData::transaction(const std::function<void()>& work)
 {
     guarded([&] { database_.transaction(work); });
+}
+
+std::optional<Record> OrderData::lookUp(const FieldLookUp& lookUp, const ParameterSource& parameters)
+{
+    Sql condition;
+    for (const LookUpKey& key : lookUp.keys) {
+        const Sql match =
+            key.width > 0 ? keyEquals(key.field, key.value.toText(), key.width) : equals(key.field, key.value);
+        condition = condition.isEmpty() ? match : condition && match;
+    }
+    if (!remote_)
+        return row(lookUp.table, condition);
+
+    const bool english = parameters.is(param::englishMessages, '!');
+    QString note;
+    if (lookUp.keys.size() > 1) {
+        note = english ? "Remote Access.........#3" : "遠端存取中.........#3";
+    } else {
+        const auto text = [](std::string_view name) { return QString::fromUtf8(name.data(), std::ssize(name)); };
+        const LookUpKey& key = lookUp.keys.front();
+        note = (english ? "Remote Access.#3" : "遠端存取中.#3") +
+               QStringList{text(lookUp.field), text(nameOf(lookUp.table)), text(key.field),
+                           key.value.toText().trimmed(), text(lookUp.field)}
+                   .join(u'#');
+    }
+    const int tries = parameters.number(param::retries);
+    std::optional<StopKey> tab;
+    if (tries <= 0)
+        tab.emplace(Qt::Key_Tab);
+    for (int tried = 1;; ++tried) {
+        try {
+            return row(lookUp.table, condition);
+        } catch (const RemoteFailure&) {
+            msgbox("C" + note);
+            if (tab ? tab->pressed() : tried >= tries)
+                return std::nullopt;
+        }
+    }
 }
 
 Sql keyEquals(std::string_view field, const QString& key, int width)

@@ -126,29 +126,34 @@ Decimal Promotions::qualifying() const
     return quantity;
 }
 
-Promotions::MenuGoods Promotions::menuGoods(const QString& tsmno, int pkno)
+Promotions::MenuGoods Promotions::menuGoods(const QString& tsmno, int pkno,
+                                            std::initializer_list<std::string_view> fields)
 {
-    // A look-up that the server does not answer gives up as one that finds nothing.
-    try {
+    MenuGoods goods;
+    for (const std::string_view field : fields) {
         const std::optional<Record> row =
-            host_.data().row("tsmmg", keyEquals("tsmno", tsmno, menuKeyWidth) && equals("pkno", pkno));
+            host_.data().lookUp({"tsmmg", {{"tsmno", tsmno, menuKeyWidth}, {"pkno", pkno}}, field}, host_.parameters());
         if (!row)
-            return {};
-        return {textOf(*row, "goodno"), textOf(*row, "goodname2"), numberOf(*row, "listprice"),
-                integerOf(*row, "kpkno"), textOf(*row, "mkdname")};
-    } catch (const RemoteFailure&) {
-        return {};
+            continue;
+        if (field == "goodno")
+            goods.goodno = textOf(*row, field);
+        else if (field == "goodname2")
+            goods.goodname2 = textOf(*row, field);
+        else if (field == "listprice")
+            goods.listprice = numberOf(*row, field);
+        else if (field == "kpkno")
+            goods.kpkno = integerOf(*row, field);
+        else if (field == "mkdname")
+            goods.mkdname = textOf(*row, field);
     }
+    return goods;
 }
 
 Decimal Promotions::costOf(const QString& goodno)
 {
-    try {
-        const std::optional<Record> row = host_.data().row("goods", keyEquals("goodno", goodno, 20));
-        return row ? numberOf(*row, "cost") : Decimal();
-    } catch (const RemoteFailure&) {
-        return {};
-    }
+    const std::optional<Record> row =
+        host_.data().lookUp({"goods", {{"goodno", goodno, 20}}, "cost"}, host_.parameters());
+    return row ? numberOf(*row, "cost") : Decimal();
 }
 
 void Promotions::markUsed()
@@ -217,9 +222,9 @@ void Promotions::quantityPromotion()
     const Record& row = rows.front();
     const QString tsmno2 = textOf(row, "tsmno2");
     const int gpkno2 = integerOf(row, "gpkno2");
-    const MenuGoods offered = menuGoods(tsmno2, gpkno2);
+    const MenuGoods offered = menuGoods(tsmno2, gpkno2, {"goodno", "goodname2", "listprice", "kpkno"});
     const Decimal cost = costOf(offered.goodno);
-    const QString boughtName = menuGoods(goods_.tsmno, goods_.gpkno).goodname2;
+    const QString boughtName = menuGoods(goods_.tsmno, goods_.gpkno, {"goodname2"}).goodname2;
     const Decimal have = qualifying();
     const Decimal required = numberOf(row, "tradeqty");
     const Decimal granted = numberOf(row, "tradeqty2");
@@ -274,7 +279,7 @@ void Promotions::combinationPromotion()
         return;
     const Record& first = rows.front();
     CombinationOffer offer;
-    offer.mainName = menuGoods(goods_.tsmno, goods_.gpkno).goodname2;
+    offer.mainName = menuGoods(goods_.tsmno, goods_.gpkno, {"goodname2"}).goodname2;
     offer.qualifying = qualifying();
     offer.required = numberOf(first, "tradeqty");
     offer.combinable = numberOf(first, "tradeqty2");
@@ -292,7 +297,7 @@ void Promotions::combinationPromotion()
         pick.tradeqty2 = numberOf(row, "tradeqty2");
         pick.bommark = integerOf(row, "bommark");
         pick.promdis = numberOf(row, "promdis");
-        const MenuGoods goods = menuGoods(pick.tsmno2, pick.gpkno2);
+        const MenuGoods goods = menuGoods(pick.tsmno2, pick.gpkno2, {"goodname2", "mkdname", "listprice"});
         pick.goodname2 = goods.goodname2;
         pick.mkdname = goods.mkdname;
         pick.saleprice = goods.listprice;
@@ -307,7 +312,7 @@ void Promotions::combinationPromotion()
         if (!pick.chkmark)
             continue;
         markUsed();
-        MenuGoods goods = menuGoods(pick.tsmno2, pick.gpkno2);
+        MenuGoods goods = menuGoods(pick.tsmno2, pick.gpkno2, {"goodno", "kpkno"});
         goods.goodname2 = pick.goodname2;
         addLine(goods, pick.tsmno2, pick.gpkno2, pick.selqty, pick.promprice, false);
     }

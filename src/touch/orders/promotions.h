@@ -46,7 +46,8 @@ private:
     std::pair<Decimal, Decimal> sizePrice(const std::vector<Record>& rows) const;
     bool reprice(Decimal promprice, Decimal promdis);
     Decimal qualifying() const;
-    MenuGoods menuGoods(const QString& tsmno, int pkno);
+    /// The fields of a menu goods that a step names, each a look-up of its own; the others stay empty.
+    MenuGoods menuGoods(const QString& tsmno, int pkno, std::initializer_list<std::string_view> fields);
     Decimal costOf(const QString& goodno);
     void markUsed();
     void addLine(const MenuGoods& goods, const QString& tsmno, int gpkno, Decimal quantity, Decimal price,

@@ -514,9 +514,9 @@ bool TableTile::openForOrdering()
         refused = true;
     }
     const QString table = pnowtableno.trimmed();
-    // The pay lock changes only for a known waiter, and is announced only once written.
-    if (host_.data().remote() && known) {
-        if (host_.lockMode() == payLockMode) {
+    // The pay lock changes only for a known waiter, and is announced only once written; a held one refuses anybody.
+    if (host_.data().remote() && host_.lockMode() == payLockMode) {
+        if (known) {
             const bool release = paylock == 1;
             if (!write(Sql("paylock = ?", release ? 0 : 1), rowKey(false))) {
                 refused = true;
@@ -528,11 +528,11 @@ bool TableTile::openForOrdering()
             }
             state.paddlock = false;
             host_.clearLockMode();
-        } else if (paylock == 1) {
-            msgbox("S " + table + "目前此桌用餐結帳鎖定,無法加點餐!");
-            state.paddlock = false;
-            refused = true;
         }
+    } else if (host_.data().remote() && paylock == 1) {
+        msgbox("S " + table + "目前此桌用餐結帳鎖定,無法加點餐!");
+        state.paddlock = false;
+        refused = true;
     }
 
     if (known && !refused) {

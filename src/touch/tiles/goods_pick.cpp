@@ -249,7 +249,9 @@ private:
                              .unit = textOf(row, "unit"),
                              .pgoodno = textOf(row, "pgoodno"),
                              .pqty = orOne(numberOf(row, "pqty")),
-                             .ounit = ownUnit});
+                             .ounit = ownUnit,
+                             .gbarcode = textOf(row, "gbarcode"),
+                             .listprice = numberOf(row, "listprice")});
         }
         if (units.size() > 1) {
             if (const std::optional<QString> chosen = host_.choosePackUnit(units, resolved_))
@@ -1070,20 +1072,7 @@ private:
     /// A field of the goods by the name look-up of the mode: in server mode a failure is retried and gives a blank.
     QString nameLookUp(const QString& goodno, std::string_view field)
     {
-        if (!data_.remote())
-            return data_.text(goodsTable, "goodno", goodno, field);
-        const int attempts = std::max(parameters_.number(param::retries), 1);
-        for (int attempt = 1;; ++attempt) {
-            try {
-                return data_.text(goodsTable, "goodno", goodno, field);
-            } catch (const RemoteFailure&) {
-                const QString fieldName = QString::fromUtf8(field.data(), std::ssize(field));
-                msgbox(QString("C") + (english_ ? "Remote Access.#3" : "遠端存取中.#3") + "#" + fieldName +
-                       "#st_goods#goodno#" + goodno + "#" + fieldName);
-                if (attempt >= attempts)
-                    return " ";
-            }
-        }
+        return lookUp(data_, parameters_, goodsTable, "goodno", goodno, field);
     }
 
     QString goodsName(const QString& goodno)
