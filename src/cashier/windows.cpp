@@ -6,6 +6,7 @@ namespace zf::cashier {
 
 void registerWindows()
 {
+    registerTill();
     registerDeskDialogs();
     registerInvoiceRangeWindows();
     registerVoidWindows();

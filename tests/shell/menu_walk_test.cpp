@@ -9,7 +9,7 @@ namespace {
 
 /// The front desk and the ledger's postings.
 const QSet<QString> unbuilt{
-    "outputm", "supitem", "cashiacc", "inpacc", "inpbacc", "cashoacc",
+    "supitem", "cashiacc", "inpacc", "inpbacc", "cashoacc",
 };
 
 /// Every window that the program offers, on the sample firm, as it really opens them.
@@ -44,7 +44,8 @@ protected:
         EXPECT_TRUE(front().isVisible());
         EXPECT_EQ(QApplication::activeWindow(), front().window());
         EXPECT_THAT(messages(), IsEmpty());
-        press(Qt::Key_Escape);
+        // The till is left only by its own 結束, F9 in its entry box.
+        press(window == "outputm" ? Qt::Key_F9 : Qt::Key_Escape);
         if (frontName() == window) {
             ASSERT_TRUE(front().findControl("closebtn")) << "neither Esc nor a close key";
             alt('C');

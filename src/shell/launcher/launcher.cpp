@@ -1,6 +1,7 @@
 #include "shell/launcher/launcher.h"
 
 #include "admin/maintenance/backup.h"
+#include "framework/adjust_spot.h"
 #include "master/parties/hand_over.h"
 #include "platform/caller_id_box.h"
 #include "platform/dial_host.h"
@@ -10,7 +11,6 @@
 #include "services/look.h"
 #include "services/menus/positions.h"
 #include "services/product.h"
-#include "shell/adjust_spot.h"
 #include "shell/illustration.h"
 #include "shell/main_window.h"
 #include "shell/maker.h"

@@ -1,4 +1,4 @@
-#include "shell/adjust_spot.h"
+#include "framework/adjust_spot.h"
 
 #include "platform/paths.h"
 #include "script/program_editor.h"
@@ -14,6 +14,8 @@ void adjust(Window& window, const AdjustTexts& texts)
     const QString stored = "prg\\" + window.programName() + ".prg";
     const QString path = resolvePath(stored);
     const auto say = [&](QString text) { msgbox(text.replace("%1", stored)); };
+    if (!texts.withoutRight.isEmpty() && settings().on(param::loginRequired) && !window.rights().allow(Right::Adjust))
+        return say(texts.withoutRight);
     if (!QFile::exists(path))
         return say(texts.missing);
     try {

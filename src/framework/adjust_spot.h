@@ -10,6 +10,8 @@ struct AdjustTexts {
     QString missing;
     /// In front of the compiler's own words.
     QString faulty = "W程式%1編寫錯誤,請修正";
+    /// Said instead, when set, while the login is on and the window's rights deny adjusting.
+    QString withoutRight;
 };
 
 /// Opens the window's field-name program in the editor. It shows only while the marker file `sysinit.set` exists.
