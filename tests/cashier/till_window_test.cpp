@@ -1,6 +1,7 @@
 #include "cashier/drawer.h"
 #include "cashier/till_firm.h"
 #include "core/big5.h"
+#include "core/clock.h"
 
 #include "core/files.h"
 #include "services/login.h"
@@ -421,6 +422,69 @@ TEST_F(Till, WhereNumbersAreTypedTheCheckoutAsksForOneAndRefusesABlankOrStoredOn
     enter("X2");
     click("okbtn");
     EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tamount}), ElementsAre("X1|0", "X2|105"));
+}
+
+TEST_F(Till, ReportInvoiceModeChecksTheRangeAndFormThenPrintsTheInvoiceBeforeTheSave)
+{
+    PrintedReports printed;
+    clock::fix(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
+    settings().set(param::checkoutOutput, '1');
+    settings().set(param::invoiceRangeInUse, "V00001");
+    sample::addRows(recpseq::table,
+                    {recpseq::tradeno, recpseq::titleno, recpseq::brecpmoth, recpseq::erecpmoth, recpseq::rphead3,
+                     recpseq::rphead2, recpseq::init3, recpseq::init2, recpseq::final3, recpseq::final2,
+                     recpseq::nowcount3, recpseq::nowcount2},
+                    {{"V00001", "01", "11305", "11306", "AB", "CD", "00000001", "00000001", "00000050", "00000050",
+                      "00000000", "00000000"}});
+    db().update(company::table, {{company::chkrpno, 1}}, company::titleno == "01");
+    open("outputm");
+    enter("B", "B");
+    click("現金");
+
+    ASSERT_EQ(printed.size(), 1);
+    const Printed& invoice = printed.last();
+    EXPECT_EQ(invoice.layout, "rprecp1");
+    EXPECT_EQ(invoice.output.mode, OutputMode::Printer);
+    // A three-part sale draws on the triplicate counter; 1+1·3+1·3 = 7 gives the check code 2.
+    EXPECT_EQ(invoice.variable("cRecpno").toText(), "AB00000001");
+    EXPECT_EQ(invoice.variable("cChkrecpno").toText(), "2");
+    EXPECT_EQ(invoice.variable("cTradeno").toText(), "S00001");
+    EXPECT_EQ(invoice.variable("nTamount").toDecimal(), 525);
+    EXPECT_EQ(invoice.variable("nTotpage").toInteger(), 1);
+    EXPECT_EQ(invoice.variable("cGtamo6").toText(), "伍");
+    EXPECT_EQ(invoice.variable("cGtamo7").toText(), "貳");
+    ASSERT_EQ(invoice.rows.size(), 8);
+    EXPECT_EQ(invoice.rows[2].value("goodname").toText(), "     ----- 以下空白 -----");
+    EXPECT_TRUE(invoice.text().contains("圍巾"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno, outp::taxmark, outp::curtype, outp::moneypay}),
+                ElementsAre("S00001|AB00000001|1|NTD|525"));
+
+    // A form without a layout is refused before a number is taken, and the sale stays unsaved on screen.
+    db().update(company::table, {{company::recpform, 0}}, company::titleno == "01");
+    enter("A");
+    click("現金");
+    EXPECT_THAT(messages(), ElementsAre("(發票格式)資料不完全，無法列印發票"));
+    EXPECT_EQ(db().first(recpseq::table)[recpseq::nowcount3], "00000001");
+    EXPECT_EQ(db().first(stseqno::table)[stseqno::outseqno], "S00001");
+    EXPECT_EQ(printed.size(), 1);
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), ElementsAre("S00001"));
+
+    // Outside the range's months nothing is printed either.
+    db().update(company::table, {{company::recpform, 1}}, company::titleno == "01");
+    clock::fix(QDateTime(QDate(2024, 7, 1), QTime(10, 0)));
+    click("現金");
+    EXPECT_THAT(messages(), ElementsAre("發票購買序號不屬於此銷貨月份,請檢查"));
+    EXPECT_EQ(printed.size(), 1);
+
+    // Without printing, the sale gets its slip number only.
+    clock::fix(QDateTime(QDate(2024, 5, 21), QTime(10, 0)));
+    press(Qt::Key_F3);
+    ASSERT_EQ(frontName(), "payform");
+    click("scmdbtn3");
+    fill("收現金額", "600");
+    press(Qt::Key_F3);
+    EXPECT_EQ(printed.size(), 1);
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno}), ElementsAre("S00001|AB00000001", "S00002|"));
 }
 
 TEST_F(Till, SlipModePrintsTheSaleAsASalesSlipBeforeItIsStoredAndTheDrawerModeKicksAfter)

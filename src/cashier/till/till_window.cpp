@@ -3,6 +3,7 @@
 #include "cashier/invoice_numbers.h"
 #include "cashier/printer_probe.h"
 #include "cashier/till/customer_search.h"
+#include "cashier/till/invoice_report.h"
 #include "cashier/till/sale.h"
 #include "cashier/till/sale_invoice.h"
 #include "cashier/till/sale_save.h"
@@ -57,6 +58,10 @@ public:
              {"newbtn", "seabtn", "editbtn", "delbtn", "savebtn", "abortbtn", "prnbtn", "showbtn", "closebtn"})
             toolbar[command].key(0);
         queryWith("seekoutp", NoChoice::Stay);
+        onPrint([this] {
+            Checkout checkout{.numberDate = master[outp::tradedate]};
+            printInvoiceByLayout(checkout);
+        });
         addColumns();
         setBody(Column{headerRow(),
                        Row{Stretch{Column{Stretch{lineGrid}, entryRow(), panel(), customerPanel()}, 3}, saleButtons()},
@@ -667,10 +672,11 @@ private:
         static const std::vector<Step> invoices{&TillWindow::checkInvoicePrinter, &TillWindow::findInvoiceRange,
                                                 &TillWindow::takeNumber, &TillWindow::printInvoices,
                                                 &TillWindow::store};
+        static const std::vector<Step> byLayout{&TillWindow::printInvoiceByLayout, &TillWindow::store};
         static const std::vector<Step> none;
         switch (output) {
         case '0': return plain;
-        case '1': return printing ? plain : unlogged;
+        case '1': return printing ? byLayout : unlogged;
         case '2': return invoices;
         case '3':
         case '5': return printing ? withSlip : plain;
@@ -805,6 +811,50 @@ private:
         if (run.ranOut)
             msgbox("S發票號碼已用完,請輸入另一組新的號碼");
         return !run.ranOut;
+    }
+
+    /// The uniform invoice on an ordinary printer, through the layout of the range's company form. A refusal takes no
+    /// slip number; an invoice number taken stays used whatever follows. A sale without tax gets only its number.
+    bool printInvoiceByLayout(Checkout& checkout)
+    {
+        const TaxKind kind = sale_.taxKind();
+        const int taxmark = kind == TaxKind::Added || kind == TaxKind::Included ? static_cast<int>(kind) : 3;
+        const QString currency = settings().text(param::homeCurrency).trimmed();
+        master.set(outp::moneypay, master[outp::tamount])
+            .set(outp::taxmark, taxmark)
+            .set(outp::curtype, currency.isEmpty() ? "NTD" : currency)
+            .set(outp::exrate, 1);
+        const bool takesNumber = mode() == Mode::New;
+        if (taxmark == 3)
+            return !takesNumber || takeUnloggedNumber(checkout);
+
+        const Record range = currentInvoiceRange();
+        if (const QString refusal = invoiceRangeRefusal(range, master[outp::tradedate]); !refusal.isEmpty()) {
+            msgbox(refusal);
+            return false;
+        }
+        const Record company = db().find(company::titleno, range[recpseq::titleno]);
+        // The till has no page length of its own for form 2, which therefore prints 8 lines a page.
+        const auto form = InvoiceForm::of(company[company::recpform], 0);
+        if (!form) {
+            msgbox("W(發票格式)資料不完全，無法列印發票");
+            return false;
+        }
+        const bool triplicate = taxmark == 1 || range[recpseq::rfixmark] == 1;
+        const auto number = takeInvoiceNumber(range[recpseq::tradeno],
+                                              triplicate ? InvoiceCounter::Triplicate : InvoiceCounter::Duplicate);
+        if (!number) {
+            msgbox("S發票號碼已用完,請輸入另一組新的號碼");
+            return false;
+        }
+        master.set(outp::recpno, *number);
+        if (takesNumber && !takeUnloggedNumber(checkout))
+            return false;
+
+        const Decimal rate = settings().on(param::useCustomTaxRate) ? master[outp::taxrate] : Decimal(5);
+        Report invoice = invoiceReport(header(), lines, *form, company[company::chkrpno], rate);
+        const bool counted = guarded([&] { invoice.variables["nTotpage"] = layOut(invoice).pageCount(); });
+        return counted && runReport(invoice, {.mode = OutputMode::Printer});
     }
 
     /// The sale as a sales slip through the firm's slip layout, before it is stored.
