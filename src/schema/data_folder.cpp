@@ -180,7 +180,8 @@ void addFirstRows(Database& database)
         addFirstRow(database, stock::table, {{stock::stno, "01"}, {stock::stname, "總倉"}});
         addFirstRow(database, currency::table,
                     {{currency::curtype, "NTD"}, {currency::exrate, 1}, {currency::curname, "新台幣"}});
-        addFirstRow(database, company::table, {{company::titleno, "01"}, {company::recpform, 1}});
+        addFirstRow(database, company::table,
+                    {{company::titleno, "01"}, {company::recpform, 1}, {company::chkrpno, 1}});
     });
 }
 

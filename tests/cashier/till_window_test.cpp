@@ -436,7 +436,6 @@ TEST_F(Till, ReportInvoiceModeChecksTheRangeAndFormThenPrintsTheInvoiceBeforeThe
                      recpseq::nowcount3, recpseq::nowcount2},
                     {{"V00001", "01", "11305", "11306", "AB", "CD", "00000001", "00000001", "00000050", "00000050",
                       "00000000", "00000000"}});
-    db().update(company::table, {{company::chkrpno, 1}}, company::titleno == "01");
     open("outputm");
     enter("B", "B");
     click("現金");
@@ -445,7 +444,8 @@ TEST_F(Till, ReportInvoiceModeChecksTheRangeAndFormThenPrintsTheInvoiceBeforeThe
     const Printed& invoice = printed.last();
     EXPECT_EQ(invoice.layout, "rprecp1");
     EXPECT_EQ(invoice.output.mode, OutputMode::Printer);
-    // A three-part sale draws on the triplicate counter; 1+1·3+1·3 = 7 gives the check code 2.
+    // A three-part sale draws on the triplicate counter. The first company checks by scheme 1: 1+1·3+1·3 = 7
+    // gives the code 2.
     EXPECT_EQ(invoice.variable("cRecpno").toText(), "AB00000001");
     EXPECT_EQ(invoice.variable("cChkrecpno").toText(), "2");
     EXPECT_EQ(invoice.variable("cTradeno").toText(), "S00001");
