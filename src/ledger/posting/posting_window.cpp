@@ -3,6 +3,7 @@
 #include "framework/controls/button.h"
 #include "framework/record_window.h"
 #include "ledger/lookups.h"
+#include "ledger/posting/batch_finders.h"
 #include "ledger/posting/posting.h"
 #include "ledger/posting/windows.h"
 #include "ledger/vouchers/voucher.h"
@@ -30,7 +31,7 @@ struct DocumentColumn {
 
 /// How one member looks in the one posting window.
 struct PostingWindowKind {
-    const Member& member;
+    const BatchFinders& finders;
     View header;
     View documents;
     View lines;
@@ -57,19 +58,22 @@ struct PostingWindowKind {
 class PostingWindow : public RecordWindow {
 public:
     PostingWindow(const Opening& opening, const PostingWindowKind& kind)
-        : RecordWindow(opening, {.caption = kind.member.caption, .mode = Mode::Browse, .maximisable = kind.maximisable},
+        : RecordWindow(opening, {.caption = kind.finders.member.caption, .mode = Mode::Browse, .maximisable = kind.maximisable},
                        kind.header),
           kind_(kind), documents_(addLines(kind.documents)), lines_(addLines(kind.lines)),
           documentGrid_(grid("xbrowse1", documents_).rows(10)), lineGrid_(grid("xbrowse2", lines_).rows(10))
     {
         toolbar[buttonName(Command::Edit)].withdraw();
-        const Member& member = kind.member;
+        queryWith(kind.finders.query, NoChoice::FirstUnlessCancelled);
+        browseWith(kind.finders.browse, NoChoice::Stay);
+        printWith(kind.finders.print);
+        const Member& member = kind.finders.member;
         Input& number = input("fgetkey1", "轉帳單號", {master, head::tranno}).readOnly();
         Input& date = input("getkey1", "轉帳日期", {master, head::datadate});
         Input& party = input("getkey2", kind.partyCaption, {master, member.party}).lookUp(kind.party);
         Input& partyName = input("getkey3", kind.partyNameCaption, [this] {
-                               return lookUp(kind_.member.parties->key,
-                                             master.current()[kind_.member.party])[kind_.member.parties->name];
+                               return lookUp(kind_.finders.member.parties->key,
+                                             master.current()[kind_.finders.member.party])[kind_.finders.member.parties->name];
                            }).readOnly();
         Input& from = input("getkey4", kind.dateCaption, {master, head::bdate});
         Input& to = input("getkey5", "至", {master, head::edate});
@@ -82,7 +86,7 @@ public:
         addDocumentColumns();
         Button& tickAll = button("cmdall", "",
                                  [this] {
-                                     posting::tickAll(kind_.member, batch());
+                                     posting::tickAll(kind_.finders.member, batch());
                                      documents_.moveTo(0);
                                  })
                               .icon("ok")
@@ -118,7 +122,7 @@ public:
 protected:
     void prepareNewRecord() override
     {
-        startBatch(kind_.member, master.current());
+        startBatch(kind_.finders.member, master.current());
         built_ = {};
         actionsLocked_ = false;
     }
@@ -126,14 +130,14 @@ protected:
     void saveRecord() override
     {
         focusPath().abandon();
-        if (!buildIsCurrent(kind_.member, batch())) {
+        if (!buildIsCurrent(kind_.finders.member, batch())) {
             msgbox(staleBuild);
             return;
         }
         actionsLocked_ = kind_.saveLocksActions;
         QString saved;
         try {
-            saved = saveBatch(kind_.member, batch());
+            saved = saveBatch(kind_.finders.member, batch());
         } catch (const Error& error) {
             msgbox(error.message());
             if (error.message() == notSaved)
@@ -158,7 +162,7 @@ private:
 
     void addDocumentColumns()
     {
-        const Member& member = kind_.member;
+        const Member& member = kind_.finders.member;
         const QString amounts = groupedMask(14, settings().digit(param::amountDecimals));
         for (const DocumentColumn& column : kind_.documentColumns) {
             switch (column.cell) {
@@ -169,10 +173,10 @@ private:
                     if (mode() != Mode::New || documents_.empty())
                         return;
                     if (const QString refused =
-                            typeDocument(kind_.member, batch(), documents_.position(), number.text());
+                            typeDocument(kind_.finders.member, batch(), documents_.position(), number.text());
                         !refused.isEmpty())
                         msgbox(refused);
-                    totalTicked(kind_.member, batch());
+                    totalTicked(kind_.finders.member, batch());
                 });
                 break;
             }
@@ -189,7 +193,7 @@ private:
             case Cell::Tax: documentGrid_.column(column.caption, column.field).mask("9999999999").readOnly(); break;
             case Cell::Tick:
                 documentGrid_.checkColumn(column.caption, row::tranmark).onChecked([this] {
-                    totalTicked(kind_.member, batch());
+                    totalTicked(kind_.finders.member, batch());
                 });
                 break;
             }
@@ -223,7 +227,7 @@ private:
             if (at <= 0)
                 return;
             const Record& before = lines_[at - 1];
-            const Member& member = kind_.member;
+            const Member& member = kind_.finders.member;
             added.set(member.number, before[member.number])
                 .set(member.party, before[member.party])
                 .set(line::accdate, before[line::accdate])
@@ -237,14 +241,14 @@ private:
     void loadDocuments()
     {
         focusPath().abandon();
-        posting::loadDocuments(kind_.member, batch());
+        posting::loadDocuments(kind_.finders.member, batch());
         documents_.moveTo(0);
     }
 
     void buildLines()
     {
         focusPath().abandon();
-        posting::buildLines(kind_.member, batch());
+        posting::buildLines(kind_.finders.member, batch());
         lines_.moveTo(0);
     }
 
@@ -292,7 +296,7 @@ std::vector<DocumentColumn> writeOffColumns(const QString& party)
 }
 
 const PostingWindowKind salesPosting{
-    .member = salesMember(),
+    .finders = salesFinders(),
     .header = views::outpacc_v,
     .documents = views::outpacc1_v,
     .lines = views::outpacc2_v,
@@ -309,7 +313,7 @@ const PostingWindowKind salesPosting{
 };
 
 const PostingWindowKind salesReturnPosting{
-    .member = salesReturnMember(),
+    .finders = salesReturnFinders(),
     .header = views::outbacc_v,
     .documents = views::outbacc1_v,
     .lines = views::outbacc2_v,
@@ -329,7 +333,7 @@ const PostingWindowKind salesReturnPosting{
 };
 
 const PostingWindowKind receiptPosting{
-    .member = receiptMember(),
+    .finders = receiptFinders(),
     .header = views::cashiacc_v,
     .documents = views::cashiac1_v,
     .lines = views::cashiac2_v,
@@ -348,7 +352,7 @@ const PostingWindowKind receiptPosting{
 };
 
 const PostingWindowKind purchasePosting{
-    .member = purchaseMember(),
+    .finders = purchaseFinders(),
     .header = views::inpacc_v,
     .documents = views::inpacc1_v,
     .lines = views::inpacc2_v,
@@ -368,7 +372,7 @@ const PostingWindowKind purchasePosting{
 };
 
 const PostingWindowKind purchaseReturnPosting{
-    .member = purchaseReturnMember(),
+    .finders = purchaseReturnFinders(),
     .header = views::inpbacc_v,
     .documents = views::inpbacc1_v,
     .lines = views::inpbacc2_v,
@@ -387,7 +391,7 @@ const PostingWindowKind purchaseReturnPosting{
 };
 
 const PostingWindowKind paymentPosting{
-    .member = paymentMember(),
+    .finders = paymentFinders(),
     .header = views::cashoacc_v,
     .documents = views::cashoac1_v,
     .lines = views::cashoac2_v,
