@@ -7,10 +7,8 @@
 namespace zf::test {
 namespace {
 
-/// The front desk and the ledger's postings.
-const QSet<QString> unbuilt{
-    "possch", "badrecp", "outputm", "precp", "pdatesales", "supitem", "cashiacc", "inpacc", "inpbacc", "cashoacc",
-};
+/// The front desk.
+const QSet<QString> unbuilt{"possch", "badrecp", "outputm", "precp", "pdatesales"};
 
 /// Every window that the program offers, on the sample firm, as it really opens them.
 class MenuWalk : public ProgramTest {

@@ -10,6 +10,7 @@
 #include "master/shapes/criteria.h"
 #include "schema/views.h"
 #include "services/look_up.h"
+#include "services/reports/stop_key.h"
 #include "services/session.h"
 #include "services/settings/settings.h"
 
@@ -137,8 +138,9 @@ public:
 private:
     void run(const Output& output) override
     {
+        StopKey stop;
         for (const Records& voucher : batchVouchers(finders_.member, opening().key)) {
-            if (!printBatchVoucher(voucher, output))
+            if (stop.pressed() || !printBatchVoucher(voucher, output))
                 return;
         }
     }
