@@ -783,23 +783,34 @@ QString saveBatch(const Member& member, const Batch& batch)
     batch.documents.removeIf([](const Record& document) { return !document[row::tranmark]; });
     batch.documents.setAll(row::tranno, tranno);
     totalTicked(member, batch);
+    batch.lines.removeIf([](const Record& voucherLine) {
+        return voucherLine[line::pricea].isZero() && voucherLine[line::priceb].isZero();
+    });
+    batch.lines.setAll(line::tranno, tranno);
 
-    // Every line of a voucher takes its voucher's date, the date of its first line, which also chose its number.
+    // One number a voucher, in ascending key, each chosen by the date of the voucher's first line. They are taken
+    // together, in a transaction of their own, so that a month of documents does not wait for a commit each.
+    const std::map<QString, std::vector<int>> numbered = vouchersOf(member, batch);
+    std::map<QString, QString> numbers;
+    db().transactionOn({&seqno::table}, [&] {
+        for (const auto& [key, indexes] : numbered)
+            numbers[key] = voucherNumber(batch.lines[indexes.front()][line::accdate], Draw::Take);
+    });
+
+    // Every line of a voucher takes its voucher's date.
     Records headers(acc::table);
     Records voucherLines(acitem::table);
     const QDate entered = clock::today();
-    for (const auto& [key, indexes] : vouchers) {
-        Record& first = batch.lines[indexes.front()];
+    for (const auto& [key, indexes] : numbered) {
+        const QString& number = numbers.at(key);
+        const Record& first = batch.lines[indexes.front()];
         const QDate date = first[line::accdate];
-        const QString number = voucherNumber(date, Draw::Take);
         Decimal debit, credit;
         for (const int index : indexes) {
             Record& voucherLine = batch.lines[index];
             voucherLine.set(line::accno, number).set(line::accdate, date);
             debit += voucherLine[line::pricea];
             credit += voucherLine[line::priceb];
-            if (voucherLine[line::pricea].isZero() && voucherLine[line::priceb].isZero())
-                continue;
             voucherLines.append()
                 .set(acitem::accno, number)
                 .set(acitem::accdate, date)
@@ -825,16 +836,12 @@ QString saveBatch(const Member& member, const Batch& batch)
             .set(member.parties->voucher, first[member.party])
             .set(acc::acsource, member.voucherSource)
             .set(acc::titleno, first[line::titleno]);
-        // The documents of the voucher take its number.
-        for (Record& document : batch.documents) {
-            if (voucherKey(member, groupingOf(batch), document) == key)
-                document.set(row::accno, number);
-        }
     }
-    batch.lines.removeIf([](const Record& voucherLine) {
-        return voucherLine[line::pricea].isZero() && voucherLine[line::priceb].isZero();
-    });
-    batch.lines.setAll(line::tranno, tranno);
+    // A document whose voucher kept no line stays unposted.
+    for (Record& document : batch.documents) {
+        if (const auto found = numbers.find(voucherKey(member, groupingOf(batch), document)); found != numbers.end())
+            document.set(row::accno, found->second);
+    }
 
     const Table& stamped = *member.stored;
     try {

@@ -179,6 +179,20 @@ TEST_F(ReceiptPosting, ATypedReceiptTakesItsPrepaymentAndReturnsSoItsVoucherBala
     EXPECT_EQ(header[cashiacc::tpriceb], 950);
 }
 
+TEST_F(ReceiptPosting, AReceiptWhoseVoucherKeepsNoLineStaysUnpostedInTheBatch)
+{
+    loadAndTick(1);
+    for (Record& line : lines_) {
+        if (line[cashiac2::cashino] == "R02")
+            line.set(cashiac2::pricea, 0).set(cashiac2::priceb, 0);
+    }
+    saveBatch(member, batch);
+    EXPECT_THAT(stored(acc::table, {acc::accno, acc::tradeno}), ElementsAre("A13050001|R01", "A13050002|R03"));
+    EXPECT_THAT(receipts(), ElementsAre("R01|A13050001", "R02|", "R03|A13050002", "R04|A13050009", "R05|"));
+    EXPECT_THAT(stored(cashiac1::table, {cashiac1::cashino, cashiac1::accno}),
+                ElementsAre("R01|A13050001", "R02|", "R03|A13050002"));
+}
+
 TEST_F(ReceiptPosting, AFailedSaveLeavesEveryReceiptUnposted)
 {
     loadAndTick(1);
