@@ -1,9 +1,9 @@
+#include "ledger/posting/batch_finders.h"
 #include "core/big5.h"
 #include "core/mask.h"
 #include "framework/finders/finders.h"
 #include "framework/finders/listing.h"
 #include "framework/report_window.h"
-#include "ledger/posting/batch_finders.h"
 #include "ledger/posting/windows.h"
 #include "ledger/vouchers/voucher.h"
 #include "master/lookups.h"
@@ -20,8 +20,8 @@ namespace {
 namespace head = outpacc;
 
 /// The batch's own columns, with the party's name after its code where it is shown.
-ListColumns batchColumns(const BatchFinders& finders, bool named, const QString& fromCaption,
-                         const QString& toCaption, bool storedName)
+ListColumns batchColumns(const BatchFinders& finders, bool named, const QString& fromCaption, const QString& toCaption,
+                         bool storedName)
 {
     const Member& member = finders.member;
     ListColumns columns{{"轉帳單號", head::tranno}, {"轉帳日期", head::datadate}, {finders.partyCaption, member.party}};
@@ -43,8 +43,8 @@ Sql withPartyNames(const BatchFinders& finders)
 {
     const Member& member = finders.member;
     const Table& header = *member.header;
-    return Sql("SELECT") + header + ".*," + member.parties->name + "FROM" + header + "LEFT JOIN" +
-           *finders.partyTable + "ON" + (member.parties->key == header[member.party]);
+    return Sql("SELECT") + header + ".*," + member.parties->name + "FROM" + header + "LEFT JOIN" + *finders.partyTable +
+           "ON" + (member.parties->key == header[member.party]);
 }
 
 /// A batch by its number, or chosen among those of a span of transfer dates and a party. A number names the batch
@@ -107,9 +107,9 @@ private:
             condition = condition && header[member.party] == party;
         const Sql selection =
             finders_.resultNames ? withPartyNames(finders_) : Sql("SELECT") + header + ".* FROM" + header;
-        const Outcome picked = open(finders_.resultList, {.argument = Listing(selection + where(condition),
-                                                                               Sql(header[head::datadate]) + "," +
-                                                                                   rowIdOf(header))});
+        const Outcome picked = open(
+            finders_.resultList,
+            {.argument = Listing(selection + where(condition), Sql(header[head::datadate]) + "," + rowIdOf(header))});
         finish(picked ? Outcome::chosen(picked.key) : Outcome::blank());
     }
 
@@ -216,21 +216,21 @@ void registerFinders(const BatchFinders& finders)
                               .result = head::tranno},
                    sampleListing(*member.header));
     registerDescribed<BatchQuery>(finders.query, finders);
-    registerWindow(Browse{.name = finders.browse,
-                          .caption = finders.browseCaption,
-                          .selection = withPartyNames(finders),
-                          .columns = batchColumns(finders, true, finders.rangeHeadings.first,
-                                                  finders.rangeHeadings.second, true),
-                          .sorts = {{"轉帳單號", head::tranno},
-                                    {"轉帳日期", head::datadate, true},
-                                    {finders.partyCaption, member.party},
-                                    {finders.partyNameCaption, member.parties->name}},
-                          .result = head::tranno,
-                          .searchCaption = "速        查"});
-    registerDescribed<BatchVoucherPrint>(
-        finders.print, finders,
-        {.scriptName = finders.printScript,
-         .sample = [&member] { return Opening{.key = db().first(*member.header)[head::tranno]}; }});
+    registerWindow(
+        Browse{.name = finders.browse,
+               .caption = finders.browseCaption,
+               .selection = withPartyNames(finders),
+               .columns = batchColumns(finders, true, finders.rangeHeadings.first, finders.rangeHeadings.second, true),
+               .sorts = {{"轉帳單號", head::tranno},
+                         {"轉帳日期", head::datadate, true},
+                         {finders.partyCaption, member.party},
+                         {finders.partyNameCaption, member.parties->name}},
+               .result = head::tranno,
+               .searchCaption = "速        查"});
+    registerDescribed<BatchVoucherPrint>(finders.print, finders,
+                                         {.scriptName = finders.printScript, .sample = [&member] {
+                                              return Opening{.key = db().first(*member.header)[head::tranno]};
+                                          }});
 }
 
 const BatchFinders& salesFinders()

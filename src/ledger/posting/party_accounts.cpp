@@ -43,11 +43,10 @@ private:
     void run(const Output& output) override
     {
         const Table& table = *accounts_.table;
-        const Records rows = db().query(Sql("SELECT") + table + ".*," + accounts_.partyName + "FROM" + table +
-                                        "LEFT JOIN" + *accounts_.parties + "ON" +
-                                        (accounts_.party.key == table[accounts_.key]) +
-                                        where(range_.covers(table[accounts_.key])) + "ORDER BY" +
-                                        listOf({Sql(table[accounts_.key]), rowIdOf(table)}));
+        const Records rows = db().query(
+            Sql("SELECT") + table + ".*," + accounts_.partyName + "FROM" + table + "LEFT JOIN" + *accounts_.parties +
+            "ON" + (accounts_.party.key == table[accounts_.key]) + where(range_.covers(table[accounts_.key])) +
+            "ORDER BY" + listOf({Sql(table[accounts_.key]), rowIdOf(table)}));
         runReport({.layout = accounts_.layout,
                    .rows = rows,
                    .variables = {{"xBeginno", range_.from.text()}, {"xEndno", range_.to.text()}}},

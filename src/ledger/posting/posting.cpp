@@ -307,8 +307,7 @@ QString writeOffMemo(const MemoParts& parts)
 {
     switch (parts.grouping) {
     case Grouping::PerDocument: {
-        const QString memo =
-            parts.remark.trimmed() + parts.name + parts.month + "-" + big5::padRight(parts.number, 10);
+        const QString memo = parts.remark.trimmed() + parts.name + parts.month + "-" + big5::padRight(parts.number, 10);
         if (!parts.converted)
             return memo;
         return memo + " " + parts.converted->first + " " + rateText(parts.converted->second);
@@ -338,8 +337,12 @@ const std::vector<std::pair<DecimalField, DecimalField>> writeOffTotals{{paid::c
 /// The sources of a write-off; the prepayment's number differs between receipts and payments.
 std::vector<AmountSource> writeOffSources(int prepayment)
 {
-    return {{3, paid::totpay},   {4, paid::cashpay},        {5, paid::checkpay},
-            {6, paid::dispay},   {7, paid::backpay},        {prepayment, paid::prepay},
+    return {{3, paid::totpay},
+            {4, paid::cashpay},
+            {5, paid::checkpay},
+            {6, paid::dispay},
+            {7, paid::backpay},
+            {prepayment, paid::prepay},
             {21, paid::totpay, paid::cashpay}};
 }
 
@@ -377,10 +380,7 @@ const Member& salesMember()
         .tickedTotals = documentTotals,
         .total = outpacc1::tamount,
         // A merged customer's freight and discount are those of its first slip.
-        .parts = {{outpacc1::amount},
-                  {outpacc1::tax},
-                  {outpacc1::tfreight, 1, true},
-                  {outpacc1::distamo, -1, true}},
+        .parts = {{outpacc1::amount}, {outpacc1::tax}, {outpacc1::tfreight, 1, true}, {outpacc1::distamo, -1, true}},
         .sources = {{1, outpacc1::amount},
                     {2, outpacc1::tax},
                     {3, outpacc1::tamount},
@@ -698,8 +698,7 @@ void buildLines(const Member& member, const Batch& batch)
                         .amounts = amountsOf(member, *document)};
             finishTotal(member, group.amounts);
             if (member.invoice)
-                group.invoice =
-                    lookUp(member.documentKey, group.number).value(*member.invoice).toText().trimmed();
+                group.invoice = lookUp(member.documentKey, group.number).value(*member.invoice).toText().trimmed();
             if (convert)
                 group.converted = std::pair{(*document)[row::curtype], rateOf(*document)};
             emit(member, grouping, lines, group, batch.lines);

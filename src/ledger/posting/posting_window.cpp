@@ -58,7 +58,8 @@ struct PostingWindowKind {
 class PostingWindow : public RecordWindow {
 public:
     PostingWindow(const Opening& opening, const PostingWindowKind& kind)
-        : RecordWindow(opening, {.caption = kind.finders.member.caption, .mode = Mode::Browse, .maximisable = kind.maximisable},
+        : RecordWindow(opening,
+                       {.caption = kind.finders.member.caption, .mode = Mode::Browse, .maximisable = kind.maximisable},
                        kind.header),
           kind_(kind), documents_(addLines(kind.documents)), lines_(addLines(kind.lines)),
           documentGrid_(grid("xbrowse1", documents_).rows(10)), lineGrid_(grid("xbrowse2", lines_).rows(10))
@@ -71,10 +72,11 @@ public:
         Input& number = input("fgetkey1", "轉帳單號", {master, head::tranno}).readOnly();
         Input& date = input("getkey1", "轉帳日期", {master, head::datadate});
         Input& party = input("getkey2", kind.partyCaption, {master, member.party}).lookUp(kind.party);
-        Input& partyName = input("getkey3", kind.partyNameCaption, [this] {
-                               return lookUp(kind_.finders.member.parties->key,
-                                             master.current()[kind_.finders.member.party])[kind_.finders.member.parties->name];
-                           }).readOnly();
+        Input& partyName =
+            input("getkey3", kind.partyNameCaption, [this] {
+                return lookUp(kind_.finders.member.parties->key,
+                              master.current()[kind_.finders.member.party])[kind_.finders.member.parties->name];
+            }).readOnly();
         Input& from = input("getkey4", kind.dateCaption, {master, head::bdate});
         Input& to = input("getkey5", "至", {master, head::edate});
         std::vector<Pieces> criteria{{number, date}, {party, partyName}, {from, to}};
@@ -105,11 +107,13 @@ public:
         addLineColumns();
         Input& modelno = input(QString("getkey%1").arg(named++), "分錄代號", {master, head::modelno})
                              .lookUp({model::modelno, "seekmodel"});
-        Input& grouping = options(QString("getkey%1").arg(named++), "傳票產生", kind.groupings, {master, head::trantype});
+        Input& grouping =
+            options(QString("getkey%1").arg(named++), "傳票產生", kind.groupings, {master, head::trantype});
         Button& build = button("cmdbuild", "產生傳票", [this] { buildLines(); }).whileEditing();
         build.enabledWhen([this] { return actionsOpen(); });
         const QString totals = kind.amountMaskedTotals ? amounts : ledgerMask();
-        Input& debit = input(QString("getkey%1").arg(named++), "合計:", {master, head::tpricea}).mask(totals).readOnly();
+        Input& debit =
+            input(QString("getkey%1").arg(named++), "合計:", {master, head::tpricea}).mask(totals).readOnly();
         Input& credit = input(QString("getkey%1").arg(named++), "", {master, head::tpriceb}).mask(totals).readOnly();
 
         pages_.add(kind.pageCaption, Column{Stretch{documentGrid_}, Row(tickedTotals)});

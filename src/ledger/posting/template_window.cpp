@@ -118,8 +118,8 @@ private:
     static QString sourceName(int number)
     {
         static const std::map<int, QString> names{
-            {1, "單別未稅額"}, {2, "單別稅金"}, {3, "單別總額"}, {4, "現金"},  {5, "期票"},
-            {6, "折讓"},       {7, "退貨"},     {8, "預收"},     {9, "預付"},  {10, "運費"},
+            {1, "單別未稅額"}, {2, "單別稅金"}, {3, "單別總額"}, {4, "現金"},           {5, "期票"},
+            {6, "折讓"},       {7, "退貨"},     {8, "預收"},     {9, "預付"},           {10, "運費"},
             {11, "盤盈"},      {12, "盤虧"},    {13, "存貨"},    {21, "總額(不含現金)"}};
         const auto found = names.find(number);
         return found == names.end() ? QString() : big5::left(found->second, 10);
@@ -132,8 +132,8 @@ private:
             "items.rowid LIMIT 1) AS [itemname:text], '' AS [dbname1:text], '' AS [dbname2:text] FROM modeli JOIN "
             "model ON" +
             (model::modelno == modeli::table[modeli::modelno]) + where(range_.covers(modeli::table[modeli::modelno])) +
-            "ORDER BY" + listOf({Sql(modeli::table[modeli::modelno]), Sql(modeli::table[modeli::line_no]),
-                                 rowIdOf(modeli::table)}));
+            "ORDER BY" +
+            listOf({Sql(modeli::table[modeli::modelno]), Sql(modeli::table[modeli::line_no]), rowIdOf(modeli::table)}));
         for (Record& row : rows) {
             row.set(Field::named("dbname1", type::text(10)), sourceName(row[modeli::dbno1]))
                 .set(Field::named("dbname2", type::text(10)), sourceName(row[modeli::dbno2]));

@@ -79,8 +79,7 @@ TEST_F(BatchFinders, TheBrowseSortsByTheCustomersNameWithTheNamelessFirst)
 {
     open("outpacc");
     click("browbtn");
-    EXPECT_THAT(headings(),
-                ElementsAre("轉帳單號", "轉帳日期", "客戶代號", "客戶名稱", "銷貨日期從", "銷貨日期止"));
+    EXPECT_THAT(headings(), ElementsAre("轉帳單號", "轉帳日期", "客戶代號", "客戶名稱", "銷貨日期從", "銷貨日期止"));
     choose("排序欄位", "客戶名稱");
     EXPECT_THAT(rows({"轉帳單號", "客戶名稱"}), ElementsAre("A00003|", "A00002|大同商號", "A00001|永豐行"));
     doubleClickCell(0, "轉帳單號");
@@ -135,10 +134,10 @@ TEST_F(BatchFinders, TemplatesAndPartyAccountsPrintTheirRange)
     fill("pchoice_w1.xendno", "01");
     click("prvbtn");
     EXPECT_EQ(printed.last().layout, "rpmodel");
-    EXPECT_THAT(textsOf(printed.last().rows, {modeli::itemno, Field::named("itemname"), Field::named("dbname1"),
-                                              Field::named("dbname2")}),
-                ElementsAre("1131-000|應收帳款|單別總額|", "4101-000|銷貨收入||單別未稅額",
-                            "2144-000|銷項稅額||單別稅金"));
+    EXPECT_THAT(
+        textsOf(printed.last().rows,
+                {modeli::itemno, Field::named("itemname"), Field::named("dbname1"), Field::named("dbname2")}),
+        ElementsAre("1131-000|應收帳款|單別總額|", "4101-000|銷貨收入||單別未稅額", "2144-000|銷項稅額||單別稅金"));
     EXPECT_THAT(printed.last().document.unsetNames, IsEmpty());
 }
 

@@ -16,7 +16,8 @@ protected:
     {
         addRows(sup::table, {sup::supno, sup::supname}, {{"S1", "大華"}, {"S2", "中興電機行有限公司"}});
         addRows(supitem::table, {supitem::supno, supitem::itemno1, supitem::itemno2}, {{"S1", "2131-001", "2121-001"}});
-        addRows(items::table, {items::itemno, items::itemname}, {{"2131-001", "應付帳款-大華"}, {"2121-001", "應付票據-大華"}});
+        addRows(items::table, {items::itemno, items::itemname},
+                {{"2131-001", "應付帳款-大華"}, {"2121-001", "應付票據-大華"}});
         addRows(inp::table,
                 {inp::tradeno, inp::tradedate, inp::supno, inp::taxmark, inp::amount, inp::tax, inp::tamount,
                  inp::recpno, inp::accno},
@@ -135,17 +136,16 @@ TEST_F(PurchasePosting, PaymentsMergeBySupplierAndMonthAndAFailedSaveChangesNoth
     EXPECT_EQ(held.header[cashoacc::paytot], 2760);
     held.build(3);
     const QString blank(10, ' ');
-    EXPECT_THAT(held.shown(cashoac2::cashino),
-                ElementsAre("1|2131-001|" + blank + "大華    1305-F01|1760|0|F01|S1",
-                            "2|1101-000|" + blank + "大華    1305-F01|0|500|F01|S1",
-                            "3|2121-001|" + blank + "大華    1305-F01|0|1000|F01|S1",
-                            "4|5124-000|" + blank + "大華    1305-F01|0|10|F01|S1",
-                            "5|2131-001|" + blank + "大華    1305-F01|0|210|F01|S1",
-                            "6|1261-000|" + blank + "大華    1305-F01|0|40|F01|S1",
-                            "1|2131-001|" + blank + "大華    1306-F02|300|0|F02|S1",
-                            "2|1101-000|" + blank + "大華    1306-F02|0|300|F02|S1",
-                            "1|2131-000|" + blank + "中興電機1305-F03|700|0|F03|S2",
-                            "2|2121-000|" + blank + "中興電機1305-F03|0|700|F03|S2"));
+    EXPECT_THAT(held.shown(cashoac2::cashino), ElementsAre("1|2131-001|" + blank + "大華    1305-F01|1760|0|F01|S1",
+                                                           "2|1101-000|" + blank + "大華    1305-F01|0|500|F01|S1",
+                                                           "3|2121-001|" + blank + "大華    1305-F01|0|1000|F01|S1",
+                                                           "4|5124-000|" + blank + "大華    1305-F01|0|10|F01|S1",
+                                                           "5|2131-001|" + blank + "大華    1305-F01|0|210|F01|S1",
+                                                           "6|1261-000|" + blank + "大華    1305-F01|0|40|F01|S1",
+                                                           "1|2131-001|" + blank + "大華    1306-F02|300|0|F02|S1",
+                                                           "2|1101-000|" + blank + "大華    1306-F02|0|300|F02|S1",
+                                                           "1|2131-000|" + blank + "中興電機1305-F03|700|0|F03|S2",
+                                                           "2|2121-000|" + blank + "中興電機1305-F03|0|700|F03|S2"));
 
     breakWritesTo(acc::table);
     EXPECT_THROW(saveBatch(held.member, held.batch), Error);

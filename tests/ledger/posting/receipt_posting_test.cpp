@@ -37,8 +37,8 @@ protected:
     }
     QStringList lines() const
     {
-        return textsOf(lines_, {cashiac2::line_no, cashiac2::itemno, cashiac2::memo, cashiac2::pricea,
-                                cashiac2::priceb, cashiac2::cashino, cashiac2::ctmno, cashiac2::monthsec});
+        return textsOf(lines_, {cashiac2::line_no, cashiac2::itemno, cashiac2::memo, cashiac2::pricea, cashiac2::priceb,
+                                cashiac2::cashino, cashiac2::ctmno, cashiac2::monthsec});
     }
     static QStringList receipts() { return stored(cashin::table, {cashin::cashino, cashin::accno}); }
 
@@ -98,7 +98,8 @@ TEST_F(ReceiptPosting, AClerkPostsEachReceiptAsAVoucherOfItsOwn)
 
 TEST_F(ReceiptPosting, AMonthSelectsTheReceiptsOfExactlyThatMonth)
 {
-    for (const auto& [month, loaded] : {std::pair{"1305", QStringList{"R01", "R03"}}, {"13", QStringList{}},
+    for (const auto& [month, loaded] : {std::pair{"1305", QStringList{"R01", "R03"}},
+                                        {"13", QStringList{}},
                                         {"", QStringList{"R01", "R02", "R03"}}}) {
         header.set(cashiacc::monthsec, month);
         loadDocuments(member, batch);
@@ -114,8 +115,8 @@ TEST_F(ReceiptPosting, GroupingThreeMakesOneVoucherForEachCustomerAndWholeMonth)
     // Four-digit-year months are kept whole, so two months of one year stay apart.
     db().update(cashin::table, {{cashin::monthsec, "202405"}}, cashin::monthsec == "1305");
     db().update(cashin::table, {{cashin::monthsec, "202406"}}, cashin::monthsec == "1306");
-    addRows(cashin::table, {cashin::cashino, cashin::datadate, cashin::ctmno, cashin::monthsec, cashin::cashpay,
-                            cashin::totpay},
+    addRows(cashin::table,
+            {cashin::cashino, cashin::datadate, cashin::ctmno, cashin::monthsec, cashin::cashpay, cashin::totpay},
             {{"R06", QDate(2024, 5, 15), "C1", "202405", 200, 200}});
     db().update(modeli::table, {{modeli::remark, "收款"}}, modeli::modelno == "05" && modeli::line_no == 1);
     loadAndTick(3);
@@ -143,20 +144,19 @@ TEST_F(ReceiptPosting, GroupingTwoAndAConvertedGroupingOne)
 {
     loadAndTick(2);
     // All on the earliest receipt's customer; no month.
-    EXPECT_THAT(lines(), ElementsAre("1|1101-000|永豐行  -R01|1300|0|R01|C1|", "2|1121-001|永豐行  -R01|1300|0|R01|C1|",
-                                     "3|4121-000|永豐行  -R01|20|0|R01|C1|", "4|1131-001|永豐行  -R01|50|0|R01|C1|",
-                                     "5|2151-000|永豐行  -R01|100|0|R01|C1|",
-                                     "6|1131-001|永豐行  -R01|0|2770|R01|C1|"));
+    EXPECT_THAT(lines(),
+                ElementsAre("1|1101-000|永豐行  -R01|1300|0|R01|C1|", "2|1121-001|永豐行  -R01|1300|0|R01|C1|",
+                            "3|4121-000|永豐行  -R01|20|0|R01|C1|", "4|1131-001|永豐行  -R01|50|0|R01|C1|",
+                            "5|2151-000|永豐行  -R01|100|0|R01|C1|", "6|1131-001|永豐行  -R01|0|2770|R01|C1|"));
 
     // A rate of 0 counts as 1; the total is what the converted parts add up to.
     settings().set(param::postConvertsCurrency, true);
     db().update(cashin::table, {{cashin::exrate, 30.5_d}}, cashin::cashino == "R01");
     loadAndTick(1);
-    EXPECT_THAT(lines().first(4),
-                ElementsAre("1|1101-000|永豐行  1305-R01        NTD    30.5000|30500|0|R01|C1|1305",
-                            "2|1121-001|永豐行  1305-R01        NTD    30.5000|15250|0|R01|C1|1305",
-                            "3|4121-000|永豐行  1305-R01        NTD    30.5000|610|0|R01|C1|1305",
-                            "4|1131-001|永豐行  1305-R01        NTD    30.5000|0|46360|R01|C1|1305"));
+    EXPECT_THAT(lines().first(4), ElementsAre("1|1101-000|永豐行  1305-R01        NTD    30.5000|30500|0|R01|C1|1305",
+                                              "2|1121-001|永豐行  1305-R01        NTD    30.5000|15250|0|R01|C1|1305",
+                                              "3|4121-000|永豐行  1305-R01        NTD    30.5000|610|0|R01|C1|1305",
+                                              "4|1131-001|永豐行  1305-R01        NTD    30.5000|0|46360|R01|C1|1305"));
     EXPECT_EQ(lines_.back()[cashiac2::memo], "大同實業1305-R03        USD     1.0000");
 }
 
