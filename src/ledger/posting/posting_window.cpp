@@ -64,7 +64,9 @@ public:
           kind_(kind), documents_(addLines(kind.documents)), lines_(addLines(kind.lines)),
           documentGrid_(grid("xbrowse1", documents_).rows(10)), lineGrid_(grid("xbrowse2", lines_).rows(10))
     {
+        // A saved batch is never edited.
         toolbar[buttonName(Command::Edit)].withdraw();
+        toolbar[buttonName(Command::Adjust)].withdraw();
         queryWith(kind.finders.query, NoChoice::FirstUnlessCancelled);
         browseWith(kind.finders.browse, NoChoice::Stay);
         printWith(kind.finders.print);
