@@ -14,9 +14,9 @@ if(CCACHE)
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-    # mold 1.10 can begin the read-only-after-relocation segment with an empty thread-local section on a page that no
-    # segment maps, and the loader then refuses the program ("cannot apply additional memory protection").
-    add_link_options(-fuse-ld=mold -Wl,-z,norelro)
+find_program(LLD ld.lld)
+if(LLD)
+    # Quicker than the default linker, and it keeps the read-only-after-relocation hardening that mold 1.10 had to be
+    # denied here.
+    add_link_options(-fuse-ld=lld)
 endif()

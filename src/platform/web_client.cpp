@@ -2,7 +2,6 @@
 
 #include "core/error.h"
 
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -33,18 +32,6 @@ void webGet(const QUrl& address, std::chrono::milliseconds patience, QObject& re
     };
     QObject::connect(reply, &QNetworkReply::finished, network, hand);
     QTimer::singleShot(patience, network, hand);
-}
-
-QByteArray webGet(const QUrl& address, std::chrono::milliseconds patience)
-{
-    QEventLoop waiting;
-    WebAnswer answer;
-    webGet(address, patience, waiting, [&](const WebAnswer& given) {
-        answer = given;
-        waiting.quit();
-    });
-    waiting.exec(QEventLoop::ExcludeUserInputEvents);
-    return answer();
 }
 
 } // namespace zf

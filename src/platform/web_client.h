@@ -16,8 +16,5 @@ using WebAnswer = std::function<QByteArray()>;
 /// `patience`, from the event loop of `receiver`'s thread; never once `receiver` is gone.
 void webGet(const QUrl& address, std::chrono::milliseconds patience, QObject& receiver,
             std::function<void(const WebAnswer&)> answered);
-/// The same, waited for in a loop of its own: the windows stay painted and keys and clicks wait. For a series of
-/// requests in one step; a single one from a window comes as a step of its own through Window::fetch().
-QByteArray webGet(const QUrl& address, std::chrono::milliseconds patience);
 
 } // namespace zf

@@ -46,6 +46,10 @@ TEST_F(ChartWindow, ARangeIsEditedUnderBothChecksAndSavedInPlaceOfItsAccounts)
                 ElementsAre("1101-000|現金|+|11|800|0", "1201-000|存貨|+|12|0|0", "1102-001|銀行存款||11|0|0"));
     enter("", "200");
     EXPECT_EQ(text("getkey1"), "1,000");
+    fillCell(2, "類別", "99");
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    fillCell(2, "類別", "11");
 
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), ElementsAre("期初餘額借貸不平衡,無法存檔,請修正!!"));

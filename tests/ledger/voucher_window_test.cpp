@@ -96,7 +96,14 @@ TEST_F(VoucherWindow, AClerkAddsAccountsAndEntersABalancedVoucherByKeyboard)
     EXPECT_EQ(focused(), "pno");
     press(Qt::Key_F6);
     EXPECT_EQ(focused(), "line_no");
-    typeLine("1101", "現銷收現", "1,500", "");
+    // An account not on file is said and kept, completed or not.
+    enter("", "1199");
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    EXPECT_EQ(focused(), "itemno");
+    enter("1199-001");
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    EXPECT_EQ(focused(), "itemno");
+    enter("1101", "現銷收現", "1,500", "");
     typeLine("1102", "/1", "2000", "");
     typeLine("4101", "銷貨", "", "3500");
     EXPECT_THAT(shownLines(),

@@ -266,10 +266,12 @@ TEST_F(QuotationWindow, TheGeneralLayoutFillsItsPagesAndThePhotographsDoNot)
 
 TEST_F(QuotationWindow, EnterStopsInTheCellsThatTakeInputAsInTheSlip)
 {
-    // The quotation's list price is read-only, the slip's takes input; with the costs both end in the unit cost.
+    // The quotation's list price is read-only, the slip's takes input; with the costs both end in the unit cost,
+    // while the return's row ends at its amount, before the cost.
     const std::pair<const char*, QStringList> windows[] = {
         {"quot", {"tradeqty", "discrate", "saleprice", "cost", "line_no"}},
         {"output", {"tradeqty", "saleprice2", "discrate", "saleprice", "cost", "line_no"}},
+        {"outpback", {"tradeqty", "saleprice2", "discrate", "saleprice", "line_no"}},
     };
     for (const auto& [window, stops] : windows) {
         open(window);

@@ -54,7 +54,7 @@ TEST_F(ReturnWindow, AReturnPutsGoodsBackMovesToAnotherWarehouseAndIsDeleted)
     EXPECT_EQ(text("monthsec"), "1305");
     fill("stno", "W1");
     lineGrid();
-    enter("A", "3", "", "", "90", "");
+    enter("A", "3", "", "", "90");
     enter("", "B", "2");
     saveNew();
 

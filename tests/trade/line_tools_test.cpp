@@ -98,8 +98,9 @@ Decimal price(const char* text)
 }
 
 // The keys of the first line and of B of 2 in each window.
-const QStringList salesLine{"", "A", "1", "", "", "105", "", ""}, quotationLine{"", "A", "1", "", "105", "", ""},
-    purchaseLine{"", "A", "1", "105", ""}, requisitionLine{"A", "", "1", "105"};
+const QStringList salesLine{"", "A", "1", "", "", "105", "", ""}, returnLine{"", "A", "1", "", "", "105", ""},
+    quotationLine{"", "A", "1", "", "105", "", ""}, purchaseLine{"", "A", "1", "105", ""},
+    requisitionLine{"A", "", "1", "105"};
 const QStringList twoOfB{"B", "2"}, requisitionTwoOfB{"B", "", "2"};
 // C2 pays B's list price and V1 is charged its cost; without the tax that is 250 / 1.05 = 238.095 and
 // 200 / 1.05 = 190.476, to two places.
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     Trade, LineTools,
     testing::Values(
         Family{"output", salesSlips, "ctmno", "C2", true, salesLine, twoOfB, "銷貨數量", soldB, price("238.10")},
-        Family{"outpback", salesReturns, "ctmno", "C2", true, salesLine, twoOfB, "退貨數量", soldB, price("238.10")},
+        Family{"outpback", salesReturns, "ctmno", "C2", true, returnLine, twoOfB, "退貨數量", soldB, price("238.10")},
         Family{"quot", quotations, "ctmno", "C2", false, quotationLine, twoOfB, "數量", soldB, price("238.10")},
         Family{"input", purchases, "supno", "V1", true, purchaseLine, twoOfB, "進貨數量", boughtB, price("190.48")},
         Family{"inpback", purchaseReturns, "supno", "V1", true, purchaseLine, twoOfB, "退貨數量", boughtB,

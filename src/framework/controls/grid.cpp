@@ -175,6 +175,15 @@ Grid& Grid::onMoved(Action action)
     return *this;
 }
 
+Grid& Grid::rowEndsForEnterAt(const Input& column)
+{
+    const auto at = std::ranges::find(inputs_, &column);
+    if (at == inputs_.end())
+        throw Error(column.name() + " 不是這個表格的欄位");
+    enterEndsRowAt_ = static_cast<int>(at - inputs_.begin());
+    return *this;
+}
+
 TableView::Cell Grid::cellAt(int row, int column) const
 {
     // A hook may show a message, and so let the view paint, between removing rows and the refresh.
@@ -281,13 +290,16 @@ void Grid::focusCell(int row, Input& column)
 std::optional<Grid::Place> Grid::placeAfter(int direction, bool intoNewRow)
 {
     const bool open = findColumn(0, 1, true) >= 0;
-    if (const int column = findColumn(column_ + direction, direction, open); column >= 0)
+    const int column = findColumn(column_ + direction, direction, open);
+    const bool rowEnds =
+        intoNewRow && direction > 0 && enterEndsRowAt_ >= column_ && (column < 0 || enterEndsRowAt_ < column);
+    if (column >= 0 && !rowEnds)
         return Place{rows_.position(), column};
     const int row = rows_.position() + direction;
     if (row < 0 || (row >= rows_.size() && !(intoNewRow && mayAppend())))
         return std::nullopt;
-    const int column = findColumn(direction > 0 ? 0 : static_cast<int>(inputs_.size()) - 1, direction, open);
-    return column < 0 ? std::nullopt : std::optional(Place{row, column});
+    const int first = findColumn(direction > 0 ? 0 : static_cast<int>(inputs_.size()) - 1, direction, open);
+    return first < 0 ? std::nullopt : std::optional(Place{row, first});
 }
 
 void Grid::placeEditor()

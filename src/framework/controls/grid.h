@@ -44,6 +44,9 @@ public:
     Grid& onRowEdited(Action action);
     /// After the focus has come to another cell.
     Grid& onMoved(Action action);
+    /// Enter in this column, or on its way past it, goes on into the next row; the cells after it are reached by Tab
+    /// and the mouse.
+    Grid& rowEndsForEnterAt(const Input& column);
 
     Cursor& cursor() const { return rows_; }
     const std::vector<Input*>& columns() const { return inputs_; }
@@ -108,6 +111,7 @@ private:
     std::vector<bool> ticks_;
     std::map<int, Action> buttonActions_;
     int column_ = 0;
+    int enterEndsRowAt_ = -1;
     bool appends_ = true;
     bool wasEditing_ = false;
     std::function<QColor(const Record&)> rowColour_;

@@ -159,8 +159,7 @@ private:
                 rows_.set(items::short_, QString());
             }
         });
-        Input& kindCell = chart_.column("類別", items::kindno).lookUp(lookups::accountKind);
-        kindCell.onUnknownCode([&kindCell] { return kindCell.isEmpty(); });
+        chart_.column("類別", items::kindno).lookUp(lookups::accountKind);
         chart_.column("類別名稱",
                       [](const Record& row) { return lookUp(kind::kindno, row[items::kindno])[kind::kindname]; });
         chart_.column("借方期初餘額", items::remaina).mask(ledger::ledgerMask());

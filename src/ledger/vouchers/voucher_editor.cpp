@@ -123,11 +123,14 @@ void VoucherEditor::addColumns()
     Input& account = lineGrid_.column("科目代號", acitem::itemno).mask("9999-XXX").lookUp(lookups::account).width(9);
     // 1101 stands for its summary account 1101-000. Lines that carry only a summary have no account.
     account.onUnknownCode([&account] {
-        if (const QString completed = completedAccount(account.text()); completed != account.text()) {
+        const QString completed = completedAccount(account.text());
+        const bool wasCompleted = completed != account.text();
+        if (wasCompleted)
             account.setValue(completed);
-            return db().exists(items::itemno, completed);
-        }
-        return isBlank(account.text().left(4));
+        const bool accepted = wasCompleted ? db().exists(items::itemno, completed) : isBlank(completed.left(4));
+        if (!accepted)
+            sayCodeIsUnknown();
+        return accepted;
     });
     account.onLeft([this] { retotal(); });
     lineGrid_

@@ -87,7 +87,8 @@ private:
                 if (const auto earlier = columns.askEarlierPrice("lookprice", salesHistory); earlier && price.isEmpty())
                     price.setValue(*earlier);
             });
-        columns.amount("總       價");
+        // The cost, when shown, is reached by Tab and the mouse only.
+        lineGrid.rowEndsForEnterAt(columns.amount("總       價"));
         if (session().costsShown())
             columns.cost();
     }

@@ -124,32 +124,52 @@ private:
         rows_.moveTo(0);
         if (rows_.empty())
             return void(msgbox("W傳送資料未建立!"));
-        const QString folder = workingFolder();
-        if (bulk_.channel.hasSubject)
-            sendMails();
-        else if (!sendTexts())
-            return;
+        if (!bulk_.channel.hasSubject)
+            return sendTexts();
+        sendMails();
+        sayDone();
+    }
+
+    void sayDone()
+    {
         clearNotice();
+        const QString folder = workingFolder();
         msgbox(bulk_.channel.done + folder.mid(folder.indexOf(u':') + 1));
     }
 
-    bool sendTexts()
+    void sendTexts()
     {
         const QString text = text_.text().trimmed();
         if (text.isEmpty())
-            return msgbox("S 簡訊內容未輸入"), false;
+            return void(msgbox("S 簡訊內容未輸入"));
         if (!fitsTextMessage(text))
-            return msgbox(textMessageTooLong), false;
+            return void(msgbox(textMessageTooLong));
         if (!gatewaySends())
-            return msgbox("S 所選的簡訊服務商無法傳送,簡訊未傳送"), false;
-        for (const Record& row : rows_) {
-            try {
-                sendTextMessage(row[ctm::mobtel], text);
-            } catch (const Error&) {
-                msgbox("S " + row[ctm::mobtel].trimmed() + "傳送有誤,請檢查!");
-            }
+            return void(msgbox("S 所選的簡訊服務商無法傳送,簡訊未傳送"));
+        if (std::exchange(sending_, true))
+            return;
+        QStringList mobiles;
+        for (const Record& row : rows_)
+            mobiles << row[ctm::mobtel];
+        sendText(mobiles, 0, text);
+    }
+
+    /// One after another, each answer coming as a step of the window.
+    void sendText(const QStringList& mobiles, qsizetype index, const QString& text)
+    {
+        if (index == mobiles.size()) {
+            sending_ = false;
+            return sayDone();
         }
-        return true;
+        const QString mobile = mobiles[index];
+        fetch(textMessageRequest(mobile, text), textMessagePatience, [=, this](const WebAnswer& answer) {
+            try {
+                answer();
+            } catch (const Error&) {
+                msgbox("S " + mobile.trimmed() + "傳送有誤,請檢查!");
+            }
+            sendText(mobiles, index + 1, text);
+        });
     }
 
     void sendMails()
@@ -169,6 +189,7 @@ private:
     }
 
     const Bulk& bulk_;
+    bool sending_ = false;
     Cursor rows_;
     Range& range_ = add<Range>("pchoice_w1", party().word + "代號 從", bulk_.parties.lookup);
     Input& representative_ =

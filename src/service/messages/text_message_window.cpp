@@ -22,18 +22,23 @@ private:
     {
         if (const QString refusal = textMessageRefusal(mobile_.text(), text_.text()); !refusal.isEmpty())
             return void(msgbox(refusal));
-        if (!gatewaySends())
+        if (!gatewaySends() || std::exchange(sending_, true))
             return;
-        try {
-            sendTextMessage(mobile_.text(), text_.text());
-        } catch (const Error&) {
-            // The gateway's address holds the password, so the reason is not shown.
-            return void(msgbox("S 傳送有誤,請檢查"));
-        }
-        msgbox("S已成功傳送");
-        text_.setValue(QString());
-        finish();
+        fetch(textMessageRequest(mobile_.text(), text_.text()), textMessagePatience, [this](const WebAnswer& answer) {
+            sending_ = false;
+            try {
+                answer();
+            } catch (const Error&) {
+                // The gateway's address holds the password, so the reason is not shown.
+                return void(msgbox("S 傳送有誤,請檢查"));
+            }
+            msgbox("S已成功傳送");
+            text_.setValue(QString());
+            finish();
+        });
     }
+
+    bool sending_ = false;
 
     Input& mobile_ = input("fgetkey1", "手機號碼", {type::text(20)});
     Input& text_ = memo("editbox1", "簡訊內容", {type::memo}, 5).phrases();

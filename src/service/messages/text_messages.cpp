@@ -1,13 +1,10 @@
 #include "service/messages/text_messages.h"
 
 #include "core/big5.h"
-#include "platform/web_client.h"
 #include "services/settings/settings.h"
 #include "services/text_gateway.h"
 
 namespace zf {
-
-using namespace std::chrono_literals;
 
 QString textMessageRefusal(const QString& mobile, const QString& text)
 {
@@ -26,15 +23,14 @@ bool gatewaySends()
     return settings().flag(param::gatewayProvider) == '0';
 }
 
-void sendTextMessage(const QString& mobile, const QString& text)
+QUrl textMessageRequest(const QString& mobile, const QString& text)
 {
-    webGet(gatewayRequest("SmSendGet.asp", {{"dstaddr", mobile.trimmed()},
+    return gatewayRequest("SmSendGet.asp", {{"dstaddr", mobile.trimmed()},
                                             {"DestName", {}},
                                             {"dlvtime", {}},
                                             {"vldtime", {}},
                                             {"smbody", text.trimmed()},
-                                            {"response", {}}}),
-           10s);
+                                            {"response", {}}});
 }
 
 } // namespace zf

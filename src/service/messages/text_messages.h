@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
+
+#include <chrono>
 
 namespace zf {
 
@@ -14,8 +17,9 @@ bool fitsTextMessage(const QString& text);
 /// Whether the firm's gateway provider is one that messages can be sent through.
 bool gatewaySends();
 
-/// One message through the gateway, and its answer awaited. Throws Error when the gateway cannot be reached, does not
-/// answer in time or answers with an error; what it answers otherwise is not read.
-void sendTextMessage(const QString& mobile, const QString& text);
+/// The gateway's request that sends one message. It holds the firm's password, so it is neither logged nor shown.
+/// An answer that comes at all, within textMessagePatience, is taken as sent; what it says is not read.
+QUrl textMessageRequest(const QString& mobile, const QString& text);
+inline constexpr std::chrono::seconds textMessagePatience{10};
 
 } // namespace zf

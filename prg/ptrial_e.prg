@@ -1,0 +1,18 @@
+// 試算表匯出的總計列:筆數,及第 3 到 8 欄視窗算好的六個合計,不逐列加總。
+var totals = {3: nTotpricea, 4: nTotpriceb, 5: nTotalpa1, 6: nTotalpb1, 7: nTotalpa, 8: nTotalpb};
+var count = String(ncounter);
+while (count.length < 4)
+    count = " " + count;
+var cells = "#" + afstyle[1] + "," + afsize[1] + ",@總計:共" + count + " 筆#";
+for (var column = 2; column <= nfieldn; column++) {
+    var summed = aftype[column] == "S" || aftype[column] == "T";
+    var value = "NULL";
+    if (summed && totals[column] !== undefined) {
+        value = Number(totals[column]).toFixed(Number(afdec[column]));
+        while (value.length < 14)
+            value = " " + value;
+        value = "$" + value;
+    }
+    cells += afstyle[column] + "," + afsize[column] + "," + value + "#";
+}
+listdata(nfieldn, cells, 2);
