@@ -9,6 +9,9 @@
 #include "services/look_up.h"
 #include "services/settings/settings.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <map>
 
 namespace zf::ledger::posting {
@@ -157,13 +160,12 @@ std::vector<TemplateLine> templateLines(const QString& number)
 }
 
 /// G4: the party's own account in place of the template's, by its first four characters.
-QString accountFor(const Member& member, const TemplateLine& templateLine, const QString& party)
+QString accountFor(const Member& member, const TemplateLine& templateLine, const std::optional<Record>& accounts)
 {
-    if (!templateLine.party)
+    if (!templateLine.party || !accounts)
         return templateLine.account;
-    const Record accounts = lookUp(member.parties->accountsKey, party);
-    const QString own1 = accounts.has(member.parties->account1) ? accounts[member.parties->account1] : QString();
-    const QString own2 = accounts.has(member.parties->account2) ? accounts[member.parties->account2] : QString();
+    const QString own1 = (*accounts)[member.parties->account1];
+    const QString own2 = (*accounts)[member.parties->account2];
     const QString group = templateLine.account.left(4);
     if (!own1.isEmpty() && own1.left(4) == group)
         return own1;
@@ -173,12 +175,35 @@ QString accountFor(const Member& member, const TemplateLine& templateLine, const
 }
 
 /// The first eight bytes of the party's name as stored, blank-padded; nothing for a party not on file.
-QString namePart(const Member& member, const QString& party)
+QString namePart(const Member& member, const std::optional<Record>& party)
 {
-    const Record found = lookUp(member.parties->key, party);
-    if (!found.isStored())
+    if (!party)
         return {};
-    return big5::padRight(found[member.parties->name], 8);
+    return big5::padRight((*party)[member.parties->name], 8);
+}
+
+/// The first stored row of the key's table for each of the values, with those fields, in one query rather than one a
+/// document. `also` narrows the rows to what an index finds quickly.
+std::map<QString, Record> rowsFor(const Field& key, const std::vector<Field>& fields, const QStringList& values,
+                                  const Sql& also = Sql("1"))
+{
+    const Table table{key.table};
+    const QString listed = QJsonDocument(QJsonArray::fromStringList(values)).toJson(QJsonDocument::Compact);
+    std::vector<Sql> columns{Sql(key)};
+    for (const Field& field : fields)
+        columns.emplace_back(field);
+    std::map<QString, Record> rows;
+    for (const Record& row :
+         db().query("SELECT" + listOf(columns) + "FROM" + Sql(table) + "WHERE" + also + "AND" + Sql(key) +
+                    Sql("IN (SELECT value FROM json_each(?)) ORDER BY", listed) + rowIdOf(table)))
+        rows.try_emplace(row.value(key).toText(), row);
+    return rows;
+}
+
+std::optional<Record> foundIn(const std::map<QString, Record>& rows, const QString& key)
+{
+    const auto found = rows.find(key);
+    return found == rows.end() ? std::nullopt : std::optional(found->second);
 }
 
 /// The memo's month: trimmed, and filled to four characters so that a two-digit-year month keeps its place.
@@ -191,6 +216,9 @@ struct Group {
     QDate date;
     QString number;
     QString party;
+    /// The party's name and its own accounts; nothing for a party not on file or without accounts.
+    std::optional<Record> partyRow;
+    std::optional<Record> accounts;
     QString month;
     QString invoice;
     std::optional<std::pair<QString, Decimal>> converted;
@@ -201,7 +229,7 @@ struct Group {
 void emit(const Member& member, Grouping grouping, const std::vector<TemplateLine>& templateLines, const Group& group,
           Records& lines)
 {
-    const QString name = namePart(member, group.party);
+    const QString name = namePart(member, group.partyRow);
     int number = 0;
     for (const TemplateLine& templateLine : templateLines) {
         const Decimal debit = sourceAmount(member, group.amounts, templateLine.debit);
@@ -218,7 +246,7 @@ void emit(const Member& member, Grouping grouping, const std::vector<TemplateLin
         Record& added = lines.append()
                             .set(line::accdate, group.date)
                             .set(line::line_no, ++number)
-                            .set(line::itemno, accountFor(member, templateLine, group.party))
+                            .set(line::itemno, accountFor(member, templateLine, group.accounts))
                             .set(line::memo, memo)
                             .set(line::pricea, debit)
                             .set(line::priceb, credit)
@@ -628,7 +656,15 @@ void loadDocuments(const Member& member, const Batch& batch)
     if (const QString month = monthOf(member, batch.header); member.documentMonth && !month.isEmpty())
         condition = condition && *member.documentMonth == month;
     batch.documents.clear();
-    for (const Record& stored : db().select(*member.stored, condition, Sql(member.documentDate)))
+    // Only what a row takes: a month of slips carries many more columns than that.
+    const Table& table = *member.stored;
+    std::vector<Sql> columns{Sql(table[member.documentKey]), Sql(table[member.documentParty]),
+                             Sql(table[member.documentDate])};
+    for (const Field& field : member.copied)
+        columns.emplace_back(table[field]);
+    const Sql order = Sql(table[member.documentDate]) + "," + rowIdOf(table);
+    for (const Record& stored :
+         db().query("SELECT" + listOf(columns) + "FROM" + Sql(table) + where(condition) + "ORDER BY" + order))
         copyDocument(member, stored, batch.documents.append());
 }
 
@@ -688,6 +724,27 @@ void buildLines(const Member& member, const Batch& batch)
     batch.lines.clear();
     batch.built = {tickedDocuments(member, batch), static_cast<int>(grouping)};
 
+    // The parties, their accounts and the documents' invoices, read once for the whole batch.
+    QStringList parties;
+    for (const Record* document : ticked)
+        parties << (*document)[member.party];
+    const Party& party = *member.parties;
+    const std::map<QString, Record> partyRows = rowsFor(party.key, {party.name}, parties);
+    const std::map<QString, Record> ownAccounts = rowsFor(party.accountsKey, {party.account1, party.account2}, parties);
+    std::map<QString, Record> stored;
+    if (member.invoice && grouping == Grouping::PerDocument && !ticked.empty()) {
+        // Within the span of the documents' dates, which their date index finds.
+        const auto [earliest, latest] =
+            std::ranges::minmax(ticked, {}, [&](const Record* document) { return (*document)[member.date]; });
+        stored = rowsFor(member.documentKey, {*member.invoice}, batch.built.documents,
+                         between(member.documentDate, (*earliest)[member.date], (*latest)[member.date]));
+    }
+    const auto emitted = [&](Group& group) {
+        group.partyRow = foundIn(partyRows, group.party);
+        group.accounts = foundIn(ownAccounts, group.party);
+        emit(member, grouping, lines, group, batch.lines);
+    };
+
     switch (grouping) {
     case Grouping::PerDocument:
         for (const Record* document : ticked) {
@@ -697,11 +754,11 @@ void buildLines(const Member& member, const Batch& batch)
                         .month = monthOf(member, *document),
                         .amounts = amountsOf(member, *document)};
             finishTotal(member, group.amounts);
-            if (member.invoice)
-                group.invoice = lookUp(member.documentKey, group.number).value(*member.invoice).toText().trimmed();
+            if (const std::optional<Record> found = foundIn(stored, group.number))
+                group.invoice = (*found)[*member.invoice].trimmed();
             if (convert)
                 group.converted = std::pair{(*document)[row::curtype], rateOf(*document)};
-            emit(member, grouping, lines, group, batch.lines);
+            emitted(group);
         }
         break;
     case Grouping::All: {
@@ -717,7 +774,7 @@ void buildLines(const Member& member, const Batch& batch)
         finishTotal(member, group.amounts);
         group.number = (*earliest)[member.number];
         group.party = (*earliest)[member.party];
-        emit(member, grouping, lines, group, batch.lines);
+        emitted(group);
         break;
     }
     case Grouping::PerParty: {
@@ -734,7 +791,7 @@ void buildLines(const Member& member, const Batch& batch)
         }
         for (auto& [key, group] : groups) {
             finishTotal(member, group.amounts);
-            emit(member, grouping, lines, group, batch.lines);
+            emitted(group);
         }
         break;
     }
