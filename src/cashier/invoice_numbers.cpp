@@ -80,6 +80,15 @@ std::optional<QString> takeInvoiceNumber(const QString& rangeId, InvoiceCounter 
     return taken;
 }
 
+qint64 invoiceNumbersLeft(const QString& rangeId, InvoiceCounter counter)
+{
+    const Record range = db().find(recpseq::tradeno, rangeId.trimmed());
+    if (!range.isStored())
+        return 0;
+    const Fields& fields = fieldsOf(counter);
+    return std::max<qint64>(numberIn(range, fields.last) - lastIssued(range, fields), 0);
+}
+
 QString lastInvoiceNumber(const QString& rangeId, int taxKind)
 {
     const Record range = db().find(recpseq::tradeno, rangeId.trimmed());

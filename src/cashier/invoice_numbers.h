@@ -15,6 +15,10 @@ enum class InvoiceCounter { Triplicate = 1, Duplicate = 2 };
 /// the higher counter and stores its number in both, so that no two invoices get the same number.
 std::optional<QString> takeInvoiceNumber(const QString& rangeId, InvoiceCounter counter);
 
+/// How many numbers the range has left on that counter, counted as takeInvoiceNumber() takes them; 0 when no range
+/// has that id.
+qint64 invoiceNumbersLeft(const QString& rangeId, InvoiceCounter counter);
+
 /// The track letters and the number last issued, for the till to show; for a triplicate sale (`taxKind` 1), or when
 /// the range shares the triplicate counter, from that one. Empty when no range has that id.
 QString lastInvoiceNumber(const QString& rangeId, int taxKind);

@@ -6,6 +6,7 @@
 #include "core/files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QtEndian>
 
 namespace zf {
@@ -42,7 +43,7 @@ std::optional<FieldType> typeOf(char letter, int width, int decimals)
     switch (letter) {
     case 'C': return type::text(width);
     case 'N':
-    case 'F': return type::decimal();
+    case 'F': return type::decimal(width, decimals);
     case 'I': return width == 4 && decimals == 0 ? std::optional<FieldType>(type::integer()) : std::nullopt;
     case 'D': return type::date;
     case 'L': return type::logical;
@@ -122,25 +123,41 @@ QByteArray headerFor(const std::vector<Column>& columns, int rowCount, int rowSi
     return header;
 }
 
-} // namespace
+/// What the first bytes of a file say of its rows.
+struct Layout {
+    qint64 rowCount;
+    qint64 headerSize;
+    int rowSize;
+    std::vector<Column> columns;
+};
 
-Records readDbf(const QString& path)
+/// `file` holds at least the header, unless the file is shorter.
+Layout layoutOf(QByteArrayView file, qint64 fileSize, const QString& path)
 {
-    const QByteArray content = readFile(path);
-    const QByteArrayView file = content;
     const QString shown = QDir::toNativeSeparators(path);
-    const QByteArray header = content.left(blockSize).leftJustified(blockSize, 0);
+    const QByteArray header =
+        file.first(std::min<qsizetype>(blockSize, file.size())).toByteArray().leftJustified(blockSize, 0);
     const qint64 rowCount = qFromLittleEndian<quint32>(header.data() + rowCountAt);
     const qint64 headerSize = qFromLittleEndian<quint16>(header.data() + headerSizeAt);
     const int rowSize = qFromLittleEndian<quint16>(header.data() + rowSizeAt);
     const auto columns = columnsIn(file.first(std::min<qint64>(headerSize, file.size())), rowSize);
     if (!columns || headerSize > file.size())
         throw Error(shown + " 不是 DBF 資料檔");
-    if (const qint64 present = (file.size() - headerSize) / rowSize; present < rowCount)
+    if (const qint64 present = (fileSize - headerSize) / rowSize; present < rowCount)
         throw Error(QString("%1 的第 %2 列不完整").arg(shown).arg(present + 1));
+    return {rowCount, headerSize, rowSize, *columns};
+}
+
+} // namespace
+
+Records readDbf(const QString& path)
+{
+    const QByteArray content = readFile(path);
+    const QByteArrayView file = content;
+    const auto [rowCount, headerSize, rowSize, columns] = layoutOf(file, file.size(), path);
 
     std::vector<Field> fields;
-    for (const Column& column : *columns)
+    for (const Column& column : columns)
         fields.push_back(column.field);
     Records rows{Shape(fields)};
     for (qint64 index = 0; index < rowCount; ++index) {
@@ -148,7 +165,7 @@ Records readDbf(const QString& path)
         if (bytes[0] == deletedMark)
             continue;
         Record& row = rows.append();
-        for (const Column& column : *columns)
+        for (const Column& column : columns)
             row.set(column.field, valueIn(bytes, column));
     }
     return rows;
@@ -172,6 +189,26 @@ void writeDbf(const QString& path, const Records& rows)
             file += bytesOf(row.value(column.field), column);
     }
     writeFile(path, file + endOfFile);
+}
+
+void appendDbf(const QString& path, const Record& row)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        throw Error("無法開啟 " + QDir::toNativeSeparators(path));
+    const QByteArray header = file.read(std::numeric_limits<quint16>::max());
+    const auto [rowCount, headerSize, rowSize, columns] = layoutOf(header, file.size(), path);
+
+    QByteArray bytes(rowSize, ' ');
+    for (const Column& column : columns) {
+        if (row.has(column.field))
+            bytes.replace(column.offset, column.width, bytesOf(row.value(column.field), column).left(column.width));
+    }
+    QByteArray count(4, 0);
+    qToLittleEndian<quint32>(rowCount + 1, count.data());
+    if (!file.seek(headerSize + rowCount * rowSize) || file.write(bytes + endOfFile) != rowSize + 1 ||
+        !file.seek(rowCountAt) || file.write(count) != count.size())
+        throw Error("無法寫入 " + QDir::toNativeSeparators(path));
 }
 
 } // namespace zf

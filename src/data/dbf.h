@@ -12,4 +12,8 @@ Records readDbf(const QString& path);
 /// Replaces the file whole. Every text and number needs a width.
 void writeDbf(const QString& path, const Records& rows);
 
+/// Adds one row at the end of a file that another program keeps too, leaving its rows as they are. The row's fields
+/// fill the file's fields of the same names; the file's others stay blank.
+void appendDbf(const QString& path, const Record& row);
+
 } // namespace zf

@@ -102,6 +102,19 @@ Sql startsWith(const Field& field, const QString& beginning)
     return between(field, beginning, beyond);
 }
 
+Sql likePattern(const Field& field, const QString& pattern)
+{
+    // GLOB, since LIKE would ignore the case; GLOB's own marks stand for themselves.
+    QString glob;
+    for (const QChar c : pattern) {
+        if (c == u'%' || c == u'_')
+            glob += c == u'%' ? u'*' : u'?';
+        else
+            glob += QStringView(u"*?[").contains(c) ? QString("[%1]").arg(c) : c;
+    }
+    return Sql(field) + Sql("GLOB ?", glob);
+}
+
 Sql rowIdOf(const Table& table)
 {
     return Field(rowIdName, type::integer(), table.name);

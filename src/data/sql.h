@@ -80,6 +80,8 @@ Sql between(const Field& field, const Value& from, const Value& to);
 /// Case counts. An empty part is no condition.
 Sql contains(const Field& field, const QString& part);
 Sql startsWith(const Field& field, const QString& beginning);
+/// As LIKE, with '%' for any run of characters and '_' for any one, but the case counts.
+Sql likePattern(const Field& field, const QString& pattern);
 
 /// The hidden key of a table, with which every ORDER BY ends.
 Sql rowIdOf(const Table& table);

@@ -14,6 +14,9 @@ void service::registerWindows()
     registerTextMessageWindows();
     registerMailWindows();
     registerBulkWindows();
+    registerRingingLines();
+    registerUnknownCaller();
+    registerDialling();
 }
 
 } // namespace zf

@@ -15,5 +15,8 @@ void registerLeaveMessage();
 void registerTextMessageWindows();
 void registerMailWindows();
 void registerBulkWindows();
+void registerRingingLines();
+void registerUnknownCaller();
+void registerDialling();
 
 } // namespace zf::service

@@ -22,9 +22,13 @@ std::optional<KnownCaller> findCaller(const QString& number)
     if (number.isEmpty())
         return std::nullopt;
     if (const Record customer = firstWithNumber(ctm::table, ctm::ctmno, number); customer.isStored())
-        return KnownCaller{customer[ctm::ctmno], customer[ctm::ctmname], "ctm", position::customers};
+        return KnownCaller{
+            customer[ctm::ctmno], customer[ctm::ctmname], customer[ctm::addressc], customer[ctm::attention], "ctm",
+            position::customers};
     if (const Record supplier = firstWithNumber(sup::table, sup::supno, number); supplier.isStored())
-        return KnownCaller{supplier[sup::supno], supplier[sup::supname], "sup", position::suppliers};
+        return KnownCaller{
+            supplier[sup::supno], supplier[sup::supname], supplier[sup::addressc], supplier[sup::attention], "sup",
+            position::suppliers};
     return std::nullopt;
 }
 

@@ -10,6 +10,9 @@ namespace zf {
 struct KnownCaller {
     QString code;
     QString name;
+    /// `addressc` and `attention`
+    QString address;
+    QString contact;
     QString window;
     MenuPosition position;
 };

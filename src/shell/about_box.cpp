@@ -1,9 +1,9 @@
 #include "shell/about_box.h"
 
+#include "framework/adjust_spot.h"
 #include "platform/mail_client.h"
 #include "services/menus/edition.h"
 #include "services/product.h"
-#include "shell/adjust_spot.h"
 #include "shell/illustration.h"
 #include "shell/launcher/scene.h"
 #include "shell/maker.h"

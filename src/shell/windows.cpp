@@ -2,6 +2,7 @@
 
 #include "accounts/windows.h"
 #include "admin/admin.h"
+#include "cashier/windows.h"
 #include "consignment/windows.h"
 #include "customise/windows.h"
 #include "framework/accessories/accessories.h"
@@ -51,6 +52,7 @@ void registerAllWindows()
     purchasing::registerWindows();
     inventory::registerWindows();
     accounts::registerWindows();
+    cashier::registerWindows();
     consignment::registerWindows();
     ledger::registerWindows();
     service::registerWindows();

@@ -20,6 +20,8 @@ QString piece(const QString& text, int from, int width)
     return big5::padRight(big5::mid(text, from, width), width);
 }
 
+} // namespace
+
 QString trimmedSingle(const QString& text)
 {
     qsizetype begin = 0;
@@ -30,8 +32,6 @@ QString trimmedSingle(const QString& text)
         --end;
     return text.mid(begin, end - begin);
 }
-
-} // namespace
 
 QString fullWidth(const QString& text)
 {
@@ -159,21 +159,9 @@ QByteArray layoutBytes(const PoleFigures& figures, const PoleLayout& layout)
     return formFeed + bytesOf(pieces);
 }
 
-void sendOpening(SerialPort& port, int portNumber, const QByteArray& bytes)
+void sendOpening(int port, const QByteArray& bytes)
 {
-    port.setPortNumber(portNumber);
-    const int handshaking = port.handshaking();
-    port.setHandshaking(0);
-    port.open();
-    try {
-        port.write(bytes);
-    } catch (...) {
-        port.setHandshaking(handshaking);
-        port.close();
-        throw;
-    }
-    port.setHandshaking(handshaking);
-    port.close();
+    serialPorts().open(port, Handshake::None)->write(bytes);
 }
 
 } // namespace zf::touch

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/decimal.h"
-#include "platform/serial_port.h"
+#include "platform/serial_ports.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,6 +10,9 @@ namespace zf::touch {
 
 /// Text for a display of double-byte characters: every single-byte character becomes its full-width form.
 QString fullWidth(const QString& text);
+
+/// Without the single-byte blanks at either end; a full-width blank is a character that a display shows.
+QString trimmedSingle(const QString& text);
 
 /// A number right-aligned in `width` characters with `places` decimals; asterisks when it does not fit.
 QString fixed(Decimal number, int width, int places);
@@ -58,7 +61,8 @@ QString weightDigits(const QString& remark);
 /// The eight-digit display's bytes for a text: escape, "QA", the text, a carriage return, escape, "s", `indicator`.
 QByteArray digitBytes(const QString& shown, char indicator);
 
-/// Sends to a display whose port is opened for it alone: with the handshaking off, restored afterwards.
-void sendOpening(SerialPort& port, int portNumber, const QByteArray& bytes);
+/// Sends to a display on a port that is opened for these bytes alone, without handshaking. Throws Error when the port
+/// cannot be opened or the bytes do not go out.
+void sendOpening(int port, const QByteArray& bytes);
 
 } // namespace zf::touch

@@ -40,7 +40,8 @@ void SecondScreen::create() const
         file.execute("INSERT INTO scr2_data DEFAULT VALUES");
     file.execute("CREATE TABLE IF NOT EXISTS scr2_datai (_id INTEGER PRIMARY KEY, pkno INT NOT NULL DEFAULT 0, "
                  "goodname2 TEXT(100) NOT NULL DEFAULT '', okind TEXT(16) NOT NULL DEFAULT '', "
-                 "rem TEXT(40) NOT NULL DEFAULT '', tradeqty SCALED_INT(13,3) NOT NULL DEFAULT 0, "
+                 "rem TEXT(40) NOT NULL DEFAULT '', gnote2 TEXT(40) NOT NULL DEFAULT '', bpkno INT NOT NULL DEFAULT 0, "
+                 "tradeqty SCALED_INT(13,3) NOT NULL DEFAULT 0, "
                  "saleprice SCALED_INT(14,4) NOT NULL DEFAULT 0, prtmark INT NOT NULL DEFAULT 0, "
                  "delmark INT NOT NULL DEFAULT 0, tunitqty SCALED_INT(13,3) NOT NULL DEFAULT 0)");
     file.execute("CREATE INDEX IF NOT EXISTS scr2_datai_pkno ON scr2_datai (pkno)");
@@ -86,17 +87,24 @@ void writeTimeUnits(Database& file, const ScreenLine& line)
 
 int updateLine(Database& file, const ScreenLine& line)
 {
-    return file.execute(Sql("UPDATE scr2_datai SET goodname2 = ?, okind = ?, rem = ?, tradeqty = ?, saleprice = ?, "
-                            "prtmark = ? WHERE pkno = ?",
-                            line.goodname2, line.okind, line.rem, line.tradeqty, line.saleprice, line.prtmark,
-                            line.pkno));
+    std::vector<Sql> fields{Sql("goodname2 = ?", line.goodname2), Sql("tradeqty = ?", line.tradeqty),
+                            Sql("saleprice = ?", line.saleprice)};
+    if (line.okind)
+        fields.push_back(Sql("okind = ?", *line.okind));
+    if (line.rem)
+        fields.push_back(Sql("rem = ?", *line.rem));
+    if (line.prtmark)
+        fields.push_back(Sql("prtmark = ?", *line.prtmark));
+    return file.execute("UPDATE scr2_datai SET" + listOf(fields) + Sql("WHERE pkno = ?", line.pkno));
 }
 
 void appendLine(Database& file, const ScreenLine& line)
 {
-    file.execute(Sql("INSERT INTO scr2_datai (pkno, goodname2, okind, rem, tradeqty, saleprice, prtmark, delmark) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?, 0)",
-                     line.pkno, line.goodname2, line.okind, line.rem, line.tradeqty, line.saleprice, line.prtmark));
+    file.execute(Sql("INSERT INTO scr2_datai (pkno, goodname2, okind, gnote2, rem, tradeqty, saleprice, prtmark, "
+                     "bpkno, delmark) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
+                     line.pkno, line.goodname2, line.okind.value_or(QString()), line.gnote2,
+                     line.rem.value_or(QString()), line.tradeqty, line.saleprice, line.prtmark.value_or(0),
+                     line.bpkno));
 }
 
 } // namespace
@@ -119,6 +127,46 @@ void SecondScreen::show(const ScreenSummary& summary, const std::vector<ScreenLi
     });
 }
 
+void SecondScreen::resync(const std::vector<ScreenLine>& lines) const
+{
+    write([&](Database& file) {
+        std::set<int> keys;
+        for (const ScreenLine& line : lines) {
+            keys.insert(line.pkno);
+            const int changed = file.execute(
+                Sql("UPDATE scr2_datai SET rem = ?, saleprice = ? WHERE _id = (SELECT min(_id) FROM scr2_datai "
+                    "WHERE pkno = ?)",
+                    line.rem.value_or(QString()), line.saleprice, line.pkno));
+            if (changed == 0) {
+                file.execute(Sql("INSERT INTO scr2_datai (pkno, goodname2, okind, rem, tradeqty, saleprice, prtmark) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                                 line.pkno, line.goodname2, line.okind.value_or(QString()),
+                                 line.rem.value_or(QString()), line.tradeqty, line.saleprice,
+                                 line.prtmark.value_or(0)));
+            }
+        }
+        for (const Record& row : file.query("SELECT _id, pkno FROM scr2_datai")) {
+            const bool gone = !keys.contains(static_cast<int>(row.value("pkno").toInteger()));
+            file.execute(Sql("UPDATE scr2_datai SET delmark = ? WHERE _id = ?", gone ? 1 : 0, row.id()));
+        }
+    });
+}
+
+int SecondScreen::autoexit() const
+{
+    int value = 0;
+    write([&](Database& file) { value = int(file.integer("SELECT autoexit FROM scr2_data LIMIT 1")); });
+    return value;
+}
+
+void SecondScreen::beginShowing() const
+{
+    write([&](Database& file) {
+        file.execute("UPDATE scr2_data SET autoexit = 1, scr_line1 = '', scr_line2 = '', scr_line3 = '', "
+                     "itemcount = 0, tamount = 0, cashpay = 0, retcash = 0");
+    });
+}
+
 void SecondScreen::showSummary(const ScreenSummary& summary) const
 {
     write([&](Database& file) { writeSummary(file, summary); });
@@ -135,6 +183,24 @@ void SecondScreen::refresh(const std::vector<ScreenLine>& lines) const
 void SecondScreen::append(const ScreenLine& line) const
 {
     write([&](Database& file) { appendLine(file, line); });
+}
+
+void SecondScreen::append(const std::vector<ScreenLine>& lines) const
+{
+    write([&](Database& file) {
+        for (const ScreenLine& line : lines)
+            appendLine(file, line);
+    });
+}
+
+void SecondScreen::rewriteFirst(const ScreenLine& line) const
+{
+    write([&](Database& file) {
+        file.execute(Sql("UPDATE scr2_datai SET goodname2 = ?, okind = ?, gnote2 = ?, rem = ?, tradeqty = ?, "
+                         "saleprice = ?, prtmark = ? WHERE _id = (SELECT min(_id) FROM scr2_datai WHERE pkno = ?)",
+                         line.goodname2, line.okind.value_or(QString()), line.gnote2, line.rem.value_or(QString()),
+                         line.tradeqty, line.saleprice, line.prtmark.value_or(0), line.pkno));
+    });
 }
 
 } // namespace zf::touch

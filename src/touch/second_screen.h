@@ -52,11 +52,15 @@ struct ScreenSummary {
 struct ScreenLine {
     int pkno = 0;
     QString goodname2;
-    QString okind;
-    QString rem;
+    /// A field that a tile does not write keeps what its row holds, and starts empty on a new row.
+    std::optional<QString> okind;
+    std::optional<QString> rem;
     Decimal tradeqty;
     Decimal saleprice;
-    int prtmark = 0;
+    std::optional<int> prtmark;
+    /// Of the ordering buttons' lines: the note and the key of the lines ordered together.
+    QString gnote2;
+    int bpkno = 0;
     /// Of the timed-goods tile's lines.
     std::optional<Decimal> tunitqty;
 };
@@ -76,11 +80,23 @@ public:
     /// Rewrites the summary row, brings the line rows in step with `lines` and marks the rows whose key is no longer
     /// on the slip. Throws Error when the file or a table is missing.
     void show(const ScreenSummary& summary, const std::vector<ScreenLine>& lines) const;
+    /// Rewrites the remark and price of the first row of each line's key, adds a row for a line without one, and
+    /// marks every row whose key is on none of the lines.
+    void resync(const std::vector<ScreenLine>& lines) const;
+    /// Below 0 while the display program is to be started.
+    int autoexit() const;
+    /// Blanks the summary row for a display program about to start, and marks it started.
+    void beginShowing() const;
     /// Rewrites the summary row alone.
     void showSummary(const ScreenSummary& summary) const;
     /// Brings the rows of these keys in step, adding none.
     void refresh(const std::vector<ScreenLine>& lines) const;
     void append(const ScreenLine& line) const;
+    /// Adds the lines in one write.
+    void append(const std::vector<ScreenLine>& lines) const;
+    /// Rewrites the first row of the line's key, its keys kept; a key without a row adds none. Rows left from an
+    /// earlier order may carry the same key.
+    void rewriteFirst(const ScreenLine& line) const;
 
 private:
     /// Runs `work` in one transaction on the file, which must hold both tables.

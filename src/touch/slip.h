@@ -37,6 +37,11 @@ struct SlipLine {
     Decimal wtradeqty;
     QString goodname2;
     QString unit;
+    /// On the lines of a process goods: the keys of the chosen bill-of-materials lines, "3,5,8,", and the selection
+    /// form's own lists.
+    QString pklist1;
+    QString pklist2;
+    QString pklist3;
     /// On a rental slip: the quantity rented, which counts in place of `tradeqty`, and the rental unit.
     Decimal rentqty;
     QString unitp;
@@ -51,6 +56,31 @@ struct SlipLine {
     Decimal pointqty;
     /// Time units of one unit of a timed goods.
     Decimal tunitqty;
+
+    // What the ordering buttons record of a line: its note, the picks with their names and surcharges, and the menu
+    // item it was ordered from.
+    QString gnote2;
+    QString smemo;
+    QString sizerem;
+    QString omemo;
+    QString orem;
+    Decimal oaddpri;
+    QString pmemo;
+    QString pgrem;
+    Decimal paddpri;
+    QString tsmno;
+    int tskno = 0;
+    int tsgno = 0;
+    /// 1: no service charge.
+    int nosmark = 0;
+    /// 1: no customer discount.
+    int notdis = 0;
+    Decimal tradeqty2;
+    /// Of the second menu layout: a set-meal content's standard price, the menu's name, and what marks a discount.
+    Decimal listprice;
+    QString mkdname;
+    int datakind = 0;
+    QString discname;
 };
 
 struct SlipHeader {
@@ -69,6 +99,8 @@ struct SlipHeader {
     Decimal taxamount0;
     QString curtype;
     Decimal exrate;
+    /// How the order is served: "內用", "外帶" or "外送".
+    QString sendtype;
     /// The receipt kind; 1 is charged the business tax.
     int recptype = 0;
 };
@@ -86,6 +118,7 @@ struct Slip {
     Decimal nextLineNo() const;
     /// Raises the header's counter and gives the key it reached.
     int takeKey() { return ++header.imaxno; }
+    int takeGroupKey() { return ++header.bmaxno; }
 };
 
 } // namespace zf::touch

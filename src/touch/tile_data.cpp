@@ -1,6 +1,8 @@
 #include "touch/tile_data.h"
 
 #include "core/big5.h"
+#include "services/messages.h"
+#include "services/reports/stop_key.h"
 
 namespace zf::touch {
 namespace {
@@ -22,6 +24,17 @@ int indexOf(const Record& row, std::string_view field)
 }
 
 constexpr int localNameWidth = 40;
+
+/// The members keep their own table on the server; every other table is the local one's copy.
+std::string serverName(std::string_view table)
+{
+    return table == "me_meb" ? std::string(table) : "st_" + std::string(table);
+}
+
+QString text(std::string_view name)
+{
+    return QString::fromUtf8(name.data(), std::ssize(name));
+}
 
 } // namespace
 
@@ -67,6 +80,36 @@ QString TileData::text(std::string_view table, std::string_view key, const Value
     return row ? textOf(*row, field) : QString();
 }
 
+bool readPatiently(const ParameterSource& parameters, const QString& details, const std::function<void()>& read)
+{
+    const int limit = parameters.number(param::retries);
+    const QString note = (parameters.is(param::englishMessages, '!') ? "Remote Access" : "遠端存取中") + details;
+    StopKey stop(Qt::Key_Tab);
+    for (int tries = 0; limit <= 0 || tries < limit; ++tries) {
+        try {
+            read();
+            return true;
+        } catch (const RemoteFailure&) {
+            msgbox("C" + note);
+            if (stop.pressed())
+                break;
+        }
+    }
+    return false;
+}
+
+QString lookUp(TileData& data, const ParameterSource& parameters, std::string_view table, std::string_view key,
+               const QString& value, std::string_view field)
+{
+    if (!data.remote())
+        return data.text(table, key, value, field);
+    const QString details =
+        ".#3" + QStringList{text(field), text(serverName(table)), text(key), value.trimmed(), text(field)}.join(u'#');
+    QString found;
+    return readPatiently(parameters, details, [&] { found = data.text(table, key, value, field); }) ? found
+                                                                                                    : QString(" ");
+}
+
 QString TileData::goodsName(const QString& goodno)
 {
     const QString name = text("goods", "goodno", goodno, "goodname");
@@ -81,9 +124,7 @@ Records LocalTileData::select(std::string_view table, const Sql& condition, cons
 Records ServerTileData::select(std::string_view table, const Sql& condition, const Sql& order)
 {
     try {
-        // The members keep their own table on the server; every other table is the local one's copy.
-        const std::string name = table == "me_meb" ? std::string(table) : "st_" + std::string(table);
-        return connection_.query(selection(name, condition, order));
+        return connection_.query(selection(serverName(table), condition, order));
     } catch (const DatabaseError& failure) {
         throw RemoteFailure(failure.message());
     }

@@ -3,7 +3,9 @@
 #include "core/error.h"
 #include "data/database.h"
 #include "data/record.h"
+#include "touch/parameter_source.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -33,6 +35,16 @@ public:
     /// The goods' name, blank-padded to the width of the local field as the displays expect; the server's is not.
     QString goodsName(const QString& goodno);
 };
+
+/// A read of the server as the product's own look-up makes it: a failure (RemoteFailure) is told in passing, after
+/// "遠端存取中" and `details`, and the read tried again at once, up to the parameters' number of tries (0: no limit) or
+/// until Tab is pressed. Whether it got through.
+bool readPatiently(const ParameterSource& parameters, const QString& details, const std::function<void()>& read);
+
+/// The single look-up of one field by its key, the first row's; empty when there is none. On the server a failed query
+/// is read patiently, and then gives one blank: the touch goes on.
+QString lookUp(TileData& data, const ParameterSource& parameters, std::string_view table, std::string_view key,
+               const QString& value, std::string_view field);
 
 /// `name = value`, on a field that the tile names.
 Sql equals(std::string_view field, const Value& value);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/decimal.h"
-#include "platform/serial_port.h"
+#include "platform/serial_ports.h"
 #include "touch/parameter_source.h"
 #include "touch/second_screen.h"
 #include "touch/slip.h"
@@ -43,6 +43,8 @@ struct PackUnit {
     Decimal pqty;
     /// The unit of the goods touched.
     QString ounit;
+    QString gbarcode;
+    Decimal listprice;
 };
 
 /// What the add-on dialog of a quantity promotion is given.
@@ -77,6 +79,35 @@ struct Reminder {
     QString promorem;
 };
 
+/// A first-level line of a process goods' bill of materials, as the selection form offers it.
+struct MaterialLine {
+    /// The line as stored, its spec blanked.
+    Record row;
+    /// The name of the line's make; blank when the make is not on file.
+    QString mkname;
+    /// The form sets these on each line that the user chose.
+    bool chosen = false;
+    QString mkspec;
+    /// Free for the form's use.
+    Decimal saleprice;
+    QString mkspec2;
+    QString pklist2;
+    QString pklist3;
+};
+
+/// What the user confirmed in the selection form of a process goods.
+struct MaterialsSelection {
+    /// Of the main line and of every attached line.
+    Decimal quantity;
+    /// The main line's unit price.
+    Decimal amount;
+    QString pklist2;
+    QString pklist3;
+};
+
+/// The two selection forms of a process goods; the installation chooses one.
+enum class MaterialsForm { prbom1, prbom1k };
+
 /// The window that places goods tiles: it holds the slip in memory and saves or abandons it; a touch changes only
 /// the slip, the host's boxes and the customer displays.
 class TileHost {
@@ -106,11 +137,10 @@ public:
     /// Stops the basic tile from weighing.
     virtual bool noWeighing() const = 0;
 
-    /// The pole display's port, which the tile opens and closes, and its number.
-    virtual SerialPort& poleDisplay() = 0;
+    /// The pole display's port, which a tile opens for each showing and closes again.
     virtual int poleDisplayPort() const = 0;
-    /// The eight-digit display, kept open by the host.
-    virtual SerialPort& digitDisplay() = 0;
+    /// The eight-digit display, which the host keeps open.
+    virtual SerialConnection& digitDisplay() = 0;
     virtual const SecondScreen& secondScreen() const = 0;
 
     /// One reading of the scale on the host's scale port (see `weighing.h` for the reply).
@@ -121,7 +151,6 @@ public:
     virtual void addCombination() = 0;
     /// Asks how many people a ticket goods is for.
     virtual Decimal askHeadCount() = 0;
-    /// Lets the user choose one of a goods' pack units; nothing when the choice was cancelled.
     /// The working date of the slip, which may differ from the computer's.
     virtual QDate workingDate() const = 0;
     /// Shows the picture of the goods just touched, where the host has a place for it.
@@ -140,7 +169,12 @@ public:
     virtual std::optional<QStringList> pickGroupMembers(const Records& members, const QString& group) = 0;
     /// Where the focus goes before a combination promotion is offered.
     virtual void focusAfterPromotion() = 0;
+    /// Lets the user choose one of a goods' pack units; nothing when the choice was cancelled.
     virtual std::optional<QString> choosePackUnit(const std::vector<PackUnit>& candidates, const QString& goodno) = 0;
+    /// Lets the user choose lines of a process goods' bill of materials, marking them in `lines`; nothing when the
+    /// selection was cancelled.
+    virtual std::optional<MaterialsSelection> selectMaterials(MaterialsForm form, const QString& goodno,
+                                                              std::vector<MaterialLine>& lines) = 0;
 };
 
 } // namespace zf::touch

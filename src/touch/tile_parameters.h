@@ -20,5 +20,15 @@ inline constexpr Parameter serverPackUnitChoice = param::serverPackUnitChoice;
 /// '!': a combination goods opens the combination form in place of a new line. The product keeps a picture setting
 /// at the same place.
 inline constexpr Parameter combinationOpensForm = place('1', 399);
+/// '1': the bill-of-materials tile costs its lines at the standard cost. The product's cost rule lies here, and the
+/// sales tile reads it the other way round ('0' the standard cost).
+inline constexpr Parameter materialsTileStandardCost = place('1', 328);
+inline constexpr Parameter salesTileCostRule = place('1', 328);
+/// '!': the sales tile takes the invoice amounts from the goods' tax marks.
+inline constexpr Parameter salesTileInvoiceAmounts = place('5', 394);
+/// '0': the sales tile's promotions compete with a price that is the customer's own.
+inline constexpr Parameter salesTilePriorityKept = place('a', 241);
+/// '0': the sales tile gives no dealer prices.
+inline constexpr Parameter salesTileDealerLevels = place('1', 274);
 
 } // namespace zf::touch

@@ -7,15 +7,21 @@ using BulkEntry = ConsignmentTest;
 
 const QStringList priced{"貨品代號", "寄櫃數量", "標準售價", "折數%", "單價", "小計"};
 
-TEST_F(BulkEntry, ThePlacementsBatchAndMatrixTakeTheCustomersTermsWithTheirNetPrice)
+/// Group T in white, sizes S at 300 and M at 320.
+void addSizedGoods()
 {
-    sample::addRows(cgoods::table, {cgoods::ctmno, cgoods::goodno, cgoods::discrate, cgoods::price},
-                    {{"C1", "B", 80, 240}});
     sample::addRows(sizegroup::table, {sizegroup::sgroupno, sizegroup::size1, sizegroup::size2}, {{"G", "S", "M"}});
     sample::addRows(gitem::table, {gitem::gitemno, gitem::sgroupno}, {{"T", "G"}});
     sample::addRows(scolor::table, {scolor::colorno}, {{"WH"}});
     sample::addRows(goods::table, {goods::goodno, goods::gitemno, goods::color, goods::size, goods::listprice},
                     {{"T-WH-S", "T", "WH", "S", 300}, {"T-WH-M", "T", "WH", "M", 320}});
+}
+
+TEST_F(BulkEntry, ThePlacementsBatchAndMatrixTakeTheCustomersTermsWithTheirNetPrice)
+{
+    sample::addRows(cgoods::table, {cgoods::ctmno, cgoods::goodno, cgoods::discrate, cgoods::price},
+                    {{"C1", "B", 80, 240}});
+    addSizedGoods();
     start("cabinet");
     alt('N');
     ASSERT_EQ(frontName(), "cagoodadd");
@@ -40,6 +46,47 @@ TEST_F(BulkEntry, ThePlacementsBatchAndMatrixTakeTheCustomersTermsWithTheirNetPr
                                           "T-WH-S|2|300.00|90|270.00|540", "T-WH-M|1|320.00|90|288.00|288"));
     saveNew();
     EXPECT_THAT(stored(cabinet::table, {cabinet::tamount, cabinet::totqty, cabinet::imaxno}), ElementsAre("1584|8|4"));
+}
+
+TEST_F(BulkEntry, ThePlacementsPickerTicksEveryRowAndClearsThemByTwoButtons)
+{
+    start("cabinet");
+    alt('N');
+    click("loadbtn");
+    clickCell(0, "選擇");
+    click("全選");
+    EXPECT_THAT(rows({"貨品代號", "選擇"}), ElementsAre("A|1", "B|1"));
+    click("全選");
+    EXPECT_THAT(rows({"貨品代號", "選擇"}), ElementsAre("A|1", "B|1"));
+    click("取消");
+    EXPECT_THAT(rows({"貨品代號", "選擇"}), ElementsAre("A|0", "B|0"));
+    click("quitbtn");
+    EXPECT_THAT(messages(), ElementsAre("無資料代入"));
+}
+
+TEST_F(BulkEntry, APriceTypedInTheMatrixBecomesTheNetPriceOfEveryLineOfAReturnOrASale)
+{
+    addSizedGoods();
+    for (const auto& [window, amount] : {std::pair{"upob", "tamount"}, {"upoi", "amount"}}) {
+        SCOPED_TRACE(window);
+        start(window);
+        fillCell(0, "貨品代號", "A");
+        fillCell(0, "數量", "1");
+        click("xbrowse1.scmdbtn6");
+        enter("T");
+        fillCell(0, "顏色代號", "WH");
+        fillCell(0, "S", "2");
+        fillCell(0, "M", "1");
+        fill("單價", "250");
+        click("okbtn");
+        click("quitbtn");
+        // Each line at C1's discount of 90 %, and at the typed 250 whatever the rule gave it.
+        EXPECT_THAT(rows({"貨品代號", "數量", "折數%", "單價", "小計"}),
+                    ElementsAre("A|1|90|250.00|250", "T-WH-S|2|90|250.00|500", "T-WH-M|1|90|250.00|250"));
+        EXPECT_EQ(text(amount), "1000");
+        press(Qt::Key_F4);
+        alt('C');
+    }
 }
 
 TEST_F(BulkEntry, TheSalesBatchPricesItsGoodsAfreshAtTheLatestPlacementPrice)
@@ -151,6 +198,25 @@ TEST_F(BulkEntry, TheReturnsBarcodePanelPricesOnlyFromWhatTheCustomerHolds)
     alt('A');
     EXPECT_FALSE(isShown("getkey18"));
     EXPECT_TRUE(isShown("readbarcode"));
+}
+
+TEST_F(BulkEntry, TabScansAndTabbingPastThePanelComesBackToTheBarcode)
+{
+    start("upob");
+    click("readbarcode");
+    type("4710002");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "getkey18");
+    EXPECT_THAT(rows({"貨品代號", "數量"}), ElementsAre("B|1"));
+    QStringList stops;
+    for (int stop = 0; stop < 3; ++stop) {
+        press(Qt::Key_Tab);
+        stops << focused();
+    }
+    EXPECT_THAT(stops, ElementsAre("scmdbtn11", "scmdbtn12", "getkey18"));
+    click("scmdbtn11");
+    press(Qt::Key_Tab);
+    EXPECT_NE(focused(), "getkey18") << "while a quantity is typed the barcode is closed";
 }
 
 TEST_F(BulkEntry, TheCustomerSearchWantsEditingAndTheCustomerWindowItsRight)

@@ -149,6 +149,24 @@ TEST_F(Cycle, ADeleteThatCannotBeWrittenKeepsTheDocumentInTheWordsOfItsKind)
     EXPECT_EQ(db().count(cabinet::table), 1);
 }
 
+TEST_F(Cycle, TakingBackAPlacementOrAReturnWhoseWarehouseRowIsGoneAddsTheRow)
+{
+    Document placement = placements().blank(today());
+    placement.header.set(cabinet::ctmno, "C1").set(cabinet::stno, "W1");
+    placement.lines.append().set(cabitem::goodno, "A").set(cabitem::tradeqty, 10);
+    Document back = consignmentReturns().blank(today());
+    back.header.set(upob::ctmno, "C1").set(upob::stno, "W2");
+    back.lines.append().set(upitem::goodno, "A").set(upitem::tradeqty, 3);
+    const QString placed = placements().save(placement);
+    const QString returned = consignmentReturns().save(back);
+    db().remove(dgoods::table, dgoods::goodno == "A");
+
+    for (const auto& [kind, number] : {std::pair{&placements(), placed}, {&consignmentReturns(), returned}})
+        db().transactionOn(kind->written(), [&] { kind->erase(kind->read(number).header); });
+    // Own stock is as before both, and each warehouse holds what was taken back there.
+    EXPECT_THAT(stockFigures(), testing::UnorderedElementsAre("A|100", "B|10", "W1|A|10", "W1|B|10", "W2|A|-3"));
+}
+
 TEST_F(Cycle, TheSlipOfASaleIsChangedOnlyThroughTheSale)
 {
     start("upoi");

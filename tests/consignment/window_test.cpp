@@ -43,6 +43,114 @@ TEST_F(ConsignmentWindows, ATypedNumberMustBeNewAndNotBlank)
     EXPECT_THAT(stored(upob::table, {upob::upno}), ElementsAre("R1"));
 }
 
+TEST_F(ConsignmentWindows, ATypedSaleNumberStoredMeanwhileIsRefusedBeforeItsSlipTakesANumber)
+{
+    settings().set(param::consignmentSaleNumbering, '1');
+    start("upoi");
+    fill("upno", "U1");
+    press(Qt::Key_Return);
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "數量", "1");
+
+    Document other = consignmentSales().blank(today());
+    other.header.set(upoi::upno, "U1").set(upoi::ctmno, "C2").set(upoi::tradeno, "S00009");
+    consignmentSales().save(other);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("此編號已存在檔內"));
+    EXPECT_EQ(text("tradeno"), "");
+
+    // Given up, it has used no number of the slips.
+    press(Qt::Key_F4);
+    start("upoi");
+    fill("upno", "U2");
+    press(Qt::Key_Return);
+    fillCell(0, "貨品代號", "A");
+    saveNew();
+    EXPECT_THAT(stored(upoi::table, {upoi::upno, upoi::ctmno, upoi::tradeno}),
+                ElementsAre("U1|C2|S00009", "U2|C1|S00001"));
+}
+
+TEST_F(ConsignmentWindows, TheSalesTaxToolsRecomputeItsTotalsAndItsSlipTakesThem)
+{
+    settings().set(param::typedTax, true);
+    settings().set(param::useCustomTaxRate, true);
+    const auto totals = [] { return QStringList{text("amount"), text("tax"), text("tamount")}.join(u'|'); };
+    start("upoi");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "數量", "2");
+    press(Qt::Key_Tab);
+    // 2 × 90, C1's 90 % of 100, and 5 % added.
+    EXPECT_EQ(totals(), "180|9|189");
+
+    rightClick("tax");
+    enter("3");
+    click("okbtn");
+    EXPECT_EQ(totals(), "180|5|185");
+
+    click("scmdbtn17");
+    enter("10");
+    click("quitbtn");
+    EXPECT_EQ(totals(), "180|18|198");
+
+    // 90 / 1.1 is 81.82, and 2 × 81.82 rounds to 164 at the sale's whole units.
+    click("form1.scmdbtn4");
+    EXPECT_THAT(rows({"單價", "小計"}), ElementsAre("81.82|164"));
+    EXPECT_EQ(totals(), "164|16|180");
+    saveNew();
+    EXPECT_THAT(stored(outp::table, {outp::amount, outp::tax, outp::tamount, outp::taxrate, outp::taxmark}),
+                ElementsAre("164|16|180|10|1"));
+    EXPECT_THAT(stored(opitem::table, {opitem::saleprice, opitem::saleprice2, opitem::taxamt, opitem::taxrate}),
+                ElementsAre("81.82|100|16|10"));
+}
+
+TEST_F(ConsignmentWindows, ASaleAndAReturnTakeThePlacementsLinesAtItsPricesAfterAskingWhenTheyHaveGoods)
+{
+    Document placement = placements().blank(today());
+    placement.header.set(cabinet::ctmno, "C1").set(cabinet::stno, "W1").set(cabinet::salesno, "R1");
+    placement.lines.append()
+        .set(cabitem::goodno, "A")
+        .set(cabitem::tradeqty, 10)
+        .set(cabitem::saleprice, 100)
+        .set(cabitem::discrate, 80);
+    placement.lines.append()
+        .set(cabitem::goodno, "B")
+        .set(cabitem::tradeqty, 5)
+        .set(cabitem::saleprice, 250)
+        .set(cabitem::discrate, 90);
+    placement.lines[0].set(cabitem::saleprice2, 80);
+    placement.lines[1].set(cabitem::saleprice2, 225);
+    placements().save(placement);
+    const QStringList placed{"A|10|100.00|80|80.00|800", "B|5|250.00|90|225.00|1125"};
+
+    start("upoi");
+    fillCell(0, "貨品代號", "B");
+    press(Qt::Key_Down);
+    willAnswer(Answer::No);
+    click("scmdbtn3");
+    EXPECT_THAT(messages(), ElementsAre("此寄售銷貨單已有資料,是否刪除重新抓入"));
+    EXPECT_THAT(rows({"貨品代號"}), ElementsAre("B", ""));
+    willAnswer(Answer::Yes);
+    click("scmdbtn3");
+    EXPECT_THAT(messages(), ElementsAre("此寄售銷貨單已有資料,是否刪除重新抓入"));
+    ASSERT_EQ(frontName(), "lookcab");
+    press(Qt::Key_Return);
+    EXPECT_THAT(rows({"貨品代號", "數量", "售價", "折數%", "單價", "小計"}), ElementsAre(placed[0], placed[1]));
+    EXPECT_EQ(text("cabino"), "G00001");
+    EXPECT_EQ(text("amount"), "1925");
+    saveNew();
+    EXPECT_THAT(stored(upoitem::table, {upoitem::goodno, upoitem::pkno, upoitem::stno}),
+                ElementsAre("A|1|W1", "B|2|W1"));
+    EXPECT_THAT(counters(), ElementsAre("C1|A|0", "C1|B|0"));
+    alt('C');
+
+    start("upob", "");
+    fill("cabino", "G00001");
+    click("scmdbtn3");
+    EXPECT_THAT(rows({"貨品代號", "數量", "標準售價", "折數%", "單價", "小計"}), ElementsAre(placed[0], placed[1]));
+    EXPECT_EQ(text("ctmno"), "C1");
+    EXPECT_EQ(text("salesno"), "R1");
+}
+
 TEST_F(ConsignmentWindows, AStockCheckSumsEachGoodsOverItsLinesAndRefusesBeforeANumberIsTaken)
 {
     settings().set(param::checkStockOnSale, true);

@@ -154,7 +154,10 @@ TEST_F(Data, AWorkThatLocksOneFileCommitsThereAndMayWriteNowhereElse)
 TEST_F(Data, AWriteWaitsForAnotherWorkstationsLockAndSaysWhere)
 {
     QStringList places;
+    std::promise<void> toldOfWaiting;
     Database::onWaiting([&](bool waiting, const QString& place) {
+        if (waiting && places.isEmpty())
+            toldOfWaiting.set_value();
         if (waiting)
             places << place;
     });
@@ -164,7 +167,8 @@ TEST_F(Data, AWriteWaitsForAnotherWorkstationsLockAndSaysWhere)
         elsewhere.transaction([&] {
             elsewhere.execute("UPDATE ctm SET tel1 = '1'");
             locked.set_value();
-            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+            // Held until the waiting is told, however slowly a busy machine gets there.
+            toldOfWaiting.get_future().wait_for(std::chrono::seconds(20));
         });
     });
     locked.get_future().wait();

@@ -45,9 +45,12 @@ protected:
                     columns << "quote(" + Sql::name(column.at(0).toText().toStdString()).text() + ")";
                 for (const Record& row :
                      database->query(Sql::trusted("SELECT " + columns.join(" || '|' || ") + " AS [row:text]") + "FROM" +
-                                     file + "." + Sql::name(name.toStdString()) + "ORDER BY rowid"))
-                    if (!unchecked.contains(schema.nameText() + "." + name))
-                        rows << schema.nameText() + "." + name + "|" + row.at(0).toText();
+                                     file + "." + Sql::name(name.toStdString()) + "ORDER BY rowid")) {
+                    const QString text = schema.nameText() + "." + name + "|" + row.at(0).toText();
+                    if (std::ranges::none_of(unchecked,
+                                             [&](const QString& rows) { return text.startsWith(rows + "|"); }))
+                        rows << text;
+                }
             }
         }
         return rows;
@@ -79,6 +82,19 @@ protected:
         for (const char* name : {Settings::fileName, Settings::keyFileName})
             files << name + QString(" ") + (QFile::exists(path(name)) ? readFile(path(name)).toHex() : "none");
         return files;
+    }
+
+    /// The lines that only one of the two has, marked - and +.
+    static std::string changes(const QStringList& before, const QStringList& after)
+    {
+        QStringList changed;
+        for (const QString& line : before)
+            if (!after.contains(line))
+                changed << "- " + line;
+        for (const QString& line : after)
+            if (!before.contains(line))
+                changed << "+ " + line;
+        return changed.join('\n').toStdString();
     }
 
     State state(const QStringList& folders) const
@@ -113,8 +129,8 @@ protected:
                 if (!madeToFail || !saidSo)
                     break;
                 const State after = state(folders);
-                ASSERT_THAT(after.rows, testing::ElementsAreArray(before.rows));
-                ASSERT_THAT(after.files, testing::ElementsAreArray(before.files));
+                ASSERT_EQ(after.rows, before.rows) << changes(before.rows, after.rows);
+                ASSERT_EQ(after.files, before.files) << changes(before.files, after.files);
                 ASSERT_LT(nth, 5000) << "the operation never gets through";
             }
             EXPECT_FALSE(failed()) << "it reported a failure with every write let through";
@@ -124,7 +140,8 @@ protected:
 
     /// Runs before each try, with the disk whole.
     std::function<void()> beforeEachTry = [] {};
-    /// Tables whose rows may change although the operation failed.
+    /// Tables, or the beginnings of rows ("st.sqlite_sequence|'stseqno'"), that may change although the operation
+    /// failed.
     QStringList unchecked;
     /// What the last operation said; the clerk's answers don't count.
     QStringList said;
@@ -346,6 +363,120 @@ TEST_F(WriteFaults, ACarryForwardThatCannotWriteLeavesTheLedgerAsItWas)
             }
         },
         [&] { return error.has_value(); });
+}
+
+} // namespace
+} // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+TEST_F(WriteFaults, AVoucherThatCannotWriteSaysSoAndStoresNothing)
+{
+    // The number that a failed save took stays used.
+    unchecked = {"ga.seqno", "ga.sqlite_sequence|'seqno'"};
+    open("acc");
+    beforeEachTry = [&] {
+        if (front().mode() != Mode::New) {
+            alt('A');
+            enter("");
+            press(Qt::Key_F6);
+            enter("", "1101", "現銷", "300", "");
+            enter("", "4101", "現銷", "", "300");
+        }
+    };
+    failEachWrite([&] { willAnswer(Answer::No); },
+                  [&] {
+                      press(Qt::Key_F3);
+                      said = messages();
+                  },
+                  [&] { return !said.isEmpty() && !said.contains("存檔完成,是否繼續"); });
+    EXPECT_THAT(said, ElementsAre("存檔完成,是否繼續"));
+}
+
+// The cash voucher and its mirror among the vouchers go together or not at all.
+TEST_F(WriteFaults, ACashVoucherThatCannotWriteSaysSoAndStoresNeitherItNorItsMirror)
+{
+    unchecked = {"ga.seqno", "ga.sqlite_sequence|'seqno'"};
+    open("cashacc");
+    beforeEachTry = [&] {
+        if (front().mode() != Mode::New) {
+            alt('A');
+            enter("");
+            press(Qt::Key_F6);
+            enter("", "5121", "進貨", "300", "");
+        }
+    };
+    failEachWrite([&] { willAnswer(Answer::No); },
+                  [&] {
+                      press(Qt::Key_F3);
+                      said = messages();
+                  },
+                  [&] { return !said.isEmpty() && !said.contains("存檔完成,是否繼續"); });
+    EXPECT_THAT(said, ElementsAre("存檔完成,是否繼續"));
+    EXPECT_EQ(db().count(acc::table), db().count(cashacc::table));
+}
+
+// A consignment sale writes its own document at the counter and a sales slip in the trade's file.
+TEST_F(WriteFaults, AConsignmentSaleThatCannotWriteSaysSoAndStoresNeitherItNorItsSlip)
+{
+    unchecked = {"st.stseqno", "cs.csseqno", "cs.upoiseqno"};
+    const auto start = [this](const QString& window, const QString& quantityColumn, const QString& quantity) {
+        open(window);
+        alt('A');
+        fill("ctmno", "C1");
+        fill("stno", "W1");
+        clickCell(0, "貨品代號");
+        fillCell(0, "貨品代號", "A");
+        fillCell(0, quantityColumn, quantity);
+    };
+    start("cabinet", "寄櫃數量", "10");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    ASSERT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    press(Qt::Key_Escape);
+
+    open("upoi");
+    beforeEachTry = [&] {
+        if (front().mode() != Mode::New)
+            start("upoi", "數量", "4");
+    };
+    failEachWrite([&] { willAnswer(Answer::No); },
+                  [&] {
+                      press(Qt::Key_F3);
+                      said = messages();
+                  },
+                  [&] { return !said.isEmpty() && !said.contains("存檔完成,是否繼續"); });
+    EXPECT_THAT(said, ElementsAre("存檔完成,是否繼續"));
+}
+
+} // namespace
+} // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+TEST_F(WriteFaults, AnInvoiceRangeThatCannotBeRegisteredSaysSoAndChangesNothing)
+{
+    unchecked = {"ga.seqno", "ga.sqlite_sequence|'seqno'"};
+    beforeEachTry = [&] {
+        if (frontName() != "recpadd") {
+            open("recpall", {.key = "M01"});
+            click("buybtn");
+        }
+    };
+    failEachWrite([] {},
+                  [&] {
+                      fill("getkey1", "AB");
+                      fill("getkey2", "101");
+                      fill("getkey3", "200");
+                      click("okbtn");
+                      said = messages();
+                  },
+                  [&] { return !said.isEmpty() && !said.value(0).startsWith("新增購買發票序號"); });
+    // Each failed try used up the number it took.
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].startsWith("新增購買發票序號:V000")) << said[0].toStdString();
 }
 
 } // namespace

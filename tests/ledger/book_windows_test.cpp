@@ -152,6 +152,20 @@ TEST_F(BookWindows, UnderPeriodicInventoryTheStatementsLookUpTheStockValues)
     EXPECT_EQ(sheet.variable("cYear").toText(), "113");
 }
 
+TEST_F(BookWindows, WithoutAnyStockValueTheIncomeStatementWarnsAndCountsThemAsZero)
+{
+    settings().set(param::periodicInventory, true);
+    open("pincome");
+    EXPECT_THAT(messages(), IsEmpty());
+    inMay();
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(),
+                ElementsAre("2024.04.30未建立存貨總值,無法進行試算", "2024.05.31未建立存貨總值,無法進行試算"));
+    const Printed& income = preview();
+    EXPECT_EQ(income.variable("nBegvalue").toDecimal(), 0);
+    EXPECT_EQ(income.variable("nEndvalue").toDecimal(), 0);
+}
+
 TEST_F(BookWindows, TheBalanceSheetsNeedAnEndDateAndPrintTheirForms)
 {
     open("passetb");

@@ -195,9 +195,29 @@ TEST_F(CarryForward, RefusesAPeriodAcrossYearsOrWithoutVouchersOrStockValuesAndC
     stockValue(march(31), 90);
     EXPECT_THAT(carryUntil("2024.03.31"),
                 ElementsAre("2024.03.04未建立存貨總值,無法進行結轉開帳", "2024.03.04未建立存貨總值,無法進行結轉開帳"));
+    // An end after the last voucher, whose stock value there is, is said too.
+    stockValue(march(4), 120);
+    stockValue({2024, 5, 31}, 80);
+    EXPECT_THAT(carryUntil("2024.05.31"), ElementsAre("結轉期間的迄日晚於最後一筆傳票日期,無法進行結轉開帳"));
+    press(Qt::Key_Escape);
     EXPECT_EQ(chart(), before);
     EXPECT_EQ(db().count(acc::table), 4);
     EXPECT_EQ(db().count(hitems::table), 0);
+}
+
+TEST_F(CarryForward, AWriteThatFailsMidwayLeavesTheLedgerAsItWas)
+{
+    const QStringList before = chart();
+    // The lines are in the history by then, and the vouchers not yet.
+    breakWritesTo(hacc::table);
+    EXPECT_THAT(carryUntil("2024.03.31"), ElementsAre(HasText("資料庫錯誤")));
+    EXPECT_EQ(chart(), before);
+    EXPECT_EQ(db().count(acc::table), 4);
+    EXPECT_EQ(db().count(acitem::table), 9);
+    EXPECT_EQ(db().count(cashacc::table), 2);
+    for (const Table* history : {&hacc::table, &hacitem::table, &hitems::table})
+        EXPECT_EQ(db().count(*history), 0) << history->nameText().toStdString();
+    mendWritesTo(hacc::table);
 }
 
 TEST_F(CarryForward, BacksUpTheTablesBesideTheLatestBackupWhereTheStructureUpdateLeavesThem)

@@ -149,6 +149,16 @@ TEST_F(CashVoucherWindow, AVoucherWithNothingLeftToSaveOrWithBothSidesOnALineIsR
     EXPECT_THAT(vouchers(), IsEmpty());
 }
 
+TEST_F(CashVoucherWindow, TheTransferVouchersCashLineCheckDoesNotApply)
+{
+    // Its cash account is never among its lines: the mirror's cash line is made at the save.
+    settings().set(param::cashLineMark, '#');
+    startVoucher();
+    typeLine("5121", "#進貨", "300", "");
+    saveNew();
+    EXPECT_THAT(cashVouchers(), ElementsAre("A13050001|1101-000|2024-05-24|#進貨|300|0"));
+}
+
 TEST_F(CashVoucherWindow, TheCopySymbolTakesTheSummaryOfAnEarlierRowByItsPlace)
 {
     startVoucher();
@@ -200,6 +210,15 @@ TEST_F(CashVoucherWindow, ADeleteTakesTheMirrorWithIt)
     EXPECT_THAT(cashVouchers(), ElementsAre("A13050001|1101-000|2024-05-24||10|0"));
     EXPECT_THAT(stored(acitem::table, {acitem::accno}), ElementsAre("A13050001", "A13050001"));
     EXPECT_THAT(vouchers(), ElementsAre("A13050001|2024-05-24||10|10"));
+
+    // A failed delete takes neither, and says so as a failed save does.
+    breakWritesTo(acitem::table);
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料", "存檔不成功,請重存!"));
+    EXPECT_EQ(text("accno"), "A13050001");
+    EXPECT_EQ(cashVouchers().size(), 1);
+    EXPECT_EQ(vouchers().size(), 1);
 }
 
 TEST_F(CashVoucherWindow, TheCashAccountIsChosenUnderItsPrefix)

@@ -51,8 +51,12 @@ TEST_F(ChartWindow, ARangeIsEditedUnderBothChecksAndSavedInPlaceOfItsAccounts)
     EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
     fillCell(2, "類別", "11");
 
+    // A refused save leaves the grid as it was, a row not yet filled in included.
+    click("xbrowse1.scmdbtn1");
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), ElementsAre("期初餘額借貸不平衡,無法存檔,請修正!!"));
+    EXPECT_THAT(shown(), ElementsAre("1101-000|現金|+|11|800|0", "1201-000|存貨|+|12|0|0",
+                                     "1102-001|銀行存款||11|200|0", "||||0|0"));
     EXPECT_THAT(notices(), testing::Contains("科目重複檢查-OK-餘額借貸檢查--->科目資料回存中!"));
     fillCell(0, "借方期初餘額", "600");
     fillCell(2, "科目代號", "1101000");

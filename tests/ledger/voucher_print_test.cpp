@@ -94,5 +94,18 @@ TEST_F(VoucherPrints, TheVoucherShownPrintsOnTheA4LayoutWithoutFillerLines)
     EXPECT_EQ(printed[1].variable("nTotalpage"), Value(2));
 }
 
+TEST_F(VoucherPrints, LinesPrintInTheOrderOfTheirNumbersAsTheWindowShowsThem)
+{
+    // As an import or another program may have stored them.
+    db().insert(acitem::table, {{acitem::accno, "A1"}, {acitem::line_no, 2}, {acitem::memo, "後"}});
+    db().insert(acitem::table, {{acitem::accno, "A1"}, {acitem::line_no, 1}, {acitem::memo, "前"}});
+    db().insert(acc::table, {{acc::accno, "A1"}, {acc::accdate, today()}});
+    PrintedReports printed;
+    open("acc");
+    click("prnbtn");
+    click("prvbtn");
+    EXPECT_THAT(printedLines(printed.last()).mid(0, 3), ElementsAre("前|", "後|", "***   以   下   空   白   ***|"));
+}
+
 } // namespace
 } // namespace zf::test

@@ -254,6 +254,7 @@ TEST_F(VoucherWindow, ASampleVoucherReplacesTheLinesOnlyWhenOneIsChosen)
     EXPECT_THAT(shownLines(), ElementsAre("1.0|1101-000|現金|樣本|5|0", "2.0|1201-000|存貨|樣本|0|5"));
     saveNew();
     EXPECT_THAT(voucherLines(), testing::Contains("A13050002|2024-05-24|2|1201-000|樣本|0|5"));
+    EXPECT_FALSE(isEnabled("scmdbtn4")) << "a shown voucher takes no sample";
 }
 
 TEST_F(VoucherWindow, VouchersAreFoundByNumberByDatesAndInASortedBrowse)

@@ -93,7 +93,13 @@ TEST_F(PurchaseWindow, BatchLinesWithoutAnEarlierPurchaseTakeTheCostAndScannedOn
     fillCell(1, "本次進貨數", "3");
     click("okbtn");
     alt('B');
-    enter("4710002", "A", "");
+    enter("4710002");
+    // Tab leaves the field as Enter does: it scans, and an empty field ends the scanning.
+    type("A");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "getkey18");
+    press(Qt::Key_Tab);
+    EXPECT_FALSE(isShown("getkey18"));
     EXPECT_THAT(rows({"項次", "貨品代號", "進貨數量", "單價"}),
                 ElementsAre("1.0|A|2|55.0000", "2.0|B|3|200.0000", "3.0|B|1|0.0000", "4.0|A|1|55.0000"));
     EXPECT_EQ(text("amount") + "|" + text("tamount"), "765|803");

@@ -1,5 +1,6 @@
 #include "master/parties/hand_over.h"
 #include "sample/firm.h"
+#include "service/messages/mail.h"
 #include "support/clerk.h"
 #include "support/stand_ins.h"
 
@@ -150,6 +151,17 @@ TEST_F(Contacts, ARefusedOrUnreachableGatewayIsSaidAndNothingElseIsSent)
         EXPECT_EQ(text("fgetkey1"), "0912345678");
         click("quitbtn");
     }
+    // Until the firm names its gateway nothing can go, and saying so does not stop the next try.
+    settings().set(setting::gatewayAddress, QString());
+    open("addmsg2", {.key = "0912345678"});
+    fill("editbox1", "到貨");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        click("okbtn");
+        EXPECT_THAT(messages(), ElementsAre("傳送有誤,請檢查")) << attempt;
+    }
+    EXPECT_EQ(text("editbox1"), "到貨");
+    click("quitbtn");
+
     // Other providers have no request.
     Gateway gateway;
     settings().set(param::gatewayProvider, '1');
@@ -231,6 +243,39 @@ TEST_F(Contacts, ABulkTextGoesToEveryTickedPartyWithAMobileNumberInTurn)
     click("scmdbtn5");
     EXPECT_THAT(messages(), ElementsAre("所選的簡訊服務商無法傳送,簡訊未傳送"));
     EXPECT_EQ(gateway.requests.size(), 1);
+
+    // Without the gateway's address each row fails in turn, and the run still ends.
+    settings().set(param::gatewayProvider, '0');
+    settings().set(setting::gatewayAddress, QString());
+    click("scmdbtn5");
+    EXPECT_THAT(said(), ElementsAre("0911-000-111傳送有誤,請檢查!", HasText("簡訊傳送完成!")));
+    EXPECT_EQ(gateway.requests.size(), 1);
+}
+
+TEST_F(Contacts, ABulkTextToSuppliersGoesOutInTurnToThoseWithAMobileNumber)
+{
+    Gateway gateway;
+    open("smsgsup");
+    EXPECT_FALSE(isShown("combo1"));
+    fill("pchoice_w1.xbeginno", "V002");
+    fill("pchoice_w1.xendno", "V004");
+    click("scmdbtn4");
+    EXPECT_THAT(rows({"廠商代號", "廠商名稱", "行動電話", "通知"}),
+                ElementsAre("V002|藍染坊成衣廠|0900-220-202|0", "V003|雲裳製衣有限公司||0",
+                            "V004|足下織襪企業社|0900-220-404|0"));
+    click("xbrowse1.selectall");
+    fill("editbox1", "請對帳");
+    click("scmdbtn5");
+    EXPECT_THAT(said(), ElementsAre(HasText("簡訊傳送完成!")));
+    EXPECT_THAT(rows({"廠商代號"}), ElementsAre("V002", "V004"));
+    EXPECT_THAT(gateway.requests, ElementsAre(HasText("dstaddr=0900-220-202&"), HasText("dstaddr=0900-220-404&")));
+}
+
+TEST(MailLines, EveryLineBreakIsCarriedAsACarriageReturnAndALineFeed)
+{
+    for (const QString typed : {"一\n二", "一\r二", "一\r\n二"})
+        EXPECT_EQ(inMailLines(typed), "一\r\n二") << typed.toStdString();
+    EXPECT_EQ(inMailLines("一\n\n二\n"), "一\r\n\r\n二\r\n");
 }
 
 TEST_F(Contacts, ABulkMailCountsItsRowsAndTellsEachThatFailed)

@@ -1,4 +1,6 @@
+#include "master/parties/hand_over.h"
 #include "platform/caller_id_box.h"
+#include "services/menus/positions.h"
 #include "shell/launcher/launcher.h"
 #include "shell/maker.h"
 #include "shell/shell_test.h"
@@ -172,6 +174,94 @@ TEST_F(LauncherTest, TheCallerIdBoxIsStartedAndReleased)
     start(); // This computer has no box.
     EXPECT_THAT(messages(), ElementsAre("來電顯示設備未正確連接,無法啟動來電精靈功能"));
     EXPECT_TRUE(isRunning());
+}
+
+/// With the real cards, which hold the poll while they are open.
+class CallerIdentification : public ProgramTest {
+protected:
+    CallerIdentification()
+    {
+        db().insert(ctm::table, {{ctm::ctmno, "C1"}, {ctm::ctmname, "永豐行"}, {ctm::tel1, "02-2345-6789"}});
+        db().insert(sup::table, {{sup::supno, "A1"}, {sup::supname, "和緯"}, {sup::mobtel, "0912-000-555"}});
+    }
+
+    /// Lets the poll tick for a while.
+    void wait(int seconds)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_TRUE(waitUntil([&] { return clock.elapsed() > seconds * 1000; }));
+    }
+};
+
+TEST_F(CallerIdentification, TheDialHostsCallShowsTheCallerAndOpensTheCardWhenSetToAnswer)
+{
+    ScriptedDialHost host;
+    host.waiting = "23456789";
+    settings().set(param::callerModule, '1');
+    settings().set(param::extension, " 12");
+    start();
+    EXPECT_TRUE(waitUntil([] { return isShown("Shape41"); }));
+    EXPECT_EQ(text("Shape41"), "來電:23456789  永豐行");
+    EXPECT_EQ(host.extensions.front(), "12");
+    EXPECT_EQ(frontName(), "funstga8x6") << "without answering at once nothing opens";
+
+    settings().set(param::answerCallsAtOnce, true);
+    host.waiting = "0912000555";
+    EXPECT_TRUE(waitUntil([] { return frontName() == "sup"; }));
+    EXPECT_EQ(front().opening().position, position::suppliers);
+    const qsizetype asked = host.extensions.size();
+    wait(2);
+    EXPECT_EQ(host.extensions.size(), asked) << "the supplier's card holds the poll while it is open";
+    alt('C');
+    EXPECT_TRUE(waitUntil([] { return frontName() == "sup"; })) << "a call that still waits opens it again";
+
+    host.waiting = "999";
+    alt('C');
+    EXPECT_TRUE(waitUntil([] { return frontName() == "tunknow"; }));
+    EXPECT_EQ(front().opening().key, "999");
+    host.waiting = "";
+    click("quitbtn");
+    EXPECT_TRUE(waitUntil([] { return !isShown("Shape41"); }));
+    EXPECT_FALSE(callerPoll().paused);
+}
+
+TEST_F(CallerIdentification, EachRingingLineOfTheBoxGetsAPopUpUnlessItsCallIsBeingAnswered)
+{
+    RingingCallerIdBox box;
+    box.waiting = {"23456789", "0999A", "0912000555", "0444"};
+    settings().set(param::callerModule, '2');
+    settings().set(param::callerLines, '3');
+    start();
+    callerPoll().lineBusy[2] = true;
+    EXPECT_TRUE(waitUntil([] { return isOpen("opentel2"); }));
+    EXPECT_TRUE(isOpen("opentel1"));
+    EXPECT_THAT(box.cleared, ElementsAre(0, 1));
+    EXPECT_THAT(box.asked, testing::Each(testing::Lt(2)))
+        << "a line being answered, and a line not watched, are not asked";
+    EXPECT_EQ(text("telno") + " " + text("getkey5"), "0999 未知來電") << "the box's own mark is dropped";
+    std::array<QPoint, 4> corners;
+    corners[1] = frontWidget().pos();
+    click("closebtn");
+    EXPECT_EQ(text("telno") + " " + text("getkey1") + " " + text("getkey2"), "23456789 C1 永豐行");
+    corners[0] = frontWidget().pos();
+
+    callerPoll().lineBusy[2] = false;
+    EXPECT_TRUE(waitUntil([] { return isOpen("opentel3"); }));
+    EXPECT_EQ(text("getkey1") + " " + text("getkey5"), "A1 廠商");
+    corners[2] = frontWidget().pos();
+
+    settings().set(param::callerLines, '4');
+    EXPECT_TRUE(waitUntil([] { return isOpen("opentel4"); }));
+    EXPECT_EQ(text("telno"), "0444");
+    corners[3] = frontWidget().pos();
+    // Lines 1 and 2 along the launcher's top, 3 and 4 along its foot; the even lines at its right.
+    EXPECT_EQ(corners[0].y(), corners[1].y());
+    EXPECT_EQ(corners[2].y(), corners[3].y());
+    EXPECT_EQ(corners[0].x(), corners[2].x());
+    EXPECT_EQ(corners[1].x(), corners[3].x());
+    EXPECT_GT(corners[1].x(), corners[0].x());
+    EXPECT_GT(corners[2].y(), corners[0].y());
 }
 
 TEST_F(LauncherTest, TheFirmsProgramAndPicturesDressIt)

@@ -7,8 +7,8 @@
 namespace zf::test {
 namespace {
 
-/// The front desk.
-const QSet<QString> unbuilt{"possch", "badrecp", "outputm", "precp", "pdatesales"};
+/// The windows of menu entries whose Part is not built yet: none now.
+const QSet<QString> unbuilt{};
 
 /// Every window that the program offers, on the sample firm, as it really opens them.
 class MenuWalk : public ProgramTest {
@@ -42,7 +42,8 @@ protected:
         EXPECT_TRUE(front().isVisible());
         EXPECT_EQ(QApplication::activeWindow(), front().window());
         EXPECT_THAT(messages(), IsEmpty());
-        press(Qt::Key_Escape);
+        // The till is left only by its own 結束, F9 in its entry box.
+        press(window == "outputm" ? Qt::Key_F9 : Qt::Key_Escape);
         if (frontName() == window) {
             ASSERT_TRUE(front().findControl("closebtn")) << "neither Esc nor a close key";
             alt('C');

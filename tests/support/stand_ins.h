@@ -1,15 +1,20 @@
 #pragma once
 
 #include "core/error.h"
+#include "platform/caller_id_box.h"
 #include "platform/desktop.h"
+#include "platform/dial_host.h"
 #include "platform/invoice_printer_library.h"
 #include "platform/keyboard.h"
 #include "platform/mail_client.h"
 #include "platform/raw_printing.h"
 #include "platform/serial_ports.h"
 
+#include <algorithm>
+#include <array>
 #include <deque>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -85,12 +90,34 @@ struct RecordingSerialPorts : StandIn<SerialPorts> {
 
     std::unique_ptr<SerialConnection> open(int port, Handshake handshake) override
     {
+        if (dead.contains(port))
+            throw Error("序列埠 COM" + QString::number(port) + " 無法開啟");
         record(sessions, Session{port, handshake});
         return std::make_unique<Connection>(*this, sessions.size() - 1);
     }
 
+    /// What was written to the port since the last take, over all its sessions.
+    QByteArray take(int port)
+    {
+        QByteArray written;
+        for (Session& session : sessions) {
+            if (session.port == port)
+                written += std::exchange(session.written, {});
+        }
+        return written;
+    }
+
+    std::vector<Session> sessionsOn(int port) const
+    {
+        std::vector<Session> on;
+        std::ranges::copy_if(sessions, std::back_inserter(on), [port](const Session& s) { return s.port == port; });
+        return on;
+    }
+
     std::vector<Session> sessions;
     std::deque<QByteArray> answers;
+    /// Ports that cannot be opened and take no bytes, as when nothing is plugged in.
+    std::set<int> dead;
 
 private:
     class Connection : public SerialConnection {
@@ -100,7 +127,10 @@ private:
         void write(const QByteArray& bytes) override
         {
             ports_.failIfBroken();
-            ports_.sessions[session_].written += bytes;
+            Session& session = ports_.sessions[session_];
+            if (ports_.dead.contains(session.port))
+                throw Error("序列埠 COM" + QString::number(session.port) + " 無法寫入");
+            session.written += bytes;
         }
         QByteArray readWaiting(std::chrono::milliseconds) override
         {
@@ -155,6 +185,51 @@ struct RecordingInvoicePrinterLibrary : StandIn<InvoicePrinterLibrary> {
 
     QStringList calls;
     std::vector<QByteArray> rows;
+};
+
+/// A number waits on a line until the line is cleared. Each line asked and each cleared is noted.
+struct RingingCallerIdBox : StandIn<CallerIdBox> {
+    void start(quintptr) override { failIfBroken(); }
+    QString waitingNumber(int line) override
+    {
+        record(asked, line);
+        return waiting.at(line);
+    }
+    void clear(int line) override
+    {
+        record(cleared, line);
+        waiting.at(line).clear();
+    }
+    void release() override {}
+
+    std::array<QString, 4> waiting;
+    std::vector<int> asked;
+    std::vector<int> cleared;
+};
+
+/// The calls waiting for the station, and the numbers rung as "0223456789 from 12".
+struct ScriptedDialHost : StandIn<DialHost> {
+    std::optional<QString> waitingCall(const QString&, const QString& extension) override
+    {
+        failIfBroken();
+        extensions.push_back(extension);
+        return waiting;
+    }
+    bool dial(const QString&, const QString& number, const QString& extension) override
+    {
+        failIfBroken();
+        if (!tablesPresent)
+            return false;
+        if (!number.isEmpty())
+            rung.push_back(number + " from " + extension);
+        return true;
+    }
+
+    /// Nothing: the folder holds no status table.
+    std::optional<QString> waiting = QString();
+    bool tablesPresent = true;
+    QStringList extensions;
+    QStringList rung;
 };
 
 } // namespace zf::test

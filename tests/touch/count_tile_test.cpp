@@ -109,15 +109,19 @@ TEST_F(CountTileTest, WarnsWhenTheCustomerBoughtTheGoodsThatDayOnASavedSlip)
     add(db(), "opitem", {{"goodno", "P1"}, {"ctmno", "C1"}, {"tradedate", today()}});
     add(*server, "st_opitem", {{"goodno", "R"}, {"ctmno", "C1"}, {"tradedate", today()}});
     host.setBox(Box::Customer, "C1");
+    // The day is the slip's, whatever the working date.
+    host.slipData.header.tradedate = today();
+    host.working = today().addDays(1);
     touch("R");
     EXPECT_THAT(messages(), ElementsAre("此商品今日已購入過!"));
     EXPECT_EQ(host.slipData.lines.size(), 1u);
 
     // Goods without the mark, another customer, another day and the server's tables raise no warning.
     touch("P1");
-    host.working = today().addDays(1);
-    touch("R");
+    host.slipData.header.tradedate = today().addDays(-1);
     host.working = today();
+    touch("R");
+    host.slipData.header.tradedate = today();
     host.setBox(Box::Customer, "C2");
     touch("R");
     serverHost.setBox(Box::Customer, "C1");
@@ -129,12 +133,15 @@ TEST_F(CountTileTest, WarnsWhenTheCustomerBoughtTheGoodsThatDayOnASavedSlip)
 
 TEST_F(CountTileTest, AFailedServerEndsTheTouchWithNothingAdded)
 {
+    // The stop mark is a single look-up: told in passing and tried three times; the goods row ends the touch.
+    const QString stopMarkTried = "遠端存取中.#3stopmark#st_goods#goodno#P1#stopmark";
     for (const int goodQueries : {0, 1}) {
         FailingData failing(serverData, goodQueries);
         TileHostWindow window(failing, screenFile);
         touch::CountTile tile(window, touch::Counted::Points, &window);
         tile.pgoodno = "P1";
         EXPECT_FALSE(tile.touch());
+        EXPECT_EQ(notices(), goodQueries == 0 ? QStringList(3, stopMarkTried) : QStringList());
         EXPECT_THAT(messages(), ElementsAre("無法建立通道,請重新進入系統"));
         EXPECT_TRUE(window.slipData.lines.empty());
         EXPECT_EQ(window.slipData.header.imaxno, 0);
@@ -147,27 +154,24 @@ TEST_F(CountTileTest, TheEightDigitDisplayShowsTheLineAmountOrTheTotal)
     set('4', 70, "2");
     set('4', 322, "0");
     touch("P1");
-    EXPECT_EQ(host.digits.written, QByteArray("\x1bQA100\r\x1bs1"));
+    EXPECT_EQ(ports.take(host.digitPort), QByteArray("\x1bQA100\r\x1bs1"));
 
     set('4', 322, "1");
-    host.digits.written.clear();
     touch("P3");
-    EXPECT_EQ(host.digits.written, QByteArray("\x1bQA130\r\x1bs2"));
+    EXPECT_EQ(ports.take(host.digitPort), QByteArray("\x1bQA130\r\x1bs2"));
 
     set('4', 70, "0");
-    host.pole.dead = true;
+    ports.dead.insert(host.polePort);
     touch("P0");
     EXPECT_THAT(messages(), ElementsAre(HasText("客戶顯示器")));
     EXPECT_EQ(host.slipData.lines.size(), 3u);
     EXPECT_EQ(host.box(Box::Total), "150");
 
     set('4', 70, "9");
-    host.digits.written.clear();
-    host.pole.dead = false;
-    host.pole.steps.clear();
+    ports.dead.clear();
     touch("P0");
-    EXPECT_TRUE(host.digits.written.isEmpty());
-    EXPECT_TRUE(host.pole.steps.isEmpty());
+    EXPECT_TRUE(ports.take(host.digitPort).isEmpty());
+    EXPECT_THAT(ports.sessionsOn(host.polePort), IsEmpty());
 }
 
 TEST_F(CountTileTest, ShowsItsPointsAndPriceAndNothingWithoutGoods)
@@ -318,11 +322,16 @@ TEST_F(TimedTileTest, ShowsTheLinesAndTheMemberOnTheSecondScreen)
     EXPECT_EQ(member.value("prepay").toDecimal(), 151);
     EXPECT_EQ(member.value("photopath").toText(), "m1.jpg");
     EXPECT_EQ(file.query("SELECT tunitqty FROM scr2_datai ORDER BY pkno")[1].value("tunitqty").toDecimal(), 30);
+    // The tile writes no kind and no print mark: what a row holds there stays.
+    file.execute("UPDATE scr2_datai SET okind = '促', prtmark = 1 WHERE pkno = 2");
 
     host.slipData.lines.erase(host.slipData.lines.begin());
     host.slipData.header.ctmno = "NOBODY";
     touch("T2");
     EXPECT_EQ(screenLines(), (QStringList{"1|包廂|1|100|1", "2|延時|1|50|0", "3|延時|1|50|0"}));
+    const Record first = file.queryOne("SELECT okind, prtmark FROM scr2_datai WHERE pkno = 2");
+    EXPECT_EQ(first.value("okind").toText(), "促");
+    EXPECT_EQ(first.value("prtmark").toInteger(), 1);
     const Record nobody = file.queryOne("SELECT * FROM scr2_data");
     EXPECT_EQ(nobody.value("ctmname").toText(), "");
     EXPECT_EQ(nobody.value("prepay").toDecimal(), 0);

@@ -1,6 +1,6 @@
 #include "tile_fixture.h"
 
-#include "touch/tiles/currency_pick.h"
+#include "touch/tiles/goods_pick.h"
 
 namespace zf::test {
 namespace {
@@ -22,7 +22,7 @@ protected:
         host.click(tile);
     }
 
-    touch::GoodsTile& tile = host.place(touch::currencyPick, "A");
+    touch::GoodsTile& tile = host.place(touch::currencyProfile, "A");
 };
 
 TEST_F(CurrencyTileTest, KeepsEveryLinesPriceInTheSlipsCurrencyToo)
@@ -87,7 +87,7 @@ TEST_F(CurrencyTileTest, UnknownGoodsAddNothingAndAFailedServerEndsTheTouch)
 
     FailingData failing(serverData, 0);
     TileHostWindow window(failing, screenFile);
-    EXPECT_FALSE(window.place(touch::currencyPick, "A").touch());
+    EXPECT_FALSE(window.place(touch::currencyProfile, "A").touch());
     EXPECT_THAT(messages(), ElementsAre("無法建立通道,請重新進入系統"));
     EXPECT_EQ(window.slipData.header.imaxno, 0);
 }
@@ -98,10 +98,10 @@ TEST_F(CurrencyTileTest, ShowsTheLineOnThePoleDisplayOfItsOwnType)
     set('1', 344, "2");
     set('1', 345, "0");
     touch("A");
-    EXPECT_EQ(host.digits.written, QByteArray("\x1bQA1000.00\r\x1bs1"));
+    EXPECT_EQ(ports.take(host.digitPort), QByteArray("\x1bQA1000.00\r\x1bs1"));
     set('1', 344, "1");
     touch("A");
-    EXPECT_EQ(host.pole.written, QByteArray("\fPRICE:          1000TOTAL:          2000"));
+    EXPECT_EQ(ports.take(host.polePort), QByteArray("\fPRICE:          1000TOTAL:          2000"));
 }
 
 } // namespace

@@ -25,9 +25,8 @@ protected:
     void touchATwice()
     {
         host.click(tileA);
-        host.pole.written.clear();
-        host.pole.steps.clear();
-        host.digits.written.clear();
+        ports.take(host.polePort);
+        ports.take(host.digitPort);
         host.click(tileA);
     }
 
@@ -44,8 +43,12 @@ TEST_F(CustomerDisplayTest, TheTextDisplayGetsTheLineInTwoPiecesAndTheTotal)
     const QString name = "蘋果" + spaces(13);
     const QString quantity = "Ｘ" + spaces(4) + "２" + spaces(7) + "３１";
     const QString total = "小計：" + spaces(10) + "３１";
-    EXPECT_EQ(host.pole.written, '\f' + big5::encode(name + quantity + total));
-    EXPECT_EQ(host.pole.steps, (QStringList{"handshaking 0", "open 3", "handshaking 2", "close"}));
+    EXPECT_EQ(ports.take(host.polePort), '\f' + big5::encode(name + quantity + total));
+    // Opened for each showing, without handshaking, and closed again.
+    const std::vector<RecordingSerialPorts::Session> shown = ports.sessionsOn(host.polePort);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].handshake, Handshake::None);
+    EXPECT_TRUE(shown[0].closed && shown[1].closed);
 }
 
 TEST_F(CustomerDisplayTest, TheTwoLineDisplayShowsTheLineAmountAfterPrice)
@@ -53,12 +56,11 @@ TEST_F(CustomerDisplayTest, TheTwoLineDisplayShowsTheLineAmountAfterPrice)
     set('1', 300, "1");
     set('1', 387, "1");
     touchATwice();
-    EXPECT_EQ(host.pole.written, QByteArray("\fPRICE:            31TOTAL:            31"));
+    EXPECT_EQ(ports.take(host.polePort), QByteArray("\fPRICE:            31TOTAL:            31"));
 
     set('1', 300, "0");
-    host.pole.written.clear();
     host.click(tileA);
-    EXPECT_EQ(host.pole.written, QByteArray());
+    EXPECT_EQ(ports.sessionsOn(host.polePort).size(), 2u);
 }
 
 TEST_F(CustomerDisplayTest, TheDigitDisplayShowsThePriceOrTheTotalOnItsOpenPort)
@@ -67,13 +69,15 @@ TEST_F(CustomerDisplayTest, TheDigitDisplayShowsThePriceOrTheTotalOnItsOpenPort)
     set('1', 387, "2");
     set('0', 171, "0");
     touchATwice();
-    EXPECT_EQ(host.digits.written, QByteArray("\x1bQA15.50\r\x1bs1"));
-    host.digits.written.clear();
+    EXPECT_EQ(ports.take(host.digitPort), QByteArray("\x1bQA15.50\r\x1bs1"));
     set('0', 171, "1");
     host.click(tileA);
-    EXPECT_EQ(host.digits.written, QByteArray("\x1bQA47\r\x1bs2"));
-    EXPECT_THAT(host.digits.steps, IsEmpty());
-    EXPECT_EQ(host.pole.written, QByteArray());
+    EXPECT_EQ(ports.take(host.digitPort), QByteArray("\x1bQA47\r\x1bs2"));
+    // The host opened it once and keeps it open.
+    const std::vector<RecordingSerialPorts::Session> digits = ports.sessionsOn(host.digitPort);
+    ASSERT_EQ(digits.size(), 1u);
+    EXPECT_FALSE(digits[0].closed);
+    EXPECT_THAT(ports.sessionsOn(host.polePort), IsEmpty());
 }
 
 TEST_F(CustomerDisplayTest, ADeadDisplayIsToldAndTheTouchFinishes)
@@ -81,13 +85,13 @@ TEST_F(CustomerDisplayTest, ADeadDisplayIsToldAndTheTouchFinishes)
     set('1', 300, "1");
     set('1', 387, "1");
     set('6', 33, "1");
-    host.pole.dead = true;
+    ports.dead.insert(host.polePort);
     host.click(tileA);
     EXPECT_THAT(messages(), ElementsAre(HasText("客戶顯示器")));
     EXPECT_EQ(host.slipData.lines.size(), 1u);
     EXPECT_EQ(host.box(touch::Box::Total), "16");
     EXPECT_EQ(host.followUps, 1);
-    EXPECT_FALSE(host.pole.isOpen());
+    EXPECT_THAT(ports.sessionsOn(host.polePort), IsEmpty());
 }
 
 TEST_F(CustomerDisplayTest, TheSecondScreenMirrorsTheSlipAndMarksLinesThatLeftIt)

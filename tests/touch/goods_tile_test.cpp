@@ -157,6 +157,31 @@ TEST_F(GoodsTileTest, AccumulatesOnTheGoodsOwnLineAndRescalesItsAttachedLines)
     EXPECT_EQ(host.box(Box::CurrentQuantity), "2");
 }
 
+TEST_F(GoodsTileTest, TheEnglishSetHasItsOwnWordsForAttachedLinesAndTheAddedTax)
+{
+    set('0', 97, "!");
+    set('6', 34, "1");
+    host.slipData.header.imaxno = 2;
+    host.slipData.lines = {
+        {.line_no = 1, .goodno = "A", .tradeqty = 3, .okind = "Attach", .prodno = "P", .gnote15 = "3", .pkno = 1},
+        {.line_no = 2, .goodno = "S", .tradeqty = 7, .okind = "Attach", .prodno = "A", .gnote15 = "0.5", .pkno = 2},
+    };
+    host.setBox(Box::InvoiceKind, "Plus_tax");
+    host.click(tileA);
+    host.click(tileA);
+    EXPECT_THAT(lines(host.slipData), ElementsAre("1|A|3|0|1||0", "2|S|1|0|2||0", "3|A|2|50|3|   |100"));
+    EXPECT_EQ(host.box(Box::Tax), "5");
+    EXPECT_EQ(host.box(Box::Total), "105");
+
+    // The Chinese word adds no tax under the English set.
+    host.setBox(Box::InvoiceKind, "三聯");
+    host.setBox(Box::Tax, "9");
+    host.click(tileB);
+    EXPECT_EQ(host.box(Box::Amount), "130");
+    EXPECT_EQ(host.box(Box::Tax), "9");
+    EXPECT_EQ(host.box(Box::Total), "139");
+}
+
 TEST_F(GoodsTileTest, WithoutAccumulationEachTouchIsANewLineAboveTheHighest)
 {
     host.click(tileA);

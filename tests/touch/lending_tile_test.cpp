@@ -15,6 +15,7 @@ public:
     explicit Board(touch::TileData& data) : data_(data) {}
 
     touch::TileData& data() override { return data_; }
+    const touch::ParameterSource& parameters() const override { return parameters_; }
     bool lend(const QString& goodno, const QString& ctmno) override
     {
         calls << "lend " + goodno + "/" + ctmno;
@@ -34,6 +35,7 @@ public:
 
 private:
     touch::TileData& data_;
+    touch::InstallationParameters parameters_;
 };
 
 class LendingTileTest : public TileTest {
@@ -182,6 +184,21 @@ TEST_F(LendingTileTest, TheServerBoardReadsItsMembersAndTellsOfAFailure)
     EXPECT_FALSE(other.pgstatus);
     EXPECT_EQ(other.pctmno, "");
     EXPECT_EQ(broken.refreshes, 0);
+
+    // The member's name is a single look-up: tried again as often as allowed, then blank, and the lending stands.
+    set('1', 101, "002");
+    FailingData dropsAfterTheGoods(serverData, 1);
+    Board shaky(dropsAfterTheGoods);
+    touch::LendingTile& lent = place(shaky, touch::serverBoard, true);
+    EXPECT_TRUE(lent.touch());
+    EXPECT_THAT(notices(), ElementsAre("遠端存取中.#3ctmname#me_meb#ctmno#M01#ctmname",
+                                       "遠端存取中.#3ctmname#me_meb#ctmno#M01#ctmname"));
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_FALSE(lent.pgstatus);
+    EXPECT_EQ(lent.pctmno, "M01");
+    EXPECT_EQ(lent.ptradeno, "L0001");
+    EXPECT_EQ(lent.pctmname, " ");
+    EXPECT_EQ(shaky.refreshes, 1);
 }
 
 TEST(TextCell, HoldsAnEditableBoxForTheHost)

@@ -96,13 +96,12 @@ TEST_F(ListPriceTileTest, WeighsInGramsIntoCattiesAndShowsTheWeightOnTheDigits)
     ASSERT_EQ(host.slipData.lines.size(), 1u);
     EXPECT_EQ(host.slipData.lines[0].tradeqty.rounded(4), 1.6667_d);
     EXPECT_EQ(host.slipData.lines[0].rem, "1斤10兩6");
-    EXPECT_EQ(host.digits.written, QByteArray("\x1bQA2\r\x1bs2"));
+    EXPECT_EQ(ports.take(host.digitPort), QByteArray("\x1bQA2\r\x1bs2"));
 
-    host.digits.written.clear();
     set('0', 176, "1");
     host.weights = {"1000"};
     touch("W");
-    EXPECT_EQ(host.digits.written, QByteArray("\x1bQA   1  10\r\x1bs2"));
+    EXPECT_EQ(ports.take(host.digitPort), QByteArray("\x1bQA   1  10\r\x1bs2"));
 
     touch("W");
     EXPECT_THAT(messages(), ElementsAre("讀取重量為0,請重試!"));

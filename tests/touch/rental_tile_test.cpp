@@ -1,6 +1,6 @@
 #include "tile_fixture.h"
 
-#include "touch/tiles/rental_pick.h"
+#include "touch/tiles/goods_pick.h"
 
 namespace zf::test {
 namespace {
@@ -31,12 +31,7 @@ protected:
         host.click(tile);
     }
 
-    touch::GoodsTile& tile = host.place(
-        [](touch::TileHost& host, const QString& code) {
-            touch::rentalPick(host, code);
-            return true;
-        },
-        "R");
+    touch::GoodsTile& tile = host.place(touch::rentalProfile, "R");
 };
 
 TEST_F(RentalTileTest, EveryTouchRentsOneAtTheCustomersDealerPrice)
@@ -93,7 +88,7 @@ TEST_F(RentalTileTest, UnknownGoodsStillTotalsShowsAndFollowsUp)
     EXPECT_EQ(host.box(Box::CurrentName), "");
     EXPECT_EQ(host.box(Box::CurrentQuantity), "0");
     EXPECT_EQ(host.followUps, 1);
-    EXPECT_EQ(host.pole.written, QByteArray("\fPRICE:             0TOTAL:             0"));
+    EXPECT_EQ(ports.take(host.polePort), QByteArray("\fPRICE:             0TOTAL:             0"));
 }
 
 } // namespace

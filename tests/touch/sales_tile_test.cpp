@@ -320,10 +320,8 @@ TEST_F(SalesTileTest, DrivesThePoleDisplayInItsLayouts)
         set('6', 381, mode);
         set('6', 382, width);
         clearSlip();
-        host.pole.written.clear();
-        host.pole.steps.clear();
         touch("L");
-        return host.pole.written;
+        return ports.take(host.polePort);
     };
     EXPECT_EQ(touched("0", "0", "20"), '\f' + big5::encode(QString("紅茶綠X    1      50小計:             50")));
     EXPECT_EQ(touched("1", "1", "20"), QByteArray("\fPRICE:            50TOTAL:  50"));
@@ -331,8 +329,9 @@ TEST_F(SalesTileTest, DrivesThePoleDisplayInItsLayouts)
     EXPECT_EQ(touched("1", "0", "  "),
               '\f' + big5::encode("紅茶綠茶奶茶" + blank.repeated(9) + "Ｘ" + blank.repeated(4) + "１" +
                                   blank.repeated(7) + "５０" + "小計：" + blank.repeated(10) + "５０"));
+    const size_t shown = ports.sessionsOn(host.polePort).size();
     EXPECT_EQ(touched("9", "0", "20"), QByteArray());
-    EXPECT_THAT(host.pole.steps, IsEmpty());
+    EXPECT_EQ(ports.sessionsOn(host.polePort).size(), shown);
 }
 
 TEST_F(SalesTileTest, TheSecondScreenTakesTheDisplaysPlace)
@@ -343,10 +342,16 @@ TEST_F(SalesTileTest, TheSecondScreenTakesTheDisplaysPlace)
     set('9', 393, "1");
     touch("A");
     touch("B");
+    // The tile writes a row's name, kind, quantity and price; what the display program keeps there stays.
+    Database file(screenFile, "scr2");
+    file.execute("UPDATE scr2_datai SET rem = '已出', prtmark = 1 WHERE pkno = 1");
     touch("A");
     EXPECT_THAT(screenLines(), ElementsAre("1|紅茶|2|50|0", "2|綠茶|1|30|0"));
+    const Record kept = file.queryOne("SELECT rem, prtmark FROM scr2_datai WHERE pkno = 1");
+    EXPECT_EQ(kept.value("rem").toText(), "已出");
+    EXPECT_EQ(kept.value("prtmark").toInteger(), 1);
     EXPECT_EQ(screenSummary(), "紅茶|2 X 50.00=100|3|130");
-    EXPECT_EQ(host.pole.written, QByteArray());
+    EXPECT_THAT(ports.sessionsOn(host.polePort), IsEmpty());
 }
 
 } // namespace

@@ -54,14 +54,15 @@ TEST_F(StopCheckTileTest, GoodsNoLongerSoldAreRefusedAndTheClerkIsBackAtTheEntry
     EXPECT_EQ(host.box(Box::LineCount), "");
 
     add(db(), "goods", {{"goodno", "S6"}, {"pgoodno", "A"}, {"pqty", 6_d}, {"stopmark", 1}});
-    add(db(), "goods", {{"goodno", "S9"}, {"pgoodno", "A"}, {"pqty", 9_d}});
+    add(db(), "goods",
+        {{"goodno", "S9"}, {"pgoodno", "A"}, {"pqty", 9_d}, {"gbarcode", "4710009"}, {"listprice", 350_d}});
     set('7', 66, "1");
     host.chosenUnit = "S9";
     touch("A");
     QStringList offered;
     for (const touch::PackUnit& unit : host.offeredUnits)
-        offered << unit.goodno;
-    EXPECT_EQ(offered, (QStringList{"A", "S9"}));
+        offered << unit.goodno + "|" + unit.gbarcode + "|" + unit.listprice.toString();
+    EXPECT_EQ(offered, (QStringList{"A||40", "S9|4710009|350"}));
     EXPECT_EQ(host.slipData.lines[0].wtradeqty, 9);
     EXPECT_EQ(host.box(Box::EntryStatus), "新增項目");
 }
@@ -120,7 +121,7 @@ TEST_F(StopCheckTileTest, TheDisplaysShowTheWeight)
     host.weights = {"40,x"};
     touch("W");
     const QString blank(1, QChar(0x3000));
-    EXPECT_EQ(host.pole.written,
+    EXPECT_EQ(ports.take(host.polePort),
               '\f' + big5::encode("牛肉" + blank.repeated(13) + "２斤０兩０" + blank.repeated(3) + blank.repeated(4) +
                                   "２００" + "小計：" + blank.repeated(9) + "２００"));
     Database file(screenFile, "scr2");

@@ -70,6 +70,7 @@ constexpr std::string_view tileGoodsFields[] = {
     "pointqty SCALED_INT(13,3)",
     "repeat INT",
     "tunitqty SCALED_INT(13,3)",
+    "prmark INT",
 };
 
 /// The tables of the sales tile, which this product has none of, on either side.
@@ -87,6 +88,12 @@ const QString salesTileTables[] = {
     "begdate DATE_TEXT, enddate DATE_TEXT, beghour INT, begmin INT, endhour INT, endmin INT, day1 INT, day2 INT, "
     "day3 INT, day4 INT, day5 INT, day6 INT, day7 INT, day8 INT, promprice SCALED_INT(14,4), "
     "promdis SCALED_INT(10,4))",
+};
+
+/// The bills of materials of process goods and their makes, which the tiles read from the host's own tables only.
+const QString materialsTables[] = {
+    "prbitem (goodno TEXT(20), pkno INT, mkno TEXT(10), mkspec TEXT(250), mkqty SCALED_INT(13,3))",
+    "makei (mkno TEXT(10), mkname TEXT(40))",
 };
 
 QString declaration(std::string_view field)
@@ -135,6 +142,8 @@ TileTest::TileTest()
         db().execute(Sql::trusted("CREATE TABLE " + tableWithDefaults(table)));
         server->execute(Sql::trusted("CREATE TABLE st_" + tableWithDefaults(table)));
     }
+    for (const QString& table : materialsTables)
+        db().execute(Sql::trusted("CREATE TABLE " + tableWithDefaults(table)));
     // What the product keeps in tables of its own, the server keeps beside the others.
     server->execute(Sql::trusted("CREATE TABLE st_" + tableWithDefaults("opitem (goodno TEXT(20), ctmno TEXT(10), "
                                                                         "tradedate DATE_TEXT, "
@@ -150,9 +159,14 @@ TileTest::TileTest()
 
 TileTest::~TileTest() = default;
 
-void TileTest::set(char string, int position, const QString& text)
+void setParameter(char string, int position, const QString& text)
 {
     settings().write(string, position, static_cast<int>(text.size()), text);
+}
+
+void TileTest::set(char string, int position, const QString& text)
+{
+    setParameter(string, position, text);
 }
 
 void insertRow(Database& database, std::string_view table, const Fields& fields)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/firm.h"
+#include "support/stand_ins.h"
 #include "tile_host_window.h"
 
 #include "touch/tile_data.h"
@@ -18,6 +19,9 @@ QStringList slipRows(const touch::Slip& slip, Columns columns)
         rows << columns(line).join(u'|');
     return rows;
 }
+
+/// Sets places of a parameter string: setParameter('6', 32, "1").
+void setParameter(char string, int position, const QString& text);
 
 /// One row of the fields, in a table that the tiles or buttons read.
 void insertRow(Database& database, std::string_view table, const Fields& fields);
@@ -40,6 +44,8 @@ protected:
     QStringList screenLines() const;
     QString screenSummary() const;
 
+    /// The displays' ports, which outlive the host windows that keep one open.
+    RecordingSerialPorts ports;
     std::unique_ptr<Database> server;
     touch::LocalTileData localData;
     touch::ServerTileData serverData;

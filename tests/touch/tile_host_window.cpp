@@ -1,7 +1,5 @@
 #include "tile_host_window.h"
 
-#include "core/error.h"
-
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -31,27 +29,6 @@ const std::vector<std::pair<Box, QString>> boxNames{
 };
 
 } // namespace
-
-void RecordingPort::open()
-{
-    if (dead)
-        throw Error(QString("連接埠 COM%1 無法開啟").arg(number_));
-    open_ = true;
-    steps.push_back("open " + QString::number(number_));
-}
-
-void RecordingPort::close()
-{
-    open_ = false;
-    steps.push_back("close");
-}
-
-void RecordingPort::write(const QByteArray& bytes)
-{
-    if (dead)
-        throw Error("連接埠無法送出資料");
-    written += bytes;
-}
 
 TileHostWindow::TileHostWindow(touch::TileData& data, const QString& secondScreenFile, touch::TileData* local)
     : data_(data), local_(local ? *local : data), screen_(secondScreenFile), grid_(new QTableWidget(this)),
@@ -147,6 +124,13 @@ int TileHostWindow::gridRows() const
     return grid_->rowCount();
 }
 
+SerialConnection& TileHostWindow::digitDisplay()
+{
+    if (!digits_)
+        digits_ = serialPorts().open(digitPort, Handshake::None);
+    return *digits_;
+}
+
 QString TileHostWindow::readWeight(int port)
 {
     weighedPorts.push_back(port);
@@ -178,6 +162,17 @@ std::optional<QString> TileHostWindow::choosePackUnit(const std::vector<touch::P
     Q_UNUSED(goodno);
     offeredUnits = candidates;
     return chosenUnit;
+}
+
+std::optional<touch::MaterialsSelection> TileHostWindow::selectMaterials(touch::MaterialsForm form,
+                                                                         const QString& goodno,
+                                                                         std::vector<touch::MaterialLine>& lines)
+{
+    materialsForms.emplace_back(form, goodno);
+    offeredMaterials = lines;
+    if (!materials)
+        return std::nullopt;
+    return materials(lines);
 }
 
 } // namespace zf::test

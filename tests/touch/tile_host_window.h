@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <deque>
+#include <functional>
 #include <map>
 
 class QGridLayout;
@@ -13,35 +14,6 @@ class QLineEdit;
 class QTableWidget;
 
 namespace zf::test {
-
-/// A serial port that keeps what the tiles do with it.
-class RecordingPort : public SerialPort {
-public:
-    void setPortNumber(int number) override { number_ = number; }
-    int portNumber() const override { return number_; }
-    int handshaking() const override { return handshaking_; }
-    void setHandshaking(int handshaking) override
-    {
-        handshaking_ = handshaking;
-        steps.push_back("handshaking " + QString::number(handshaking));
-    }
-    void open() override;
-    void close() override;
-    bool isOpen() const override { return open_; }
-    void write(const QByteArray& bytes) override;
-
-    /// While set, the port cannot be opened, as when no device is plugged in.
-    bool dead = false;
-    /// Everything written, in order.
-    QByteArray written;
-    /// "open 3", "handshaking 0", "close"…
-    QStringList steps;
-
-private:
-    int number_ = 0;
-    int handshaking_ = 2;
-    bool open_ = false;
-};
 
 /// A touch sales window reduced to what the tiles use: the slip's boxes and grid, the tiles, the devices, and the
 /// outside forms answered from a script.
@@ -65,8 +37,8 @@ public:
     bool prices = true;
     bool withoutWeighing = false;
     int polePort = 3;
-    RecordingPort pole;
-    RecordingPort digits;
+    /// The port of the eight-digit display, opened at its first use and kept open.
+    int digitPort = 4;
     /// The scale's next replies; an empty queue reads 0.
     std::deque<QString> weights;
     std::vector<int> weighedPorts;
@@ -90,6 +62,11 @@ public:
     std::optional<QStringList> pickedMembers;
     QStringList offeredMembers;
     int focusMoves = 0;
+    /// How the user answers the selection form of a process goods, choosing lines in it; unset, it is cancelled.
+    std::function<std::optional<touch::MaterialsSelection>(std::vector<touch::MaterialLine>& lines)> materials;
+    /// Which form opened, for which goods, over which lines.
+    std::vector<std::pair<touch::MaterialsForm, QString>> materialsForms;
+    std::vector<touch::MaterialLine> offeredMaterials;
 
     touch::Slip& slip() override { return slipData; }
     QString box(touch::Box box) const override;
@@ -105,9 +82,8 @@ public:
     bool showPictures() const override { return pictures; }
     bool showPrices() const override { return prices; }
     bool noWeighing() const override { return withoutWeighing; }
-    SerialPort& poleDisplay() override { return pole; }
     int poleDisplayPort() const override { return polePort; }
-    SerialPort& digitDisplay() override { return digits; }
+    SerialConnection& digitDisplay() override;
     const touch::SecondScreen& secondScreen() const override { return screen_; }
     QString readWeight(int port) override;
     void addCombination() override { ++combinations; }
@@ -132,6 +108,8 @@ public:
     }
     std::optional<QString> choosePackUnit(const std::vector<touch::PackUnit>& candidates,
                                           const QString& goodno) override;
+    std::optional<touch::MaterialsSelection> selectMaterials(touch::MaterialsForm form, const QString& goodno,
+                                                             std::vector<touch::MaterialLine>& lines) override;
 
     /// Rows as the grid shows them.
     int gridRows() const;
@@ -145,6 +123,7 @@ private:
     QTableWidget* grid_;
     QGridLayout* tiles_;
     std::vector<std::unique_ptr<touch::GoodsTile>> placed_;
+    std::unique_ptr<SerialConnection> digits_;
 };
 
 } // namespace zf::test

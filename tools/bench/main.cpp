@@ -5,6 +5,7 @@
 #include "accounts/statements/statement.h"
 #include "admin/maintenance/closing.h"
 #include "admin/maintenance/file_swap.h"
+#include "cashier/till/sale_save.h"
 #include "core/clock.h"
 #include "framework/controls/button.h"
 #include "framework/window.h"
@@ -35,6 +36,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -317,7 +319,46 @@ Milliseconds latestPriceLine()
     });
 }
 
+/// A till sale of the same 20 lines paid in cash: its slip and receipt numbers, then the slip, stock, receipt and
+/// charge in one transaction.
+Milliseconds saveTillSale()
+{
+    return timed(7, [] {
+        Document sale = twentyLineSlip();
+        sale.header.set(outp::tradeno, cashier::takeSlipNumber(workingDate(), {}, cashier::NumberLog::Written));
+        const QString receipt = cashier::takeReceiptNumber(workingDate());
+        cashier::completeSale(sale.header, sale.lines);
+        sale.header.set(outp::cashpay, sale.header[outp::tamount])
+            .set(outp::muamt, sale.header[outp::tamount])
+            .set(outp::debtamt, 0);
+        db().transactionOn(cashier::saleWritten(),
+                           [&] { cashier::writeSale(Record(outp::table), sale.header, sale.lines, receipt); });
+    });
+}
+
+/// A barcode confirmed in the till's entry box, until the line is on screen.
+Milliseconds scannedLine()
+{
+    const auto window = shown("outputm");
+    auto* entry = dynamic_cast<Input*>(window->findControl("getkey1"));
+    if (entry == nullptr)
+        throw Error("the till has no entry box");
+    const Records barcodes = db().query("SELECT gbarcode FROM goods" + where(goods::gbarcode != "") + "ORDER BY" +
+                                        rowIdOf(goods::table) + "LIMIT 9");
+    int next = 0;
+    const Milliseconds time = timed(9, [&] {
+        entry->focus();
+        entry->setValue(barcodes[next++ % barcodes.size()][goods::gbarcode]);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &enter);
+        letWindowsPaint();
+    });
+    window->finish();
+    return time;
+}
+
 struct FirmFigures {
+    Milliseconds tillSave, scannedLine;
     Milliseconds save, openSlipWindow, navigatorStep, pickListPage, priceLine, browsePage;
     Milliseconds yearByGoods, yearByGoodsBare, monthStatements, monthStatementsBare, recount, recountBare;
     Milliseconds trialBalance, trialBalanceBare, accountLedger, accountLedgerBare;
@@ -434,6 +475,8 @@ FirmFigures measureFirm()
     FirmFigures figures{};
     forgetLookUps();
     figures.save = saveSlip();
+    figures.tillSave = saveTillSale();
+    figures.scannedLine = scannedLine();
     figures.openSlipWindow = openAndClose("output");
     figures.navigatorStep = navigatorStep();
     figures.pickListPage = openAndClose("seekgood");
@@ -675,6 +718,9 @@ std::vector<Figure> figuresOf(const Firm& small, const std::optional<Firm>& larg
     figures.insert(
         figures.end(),
         {
+            {"save of a 20-line till sale (" + where + "), beside one bare transaction", b.tillSave, big.bare, 3, "ms",
+             false, judged},
+            {"a scanned line on the till's screen (" + where + ")", b.scannedLine, 0, 10, "ms", true, judged},
             {"a year's sales by goods (" + where + "), beside bare SQL", b.yearByGoods, b.yearByGoodsBare, 2, "ms",
              false, judged},
             {"a month's statements of all customers (" + where + "), beside bare SQL", b.monthStatements,

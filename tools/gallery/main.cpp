@@ -118,7 +118,8 @@ private:
 int main(int argc, char** argv)
 {
     using namespace zf;
-    if (argc < 2) {
+    // An option is not a folder to fill with pictures.
+    if (argc < 2 || argv[1][0] == '-') {
         std::cerr << "usage: gallery OUT [NAME...]\n";
         return 2;
     }

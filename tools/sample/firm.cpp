@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "sample/subjects.h"
+#include "services/settings/settings.h"
 
 namespace zf::sample {
 
@@ -25,6 +26,7 @@ void makeFirm()
         addGoods();
         addUsers();
     });
+    settings().set(param::discountGoods, "DISC");
 }
 
 void addDocuments()

@@ -50,6 +50,8 @@ const ChequeTexts issued{.caption = "應付票據輸入視窗", .handedOver = "�
 void accounts::registerChequeDialogs()
 {
     registerDescribed<ChequeDialog>("cashckin", std::cref(received), sampleRowPage(cashin::table));
+    // The counter payment's, on its receipt in the making.
+    registerDescribed<ChequeDialog>("cashckin2", std::cref(received), sampleRowPage(cashin::table));
     registerDescribed<ChequeDialog>("cashckot", std::cref(issued), sampleRowPage(cashout::table));
 }
 

@@ -32,7 +32,8 @@ void consignment::registerDialogs()
     registerRemarkDialog("upobrem", "備註");
     registerRemarkDialog("getgname", "備註資料輸入視窗");
     registerWindow(RateDialog{.name = "gettaxupoi", .inPlace = true});
-    registerWindow(BatchPicker{.name = "cagoodadd", .quantityCaption = "本次數量", .filtersByName = false});
+    registerWindow(
+        BatchPicker{.name = "cagoodadd", .quantityCaption = "本次數量", .filtersByName = false, .clearsApart = true});
     registerWindow<DetailedRemarkWindow>("editrem", {.sample = [] {
                                              return Opening{.argument = DetailedRemark{"G00001", "三樓專櫃,週五補貨"}};
                                          }});

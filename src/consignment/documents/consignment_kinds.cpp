@@ -114,13 +114,11 @@ public:
         for (const Record& line : db().select(cabitembl::table, ofPlacement, cabitembl::line_no)) {
             const Decimal handedOut = line[cabitembl::tradeqty] * (line[cabitembl::ttype] == "-" ? 1 : -1);
             const QString goodsCode = line[cabitembl::goodno];
-            if (sign > 0) {
-                moveStock(line[cabitembl::stno], goodsCode, -handedOut);
+            moveStock(line[cabitembl::stno], goodsCode, -handedOut * sign);
+            if (sign > 0)
                 moveCounterStock(line[cabitembl::ctmno], goodsCode, handedOut, nullptr);
-            } else {
-                takeBackStock(line[cabitembl::stno], goodsCode, -handedOut);
+            else
                 db().add(cgoods::tradeqty, -handedOut, counterRow(line[cabitembl::ctmno], goodsCode));
-            }
         }
     }
 };
@@ -222,26 +220,27 @@ protected:
 class PlacementKind : public SerialLines {
 public:
     PlacementKind()
-        : SerialLines({.header = views::cabinet_v,
-                       .lines = views::cabitem_v,
-                       .party = customers(),
-                       .date = cabinet::datadate,
-                       .numbering = {.scheme = param::placementNumbering,
-                                     .head = param::placementHead,
-                                     .key = cabinet::cabino,
-                                     .serialCounter = csseqno::cabseqno,
-                                     .periodCounter = cbseqno::seqno,
-                                     .lastScheme = Numbering::Scheme::Monthly,
-                                     .otherwise = Numbering::Scheme::Monthly},
-                       .tax = {.wholeUnits = false},
-                       .effects = {movingStock({.direction = StockMovement::Direction::Out}),
-                                   std::make_shared<const CounterStock>(1, CounterStock::Prices::Always),
-                                   std::make_shared<const Refilling>(), std::make_shared<const Accessories>()},
-                       .renumbersLines = false,
-                       .dropsLinesWithoutQuantity = false,
-                       .taxed = false,
-                       .stamped = {},
-                       .price = cabitem::saleprice2})
+        : SerialLines(
+              {.header = views::cabinet_v,
+               .lines = views::cabitem_v,
+               .party = customers(),
+               .date = cabinet::datadate,
+               .numbering = {.scheme = param::placementNumbering,
+                             .head = param::placementHead,
+                             .key = cabinet::cabino,
+                             .serialCounter = csseqno::cabseqno,
+                             .periodCounter = cbseqno::seqno,
+                             .lastScheme = Numbering::Scheme::Monthly,
+                             .otherwise = Numbering::Scheme::Monthly},
+               .tax = {.wholeUnits = false},
+               .effects = {movingStock({.direction = StockMovement::Direction::Out, .takesBackIntoNewRows = true}),
+                           std::make_shared<const CounterStock>(1, CounterStock::Prices::Always),
+                           std::make_shared<const Refilling>(), std::make_shared<const Accessories>()},
+               .renumbersLines = false,
+               .dropsLinesWithoutQuantity = false,
+               .taxed = false,
+               .stamped = {},
+               .price = cabitem::saleprice2})
     {
     }
 
@@ -261,25 +260,26 @@ protected:
 class ReturnKind : public ConsignmentKind {
 public:
     ReturnKind()
-        : ConsignmentKind({.header = views::upob_v,
-                           .lines = views::upitem_v,
-                           .party = customers(),
-                           .date = upob::tradedate,
-                           .numbering = {.scheme = param::consignmentReturnNumbering,
-                                         .head = param::consignmentReturnHead,
-                                         .key = upob::upno,
-                                         .serialCounter = csseqno::upobseqno,
-                                         .periodCounter = upseqno::seqno,
-                                         .lastScheme = Numbering::Scheme::Monthly,
-                                         .otherwise = Numbering::Scheme::Monthly},
-                           .tax = {.wholeUnits = false},
-                           .effects = {std::make_shared<const CounterStock>(-1, CounterStock::Prices::OfNewRows),
-                                       movingStock({.direction = StockMovement::Direction::In}),
-                                       std::make_shared<const ReturnedDistribution>()},
-                           .renumbersLines = false,
-                           .taxed = false,
-                           .stamped = {upob::stno},
-                           .price = upitem::saleprice2})
+        : ConsignmentKind(
+              {.header = views::upob_v,
+               .lines = views::upitem_v,
+               .party = customers(),
+               .date = upob::tradedate,
+               .numbering = {.scheme = param::consignmentReturnNumbering,
+                             .head = param::consignmentReturnHead,
+                             .key = upob::upno,
+                             .serialCounter = csseqno::upobseqno,
+                             .periodCounter = upseqno::seqno,
+                             .lastScheme = Numbering::Scheme::Monthly,
+                             .otherwise = Numbering::Scheme::Monthly},
+               .tax = {.wholeUnits = false},
+               .effects = {std::make_shared<const CounterStock>(-1, CounterStock::Prices::OfNewRows),
+                           movingStock({.direction = StockMovement::Direction::In, .takesBackIntoNewRows = true}),
+                           std::make_shared<const ReturnedDistribution>()},
+               .renumbersLines = false,
+               .taxed = false,
+               .stamped = {upob::stno},
+               .price = upitem::saleprice2})
     {
     }
 

@@ -171,6 +171,12 @@ bool ConsignmentWindow::replaceLinesWith(Records source, const QString& question
 
 bool ConsignmentWindow::mayBeSaved()
 {
+    // Another workstation may have stored a typed number since it was checked, and the sale's slip must not take
+    // a number for a document that cannot be written.
+    if (mode() == Mode::New && numbering.isTyped() && db().exists(kind.key(), key())) {
+        sayKeyIsTaken();
+        return false;
+    }
     refresh();
     const auto shortages = consignmentShortages(kind, header(), lines);
     for (const Shortage& shortage : shortages)

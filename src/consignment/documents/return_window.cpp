@@ -68,10 +68,12 @@ private:
         quantityColumn("數量");
         addPriceColumns("標準售價", "單價", true);
         lineGrid.column("備註", upitem::rem1).width(12);
-        tools.matrix(LineTools::Merge::ByCode, [this](const MatrixPick&) {
+        tools.matrix(LineTools::Merge::ByCode, [this](const MatrixPick& pick) {
             for (Record& line : lines)
                 pricing().price(line);
             fillZeroDiscounts(lines, settings().on(param::keepZeroDiscount));
+            if (!pick.price.isZero())
+                lines.setAll(upitem::saleprice2, pick.price);
             sumLines();
         });
     }

@@ -136,7 +136,7 @@ bool ResultGrid::eventFilter(QObject* watched, QEvent* event)
     if (hasFocus() && cell.isValid()) {
         column_ = cell.column();
         stepTo(cell.row());
-        if (twice)
+        if (twice && columns_[column_].chooses)
             window().step([this] { choose(); });
     }
     return true;

@@ -14,6 +14,8 @@ struct ListColumn {
     int width = 0;
     /// Asked when the list opens.
     Condition shown;
+    /// Whether a double click on its cells chooses the row.
+    bool chooses = true;
 };
 
 using ListColumns = std::vector<ListColumn>;

@@ -19,10 +19,12 @@ constexpr auto missingForTrial = "未建立存貨總值,無法進行試算";
 /// The checks and stock values that the trial balance and the income statement share.
 class PeriodStatementWindow : public ReportWindow {
 protected:
+    /// `needsStockValues`: with the stock on, a ledger without any stock value closes the window at once.
     PeriodStatementWindow(const Opening& opening, const QString& caption, const QString& groupingCaption,
-                          const QString& periodCaption, bool withStock)
-        : ReportWindow(opening, caption), withStock_(withStock), grouping_(groupingOptions(*this, groupingCaption)),
-          period_(dateRange(periodCaption, acc::accdate)), stock_(*this, grouping_)
+                          const QString& periodCaption, bool withStock, bool needsStockValues)
+        : ReportWindow(opening, caption), withStock_(withStock), needsStockValues_(needsStockValues),
+          grouping_(groupingOptions(*this, groupingCaption)), period_(dateRange(periodCaption, acc::accdate)),
+          stock_(*this, grouping_)
     {
         spanningLines(period_, acitem::accdate);
         period_.to.onLeft([this] {
@@ -34,7 +36,7 @@ protected:
 
     void started() override
     {
-        if (withStock_ && !hasStockValues()) {
+        if (withStock_ && needsStockValues_ && !hasStockValues()) {
             msgbox("S檔內無存貨總值資料");
             finish();
         }
@@ -43,6 +45,7 @@ protected:
     std::optional<StockValues> stock() const { return withStock_ ? std::optional(stock_.values()) : std::nullopt; }
 
     const bool withStock_;
+    const bool needsStockValues_;
     Input& grouping_;
     Range& period_;
     StockFields stock_;
@@ -52,7 +55,7 @@ class TrialBalanceWindow : public PeriodStatementWindow {
 public:
     explicit TrialBalanceWindow(const Opening& opening)
         : PeriodStatementWindow(opening, "試算表", "科目型態", "試算期間  從",
-                                periodicInventory() && settings().flag(param::trialBalanceWithoutStock) == '1')
+                                periodicInventory() && settings().flag(param::trialBalanceWithoutStock) == '1', true)
     {
     }
 
@@ -87,7 +90,7 @@ QString defaultOrOwnAccount(const Parameter& digits, const QString& usual)
 class IncomeStatementWindow : public PeriodStatementWindow {
 public:
     explicit IncomeStatementWindow(const Opening& opening)
-        : PeriodStatementWindow(opening, "損益表查詢", "總計型態", "查詢期間: 從", periodicInventory())
+        : PeriodStatementWindow(opening, "損益表查詢", "總計型態", "查詢期間: 從", periodicInventory(), false)
     {
     }
 

@@ -214,15 +214,16 @@ private:
     void save()
     {
         focusPath().abandon();
-        // A row without a number is no account.
-        rows_.removeIf([](const Record& row) { return isBlank(row[items::itemno].remove(u'-')); });
+        // A row without a number is no account. A refused save leaves the grid as it was.
+        Records accounts = rows_;
+        accounts.removeIf([](const Record& row) { return isBlank(row[items::itemno].remove(u'-')); });
         msgbox("C科目重複檢查--->餘額借貸檢查--->科目資料回存中!");
-        if (const auto repeated = ledger::repeatedAccount(rows_)) {
+        if (const auto repeated = ledger::repeatedAccount(accounts)) {
             msgbox("S科目代號[" + repeated->leftJustified(8) + "]重覆,請修正!!");
             return;
         }
         msgbox("C科目重複檢查-OK-餘額借貸檢查--->科目資料回存中!");
-        if (!ledger::wouldBalance(rows_, range_)) {
+        if (!ledger::wouldBalance(accounts, range_)) {
             msgbox("W期初餘額借貸不平衡,無法存檔,請修正!!");
             if (!rows_.empty())
                 chart_.focusCell(rows_.position(), *chart_.columns().front());
@@ -230,7 +231,7 @@ private:
         }
         msgbox("C科目重複檢查-ok-餘額借貸檢查-ok-科目資料回存中!");
         try {
-            db().transactionOn({&items::table}, [this] { ledger::writeChart(rows_, range_); });
+            db().transactionOn({&items::table}, [&] { ledger::writeChart(accounts, range_); });
         } catch (const Error& error) {
             msgbox("S存檔不成功,請重存!");
             msgbox("C" + error.message());

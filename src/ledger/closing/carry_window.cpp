@@ -68,6 +68,9 @@ private:
             return;
         }
         const bool periodic = periodicInventory();
+        // The stock values are those of the last voucher's day at the latest; past it the run would stop unsaid.
+        if (periodic && hasStockValues() && to() > db().largest(acitem::accdate).toDate())
+            return void(msgbox("S結轉期間的迄日晚於最後一筆傳票日期,無法進行結轉開帳"));
         if (periodic && !lookUpStock())
             return;
         const CarryPeriod period{.from = from(),

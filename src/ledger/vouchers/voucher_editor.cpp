@@ -49,8 +49,8 @@ VoucherEditor::VoucherEditor(const Opening& opening, const VoucherKind& kind)
     } else {
         toolOf(*this, "xbrowse1.scmdbtn3").onClick([this] { copyLineAsConfigured(); });
     }
-    Button& copy = button("scmdbtn4", "複製", [this] { copySample(); }).tip("按左鍵抓取範例傳票資料").whileEditing();
-    copy.enabledWhen([this] { return numbered_; });
+    Button& copy = button("scmdbtn4", "複製", [this] { copySample(); }).tip("按左鍵抓取範例傳票資料");
+    copy.enabledWhen([this] { return isEditing() && numbered_; });
     if (kind.readOnly) {
         for (const Command command : {Command::New, Command::Edit, Command::Delete, Command::Save, Command::Undo})
             toolbar[buttonName(command)].withdraw();
@@ -61,7 +61,7 @@ VoucherEditor::VoucherEditor(const Opening& opening, const VoucherKind& kind)
     setFocusKey(Qt::Key_F7, "form1.getkey1");
     addHelpBar(kind.helpTopic);
 
-    Input& debit = input("getkey5", "總計", {master, acc::tpricea}).mask(ledgerMask()).readOnly();
+    Input& debit = input("getkey5", kind.totalCaption, {master, acc::tpricea}).mask(ledgerMask()).readOnly();
     Input& credit = input("getkey6", "", {master, acc::tpriceb}).mask(ledgerMask()).readOnly();
     setBody(Column{header(), Stretch{lineGrid_}, Row{copy, Stretch{}, debit, credit}});
 }
@@ -137,7 +137,7 @@ void VoucherEditor::addColumns()
         .column("科 目 名 稱",
                 [](const Record& line) { return lookUp(items::itemno, line[acitem::itemno])[items::itemname]; })
         .width(14);
-    Input& summary = lineGrid_.column("摘     要     說     明", acitem::memo).phrases().width(24);
+    Input& summary = lineGrid_.column(kind_.lineSummaryCaption, acitem::memo).phrases().width(24);
     summary.tip("按滑鼠左鍵二下,開片語視窗").onLeft([this] {
         copySummary();
         retotal();
@@ -260,7 +260,8 @@ void VoucherEditor::saveRecord()
         return;
     cleanLines(lines_);
     lines_.moveTo(0);
-    if (const QString mismatch = cashLineMismatch(lines_); !mismatch.isEmpty()) {
+    // A cash voucher's cash account is not among its lines; its mirror balances itself.
+    if (const QString mismatch = kind_.mirrored ? QString() : cashLineMismatch(lines_); !mismatch.isEmpty()) {
         msgbox(mismatch);
         return;
     }
@@ -324,15 +325,20 @@ bool VoucherEditor::refusedBeforeCleaning()
 
 void VoucherEditor::deleteRecord()
 {
-    if (kind_.mirrored && !master.empty() && !confirm("Y確定刪除本筆資料"))
+    if (!kind_.mirrored)
+        return RecordWindow::deleteRecord();
+    if ((!master.empty() && !confirm("Y確定刪除本筆資料")) || !askToDelete())
         return;
-    RecordWindow::deleteRecord();
-}
-
-void VoucherEditor::deleteMore()
-{
-    if (kind_.mirrored)
-        removeMirror(key());
+    const QString number = key();
+    const bool erased = erase([&] {
+        removeMirror(number);
+        db().remove(*kind_.lines.table, kind_.lines.key == number);
+    });
+    // In the words of a failed save, as the cash voucher's save says it.
+    if (!erased) {
+        msgbox("S存檔不成功,請重存!");
+        tellFailureReason();
+    }
 }
 
 void VoucherEditor::recordShown()

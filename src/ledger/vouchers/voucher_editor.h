@@ -13,6 +13,8 @@ struct VoucherKind {
     View lines;
     QString helpTopic;
     QString summaryCaption = "主要摘要";
+    QString totalCaption = "總計";
+    QString lineSummaryCaption = "摘     要     說     明";
     /// Captions of the two amount columns.
     QString debitCaption = "借 方 金 額";
     QString creditCaption = "貸 方 金 額";
@@ -46,7 +48,6 @@ protected:
     void saveRecord() override;
     void recordShown() override;
     void deleteRecord() override;
-    void deleteMore() override;
 
 private:
     Piece header();

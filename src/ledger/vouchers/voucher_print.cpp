@@ -49,10 +49,10 @@ std::pair<QString, bool> layoutOf(const VoucherPaper& paper, VoucherForm form)
 
 Records printLines(const Table& table, const QString& number, bool filled)
 {
-    Records lines =
-        db().query("SELECT *, (SELECT itemname FROM items WHERE items.itemno =" + Sql(table[acitem::itemno]) +
-                   "ORDER BY items.rowid LIMIT 1) AS [itemname:text] FROM" + Sql(table) +
-                   where(table[acitem::accno] == number) + "ORDER BY" + rowIdOf(table));
+    Records lines = db().query(
+        "SELECT *, (SELECT itemname FROM items WHERE items.itemno =" + Sql(table[acitem::itemno]) +
+        "ORDER BY items.rowid LIMIT 1) AS [itemname:text] FROM" + Sql(table) + where(table[acitem::accno] == number) +
+        "ORDER BY" + listOf({table[acitem::line_no], rowIdOf(table)}));
     if (filled && lines.size() % linesPerPage != 0) {
         lines.append().set(acitem::memo, "***   以   下   空   白   ***");
         while (lines.size() % linesPerPage != 0)

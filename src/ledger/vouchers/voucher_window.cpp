@@ -32,6 +32,8 @@ void ledger::registerVoucherWindow()
                                                          .header = views::hacc_v,
                                                          .lines = views::hacitem_v,
                                                          .helpTopic = "CH25",
+                                                         .totalCaption = "總　　計：",
+                                                         .lineSummaryCaption = "摘   要   說   明",
                                                          .number = lookups::pastVoucher,
                                                          .query = "haccsfmt",
                                                          .browse = "lookhaccbrs",

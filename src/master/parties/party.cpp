@@ -7,24 +7,11 @@
 namespace zf {
 namespace {
 
-/// GLOB, since LIKE would ignore the case.
-QString globOf(const QString& pattern)
-{
-    QString glob;
-    for (const QChar c : pattern) {
-        if (c == u'%' || c == u'_')
-            glob += c == u'%' ? u'*' : u'?';
-        else
-            glob += QStringView(u"*?[").contains(c) ? QString("[%1]").arg(c) : c;
-    }
-    return glob;
-}
-
 Records matching(const Table& table, const std::vector<Field>& fields, const QString& pattern)
 {
     Sql condition;
     for (const Field& field : fields)
-        condition = condition || Sql(field) + Sql("GLOB ?", globOf(pattern));
+        condition = condition || likePattern(field, pattern);
     return db().select(table, condition, listOf({fields.begin(), fields.end()}));
 }
 

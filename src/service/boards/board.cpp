@@ -24,9 +24,12 @@ public:
         Button& adjust = button("scmdbtn2", "程式調整", [this] { openAdjustWindow(); });
         if (!mayAdjust())
             adjust.withdraw();
-        setBody(Column{Group{Form{{today_, staff_, text1_, text2_, days_}}}, Stretch{list_},
-                       Row{Stretch{}, button("scmdbtn1", "查詢資料", [this] { query(); }), adjust,
-                           button("quitbtn", "結束作業", [this] { finish(); }).cancels()}});
+        Pieces buttons{Stretch{}, button("scmdbtn1", "查詢資料", [this] { query(); })};
+        if (!kind.dialling.isEmpty())
+            buttons.push_back(button("scmdbtn3", "撥電話", [this] { open(kind_.dialling); }).icon("phone"));
+        buttons.push_back(adjust);
+        buttons.push_back(button("quitbtn", "結束作業", [this] { finish(); }).cancels());
+        setBody(Column{Group{Form{{today_, staff_, text1_, text2_, days_}}}, Stretch{list_}, Row(buttons)});
         query();
     }
 

@@ -26,6 +26,8 @@ struct BoardKind {
     ListColumns columns;
     std::function<QColor(const Record&)> colour;
     QString processing;
+    /// The window that rings a number, where the board offers one.
+    QString dialling;
     /// The record window whose adjust right at its menu position, in the combined and the sales edition, is the
     /// board's.
     MenuPosition combinedPosition;

@@ -162,20 +162,16 @@ private:
             return sayDone();
         }
         const QString mobile = mobiles[index];
-        fetch(textMessageRequest(mobile, text), textMessagePatience, [=, this](const WebAnswer& answer) {
-            try {
-                answer();
-            } catch (const Error&) {
+        sendTextMessage(*this, mobile, text, [=, this](bool sent) {
+            if (!sent)
                 msgbox("S " + mobile.trimmed() + "傳送有誤,請檢查!");
-            }
             sendText(mobiles, index + 1, text);
         });
     }
 
     void sendMails()
     {
-        // Carriage returns alone would run the lines together in some mail programs.
-        const QString body = text_.text().replace("\r\n", "\r").replace(u'\r', "\r\n");
+        const QString body = inMailLines(text_.text());
         const int total = rows_.size();
         for (int index = 0; index < total; ++index) {
             const Record& row = rows_[index];

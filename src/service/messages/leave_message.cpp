@@ -57,12 +57,8 @@ private:
     void leaveMessage()
     {
         const Numbering numbering(messageNumbering);
-        if (numbering.isTyped())
-            return void(msgbox("S留言單號要設定為流水號"));
-        if (isBlank(memo_.text()))
-            return void(msgbox("S未輸入留言內容"));
-        if (isBlank(staff_.text()))
-            return void(msgbox("S未輸入轉交業務"));
+        if (!mayLeaveMessage(numbering, memo_.text(), staff_.text()))
+            return;
 
         const Record party = partyRecord();
         const auto detail = [&](const Field& field) { return party.has(field) ? party.value(field) : Value(); };

@@ -34,4 +34,9 @@ void sendMail(MailDraft draft, MailWindow window)
                          .attachments = draft.attachment.isEmpty() ? QStringList() : QStringList{draft.attachment}});
 }
 
+QString inMailLines(QString text)
+{
+    return text.replace("\r\n", "\n").replace(u'\r', u'\n').replace(u'\n', "\r\n");
+}
+
 } // namespace zf

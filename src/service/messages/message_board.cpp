@@ -29,6 +29,7 @@ const BoardKind messageBoard{
                 {"留  言  內  容", memoStart(svevent::askmemo, 100), {}, 50}},
     .colour = messageColour,
     .processing = "newsvevent",
+    .dialling = "phonecall",
     .combinedPosition = {16, 7},
     .salesPosition = {11, 7},
 };

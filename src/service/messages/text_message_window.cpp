@@ -1,4 +1,3 @@
-#include "core/error.h"
 #include "framework/window.h"
 #include "service/messages/text_messages.h"
 #include "service/windows.h"
@@ -24,14 +23,11 @@ private:
             return void(msgbox(refusal));
         if (!gatewaySends() || std::exchange(sending_, true))
             return;
-        fetch(textMessageRequest(mobile_.text(), text_.text()), textMessagePatience, [this](const WebAnswer& answer) {
+        sendTextMessage(*this, mobile_.text(), text_.text(), [this](bool sent) {
             sending_ = false;
-            try {
-                answer();
-            } catch (const Error&) {
-                // The gateway's address holds the password, so the reason is not shown.
+            // The gateway's address holds the password, so the reason is not shown.
+            if (!sent)
                 return void(msgbox("S 傳送有誤,請檢查"));
-            }
             msgbox("S已成功傳送");
             text_.setValue(QString());
             finish();

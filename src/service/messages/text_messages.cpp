@@ -1,6 +1,8 @@
 #include "service/messages/text_messages.h"
 
 #include "core/big5.h"
+#include "core/error.h"
+#include "framework/window.h"
 #include "services/settings/settings.h"
 #include "services/text_gateway.h"
 
@@ -31,6 +33,24 @@ QUrl textMessageRequest(const QString& mobile, const QString& text)
                                             {"vldtime", {}},
                                             {"smbody", text.trimmed()},
                                             {"response", {}}});
+}
+
+void sendTextMessage(Window& window, const QString& mobile, const QString& text, std::function<void(bool)> sent)
+{
+    QUrl request;
+    try {
+        request = textMessageRequest(mobile, text);
+    } catch (const Error&) {
+        return window.post([sent] { sent(false); });
+    }
+    window.fetch(request, textMessagePatience, [sent](const WebAnswer& answer) {
+        try {
+            answer();
+        } catch (const Error&) {
+            return sent(false);
+        }
+        sent(true);
+    });
 }
 
 } // namespace zf

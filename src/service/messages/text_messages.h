@@ -4,8 +4,11 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
 
 namespace zf {
+
+class Window;
 
 /// Why this message cannot go, for msgbox(); empty when it can. Both are taken trimmed.
 QString textMessageRefusal(const QString& mobile, const QString& text);
@@ -18,8 +21,13 @@ bool fitsTextMessage(const QString& text);
 bool gatewaySends();
 
 /// The gateway's request that sends one message. It holds the firm's password, so it is neither logged nor shown.
-/// An answer that comes at all, within textMessagePatience, is taken as sent; what it says is not read.
+/// Throws Error while the gateway's address is not set.
 QUrl textMessageRequest(const QString& mobile, const QString& text);
 inline constexpr std::chrono::seconds textMessagePatience{10};
+
+/// Hands one message to the gateway and tells `sent`, as a step of the window, whether it went: an answer that comes
+/// at all within textMessagePatience, and is no error, counts; what it says is not read. Without a gateway's address
+/// it has not gone.
+void sendTextMessage(Window& window, const QString& mobile, const QString& text, std::function<void(bool)> sent);
 
 } // namespace zf

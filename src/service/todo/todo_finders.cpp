@@ -11,7 +11,7 @@ namespace {
 /// Typed `%` and `_` are wildcards too; the text reaches the query as a bound value.
 Sql matching(const TextField& field, const QString& text)
 {
-    return Sql(field) + Sql("LIKE ?", "%" + text.trimmed() + "%");
+    return likePattern(field, "%" + text.trimmed() + "%");
 }
 
 Piece toDoCriteria(QueryWindow& query)

@@ -1,13 +1,16 @@
 #include "shell/launcher/launcher.h"
 
 #include "admin/maintenance/backup.h"
+#include "framework/adjust_spot.h"
+#include "master/parties/hand_over.h"
 #include "platform/caller_id_box.h"
+#include "platform/dial_host.h"
 #include "script/script_host.h"
+#include "service/calls/calls.h"
 #include "services/callers.h"
 #include "services/look.h"
 #include "services/menus/positions.h"
 #include "services/product.h"
-#include "shell/adjust_spot.h"
 #include "shell/illustration.h"
 #include "shell/main_window.h"
 #include "shell/maker.h"
@@ -19,11 +22,11 @@
 namespace zf {
 namespace {
 
-void openIfAllowed(const QString& window, MenuPosition position, Opening opening)
+void openIfAllowed(const QString& window, MenuPosition position, Opening opening, bool tellRefusal = true)
 {
     if (session().rightsAt(position).allow(Right::Use))
         openWindow(window, std::move(opening));
-    else
+    else if (tellRefusal)
         msgbox("S 使用權限不足,不可使用此功能");
 }
 
@@ -73,7 +76,6 @@ QString launcherName(Edition edition)
 Launcher::Launcher(const Opening& opening, Edition edition)
     : Window(opening, {.mode = Mode::Browse, .modal = false}), edition_(edition), scene_(new Scene(panelsOf(edition)))
 {
-    startCallerIdBox();
     addHeading();
     addCredits();
     addCustomPictures();
@@ -97,6 +99,7 @@ Launcher::Launcher(const Opening& opening, Edition edition)
                                          {Qt::Key_Down, QPoint(0, 1)},
                                          {Qt::Key_Up, QPoint(0, -1)}})
         onKey(key, [this, direction, stops = stops.controls] { moveToward(direction, stops); });
+    startCallerPoll();
 }
 
 void Launcher::moveToward(QPoint direction, const std::vector<Control*>& spots)
@@ -276,23 +279,95 @@ void Launcher::showCaller(const QString& number, const QString& name)
     refresh();
 }
 
-void Launcher::openCaller()
+void Launcher::openCaller(bool asked)
 {
     if (const auto caller = findCaller(callerNumber_))
-        openIfAllowed(caller->window, caller->position, {.position = caller->position, .key = caller->code});
+        openIfAllowed(caller->window, caller->position, {.position = caller->position, .key = caller->code}, asked);
     else
         openWindow("tunknow", {.key = callerNumber_});
 }
 
-void Launcher::startCallerIdBox()
+bool Launcher::startCallerIdBox()
 {
     if (settings().flag(param::callerModule) != '2')
-        return;
+        return true;
     try {
         callerIdBox().start((mainWindow() ? mainWindow() : this)->winId());
+        return true;
     } catch (const Error&) {
         msgbox("W來電顯示設備未正確連接,無法啟動來電精靈功能");
+        return false;
     }
+}
+
+void Launcher::startCallerPoll()
+{
+    using namespace std::chrono_literals;
+    callerPoll() = {};
+    const char mode = settings().flag(param::callerModule);
+    if (mode == '0' || !startCallerIdBox())
+        return;
+    every(1000ms, [this, mode] { mode == '2' ? pollBox() : pollDialHost(); });
+}
+
+void Launcher::pollDialHost()
+{
+    CallerPoll& poll = callerPoll();
+    if (holding_ && poll.paused)
+        return;
+    const std::optional<QString> number =
+        dialHost().waitingCall(settings().text(param::dialHostFolder), session().telephoneExtension);
+    if (!number)
+        return;
+    if (number->isEmpty()) {
+        poll.paused = false;
+        showCaller({}, {});
+    } else {
+        // A call brings a program that was put away back up.
+        if (QWidget* main = mainWindow(); main && main->isMinimized())
+            main->showMaximized();
+        const auto caller = findCaller(*number);
+        showCaller(*number, caller ? caller->name : "未知來電");
+        if (settings().on(param::answerCallsAtOnce))
+            openCaller(false);
+    }
+    holding_ = poll.paused;
+}
+
+void Launcher::pollBox()
+{
+    std::array<QString, 4> numbers;
+    const int lines = std::clamp(settings().flag(param::callerLines) - '0', 0, int(numbers.size()));
+    for (int line = 0; line < lines; ++line) {
+        if (!callerPoll().lineBusy.at(line))
+            numbers.at(line) = callerIdBox().waitingNumber(line);
+    }
+    for (int line = 0; line < lines; ++line) {
+        QString number = numbers.at(line);
+        if (number.isEmpty())
+            continue;
+        // The box may end the number with a mark of its own.
+        if (const QChar last = number.back(); last < u'0' || last > u'9')
+            number.chop(1);
+        RingingLine call{.topLeft = popUpCorner(line), .number = number};
+        if (const auto caller = findCaller(number)) {
+            call.kind = caller->window == "ctm" ? "客戶" : "廠商";
+            call.code = caller->code;
+            call.name = caller->name;
+            call.address = caller->address;
+            call.contact = caller->contact;
+        }
+        openWindow(QString("opentel%1").arg(line + 1), {.argument = call});
+        callerIdBox().clear(line);
+    }
+}
+
+QPoint Launcher::popUpCorner(int line) const
+{
+    // The pop-ups' size in characters, by which they stand in from the launcher's right and lower edges.
+    const int across = line % 2 == 1 ? width() - qRound(43.75 * fontMetrics().horizontalAdvance(u'0')) : 0;
+    const int down = line >= 2 ? height() - qRound(9.84 * fontMetrics().height()) : 0;
+    return mapToGlobal(QPoint(across, down));
 }
 
 void Launcher::fixAnchors() const

@@ -29,9 +29,15 @@ private:
     /// To the spot that lies in the direction of an arrow.
     void moveToward(QPoint direction, const std::vector<Control*>& spots);
     void openFunction(const MenuBar& bar) const;
-    void openCaller();
+    /// Without the use right, a refusal is told when the user asked, and otherwise nothing opens.
+    void openCaller(bool asked = true);
     void runCommand(const QString& command);
-    void startCallerIdBox();
+    /// False when the box is wanted and not ready.
+    bool startCallerIdBox();
+    void startCallerPoll();
+    void pollDialHost();
+    void pollBox();
+    QPoint popUpCorner(int line) const;
     void fixAnchors() const;
 
     Scriptable scriptable() override;
@@ -42,6 +48,8 @@ private:
     QString callerNumber_;
     /// Whether a card or, for a number on no card, the unknown caller's window can be opened for it.
     bool callerOpens_ = false;
+    /// A card that a tick opened is still open, and the poll waits for it.
+    bool holding_ = false;
     std::array<QString, customButtons> commands_;
 };
 

@@ -122,7 +122,7 @@ void LendingTile::lendIt()
             goodname = textOf(*goods, "goodname");
         }
         const bool remote = host_.data().remote();
-        pctmname = host_.data().text(remote ? "me_meb" : "ctm", "ctmno", ctmno, "ctmname");
+        pctmname = lookUp(host_.data(), host_.parameters(), remote ? "me_meb" : "ctm", "ctmno", ctmno, "ctmname");
         pctmno = ctmno;
         ptradeno = tradeno;
         pbedate = until;
@@ -142,7 +142,7 @@ void LendingTile::takeItBack()
         case LendingKind::NameAfterReturn::Cleared: pgoodname.clear(); break;
         case LendingKind::NameAfterReturn::Kept: break;
         case LendingKind::NameAfterReturn::ReadAgain:
-            pgoodname = host_.data().text("goods", "goodno", pgoodno, "goodname");
+            pgoodname = lookUp(host_.data(), host_.parameters(), "goods", "goodno", pgoodno, "goodname");
             break;
         }
     }

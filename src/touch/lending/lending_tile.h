@@ -17,6 +17,7 @@ public:
     virtual ~LendingHost() = default;
     /// The host's own tables, or the server's for the server tile.
     virtual TileData& data() = 0;
+    virtual const ParameterSource& parameters() const = 0;
     /// Records a lending of the article; true when one was recorded.
     virtual bool lend(const QString& goodno, const QString& ctmno) = 0;
     /// Records its return; true when one was recorded.

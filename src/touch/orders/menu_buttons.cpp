@@ -32,19 +32,6 @@ int integerOf(const Record& row, std::string_view field)
     return int(numberOf(row, field).toInteger());
 }
 
-/// Wraps a touch: a server that cannot be reached is said once and ends it.
-template <class Work>
-bool guarded(Work work)
-{
-    try {
-        work();
-        return true;
-    } catch (const RemoteFailure&) {
-        msgbox(channelFailure);
-        return false;
-    }
-}
-
 } // namespace
 
 ThreeLevelMenu::ThreeLevelMenu(OrderHost& host) : host_(host)
@@ -183,7 +170,7 @@ bool ThreeLevelMenu::openMenus()
 {
     host_.panel(Level::Menu).clear(host_.looks().panel(Level::Menu));
     host_.panel(Level::Menu).pager().ppmode = int(Level::Menu);
-    return guarded([&] {
+    return sayingFailure([&] {
         fill(Level::Menu, openFirstPage(Level::Menu), std::nullopt);
         host_.refresh();
     });
@@ -195,7 +182,7 @@ bool ThreeLevelMenu::chooseMenu(const OrderButton& button)
     state.ptsmenuno = button.ptsmenuno;
     host_.panel(Level::Kind).clear(host_.looks().panel(Level::Kind));
     host_.panel(Level::Goods).clear(host_.looks().panel(Level::Goods));
-    return guarded([&] {
+    return sayingFailure([&] {
         const Records kinds = openFirstPage(Level::Kind);
         if (!kinds.empty())
             state.ptskno = integerOf(kinds[0], "pkno");
@@ -211,7 +198,7 @@ bool ThreeLevelMenu::chooseKind(const OrderButton& button)
     state.ptsmenuno = button.ptsmenuno;
     state.ptskno = button.ptskno;
     host_.panel(Level::Goods).clear(host_.looks().panel(Level::Goods));
-    return guarded([&] {
+    return sayingFailure([&] {
         fillGoods();
         host_.refresh();
     });
@@ -236,15 +223,12 @@ bool ThreeLevelMenu::turn(const Pager& pager, bool forward)
     const Level level = Level(pager.ppmode);
     host_.panel(level).clear(host_.looks().panel(level));
     Paging& paging = host_.state().paging(level);
-    return guarded([&] {
+    return sayingFailure([&] {
         std::optional<Record> kind;
         // The back button reads the kind before it lowers the page, the next one after it has raised it.
         if (level == Level::Goods && !forward)
             kind = currentKind();
-        if (forward && paging.current < paging.pages)
-            ++paging.current;
-        else if (!forward && paging.current > 1)
-            --paging.current;
+        turnPage(paging, forward);
         if (level == Level::Goods && forward)
             kind = currentKind();
         const Records rows = page(level, paging.current);

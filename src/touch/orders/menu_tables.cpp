@@ -13,6 +13,18 @@ QString styled(const char* prefix, const QString& colour)
     return colour + " INT, " + prefix + "font TEXT(40), " + prefix + "bcolor INT";
 }
 
+/// A promotion's dates and hours.
+const QString window = "begdate DATE_TEXT, enddate DATE_TEXT, beghour INT, begmin INT, endhour INT, endmin INT";
+
+/// day1 (Monday) to day7, day8 not on holidays, day9 also on holidays, day10 refuses on other days.
+QString days(int count)
+{
+    QStringList flags;
+    for (int day = 1; day <= count; ++day)
+        flags << QString("day%1 INT").arg(day);
+    return flags.join(", ");
+}
+
 std::vector<Definition> definitions()
 {
     const QString item = "bbackcolor INT, gfontname TEXT(40), gfontcolor INT";
@@ -51,6 +63,27 @@ std::vector<Definition> definitions()
                       styled("tst", "tstcolor")},
         {"tsfset", "tsmno TEXT(10), pkno INT, fsetno TEXT(10)"},
         {"flavor", "fsetno TEXT(10), maxqty INT, minqty INT"},
+        {"promotion3", "tsmno TEXT(10), gpkno INT, gsize TEXT(40), " + window +
+                           ", promprice SCALED_INT(14,4), "
+                           "promdis SCALED_INT(10,4)"},
+        {"promotion1", "tsmno TEXT(10), gpkno INT, gsize TEXT(40), " + window + ", " + days(10) +
+                           ", promprice SCALED_INT(14,4), promdis SCALED_INT(10,4)"},
+        {"promotion2", "tsmno TEXT(10), gpkno INT, tsmno2 TEXT(10), gpkno2 INT, tradeqty SCALED_INT(13,3), "
+                       "tradeqty2 SCALED_INT(13,3), " +
+                           window + ", " + days(8) + ", promprice SCALED_INT(14,4), promdis SCALED_INT(10,4)"},
+        {"promotion4", "tsmno TEXT(10), gpkno INT, dstype INT, setamo SCALED_INT(14,4), " + window + ", " + days(8) +
+                           ", promprice SCALED_INT(14,4), promdis SCALED_INT(10,4), discrate SCALED_INT(10,4), "
+                           "disprice SCALED_INT(14,4)"},
+        {"promotion5", "promno TEXT(10), line_no SCALED_INT(7,1), tsmno TEXT(10), gpkno INT, tsmno2 TEXT(10), "
+                       "gpkno2 INT, tradeqty SCALED_INT(13,3), tradeqty2 SCALED_INT(13,3), " +
+                           window + ", " + days(8) +
+                           ", bommark INT, promprice SCALED_INT(14,4), promdis SCALED_INT(10,4), "
+                           "goodname2 TEXT(100), mkdname TEXT(40), saleprice SCALED_INT(14,4)"},
+        {"holitem", "holdate DATE_TEXT"},
+        // The second layout's pairings, on the host's own tables only.
+        {"promo", "promono TEXT(10), tsmno TEXT(10), pkno INT, promtype INT, pbdate DATE_TEXT, pedate DATE_TEXT, "
+                  "pbtime TEXT(5), petime TEXT(5), forhere INT, togo INT, delivery INT, mtsmno TEXT(10), mpkno INT, "
+                  "promt2 INT, mprice SCALED_INT(14,4), mdis SCALED_INT(14,4)"},
     };
 }
 
@@ -103,8 +136,13 @@ QString perArea(bool remote)
 
 void createRestaurantTables(Database& database, const OrderData& names)
 {
-    const bool perAreaServer = names.remote() && names.layout() == TableLayout::PerArea;
-    create(database, names, "tstable", perAreaServer ? perArea(true) : perTable(names.remote()));
+    createRestaurantTables(database, names, names.remote() ? names.layout() : TableLayout::PerTable);
+}
+
+void createRestaurantTables(Database& database, const OrderData& names, TableLayout layout)
+{
+    const bool remote = names.remote();
+    create(database, names, "tstable", layout == TableLayout::PerArea ? perArea(remote) : perTable(remote));
     create(database, names, "tsarea", "areano TEXT(10), imaxno INT");
     create(database, names, "toutp", "deskno TEXT(20), tradeno TEXT(20)");
     create(database, names, "psusermark", "logno TEXT(10), salesno TEXT(10)");

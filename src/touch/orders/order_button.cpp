@@ -2,6 +2,7 @@
 
 #include "services/look.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -10,7 +11,9 @@
 
 namespace zf::touch {
 
-OrderButton::OrderButton(QWidget* parent) : QFrame(parent), gname_(new QLabel(this))
+OrderButton::OrderButton(QWidget* parent)
+    : QFrame(parent), gname_(new QLabel(this)), gnote_(new QLabel(this)), gprice_(new QLabel(this)),
+      chkbox1_(new QCheckBox(this)), selimg_(new QLabel(this))
 {
     setFrameShape(QFrame::Box);
     setLineWidth(1);
@@ -19,12 +22,35 @@ OrderButton::OrderButton(QWidget* parent) : QFrame(parent), gname_(new QLabel(th
     gname_->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(chkbox1_);
     layout->addWidget(gname_);
-    gname_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layout->addWidget(gnote_);
+    layout->addWidget(gprice_);
+    for (QWidget* part : std::initializer_list<QWidget*>{gname_, gnote_, gprice_, chkbox1_})
+        part->setAttribute(Qt::WA_TransparentForMouseEvents);
+    gnote_->setAlignment(Qt::AlignCenter);
+    gprice_->setAlignment(Qt::AlignCenter);
+    gnote_->hide();
+    gprice_->hide();
+    chkbox1_->hide();
+    selimg_->setPixmap(icon("tselect").pixmap(20, 20));
+    selimg_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    selimg_->move(2, 2);
+    selimg_->hide();
     setMinimumSize(80, 48);
 }
 
 void OrderButton::clear(const PanelLook& look)
+{
+    clearKeepingLook();
+    QPalette palette = gname_->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    gname_->setPalette(palette);
+    setCaptionFont(look.fontName, look.fontSize);
+    setBack(look.back);
+}
+
+void OrderButton::clearKeepingLook()
 {
     hide();
     gname_->clear();
@@ -34,11 +60,14 @@ void OrderButton::clear(const PanelLook& look)
     pgoodno.clear();
     pgoodname.clear();
     pprice = {};
-    QPalette palette = gname_->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    gname_->setPalette(palette);
-    setCaptionFont(look.fontName, look.fontSize);
-    setBack(look.back);
+    ptsgsno.clear();
+    ppkno = 0;
+    pselect = false;
+    pqty = 0;
+    ptasteno.clear();
+    setPriceText({});
+    setNoteText({});
+    chkbox1_->setChecked(false);
 }
 
 void OrderButton::setCaption(const QString& caption)
@@ -102,6 +131,50 @@ void OrderButton::applyFontText(const QString& fontText)
     setCaptionFont(name, text.section(u',', 1, 1).trimmed().toInt());
 }
 
+void OrderButton::setPriceText(const QString& text)
+{
+    gprice_->setText(text);
+    gprice_->setVisible(!text.isEmpty());
+}
+
+QString OrderButton::priceText() const
+{
+    return gprice_->text();
+}
+
+void OrderButton::setNoteText(const QString& text)
+{
+    gnote_->setText(text);
+    gnote_->setVisible(!text.isEmpty());
+}
+
+QString OrderButton::noteText() const
+{
+    return gnote_->text();
+}
+
+void OrderButton::showChosen(bool chosen)
+{
+    chkbox1_->show();
+    chkbox1_->setChecked(chosen);
+}
+
+bool OrderButton::showsChosen() const
+{
+    return chkbox1_->isChecked();
+}
+
+void OrderButton::showSelected(bool selected)
+{
+    selimg_->setVisible(selected);
+    selimg_->raise();
+}
+
+bool OrderButton::showsSelected() const
+{
+    return !selimg_->isHidden();
+}
+
 void OrderButton::touch()
 {
     if (onTouch)
@@ -115,7 +188,8 @@ void OrderButton::mouseReleaseEvent(QMouseEvent* event)
 }
 
 Pager::Pager(QWidget* parent)
-    : QFrame(parent), back_(new QPushButton("上頁", this)), next_(new QPushButton("下頁", this))
+    : QFrame(parent), back_(new QPushButton(icon("appback"), "上頁", this)),
+      next_(new QPushButton(icon("appnext"), "下頁", this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -156,6 +230,15 @@ int pageCount(int rows, int buttons)
 {
     const int perPage = buttons - 1;
     return (rows + perPage - 1) / perPage;
+}
+
+int turnPage(Paging& paging, bool forward)
+{
+    if (forward && paging.current < paging.pages)
+        ++paging.current;
+    else if (!forward && paging.current > 1)
+        --paging.current;
+    return paging.current;
 }
 
 } // namespace zf::touch

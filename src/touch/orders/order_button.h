@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 
@@ -27,6 +28,8 @@ public:
 
     /// Hidden, without caption, keys or price, in the panel's default look.
     void clear(const PanelLook& look);
+    /// The same, keeping the look it has.
+    void clearKeepingLook();
     void setCaption(const QString& caption);
     QString caption() const;
     /// A caption colour of 0 leaves the one the button has.
@@ -38,6 +41,18 @@ public:
     QFont captionFont() const;
     /// "name,size," sets both; a text without a comma, or without a name, changes neither.
     void applyFontText(const QString& fontText);
+    /// The price line under the caption, hidden while empty.
+    void setPriceText(const QString& text);
+    QString priceText() const;
+    /// The quantity line of an option item, hidden while empty.
+    void setNoteText(const QString& text);
+    QString noteText() const;
+    /// The chosen mark of an option item, which other buttons do not show.
+    void showChosen(bool chosen);
+    bool showsChosen() const;
+    /// The selection picture of a taste.
+    void showSelected(bool selected);
+    bool showsSelected() const;
 
     QString ptsmenuno;
     int ptskno = 0;
@@ -45,6 +60,19 @@ public:
     QString pgoodno;
     QString pgoodname;
     Decimal pprice;
+    /// Of the option groups and items: the group, the item's key, whether it is chosen and how many, and which kind
+    /// of option it is (0 size, 1 seasoning, 2 set-meal item).
+    QString ptsgsno;
+    int ppkno = 0;
+    bool pselect = false;
+    int pqty = 0;
+    int pmode = 0;
+    /// Of a taste: its code.
+    QString ptasteno;
+    /// The button shows its picture; an item button with one may ask for the quantity.
+    bool pimgmk = false;
+    /// A taste button shows its selection picture.
+    bool pselmk = false;
 
     /// What a touch on the button does.
     std::function<void()> onTouch;
@@ -56,6 +84,10 @@ protected:
 
 private:
     QLabel* gname_;
+    QLabel* gnote_;
+    QLabel* gprice_;
+    QCheckBox* chkbox1_;
+    QLabel* selimg_;
 };
 
 /// The back and next buttons that stand in the place of a panel's last button.
@@ -92,5 +124,14 @@ private:
 
 /// T for R rows on a panel of N buttons: ceiling(R / (N − 1)), 0 without rows.
 int pageCount(int rows, int buttons);
+
+/// Where a panel's list stands: its page count T and current page C.
+struct Paging {
+    int pages = 0;
+    int current = 1;
+};
+
+/// Moves the current page one back or on, never before the first or past the last; the page to show.
+int turnPage(Paging& paging, bool forward);
 
 } // namespace zf::touch

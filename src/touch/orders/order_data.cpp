@@ -16,7 +16,7 @@ constexpr std::array menuTables = {"tsmenu"sv,     "tsmenui"sv,    "tsmmk"sv,   
                                    "promotion2"sv, "promotion3"sv, "promotion4"sv, "promotion5"sv};
 constexpr std::array storeTables = {"goods"sv, "ctm"sv, "toutp"sv, "tsarea"sv};
 /// Read from the host's own tables only, on either side.
-constexpr std::array localOnly = {"flavor"sv, "scr2_data"sv, "scr2_datai"sv};
+constexpr std::array localOnly = {"flavor"sv, "scr2_data"sv, "scr2_datai"sv, "promo"sv};
 
 bool among(const auto& names, std::string_view table)
 {
@@ -84,6 +84,60 @@ std::optional<Record> OrderData::row(std::string_view table, const Sql& conditio
     if (rows.empty())
         return std::nullopt;
     return std::move(rows[0]);
+}
+
+int OrderData::update(std::string_view table, const Sql& assignments, const Sql& condition)
+{
+    const Sql sql = "UPDATE" + Sql::name(nameOf(table)) + "SET" + assignments + "WHERE" + condition;
+    return guarded([&] { return database_.execute(sql); });
+}
+
+int OrderData::remove(std::string_view table, const Sql& condition)
+{
+    const Sql sql = "DELETE FROM" + Sql::name(nameOf(table)) + "WHERE" + condition;
+    return guarded([&] { return database_.execute(sql); });
+}
+
+void OrderData::insert(std::string_view table, const std::vector<std::pair<std::string_view, Value>>& fields)
+{
+    Sql names;
+    Sql values;
+    for (const auto& [name, value] : fields) {
+        const bool first = names.isEmpty();
+        names = first ? Sql::name(name) : names + Sql(",") + Sql::name(name);
+        values = first ? Sql("?", value) : values + Sql(", ?", value);
+    }
+    const Sql sql = "INSERT INTO" + Sql::name(nameOf(table)) + "(" + names + ") VALUES (" + values + ")";
+    guarded([&] { database_.execute(sql); });
+}
+
+void OrderData::transaction(const std::function<void()>& work)
+{
+    guarded([&] { database_.transaction(work); });
+}
+
+std::optional<Record> OrderData::lookUp(const FieldLookUp& lookUp, const ParameterSource& parameters)
+{
+    Sql condition;
+    for (const LookUpKey& key : lookUp.keys) {
+        const Sql match =
+            key.width > 0 ? keyEquals(key.field, key.value.toText(), key.width) : equals(key.field, key.value);
+        condition = condition.isEmpty() ? match : condition && match;
+    }
+    if (!remote_)
+        return row(lookUp.table, condition);
+
+    QString details = ".........#3";
+    if (lookUp.keys.size() == 1) {
+        const auto text = [](std::string_view name) { return QString::fromUtf8(name.data(), std::ssize(name)); };
+        const LookUpKey& key = lookUp.keys.front();
+        details = ".#3" + QStringList{text(lookUp.field), text(nameOf(lookUp.table)), text(key.field),
+                                      key.value.toText().trimmed(), text(lookUp.field)}
+                              .join(u'#');
+    }
+    std::optional<Record> found;
+    readPatiently(parameters, details, [&] { found = row(lookUp.table, condition); });
+    return found;
 }
 
 Sql keyEquals(std::string_view field, const QString& key, int width)

@@ -2,8 +2,10 @@
 
 #include "data/database.h"
 #include "data/record.h"
+#include "touch/parameter_source.h"
 #include "touch/tile_data.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +17,20 @@ inline const QString channelFailure = QStringLiteral("S 無法建立通道,請�
 
 /// The two layouts of the restaurant tables, which the server keeps under different names.
 enum class TableLayout { PerTable, PerArea };
+
+/// A key of a single-field look-up; a text key held in `width` characters compares without its padding blanks.
+struct LookUpKey {
+    std::string_view field;
+    Value value;
+    int width = 0;
+};
+
+/// One field of the first row that matches one or two keys.
+struct FieldLookUp {
+    std::string_view table;
+    std::vector<LookUpKey> keys;
+    std::string_view field;
+};
 
 /// The tables the ordering buttons read: the host's own under their plain names, or the server's under the names that
 /// it gives them (`ts_` for the menu, `st_` for the goods, customers and open orders, `sa_` for the holidays). Values
@@ -37,6 +53,17 @@ public:
     int count(std::string_view table, std::string_view field, const Sql& condition);
     /// The first row found.
     std::optional<Record> row(std::string_view table, const Sql& condition);
+    /// Sets fields of the rows that meet `condition`, in one statement; how many rows it changed.
+    int update(std::string_view table, const Sql& assignments, const Sql& condition);
+    int remove(std::string_view table, const Sql& condition);
+    void insert(std::string_view table, const std::vector<std::pair<std::string_view, Value>>& fields);
+    /// Runs `work` as one transaction, undone whole when it throws.
+    void transaction(const std::function<void()>& work);
+
+    /// The row that holds a looked-up field. A server that does not answer is not a failure of the touch: each failed
+    /// read shows a waiting note and is made again, as often as the parameters say (until Tab is pressed when they
+    /// give no number), after which the look-up finds nothing, as for a missing row.
+    std::optional<Record> lookUp(const FieldLookUp& lookUp, const ParameterSource& parameters);
 
 private:
     template <class Work>

@@ -122,14 +122,14 @@ public:
 private:
     QString goodsField(const QString& goodno, std::string_view field)
     {
-        return data_.text(goodsTable, "goodno", goodno, field);
+        return lookUp(data_, parameters_, goodsTable, "goodno", goodno, field);
     }
 
-    /// Among the saved sales only: the slip being edited does not count.
+    /// On the slip's own date, among the saved sales only: the slip being edited does not count.
     bool boughtToday(const QString& goodno)
     {
         const Sql same = equals("ctmno", host_.box(Box::Customer).trimmed()) &&
-                         equals("tradedate", host_.workingDate()) && equals("goodno", goodno);
+                         equals("tradedate", slip_.header.tradedate) && equals("goodno", goodno);
         return !data_.select("opitem", same).empty();
     }
 
@@ -170,14 +170,14 @@ private:
         PoleFigures figures{.total = total, .decimals = decimals_};
         if (slip_.current >= 0) {
             const SlipLine& line = slip_.lines[slip_.current];
-            figures.name = data_.goodsName(line.goodno);
+            figures.name = data_.remote() ? goodsField(line.goodno, "goodname") : data_.goodsName(line.goodno);
             figures.quantity = line.tradeqty;
             figures.price = line.saleprice;
             figures.lineAmount = lineAmount(line, decimals_.amount);
         }
         switch (parameters_.flag(poleDisplayType)) {
-        case '0': sendOpening(host_.poleDisplay(), host_.poleDisplayPort(), textDisplayBytes(figures)); break;
-        case '1': sendOpening(host_.poleDisplay(), host_.poleDisplayPort(), twoLineBytes(figures)); break;
+        case '0': sendOpening(host_.poleDisplayPort(), textDisplayBytes(figures)); break;
+        case '1': sendOpening(host_.poleDisplayPort(), twoLineBytes(figures)); break;
         case '2':
             if (counted_ == Counted::TimeUnits) {
                 host_.digitDisplay().write(digitBytes(figures, !parameters_.is(timeDigitsShowLine, '0')));

@@ -1,10 +1,6 @@
 #include "touch/tiles/goods_tile.h"
 
 #include "services/messages.h"
-#include "touch/tiles/currency_pick.h"
-#include "touch/tiles/list_price_pick.h"
-#include "touch/tiles/rental_pick.h"
-#include "touch/tiles/sales_pick.h"
 #include "touch/tiles/tile_parts.h"
 
 #include <QBoxLayout>
@@ -173,35 +169,27 @@ void GoodsTile::resizeEvent(QResizeEvent* event)
 
 bool salesTouch(TileHost& host, const QString& code)
 {
-    salesPick(host, code);
-    return true;
+    return pick(host, salesProfile, code);
 }
 
 bool serverSalesTouch(TileHost& host, const QString& code)
 {
-    return serverSalesPick(host, code);
+    return pick(host, serverSalesProfile, code);
 }
 
 bool listPriceTouch(TileHost& host, const QString& code)
 {
-    listPricePick(host, code);
-    return true;
+    return pick(host, listPriceProfile, code);
 }
 
 std::unique_ptr<GoodsTile> rentalTile(TileHost& host, QWidget* parent)
 {
-    return std::make_unique<GoodsTile>(
-        host,
-        [](TileHost& host, const QString& code) {
-            rentalPick(host, code);
-            return true;
-        },
-        parent);
+    return std::make_unique<GoodsTile>(host, rentalProfile, parent);
 }
 
 std::unique_ptr<GoodsTile> currencyTile(TileHost& host, QWidget* parent)
 {
-    return std::make_unique<GoodsTile>(host, currencyPick, parent);
+    return std::make_unique<GoodsTile>(host, currencyProfile, parent);
 }
 
 std::unique_ptr<GoodsTile> listPriceTile(TileHost& host, QWidget* parent)
@@ -234,6 +222,11 @@ std::unique_ptr<GoodsTile> basicTile(TileHost& host, QWidget* parent)
 std::unique_ptr<GoodsTile> packUnitTile(TileHost& host, QWidget* parent)
 {
     return std::make_unique<GoodsTile>(host, packUnitProfile, parent);
+}
+
+std::unique_ptr<GoodsTile> materialsTile(TileHost& host, QWidget* parent)
+{
+    return std::make_unique<GoodsTile>(host, materialsProfile, parent);
 }
 
 } // namespace zf::touch

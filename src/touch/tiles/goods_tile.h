@@ -94,5 +94,7 @@ std::unique_ptr<GoodsTile> currencyTile(TileHost& host, QWidget* parent = nullpt
 std::unique_ptr<GoodsTile> listPriceTile(TileHost& host, QWidget* parent = nullptr);
 /// The tile with stop check, pack units, promotions, goods groups and weighing in catties, on the coloured face.
 std::unique_ptr<GoodsTile> stopCheckTile(TileHost& host, QWidget* parent = nullptr);
+/// The tile that also sells goods made to order, from the lines of their bill of materials that the user chooses.
+std::unique_ptr<GoodsTile> materialsTile(TileHost& host, QWidget* parent = nullptr);
 
 } // namespace zf::touch

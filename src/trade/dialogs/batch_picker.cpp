@@ -43,15 +43,20 @@ public:
             load();
             list.focus();
         });
-        Button& tickAll =
-            button("allbtn", "全選", [this] { tickAllOrNone(); }).icon("list").key('A').tip("全選/全不選");
+        Button& tickAll = picker.clearsApart
+                              ? button("allbtn", "全選", [this] { tickEvery(1); }).icon("list").key('A')
+                              : button("allbtn", "全選", [this] { tickEvery(rows_[chktype] == 0 ? 1 : 0); })
+                                    .icon("list")
+                                    .key('A')
+                                    .tip("全選/全不選");
+        const Piece clear = picker.clearsApart ? button("clrbtn", "取消", [this] { tickEvery(0); }) : Piece();
         // The name filter reaches to the button; without it, the button keeps its own size at the end.
         const Piece room = picker.filtersByName ? Piece() : Stretch{};
         setBody(Column{Group{Form{{*source_, period_},
                                   {codes_, Row{namePart_, room, loadButton.icon("import").key('L').confirms()}},
                                   {Row{kindFrom_, kindTo_}, specPart_},
                                   {supplier_, Row{makersNumber_, barcode_}}}},
-                       list, Row{tickAll, Stretch{okAndQuit([this] { finish(Outcome::of(Records(rows_))); })}}});
+                       list, Row{tickAll, clear, Stretch{okAndQuit([this] { finish(Outcome::of(Records(rows_))); })}}});
     }
 
 private:
@@ -92,9 +97,9 @@ private:
         rows_.moveTo(0);
     }
 
-    void tickAllOrNone()
+    void tickEvery(int tick)
     {
-        rows_.setAll(chktype, rows_[chktype] == 0 ? 1 : 0);
+        rows_.setAll(chktype, tick);
         focusPath().abandon();
         rows_.moveTo(0);
     }

@@ -20,6 +20,8 @@ struct BatchPicker {
     bool filtersByDetails = false;
     /// Offered beside the goods master.
     std::vector<History> histories;
+    /// "全選" ticks every row and "取消" clears them, in place of the one button that does either.
+    bool clearsApart = false;
 };
 
 void registerWindow(const BatchPicker& picker);

@@ -58,8 +58,8 @@ void StockMovement::apply(const Document& document, int sign) const
         const QString warehouse =
             is.warehouse == Warehouse::OfHeader ? document.header[head::stno] : line[sgitem::stno];
         const Decimal quantity = line[line::tradeqty] * static_cast<int>(is.direction);
-        if (sign > 0)
-            moveStock(warehouse, line[line::goodno], quantity);
+        if (sign > 0 || is.takesBackIntoNewRows)
+            moveStock(warehouse, line[line::goodno], quantity * sign);
         else
             takeBackStock(warehouse, line[line::goodno], quantity);
     }

@@ -34,6 +34,8 @@ public:
         /// Just before each line moves, with 1 as the document is applied and -1 as it is taken back: for the goods'
         /// dates and costs, which follow the stock line by line. It writes `goods` alone.
         std::function<void(const Record& header, const Record& line, int sign)> beforeEach = {};
+        /// Taking back adds a warehouse row that is missing, as applying does, instead of leaving the warehouse out.
+        bool takesBackIntoNewRows = false;
     };
 
     explicit StockMovement(Description description) : is(std::move(description)) {}

@@ -13,6 +13,25 @@ bool hasGoods(const Record& row)
     return !isBlank(row[line::goodno]);
 }
 
+/// The last stop of a panel, which Tab past the panel's buttons reaches and hands on to its first field: a scanner
+/// that ends each code with Tab, and a clerk who tabs round, stay in the panel.
+class TabReturn : public ControlOf<TabReturn> {
+public:
+    TabReturn(Window& window, const QString& name, Control& first) : ControlOf(window, name), first_(first)
+    {
+        auto* spot = new QWidget;
+        spot->setFixedSize(0, 0);
+        setWidget(spot);
+    }
+
+    bool canTakeFocus() const override { return isVisible() && first_.canTakeFocus(); }
+    bool stopsEnter() const override { return false; }
+    Control& focusTarget() override { return first_; }
+
+private:
+    Control& first_;
+};
+
 /// The line that a round's quantity of that code goes to: the first of the code (and of the price) that there is.
 auto mergeTarget(Records& lines, const QString& code, const MatrixPick& pick, LineTools::Merge merge)
 {
@@ -160,7 +179,14 @@ BarcodeEntry::BarcodeEntry(DocumentWindow& window, Price price, PriceCheck check
     const auto checksPrices = [=, this] {
         return scanning_ && !window_.isEditing() && check == PriceCheck::WhileBrowsing;
     };
+    // Leaving the field by Tab scans as Enter does; in a counting panel an empty field lets Tab go on to its buttons.
     barcode_.alwaysEditable().visibleWhen([this] { return scanning_; }).onKey(Qt::Key_Return, [this] { scan(); });
+    barcode_.onKey(Qt::Key_Tab, [this] {
+        if (counts_ && isBlank(barcode_.text()))
+            window_.focusPath().moveOn(1, FocusPath::By::Tab);
+        else
+            scan();
+    });
     listPrice_.readOnly().mask(priceMask).visibleWhen(checksPrices);
     if (!counts_) {
         goods_.readOnly().width(30).visibleWhen(checksPrices);
@@ -180,7 +206,8 @@ BarcodeEntry::BarcodeEntry(DocumentWindow& window, Price price, PriceCheck check
     amend_->enabledWhen([this] { return !amending_ && lineOf(lastGoods_); }).visibleWhen(open);
     Button& cancel = window.button("scmdbtn12", "取消", [this] { stop(); }).withoutCheck().visibleWhen(open);
     window.lineGrid.enabledWhen(std::not_fn(open));
-    fields_.holding(Row{barcode_, *quantity_, goods_, *amend_, cancel, listPrice_}).visibleWhen(open);
+    Control& tabReturn = window.add<TabReturn>("tabreturn", barcode_).visibleWhen(open);
+    fields_.holding(Row{barcode_, *quantity_, goods_, *amend_, cancel, listPrice_, tabReturn}).visibleWhen(open);
 }
 
 void BarcodeEntry::start()

@@ -1,0 +1,272 @@
+#include "cashier/desk/desk.h"
+#include "cashier/drawer.h"
+#include "cashier/till/till_dialogs.h"
+
+#include <QKeySequence>
+
+namespace zf::cashier {
+namespace {
+
+struct PaymentRequest {
+    Record sale;
+    bool quickCash = false;
+};
+
+const QString printedCaption = "   要印     發票";
+const QString unprintedCaption = "   不印     發票";
+
+/// The card number as the slip keeps it: only its last four digits readable.
+QString maskedCard(const QString& number)
+{
+    QString masked = number.trimmed();
+    for (int at = 0; at < masked.size() - 4; ++at) {
+        if (masked[at].isDigit())
+            masked[at] = u'*';
+    }
+    return masked;
+}
+
+/// Works on a copy of the sale's header, which it hands back when the payment is confirmed.
+class PaymentWindow : public Window {
+public:
+    explicit PaymentWindow(const Opening& opening)
+        : Window(opening, {.caption = "", .firmColour = true, .maximisable = false}),
+          sale_(opening.argumentAs<PaymentRequest>().sale), quickCash_(opening.argumentAs<PaymentRequest>().quickCash),
+          printing_(!settings().on(param::noInvoiceByDefault))
+    {
+        const auto shown = [this](const QString& name, const QString& caption, const DecimalField& field) -> Input& {
+            return input(name, caption, {sale_, field}).mask(amountMask).readOnly();
+        };
+        const auto tender = [this](const QString& name, const QString& caption, const DecimalField& field) -> Input& {
+            Input& box = input(name, caption, {sale_, field}).mask(amountMask).onLeft([this] { recomputeChange(); });
+            boxes_.push_back(&box);
+            return box;
+        };
+        Input& amount = shown("getkey1", "銷貨總計", outp::amount);
+        Input& tax = shown("getkey2", "稅　　金", outp::tax);
+        Input& due = shown("getkey3", "應收總計", outp::tamount);
+        Input& cash = tender("getkey4", "收現金額", outp::cashpay);
+        Input& card = tender("getkey5", "刷卡金額", outp::crdpay);
+        Input& cardNumber = input("getkey6", "信用卡號", {sale_, outp::crdno});
+        boxes_.push_back(&cardNumber);
+        Input& advance = tender("getkey7", "預收金額", outp::prepay);
+        Input& voucher = tender("getkey8", "禮券金額", outp::billpay);
+        Input& prepaid = tender("getkey9", "預付卡額", outp::pcardpay);
+        Input& charged = tender("getkey10", "簽帳金額", outp::debtamt);
+        Input& other1 = tender("getkey11", "其它1", outp::othpay1);
+        Input& other2 = tender("getkey12", "其它2", outp::othpay2);
+        Input& allowance = tender("getkey13", "現金折讓", outp::discount);
+        allowance_ = &allowance;
+        Input& change = shown("getkey14", "找零金額", outp::retcash);
+        Input& service = input("getkey15", "服務費用", {outp::amount.type, 0}).mask(amountMask).readOnly();
+        Input& cardType = options("opkey1", "信用卡別", {"VISA", "MASTER", "JCB", "大萊", "其它"});
+        cardType_ = &cardType;
+
+        Button& toggle = button("scmdbtn3", printing_ ? printedCaption : unprintedCaption, [this] { toggleInvoice(); })
+                             .key('3')
+                             .withoutCheck();
+        toggle_ = &toggle;
+        const Piece buttons = Row{
+            button("scmdbtn12", "錢櫃", [this] { openTheDrawer(); }).key('1').withoutCheck(),
+            button("scmdbtn2", "歸零", [this] { clearTenders(); }).key('2').withoutCheck(),
+            toggle,
+            button("scmdbtn5", "現金", [this] { payInCash(); }).key('5'),
+            Stretch{},
+            button("okbtn", "結帳", [this] { confirm(); }).icon("ok").tip("F3"),
+            button("quitbtn", "取消", [this] { finish(); }).icon("cancel").tip("F10").withoutCheck(),
+        };
+        // Each keypad tender sets its field, with its key in every box.
+        const auto keyed = [this](const QString& name, const QString& caption, Qt::Key key, Input& box,
+                                  std::function<void()> after = {}) -> Button& {
+            Button& pressed = button(name, caption, [this, &box, after] {
+                                  const Decimal amount = askAmount(*this);
+                                  if (amount.isZero())
+                                      return;
+                                  sale_.set(box.field(), amount);
+                                  recomputeChange();
+                                  box.focus();
+                                  if (after)
+                                      after();
+                              }).tip(QKeySequence(key).toString());
+            keys_.emplace_back(key, &pressed);
+            return pressed;
+        };
+        const Piece keypad = Row{keyed("scmdbtn4", "找零", Qt::Key_F4, cash),
+                                 keyed("scmdbtn6", "禮券", Qt::Key_F5, voucher),
+                                 keyed("scmdbtn7", "預付卡", Qt::Key_F6, prepaid),
+                                 keyed("scmdbtn8", "刷卡", Qt::Key_F7, card, [this] { askCard(); }),
+                                 keyed("scmdbtn9", "預收", Qt::Key_F8, advance),
+                                 keyed("scmdbtn10", "折讓", Qt::Key_F9, allowance),
+                                 keyed("scmdbtn11", "其它一", Qt::Key_F11, other1),
+                                 keyed("scmdbtn13", "其它二", Qt::Key_F12, other2),
+                                 keyed("scmdbtn14", "簽帳", Qt::Key_4, charged).key('4'),
+                                 button("scmdbtn15", "卡號", [this] { askCard(); })};
+        for (Input* box : boxes_) {
+            box->onKey(Qt::Key_F3, [this] { confirm(); });
+            box->onKey(Qt::Key_F10, [this] { finish(); });
+            for (const auto& [key, pressed] : keys_) {
+                if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+                    box->onKey(key, [pressed] { pressed->press(); });
+            }
+        }
+
+        if (settings().on(param::zeroTaxWithoutInvoice))
+            recomputeChange();
+        setBody(Column{Group{Form{{amount, tax, due},
+                                  {cash, card, cardNumber},
+                                  {advance, voucher, prepaid},
+                                  {charged, other1, other2},
+                                  {allowance, change, service},
+                                  {Span{cardType, 3}}}},
+                       keypad, buttons});
+    }
+
+private:
+    void started() override
+    {
+        allowance_->focus();
+        if (quickCash_)
+            post([this] { payInCash(); });
+    }
+    /// Ends only through 結帳 or 取消.
+    void closeRequested() override {}
+
+    Decimal tendered() const
+    {
+        Decimal sum;
+        for (const DecimalField& field : {outp::cashpay, outp::crdpay, outp::prepay, outp::billpay, outp::pcardpay,
+                                          outp::debtamt, outp::othpay1, outp::othpay2, outp::discount})
+            sum += sale_[field];
+        return sum;
+    }
+
+    // Every tender counts towards the change, so it is negative while the sale is short.
+    void recomputeChange() { sale_.set(outp::retcash, tendered() - sale_[outp::tamount]); }
+
+    void payInCash()
+    {
+        sale_.set(outp::cashpay, sale_[outp::tamount]);
+        recomputeChange();
+        confirm();
+    }
+
+    void clearTenders()
+    {
+        for (const Field& field : {outp::cashpay, outp::discount, outp::billpay, outp::crdpay, outp::prepay,
+                                   outp::pcardpay, outp::debtamt, outp::retcash, outp::othpay1, outp::othpay2})
+            sale_.set(field, 0);
+        sale_.set(outp::crdno, "");
+        allowance_->focus();
+    }
+
+    void toggleInvoice()
+    {
+        printing_ = !printing_;
+        toggle_->setCaption(printing_ ? printedCaption : unprintedCaption);
+        if (settings().on(param::zeroTaxWithoutInvoice))
+            return allowance_->focus();
+        const TaxKind kind = printing_ ? taxKindFor(sale_[outp::ctmno]).value_or(TaxKind::Included) : TaxKind::Exempt;
+        const Decimal amount = sale_[outp::amount];
+        const Decimal tax = kind == TaxKind::Added
+                                ? addedTax(amount, taxPercent(sale_, TaxRate::OwnIfCustom), amountDecimals())
+                                : Decimal();
+        sale_.set(outp::taxmark, static_cast<int>(kind))
+            .set(outp::taxamount, amount)
+            .set(outp::tax, tax)
+            .set(outp::tamount, amount + tax);
+    }
+
+    /// A blank number leaves the card as it was.
+    void askCard()
+    {
+        const CardEntry entry = askCardNumber(*this);
+        if (entry.number.trimmed().isEmpty())
+            return;
+        sale_.set(outp::crdno, entry.number);
+        cardType_->setValue(entry.type);
+    }
+
+    void openTheDrawer()
+    {
+        if (const auto failure = openDrawer(CounterDevices::of(settings()), {.control = DrawerControl::PaymentButton}))
+            msgbox("S" + *failure);
+        allowance_->focus();
+    }
+
+    void confirm()
+    {
+        recomputeChange();
+        if (tendered() < sale_[outp::tamount]) {
+            msgbox("S 結帳金額小於應收總計");
+            return allowance_->focus();
+        }
+        sale_.set(outp::cardtype, cardType_->integer()).set(outp::crdno, maskedCard(sale_[outp::crdno]));
+        finish(Outcome::of(Payment{sale_, printing_}));
+    }
+
+    Record sale_;
+    bool quickCash_;
+    bool printing_;
+    std::vector<Input*> boxes_;
+    std::vector<std::pair<Qt::Key, Button*>> keys_;
+    Input* allowance_ = nullptr;
+    Input* cardType_ = nullptr;
+    Button* toggle_ = nullptr;
+};
+
+class DiscountMethodWindow : public Window {
+public:
+    explicit DiscountMethodWindow(const Opening& opening) : Window(opening, {.caption = "全單折扣方式選擇視窗"})
+    {
+        const auto choice = [this](const QString& name, const QString& caption, DiscountMethod method) -> Button& {
+            return button(name, caption, [this, method] { finish(Outcome::of(method)); });
+        };
+        setBody(Group(Column{choice("scmdbtn1", "全單折扣", DiscountMethod::Line),
+                             choice("scmdbtn2", "全單折讓", DiscountMethod::Amount),
+                             choice("scmdbtn3", "全單折扣(分攤)", DiscountMethod::Prices),
+                             button("quitbtn", "取消", [this] { finish(); }).cancels()}));
+    }
+
+private:
+    void closeRequested() override {}
+};
+
+/// `gettradeno`: a typed slip number, refused when it is on file.
+class SlipNumberWindow : public Window {
+public:
+    explicit SlipNumberWindow(const Opening& opening)
+        : Window(opening, {.caption = "銷貨單號輸入視窗", .mode = Mode::New})
+    {
+        setBody(Column{Group{Form{{number_}}}, okAndQuit([this] { finish(Outcome::chosen(number_.text())); })});
+    }
+
+private:
+    Input& number_ = input("fgetkey1", "銷貨單號", outp::tradeno.type).primaryKey({outp::tradeno, "seekoutp"});
+};
+
+} // namespace
+
+QString askSlipNumber(Window& opener)
+{
+    return opener.open("gettradeno").key.trimmed();
+}
+
+std::optional<Payment> askPayment(Window& opener, const Record& sale, bool quickCash)
+{
+    return opener.open("payform", {.argument = PaymentRequest{sale, quickCash}}).as<Payment>();
+}
+
+std::optional<DiscountMethod> askDiscountMethod(Window& opener)
+{
+    return opener.open("getdismethod").as<DiscountMethod>();
+}
+
+void registerTillDialogs()
+{
+    registerWindow<PaymentWindow>(
+        "payform", {.sample = [] { return Opening{.argument = PaymentRequest{db().first(outp::table)}}; }});
+    registerWindow<DiscountMethodWindow>("getdismethod");
+    registerWindow<SlipNumberWindow>("gettradeno");
+}
+
+} // namespace zf::cashier

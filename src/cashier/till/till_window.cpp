@@ -1,0 +1,925 @@
+#include "cashier/desk/desk.h"
+#include "cashier/drawer.h"
+#include "cashier/invoice_numbers.h"
+#include "cashier/printer_probe.h"
+#include "cashier/till/customer_search.h"
+#include "cashier/till/sale.h"
+#include "cashier/till/sale_invoice.h"
+#include "cashier/till/sale_save.h"
+#include "cashier/till/sale_ticket.h"
+#include "cashier/till/till_dialogs.h"
+#include "cashier/windows.h"
+#include "core/big5.h"
+#include "core/clock.h"
+#include "framework/adjust_spot.h"
+#include "master/groups/quantity_matrix.h"
+#include "sales/slips/sales_slip.h"
+#include "sales/slips/slip_reports.h"
+#include "services/look.h"
+#include "services/menus/edition.h"
+#include "services/menus/positions.h"
+#include "services/reports/report_runner.h"
+#include "trade/rules/settlement.h"
+#include "trade/window/document_window.h"
+
+#include <QAbstractButton>
+
+namespace zf::cashier {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int linesPerPage = 8;
+
+QString taxKindName(TaxKind kind)
+{
+    switch (kind) {
+    case TaxKind::Added: return "三聯";
+    case TaxKind::Included: return "二聯";
+    case TaxKind::Exempt: return "零稅";
+    case TaxKind::Unset: break;
+    }
+    return {};
+}
+
+/// The counter's window: one sale at a time, rung up by scanner, keyboard or touch, checked out and stored as a
+/// sales slip with its receipt.
+class TillWindow : public DocumentWindow {
+public:
+    explicit TillWindow(const Opening& opening)
+        : DocumentWindow(opening, salesSlips(),
+                         {.caption = "前台收銀管理系統", .blankNumber = "S 銷貨單號無法為空白,故不可存檔"},
+                         {.mode = Mode::Browse, .modal = true})
+    {
+        keyControl = "getkey1";
+        // The till's own buttons have the Alt keys.
+        for (const char* command :
+             {"newbtn", "seabtn", "editbtn", "delbtn", "savebtn", "abortbtn", "prnbtn", "showbtn", "closebtn"})
+            toolbar[command].key(0);
+        queryWith("seekoutp", NoChoice::Stay);
+        addColumns();
+        setBody(Column{headerRow(),
+                       Row{Stretch{Column{Stretch{lineGrid}, entryRow(), panel(), customerPanel()}, 3}, saleButtons()},
+                       totalsRow(), functionButtons()});
+        every(1000ms, [] {});
+    }
+
+private:
+    // The face
+
+    Input& shown(const QString& name, const QString& caption, const Field& field)
+    {
+        return input(name, caption, {master, field}).readOnly();
+    }
+
+    Piece headerRow()
+    {
+        Input& number = shown("fgetkey1", "交易單號", outp::tradeno);
+        Input& name =
+            input("ctmname", "客戶名稱", [this] { return lookUp(ctm::ctmno, partyCode())[ctm::ctmname]; }).readOnly();
+        Input& kind = input("taxkind", "稅　　別", [this] { return taxKindName(sale_.taxKind()); }).readOnly();
+        Input& clock = input("clock", "時間:", [] { return clock::now().toString("HH:mm:ss"); }).readOnly();
+        Input& nextInvoice =
+            input("nowrecp", "", [this] {
+                return lastInvoiceNumber(settings().text(param::invoiceRangeInUse), static_cast<int>(sale_.taxKind()));
+            }).readOnly();
+        return Group{Form{
+            {number, shown("ctmno", "客戶代號", outp::ctmno), name, shown("idno", "統一編號", outp::idno)},
+            {shown("tradedate", "銷貨日期", outp::tradedate), shown("tradetime", "銷售時間", outp::tradetime),
+             shown("salesno", "收銀人員", outp::salesno), shown("schno", "班別", outp::schno)},
+            {shown("stno", "庫別", outp::stno), kind, Row{shown("recpno", "", outp::recpno), nextInvoice}, clock}}};
+    }
+
+    void addColumns()
+    {
+        const auto ofGoods = [](const Field& field) { return CellSource::lookedUp(goods::goodno, field); };
+        lineGrid.withoutAppending().withoutButtons().rows(linesPerPage);
+        lineGrid.column("項次", [](const Record& line) { return line[opitem::line_no].toInteger(); });
+        lineGrid.column("產品編號", opitem::goodno).readOnly();
+        lineGrid.column("貨組編號", ofGoods(goods::gitemno)).visible(settings().flag(param::showGroupColumn) == '1');
+        lineGrid.column("顏色", ofGoods(goods::color)).visible(settings().flag(param::showColourColumn) == '1');
+        lineGrid.column("尺寸", ofGoods(goods::size)).visible(settings().flag(param::showSizeColumn) == '1');
+        lineGrid.column("廠牌", ofGoods(goods::model));
+        lineGrid.column("產品名稱", ofGoods(goods::goodname));
+        lineGrid.column("目前庫存", ofGoods(goods::quantity))
+            .mask(quantityMask)
+            .visible(settings().on(param::cashierShowsStock));
+        lineGrid.column("數量", opitem::tradeqty).mask(quantityMask).readOnly();
+        lineGrid.column("單位", ofGoods(goods::unit));
+        lineGrid.column("牌價", opitem::saleprice2).mask(priceMask).readOnly();
+        lineGrid.column("折扣%", opitem::discrate).mask(discountMask).readOnly();
+        lineGrid.column("單價", opitem::saleprice).mask(priceMask).readOnly();
+        lineGrid.column("總價", [](const Record& line) { return lineAmount(line); }).mask(amountMask);
+        lineGrid.rowColour([](const Record& line) {
+            const char marked = settings().flag(param::markedLines);
+            const int wanted = marked == '0' ? 1 : marked == '1' ? 2 : 0;
+            return wanted != 0 && line[opitem::colormk] == wanted
+                       ? colourFromSetting(settings().integer(setting::markedLineColour))
+                       : QColor();
+        });
+        lineGrid.enabledWhen([this] { return !panelOpen_; });
+    }
+
+    Piece entryRow()
+    {
+        entry_.onKey(Qt::Key_Return, [this] { confirmEntry(); })
+            .onKey(Qt::Key_Tab, [this] { confirmEntry(); })
+            .onCheck([this] { return passesCustomerCheck(); })
+            .onLeft([this] {
+                if (!isBlank(entry_.text()))
+                    confirmEntry();
+            })
+            .onKey(Qt::Key_F3, [this] { checkout(); })
+            .onKey(Qt::Key_F4, [this] { openTheDrawer(DrawerControl::Button); })
+            .onKey(Qt::Key_F5, [this] { checkoutInCash(); })
+            .onKey(Qt::Key_F6, [] {})
+            .onKey(Qt::Key_F7, [this] { mode_ = EntryMode::DeleteLine; })
+            .onKey(Qt::Key_F8, [this] { mode_ = EntryMode::EditLine; })
+            .onKey(Qt::Key_F9, [this] { leave(); })
+            .onKey(Qt::Key_F10, [this] { cancelSale(); })
+            .onKey(Qt::Key_PageUp, [this] { pageLines(-1); })
+            .onKey(Qt::Key_PageDown, [this] { pageLines(1); });
+        Input& word = input("entrymode", "", [this] { return panelOpen_ ? panelWord_ : wordOf(mode_); }).readOnly();
+        Input& number = input("shownno", "", [this] { return sale_.shown.number; }).readOnly().width(4);
+        Input& name = input("shownname", "", [this] { return sale_.shown.name; }).readOnly();
+        Input& quantity =
+            input("shownqty", "X", [this] { return sale_.shown.quantity; }).mask(quantityMask).readOnly().width(6);
+        return Row{Stretch{entry_, 2}, word, number, Stretch{name}, quantity};
+    }
+
+    Piece panel()
+    {
+        const auto open = [this] { return panelOpen_; };
+        const auto worded = [this](Input& box, const char* word) -> Input& {
+            return box.onEntered([this, word] { panelWord_ = word; }).visibleWhen([this] { return panelOpen_; });
+        };
+        Input& number = input("qtyno", "項次", [this] { return panelLine_; }).readOnly().visibleWhen(open);
+        Input& description = input("qtyname", "", [this] { return panelDescription_; }).readOnly().visibleWhen(open);
+        worded(panelQuantity_, "修改數量").mask(quantityMask);
+        worded(panelPrice_, "修改單價").mask(priceMask);
+        worded(panelRemark_, "修改備註");
+        Input& total =
+            input("qtytotal", "總價:",
+                  [this] { return (panelQuantity_.number() * panelPrice_.number()).rounded(amountDecimals()); })
+                .mask(amountMask)
+                .readOnly()
+                .visibleWhen(open);
+        Button& ok = button("qtyok", "確定", [this] { closePanel(true); }).key('R').visibleWhen(open);
+        Button& quit =
+            button("qtyquit", "取消", [this] { closePanel(false); }).key('S').withoutCheck().visibleWhen(open);
+        return Row{number, Stretch{description}, panelQuantity_, panelPrice_, total, panelRemark_, ok, quit};
+    }
+
+    Piece customerPanel()
+    {
+        const auto open = [this] { return customerPanelOpen_; };
+        for (Input* box : {&panelCode_, &panelName_, &panelContact_, &panelTelephone_, &panelMobile_, &panelAddress_})
+            box->visibleWhen(open);
+        panelCode_.lookUp({ctm::ctmno, "seekctm"}).anyCode();
+        const bool mayAdd = !settings().on(param::loginRequired) || session().rightsAt({6, 1}).allow(Right::New);
+        return Group{
+            Form{{panelCode_, panelName_, panelContact_},
+                 {panelTelephone_, panelMobile_, panelAddress_},
+                 {Span{Row{button("pokbtn", "確定", [this] { takeCustomer(); }).key('V').visibleWhen(open),
+                           button("pcopybtn", "代入", [this] { copyCustomer(); }).visibleWhen(open),
+                           button("paddbtn", "新增", [this] { addTypedCustomer(); }).key('T').visibleWhen([=] {
+                               return mayAdd && open();
+                           }),
+                           button("presetbtn", "重置", [this] { resetCustomerPanel(); }).key('U').visibleWhen(open),
+                           button("pquitbtn", "取消", [this] { closeCustomerPanel(); })
+                               .key('W')
+                               .withoutCheck()
+                               .visibleWhen(open),
+                           button("pctmbtn", "客戶檔",
+                                  [this] {
+                                      openWithRight("ctm", {6, 1});
+                                  })
+                               .visibleWhen(open),
+                           Stretch{}},
+                       3}}}};
+    }
+
+    /// A touch button that changes the sale, and so works only while one is open.
+    Button& onSale(const QString& name, const QString& caption, Action action)
+    {
+        return touch(name, caption, std::move(action)).enabledWhen([this] { return isEditing(); });
+    }
+
+    /// A touch button: it takes no focus, so what the entry box holds stays unconfirmed.
+    Button& touch(const QString& name, const QString& caption, Action action)
+    {
+        Button& pressed = button(name, caption, std::move(action)).withoutCheck();
+        pressed.widget()->setFocusPolicy(Qt::NoFocus);
+        return pressed;
+    }
+
+    Piece saleButtons()
+    {
+        Button& back = onSale("returnbtn", "退貨", [this] {
+            sale_.returnMode = !sale_.returnMode;
+            showReturnMode();
+        });
+        returnButton_ = qobject_cast<QAbstractButton*>(back.widget());
+        returnButton_->setCheckable(true);
+        return Column{Form(2, {onSale("cashbtn", "現金", [this] { checkoutInCash(); }),
+                               onSale("linedisbtn", "單折", [this] { setMode(EntryMode::LineDiscount); }),
+                               onSale("idnobtn", "統編", [this] { setMode(EntryMode::TaxId); }),
+                               onSale("disbtn", "折扣", [this] { chooseDiscount(); }),
+                               onSale("ctmfindbtn", "客查", [this] { showCustomerPanel(); }),
+                               onSale("ctmeditbtn", "客修", [this] { setMode(EntryMode::Customer); }), back,
+                               touch("pageupbtn", "上頁", [this] { pageLines(-1); }),
+                               touch("pagedownbtn", "下頁", [this] { pageLines(1); }),
+                               touch("upbtn", "上移", [this] { moveLine(-1); }),
+                               touch("downbtn", "下移", [this] { moveLine(1); }),
+                               touch("cancelbtn", "取消", [this] { cancelSale(); })}),
+                      Stretch{}};
+    }
+
+    Piece totalsRow()
+    {
+        const auto amountBox = [this](const QString& name, const QString& caption, std::function<Decimal()> value) {
+            return &input(name, caption, std::move(value)).mask(amountMask).readOnly();
+        };
+        const auto quantityBox = [this](const QString& name, const QString& caption, std::function<Decimal()> value) {
+            return &input(name, caption, std::move(value)).mask(quantityMask).readOnly();
+        };
+        const SaleCounts& counts = sale_.counts;
+        return Group{Form{{input("items", "項目:", [&counts] { return counts.items; }).readOnly(),
+                           quantityBox("totalqty", "總數:", [&counts] { return counts.quantity; }),
+                           quantityBox("soldqty", "銷貨 件", [&counts] { return counts.soldQuantity; }),
+                           amountBox("soldamt", "金額 元", [&counts] { return counts.soldAmount; }),
+                           quantityBox("backqty", "退貨 件", [&counts] { return counts.returnedQuantity; }),
+                           amountBox("backamt", "金額 元", [&counts] { return counts.returnedAmount; })},
+                          {shown("amount", "小計金額", outp::amount).mask(amountMask),
+                           shown("tax", "稅　　金", outp::tax).mask(amountMask),
+                           shown("tamount", "TOTAL:", outp::tamount).mask(amountMask),
+                           amountBox("unpay", "目前未收", [this] { return sale_.unpaid; })}}};
+    }
+
+    Piece functionButtons()
+    {
+        const auto opening = [this](const char* name, MenuPosition position) {
+            return [this, name, position] { openWithRight(name, position); };
+        };
+        return Form(10,
+                    {
+                        onSale("checkoutbtn", "結帳", [this] { checkout(); }),
+                        onSale("editlinebtn", "修改", [this] { openPanel(); }),
+                        onSale("matrixbtn", "色盤", [this] { pickSizesAndColours(); }),
+                        onSale("photobtn", "看圖", [this] { browseLinePictures(); }),
+                        onSale("dellinebtn", "刪除", [this] { tell(sale_.deleteCurrentLine()); }),
+                        touch("endbtn", "結束", [this] { leave(); }),
+                        touch("inputbtn", "進貨", opening("input", {1, 2})),
+                        touch("gitembtn", "貨品", opening("gitem", {6, 5})),
+                        touch("supbtn", "廠商", opening("sup", {6, 2})),
+                        touch("ctmbtn", "客戶", opening("ctm", {6, 1})),
+                        touch("drawerbtn", "錢櫃", [this] { openTheDrawer(DrawerControl::Button); }),
+                        touch("voidbtn", "作廢", [this] { openWithRight("badrecp", voidsPosition()); }).visibleWhen([] {
+                            return isRegistered("badrecp");
+                        }),
+                        touch("ticketbtn", "送單", [this] { printTicket(); }),
+                        touch("shiftbtn", "換班", [this] { changeCashier(); }),
+                        touch("historybtn", "歷史", [this] { showSalesHistory(*this, partyCode()); }),
+                        touch("invoicebtn", "發票", [this] { manageInvoiceRanges(*this, master[outp::machno]); }),
+                        touch("paymentbtn", "入金", [this] { takePayment(); }),
+                        touch("slipbtn", "查單",
+                              opening(settings().flag(param::slipLayout) == '6' ? "output1" : "output", {2, 2})),
+                        addAdjustSpot(*this, {.beforeCompiling = "S按確定編譯程式%1",
+                                              .missing = "S欄位名稱及程式調整檔(%1),不存在",
+                                              .withoutRight = "W本功能未授權,請洽資訊管理人員"}),
+                        button("backentry", "修改數量<F3>",
+                               [this] {
+                                   entry_.setValue(QString());
+                                   entry_.focus();
+                               })
+                            .withoutCheck(),
+                    });
+    }
+
+    // Steps
+
+    void started() override
+    {
+        DocumentWindow::started();
+        setWindowState(windowState() | Qt::WindowMaximized);
+        checkStart();
+        newRecord();
+    }
+    /// Ends only through its own buttons.
+    void closeRequested() override {}
+
+    void checkStart()
+    {
+        const QString staff = cashierStaff();
+        if (settings().on(param::loginRequired) && !isBlank(staff) && !db().exists(sales::salesno, staff))
+            msgbox("S 登入者帳號在業務基本資料未建立,請檢查");
+        const QString warehouse = settings().text(param::cashierWarehouse).trimmed();
+        if (!warehouse.isEmpty() && !db().exists(stock::stno, warehouse))
+            msgbox("S 庫別在基本資料中未建立,請檢查");
+        if (!db().exists(goods::goodno, Sale::discountGoods()))
+            msgbox("S 折扣代號,未在貨品基本資料建立,請檢查");
+    }
+
+    void prepareNewRecord() override
+    {
+        kind.startHeader(header());
+        if (!numbering.isTyped())
+            master.set(outp::tradeno, numbering.next(workingDate(), Draw::Peek));
+        sale_.start();
+        showReturnMode();
+        mode_ = EntryMode::AddGoods;
+        quickCash_ = false;
+        panelOpen_ = false;
+        slipNumber_.clear();
+        receiptNumber_.clear();
+        entry_.setValue(QString());
+    }
+
+    /// Pressed in, with a red caption, while goods are taken back.
+    void showReturnMode()
+    {
+        returnButton_->setChecked(sale_.returnMode);
+        returnButton_->setStyleSheet(sale_.returnMode ? "color: red" : "color: blue");
+    }
+
+    void setMode(EntryMode mode)
+    {
+        mode_ = mode;
+        customerChecked_ = false;
+        entry_.focus();
+    }
+
+    void tell(const QStringList& messages)
+    {
+        for (const QString& message : messages)
+            msgbox(message);
+    }
+
+    /// The suspended-customer rule, once for each value typed in 客戶修改.
+    bool passesCustomerCheck()
+    {
+        if (mode_ != EntryMode::Customer || customerChecked_ || isBlank(big5::left(entry_.text(), 10)))
+            return true;
+        switch (sale_.suspension(entry_.text().trimmed())) {
+        case Sale::Suspension::Asks:
+            if (!confirm("Y 此客戶已暫停交易，是否繼續"))
+                return false;
+            break;
+        case Sale::Suspension::Refused: msgbox("S 此客戶已暫停交易"); return false;
+        case Sale::Suspension::Passes: break;
+        }
+        customerChecked_ = true;
+        return true;
+    }
+
+    void confirmEntry()
+    {
+        if (!isEditing() || !passesCustomerCheck())
+            return;
+        const QString text = entry_.text().trimmed();
+        const Decimal number = Decimal::parse(text).value_or(Decimal());
+        const EntryMode mode = std::exchange(mode_, EntryMode::AddGoods);
+        customerChecked_ = false;
+        bool keepsText = false;
+        switch (mode) {
+        case EntryMode::AddGoods: tell(sale_.ringUp(text)); break;
+        case EntryMode::EditLine:
+            keepsText = number.isZero();
+            if (keepsText)
+                break;
+            if (const auto index = sale_.lineNumbered(number)) {
+                lines.moveTo(*index);
+                sale_.shown.number = number.toInteger();
+                entry_.setValue(QString());
+                return openPanel();
+            }
+            msgbox("S 請輸入正確的項次編號");
+            break;
+        case EntryMode::DeleteLine:
+            keepsText = number.isZero();
+            if (!keepsText)
+                tell(sale_.deleteLineNumbered(number));
+            break;
+        case EntryMode::LineDiscount: sale_.discountCurrentLine(number); break;
+        case EntryMode::SaleDiscount: sale_.discountSale(number, discountMethod()); break;
+        case EntryMode::Allowance: sale_.allow(number); break;
+        case EntryMode::TaxId: sale_.setTaxId(text); break;
+        case EntryMode::Customer:
+            if (text.isEmpty()) {
+                mode_ = EntryMode::Customer;
+                return;
+            }
+            tell(sale_.changeCustomer(text));
+            break;
+        }
+        if (!keepsText)
+            entry_.setValue(QString());
+    }
+
+    DiscountMethod discountMethod() const
+    {
+        switch (settings().flag(param::slipDiscountMethod)) {
+        case '0': return DiscountMethod::Line;
+        case '3': return chosenMethod_ == DiscountMethod::Line ? DiscountMethod::Line : DiscountMethod::Prices;
+        default: return DiscountMethod::Prices;
+        }
+    }
+
+    void chooseDiscount()
+    {
+        switch (settings().flag(param::slipDiscountMethod)) {
+        case '0':
+        case '2': setMode(EntryMode::SaleDiscount); break;
+        case '3':
+            if (const auto method = askDiscountMethod(*this)) {
+                chosenMethod_ = *method;
+                setMode(*method == DiscountMethod::Amount ? EntryMode::Allowance : EntryMode::SaleDiscount);
+            } else {
+                chosenMethod_ = DiscountMethod::None;
+            }
+            break;
+        default: setMode(EntryMode::Allowance);
+        }
+        entry_.focus();
+    }
+
+    void moveLine(int step)
+    {
+        lines.moveTo(std::clamp(lines.position() + step, 0, std::max(lines.size() - 1, 0)));
+        entry_.focus();
+    }
+
+    void pageLines(int direction) { moveLine(direction * linesPerPage); }
+
+    void browseLinePictures()
+    {
+        if (lines.empty()) {
+            msgbox("W未輸入明細");
+            return;
+        }
+        browsePictures(*this, lines);
+        sale_.recount();
+        lines.moveTo(0);
+    }
+
+    /// The sale on screen, saved or not, stamped with the time of printing.
+    void printTicket()
+    {
+        master.set(outp::tradetime, clock::now().toString("HH:mm"));
+        printTickets(header(), lines);
+    }
+
+    /// Asks again after each pick, until the cashier cancels.
+    void pickSizesAndColours()
+    {
+        while (const auto pick = askMatrix(*this)) {
+            sale_.addPick(*pick);
+            refresh();
+        }
+        confirmEntry();
+        entry_.focus();
+    }
+
+    // The quantity and price panel
+
+    void openPanel()
+    {
+        panelOpen_ = true;
+        const Record& line = lines.current();
+        panelLine_ = line[opitem::line_no].toInteger();
+        panelDescription_ = big5::left(lookUp(goods::goodno, line[opitem::goodno])[goods::goodname], 20) + "  X " +
+                            line[opitem::tradeqty].toString(priceDecimals());
+        panelQuantity_.setValue(line[opitem::tradeqty]);
+        panelPrice_.setValue(line[opitem::saleprice]);
+        panelRemark_.setValue(line[opitem::rem]);
+        refresh();
+        panelQuantity_.focus();
+    }
+
+    void closePanel(bool confirmed)
+    {
+        panelOpen_ = false;
+        if (confirmed)
+            sale_.editLine(panelLine_, panelQuantity_.number(), panelPrice_.number(), panelRemark_.text());
+        mode_ = EntryMode::AddGoods;
+        refresh();
+        entry_.focus();
+    }
+
+    // The customer panel
+
+    CustomerQuery panelQuery() const
+    {
+        return {panelCode_.text(),      panelName_.text(),   panelContact_.text(),
+                panelTelephone_.text(), panelMobile_.text(), panelAddress_.text()};
+    }
+
+    void showCustomerPanel()
+    {
+        customerPanelOpen_ = true;
+        refresh();
+        panelCode_.focus();
+    }
+
+    void resetCustomerPanel()
+    {
+        for (Input* box : {&panelCode_, &panelName_, &panelContact_, &panelTelephone_, &panelMobile_, &panelAddress_})
+            box->setValue(QString());
+        panelCode_.focus();
+    }
+
+    void closeCustomerPanel()
+    {
+        resetCustomerPanel();
+        customerPanelOpen_ = false;
+        mode_ = EntryMode::AddGoods;
+        entry_.setValue(QString());
+        refresh();
+        entry_.focus();
+    }
+
+    /// Nothing when none is found, which the cashier is told.
+    std::optional<Record> searchCustomer(Match match)
+    {
+        const Record customer = findCustomer(panelQuery(), match);
+        if (customer.isStored())
+            return customer;
+        msgbox("S 查無此客戶");
+        resetCustomerPanel();
+        return std::nullopt;
+    }
+
+    void takeCustomer()
+    {
+        const auto customer = searchCustomer(Match::Trimmed);
+        if (!customer)
+            return;
+        const bool refused = [&] {
+            switch (sale_.suspension((*customer)[ctm::ctmno])) {
+            case Sale::Suspension::Asks: return !confirm("Y 此客戶已暫停交易，是否繼續");
+            case Sale::Suspension::Refused: msgbox("S 此客戶已暫停交易"); return true;
+            case Sale::Suspension::Passes: break;
+            }
+            return false;
+        }();
+        if (refused)
+            return resetCustomerPanel();
+        sale_.takeOver(*customer, panelAddress_.text(), true);
+        closeCustomerPanel();
+    }
+
+    void copyCustomer()
+    {
+        const auto customer = searchCustomer(Match::AsTyped);
+        if (!customer)
+            return;
+        const CustomerQuery found = queryOf(*customer);
+        panelCode_.setValue(found.code);
+        panelName_.setValue(found.name);
+        panelContact_.setValue(found.contact);
+        panelTelephone_.setValue(found.telephone);
+        panelMobile_.setValue(found.mobile);
+        panelAddress_.setValue(found.address);
+        panelCode_.focus();
+    }
+
+    void addTypedCustomer()
+    {
+        const CustomerQuery typed = panelQuery();
+        if (const auto refused = addCustomer(typed)) {
+            msgbox(refused->message);
+            if (refused->keepsEntry)
+                return;
+        } else {
+            msgbox("S新增客戶基本資料成功");
+            sale_.takeOver(db().find(ctm::ctmno, trimmedRight(typed.code)), typed.address, false);
+        }
+        closeCustomerPanel();
+    }
+
+    // Other windows and the drawer
+
+    void openWithRight(const QString& name, MenuPosition position)
+    {
+        if (settings().on(param::loginRequired) && !session().rightsAt(position).flags().startsWith(u'1')) {
+            msgbox("S 使用權限不足,不可使用此功能");
+            return;
+        }
+        open(name, {.position = position, .modal = true});
+    }
+
+    /// The voided invoices' own place in the front-desk menu of each edition.
+    static MenuPosition voidsPosition()
+    {
+        return edition() == Edition::Sales ? MenuPosition{11, 53} : MenuPosition{16, 60};
+    }
+
+    void openTheDrawer(DrawerControl control)
+    {
+        const auto failure =
+            openDrawer(CounterDevices::of(settings()), {control, master[outp::tradeno], master[outp::salesno]});
+        if (failure)
+            msgbox("S" + *failure);
+    }
+
+    /// The staff and shift of the sale in hand follow whoever logs in; a cancelled log-in leaves them.
+    void changeCashier()
+    {
+        if (const auto duty = changeShift(*this, master[outp::stno]))
+            master.set(outp::salesno, duty->staff).set(outp::schno, duty->shift);
+    }
+
+    void takePayment()
+    {
+        takeCounterPayment(*this, partyCode(), master[outp::salesno]);
+        sale_.unpaid = unpaidBalance(partyCode());
+    }
+
+    void leave()
+    {
+        undoRecord();
+        quit();
+    }
+
+    void cancelSale()
+    {
+        undoRecord();
+        newRecord();
+    }
+
+    // Checkout
+
+    struct Checkout {
+        /// Date-based slip numbers carry the day on which the sale was begun.
+        QDate numberDate;
+        bool printing = true;
+        Record invoiceRange{recpseq::table};
+    };
+    using Step = bool (TillWindow::*)(Checkout&);
+
+    /// What each output mode does once the sale is paid, in order; a step that fails stops the checkout.
+    static const std::vector<Step>& stepsOf(char output, bool printing)
+    {
+        static const std::vector<Step> plain{&TillWindow::takeNumber, &TillWindow::store};
+        static const std::vector<Step> withSlip{&TillWindow::takeNumber, &TillWindow::printSlip, &TillWindow::store};
+        static const std::vector<Step> withDrawer{&TillWindow::takeNumber, &TillWindow::store, &TillWindow::kickDrawer};
+        static const std::vector<Step> unlogged{&TillWindow::takeUnloggedNumber, &TillWindow::store};
+        static const std::vector<Step> invoices{&TillWindow::checkInvoicePrinter, &TillWindow::findInvoiceRange,
+                                                &TillWindow::takeNumber, &TillWindow::printInvoices,
+                                                &TillWindow::store};
+        static const std::vector<Step> none;
+        switch (output) {
+        case '0': return plain;
+        case '1': return printing ? plain : unlogged;
+        case '2': return invoices;
+        case '3':
+        case '5': return printing ? withSlip : plain;
+        case '4': return withDrawer;
+        default: return none;
+        }
+    }
+
+    void checkoutInCash()
+    {
+        quickCash_ = true;
+        checkout();
+    }
+
+    void checkout()
+    {
+        // Whatever ends the checkout, the next one asks for the payment again.
+        const auto quickCash = std::exchange(quickCash_, false);
+        if (!isEditing())
+            return;
+        if (!hasGoods()) {
+            msgbox("S 無消費明細,故不可結帳");
+            return;
+        }
+
+        Decimal levy;
+        for (const Record& line : lines)
+            levy += (line[opitem::stax] * line[opitem::tradeqty]).rounded(amountDecimals());
+        master.set(outp::staxamo, levy);
+        Checkout checkout{.numberDate = master[outp::tradedate]};
+
+        const auto payment = askPayment(*this, header(), quickCash);
+        if (!payment)
+            return dropTenders();
+        header().assign(payment->sale,
+                        {outp::cashpay, outp::retcash, outp::crdpay, outp::crdno, outp::cardtype, outp::billpay,
+                         outp::pcardpay, outp::debtamt, outp::prepay, outp::othpay1, outp::othpay2, outp::discount,
+                         outp::taxmark, outp::tax, outp::tamount, outp::taxamount});
+        checkout.printing = payment->printing;
+        const QDateTime now = clock::now();
+        master.set(outp::tradetime, now.toString("HH:mm")).set(outp::tradedate, now.date());
+        Decimal cash = master[outp::tamount];
+        for (const DecimalField& tender : {outp::discount, outp::billpay, outp::pcardpay, outp::crdpay, outp::prepay,
+                                           outp::othpay1, outp::othpay2, outp::debtamt})
+            cash -= master[tender];
+        master.set(outp::muamt, cash);
+
+        for (const Step step : stepsOf(settings().flag(param::checkoutOutput), checkout.printing)) {
+            if (!(this->*step)(checkout))
+                return;
+        }
+        panelOpen_ = false;
+        mode_ = EntryMode::AddGoods;
+        entry_.focus();
+    }
+
+    bool hasGoods() const
+    {
+        return std::ranges::any_of(lines, [](const Record& line) { return !isBlank(line[opitem::goodno]); });
+    }
+
+    void dropTenders()
+    {
+        for (const Field& field : {outp::cashpay, outp::discount, outp::crdpay, outp::prepay, outp::billpay,
+                                   outp::pcardpay, outp::debtamt, outp::retcash, outp::othpay1, outp::othpay2})
+            master.set(field, 0);
+        master.set(outp::crdno, "");
+    }
+
+    bool takeNumberLogged(Checkout& checkout, NumberLog log)
+    {
+        if (!slipNumber_.isEmpty())
+            return true;
+        QString number = takeSlipNumber(checkout.numberDate, key(), log);
+        if (number.isEmpty() && numbering.isTyped())
+            number = askSlipNumber(*this);
+        if (number.isEmpty()) {
+            msgbox("S 銷貨單號無法為空白,故不可存檔");
+            return false;
+        }
+        slipNumber_ = number;
+        master.set(outp::tradeno, number);
+        return true;
+    }
+    bool takeNumber(Checkout& checkout) { return takeNumberLogged(checkout, NumberLog::Written); }
+    bool takeUnloggedNumber(Checkout& checkout) { return takeNumberLogged(checkout, NumberLog::Skipped); }
+
+    bool checkInvoicePrinter(Checkout& checkout)
+    {
+        if (!checkout.printing || invoicePrinterIsReady(settings(), CounterDevices::of(settings()).invoicePort))
+            return true;
+        open("errorhint");
+        return false;
+    }
+
+    /// Before the slip number is taken, so that a range without enough numbers for every page takes none.
+    bool findInvoiceRange(Checkout& checkout)
+    {
+        checkout.invoiceRange = currentInvoiceRange();
+        if (!checkout.invoiceRange.isStored()) {
+            msgbox("S 發票購買序號設定有誤,請檢查<" + settings().text(param::invoiceRangeInUse).trimmed() + ">");
+            return false;
+        }
+        const qint64 left =
+            invoiceNumbersLeft(checkout.invoiceRange[recpseq::tradeno], counterOf(checkout.invoiceRange));
+        if (checkout.printing && left < invoicePages(lines)) {
+            msgbox("S發票號碼已用完,請輸入另一組新的號碼");
+            return false;
+        }
+        return true;
+    }
+
+    /// One invoice number for each invoice, taken once it is printed.
+    bool printInvoices(Checkout& checkout)
+    {
+        const CounterDevices devices = CounterDevices::of(settings());
+        if (!checkout.printing) {
+            openDrawerWithoutInvoice(devices);
+            return true;
+        }
+        openDrawerBeforeInvoice(devices);
+        const auto sender = invoiceSender(devices, invoiceTitleOf(checkout.invoiceRange, header()));
+        if (!sender)
+            return true;
+        const QString range = checkout.invoiceRange[recpseq::tradeno];
+        const InvoiceCounter counter = counterOf(checkout.invoiceRange);
+        const InvoiceRun run =
+            cashier::printInvoices(invoiceRows(invoiceSaleOf(header(), lines), InvoiceFormat::of(settings())), *sender,
+                                   [&] { return takeInvoiceNumber(range, counter); });
+        for (const QString& number : run.numbers)
+            master.set(outp::recpno, number).set(outp::rem, master[outp::rem] + "/" + number);
+        if (run.ranOut)
+            msgbox("S發票號碼已用完,請輸入另一組新的號碼");
+        return !run.ranOut;
+    }
+
+    /// The sale as a sales slip through the firm's slip layout, before it is stored.
+    bool printSlip(Checkout&)
+    {
+        Document slip{header(), Records(lines)};
+        completeSale(slip.header, slip.lines);
+        runReport(slipReport(std::move(slip), Prices::Printed), {.mode = OutputMode::Printer});
+        return true;
+    }
+
+    bool kickDrawer(Checkout&)
+    {
+        openTheDrawer(DrawerControl::Shape);
+        return true;
+    }
+
+    bool store(Checkout&) { return storeSale(); }
+
+    void saveRecord() override { storeSale(); }
+
+    /// The save of the sale on screen, which the checkout and 存檔 share. A failure keeps the sale, its payment and
+    /// its numbers on screen, so that 存檔 can store it again.
+    bool storeSale()
+    {
+        focusPath().abandon();
+        const bool wasNew = mode() == Mode::New;
+        if (!hasGoods()) {
+            msgbox("S 無消費明細,故不可結帳");
+            return false;
+        }
+        if (Checkout checkout{.numberDate = master[outp::tradedate]};
+            wasNew && slipNumber_.isEmpty() && !takeNumber(checkout))
+            return false;
+        if (wasNew && receiptNumber_.isEmpty()) {
+            receiptNumber_ = takeReceiptNumber(master[outp::tradedate]);
+            if (receiptNumber_.isEmpty()) {
+                msgbox("S 沖帳序號不可為空白");
+                return false;
+            }
+        }
+
+        Record slip = header();
+        Records rows(lines);
+        completeSale(slip, rows);
+        const bool stored =
+            tryTransaction([&] { writeSale(master.original(), slip, rows, receiptNumber_); }, saleWritten());
+        if (!stored) {
+            msgbox("S存檔不成功,請重存!");
+            tellFailureReason();
+            return false;
+        }
+        if (const char receipt = settings().flag(param::receiptAtCheckout); receipt >= '1') {
+            slip.set(outp::tradetime, clock::now().toString("HH:mm"));
+            printTickets(slip, rows);
+            if (receipt == '2')
+                openTheDrawer(DrawerControl::Shape);
+        }
+        newRecord();
+        return true;
+    }
+
+    Input& entry_ = input("getkey1", "", {type::text(25), QString()});
+    Input& panelQuantity_ = input("qtyqty", "數量:", {opitem::tradeqty.type, Decimal()});
+    Input& panelPrice_ = input("qtyprice", "單價:", {opitem::saleprice.type, Decimal()});
+    Input& panelRemark_ = input("qtyrem", "備註:", {opitem::rem.type, QString()});
+
+    Input& panelCode_ = input("pctmno", "客戶代號", {ctm::ctmno.type, QString()});
+    Input& panelName_ = input("pctmname", "客戶名稱", {type::text(60), QString()});
+    Input& panelContact_ = input("pattention", "聯絡人", {type::text(10), QString()});
+    Input& panelTelephone_ = input("ptel", "電　　話", {type::text(20), QString()});
+    Input& panelMobile_ = input("pmobtel", "手　機", {type::text(10), QString()});
+    Input& panelAddress_ = input("paddress", "送貨地址", {type::text(60), QString()});
+    bool customerPanelOpen_ = false;
+    QAbstractButton* returnButton_ = nullptr;
+
+    Sale sale_{master, lines};
+    EntryMode mode_ = EntryMode::AddGoods;
+    bool customerChecked_ = false;
+    DiscountMethod chosenMethod_ = DiscountMethod::None;
+    bool quickCash_ = false;
+    bool panelOpen_ = false;
+    QString panelWord_;
+    int panelLine_ = 0;
+    QString panelDescription_;
+    /// Taken for the sale on screen, and kept through a failed save.
+    QString slipNumber_;
+    QString receiptNumber_;
+};
+
+/// What to try when the invoice printer does not answer.
+class PrinterHintWindow : public Window {
+public:
+    explicit PrinterHintWindow(const Opening& opening)
+        : Window(opening, {.caption = "錯誤提示視窗", .maximisable = false})
+    {
+        Pieces rows{label("hinthead", "發票機簡易障礙排除")};
+        for (const char* line :
+             {"[1]首先請關閉發票機,並離開點餐系統", "[2]將連接線USB/RS232,重新連接", "[3]開啟發票機,並檢查是否有錯誤燈",
+              "[4]若有錯誤燈,請先行排除", "[5]結帳前錢櫃,請先行關起來", "[6]以上排除後,再進入點餐系統操作",
+              "(PORT號若有變更請再檢查參數)"})
+            rows.emplace_back(line);
+        rows.emplace_back(Row{Stretch{}, button("quitbtn", "", [this] { finish(); }).icon("cancel").cancels()});
+        setBody(Column(rows));
+    }
+};
+
+} // namespace
+
+void registerTill()
+{
+    registerWindow<TillWindow>("outputm");
+    registerWindow<PrinterHintWindow>("errorhint");
+    registerTillDialogs();
+    registerPictureWindows();
+}
+
+} // namespace zf::cashier

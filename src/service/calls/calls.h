@@ -1,0 +1,38 @@
+#pragma once
+
+#include "master/parties/party.h"
+
+#include <QPoint>
+
+#include <optional>
+
+namespace zf {
+
+/// The argument of `opentel1` to `opentel4`: who calls on that line, as the poll matched the number.
+struct RingingLine {
+    /// Where the pop-up goes; centred without one.
+    std::optional<QPoint> topLeft;
+    /// "客戶", "廠商" or "未知來電"
+    QString kind = "未知來電";
+    QString code;
+    QString number;
+    QString name;
+    QString address;
+    QString contact;
+};
+
+/// What the clerk typed to find a caller. Each value that is not blank must hold: the code equal, the name, the
+/// telephone (in `tel1`, `tel2` or `tellist`, dashes and all) and the address contained. Nothing typed finds nobody.
+struct CallerSearch {
+    QString code;
+    QString name;
+    QString telephone;
+    QString address;
+};
+Records searchParties(const Party& party, const CallerSearch& typed);
+
+/// Asks the dial host to ring the number from this station, without its dashes; tells the user when the host's
+/// tables are missing. A blank number is not rung.
+void dial(const QString& number);
+
+} // namespace zf

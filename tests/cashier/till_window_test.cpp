@@ -1,0 +1,582 @@
+#include "cashier/drawer.h"
+#include "cashier/till_firm.h"
+#include "core/big5.h"
+
+#include "core/files.h"
+#include "services/login.h"
+#include "support/printed_reports.h"
+#include "support/stand_ins.h"
+#include <QAbstractButton>
+#include <QFile>
+
+namespace zf::test {
+namespace {
+
+/// At the counter: C2 pays at the till of warehouse W1, with three-part invoices at 5 per cent.
+class Till : public TillFirm {
+protected:
+    static QStringList usableButtonsOf(const QStringList& names)
+    {
+        QStringList usable;
+        for (const QString& name : names) {
+            if (isEnabled(name))
+                usable << name;
+        }
+        return usable;
+    }
+
+    Till() { settings().set(param::slipDiscountMethod, '1'); }
+
+    /// Two socks by scanner and keyboard, a scarf, and 50 off the whole sale: 400 and 20 tax.
+    void ringUp()
+    {
+        open("outputm");
+        enter("4710001", "A", "B");
+        click("折扣");
+        EXPECT_EQ(text("entrymode"), "折讓金額");
+        enter("50");
+        EXPECT_EQ(text("tamount"), "420");
+    }
+
+    /// 100 in vouchers, 20 on account and 400 in cash.
+    void pay()
+    {
+        press(Qt::Key_F3);
+        ASSERT_EQ(frontName(), "payform");
+        fill("禮券金額", "100");
+        fill("簽帳金額", "20");
+        fill("收現金額", "400");
+        press(Qt::Key_F3);
+    }
+
+    static QStringList storedSlip()
+    {
+        return stored(outp::table,
+                      {outp::tradeno, outp::ctmno, outp::amount, outp::tax, outp::tamount, outp::muamt, outp::debtamt,
+                       outp::moneypay, outp::unpay, outp::costamt, outp::tkname, outp::remark});
+    }
+    static QStringList storedLines()
+    {
+        return stored(opitem::table,
+                      {opitem::tradeno, opitem::line_no, opitem::goodno, opitem::tradeqty, opitem::saleprice,
+                       opitem::disprice, opitem::taxamt, opitem::cost, opitem::saleprice2, opitem::discrate});
+    }
+    static QStringList storedReceipt()
+    {
+        QStringList rows = stored(cashin::table, {cashin::cashino, cashin::ctmno, cashin::cashpay, cashin::dispay,
+                                                  cashin::totpay, cashin::remark});
+        rows << stored(cashtra::table, {cashtra::cashino, cashtra::tradeno, cashtra::tpay, cashtra::tdis});
+        return rows;
+    }
+};
+
+TEST_F(Till, ASaleByScannerAndKeyboardIsStoredWithItsStockReceiptAndCharge)
+{
+    ringUp();
+    EXPECT_EQ(text("items"), "4");
+    EXPECT_EQ(text("soldqty"), "3");
+    EXPECT_EQ(text("soldamt"), "450");
+    pay();
+
+    EXPECT_THAT(storedSlip(), ElementsAre("S00001|C2|400|20|420|300|20|400|20|320|前台收銀|前檯收銀找零:100"));
+    // The 50 off is shared 11, 11 and 28; each line carries its tax and its goods' average cost.
+    EXPECT_THAT(storedLines(), ElementsAre("S00001|1|A|1|100|11|5|60|100|100", "S00001|2|A|1|100|11|5|60|100|100",
+                                           "S00001|3|B|1|250|28|13|200|250|100", "S00001|4|DISC|1|-50|0|-3|0|0|0"));
+    EXPECT_THAT(totalStock(), ElementsAre("A|98", "B|9", "DISC|-1"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|98", "W1|B|9", "W1|DISC|-1"));
+    EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|400|0|400|前台收銀轉帳", "C00001|S00001|400|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|20"));
+
+    // The next sale is on screen at once.
+    EXPECT_EQ(text("tradeno"), "S00002");
+    EXPECT_EQ(text("items"), "0");
+    EXPECT_EQ(focused(), "getkey1");
+}
+
+TEST_F(Till, AFailedSaveStoresNothingAndKeepsTheSaleForTheNextSave)
+{
+    ringUp();
+    breakWritesTo(cashin::table);
+    pay();
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+    EXPECT_THAT(storedSlip(), IsEmpty());
+    EXPECT_THAT(storedLines(), IsEmpty());
+    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10", "DISC|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|0"));
+    EXPECT_EQ(text("tradeno"), "S00001");
+    EXPECT_EQ(text("items"), "4");
+
+    // 存檔 stores it under the numbers it has, with its payment, and prints nothing again.
+    mendWritesTo(cashin::table);
+    click("cmdmenu1.savebtn");
+    EXPECT_THAT(storedSlip(), ElementsAre("S00001|C2|400|20|420|300|20|400|20|320|前台收銀|前檯收銀找零:100"));
+    EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|400|0|400|前台收銀轉帳", "C00001|S00001|400|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|20"));
+}
+
+TEST_F(Till, ASaveWithoutCheckoutChargesTheWholeSale)
+{
+    open("outputm");
+    enter("A");
+    click("cmdmenu1.savebtn");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tamount, outp::debtamt, outp::moneypay, outp::unpay}),
+                ElementsAre("S00001|105|105|0|105"));
+    EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|0|0|0|前台收銀轉帳", "C00001|S00001|0|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|105"));
+}
+
+TEST_F(Till, ACancelledPaymentDropsTheTendersAndTheNextCheckoutAsksAgain)
+{
+    open("outputm");
+    enter("A");
+    click("現金");
+    // Quick cash pays the whole 105 and confirms at once.
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::cashpay, outp::muamt, outp::retcash}),
+                ElementsAre("S00001|105|105|0"));
+
+    enter("B");
+    press(Qt::Key_F3);
+    fill("其它1", "30");
+    fill("收現金額", "10");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("結帳金額小於應收總計"));
+    press(Qt::Key_F10);
+    EXPECT_EQ(frontName(), "outputm");
+    press(Qt::Key_F3);
+    EXPECT_EQ(text("getkey11"), "0");
+    press(Qt::Key_F10);
+    EXPECT_EQ(stored(outp::table, {outp::tradeno}).size(), 1);
+}
+
+TEST_F(Till, CommandWordsEditAndDeleteLinesByNumber)
+{
+    open("outputm");
+    enter("A", "B", "A");
+    press(Qt::Key_F7);
+    EXPECT_EQ(text("entrymode"), "刪除項次");
+    enter("2");
+    EXPECT_THAT(rows({"項次", "產品編號"}), ElementsAre("1|A", "2|A"));
+    EXPECT_EQ(text("entrymode"), "新增項目");
+
+    press(Qt::Key_F8);
+    enter("2");
+    EXPECT_EQ(focused(), "qtyqty");
+    fill("qtyqty", "3");
+    fill("qtyprice", "80");
+    click("qtyok");
+    EXPECT_THAT(rows({"項次", "數量", "折扣%", "總價"}), ElementsAre("1|1|100|100", "2|3|80|240"));
+    EXPECT_EQ(text("amount"), "340");
+    EXPECT_EQ(focused(), "getkey1");
+
+    press(Qt::Key_F8);
+    enter("9");
+    EXPECT_THAT(messages(), ElementsAre("請輸入正確的項次編號"));
+}
+
+TEST_F(Till, ReturnModeRingsGoodsUpNegativeAndTheirSaveRaisesTheStock)
+{
+    open("outputm");
+    const auto pressedIn = [] { return qobject_cast<QAbstractButton*>(control("returnbtn").widget())->isChecked(); };
+    click("退貨");
+    EXPECT_TRUE(pressedIn());
+    enter("A");
+    EXPECT_EQ(text("backqty"), "1");
+    EXPECT_EQ(text("tamount"), "-105");
+    click("cmdmenu1.savebtn");
+    EXPECT_FALSE(pressedIn()) << "the next sale sells again";
+    EXPECT_THAT(totalStock(), ElementsAre("A|101", "B|10", "DISC|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|-105"));
+}
+
+TEST_F(Till, TheToolbarDeletesAStoredSaleAsTheSlipWindowDoes)
+{
+    open("outputm");
+    enter("A");
+    press(Qt::Key_F5);
+    click("cmdmenu1.abortbtn"); // from the new sale back to the stored one
+    willAnswer(Answer::Yes);
+    click("cmdmenu1.delbtn");
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
+    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10", "DISC|0"));
+}
+
+TEST_F(Till, StartChecksTellOfAMissingStaffWarehouseAndDiscountGoodsAndTheSaleOpensAllTheSame)
+{
+    settings().set(param::loginRequired, true);
+    session().user = "AMY";
+    settings().set(param::cashierWarehouse, "W9");
+    settings().set(param::discountGoods, "NONE");
+    open("outputm");
+    EXPECT_THAT(messages(), ElementsAre("登入者帳號在業務基本資料未建立,請檢查", "庫別在基本資料中未建立,請檢查",
+                                        "折扣代號,未在貨品基本資料建立,請檢查"));
+    EXPECT_EQ(text("salesno"), "AMY");
+    EXPECT_EQ(text("tradeno"), "S00001");
+    EXPECT_EQ(front().mode(), Mode::New);
+}
+
+TEST_F(Till, ASuspendedCustomerIsAskedAboutOnceForEachValue)
+{
+    db().transaction([] { db().update(ctm::table, {{ctm::stopmk, 1}}, ctm::ctmno == "C1"); });
+    open("outputm");
+    click("客修");
+    EXPECT_EQ(text("entrymode"), "客戶修改");
+    willAnswer(Answer::No);
+    enter("C1");
+    EXPECT_THAT(messages(), ElementsAre("此客戶已暫停交易，是否繼續"));
+    EXPECT_EQ(text("getkey1"), "C1");
+    EXPECT_EQ(text("entrymode"), "客戶修改");
+    willAnswer(Answer::Yes);
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre("此客戶已暫停交易，是否繼續"));
+    EXPECT_EQ(text("ctmno"), "C1");
+    EXPECT_EQ(text("ctmname"), "永豐行");
+    EXPECT_EQ(text("entrymode"), "新增項目");
+}
+
+TEST_F(Till, TheDiscountButtonAsksForTheMethodWhenTheFirmSaysSo)
+{
+    settings().set(param::slipDiscountMethod, '3');
+    open("outputm");
+    enter("A", "B");
+    click("折扣");
+    click("全單折扣(分攤)");
+    EXPECT_EQ(text("entrymode"), "輸入折扣%");
+    enter("90");
+    EXPECT_THAT(rows({"單價", "折扣%"}), ElementsAre("90.00|90", "225.00|90"));
+
+    click("折扣");
+    click("取消");
+    EXPECT_EQ(text("entrymode"), "新增項目");
+}
+
+TEST_F(Till, TheInvoiceToggleRepricesTheSaleUnlessTheFirmKeepsItsTax)
+{
+    open("outputm");
+    enter("A");
+    press(Qt::Key_F3);
+    click("scmdbtn3");
+    EXPECT_EQ(text("應收總計"), "100");
+    click("scmdbtn3");
+    EXPECT_EQ(text("應收總計"), "105");
+    click("scmdbtn3");
+    press(Qt::Key_F10);
+    // Cancelled, the sale keeps the tax it had.
+    EXPECT_EQ(text("tamount"), "105");
+
+    press(Qt::Key_F3);
+    click("scmdbtn3");
+    click("現金");
+    EXPECT_THAT(stored(outp::table, {outp::taxmark, outp::tax, outp::tamount, outp::cashpay}),
+                ElementsAre("3|0|100|100"));
+}
+
+TEST_F(Till, InvoiceModePrintsAnInvoiceForEachSevenLinesWithANumberEach)
+{
+    RecordingSerialPorts ports;
+    settings().set(param::checkoutOutput, '2');
+    settings().set(param::invoiceRangeInUse, "V00001");
+    sample::addRows(recpseq::table,
+                    {recpseq::tradeno, recpseq::rphead2, recpseq::init2, recpseq::final2, recpseq::nowcount2},
+                    {{"V00001", "AB", "00000001", "00000002", "00000000"}});
+    open("outputm");
+    for (int line = 0; line < 8; ++line)
+        enter("A");
+    click("現金");
+
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno, outp::rem}),
+                ElementsAre("S00001|AB00000002|/AB00000001/AB00000002"));
+    ASSERT_EQ(ports.sessions.size(), 2u);
+    EXPECT_EQ(ports.sessions[0].written.toHex(' '), cashier::drawer::sequenceA.toHex(' '));
+    const QByteArray invoices = ports.sessions[1].written;
+    EXPECT_TRUE(invoices.contains(big5::encode(u"頁:1/2")) && invoices.contains(big5::encode(u"頁:2/2")));
+    EXPECT_TRUE(invoices.contains(big5::encode(u"*續下頁*")));
+
+    // The range has no number left for the next sale, which therefore takes no slip number either.
+    enter("A");
+    click("現金");
+    EXPECT_THAT(messages(), ElementsAre("發票號碼已用完,請輸入另一組新的號碼"));
+    EXPECT_EQ(db().first(stseqno::table)[stseqno::outseqno], "S00001");
+    EXPECT_EQ(ports.sessions.size(), 2u);
+
+    settings().set(param::invoiceRangeInUse, "");
+    click("現金");
+    EXPECT_THAT(messages(), ElementsAre("發票購買序號設定有誤,請檢查<>"));
+}
+
+TEST_F(Till, TheCustomerPanelFindsCopiesAddsAndTakesOverACustomer)
+{
+    db().transaction([] {
+        db().update(ctm::table, {{ctm::tel1, "02-1111"}, {ctm::tel2, "02-2222"}, {ctm::idno, "12345678"}},
+                    ctm::ctmno == "C1");
+    });
+    open("outputm");
+    click("客查");
+    EXPECT_EQ(focused(), "pctmno");
+    fill("pctmno", "C9");
+    fill("ptel", "02-1111");
+    click("pokbtn");
+    EXPECT_THAT(messages(), ElementsAre("查無此客戶"));
+    EXPECT_EQ(text("ptel"), "");
+
+    fill("ptel", "02-2222");
+    click("pcopybtn");
+    EXPECT_EQ(text("pctmno"), "C1");
+    EXPECT_EQ(text("ptel"), "02-1111");
+    EXPECT_EQ(text("paddress"), "台北市中山路1號");
+    fill("paddress", "");
+    click("pokbtn");
+    EXPECT_FALSE(isShown("pctmno"));
+    EXPECT_EQ(focused(), "getkey1");
+    EXPECT_EQ(text("ctmno"), "C1");
+    EXPECT_EQ(text("idno"), "12345678");
+
+    click("客查");
+    fill("pctmno", "C1");
+    click("paddbtn");
+    EXPECT_THAT(messages(), ElementsAre("此客戶編號已存在,請檢查後再新增"));
+    EXPECT_TRUE(isShown("pctmno"));
+    fill("pctmno", "N1");
+    fill("pctmname", "新客人");
+    fill("paddress", "高雄市");
+    click("paddbtn");
+    EXPECT_THAT(messages(), ElementsAre("新增客戶基本資料成功"));
+    EXPECT_THAT(stored(ctm::table, {ctm::ctmno, ctm::ctmname, ctm::taxmark, ctm::datadate}),
+                ElementsAre("C1|永豐行|0|", "C2|大同商號|0|", "N1|新客人|2|2024-05-24"));
+    EXPECT_EQ(text("ctmno"), "N1");
+    EXPECT_EQ(text("idno"), "12345678");
+    enter("A");
+    click("cmdmenu1.savebtn");
+    EXPECT_THAT(stored(outp::table, {outp::ctmno, outp::addresss, outp::monthsec}), ElementsAre("N1|高雄市|1305"));
+}
+
+TEST_F(Till, ThePictureBrowserChangesAndDeletesTheSalesLinesEightToAPage)
+{
+    open("outputm");
+    click("看圖");
+    EXPECT_THAT(messages(), ElementsAre("未輸入明細"));
+    for (int line = 0; line < 9; ++line)
+        enter(line % 2 ? "B" : "A");
+    click("看圖");
+    ASSERT_EQ(frontName(), "photobrowse");
+    EXPECT_THAT(usableButtonsOf({"firstbtn", "backbtn", "nextbtn", "lastbtn"}), ElementsAre("nextbtn", "lastbtn"));
+
+    click("photobro1_editbtn");
+    ASSERT_EQ(frontName(), "pbedit");
+    fill("數　　量", "3");
+    fill("單　　價", "0");
+    fill("折  扣  %", "85");
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("小　　計"), "255");
+    click("okbtn");
+    click("photobro2_delbtn");
+    EXPECT_TRUE(isShown("photobro2_cross"));
+    click("nextbtn");
+    EXPECT_TRUE(isShown("photobro1_goodno"));
+    EXPECT_FALSE(isShown("photobro2_goodno"));
+    EXPECT_THAT(usableButtonsOf({"firstbtn", "backbtn", "nextbtn", "lastbtn"}), ElementsAre("firstbtn", "backbtn"));
+    click("firstbtn");
+    EXPECT_TRUE(isShown("photobro2_cross"));
+    click("photobro2_delbtn");
+    click("okbtn");
+
+    EXPECT_EQ(frontName(), "outputm");
+    EXPECT_EQ(text("items"), "8");
+    EXPECT_THAT(rows({"產品編號", "數量", "單價"}).mid(0, 2), ElementsAre("A|3|85.00", "A|1|100.00"));
+}
+
+TEST_F(Till, AnEditedSaleMovesStockAndChargeByTheDifferenceAndKeepsItsOneReceipt)
+{
+    ringUp();
+    pay();
+    click("cmdmenu1.abortbtn");
+    ASSERT_EQ(text("tradeno"), "S00001");
+    click("cmdmenu1.editbtn");
+    enter("B");
+    click("cmdmenu1.savebtn");
+
+    // 250 more and its tax of 13 stay on the customer's account; what was paid stays paid.
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tamount, outp::moneypay, outp::unpay}),
+                ElementsAre("S00001|683|400|283"));
+    EXPECT_THAT(totalStock(), ElementsAre("A|98", "B|8", "DISC|-1"));
+    EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|400|0|400|前台收銀轉帳", "C00001|S00001|400|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|283"));
+}
+
+TEST_F(Till, WhereNumbersAreTypedTheCheckoutAsksForOneAndRefusesABlankOrStoredOne)
+{
+    settings().set(param::slipNumbering, '1');
+    sample::addRows(outp::table, {outp::tradeno}, {{"X1"}});
+    open("outputm");
+    enter("A");
+    press(Qt::Key_F5);
+    ASSERT_EQ(frontName(), "gettradeno");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("銷貨單號無法為空白,故不可存檔"));
+    EXPECT_EQ(frontName(), "outputm");
+
+    press(Qt::Key_F5);
+    enter("X1");
+    EXPECT_THAT(messages(), ElementsAre("此編號已存在檔內"));
+    enter("X2");
+    click("okbtn");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tamount}), ElementsAre("X1|0", "X2|105"));
+}
+
+TEST_F(Till, SlipModePrintsTheSaleAsASalesSlipBeforeItIsStoredAndTheDrawerModeKicksAfter)
+{
+    PrintedReports printed;
+    RecordingSerialPorts ports;
+    settings().set(param::checkoutOutput, '3');
+    open("outputm");
+    enter("B");
+    click("現金");
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed.last().output.mode, OutputMode::Printer);
+    EXPECT_TRUE(printed.last().text().contains("S00001"));
+    EXPECT_TRUE(printed.last().text().contains("圍巾"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), ElementsAre("S00001"));
+    EXPECT_TRUE(ports.sessions.empty());
+
+    settings().set(param::checkoutOutput, '4');
+    enter("B");
+    click("現金");
+    EXPECT_EQ(printed.size(), 1);
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), ElementsAre("S00001", "S00002"));
+    ASSERT_EQ(ports.sessions.size(), 1u);
+    EXPECT_EQ(ports.sessions[0].written.toHex(' '),
+              cashier::drawer::sequenceC.toHex(' ') + " " + cashier::drawer::sequenceD.toHex(' '));
+}
+
+TEST_F(Till, TheAdjustPictureNeedsTheAdjustRightAndTheProgram)
+{
+    writeFile(path("sysinit.set"), {});
+    QFile::remove(path("prg/scr_outputm.prg"));
+    settings().set(param::loginRequired, true);
+    session().rights[{16, 61}] = Rights("1111110111");
+    open("outputm", {.position = MenuPosition{16, 61}});
+    click("adjustbtn");
+    EXPECT_THAT(messages(), ElementsAre("本功能未授權,請洽資訊管理人員"));
+    press(Qt::Key_F9);
+
+    session().rights.clear();
+    open("outputm", {.position = MenuPosition{16, 61}});
+    click("adjustbtn");
+    EXPECT_THAT(messages(), ElementsAre("欄位名稱及程式調整檔(prg\\scr_outputm.prg),不存在"));
+}
+
+TEST_F(Till, TheLineButtonsMoveTheCurrentLineAndCancelStartsAFreshSale)
+{
+    settings().set(param::operationLog, true);
+    open("outputm");
+    enter("A", "B");
+    click("下移");
+    click("下移");
+    click("單折");
+    enter("90");
+    click("上移");
+    click("上移");
+    click("單折");
+    enter("50");
+    EXPECT_THAT(rows({"產品編號", "單價"}), ElementsAre("A|50.00", "B|225.00"));
+
+    click("cancelbtn");
+    EXPECT_EQ(text("items"), "0");
+    EXPECT_EQ(text("tradeno"), "S00001");
+    EXPECT_THAT(rows({"產品編號"}), IsEmpty());
+    EXPECT_THAT(textsOf(installation().log.database().select(sysapplog::table), {sysapplog::cmdname}),
+                testing::Contains("放棄"));
+
+    click("cmdmenu1.abortbtn");
+    EXPECT_FALSE(isEnabled("結帳"));
+    EXPECT_FALSE(isEnabled("單折"));
+    click("cancelbtn");
+    EXPECT_EQ(front().mode(), Mode::New);
+}
+
+TEST_F(Till, TheSavePrintsADispatchTicketOnEachReceiptPrinterInItsCopies)
+{
+    PrintedReports printed;
+    settings().set(param::receiptPrinterName1, "COUNTER");
+    settings().set(param::receiptCopies1, " 2");
+    settings().set(param::receiptPrinterName3, "STORE");
+    settings().set(param::receiptCopies3, " 1");
+    settings().set(param::receiptAtCheckout, '1');
+    open("outputm");
+    enter("A", "B", "A");
+    click("送單");
+    ASSERT_EQ(printed.size(), 3);
+    printed.clear();
+
+    click("現金");
+    ASSERT_EQ(printed.size(), 3);
+    EXPECT_EQ(printed[0].printer, "COUNTER");
+    EXPECT_EQ(printed[1].printer, "COUNTER");
+    EXPECT_EQ(printed[2].printer, "STORE");
+    EXPECT_EQ(printed[2].layout, "rpoutfmtg");
+    EXPECT_EQ(printed[2].variable("cTradeno"), "S00001");
+    // One row for each goods and price, the socks' two lines summed.
+    EXPECT_THAT(textsOf(printed[2].rows, {opitem::line_no, opitem::goodno, opitem::tradeqty}),
+                ElementsAre("1|A|2", "2|B|1"));
+    EXPECT_TRUE(printed[2].text().contains("棉襪"));
+}
+
+TEST_F(Till, ThePaymentKeypadSetsATenderAndACardGetsItsNumberKeptButForTheLastFourDigits)
+{
+    open("outputm");
+    enter("A");
+    press(Qt::Key_F3);
+    click("收現金額");
+    press(Qt::Key_F5);
+    ASSERT_EQ(frontName(), "priceadd");
+    for (const char* key : {"key1", "key0", "key0"})
+        click(key);
+    click("okbtn");
+    EXPECT_EQ(text("禮券金額"), "100");
+    press(Qt::Key_F7);
+    click("key5");
+    click("okbtn");
+    ASSERT_EQ(frontName(), "idnoadd");
+    for (const char* key : {"key1", "key2", "key3", "key4", "key5", "key6"})
+        click(key);
+    click("opkey1/JCB");
+    click("okbtn");
+    EXPECT_EQ(text("刷卡金額"), "5");
+    EXPECT_EQ(text("getkey6"), "123456");
+    fill("收現金額", "0");
+    press(Qt::Key_F3);
+    EXPECT_THAT(
+        stored(outp::table, {outp::billpay, outp::crdpay, outp::crdno, outp::cardtype, outp::muamt, outp::retcash}),
+        ElementsAre("100|5|**3456|3|0|0"));
+}
+
+TEST_F(Till, AShiftLogInMakesTheNewCashierTheSalesStaffAndTheCounterPaymentNeedsACustomer)
+{
+    settings().set(param::loginByUserTable, true);
+    db().transaction([] {
+        db().insert(sales::table, {{sales::salesno, "S01"}, {sales::salesname, "王小明"}});
+        db().insert(possch::table, {{possch::schno, "A"}, {possch::schname, "早班"}});
+        db().insert(usermark::table,
+                    {{usermark::logno, "B1"}, {usermark::logid, loginPasswordHash("12")}, {usermark::salesno, "S01"}});
+        db().insert(useritem::table,
+                    {{useritem::logno, "B1"}, {useritem::funno, "16-61"}, {useritem::usright, "1111111111"}});
+    });
+    open("outputm");
+    click("換班");
+    ASSERT_EQ(frontName(), "class2");
+    fill("人員帳號", "B1");
+    fill("登入密碼", "12");
+    fill("班別代號", "A");
+    click("okbtn");
+    EXPECT_EQ(frontName(), "outputm");
+    EXPECT_EQ(text("salesno"), "S01");
+    EXPECT_EQ(text("schno"), "A");
+
+    settings().set(param::cashierCustomer, "");
+    click("cancelbtn");
+    click("入金");
+    EXPECT_THAT(messages(), ElementsAre("客戶代號不可為空白"));
+}
+
+} // namespace
+} // namespace zf::test

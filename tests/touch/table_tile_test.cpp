@@ -1,0 +1,808 @@
+#include "support/firm.h"
+#include "tile_fixture.h"
+
+#include "services/look.h"
+#include "services/settings/settings.h"
+#include "touch/orders/menu_tables.h"
+#include "touch/orders/table_tile.h"
+
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace zf::test {
+namespace {
+
+using testing::ElementsAre;
+using touch::TableTile;
+
+/// The table map window reduced to its tiles, its timer and lock-mode box, and the log-in and ordering forms
+/// answered from a script.
+class TableMapWindow : public QWidget, public touch::TableMapHost {
+public:
+    TableMapWindow(touch::OrderData& data, const QString& screenFile,
+                   touch::TableLayout storage = touch::TableLayout::PerTable)
+        : data_(data), screen_(screenFile), storage_(storage)
+    {
+        resize(800, 600);
+        mapState.pnowareano = "A";
+        tableColours = {QColor(255, 0, 0), QColor(255, 255, 255), QColor(255, 255, 0), QColor(0, 255, 0),
+                        QColor(255, 0, 255)};
+    }
+
+    touch::OrderData& data() override { return data_; }
+    touch::TableMapState& state() override { return mapState; }
+    const touch::ParameterSource& parameters() const override { return parameters_; }
+    QDateTime now() const override { return clock; }
+    const touch::TableColours& colours() const override { return tableColours; }
+    int amountDecimals() const override { return 0; }
+    TableTile* tile(int pkno) override
+    {
+        const auto found = tiles.find(pkno);
+        return found == tiles.end() ? nullptr : found->second;
+    }
+    void setTimer(bool on) override { timer.push_back(on); }
+    QString lockMode() const override { return lockText; }
+    void clearLockMode() override { lockText.clear(); }
+    QString currentUser() const override { return "clerk"; }
+    QString computerName() const override { return "POS1 # 192.168.0.9"; }
+    QString runId() const override { return "RUN1"; }
+    bool remoteDesktop() const override { return remoteSession; }
+    QString editionCode() const override { return edition; }
+    void setShift(const QString& shift) override { shiftNow = shift; }
+    touch::Waiter logIn(bool shiftLogIn) override
+    {
+        logIns.push_back(shiftLogIn);
+        return waiter;
+    }
+    void openOrdering(const touch::TableOrdering& ordering) override
+    {
+        orderings.push_back(ordering);
+        if (duringOrdering)
+            duringOrdering();
+    }
+    std::optional<Record> layoutRow(int pkno) override
+    {
+        return data_.row("tstable", touch::keyEquals("areano", mapState.pnowareano, 10) && touch::equals("pkno", pkno));
+    }
+    void setLayoutFields(const touch::TableLayoutFields& fields) override { layoutFields = fields; }
+    const touch::SecondScreen& secondScreen() const override { return screen_; }
+    void startDisplayProgram() override { ++displayStarts; }
+
+    /// A tile for the row, drawn from it, as the window builds its map.
+    TableTile& place(const Record& row)
+    {
+        auto* tile = new TableTile(*this, this, storage_);
+        tile->ppkno = int(row.value("pkno").toInteger());
+        tile->pnowtableno = row.value("tableno").toText();
+        tile->ptablebind = int(row.value("tablebind").toInteger());
+        tile->setGeometry(int(row.value("tbleft").toInteger()), int(row.value("tbtop").toInteger()), 100, 80);
+        tile->draw(row);
+        tiles[tile->ppkno] = tile;
+        return *tile;
+    }
+    /// The tile of slot N of an area's row.
+    TableTile& placeSlot(const Record& row, int slot)
+    {
+        auto* tile = new TableTile(*this, this, storage_);
+        tile->ppkno = slot;
+        tile->pnowtableno = touch::textOf(row, touch::slotColumn("tabno", slot));
+        tile->setGeometry(100 * slot, 0, 100, 80);
+        tile->drawSlot(row, slot);
+        tiles[slot] = tile;
+        return *tile;
+    }
+    TableTile& addTile(int pkno) override
+    {
+        auto* tile = new TableTile(*this, this);
+        tiles[pkno] = tile;
+        return *tile;
+    }
+    void removeTile(int pkno) override
+    {
+        delete tiles.at(pkno);
+        tiles.erase(pkno);
+    }
+    std::optional<std::vector<touch::SplitPart>> splitTable(const QString& tableno, const QString& areano,
+                                                            int pkno) override
+    {
+        splitAsked.push_back(tableno + "|" + areano + "|" + QString::number(pkno));
+        return splitParts;
+    }
+
+    touch::TableMapState mapState;
+    touch::TableColours tableColours;
+    QDateTime clock;
+    std::map<int, TableTile*> tiles;
+    std::vector<bool> timer;
+    QString lockText;
+    QString shiftNow;
+    touch::Waiter waiter;
+    std::vector<bool> logIns;
+    std::vector<touch::TableOrdering> orderings;
+    std::function<void()> duringOrdering;
+    int displayStarts = 0;
+    std::optional<touch::TableLayoutFields> layoutFields;
+    QStringList splitAsked;
+    bool remoteSession = false;
+    QString edition;
+    std::optional<std::vector<touch::SplitPart>> splitParts;
+
+private:
+    touch::OrderData& data_;
+    touch::InstallationParameters parameters_;
+    touch::SecondScreen screen_;
+    touch::TableLayout storage_;
+};
+
+/// Area A: A1 dining since 18:00 with 90 minutes allowed, A2 empty in its own colour, A3 reserved, A4 paid, and A5,
+/// into which A6 is merged.
+class TableTileTest : public FirmTest, public testing::WithParamInterface<bool> {
+protected:
+    TableTileTest()
+        : server(std::make_unique<Database>(path("server.db"), "server", Database::Open::Create)), localData(db()),
+          serverData(*server, touch::TableLayout::PerTable), data(GetParam() ? serverData : localData),
+          window(data, path("scr2.db"))
+    {
+        touch::createRestaurantTables(db(), localData);
+        touch::createRestaurantTables(*server, serverData);
+        addTable(1, "A1",
+                 {{"nowcond", "用餐中"},
+                  {"intime", "18:00"},
+                  {"inpeople", 4},
+                  {"tamount", Decimal(100)},
+                  {"usetime", 90},
+                  {"prncond", 1}});
+        addTable(2, "A2", {{"tbcolor", 255}});
+        addTable(3, "A3", {{"nowcond", "保留中"}});
+        addTable(4, "A4", {{"nowcond", "已結帳"}, {"inpeople", 2}, {"tamount", Decimal(100)}});
+        addTable(5, "A5", {{"tablebind", 1}, {"usetime", 120}});
+        addTable(6, "A6", {{"tablebind", 1}, {"btableno", "A5"}});
+        addBoth("psusermark", {{"logno", "clerk"}, {"salesno", "W01"}});
+        setParameter('8', 369, "1");
+        window.clock = QDateTime(QDate(2026, 12, 30), QTime(19, 15));
+        for (const Record& row : data.list("tstable", {}, Sql("pkno")))
+            window.place(row);
+    }
+
+    void addBoth(const std::string& table, const Fields& fields)
+    {
+        insertRow(db(), table, fields);
+        insertRow(*server, serverData.nameOf(table), fields);
+    }
+    void addTable(int pkno, const QString& tableno, Fields more)
+    {
+        Fields fields = {{"areano", "A"}, {"pkno", pkno}, {"tableno", tableno}};
+        fields.insert(fields.end(), more.begin(), more.end());
+        addBoth("tstable", fields);
+    }
+    Record table(const QString& tableno) { return *data.row("tstable", touch::keyEquals("tableno", tableno, 20)); }
+    void update(const QString& tableno, const QString& assignments)
+    {
+        for (Database* database : {&db(), server.get()}) {
+            const QString name = database == server.get() ? "st_tstable" : "tstable";
+            database->execute(
+                Sql::trusted("UPDATE " + name + " SET " + assignments + " WHERE tableno = '" + tableno + "'"));
+        }
+    }
+    void click(int pkno) { QTest::mouseClick(window.tiles.at(pkno), Qt::LeftButton); }
+
+    std::unique_ptr<Database> server;
+    touch::OrderData localData;
+    touch::OrderData serverData;
+    touch::OrderData& data;
+    TableMapWindow window;
+};
+
+INSTANTIATE_TEST_SUITE_P(BothSources, TableTileTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Server" : "Local"; });
+
+TEST_P(TableTileTest, ATileShowsItsStateDinersAmountAndTime)
+{
+    setParameter('7', 258, "00010");
+    setParameter('7', 340, "1");
+    setParameter('8', 360, "90");
+    const std::vector<Record> rows = {table("A1"), table("A2"), table("A3"), table("A4")};
+    for (const Record& row : rows)
+        window.tiles.at(int(row.value("pkno").toInteger()))->draw(row);
+    const TableTile& dining = *window.tiles.at(1);
+    EXPECT_EQ(dining.stateText(), "用餐中");
+    EXPECT_EQ(dining.seatedText(), "18:00");
+    EXPECT_EQ(dining.dinersText(), "4人$110");
+    EXPECT_EQ(dining.bodyColour(), window.tableColours.use);
+    // 75 of 90 minutes.
+    EXPECT_EQ(dining.barShare(), *Decimal::parse(u"0.8333"));
+    EXPECT_TRUE(dining.firstWarningShown());
+    EXPECT_FALSE(dining.secondWarningShown());
+    EXPECT_TRUE(dining.printedShown());
+    EXPECT_EQ(window.tiles.at(2)->bodyColour(), colourFromSetting(255));
+    EXPECT_EQ(window.tiles.at(2)->dinersText(), "0人");
+    EXPECT_EQ(window.tiles.at(3)->bodyColour(), window.tableColours.save);
+    EXPECT_EQ(window.tiles.at(4)->bodyColour(), window.tableColours.pay);
+    EXPECT_EQ(window.tiles.at(4)->dinersText(), "2人$100");
+}
+
+/// Parameter places given one by one, blank elsewhere.
+class PlacedParameters : public touch::ParameterSource {
+public:
+    QString read(char string, int position, int width) const override
+    {
+        const auto found = places.find({string, position});
+        return found == places.end() ? QString(width, u' ') : found->second.left(width);
+    }
+    std::map<std::pair<char, int>, QString> places;
+};
+
+TEST(TableTimeTest, TheShareOfTheAllowedTimeCountsGuestsSeatedBeforeMidnight)
+{
+    struct Case {
+        const char* intime;
+        QTime now;
+        const char* first;
+        const char* second;
+        const char* share;
+        bool firstWarning;
+        bool secondWarning;
+    };
+    const std::vector<Case> cases = {
+        {"18:00", QTime(19, 15), "00", "90", "0.8333", true, false},
+        {"18:00", QTime(19, 15), "90", "00", "0.8333", false, false},
+        {"18:00", QTime(18, 45), "50", "00", "0.5", false, false},
+        {"23:30", QTime(0, 15), "00", "40", "0.5", false, true},
+        {"18:00", QTime(20, 0), "00", "90", "1.3333", true, true},
+        // Seated a little later than the clock says: the minutes go negative and count without their sign.
+        {"19:30", QTime(19, 15), "00", "00", "0.1666", false, false},
+    };
+    PlacedParameters parameters;
+    for (const Case& each : cases) {
+        parameters.places = {{{'8', 358}, each.first}, {{'8', 360}, each.second}};
+        const auto share = touch::timeShare(each.intime, 90, QDateTime(QDate(2026, 12, 30), each.now), parameters);
+        ASSERT_TRUE(share);
+        SCOPED_TRACE(std::string(each.intime) + " " + each.now.toString().toStdString());
+        EXPECT_EQ(share->share, *Decimal::parse(QString(each.share)));
+        EXPECT_EQ(share->firstWarning, each.firstWarning);
+        EXPECT_EQ(share->secondWarning, each.secondWarning);
+    }
+    EXPECT_FALSE(touch::timeShare("18:00", 0, QDateTime(QDate(2026, 12, 30), QTime(19, 0)), parameters));
+}
+
+TEST_P(TableTileTest, OrderingATableHoldsItsLockWhileTheOrderIsTakenAndShowsTheRowAfter)
+{
+    window.mapState.poldpkno = 7;
+    window.duringOrdering = [this] {
+        const Record row = table("A1");
+        EXPECT_EQ(row.value("opmark").toInteger(), 1);
+        EXPECT_EQ(row.value("opuser").toText(), "RUN1");
+        update("A1", "inpeople = 6, intime = '19:00', prncond = 0");
+    };
+    click(1);
+    ASSERT_EQ(window.orderings.size(), 1u);
+    const touch::TableOrdering& ordering = window.orderings[0];
+    EXPECT_EQ(ordering.tableno, "A1");
+    EXPECT_EQ(ordering.openedAt, "19:15");
+    EXPECT_EQ(ordering.areano, "A");
+    EXPECT_EQ(ordering.waiter, "W01");
+    EXPECT_TRUE(window.logIns.empty());
+    EXPECT_EQ(window.mapState.poldpkno, 0);
+    EXPECT_EQ(table("A1").value("opmark").toInteger(), 0);
+    EXPECT_EQ(table("A1").value("opuser").toText(), "");
+    EXPECT_EQ(window.tiles.at(1)->dinersText(), "6人");
+    EXPECT_FALSE(window.tiles.at(1)->printedShown());
+    EXPECT_THAT(window.timer, ElementsAre(false, true));
+
+    // The computer's name is the station; a lock it left itself does not keep it out, and stays.
+    setParameter('0', 96, "!");
+    update("A1", "opmark = 1, opuser = 'POS1'");
+    window.duringOrdering = {};
+    click(1);
+    EXPECT_EQ(window.orderings.size(), 2u);
+    EXPECT_EQ(table("A1").value("opuser").toText(), "POS1");
+
+    // Another station's lock refuses the table, which is drawn all the same.
+    update("A1", "opuser = 'POS2', inpeople = 8");
+    click(1);
+    EXPECT_THAT(messages(), ElementsAre("目前此桌POS2已在點餐中"));
+    EXPECT_EQ(window.orderings.size(), 2u);
+    EXPECT_EQ(table("A1").value("opuser").toText(), "POS2");
+    EXPECT_EQ(window.tiles.at(1)->dinersText(), "8人");
+}
+
+TEST_P(TableTileTest, AWaiterWhoDoesNotLogInOrdersNothingAndReservedOrPaidTablesRefuse)
+{
+    setParameter('8', 369, "0");
+    setParameter('7', 323, "1");
+    window.lockText = "鎖定處理";
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("請輸入正確的資訊"));
+    EXPECT_THAT(window.logIns, ElementsAre(false));
+    EXPECT_TRUE(window.orderings.empty());
+    // No waiter, so no pay lock either.
+    EXPECT_EQ(window.lockText, "鎖定處理");
+    EXPECT_THAT(window.timer, ElementsAre(false, true));
+
+    window.waiter = {"W02", "S1"};
+    window.lockText.clear();
+    click(2);
+    EXPECT_EQ(window.shiftNow, "S1");
+    EXPECT_EQ(window.orderings.at(0).waiter, "W02");
+
+    click(3);
+    EXPECT_THAT(messages(), ElementsAre("本桌保留中,無法執行點餐作業!"));
+    click(4);
+    EXPECT_THAT(messages(), ElementsAre("請先清桌後,再行點餐!"));
+    window.tiles.at(4)->prunmode = 1;
+    click(4);
+    EXPECT_THAT(messages(), ElementsAre("請先清桌後,再行點餐!"));
+    EXPECT_EQ(window.orderings.size(), 1u);
+    EXPECT_THAT(window.timer, ElementsAre(false, true, false, true, false));
+}
+
+TEST_P(TableTileTest, TheTablesMergedIntoOneTakeItsStateAfterOrdering)
+{
+    window.duringOrdering = [this] {
+        update("A5", "nowcond = '用餐中', intime = '18:15', inpeople = 9, tamount = 50000000, prncond = 1");
+    };
+    click(5);
+    const Record merged = table("A6");
+    EXPECT_EQ(merged.value("nowcond").toText(), "用餐中");
+    EXPECT_EQ(merged.value("intime").toText(), "18:15");
+    EXPECT_EQ(merged.value("inpeople").toInteger(), 9);
+    const TableTile& tile = *window.tiles.at(6);
+    EXPECT_EQ(tile.stateText(), "用餐中");
+    EXPECT_EQ(tile.bodyColour(), window.tableColours.use);
+    // The main table's bar: an hour of two.
+    EXPECT_EQ(tile.barShare(), *Decimal::parse(u"0.5"));
+    EXPECT_TRUE(tile.printedShown());
+}
+
+TEST_P(TableTileTest, ClearAndReservePickTablesForTheWindow)
+{
+    using Frame = TableTile::Frame;
+    window.mapState.pcmdtype = touch::TableCommand::Clear;
+    click(5);
+    EXPECT_EQ(window.mapState.ppklist, ",5,6");
+    EXPECT_EQ(window.tiles.at(5)->frame(), Frame::Blue);
+    EXPECT_EQ(window.tiles.at(6)->frame(), Frame::Blue);
+    click(6);
+    EXPECT_THAT(messages(), ElementsAre("本桌已選入,不必重覆選取"));
+    // A paid table can be cleared.
+    click(4);
+    EXPECT_EQ(window.mapState.ppklist, ",5,6,4");
+
+    window.mapState.pcmdtype = touch::TableCommand::Reserve;
+    window.mapState.ppklist.clear();
+    click(2);
+    click(2);
+    EXPECT_EQ(window.mapState.ppklist, ",2,2");
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Reserve);
+}
+
+TEST_P(TableTileTest, AChangeOfTableMovesTheOrderAndTheStateToAnEmptyTable)
+{
+    addBoth("toutp", {{"deskno", "A1"}, {"tradeno", "T1"}});
+    update("A3", "nowcond = '待結帳'");
+    window.tiles.at(3)->draw(table("A3"));
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(3);
+    EXPECT_THAT(messages(), ElementsAre("本桌待結帳,無法執行換桌作業!"));
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("本桌無點餐資料,不須執行換桌作業!"));
+
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(1);
+    EXPECT_EQ(window.mapState.poldpkno, 1);
+    EXPECT_EQ(window.mapState.poldtradeno, "T1");
+    EXPECT_EQ(window.tiles.at(1)->frame(), TableTile::Frame::Blue);
+    click(3);
+    EXPECT_THAT(messages(), ElementsAre("本桌不是空桌,無法執行換桌作業,請重新點選"));
+    EXPECT_EQ(window.mapState.poldpkno, 1);
+
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定換桌至A2?", "換桌完成!"));
+    EXPECT_EQ(data.row("toutp", touch::equals("tradeno", "T1"))->value("deskno").toText(), "A2");
+    const Record moved = table("A2");
+    EXPECT_EQ(moved.value("nowcond").toText(), "用餐中");
+    EXPECT_EQ(moved.value("intime").toText(), "18:00");
+    EXPECT_EQ(moved.value("inpeople").toInteger(), 4);
+    EXPECT_EQ(moved.value("tamount").toDecimal(), Decimal(100));
+    EXPECT_EQ(table("A1").value("nowcond").toText(), "");
+    EXPECT_EQ(table("A1").value("inpeople").toInteger(), 0);
+    const TableTile& source = *window.tiles.at(1);
+    EXPECT_EQ(source.frame(), TableTile::Frame::None);
+    EXPECT_EQ(source.barShare(), Decimal());
+    EXPECT_FALSE(source.firstWarningShown());
+    EXPECT_FALSE(source.printedShown());
+    EXPECT_EQ(window.mapState.poldpkno, 0);
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+}
+
+TEST_P(TableTileTest, AChangeOfTableThatCannotBeWrittenLeavesTheOrderAndBothTables)
+{
+    addBoth("toutp", {{"deskno", "A1"}, {"tradeno", "T1"}});
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(1);
+    for (Database* database : {&db(), server.get()}) {
+        const QString name = database == server.get() ? "st_tstable" : "tstable";
+        database->execute(
+            Sql::trusted("CREATE TRIGGER refuse BEFORE UPDATE ON " + name + " BEGIN SELECT RAISE(ABORT, 'full'); END"));
+    }
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定換桌至A2?", "通道無法建立,請重新進入"));
+    EXPECT_EQ(data.row("toutp", touch::equals("tradeno", "T1"))->value("deskno").toText(), "A1");
+    EXPECT_EQ(table("A1").value("nowcond").toText(), "用餐中");
+    EXPECT_EQ(table("A2").value("nowcond").toText(), "");
+}
+
+TEST_P(TableTileTest, AMergePicksAMainTableAndFurtherOnesThatAreNotDining)
+{
+    window.mapState.pcmdtype = touch::TableCommand::Merge;
+    click(3);
+    EXPECT_THAT(messages(), ElementsAre("本桌保留中無法執行併桌作業,請重新選擇"));
+    click(6);
+    EXPECT_THAT(messages(), ElementsAre("本桌已併桌,無法再執行併桌作業,請重新選擇"));
+    click(1);
+    EXPECT_EQ(window.mapState.paddtableno, "A1");
+    EXPECT_EQ(window.mapState.paddtablepk, 1);
+    EXPECT_EQ(window.tiles.at(1)->frame(), TableTile::Frame::Blue);
+    click(1);
+    EXPECT_THAT(messages(), ElementsAre("本桌用餐中無法執行併桌作業,請重新選擇"));
+    click(2);
+    EXPECT_EQ(window.tiles.at(2)->frame(), TableTile::Frame::Green);
+    EXPECT_EQ(window.mapState.ppklist, ",2");
+
+    // A dining table may join a merged checkout.
+    window.mapState.pcmdtype = touch::TableCommand::MergedCheckout;
+    click(1);
+    EXPECT_EQ(window.mapState.ppklist, ",2,1");
+    EXPECT_EQ(window.tiles.at(1)->frame(), TableTile::Frame::Green);
+}
+
+TEST_P(TableTileTest, ALayoutPickHandsTheTablesLayoutToTheEditor)
+{
+    update("A2", "tbtype = 3, tbwidth = 8000000, tbfont = 'Serif,12,', tablename = '窗邊', tbleft = 1000000");
+    for (auto& [pkno, tile] : window.tiles)
+        tile->prunmode = 1;
+    click(1);
+    click(2);
+    ASSERT_TRUE(window.layoutFields);
+    EXPECT_EQ(window.layoutFields->tbtype, 3);
+    EXPECT_EQ(window.layoutFields->tbwidth, Decimal(80));
+    EXPECT_EQ(window.layoutFields->tbfont, "Serif,12,");
+    EXPECT_EQ(window.layoutFields->tablename, "窗邊");
+    EXPECT_EQ(window.layoutFields->pkno, 2);
+    EXPECT_EQ(window.layoutFields->tbleft, Decimal(10));
+    EXPECT_EQ(window.tiles.at(1)->frame(), TableTile::Frame::None);
+    EXPECT_EQ(window.tiles.at(2)->frame(), TableTile::Frame::Red);
+    EXPECT_EQ(window.mapState.pprepkno, 2);
+    window.mapState.ptablemove = true;
+    click(1);
+    EXPECT_EQ(window.mapState.pprepkno, 2);
+    EXPECT_TRUE(window.timer.empty());
+}
+
+/// A2 split into its own part and two new ones, side by side in its place.
+class SplitTest : public TableTileTest {
+protected:
+    SplitTest()
+    {
+        update("A2", "tbleft = 10000000, tbwidth = 10000000, tbheight = 8000000, tbfont = 'Serif,12,', usetime = 60");
+        addBoth("tsarea", {{"areano", "A"}, {"imaxno", 4}});
+        window.tiles.at(2)->draw(table("A2"));
+        const auto part = [](const char* tableno, int left) {
+            touch::SplitPart part;
+            part.tableno = tableno;
+            part.tbleft = left;
+            part.tbwidth = 30;
+            part.tbheight = 80;
+            part.tbpamt = 2;
+            return part;
+        };
+        window.splitParts = std::vector{part("A2", 100), part("A2-1", 130), part("A2-2", 160)};
+        window.mapState.pcmdtype = touch::TableCommand::Split;
+    }
+    QStringList keys()
+    {
+        QStringList shown;
+        for (const Record& row : data.list("tstable", touch::equals("mpkno", 2), Sql("pkno")))
+            shown << row.value("pkno").toText() + "|" + row.value("tableno").toText() + "|" +
+                         row.value("line_no").toDecimal().toString() + "|" +
+                         row.value("actleft").toDecimal().toString();
+        return shown;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothSources, SplitTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Server" : "Local"; });
+
+TEST_P(SplitTest, ASplitAddsItsPartsAboveEveryKeyOfTheAreaAndItsUndoTakesThemAway)
+{
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("A2拆桌作業完成!"));
+    EXPECT_THAT(window.splitAsked, ElementsAre("A2|A|2"));
+    // The area's counter says 4, but its tables reach 6.
+    EXPECT_THAT(keys(), ElementsAre("2|A2|0|100", "7|A2-1|1|130", "8|A2-2|2|160"));
+    EXPECT_EQ(data.row("tsarea", touch::equals("areano", "A"))->value("imaxno").toInteger(), 8);
+    const Record part = table("A2-1");
+    EXPECT_EQ(part.value("sonmark").toInteger(), 1);
+    EXPECT_EQ(part.value("tablebind").toInteger(), 2);
+    EXPECT_EQ(part.value("tbcolor").toInteger(), 255);
+    EXPECT_EQ(part.value("tbfont").toText(), "Serif,12,");
+    EXPECT_EQ(part.value("tbpamt").toInteger(), 2);
+    EXPECT_EQ(table("A2").value("appmark").toInteger(), 1);
+    EXPECT_EQ(table("A2").value("tbleft").toDecimal(), Decimal(100));
+    ASSERT_TRUE(window.tiles.contains(7));
+    EXPECT_EQ(window.tiles.at(7)->caption(), "A2-1");
+    EXPECT_EQ(window.tiles.at(7)->geometry(), QRect(130, 0, 30, 80));
+    EXPECT_EQ(window.tiles.at(2)->geometry(), QRect(100, 0, 30, 80));
+    EXPECT_EQ(window.tiles.at(2)->ptablebind, 2);
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+    EXPECT_EQ(window.timer.back(), true);
+
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    click(7);
+    EXPECT_THAT(messages(), ElementsAre("還原拆桌請點選主桌,請重新選擇"));
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Split);
+    update("A2-2", "nowcond = '待結帳'");
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定執行還原拆桌處理?", "桌位A2-2待結帳無法取消拆桌!"));
+    EXPECT_EQ(keys().size(), 3);
+
+    update("A2-2", "nowcond = ''");
+    update("A2", "nowcond = '待結帳'");
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定執行還原拆桌處理?", "桌位A2待結帳無法取消拆桌!"));
+
+    update("A2", "nowcond = '', intime = '18:00', inpeople = 3");
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定執行還原拆桌處理?", "桌位併桌已取消完成!"));
+    EXPECT_THAT(keys(), ElementsAre("2|A2|0|0"));
+    EXPECT_FALSE(window.tiles.contains(7));
+    EXPECT_FALSE(window.tiles.contains(8));
+    const TableTile& home = *window.tiles.at(2);
+    EXPECT_EQ(home.geometry(), QRect(100, 0, 100, 80));
+    EXPECT_EQ(home.caption(), "A2");
+    EXPECT_EQ(home.dinersText(), "0人");
+    EXPECT_EQ(home.seatedText(), "");
+    EXPECT_EQ(home.bodyColour(), colourFromSetting(255));
+    EXPECT_EQ(table("A2").value("appmark").toInteger(), 0);
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Split);
+
+    // The keys of the parts taken away are not given again.
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("A2拆桌作業完成!"));
+    EXPECT_THAT(keys(), ElementsAre("2|A2|0|100", "9|A2-1|1|130", "10|A2-2|2|160"));
+}
+
+TEST_P(SplitTest, AnAbandonedRefusedOrUnwrittenSplitLeavesTheTables)
+{
+    window.splitParts.reset();
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("放棄拆桌作業"));
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    click(6);
+    EXPECT_THAT(messages(), ElementsAre("本桌已併桌,無法再執行拆桌作業,請重新選擇"));
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    click(3);
+    EXPECT_THAT(messages(), ElementsAre("本桌保留中,無法執行拆桌作業,請重新選擇"));
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+
+    for (Database* database : {&db(), server.get()}) {
+        const QString name = database == server.get() ? "st_tstable" : "tstable";
+        database->execute(
+            Sql::trusted("CREATE TRIGGER refuse BEFORE INSERT ON " + name + " BEGIN SELECT RAISE(ABORT, 'full'); END"));
+    }
+    window.splitParts = std::vector{touch::SplitPart{.tableno = "A2"}, touch::SplitPart{.tableno = "A2-1"}};
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("通道無法建立,請重新進入"));
+    EXPECT_EQ(table("A2").value("appmark").toInteger(), 0);
+    EXPECT_TRUE(keys().isEmpty());
+    EXPECT_EQ(window.tiles.size(), 6u);
+}
+
+/// Tables kept one row an area: A1 dining since 18:30, A2 empty in its own colour, and A3 merged into B1, whose
+/// area holds it in its second slot.
+class AreaTileTest : public FirmTest, public testing::WithParamInterface<bool> {
+protected:
+    AreaTileTest()
+        : server(std::make_unique<Database>(path("server.db"), "server", Database::Open::Create)), localData(db()),
+          serverData(*server, touch::TableLayout::PerArea), data(GetParam() ? serverData : localData),
+          window(data, path("scr2.db"), touch::TableLayout::PerArea)
+    {
+        touch::createRestaurantTables(db(), localData, touch::TableLayout::PerArea);
+        touch::createRestaurantTables(*server, serverData, touch::TableLayout::PerArea);
+        addBoth("tstable", {{"areano", "A"},
+                            {"usetime", 60},
+                            {"tabno1", "A1"},
+                            {"ttime1", "18:30"},
+                            {"tmqty1", 4},
+                            {"tamo1", Decimal(100)},
+                            {"tabno2", "A2"},
+                            {"tabcolor2", 255},
+                            {"tabno3", "A3"},
+                            {"ttime3", "18:00"},
+                            {"tmqty3", 2},
+                            {"btrem3", "B1"}});
+        addBoth("tstable", {{"areano", "B"},
+                            {"tabno1", "B1"},
+                            {"ttime1", "18:00"},
+                            {"tabno2", "A3"},
+                            {"ttime2", "18:00"},
+                            {"btrem2", "B1"}});
+        window.clock = QDateTime(QDate(2026, 12, 30), QTime(19, 15));
+        const Record area = areaRow("A");
+        for (int slot = 1; slot <= 3; ++slot)
+            window.placeSlot(area, slot);
+    }
+
+    void addBoth(const std::string& table, const Fields& fields)
+    {
+        insertRow(db(), table, fields);
+        insertRow(*server, serverData.nameOf(table), fields);
+    }
+    Record areaRow(const QString& area) { return *data.row("tstable", touch::equals("areano", area)); }
+    void click(int slot) { QTest::mouseClick(window.tiles.at(slot), Qt::LeftButton); }
+
+    std::unique_ptr<Database> server;
+    touch::OrderData localData;
+    touch::OrderData serverData;
+    touch::OrderData& data;
+    TableMapWindow window;
+};
+
+INSTANTIATE_TEST_SUITE_P(BothSources, AreaTileTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Server" : "Local"; });
+
+TEST_P(AreaTileTest, ASlotShowsItsDinersAmountAndTheMergedColour)
+{
+    const TableTile& dining = *window.tiles.at(1);
+    EXPECT_EQ(dining.stateText(), "用餐中");
+    EXPECT_EQ(dining.dinersText(), "4人$100");
+    EXPECT_EQ(dining.bodyColour(), window.tableColours.use);
+    EXPECT_EQ(dining.barShare(), Decimal(3) / 4);
+    EXPECT_FALSE(dining.firstWarningShown());
+    EXPECT_EQ(window.tiles.at(2)->bodyColour(), colourFromSetting(255));
+    EXPECT_EQ(window.tiles.at(2)->stateText(), "");
+    EXPECT_EQ(window.tiles.at(3)->bodyColour(), window.tableColours.comb);
+    EXPECT_EQ(window.tiles.at(3)->pbtrem, "B1");
+    setParameter('0', 97, "!");
+    window.tiles.at(1)->drawSlot(areaRow("A"), 1);
+    EXPECT_EQ(dining.stateText(), "Dine In");
+    EXPECT_EQ(dining.dinersText(), "4人$100");
+}
+
+TEST_P(AreaTileTest, OrderingTakesTheSlotsLockOnTheServerAndAMergedTableOrdersForItsMain)
+{
+    click(1);
+    ASSERT_EQ(window.orderings.size(), 1u);
+    EXPECT_EQ(window.orderings[0].tableno, "A1");
+    EXPECT_EQ(window.orderings[0].areano, "A");
+    EXPECT_EQ(window.orderings[0].waiter, "clerk");
+    EXPECT_TRUE(window.logIns.empty());
+    if (GetParam()) {
+        EXPECT_EQ(areaRow("A").value("opuser1").toText(), "POS1");
+    }
+
+    click(3);
+    ASSERT_EQ(window.orderings.size(), 2u);
+    EXPECT_EQ(window.orderings[1].tableno, "B1");
+    EXPECT_EQ(window.orderings[1].areano, "B");
+    // Drawn from its own slot in the main table's area.
+    EXPECT_EQ(window.tiles.at(3)->dinersText(), "0人");
+    EXPECT_THAT(window.timer, ElementsAre(false, true, false, true));
+
+    // Reserving is not the slots' business.
+    window.mapState.pcmdtype = touch::TableCommand::Reserve;
+    click(2);
+    EXPECT_TRUE(window.mapState.ppklist.isEmpty());
+    EXPECT_EQ(window.timer.back(), false);
+}
+
+class AreaLockTest : public AreaTileTest {};
+INSTANTIATE_TEST_SUITE_P(Server, AreaLockTest, testing::Values(true));
+
+TEST_P(AreaLockTest, AnotherStationsLockKeepsTheTableOnTheServer)
+{
+    server->execute("UPDATE ts_tstable SET opuser1 = 'POS2' WHERE areano = 'A'");
+    click(1);
+    EXPECT_THAT(messages(), ElementsAre("目前此桌POS2已在點餐中"));
+    EXPECT_TRUE(window.orderings.empty());
+    EXPECT_THAT(window.timer, ElementsAre(false, true));
+    // In a remote-desktop session the station is the account.
+    window.remoteSession = true;
+    server->execute("UPDATE ts_tstable SET opuser1 = '' WHERE areano = 'A'");
+    click(1);
+    EXPECT_EQ(areaRow("A").value("opuser1").toText(), "192.168.0.9");
+}
+
+TEST_P(AreaTileTest, AChangeOfTableMovesTheSlotsValuesWithTheOrder)
+{
+    addBoth("toutp", {{"deskno", "A1"}, {"tradeno", "T1"}});
+    window.edition = "PEROVANC";
+    if (GetParam())
+        server->execute("UPDATE ts_tstable SET serqty1 = 3 WHERE areano = 'A'");
+    setParameter('0', 97, "!");
+    window.tiles.at(1)->drawSlot(areaRow("A"), 1);
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(1);
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("Change table to A2?", "In other tables to complete!"));
+    const Record area = areaRow("A");
+    EXPECT_EQ(area.value("ttime1").toText(), "");
+    EXPECT_EQ(area.value("tmqty1").toInteger(), 0);
+    EXPECT_EQ(area.value("ttime2").toText(), "18:30");
+    EXPECT_EQ(area.value("tmqty2").toInteger(), 4);
+    EXPECT_EQ(area.value("tamo2").toDecimal(), Decimal(100));
+    EXPECT_EQ(area.value("tabno2").toText(), "A2");
+    if (GetParam()) {
+        EXPECT_EQ(area.value("serqty2").toInteger(), 3);
+    }
+    EXPECT_EQ(data.row("toutp", touch::equals("tradeno", "T1"))->value("deskno").toText(), "A2");
+    EXPECT_EQ(window.tiles.at(1)->frame(), TableTile::Frame::None);
+    EXPECT_EQ(window.tiles.at(1)->pnowcond, "");
+}
+
+class PayLockTest : public TableTileTest {};
+INSTANTIATE_TEST_SUITE_P(Server, PayLockTest, testing::Values(true));
+
+TEST_P(PayLockTest, ThePayLockModeLocksOrReleasesATableAndAFailedWriteOpensNothing)
+{
+    window.lockText = "鎖定處理";
+    window.mapState.paddlock = true;
+    click(1);
+    EXPECT_THAT(messages(), ElementsAre("A1用餐結帳鎖定,目前無法再加點餐!"));
+    EXPECT_EQ(table("A1").value("paylock").toInteger(), 1);
+    EXPECT_TRUE(window.orderings.empty());
+    EXPECT_EQ(window.lockText, "");
+    EXPECT_FALSE(window.mapState.paddlock);
+
+    click(1);
+    EXPECT_THAT(messages(), ElementsAre("A1目前此桌用餐結帳鎖定,無法加點餐!"));
+    window.lockText = "鎖定處理";
+    click(1);
+    EXPECT_THAT(messages(), ElementsAre("A1用餐結帳鎖定已解鎖,目前可再加點餐!"));
+    EXPECT_EQ(table("A1").value("paylock").toInteger(), 0);
+    EXPECT_EQ(window.orderings.size(), 1u);
+
+    // A table whose lock cannot be written is neither opened nor announced.
+    server->execute("CREATE TRIGGER refuse BEFORE UPDATE ON st_tstable BEGIN SELECT RAISE(ABORT, 'full'); END");
+    click(2);
+    window.lockText = "鎖定處理";
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("通道無法建立,請重新進入", "通道無法建立,請重新進入"));
+    EXPECT_EQ(window.orderings.size(), 1u);
+}
+
+TEST_P(PayLockTest, AHeldPayLockRefusesATouchWithoutAWaiterAndStaysHeld)
+{
+    setParameter('8', 369, "0");
+    server->execute("UPDATE st_tstable SET paylock = 1 WHERE tableno = 'A1'");
+    window.mapState.paddlock = true;
+    click(1);
+    EXPECT_THAT(messages(), ElementsAre("請輸入正確的資訊", "A1目前此桌用餐結帳鎖定,無法加點餐!"));
+    EXPECT_FALSE(window.mapState.paddlock);
+    EXPECT_EQ(table("A1").value("paylock").toInteger(), 1);
+    EXPECT_TRUE(window.orderings.empty());
+}
+
+TEST_P(PayLockTest, AServerThatCannotBeReadEndsTheTouchWithTheTimerOff)
+{
+    server->execute("DROP TABLE st_tstable");
+    EXPECT_FALSE(window.tiles.at(1)->touch());
+    EXPECT_THAT(messages(), ElementsAre("無法建立通道,請重新進入系統"));
+    EXPECT_THAT(window.timer, ElementsAre(false));
+}
+
+} // namespace
+} // namespace zf::test
