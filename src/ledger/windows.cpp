@@ -20,6 +20,7 @@ void registerWindows()
     posting::registerTemplateWindows();
     posting::registerPostingWindows();
     posting::registerPartyAccounts();
+    posting::registerBatchFinders();
 }
 
 } // namespace zf::ledger

@@ -7,10 +7,8 @@
 namespace zf::test {
 namespace {
 
-/// The front desk and the ledger's postings.
-const QSet<QString> unbuilt{
-    "supitem", "cashiacc", "inpacc", "inpbacc", "cashoacc",
-};
+/// The windows of menu entries whose Part is not built yet: none now.
+const QSet<QString> unbuilt{};
 
 /// Every window that the program offers, on the sample firm, as it really opens them.
 class MenuWalk : public ProgramTest {

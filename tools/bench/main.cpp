@@ -12,6 +12,7 @@
 #include "inventory/stock/recount.h"
 #include "ledger/books/ledgers.h"
 #include "ledger/books/statements.h"
+#include "ledger/posting/posting.h"
 #include "sales/reports/goods_totals.h"
 #include "sales/slips/sales_slip.h"
 #include "sample/firm.h"
@@ -33,6 +34,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QProcess>
@@ -360,6 +363,8 @@ struct FirmFigures {
     Milliseconds yearByGoods, yearByGoodsBare, monthStatements, monthStatementsBare, recount, recountBare;
     Milliseconds trialBalance, trialBalanceBare, accountLedger, accountLedgerBare;
     Milliseconds closing, closingBare;
+    Milliseconds posting, postingBare;
+    int postedSlips;
 };
 
 /// The figures and rows of each customer's statement; returns the number of rows, of which the caller makes nothing.
@@ -377,6 +382,92 @@ int statementRows(const QString& month)
 Milliseconds monthStatements(const QString& month)
 {
     return timed(bareRuns, [&] { statementRows(month); });
+}
+
+/// What one posting wrote, read back to be written again bare and then taken away.
+struct PostedRows {
+    std::vector<std::pair<const Table*, Records>> tables;
+    QStringList slips;
+};
+
+PostedRows postedRows(const QString& tranno)
+{
+    const Sql vouchers = Sql("SELECT accno FROM outpacc2 WHERE tranno = ?", tranno);
+    PostedRows posted;
+    for (const auto& [table, condition] : {std::pair{&outpacc::table, Sql("tranno = ?", tranno)},
+                                           {&outpacc1::table, Sql("tranno = ?", tranno)},
+                                           {&outpacc2::table, Sql("tranno = ?", tranno)},
+                                           {&acc::table, "accno IN (" + vouchers + ")"},
+                                           {&acitem::table, "accno IN (" + vouchers + ")"}})
+        posted.tables.emplace_back(table, db().query("SELECT * FROM" + Sql(*table) + "WHERE" + condition));
+    for (const Record& document : posted.tables[1].second)
+        posted.slips << document[outpacc1::tradeno];
+    return posted;
+}
+
+/// Puts the firm back as it was before the rows were written: the next run, and the next bench, post the same slips.
+void takeBack(const PostedRows& posted, const std::map<const Table*, qint64>& before)
+{
+    db().transaction([&] {
+        for (const auto& [table, rows] : posted.tables)
+            db().execute("DELETE FROM" + Sql(*table) + "WHERE" + rowIdOf(*table) + Sql("> ?", before.at(table)));
+        db().execute("UPDATE outp SET accno = '' WHERE tradeno IN (SELECT tradeno FROM json_each(?))" +
+                     Sql("", QString(QJsonDocument(QJsonArray::fromStringList(posted.slips)).toJson())));
+    });
+}
+
+std::map<const Table*, qint64> lastRowIds()
+{
+    std::map<const Table*, qint64> last;
+    for (const Table* table : {&outpacc::table, &outpacc1::table, &outpacc2::table, &acc::table, &acitem::table})
+        last[table] =
+            db().query("SELECT coalesce(max(" + rowIdOf(*table) + "), 0) AS [id:integer] FROM" + Sql(*table))[0]
+                .value("id")
+                .toInteger();
+    return last;
+}
+
+/// Posting the last whole month's sales slips by grouping 1, from the load to the save, beside one bare transaction
+/// that writes the same rows and stamps the same slips. Both are taken back after each run.
+void measurePosting(FirmFigures& figures)
+{
+    using namespace ledger::posting;
+    const Member& member = salesMember();
+    const QDate first = workingDate().addMonths(-1).addDays(1 - workingDate().day());
+    figures.posting = figures.postingBare = std::numeric_limits<Milliseconds>::max();
+    for (int run = 0; run < bareRuns; ++run) {
+        const std::map<const Table*, qint64> before = lastRowIds();
+        Record header(outpacc::table);
+        Records documents(outpacc1::table), lines(outpacc2::table);
+        Built built;
+        const Batch batch{header, documents, lines, built};
+        QString tranno;
+        figures.posting =
+            std::min(figures.posting, timed(1, [&] {
+                         startBatch(member, header);
+                         header.set(outpacc::bdate, first).set(outpacc::edate, first.addMonths(1).addDays(-1));
+                         loadDocuments(member, batch);
+                         tickAll(member, batch);
+                         buildLines(member, batch);
+                         tranno = saveBatch(member, batch);
+                     }));
+        const PostedRows posted = postedRows(tranno);
+        figures.postedSlips = posted.slips.size();
+        takeBack(posted, before);
+
+        figures.postingBare = std::min(figures.postingBare, timed(1, [&] {
+                                           db().transaction([&] {
+                                               for (const auto& [table, rows] : posted.tables) {
+                                                   for (const Record& row : rows)
+                                                       db().insert(*table, row);
+                                               }
+                                               for (const QString& slip : posted.slips)
+                                                   db().update(outp::table, {{outp::accno, "A"}},
+                                                               outp::tradeno == slip && outp::accno == QString());
+                                           });
+                                       }));
+        takeBack(posted, before);
+    }
 }
 
 FirmFigures measureFirm()
@@ -591,6 +682,10 @@ Firm measure(const QString& folder)
         firm.saveWait = saveWaitDuringReports(folder);
     }
     measureClosing(folder, firm.figures);
+    {
+        const Installation installation(folder);
+        measurePosting(firm.figures);
+    }
     firm.launcher = childTime({"--until-launcher", folder});
     firm.emptyWindow = childTime({"--empty-window"});
     firm.memory = runChild({"--memory", folder}).second.toDouble() / 1024;
@@ -637,6 +732,8 @@ std::vector<Figure> figuresOf(const Firm& small, const std::optional<Firm>& larg
              b.accountLedgerBare, 2, "ms", false, judged},
             {"closing three of five years (" + where + "), beside bare SQL", b.closing, b.closingBare, 3, "ms", false,
              judged},
+            {QString("posting a month's %1 slips by document (%2), beside bare SQL").arg(b.postedSlips).arg(where),
+             b.posting, b.postingBare, 3, "ms", false, judged},
             {"memory with launcher, slip window and browse (" + where + ")", big.memory, 0, 150, "MB", true},
             {"another workstation's save during long reports (" + where + ")", big.saveWait, 0, 1000, "ms", true},
         });

@@ -9,6 +9,9 @@
 #include "services/look_up.h"
 #include "services/settings/settings.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <map>
 
 namespace zf::ledger::posting {
@@ -34,17 +37,17 @@ Decimal rateOf(const Record& document)
 void workOutTax(const Member& member, Record& document)
 {
     const int places = amountDecimals();
-    const Decimal total = document[row::tamount];
-    if (settings().on(param::postIncludedTax) && document[row::taxmark] == 2) {
+    const Decimal total = document[member.total];
+    if (member.includedTax && settings().on(*member.includedTax) && document[row::taxmark] == 2) {
         const Decimal tax = (total - (total / Decimal(105) * Decimal(100)).rounded(places)).rounded(0);
         document.set(row::tax, tax).set(row::amount, total - tax);
     }
     if (const auto& goods = member.taxGoods; goods && settings().on(goods->on)) {
-        const QString code = big5::padRight(settings().text(goods->code), 10);
+        const QString code = settings().text(goods->code).trimmed();
         Decimal tax;
         bool found = false;
-        for (const Record& item : db().select(*goods->lines, goods->document == document[row::tradeno])) {
-            if (item[goods->goods] != code.trimmed() && item[goods->goods] != code)
+        for (const Record& item : db().select(*goods->lines, goods->document == document[member.number])) {
+            if (item[goods->goods].trimmed() != code)
                 continue;
             found = true;
             tax += (item[goods->quantity] * item[goods->price]).rounded(places);
@@ -55,75 +58,86 @@ void workOutTax(const Member& member, Record& document)
     }
 }
 
-/// A batch row of a stored document, as a load makes it.
+/// A batch row of a stored document, as a load makes it: each value coerced to the row's column.
 void copyDocument(const Member& member, const Record& stored, Record& document)
 {
-    document.set(row::tradeno, stored[member.documentKey])
+    document.set(member.number, stored[member.documentKey])
         .set(member.party, stored[member.documentParty])
-        .set(row::tradedate, stored[member.documentDate])
-        .set(row::taxmark, stored.value(row::taxmark))
-        .set(row::amount, stored.value(row::amount))
-        .set(row::tax, stored.value(row::tax))
-        .set(row::tamount, stored.value(row::tamount))
-        .set(row::exrate, stored.value(row::exrate))
-        .set(row::curtype, stored.value(row::curtype))
+        .set(member.date, stored[member.documentDate])
         .set(row::accno, QString());
+    for (const Field& field : member.copied)
+        document.set(field, stored.value(field));
     workOutTax(member, document);
 }
 
-/// The amounts of a group: each source's, and the total.
-struct Amounts {
-    std::map<int, Decimal> bySource;
-    Decimal amount;
-    Decimal tax;
-    Decimal total;
-    Decimal freight;
-    Decimal discount;
+QString monthOf(const Member& member, const Record& record)
+{
+    return member.month ? record[*member.month].trimmed() : QString();
+}
 
-    Decimal of(int source) const
-    {
-        const auto found = bySource.find(source);
-        return found == bySource.end() ? Decimal() : found->second;
-    }
+/// The amounts of a document or a group: the parts of its total, each converted when the firm posts in its own
+/// currency, and the total.
+struct Amounts {
+    std::vector<Decimal> parts;
+    Decimal total;
 };
 
-/// One row's amounts, converted by its rate when the firm posts in its own currency.
 Amounts amountsOf(const Member& member, const Record& document)
 {
-    Amounts amounts;
     const bool convert = settings().on(param::postConvertsCurrency);
     const Decimal rate = convert ? rateOf(document) : Decimal(1);
     const int places = amountDecimals();
-    const auto converted = [&](const DecimalField& field) {
-        return convert ? (document[field] * rate).rounded(places) : document[field];
-    };
-    amounts.amount = converted(row::amount);
-    amounts.tax = converted(row::tax);
-    if (member.freight)
-        amounts.freight = converted(*member.freight);
-    if (member.discount)
-        amounts.discount = converted(*member.discount);
-    amounts.total =
-        convert ? amounts.amount + amounts.tax + amounts.freight - amounts.discount : document[row::tamount];
-    for (const AmountSource& source : member.sources) {
-        const bool isTotal = source.field.is(row::tamount);
-        amounts.bySource[source.number] = isTotal ? amounts.total : converted(source.field);
-    }
+    Amounts amounts{.total = document[member.total]};
+    for (const TotalPart& part : member.parts)
+        amounts.parts.push_back(convert ? (document[part.field] * rate).rounded(places) : document[part.field]);
     return amounts;
 }
 
-/// Grouping 2 and 3 add the rows up; freight and discount are the first row's in grouping 3.
-void addTo(Amounts& sum, const Amounts& more, bool firstRowsExtras)
+/// Groupings 2 and 3 add the documents up; in grouping 3 some parts are the first document's alone.
+void addTo(const Member& member, Amounts& sum, const Amounts& more, bool isFirst, bool firstKeepsParts)
 {
-    for (const auto& [source, amount] : more.bySource)
-        sum.bySource[source] += amount;
-    sum.amount += more.amount;
-    sum.tax += more.tax;
-    sum.total += more.total;
-    if (!firstRowsExtras) {
-        sum.freight += more.freight;
-        sum.discount += more.discount;
+    if (sum.parts.empty())
+        sum.parts.resize(member.parts.size());
+    for (std::size_t index = 0; index < member.parts.size(); ++index) {
+        if (!firstKeepsParts || !member.parts[index].fromFirstDocument || isFirst)
+            sum.parts[index] += more.parts[index];
     }
+    sum.total += more.total;
+}
+
+/// A converted total is what its converted parts add up to, not the stored total converted.
+void finishTotal(const Member& member, Amounts& amounts)
+{
+    if (!settings().on(param::postConvertsCurrency))
+        return;
+    amounts.total = Decimal();
+    for (std::size_t index = 0; index < member.parts.size(); ++index)
+        amounts.total += amounts.parts[index] * Decimal(member.parts[index].sign);
+}
+
+Decimal amountOf(const Member& member, const Amounts& amounts, const DecimalField& field)
+{
+    if (field.is(member.total))
+        return amounts.total;
+    for (std::size_t index = 0; index < member.parts.size(); ++index) {
+        if (field.is(member.parts[index].field))
+            return amounts.parts[index];
+    }
+    return {};
+}
+
+/// G2: the amount that a template line names by its source; a source the member does not list gives 0.
+Decimal sourceAmount(const Member& member, const Amounts& amounts, int number)
+{
+    for (const AmountSource& source : member.sources) {
+        if (source.number != number)
+            continue;
+        Decimal amount = amountOf(member, amounts, source.field);
+        if (source.less)
+            amount -= amountOf(member, amounts, *source.less);
+        return amount;
+    }
+    return {};
 }
 
 struct TemplateLine {
@@ -131,6 +145,7 @@ struct TemplateLine {
     int debit;
     int credit;
     bool party;
+    QString remark;
 };
 
 std::vector<TemplateLine> templateLines(const QString& number)
@@ -139,18 +154,18 @@ std::vector<TemplateLine> templateLines(const QString& number)
     if (isBlank(number))
         return lines;
     for (const Record& stored : db().select(modeli::table, modeli::modelno == number.trimmed(), Sql(modeli::line_no)))
-        lines.push_back({stored[modeli::itemno], stored[modeli::dbno1], stored[modeli::dbno2], stored[modeli::smark]});
+        lines.push_back({stored[modeli::itemno], stored[modeli::dbno1], stored[modeli::dbno2], stored[modeli::smark],
+                         stored[modeli::remark]});
     return lines;
 }
 
 /// G4: the party's own account in place of the template's, by its first four characters.
-QString accountFor(const Member& member, const TemplateLine& templateLine, const QString& party)
+QString accountFor(const Member& member, const TemplateLine& templateLine, const std::optional<Record>& accounts)
 {
-    if (!templateLine.party)
+    if (!templateLine.party || !accounts)
         return templateLine.account;
-    const Record accounts = lookUp(member.parties->accountsKey, party);
-    const QString own1 = accounts.has(member.parties->account1) ? accounts[member.parties->account1] : QString();
-    const QString own2 = accounts.has(member.parties->account2) ? accounts[member.parties->account2] : QString();
+    const QString own1 = (*accounts)[member.parties->account1];
+    const QString own2 = (*accounts)[member.parties->account2];
     const QString group = templateLine.account.left(4);
     if (!own1.isEmpty() && own1.left(4) == group)
         return own1;
@@ -160,41 +175,86 @@ QString accountFor(const Member& member, const TemplateLine& templateLine, const
 }
 
 /// The first eight bytes of the party's name as stored, blank-padded; nothing for a party not on file.
-QString namePart(const Member& member, const QString& party)
+QString namePart(const Member& member, const std::optional<Record>& party)
 {
-    const Record found = lookUp(member.parties->key, party);
-    if (!found.isStored())
+    if (!party)
         return {};
-    return big5::padRight(found[member.parties->name], 8);
+    return big5::padRight((*party)[member.parties->name], 8);
+}
+
+/// The first stored row of the key's table for each of the values, with those fields, in one query rather than one a
+/// document. `also` narrows the rows to what an index finds quickly.
+std::map<QString, Record> rowsFor(const Field& key, const std::vector<Field>& fields, const QStringList& values,
+                                  const Sql& also = Sql("1"))
+{
+    const Table table{key.table};
+    const QString listed = QJsonDocument(QJsonArray::fromStringList(values)).toJson(QJsonDocument::Compact);
+    std::vector<Sql> columns{Sql(key)};
+    for (const Field& field : fields)
+        columns.emplace_back(field);
+    std::map<QString, Record> rows;
+    for (const Record& row :
+         db().query("SELECT" + listOf(columns) + "FROM" + Sql(table) + "WHERE" + also + "AND" + Sql(key) +
+                    Sql("IN (SELECT value FROM json_each(?)) ORDER BY", listed) + rowIdOf(table)))
+        rows.try_emplace(row.value(key).toText(), row);
+    return rows;
+}
+
+std::optional<Record> foundIn(const std::map<QString, Record>& rows, const QString& key)
+{
+    const auto found = rows.find(key);
+    return found == rows.end() ? std::nullopt : std::optional(found->second);
+}
+
+/// The memo's month: trimmed, and filled to four characters so that a two-digit-year month keeps its place.
+QString memoMonth(const QString& month)
+{
+    return big5::width(month) >= 4 ? month : big5::padRight(month, 4);
 }
 
 struct Group {
     QDate date;
-    QString document;
+    QString number;
     QString party;
-    QString memo;
+    /// The party's name and its own accounts; nothing for a party not on file or without accounts.
+    std::optional<Record> partyRow;
+    std::optional<Record> accounts;
+    QString month;
+    QString invoice;
+    std::optional<std::pair<QString, Decimal>> converted;
     Amounts amounts;
 };
 
 /// G8.
-void emit(const Member& member, const std::vector<TemplateLine>& templateLines, const Group& group, Records& lines)
+void emit(const Member& member, Grouping grouping, const std::vector<TemplateLine>& templateLines, const Group& group,
+          Records& lines)
 {
+    const QString name = namePart(member, group.partyRow);
     int number = 0;
     for (const TemplateLine& templateLine : templateLines) {
-        const Decimal debit = group.amounts.of(templateLine.debit);
-        const Decimal credit = group.amounts.of(templateLine.credit);
+        const Decimal debit = sourceAmount(member, group.amounts, templateLine.debit);
+        const Decimal credit = sourceAmount(member, group.amounts, templateLine.credit);
         if (debit.isZero() && credit.isZero())
             continue;
-        lines.append()
-            .set(line::accdate, group.date)
-            .set(line::line_no, ++number)
-            .set(line::itemno, accountFor(member, templateLine, group.party))
-            .set(line::memo, group.memo)
-            .set(line::pricea, debit)
-            .set(line::priceb, credit)
-            .set(line::tradeno, group.document)
-            .set(member.party, group.party)
-            .set(line::titleno, QString("00"));
+        const QString memo = member.memo({.grouping = grouping,
+                                          .remark = templateLine.remark,
+                                          .name = name,
+                                          .number = group.number,
+                                          .month = member.month ? memoMonth(group.month) : QString(),
+                                          .invoice = group.invoice,
+                                          .converted = group.converted});
+        Record& added = lines.append()
+                            .set(line::accdate, group.date)
+                            .set(line::line_no, ++number)
+                            .set(line::itemno, accountFor(member, templateLine, group.accounts))
+                            .set(line::memo, memo)
+                            .set(line::pricea, debit)
+                            .set(line::priceb, credit)
+                            .set(member.number, group.number)
+                            .set(member.party, group.party)
+                            .set(line::titleno, QString("00"));
+        if (member.month)
+            added.set(*member.month, group.month);
     }
 }
 
@@ -204,31 +264,31 @@ QString rateText(Decimal rate)
     return rate.toString(4).rightJustified(10);
 }
 
-QStringList tickedDocuments(const Batch& batch)
+QStringList tickedDocuments(const Member& member, const Batch& batch)
 {
     QStringList numbers;
     for (const Record& document : batch.documents) {
         if (document[row::tranmark])
-            numbers << document[row::tradeno];
+            numbers << document[member.number];
     }
     return numbers;
-}
-
-/// The key of the voucher that a line belongs to.
-QString voucherKey(const Member& member, Grouping grouping, const Record& voucherLine)
-{
-    switch (grouping) {
-    case Grouping::PerDocument: return voucherLine[line::tradeno];
-    case Grouping::All: return {};
-    case Grouping::PerParty: return voucherLine[member.party];
-    }
-    return {};
 }
 
 Grouping groupingOf(const Batch& batch)
 {
     const int chosen = batch.header[head::trantype];
     return chosen == 2 ? Grouping::All : chosen == 3 ? Grouping::PerParty : Grouping::PerDocument;
+}
+
+/// The key of the voucher that a batch row or a line belongs to: its document, nothing, or its party and month.
+QString voucherKey(const Member& member, Grouping grouping, const Record& record)
+{
+    switch (grouping) {
+    case Grouping::PerDocument: return record[member.number].trimmed();
+    case Grouping::All: return {};
+    case Grouping::PerParty: return big5::padRight(record[member.party], 10) + monthOf(member, record);
+    }
+    return {};
 }
 
 /// The lines of each voucher in ascending key, each voucher's lines in page order.
@@ -246,6 +306,73 @@ const Party customers{.key = ctm::ctmno,
                       .account1 = ctmitem::itemno1,
                       .account2 = ctmitem::itemno2,
                       .voucher = acc::ctmno};
+
+const Party suppliers{.key = sup::supno,
+                      .name = sup::supname,
+                      .accountsKey = supitem::supno,
+                      .account1 = supitem::itemno1,
+                      .account2 = supitem::itemno2,
+                      .voucher = acc::supno};
+
+// The memos, byte for byte as each member has always written them.
+
+/// Name part, "-" and the number; in grouping 1 the invoice number after another "-".
+QString documentMemo(const MemoParts& parts)
+{
+    const QString memo = parts.name + "-" + parts.number.trimmed();
+    return parts.grouping == Grouping::PerDocument && !parts.invoice.isEmpty() ? memo + "-" + parts.invoice : memo;
+}
+
+/// A return's number keeps the width it is stored in.
+QString returnMemo(const MemoParts& parts)
+{
+    return parts.grouping == Grouping::PerDocument ? parts.name + "-" + big5::padRight(parts.number, 10)
+                                                   : documentMemo(parts);
+}
+
+/// A write-off's memo begins with the template line's remark, trimmed except in a group per party and month.
+QString writeOffMemo(const MemoParts& parts)
+{
+    switch (parts.grouping) {
+    case Grouping::PerDocument: {
+        const QString memo = parts.remark.trimmed() + parts.name + parts.month + "-" + big5::padRight(parts.number, 10);
+        if (!parts.converted)
+            return memo;
+        return memo + " " + parts.converted->first + " " + rateText(parts.converted->second);
+    }
+    case Grouping::All: return parts.remark.trimmed() + parts.name + "-" + parts.number;
+    case Grouping::PerParty: return big5::padRight(parts.remark, 10) + parts.name + parts.month + "-" + parts.number;
+    }
+    return {};
+}
+
+const std::vector<Field> documentCopied{row::taxmark, row::amount, row::tax, row::tamount, row::exrate, row::curtype};
+const std::vector<TotalPart> documentParts{{row::amount}, {row::tax}};
+const std::vector<AmountSource> documentSources{{1, row::amount}, {2, row::tax}, {3, row::tamount}};
+const std::vector<std::pair<DecimalField, DecimalField>> documentTotals{
+    {row::amount, head::amountt}, {row::tax, head::taxt}, {row::tamount, head::tamountt}};
+
+namespace paid = cashiac1;
+const std::vector<Field> writeOffCopied{paid::monthsec, paid::cashpay, paid::checkpay, paid::dispay, paid::prepay,
+                                        paid::backpay,  paid::totpay,  paid::curtype,  paid::exrate};
+const std::vector<TotalPart> writeOffParts{
+    {paid::cashpay}, {paid::checkpay}, {paid::dispay}, {paid::prepay}, {paid::backpay}};
+const std::vector<std::pair<DecimalField, DecimalField>> writeOffTotals{{paid::cashpay, cashiacc::cashtot},
+                                                                        {paid::checkpay, cashiacc::checktot},
+                                                                        {paid::dispay, cashiacc::distot},
+                                                                        {paid::totpay, cashiacc::paytot}};
+
+/// The sources of a write-off; the prepayment's number differs between receipts and payments.
+std::vector<AmountSource> writeOffSources(int prepayment)
+{
+    return {{3, paid::totpay},
+            {4, paid::cashpay},
+            {5, paid::checkpay},
+            {6, paid::dispay},
+            {7, paid::backpay},
+            {prepayment, paid::prepay},
+            {21, paid::totpay, paid::cashpay}};
+}
 
 } // namespace
 
@@ -265,6 +392,12 @@ const Member& salesMember()
         .documentParty = outp::ctmno,
         .documentVoucher = outp::accno,
         .invoice = outp::recpno,
+        .number = outpacc1::tradeno,
+        .date = outpacc1::tradedate,
+        .party = outpacc1::ctmno,
+        .parties = &customers,
+        .copied = documentCopied,
+        .includedTax = param::postIncludedTax,
         .taxGoods = TaxGoods{.on = param::outputTaxFromGoods,
                              .code = param::outputTaxGoods,
                              .lines = &opitem::table,
@@ -272,22 +405,22 @@ const Member& salesMember()
                              .goods = opitem::goodno,
                              .quantity = opitem::tradeqty,
                              .price = opitem::saleprice},
-        .party = outpacc1::ctmno,
-        .parties = &customers,
+        .tickedTotals = documentTotals,
+        .total = outpacc1::tamount,
+        // A merged customer's freight and discount are those of its first slip.
+        .parts = {{outpacc1::amount}, {outpacc1::tax}, {outpacc1::tfreight, 1, true}, {outpacc1::distamo, -1, true}},
         .sources = {{1, outpacc1::amount},
                     {2, outpacc1::tax},
                     {3, outpacc1::tamount},
                     {6, outpacc1::distamo},
                     {10, outpacc1::tfreight}},
-        .freight = outpacc1::tfreight,
-        .discount = outpacc1::distamo,
-        .documentMemo =
-            [](const QString& name, const Record& document, const QString& invoice) {
-                const QString memo = name + "-" + document[row::tradeno].trimmed();
-                return invoice.isEmpty() ? memo : memo + "-" + invoice;
+        .memo =
+            [](const MemoParts& parts) {
+                const QString memo = documentMemo(parts);
+                if (!parts.converted)
+                    return memo;
+                return "  " + memo + parts.converted->first + " " + rateText(parts.converted->second).trimmed();
             },
-        .convertedMemo = [](const QString& memo, const QString& currency,
-                            Decimal rate) { return "  " + memo + currency + " " + rateText(rate).trimmed(); },
         .defaultTemplate = "01",
         .voucherSource = "銷貨轉帳",
         .postedRefusal = "S此銷貨單已轉過傳票",
@@ -310,6 +443,12 @@ const Member& salesReturnMember()
         .documentDate = outback::tradedate,
         .documentParty = outback::ctmno,
         .documentVoucher = outback::accno,
+        .number = outbacc1::tradeno,
+        .date = outbacc1::tradedate,
+        .party = outbacc1::ctmno,
+        .parties = &customers,
+        .copied = documentCopied,
+        .includedTax = param::postIncludedTax,
         .taxGoods = TaxGoods{.on = param::outputTaxFromGoods,
                              .code = param::outputTaxGoods,
                              .lines = &obitem::table,
@@ -317,17 +456,181 @@ const Member& salesReturnMember()
                              .goods = obitem::goodno,
                              .quantity = obitem::tradeqty,
                              .price = obitem::saleprice},
-        .party = outbacc1::ctmno,
-        .parties = &customers,
-        .sources = {{1, outbacc1::amount}, {2, outbacc1::tax}, {3, outbacc1::tamount}},
-        // The return number keeps the width it is stored in, and the rate its places.
-        .documentMemo = [](const QString& name, const Record& document,
-                           const QString&) { return name + "-" + big5::padRight(document[row::tradeno], 10); },
-        .convertedMemo = [](const QString& memo, const QString& currency,
-                            Decimal rate) { return memo + currency + "  " + rateText(rate); },
+        .tickedTotals = documentTotals,
+        .total = outbacc1::tamount,
+        .parts = documentParts,
+        .sources = documentSources,
+        .memo =
+            [](const MemoParts& parts) {
+                const QString memo = returnMemo(parts);
+                if (!parts.converted)
+                    return memo;
+                return memo + parts.converted->first + "  " + rateText(parts.converted->second);
+            },
         .defaultTemplate = "04",
         .voucherSource = "銷退轉帳",
         .postedRefusal = "S此銷退單已轉過傳票",
+    };
+    return member;
+}
+
+const Member& receiptMember()
+{
+    static const Member member{
+        .caption = "應收沖帳資料轉帳管理系統",
+        .header = &cashiacc::table,
+        .documents = &cashiac1::table,
+        .lines = &cashiac2::table,
+        .counter = tseqno::cashiseqno,
+        .batchKey = cashiacc::tranno,
+        .head = "E",
+        .stored = &cashin::table,
+        .documentKey = cashin::cashino,
+        .documentDate = cashin::datadate,
+        .documentParty = cashin::ctmno,
+        .documentVoucher = cashin::accno,
+        .documentMonth = cashin::monthsec,
+        .number = cashiac1::cashino,
+        .date = cashiac1::datadate,
+        .party = cashiac1::ctmno,
+        .parties = &customers,
+        .month = cashiac1::monthsec,
+        .copied = writeOffCopied,
+        .tickedTotals = writeOffTotals,
+        .total = cashiac1::totpay,
+        .parts = writeOffParts,
+        .sources = writeOffSources(8),
+        .memo = writeOffMemo,
+        .defaultTemplate = "05",
+        .voucherSource = "收沖轉帳",
+        .postedRefusal = "S此沖帳單已轉過傳票",
+    };
+    return member;
+}
+
+const Member& purchaseMember()
+{
+    static const Member member{
+        .caption = "進貨資料轉帳管理系統",
+        .header = &inpacc::table,
+        .documents = &inpacc1::table,
+        .lines = &inpacc2::table,
+        .counter = tseqno::inpseqno,
+        .batchKey = inpacc::tranno,
+        .head = "C",
+        .stored = &inp::table,
+        .documentKey = inp::tradeno,
+        .documentDate = inp::tradedate,
+        .documentParty = inp::supno,
+        .documentVoucher = inp::accno,
+        .invoice = inp::recpno,
+        .number = inpacc1::tradeno,
+        .date = inpacc1::tradedate,
+        .party = inpacc1::supno,
+        .parties = &suppliers,
+        .copied = documentCopied,
+        .includedTax = param::postIncludedTax,
+        .taxGoods = TaxGoods{.on = param::inputTaxFromGoods,
+                             .code = param::inputTaxGoods,
+                             .lines = &ipitem::table,
+                             .document = ipitem::tradeno,
+                             .goods = ipitem::goodno,
+                             .quantity = ipitem::tradeqty,
+                             .price = ipitem::saleprice},
+        .tickedTotals = documentTotals,
+        .total = inpacc1::tamount,
+        .parts = documentParts,
+        .sources = documentSources,
+        .memo =
+            [](const MemoParts& parts) {
+                const QString memo = documentMemo(parts);
+                if (!parts.converted)
+                    return memo;
+                return memo + " " + parts.converted->first + " " + rateText(parts.converted->second).trimmed();
+            },
+        .defaultTemplate = "02",
+        .voucherSource = "進貨轉帳",
+        .postedRefusal = "S此進貨單已轉過傳票",
+    };
+    return member;
+}
+
+const Member& purchaseReturnMember()
+{
+    static const Member member{
+        .caption = "進貨退出資料轉帳管理系統",
+        .header = &inpbacc::table,
+        .documents = &inpbacc1::table,
+        .lines = &inpbacc2::table,
+        .counter = tseqno::inpbseqno,
+        .batchKey = inpbacc::tranno,
+        .head = "D",
+        .stored = &inpback::table,
+        .documentKey = inpback::tradeno,
+        .documentDate = inpback::tradedate,
+        .documentParty = inpback::supno,
+        .documentVoucher = inpback::accno,
+        .number = inpbacc1::tradeno,
+        .date = inpbacc1::tradedate,
+        .party = inpbacc1::supno,
+        .parties = &suppliers,
+        .copied = documentCopied,
+        .includedTax = param::postIncludedTax,
+        .taxGoods = TaxGoods{.on = param::inputTaxFromGoods,
+                             .code = param::inputTaxGoods,
+                             .lines = &ibitem::table,
+                             .document = ibitem::tradeno,
+                             .goods = ibitem::goodno,
+                             .quantity = ibitem::tradeqty,
+                             .price = ibitem::saleprice},
+        .tickedTotals = documentTotals,
+        .total = inpbacc1::tamount,
+        .parts = documentParts,
+        .sources = documentSources,
+        .memo =
+            [](const MemoParts& parts) {
+                const QString memo = returnMemo(parts);
+                if (!parts.converted)
+                    return memo;
+                return memo + "  " + parts.converted->first + "  " + rateText(parts.converted->second);
+            },
+        .defaultTemplate = "03",
+        .voucherSource = "進退轉帳",
+        .postedRefusal = "S此進退單已轉過傳票",
+    };
+    return member;
+}
+
+const Member& paymentMember()
+{
+    static const Member member{
+        .caption = "應付沖帳資料轉帳管理系統",
+        .header = &cashoacc::table,
+        .documents = &cashoac1::table,
+        .lines = &cashoac2::table,
+        .counter = tseqno::cashoseqno,
+        .batchKey = cashoacc::tranno,
+        .head = "F",
+        .stored = &cashout::table,
+        .documentKey = cashout::cashino,
+        .documentDate = cashout::datadate,
+        .documentParty = cashout::supno,
+        .documentVoucher = cashout::accno,
+        .documentMonth = cashout::monthsec,
+        .number = cashoac1::cashino,
+        .date = cashoac1::datadate,
+        .party = cashoac1::supno,
+        .parties = &suppliers,
+        .month = cashoac1::monthsec,
+        .copied = writeOffCopied,
+        .tickedTotals = writeOffTotals,
+        .total = cashoac1::totpay,
+        .parts = writeOffParts,
+        .sources = writeOffSources(9),
+        .memo = writeOffMemo,
+        .defaultTemplate = "06",
+        .voucherSource = "付沖轉帳",
+        .postedRefusal = "S此沖帳單已轉過傳票",
     };
     return member;
 }
@@ -349,8 +652,19 @@ void loadDocuments(const Member& member, const Batch& batch)
                     member.documentVoucher == QString();
     if (const QString party = batch.header[member.party]; !isBlank(party))
         condition = condition && member.documentParty == party;
+    // A month selects the documents of exactly that month: a year alone selects none.
+    if (const QString month = monthOf(member, batch.header); member.documentMonth && !month.isEmpty())
+        condition = condition && *member.documentMonth == month;
     batch.documents.clear();
-    for (const Record& stored : db().select(*member.stored, condition, Sql(member.documentDate)))
+    // Only what a row takes: a month of slips carries many more columns than that.
+    const Table& table = *member.stored;
+    std::vector<Sql> columns{Sql(table[member.documentKey]), Sql(table[member.documentParty]),
+                             Sql(table[member.documentDate])};
+    for (const Field& field : member.copied)
+        columns.emplace_back(table[field]);
+    const Sql order = Sql(table[member.documentDate]) + "," + rowIdOf(table);
+    for (const Record& stored :
+         db().query("SELECT" + listOf(columns) + "FROM" + Sql(table) + where(condition) + "ORDER BY" + order))
         copyDocument(member, stored, batch.documents.append());
 }
 
@@ -358,16 +672,16 @@ QString typeDocument(const Member& member, const Batch& batch, int index, const 
 {
     Record& document = batch.documents[index];
     const auto refuse = [&](const QString& message) {
-        document.set(row::tradeno, QString());
+        document.set(member.number, QString());
         return message;
     };
     for (int other = 0; other < batch.documents.size(); ++other) {
-        if (other != index && batch.documents[other][row::tradeno] == number)
+        if (other != index && batch.documents[other][member.number] == number)
             return refuse("S此單據已在本批資料中,請重新輸入");
     }
     const Record stored = db().find(member.documentKey, number);
     if (!stored.isStored()) {
-        document.set(row::tradeno, number);
+        document.set(member.number, number);
         return {};
     }
     if (!isBlank(stored[member.documentVoucher]))
@@ -376,25 +690,24 @@ QString typeDocument(const Member& member, const Batch& batch, int index, const 
     return {};
 }
 
-void tickAll(const Batch& batch)
+void tickAll(const Member& member, const Batch& batch)
 {
     if (batch.documents.empty())
         return;
     batch.documents.setAll(row::tranmark, !batch.documents[0][row::tranmark]);
-    totalTicked(batch);
+    totalTicked(member, batch);
 }
 
-void totalTicked(const Batch& batch)
+void totalTicked(const Member& member, const Batch& batch)
 {
-    Decimal amount, tax, total;
-    for (const Record& document : batch.documents) {
-        if (!document[row::tranmark])
-            continue;
-        amount += document[row::amount];
-        tax += document[row::tax];
-        total += document[row::tamount];
+    for (const auto& [amount, total] : member.tickedTotals) {
+        Decimal sum;
+        for (const Record& document : batch.documents) {
+            if (document[row::tranmark])
+                sum += document[amount];
+        }
+        batch.header.set(total, sum);
     }
-    batch.header.set(head::amountt, amount).set(head::taxt, tax).set(head::tamountt, total);
 }
 
 void buildLines(const Member& member, const Batch& batch)
@@ -402,30 +715,50 @@ void buildLines(const Member& member, const Batch& batch)
     const std::vector<TemplateLine> lines = templateLines(batch.header[head::modelno]);
     const Grouping grouping = groupingOf(batch);
     const QDate transferDate = batch.header[head::datadate];
+    const bool convert = settings().on(param::postConvertsCurrency);
     std::vector<const Record*> ticked;
     for (const Record& document : batch.documents) {
         if (document[row::tranmark])
             ticked.push_back(&document);
     }
     batch.lines.clear();
-    batch.built = {tickedDocuments(batch), static_cast<int>(grouping)};
+    batch.built = {tickedDocuments(member, batch), static_cast<int>(grouping)};
 
-    const auto memoOf = [&](const QString& party, const QString& document) {
-        return namePart(member, party) + "-" + document.trimmed();
+    // The parties, their accounts and the documents' invoices, read once for the whole batch.
+    QStringList parties;
+    for (const Record* document : ticked)
+        parties << (*document)[member.party];
+    const Party& party = *member.parties;
+    const std::map<QString, Record> partyRows = rowsFor(party.key, {party.name}, parties);
+    const std::map<QString, Record> ownAccounts = rowsFor(party.accountsKey, {party.account1, party.account2}, parties);
+    std::map<QString, Record> stored;
+    if (member.invoice && grouping == Grouping::PerDocument && !ticked.empty()) {
+        // Within the span of the documents' dates, which their date index finds.
+        const auto [earliest, latest] =
+            std::ranges::minmax(ticked, {}, [&](const Record* document) { return (*document)[member.date]; });
+        stored = rowsFor(member.documentKey, {*member.invoice}, batch.built.documents,
+                         between(member.documentDate, (*earliest)[member.date], (*latest)[member.date]));
+    }
+    const auto emitted = [&](Group& group) {
+        group.partyRow = foundIn(partyRows, group.party);
+        group.accounts = foundIn(ownAccounts, group.party);
+        emit(member, grouping, lines, group, batch.lines);
     };
+
     switch (grouping) {
     case Grouping::PerDocument:
         for (const Record* document : ticked) {
-            Group group{.date = settings().on(param::postOnDocumentDate) ? (*document)[row::tradedate] : transferDate,
-                        .document = (*document)[row::tradeno].trimmed(),
+            Group group{.date = settings().on(param::postOnDocumentDate) ? (*document)[member.date] : transferDate,
+                        .number = (*document)[member.number],
                         .party = (*document)[member.party],
+                        .month = monthOf(member, *document),
                         .amounts = amountsOf(member, *document)};
-            const QString invoice =
-                member.invoice ? lookUp(member.documentKey, group.document).value(*member.invoice).toText() : QString();
-            group.memo = member.documentMemo(namePart(member, group.party), *document, invoice.trimmed());
-            if (settings().on(param::postConvertsCurrency))
-                group.memo = member.convertedMemo(group.memo, (*document)[row::curtype], rateOf(*document));
-            emit(member, lines, group, batch.lines);
+            finishTotal(member, group.amounts);
+            if (const std::optional<Record> found = foundIn(stored, group.number))
+                group.invoice = (*found)[*member.invoice].trimmed();
+            if (convert)
+                group.converted = std::pair{(*document)[row::curtype], rateOf(*document)};
+            emitted(group);
         }
         break;
     case Grouping::All: {
@@ -434,44 +767,31 @@ void buildLines(const Member& member, const Batch& batch)
         const Record* earliest = ticked.front();
         Group group{.date = transferDate};
         for (const Record* document : ticked) {
-            if ((*document)[row::tradedate] < (*earliest)[row::tradedate])
+            if ((*document)[member.date] < (*earliest)[member.date])
                 earliest = document;
-            addTo(group.amounts, amountsOf(member, *document), false);
+            addTo(member, group.amounts, amountsOf(member, *document), false, false);
         }
-        group.document = (*earliest)[row::tradeno];
+        finishTotal(member, group.amounts);
+        group.number = (*earliest)[member.number];
         group.party = (*earliest)[member.party];
-        group.memo = memoOf(group.party, group.document);
-        emit(member, lines, group, batch.lines);
+        emitted(group);
         break;
     }
     case Grouping::PerParty: {
         std::map<QString, Group> groups;
         for (const Record* document : ticked) {
-            const QString party = (*document)[member.party];
-            auto [found, isNew] = groups.try_emplace(party);
+            auto [found, isNew] = groups.try_emplace(voucherKey(member, grouping, *document));
             Group& group = found->second;
-            const Amounts amounts = amountsOf(member, *document);
-            if (isNew) {
-                group = {.date = transferDate, .document = (*document)[row::tradeno], .party = party};
-                group.amounts.freight = amounts.freight;
-                group.amounts.discount = amounts.discount;
-            }
-            addTo(group.amounts, amounts, true);
+            if (isNew)
+                group = {.date = transferDate,
+                         .number = (*document)[member.number],
+                         .party = (*document)[member.party],
+                         .month = monthOf(member, *document)};
+            addTo(member, group.amounts, amountsOf(member, *document), isNew, true);
         }
-        for (auto& [party, group] : groups) {
-            if (settings().on(param::postConvertsCurrency))
-                group.amounts.total =
-                    group.amounts.amount + group.amounts.tax + group.amounts.freight - group.amounts.discount;
-            for (const AmountSource& source : member.sources) {
-                if (source.field.is(row::tamount))
-                    group.amounts.bySource[source.number] = group.amounts.total;
-                if (member.freight && source.field.is(*member.freight))
-                    group.amounts.bySource[source.number] = group.amounts.freight;
-                if (member.discount && source.field.is(*member.discount))
-                    group.amounts.bySource[source.number] = group.amounts.discount;
-            }
-            group.memo = memoOf(party, group.document);
-            emit(member, lines, group, batch.lines);
+        for (auto& [key, group] : groups) {
+            finishTotal(member, group.amounts);
+            emitted(group);
         }
         break;
     }
@@ -479,9 +799,10 @@ void buildLines(const Member& member, const Batch& batch)
     totalLines(batch);
 }
 
-bool buildIsCurrent(const Batch& batch)
+bool buildIsCurrent(const Member& member, const Batch& batch)
 {
-    return tickedDocuments(batch) == batch.built.documents && batch.built.grouping == batch.header[head::trantype];
+    return tickedDocuments(member, batch) == batch.built.documents &&
+           batch.built.grouping == batch.header[head::trantype];
 }
 
 void totalLines(const Batch& batch)
@@ -498,7 +819,7 @@ void totalLines(const Batch& batch)
 QString saveBatch(const Member& member, const Batch& batch)
 {
     // Before anything is taken: the lines must be those of the documents ticked now, and each voucher balance.
-    if (!buildIsCurrent(batch))
+    if (!buildIsCurrent(member, batch))
         throw Error(staleBuild);
     const std::map<QString, std::vector<int>> vouchers = vouchersOf(member, batch);
     for (const auto& [key, indexes] : vouchers) {
@@ -517,24 +838,35 @@ QString saveBatch(const Member& member, const Batch& batch)
     batch.header.set(head::tranno, tranno);
     batch.documents.removeIf([](const Record& document) { return !document[row::tranmark]; });
     batch.documents.setAll(row::tranno, tranno);
-    totalTicked(batch);
+    totalTicked(member, batch);
+    batch.lines.removeIf([](const Record& voucherLine) {
+        return voucherLine[line::pricea].isZero() && voucherLine[line::priceb].isZero();
+    });
+    batch.lines.setAll(line::tranno, tranno);
 
-    // Every line of a voucher takes its voucher's date, the date of its first line, which also chose its number.
+    // One number a voucher, in ascending key, each chosen by the date of the voucher's first line. They are taken
+    // together, in a transaction of their own, so that a month of documents does not wait for a commit each.
+    const std::map<QString, std::vector<int>> numbered = vouchersOf(member, batch);
+    std::map<QString, QString> numbers;
+    db().transactionOn({&seqno::table}, [&] {
+        for (const auto& [key, indexes] : numbered)
+            numbers[key] = voucherNumber(batch.lines[indexes.front()][line::accdate], Draw::Take);
+    });
+
+    // Every line of a voucher takes its voucher's date.
     Records headers(acc::table);
     Records voucherLines(acitem::table);
     const QDate entered = clock::today();
-    for (const auto& [key, indexes] : vouchers) {
-        Record& first = batch.lines[indexes.front()];
+    for (const auto& [key, indexes] : numbered) {
+        const QString& number = numbers.at(key);
+        const Record& first = batch.lines[indexes.front()];
         const QDate date = first[line::accdate];
-        const QString number = voucherNumber(date, Draw::Take);
         Decimal debit, credit;
         for (const int index : indexes) {
             Record& voucherLine = batch.lines[index];
             voucherLine.set(line::accno, number).set(line::accdate, date);
             debit += voucherLine[line::pricea];
             credit += voucherLine[line::priceb];
-            if (voucherLine[line::pricea].isZero() && voucherLine[line::priceb].isZero())
-                continue;
             voucherLines.append()
                 .set(acitem::accno, number)
                 .set(acitem::accdate, date)
@@ -547,7 +879,7 @@ QString saveBatch(const Member& member, const Batch& batch)
                 .set(acitem::deptno, voucherLine[line::deptno])
                 .set(acitem::caseno, voucherLine[line::caseno])
                 .set(member.parties->voucher, voucherLine[member.party])
-                .set(acitem::tradeno, voucherLine[line::tradeno]);
+                .set(acitem::tradeno, voucherLine[member.number]);
         }
         headers.append()
             .set(acc::accno, number)
@@ -556,24 +888,16 @@ QString saveBatch(const Member& member, const Batch& batch)
             .set(acc::tpricea, debit)
             .set(acc::tpriceb, credit)
             .set(acc::memo, first[line::memo])
-            .set(acc::tradeno, first[line::tradeno])
+            .set(acc::tradeno, first[member.number])
             .set(member.parties->voucher, first[member.party])
             .set(acc::acsource, member.voucherSource)
             .set(acc::titleno, first[line::titleno]);
-        // The documents of the voucher take its number.
-        for (Record& document : batch.documents) {
-            const bool inVoucher =
-                groupingOf(batch) == Grouping::All ||
-                (groupingOf(batch) == Grouping::PerDocument ? document[row::tradeno].trimmed() == key.trimmed()
-                                                            : document[member.party] == key);
-            if (inVoucher)
-                document.set(row::accno, number);
-        }
     }
-    batch.lines.removeIf([](const Record& voucherLine) {
-        return voucherLine[line::pricea].isZero() && voucherLine[line::priceb].isZero();
-    });
-    batch.lines.setAll(line::tranno, tranno);
+    // A document whose voucher kept no line stays unposted.
+    for (Record& document : batch.documents) {
+        if (const auto found = numbers.find(voucherKey(member, groupingOf(batch), document)); found != numbers.end())
+            document.set(row::accno, found->second);
+    }
 
     const Table& stamped = *member.stored;
     try {
@@ -586,9 +910,9 @@ QString saveBatch(const Member& member, const Batch& batch)
                 // Another workstation may have posted it since the load: then nothing of this batch is kept.
                 const int changed =
                     db().update(stamped, {{member.documentVoucher, document[row::accno]}},
-                                member.documentKey == document[row::tradeno] && member.documentVoucher == QString());
+                                member.documentKey == document[member.number] && member.documentVoucher == QString());
                 if (changed == 0)
-                    throw Error(member.postedRefusal + " " + document[row::tradeno]);
+                    throw Error(member.postedRefusal + " " + document[member.number]);
             }
             for (const Record& voucherLine : batch.lines)
                 db().insert(*member.lines, voucherLine);

@@ -8,10 +8,22 @@
 
 namespace zf::ledger::posting {
 
-/// An amount that a template line can name by its source number, and the batch row's field that holds it.
+enum class Grouping { PerDocument = 1, All = 2, PerParty = 3 };
+
+/// An amount that a template line can name by its source number: the batch row's field that holds it, less another
+/// when the source is a difference.
 struct AmountSource {
     int number;
     DecimalField field;
+    std::optional<DecimalField> less = std::nullopt;
+};
+
+/// One of the amounts that a converted total is made of. A part kept `fromFirstDocument` is, in a group per party,
+/// its first document's alone.
+struct TotalPart {
+    DecimalField field;
+    int sign = 1;
+    bool fromFirstDocument = false;
 };
 
 /// A document's tax taken from its lines of one goods code, when the firm keeps the tax as a line.
@@ -36,9 +48,26 @@ struct Party {
     TextField voucher;
 };
 
+/// What a memo of one voucher line is made from.
+struct MemoParts {
+    Grouping grouping;
+    /// The template line's remark, as stored.
+    QString remark;
+    /// The party's name part: its first eight bytes, blank-padded; nothing for a party not on file.
+    QString name;
+    /// The document that names the group, as the batch holds it.
+    QString number;
+    /// The group's account month, trimmed and filled to four characters; blank without months.
+    QString month;
+    /// The invoice number of a document of grouping 1, trimmed.
+    QString invoice;
+    /// Grouping 1 with the amounts converted: the document's currency and the rate used.
+    std::optional<std::pair<QString, Decimal>> converted;
+};
+
 /// What one kind of posting is: its batch tables, the documents it reads and stamps, the party and its own accounts,
-/// the amounts its templates name and the texts it shows. The fields of every member's batch rows are named alike
-/// (`outpacc1`'s), except the party's.
+/// the amounts its templates name and the texts it shows. The batch rows of every member share the field names of
+/// their header and lines except the document's number and date, the party and the amounts.
 struct Member {
     QString caption;
     const Table* header;
@@ -57,23 +86,33 @@ struct Member {
     TextField documentVoucher;
     /// The invoice number of a document, for the memo of grouping 1; left out by members without invoices.
     std::optional<TextField> invoice;
-    std::optional<TaxGoods> taxGoods;
+    /// The account month of a document, when batches choose and group by it.
+    std::optional<TextField> documentMonth;
 
-    /// The party's field of the batch rows: `ctmno` or `supno`.
+    // The batch.
+    /// The document's number in the batch rows and voucher lines: `tradeno` or `cashino`.
+    TextField number;
+    /// The document's date in the batch rows.
+    DateField date;
+    /// The party's field of the header, the batch rows and the lines: `ctmno` or `supno`.
     TextField party;
     const Party* parties;
+    /// The account month of the header, rows and lines, with `documentMonth`.
+    std::optional<TextField> month;
+    /// What a load copies from a document besides its number, date and party, by name.
+    std::vector<Field> copied;
+    /// The switch that works the tax of a two-part document back out of its total.
+    std::optional<YesNo> includedTax;
+    std::optional<TaxGoods> taxGoods;
+    /// The header's totals of the ticked rows: each row field's sum goes to its header field.
+    std::vector<std::pair<DecimalField, DecimalField>> tickedTotals;
 
+    /// The document's total as stored, and what a converted one adds up.
+    DecimalField total;
+    std::vector<TotalPart> parts;
     std::vector<AmountSource> sources;
-    /// The amounts that the exchange rate converts, besides the amount and the tax.
-    std::vector<DecimalField> converted;
-    /// Freight and discount, added to and taken off a converted total; left out when the member has none.
-    std::optional<DecimalField> freight;
-    std::optional<DecimalField> discount;
 
-    /// The memo of a voucher of one document, from the party's name part, the batch row and its invoice number.
-    std::function<QString(const QString& name, const Record& document, const QString& invoice)> documentMemo;
-    /// That memo when the amounts were converted at the rate.
-    std::function<QString(const QString& memo, const QString& currency, Decimal rate)> convertedMemo;
+    std::function<QString(const MemoParts&)> memo;
 
     QString defaultTemplate;
     QString voucherSource;
@@ -83,8 +122,10 @@ struct Member {
 
 const Member& salesMember();
 const Member& salesReturnMember();
-
-enum class Grouping { PerDocument = 1, All = 2, PerParty = 3 };
+const Member& receiptMember();
+const Member& purchaseMember();
+const Member& purchaseReturnMember();
+const Member& paymentMember();
 
 /// What the last build was made from: the ticked documents and the grouping. Nothing built counts as built from no
 /// documents.
@@ -106,8 +147,8 @@ struct Batch {
 /// grouping 1.
 void startBatch(const Member& member, Record& header);
 
-/// Replaces the document rows by the unposted documents of the header's date range (and party), unticked, with the
-/// tax worked back out of two-part documents and taken from a tax line as the firm says.
+/// Replaces the document rows by the unposted documents of the header's date range (and party and month), unticked,
+/// with the tax worked back out of two-part documents and taken from a tax line as the firm says.
 void loadDocuments(const Member& member, const Batch& batch);
 
 /// A document number typed into a row: the row takes every value that a load would give it, or the number is
@@ -115,9 +156,9 @@ void loadDocuments(const Member& member, const Batch& batch);
 QString typeDocument(const Member& member, const Batch& batch, int row, const QString& number);
 
 /// Ticks every row unless the first is ticked, which unticks them all.
-void tickAll(const Batch& batch);
-/// The header's amount, tax and total of the ticked rows.
-void totalTicked(const Batch& batch);
+void tickAll(const Member& member, const Batch& batch);
+/// The header's totals of the ticked rows.
+void totalTicked(const Member& member, const Batch& batch);
 
 /// The voucher lines of the ticked rows by the header's template and grouping, in place of every line there was.
 void buildLines(const Member& member, const Batch& batch);
@@ -125,7 +166,7 @@ void buildLines(const Member& member, const Batch& batch);
 void totalLines(const Batch& batch);
 
 /// Whether the lines were built from the documents ticked now, by the grouping chosen now.
-bool buildIsCurrent(const Batch& batch);
+bool buildIsCurrent(const Member& member, const Batch& batch);
 inline const QString staleBuild = "W單據選取或傳票產生方式已變更,請重新產生傳票";
 
 /// Numbers, writes and stamps the vouchers of the batch and stores it, in one transaction over the three files.

@@ -3,6 +3,7 @@
 #include "framework/controls/button.h"
 #include "framework/record_window.h"
 #include "ledger/lookups.h"
+#include "ledger/posting/batch_finders.h"
 #include "ledger/posting/posting.h"
 #include "ledger/posting/windows.h"
 #include "ledger/vouchers/voucher.h"
@@ -19,18 +20,29 @@ namespace head = outpacc;
 namespace row = outpacc1;
 namespace line = outpacc2;
 
+/// What a column of the document page shows.
+enum class Cell { Number, Plain, PartyName, Amount, Tax, Tick };
+
+struct DocumentColumn {
+    QString caption;
+    Cell cell;
+    Field field = {};
+};
+
 /// How one member looks in the one posting window.
 struct PostingWindowKind {
-    const Member& member;
+    const BatchFinders& finders;
     View header;
     View documents;
     View lines;
     Lookup party;
+    QString partyCaption;
+    QString partyNameCaption;
     Lookup document;
     QString pageCaption;
     QString loadCaption;
     QString dateCaption;
-    QStringList documentColumns;
+    std::vector<DocumentColumn> documentColumns;
     QStringList groupings;
     QString helpTopic;
     bool maximisable = true;
@@ -38,35 +50,47 @@ struct PostingWindowKind {
     bool saveLocksActions = false;
     /// The voucher page's totals in the firm's amount mask rather than the ledger's.
     bool amountMaskedTotals = false;
+    /// The voucher lines can be inserted, deleted and copied; an inserted line belongs where it stands.
+    bool lineButtons = false;
 };
 
 /// A posting batch: documents loaded and ticked, voucher lines built from a template, then saved as vouchers.
 class PostingWindow : public RecordWindow {
 public:
     PostingWindow(const Opening& opening, const PostingWindowKind& kind)
-        : RecordWindow(opening, {.caption = kind.member.caption, .mode = Mode::Browse, .maximisable = kind.maximisable},
+        : RecordWindow(opening,
+                       {.caption = kind.finders.member.caption, .mode = Mode::Browse, .maximisable = kind.maximisable},
                        kind.header),
           kind_(kind), documents_(addLines(kind.documents)), lines_(addLines(kind.lines)),
           documentGrid_(grid("xbrowse1", documents_).rows(10)), lineGrid_(grid("xbrowse2", lines_).rows(10))
     {
+        // A saved batch is never edited.
         toolbar[buttonName(Command::Edit)].withdraw();
-        const Member& member = kind.member;
+        toolbar[buttonName(Command::Adjust)].withdraw();
+        queryWith(kind.finders.query, NoChoice::FirstUnlessCancelled);
+        browseWith(kind.finders.browse, NoChoice::Stay);
+        printWith(kind.finders.print);
+        const Member& member = kind.finders.member;
         Input& number = input("fgetkey1", "轉帳單號", {master, head::tranno}).readOnly();
         Input& date = input("getkey1", "轉帳日期", {master, head::datadate});
-        Input& party = input("getkey2", "客戶代號", {master, member.party}).lookUp(kind.party);
-        Input& partyName = input("getkey3", "客戶名稱", [this] {
-                               return lookUp(kind_.member.parties->key,
-                                             master.current()[kind_.member.party])[kind_.member.parties->name];
-                           }).readOnly();
+        Input& party = input("getkey2", kind.partyCaption, {master, member.party}).lookUp(kind.party);
+        Input& partyName =
+            input("getkey3", kind.partyNameCaption, [this] {
+                return lookUp(kind_.finders.member.parties->key,
+                              master.current()[kind_.finders.member.party])[kind_.finders.member.parties->name];
+            }).readOnly();
         Input& from = input("getkey4", kind.dateCaption, {master, head::bdate});
         Input& to = input("getkey5", "至", {master, head::edate});
+        std::vector<Pieces> criteria{{number, date}, {party, partyName}, {from, to}};
+        if (member.month)
+            criteria.push_back({input("getmonth", "帳款月份", {master, *member.month})});
         Button& load = button("cmdload", kind.loadCaption, [this] { loadDocuments(); }).whileEditing();
         load.enabledWhen([this] { return actionsOpen(); });
 
         addDocumentColumns();
         Button& tickAll = button("cmdall", "",
                                  [this] {
-                                     posting::tickAll(batch());
+                                     posting::tickAll(kind_.finders.member, batch());
                                      documents_.moveTo(0);
                                  })
                               .icon("ok")
@@ -74,31 +98,37 @@ public:
                               .whileEditing();
         tickAll.enabledWhen([this] { return mode() == Mode::New; });
         const QString amounts = groupedMask(14, settings().digit(param::amountDecimals));
-        Input& amount = input("getkey6", "合計:", {master, head::amountt}).mask(amounts).readOnly();
-        Input& tax = input("getkey7", "", {master, head::taxt}).mask(amounts).readOnly();
-        Input& total = input("getkey8", "", {master, head::tamountt}).mask(amounts).readOnly();
+        Pieces tickedTotals{tickAll, Stretch{}};
+        int named = 6;
+        for (const auto& [amount, total] : member.tickedTotals) {
+            const QString caption = named == 6 ? "合計:" : "";
+            tickedTotals.emplace_back(
+                input(QString("getkey%1").arg(named++), caption, {master, total}).mask(amounts).readOnly());
+        }
 
         addLineColumns();
-        Input& modelno = input("getkey9", "分錄代號", {master, head::modelno}).lookUp({model::modelno, "seekmodel"});
-        Input& grouping = options("getkey10", "傳票產生", kind.groupings, {master, head::trantype});
+        Input& modelno = input(QString("getkey%1").arg(named++), "分錄代號", {master, head::modelno})
+                             .lookUp({model::modelno, "seekmodel"});
+        Input& grouping =
+            options(QString("getkey%1").arg(named++), "傳票產生", kind.groupings, {master, head::trantype});
         Button& build = button("cmdbuild", "產生傳票", [this] { buildLines(); }).whileEditing();
         build.enabledWhen([this] { return actionsOpen(); });
         const QString totals = kind.amountMaskedTotals ? amounts : ledgerMask();
-        Input& debit = input("getkey11", "合計:", {master, head::tpricea}).mask(totals).readOnly();
-        Input& credit = input("getkey12", "", {master, head::tpriceb}).mask(totals).readOnly();
+        Input& debit =
+            input(QString("getkey%1").arg(named++), "合計:", {master, head::tpricea}).mask(totals).readOnly();
+        Input& credit = input(QString("getkey%1").arg(named++), "", {master, head::tpriceb}).mask(totals).readOnly();
 
-        pages_.add(kind.pageCaption, Column{Stretch{documentGrid_}, Row{tickAll, Stretch{}, amount, tax, total}});
+        pages_.add(kind.pageCaption, Column{Stretch{documentGrid_}, Row(tickedTotals)});
         pages_.add("傳票明細",
                    Column{Row{modelno, grouping, build, Stretch{}}, Stretch{lineGrid_}, Row{Stretch{}, debit, credit}});
         addHelpBar(kind.helpTopic);
-        setBody(
-            Column{Group{Form{{number, date}, {party, partyName}, {from, to}}}, Row{load, Stretch{}}, Stretch{pages_}});
+        setBody(Column{Group{Form(criteria)}, Row{load, Stretch{}}, Stretch{pages_}});
     }
 
 protected:
     void prepareNewRecord() override
     {
-        startBatch(kind_.member, master.current());
+        startBatch(kind_.finders.member, master.current());
         built_ = {};
         actionsLocked_ = false;
     }
@@ -106,14 +136,14 @@ protected:
     void saveRecord() override
     {
         focusPath().abandon();
-        if (!buildIsCurrent(batch())) {
+        if (!buildIsCurrent(kind_.finders.member, batch())) {
             msgbox(staleBuild);
             return;
         }
         actionsLocked_ = kind_.saveLocksActions;
         QString saved;
         try {
-            saved = saveBatch(kind_.member, batch());
+            saved = saveBatch(kind_.finders.member, batch());
         } catch (const Error& error) {
             msgbox(error.message());
             if (error.message() == notSaved)
@@ -138,33 +168,42 @@ private:
 
     void addDocumentColumns()
     {
-        const Member& member = kind_.member;
-        const QStringList& captions = kind_.documentColumns;
+        const Member& member = kind_.finders.member;
         const QString amounts = groupedMask(14, settings().digit(param::amountDecimals));
-        Input& number = documentGrid_.column(captions[0], row::tradeno).lookUp(kind_.document);
-        number.enabledWhen([this] { return mode() == Mode::New; });
-        number.onLeft([this, &number] {
-            if (mode() != Mode::New || documents_.empty())
-                return;
-            if (const QString refused = typeDocument(kind_.member, batch(), documents_.position(), number.text());
-                !refused.isEmpty())
-                msgbox(refused);
-            totalTicked(batch());
-        });
-        documentGrid_.column(captions[1], row::tradedate).readOnly();
-        documentGrid_
-            .column(captions[2],
-                    [&member](const Record& document) {
-                        return lookUp(member.parties->key, document[member.party])[member.parties->name];
-                    })
-            .width(12);
-        documentGrid_.column(captions[3], row::taxmark).readOnly();
-        documentGrid_.column(captions[4], row::amount).mask(amounts).readOnly();
-        documentGrid_.column(captions[5], row::tax).mask("9999999999").readOnly();
-        documentGrid_.column(captions[6], row::tamount).mask(amounts).readOnly();
-        documentGrid_.checkColumn(captions[7], row::tranmark).onChecked([this] { totalTicked(batch()); });
-        documentGrid_.column(captions[8], row::accno).readOnly();
-        documentGrid_.column(captions[9], row::curtype).readOnly();
+        for (const DocumentColumn& column : kind_.documentColumns) {
+            switch (column.cell) {
+            case Cell::Number: {
+                Input& number = documentGrid_.column(column.caption, member.number).lookUp(kind_.document);
+                number.enabledWhen([this] { return mode() == Mode::New; });
+                number.onLeft([this, &number] {
+                    if (mode() != Mode::New || documents_.empty())
+                        return;
+                    if (const QString refused =
+                            typeDocument(kind_.finders.member, batch(), documents_.position(), number.text());
+                        !refused.isEmpty())
+                        msgbox(refused);
+                    totalTicked(kind_.finders.member, batch());
+                });
+                break;
+            }
+            case Cell::Plain: documentGrid_.column(column.caption, column.field).readOnly(); break;
+            case Cell::PartyName:
+                documentGrid_
+                    .column(column.caption,
+                            [&member](const Record& document) {
+                                return lookUp(member.parties->key, document[member.party])[member.parties->name];
+                            })
+                    .width(12);
+                break;
+            case Cell::Amount: documentGrid_.column(column.caption, column.field).mask(amounts).readOnly(); break;
+            case Cell::Tax: documentGrid_.column(column.caption, column.field).mask("9999999999").readOnly(); break;
+            case Cell::Tick:
+                documentGrid_.checkColumn(column.caption, row::tranmark).onChecked([this] {
+                    totalTicked(kind_.finders.member, batch());
+                });
+                break;
+            }
+        }
         documentGrid_.withoutAppending().withoutButtons();
     }
 
@@ -183,20 +222,39 @@ private:
         lineGrid_.column("摘     要", line::memo).width(24);
         for (const auto& [caption, side] : {std::pair{"借方金額", line::pricea}, {"貸方金額", line::priceb}})
             lineGrid_.column(caption, side).mask(ledgerMask()).onLeft([this] { totalLines(batch()); });
-        lineGrid_.withoutAppending().withoutButtons();
+        lineGrid_.withoutAppending();
+        if (!kind_.lineButtons) {
+            lineGrid_.withoutButtons();
+            return;
+        }
+        // An inserted line belongs to the voucher of the line it follows, or a save would make it one of its own.
+        lineGrid_.onNewRow([this](Record& added) {
+            const int at = lines_.position();
+            if (at <= 0)
+                return;
+            const Record& before = lines_[at - 1];
+            const Member& member = kind_.finders.member;
+            added.set(member.number, before[member.number])
+                .set(member.party, before[member.party])
+                .set(line::accdate, before[line::accdate])
+                .set(line::titleno, before[line::titleno]);
+            if (member.month)
+                added.set(*member.month, before[*member.month]);
+        });
+        lineGrid_.onRowsChanged([this] { totalLines(batch()); });
     }
 
     void loadDocuments()
     {
         focusPath().abandon();
-        posting::loadDocuments(kind_.member, batch());
+        posting::loadDocuments(kind_.finders.member, batch());
         documents_.moveTo(0);
     }
 
     void buildLines()
     {
         focusPath().abandon();
-        posting::buildLines(kind_.member, batch());
+        posting::buildLines(kind_.finders.member, batch());
         lines_.moveTo(0);
     }
 
@@ -210,37 +268,149 @@ private:
     bool actionsLocked_ = false;
 };
 
+/// The columns of a page of documents: sales and purchases, and their returns.
+std::vector<DocumentColumn> documentColumns(const QString& number, const QString& date, const QString& party,
+                                            const QString& total)
+{
+    return {{number, Cell::Number},
+            {date, Cell::Plain, row::tradedate},
+            {party, Cell::PartyName},
+            {"稅別", Cell::Plain, row::taxmark},
+            {"未稅金額", Cell::Amount, row::amount},
+            {"稅 金", Cell::Tax, row::tax},
+            {total, Cell::Amount, row::tamount},
+            {"選取", Cell::Tick},
+            {"傳票編號", Cell::Plain, row::accno},
+            {"幣別", Cell::Plain, row::curtype}};
+}
+
+/// The columns of a page of receipts or payments.
+std::vector<DocumentColumn> writeOffColumns(const QString& party)
+{
+    namespace paid = cashiac1;
+    return {{"沖帳序號", Cell::Number},
+            {"沖帳日期", Cell::Plain, paid::datadate},
+            {party, Cell::PartyName},
+            {"月份", Cell::Plain, paid::monthsec},
+            {"現  金", Cell::Amount, paid::cashpay},
+            {"期  票", Cell::Amount, paid::checkpay},
+            {"折  讓", Cell::Amount, paid::dispay},
+            {"沖帳總額", Cell::Amount, paid::totpay},
+            {"選取", Cell::Tick},
+            {"傳票編號", Cell::Plain, paid::accno},
+            {"幣別", Cell::Plain, paid::curtype}};
+}
+
 const PostingWindowKind salesPosting{
-    .member = salesMember(),
+    .finders = salesFinders(),
     .header = views::outpacc_v,
     .documents = views::outpacc1_v,
     .lines = views::outpacc2_v,
     .party = lookups::customer,
+    .partyCaption = "客戶代號",
+    .partyNameCaption = "客戶名稱",
     .document = {outp::tradeno, "seekoutp"},
     .pageCaption = "銷貨明細",
     .loadCaption = "讀入銷貨資料",
     .dateCaption = "銷貨日期: 從",
-    .documentColumns = {"銷貨單號", "銷貨日期", "客 戶", "稅別", "未稅金額", "稅 金", "銷貨總額", "選取", "傳票編號",
-                        "幣別"},
+    .documentColumns = documentColumns("銷貨單號", "銷貨日期", "客 戶", "銷貨總額"),
     .groupings = {"依單據別", "合併所有", "合併客戶"},
     .helpTopic = "CH33",
 };
 
 const PostingWindowKind salesReturnPosting{
-    .member = salesReturnMember(),
+    .finders = salesReturnFinders(),
     .header = views::outbacc_v,
     .documents = views::outbacc1_v,
     .lines = views::outbacc2_v,
     .party = lookups::customer,
+    .partyCaption = "客戶代號",
+    .partyNameCaption = "客戶名稱",
     .document = {outback::tradeno, "seekoutpback"},
     .pageCaption = "銷退明細",
     .loadCaption = "讀入退貨資料",
     .dateCaption = "銷退日期: 從",
-    .documentColumns = {"銷退單號", "銷退日期", "客 戶", "稅別", "未稅金額", "稅 金", "銷退總額", "選取", "傳票編號",
-                        "幣別"},
+    .documentColumns = documentColumns("銷退單號", "銷退日期", "客 戶", "銷退總額"),
     .groupings = {"依單據別", "合併所有", "合併客戶"},
     .helpTopic = "CH14",
     .maximisable = false,
+    .saveLocksActions = true,
+    .amountMaskedTotals = true,
+};
+
+const PostingWindowKind receiptPosting{
+    .finders = receiptFinders(),
+    .header = views::cashiacc_v,
+    .documents = views::cashiac1_v,
+    .lines = views::cashiac2_v,
+    .party = lookups::customer,
+    .partyCaption = "客戶代號",
+    .partyNameCaption = "客戶名稱",
+    .document = {cashin::cashino, "seekcashin"},
+    .pageCaption = "收款明細",
+    .loadCaption = "讀入沖帳資料",
+    .dateCaption = "收款日期: 從",
+    .documentColumns = writeOffColumns("客 戶"),
+    .groupings = {"依單據別", "合併所有", "合併客戶+帳款月份"},
+    .helpTopic = "CH35",
+    .maximisable = false,
+    .amountMaskedTotals = true,
+};
+
+const PostingWindowKind purchasePosting{
+    .finders = purchaseFinders(),
+    .header = views::inpacc_v,
+    .documents = views::inpacc1_v,
+    .lines = views::inpacc2_v,
+    .party = lookups::supplier,
+    .partyCaption = "廠商代號",
+    .partyNameCaption = "廠商名稱",
+    .document = {inp::tradeno, "seekinp"},
+    .pageCaption = "進貨明細",
+    .loadCaption = "讀入資料",
+    .dateCaption = "進貨日期: 從",
+    .documentColumns = documentColumns("進貨單號", "進貨日期", "廠 商", "進貨總額"),
+    .groupings = {"依單據別", "合併所有", "合併廠商"},
+    .helpTopic = "CH36",
+    .saveLocksActions = true,
+    .amountMaskedTotals = true,
+    .lineButtons = true,
+};
+
+const PostingWindowKind purchaseReturnPosting{
+    .finders = purchaseReturnFinders(),
+    .header = views::inpbacc_v,
+    .documents = views::inpbacc1_v,
+    .lines = views::inpbacc2_v,
+    .party = lookups::supplier,
+    .partyCaption = "廠商代號",
+    .partyNameCaption = "廠商名稱",
+    .document = {inpback::tradeno, "seekibp"},
+    .pageCaption = "進退明細",
+    .loadCaption = "讀入退貨資料",
+    .dateCaption = "進退日期: 從",
+    .documentColumns = documentColumns("進退單號", "進退日期", "廠 商", "進退總額"),
+    .groupings = {"依單據別", "合併所有", "合併廠商"},
+    .helpTopic = "CH37",
+    .saveLocksActions = true,
+    .amountMaskedTotals = true,
+};
+
+const PostingWindowKind paymentPosting{
+    .finders = paymentFinders(),
+    .header = views::cashoacc_v,
+    .documents = views::cashoac1_v,
+    .lines = views::cashoac2_v,
+    .party = lookups::supplier,
+    .partyCaption = "廠商代號",
+    .partyNameCaption = "廠商名稱",
+    .document = {cashout::cashino, "seekcashout"},
+    .pageCaption = "付款明細",
+    .loadCaption = "讀入資料",
+    .dateCaption = "付款日期: 從",
+    .documentColumns = writeOffColumns("廠 商"),
+    .groupings = {"依單據別", "合併所有", "合併廠商+帳款月份"},
+    .helpTopic = "CH38",
     .saveLocksActions = true,
     .amountMaskedTotals = true,
 };
@@ -251,6 +421,10 @@ void registerPostingWindows()
 {
     registerDescribed<PostingWindow>("outpacc", salesPosting);
     registerDescribed<PostingWindow>("outbacc", salesReturnPosting);
+    registerDescribed<PostingWindow>("cashiacc", receiptPosting);
+    registerDescribed<PostingWindow>("inpacc", purchasePosting);
+    registerDescribed<PostingWindow>("inpbacc", purchaseReturnPosting);
+    registerDescribed<PostingWindow>("cashoacc", paymentPosting);
 }
 
 } // namespace zf::ledger::posting

@@ -2,6 +2,7 @@
 #include "framework/finders/finders.h"
 #include "framework/finders/listing.h"
 #include "framework/record_window.h"
+#include "framework/report_window.h"
 #include "ledger/lookups.h"
 #include "ledger/posting/numbering.h"
 #include "ledger/posting/windows.h"
@@ -24,6 +25,7 @@ public:
     {
         queryWith("modelsfmt", NoChoice::FirstUnlessCancelled);
         browseWith("lookmodelbrs", NoChoice::Stay);
+        printWith("pmodel");
         Input& number = input("fgetkey1", "分錄代號", {master, model::modelno}).primaryKey(templateLookup);
         number.enabledWhen([this] { return mode() == Mode::New && !numbered_; });
         Input& name = input("getkey1", "用途名稱", {master, model::mname});
@@ -102,6 +104,49 @@ private:
     Input& name_ = input("getkey2", "用途名稱", model::mname.type).readOnly();
 };
 
+/// `pmodel`: the lines of a range of templates, each with its template's name and the names of its sources.
+class TemplatePrint : public ReportWindow {
+public:
+    explicit TemplatePrint(const Opening& opening) : ReportWindow(opening, "傳票分錄設定資料列印")
+    {
+        bar["prgsetbtn"].withdraw();
+        setBody(Form{{range_}});
+    }
+
+private:
+    /// The print names the sources by its own table, whatever the firm's list of sources says.
+    static QString sourceName(int number)
+    {
+        static const std::map<int, QString> names{
+            {1, "單別未稅額"}, {2, "單別稅金"}, {3, "單別總額"}, {4, "現金"},           {5, "期票"},
+            {6, "折讓"},       {7, "退貨"},     {8, "預收"},     {9, "預付"},           {10, "運費"},
+            {11, "盤盈"},      {12, "盤虧"},    {13, "存貨"},    {21, "總額(不含現金)"}};
+        const auto found = names.find(number);
+        return found == names.end() ? QString() : big5::left(found->second, 10);
+    }
+
+    void run(const Output& output) override
+    {
+        Records rows = db().query(
+            "SELECT modeli.*, model.mname, (SELECT itemname FROM items WHERE items.itemno = modeli.itemno ORDER BY "
+            "items.rowid LIMIT 1) AS [itemname:text], '' AS [dbname1:text], '' AS [dbname2:text] FROM modeli JOIN "
+            "model ON" +
+            (model::modelno == modeli::table[modeli::modelno]) + where(range_.covers(modeli::table[modeli::modelno])) +
+            "ORDER BY" +
+            listOf({Sql(modeli::table[modeli::modelno]), Sql(modeli::table[modeli::line_no]), rowIdOf(modeli::table)}));
+        for (Record& row : rows) {
+            row.set(Field::named("dbname1", type::text(10)), sourceName(row[modeli::dbno1]))
+                .set(Field::named("dbname2", type::text(10)), sourceName(row[modeli::dbno2]));
+        }
+        runReport({.layout = "rpmodel",
+                   .rows = rows,
+                   .variables = {{"xBeginno", range_.from.text()}, {"xEndno", range_.to.text()}}},
+                  output);
+    }
+
+    Range& range_ = codeRange("分錄代號 從", templateLookup);
+};
+
 } // namespace
 
 void registerTemplateWindows()
@@ -117,6 +162,7 @@ void registerTemplateWindows()
                               .onQuit = Outcome::Kind::Cancelled},
                    sampleListing(model::table));
     registerWindow<TemplateQuery>("modelsfmt");
+    registerWindow<TemplatePrint>("pmodel");
     registerWindow(Browse{.name = "lookmodelbrs",
                           .caption = "傳票分錄資料瀏覽",
                           .selection = "SELECT model.* FROM model",

@@ -5,5 +5,6 @@ namespace zf::ledger::posting {
 void registerTemplateWindows();
 void registerPostingWindows();
 void registerPartyAccounts();
+void registerBatchFinders();
 
 } // namespace zf::ledger::posting

@@ -66,7 +66,7 @@ protected:
         loadDocuments(member, batch);
         for (Record& document : batch.documents)
             document.set(outpacc1::tranmark, documents.contains(document[outpacc1::tradeno]));
-        totalTicked(batch);
+        totalTicked(member, batch);
     }
     void build(int grouping)
     {
@@ -130,9 +130,9 @@ TEST_F(SalesPosting, ALoadTakesTheUnpostedSlipsOfTheRangeUnticked)
     loadDocuments(member, batch);
     EXPECT_THAT(textsOf(batch.documents, {outpacc1::tradeno}), ElementsAre("S001", "S003"));
 
-    tickAll(batch);
+    tickAll(member, batch);
     EXPECT_EQ(batch.header[outpacc::tamountt], 1155);
-    tickAll(batch);
+    tickAll(member, batch);
     EXPECT_EQ(batch.header[outpacc::tamountt], 0);
 }
 

@@ -36,7 +36,7 @@ TEST_F(SalesReturnPosting, AReturnBatchKeepsTheReturnNumbersWidthAndTheRatesPlac
     EXPECT_EQ(header[outbacc::modelno], "04");
     header.set(outbacc::bdate, QDate(2024, 5, 1));
     loadDocuments(member, batch);
-    tickAll(batch);
+    tickAll(member, batch);
     buildLines(member, batch);
     EXPECT_THAT(
         textsOf(lines, {outbacc2::line_no, outbacc2::itemno, outbacc2::memo, outbacc2::pricea, outbacc2::priceb}),

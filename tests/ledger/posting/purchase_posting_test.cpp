@@ -1,0 +1,184 @@
+#include "ledger/posting/posting.h"
+#include "sample/subjects.h"
+#include "support/clerk.h"
+
+namespace zf::test {
+namespace {
+
+using namespace ledger::posting;
+using sample::addRows;
+
+/// Two suppliers, S1 with its own payable and notes accounts; purchases, a return and payments of May 2024, posted
+/// by the installed templates 02, 03 and 06.
+class PurchasePosting : public WindowTest {
+protected:
+    PurchasePosting()
+    {
+        addRows(sup::table, {sup::supno, sup::supname}, {{"S1", "大華"}, {"S2", "中興電機行有限公司"}});
+        addRows(supitem::table, {supitem::supno, supitem::itemno1, supitem::itemno2}, {{"S1", "2131-001", "2121-001"}});
+        addRows(items::table, {items::itemno, items::itemname},
+                {{"2131-001", "應付帳款-大華"}, {"2121-001", "應付票據-大華"}});
+        addRows(inp::table,
+                {inp::tradeno, inp::tradedate, inp::supno, inp::taxmark, inp::amount, inp::tax, inp::tamount,
+                 inp::recpno, inp::accno},
+                {{"P01", QDate(2024, 5, 3), "S1", 1, 1000, 50, 1050, "CD87654321", ""},
+                 {"P02", QDate(2024, 5, 8), "S2", 2, 0, 0, 210, "", ""},
+                 {"P03", QDate(2024, 5, 9), "S1", 1, 100, 5, 105, "", "A13050007"}});
+        addRows(inpback::table,
+                {inpback::tradeno, inpback::tradedate, inpback::supno, inpback::taxmark, inpback::amount, inpback::tax,
+                 inpback::tamount, inpback::curtype},
+                {{"D01", QDate(2024, 5, 12), "S1", 1, 200, 10, 210, "USD"}});
+        addRows(cashout::table,
+                {cashout::cashino, cashout::datadate, cashout::supno, cashout::monthsec, cashout::cashpay,
+                 cashout::checkpay, cashout::dispay, cashout::prepay, cashout::backpay, cashout::totpay},
+                {{"F01", QDate(2024, 5, 6), "S1", "1305", 500, 1000, 10, 40, 210, 1760},
+                 {"F02", QDate(2024, 5, 7), "S1", "1306", 300, 0, 0, 0, 0, 300},
+                 {"F03", QDate(2024, 5, 8), "S2", "1305", 0, 700, 0, 0, 0, 700}});
+    }
+
+    /// A batch as a window holds it, loaded from the first of May and every row ticked.
+    struct Held {
+        explicit Held(const Member& member)
+            : member(member), header(*member.header), documents(*member.documents), lines(*member.lines)
+        {
+            startBatch(member, header);
+            header.set(inpacc::bdate, QDate(2024, 5, 1));
+            loadDocuments(member, batch);
+            tickAll(member, batch);
+        }
+        void build(int grouping)
+        {
+            header.set(inpacc::trantype, grouping);
+            buildLines(member, batch);
+        }
+        QStringList shown(const TextField& number) const
+        {
+            return textsOf(lines, {inpacc2::line_no, inpacc2::itemno, inpacc2::memo, inpacc2::pricea, inpacc2::priceb,
+                                   number, inpacc2::supno});
+        }
+
+        const Member& member;
+        Record header;
+        Records documents;
+        Records lines;
+        Built built;
+        Batch batch{header, documents, lines, built};
+    };
+};
+
+TEST_F(PurchasePosting, AClerkPostsPurchasesAndAnInsertedLineStaysInItsVoucher)
+{
+    settings().set(param::postIncludedTax, true);
+    open("inpacc");
+    alt('A');
+    EXPECT_EQ(text("tranno"), "C00001");
+    EXPECT_EQ(text("modelno"), "02");
+    fill("bdate", "2024.05.01");
+    click("cmdload");
+    // The two-part purchase's tax is worked back from its total: 210 is 200 and 10.
+    EXPECT_THAT(rows({"進貨單號", "廠 商", "未稅金額", "稅 金", "進貨總額"}, "xbrowse1"),
+                ElementsAre("P01|大華|1,000|50|1,050", "P02|中興電機行有限公司|200|10|210"));
+    click("cmdall");
+    EXPECT_EQ(text("tamountt"), "1,260");
+    click("cmdbuild");
+    EXPECT_THAT(rows({"項次", "科目代號", "摘     要", "借方金額", "貸方金額"}, "xbrowse2"),
+                ElementsAre("1|5121-000|大華    -P01-CD87654321|1,000|0", "2|1147-000|大華    -P01-CD87654321|50|0",
+                            "3|2131-001|大華    -P01-CD87654321|0|1,050", "1|5121-000|中興電機-P02|200|0",
+                            "2|1147-000|中興電機-P02|10|0", "3|2131-000|中興電機-P02|0|210"));
+
+    // Ten of the first purchase go to another account on a line inserted after its first.
+    clickCell(0, "借方金額", "xbrowse2");
+    click("xbrowse2.scmdbtn1");
+    fillCell(1, "科目代號", "5124000", "xbrowse2");
+    fillCell(1, "借方金額", "10", "xbrowse2");
+    fillCell(0, "借方金額", "990", "xbrowse2");
+    clickCell(2, "借方金額", "xbrowse2");
+    EXPECT_THAT(rows({"項次", "科目代號", "借方金額"}, "xbrowse2"),
+                ElementsAre("1|5121-000|990", "2|5124-000|10", "3|1147-000|50", "4|2131-001|0", "5|5121-000|200",
+                            "6|1147-000|10", "7|2131-000|0"));
+    EXPECT_EQ(text("tpricea"), "1,260");
+
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(stored(acc::table, {acc::accno, acc::tpricea, acc::tpriceb, acc::tradeno, acc::supno, acc::acsource}),
+                ElementsAre("A13050001|1050|1050|P01|S1|進貨轉帳", "A13050002|210|210|P02|S2|進貨轉帳"));
+    EXPECT_THAT(stored(acitem::table, {acitem::accno, acitem::itemno, acitem::pricea, acitem::tradeno, acitem::supno}),
+                ElementsAre("A13050001|5121-000|990|P01|S1", "A13050001|5124-000|10|P01|S1",
+                            "A13050001|1147-000|50|P01|S1", "A13050001|2131-001|0|P01|S1",
+                            "A13050002|5121-000|200|P02|S2", "A13050002|1147-000|10|P02|S2",
+                            "A13050002|2131-000|0|P02|S2"));
+    EXPECT_THAT(stored(inp::table, {inp::tradeno, inp::accno}),
+                ElementsAre("P01|A13050001", "P02|A13050002", "P03|A13050007"));
+    EXPECT_FALSE(isEnabled("cmdbuild"));
+}
+
+TEST_F(PurchasePosting, AReturnWritesItsNumberAtFullWidthBeforeTheRate)
+{
+    settings().set(param::postConvertsCurrency, true);
+    Held held(purchaseReturnMember());
+    EXPECT_EQ(held.header[inpbacc::tranno], "D00001");
+    EXPECT_EQ(held.header[inpbacc::modelno], "03");
+    held.build(1);
+    EXPECT_THAT(held.shown(inpbacc2::tradeno),
+                ElementsAre("1|2131-001|大華    -D01         USD      1.0000|210|0|D01|S1",
+                            "2|5123-000|大華    -D01         USD      1.0000|0|200|D01|S1",
+                            "3|1147-000|大華    -D01         USD      1.0000|0|10|D01|S1"));
+    EXPECT_EQ(saveBatch(held.member, held.batch), "D00001");
+    EXPECT_THAT(stored(acc::table, {acc::accno, acc::tpricea, acc::acsource}), ElementsAre("A13050001|210|進退轉帳"));
+    EXPECT_THAT(stored(inpback::table, {inpback::tradeno, inpback::accno}), ElementsAre("D01|A13050001"));
+}
+
+TEST_F(PurchasePosting, PaymentsMergeBySupplierAndMonthAndAFailedSaveChangesNothing)
+{
+    Held held(paymentMember());
+    EXPECT_EQ(held.header[cashoacc::tranno], "F00001");
+    EXPECT_EQ(held.header[cashoacc::paytot], 2760);
+    held.build(3);
+    const QString blank(10, ' ');
+    EXPECT_THAT(held.shown(cashoac2::cashino), ElementsAre("1|2131-001|" + blank + "大華    1305-F01|1760|0|F01|S1",
+                                                           "2|1101-000|" + blank + "大華    1305-F01|0|500|F01|S1",
+                                                           "3|2121-001|" + blank + "大華    1305-F01|0|1000|F01|S1",
+                                                           "4|5124-000|" + blank + "大華    1305-F01|0|10|F01|S1",
+                                                           "5|2131-001|" + blank + "大華    1305-F01|0|210|F01|S1",
+                                                           "6|1261-000|" + blank + "大華    1305-F01|0|40|F01|S1",
+                                                           "1|2131-001|" + blank + "大華    1306-F02|300|0|F02|S1",
+                                                           "2|1101-000|" + blank + "大華    1306-F02|0|300|F02|S1",
+                                                           "1|2131-000|" + blank + "中興電機1305-F03|700|0|F03|S2",
+                                                           "2|2121-000|" + blank + "中興電機1305-F03|0|700|F03|S2"));
+
+    breakWritesTo(acc::table);
+    EXPECT_THROW(saveBatch(held.member, held.batch), Error);
+    mendWritesTo(acc::table);
+    EXPECT_THAT(stored(cashout::table, {cashout::cashino, cashout::accno}), ElementsAre("F01|", "F02|", "F03|"));
+    EXPECT_EQ(db().count(acitem::table), 0);
+    EXPECT_EQ(db().count(cashoacc::table), 0);
+    EXPECT_EQ(db().count(cashoac1::table), 0);
+
+    Held again(paymentMember());
+    again.build(3);
+    // The numbers the failed save took stay taken.
+    EXPECT_EQ(saveBatch(again.member, again.batch), "F00002");
+    EXPECT_THAT(stored(acc::table, {acc::accno, acc::tpricea, acc::tradeno, acc::acsource}),
+                ElementsAre("A13050004|1760|F01|付沖轉帳", "A13050005|300|F02|付沖轉帳", "A13050006|700|F03|付沖轉帳"));
+    EXPECT_THAT(stored(cashout::table, {cashout::cashino, cashout::accno}),
+                ElementsAre("F01|A13050004", "F02|A13050005", "F03|A13050006"));
+}
+
+TEST_F(PurchasePosting, SupplierAccountsAreKeptInOneGrid)
+{
+    db().execute(Sql("DELETE FROM supitem"));
+    open("supitem");
+    alt('E');
+    enter("S2", "2131001", "");
+    enter("", "2121001", "");
+    EXPECT_THAT(rows({"廠商代號", "廠商名稱", "應付帳款科目", "應付票據科目"}),
+                ElementsAre("S2|中興電機行有限公司|2131-001|", "||2121-001|", "|||"));
+    click("savebtn");
+    EXPECT_THAT(messages(), ElementsAre("存檔完畢!"));
+    EXPECT_THAT(stored(supitem::table, {supitem::supno, supitem::itemno1, supitem::itemno2}),
+                ElementsAre("S2|2131-001|"));
+}
+
+} // namespace
+} // namespace zf::test
