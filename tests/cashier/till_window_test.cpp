@@ -476,14 +476,25 @@ TEST_F(Till, ReportInvoiceModeChecksTheRangeAndFormThenPrintsTheInvoiceBeforeThe
     EXPECT_THAT(messages(), ElementsAre("發票購買序號不屬於此銷貨月份,請檢查"));
     EXPECT_EQ(printed.size(), 1);
 
-    // Without printing, the sale gets its slip number only.
+    // The toolbar prints the stored sale anew: a new invoice number, no slip number and no save.
     clock::fix(QDateTime(QDate(2024, 5, 21), QTime(10, 0)));
+    click("cmdmenu1.abortbtn");
+    click("cmdmenu1.prnbtn");
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_EQ(printed.last().variable("cTradeno").toText(), "S00001");
+    EXPECT_EQ(printed.last().variable("cRecpno").toText(), "AB00000002");
+    EXPECT_EQ(db().first(stseqno::table)[stseqno::outseqno], "S00001");
+    EXPECT_THAT(stored(outp::table, {outp::recpno}), ElementsAre("AB00000001"));
+
+    // Without printing, the sale gets its slip number only.
+    click("cmdmenu1.newbtn");
+    enter("A");
     press(Qt::Key_F3);
     ASSERT_EQ(frontName(), "payform");
     click("scmdbtn3");
     fill("收現金額", "600");
     press(Qt::Key_F3);
-    EXPECT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed.size(), 2);
     EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno}), ElementsAre("S00001|AB00000001", "S00002|"));
 }
 
