@@ -829,7 +829,7 @@ QString saveBatch(const Member& member, const Batch& batch)
             credit += batch.lines[index][line::priceb];
         }
         if (debit != credit)
-            throw Error("W借貸金額不平衡");
+            throw Error(unbalanced);
     }
     if (!vouchers.empty() && typedVoucherNumbers())
         throw Error("W傳票編號設為自行輸入,轉帳無法編號");

@@ -150,6 +150,10 @@ protected:
             msgbox(error.message());
             if (error.message() == notSaved)
                 discardEntry();
+            if (error.message() == unbalanced) {
+                pages_.turnTo(1);
+                lineGrid_.focusCell(0, *lineGrid_.columns().front());
+            }
             return;
         }
         discardEntry();

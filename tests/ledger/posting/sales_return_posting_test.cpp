@@ -69,6 +69,7 @@ TEST_F(SalesReturnPosting, TheBalanceRefusalLeavesTheActionsDisabledUntilTheLine
     fillCell(2, "貸方金額", "104", "xbrowse2");
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), ElementsAre("借貸金額不平衡"));
+    EXPECT_EQ(focused(), "accno");
     EXPECT_FALSE(isEnabled("cmdbuild"));
     EXPECT_FALSE(isEnabled("cmdload"));
     EXPECT_EQ(db().first(tseqno::table)[tseqno::outbseqno], "");
