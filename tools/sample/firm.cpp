@@ -26,7 +26,8 @@ void makeFirm()
         addGoods();
         addUsers();
     });
-    settings().set(param::discountGoods, "DISC");
+    // Stored, so that the folder keeps it when the program opens it later.
+    settings().update([](Settings& firm) { firm.set(param::discountGoods, "DISC"); });
 }
 
 void addDocuments()

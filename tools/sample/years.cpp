@@ -266,9 +266,11 @@ void settleAll(const WriteOffSide& side, std::map<QString, std::vector<Open>>& u
 void addYears(int years, quint32 seed)
 {
     // Five digits of serials would not last: numbers by the day, and by the month for purchases.
-    settings().set(param::slipNumbering, '4');
-    settings().set(param::salesReturnNumbering, '4');
-    settings().set(param::purchaseNumbering, '3');
+    settings().update([](Settings& firm) {
+        firm.set(param::slipNumbering, '4');
+        firm.set(param::salesReturnNumbering, '4');
+        firm.set(param::purchaseNumbering, '3');
+    });
 
     Dice dice(seed);
     QElapsedTimer timer;
