@@ -829,7 +829,7 @@ QString saveBatch(const Member& member, const Batch& batch)
             credit += batch.lines[index][line::priceb];
         }
         if (debit != credit)
-            throw Error("W借貸金額不平衡");
+            throw Error(unbalanced);
     }
     if (!vouchers.empty() && typedVoucherNumbers())
         throw Error("W傳票編號設為自行輸入,轉帳無法編號");
@@ -907,11 +907,12 @@ QString saveBatch(const Member& member, const Batch& batch)
                 db().insert(*member.documents, document);
                 if (isBlank(document[row::accno]))
                     continue;
-                // Another workstation may have posted it since the load: then nothing of this batch is kept.
+                // Another workstation may have posted it since the load: then nothing of this batch is kept. One
+                // deleted since has nothing to stamp.
                 const int changed =
                     db().update(stamped, {{member.documentVoucher, document[row::accno]}},
                                 member.documentKey == document[member.number] && member.documentVoucher == QString());
-                if (changed == 0)
+                if (changed == 0 && db().exists(member.documentKey, document[member.number]))
                     throw Error(member.postedRefusal + " " + document[member.number]);
             }
             for (const Record& voucherLine : batch.lines)

@@ -168,6 +168,7 @@ void totalLines(const Batch& batch);
 /// Whether the lines were built from the documents ticked now, by the grouping chosen now.
 bool buildIsCurrent(const Member& member, const Batch& batch);
 inline const QString staleBuild = "W單據選取或傳票產生方式已變更,請重新產生傳票";
+inline const QString unbalanced = "W借貸金額不平衡";
 
 /// Numbers, writes and stamps the vouchers of the batch and stores it, in one transaction over the three files.
 /// Returns the transfer number. Throws an Error with the message to show, having changed nothing, when the build is

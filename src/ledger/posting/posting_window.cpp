@@ -136,7 +136,9 @@ protected:
     void saveRecord() override
     {
         focusPath().abandon();
+        // The user is told to build again, so the buttons that do it open even after a refused save.
         if (!buildIsCurrent(kind_.finders.member, batch())) {
+            actionsLocked_ = false;
             msgbox(staleBuild);
             return;
         }
@@ -148,6 +150,10 @@ protected:
             msgbox(error.message());
             if (error.message() == notSaved)
                 discardEntry();
+            if (error.message() == unbalanced) {
+                pages_.turnTo(1);
+                lineGrid_.focusCell(0, *lineGrid_.columns().front());
+            }
             return;
         }
         discardEntry();

@@ -313,7 +313,7 @@ TEST_F(SalesPosting, AFailedWriteChangesNoneOfTheThreeFilesAndItsNumbersStayTake
     EXPECT_THAT(stored(acc::table, {acc::accno}), ElementsAre("A13050002"));
 }
 
-TEST_F(SalesPosting, ASlipPostedElsewhereSinceTheLoadFailsTheWholeSave)
+TEST_F(SalesPosting, ASlipPostedElsewhereSinceTheLoadFailsTheSaveAndADeletedOneIsPassedOver)
 {
     loadAndTick({"S001", "S002"});
     build(1);
@@ -321,6 +321,14 @@ TEST_F(SalesPosting, ASlipPostedElsewhereSinceTheLoadFailsTheWholeSave)
     EXPECT_THROW(saveBatch(member, batch), Error);
     EXPECT_EQ(db().count(acc::table), 0);
     EXPECT_THAT(slips(), ElementsAre("S001|", "S002|A13059999", "S003|", "S004|A13040001", "S005|"));
+
+    // A slip deleted since the load is passed over: its row keeps its voucher, the other slip is stamped.
+    db().remove(outp::table, outp::tradeno == "S002");
+    buildLines(member, batch);
+    EXPECT_EQ(saveBatch(member, batch), "A00002");
+    EXPECT_THAT(stored(outpacc1::table, {outpacc1::tradeno, outpacc1::accno}),
+                ElementsAre("S001|A13050003", "S002|A13050004"));
+    EXPECT_THAT(slips(), ElementsAre("S001|A13050003", "S003|", "S004|A13040001", "S005|"));
 }
 
 TEST_F(SalesPosting, ATypedSlipTakesEveryValueOfTheLoadOrIsRefused)

@@ -69,6 +69,7 @@ TEST_F(SalesReturnPosting, TheBalanceRefusalLeavesTheActionsDisabledUntilTheLine
     fillCell(2, "貸方金額", "104", "xbrowse2");
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), ElementsAre("借貸金額不平衡"));
+    EXPECT_EQ(focused(), "accno");
     EXPECT_FALSE(isEnabled("cmdbuild"));
     EXPECT_FALSE(isEnabled("cmdload"));
     EXPECT_EQ(db().first(tseqno::table)[tseqno::outbseqno], "");
@@ -78,6 +79,35 @@ TEST_F(SalesReturnPosting, TheBalanceRefusalLeavesTheActionsDisabledUntilTheLine
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
     EXPECT_THAT(stored(outback::table, {outback::tradeno, outback::accno}), ElementsAre("R01|A13050001", "R02|"));
+}
+
+TEST_F(SalesReturnPosting, ATickChangedAfterARefusedSaveOpensTheBuildAgain)
+{
+    open("outbacc");
+    alt('A');
+    fill("bdate", "2024.05.01");
+    fill("edate", "2024.05.31");
+    click("cmdload");
+    clickCell(0, "選取", "xbrowse1");
+    click("cmdbuild");
+    fillCell(2, "貸方金額", "104", "xbrowse2");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("借貸金額不平衡"));
+    ASSERT_FALSE(isEnabled("cmdbuild"));
+
+    clickCell(1, "選取", "xbrowse1");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("單據選取或傳票產生方式已變更,請重新產生傳票"));
+    EXPECT_TRUE(isEnabled("cmdbuild"));
+    EXPECT_TRUE(isEnabled("cmdload"));
+    EXPECT_EQ(db().first(tseqno::table)[tseqno::outbseqno], "");
+
+    click("cmdbuild");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(stored(outback::table, {outback::tradeno, outback::accno}),
+                ElementsAre("R01|A13050001", "R02|A13050002"));
 }
 
 } // namespace
