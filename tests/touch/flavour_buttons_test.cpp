@@ -1,4 +1,4 @@
-#include "support/firm.h"
+#include "both_sources.h"
 #include "tile_fixture.h"
 
 #include "touch/orders/flavour_buttons.h"
@@ -47,12 +47,9 @@ private:
 };
 
 /// The set S1 shows A1 (10), B2 (0) and A11 (-5); at most two and at least one of them.
-class FlavourButtonsTest : public FirmTest, public testing::WithParamInterface<bool> {
+class FlavourButtonsTest : public BothSources {
 protected:
-    FlavourButtonsTest()
-        : server(std::make_unique<Database>(path("server.db"), "server", Database::Open::Create)), localData(db()),
-          serverData(*server, touch::TableLayout::PerTable), window(GetParam() ? serverData : localData),
-          flavours(window)
+    FlavourButtonsTest() : BothSources(), window(data), flavours(window)
     {
         touch::createMenuTables(db(), localData);
         touch::createMenuTables(*server, serverData);
@@ -86,15 +83,11 @@ protected:
         return marks;
     }
 
-    std::unique_ptr<Database> server;
-    touch::OrderData localData;
-    touch::OrderData serverData;
     FlavourWindow window;
     touch::FlavourButtons flavours;
 };
 
-INSTANTIATE_TEST_SUITE_P(BothSources, FlavourButtonsTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Server" : "Local"; });
+INSTANTIATE_TEST_SUITE_P(BothSources, FlavourButtonsTest, testing::Bool(), sourceName);
 
 TEST_P(FlavourButtonsTest, TastesAreListedAsPickedAndNamedInTheTastesOrder)
 {

@@ -1,5 +1,5 @@
+#include "both_sources.h"
 #include "order_host_window.h"
-#include "support/firm.h"
 #include "tile_fixture.h"
 
 #include "core/big5.h"
@@ -24,12 +24,9 @@ using touch::OrderBox;
 /// Menu "M1": a rice kind with a plain goods, one with sizes and seasonings, a set meal, a stopped goods, one that
 /// asks for its quantity and a set meal without groups; a noodle kind whose seasonings are its own. On the host's
 /// tables and on the server's.
-class GoodsButtonsTest : public FirmTest, public testing::WithParamInterface<bool> {
+class GoodsButtonsTest : public BothSources {
 protected:
-    GoodsButtonsTest()
-        : server(std::make_unique<Database>(path("server.db"), "server", Database::Open::Create)), localData(db()),
-          serverData(*server, touch::TableLayout::PerTable), data(GetParam() ? serverData : localData),
-          window(data, 2, 3, 8, path("scr2.db")), menu(window), goods(window)
+    GoodsButtonsTest() : BothSources(), window(data, 2, 3, 8, path("scr2.db")), menu(window), goods(window)
     {
         touch::createMenuTables(db(), localData);
         touch::createMenuTables(*server, serverData);
@@ -128,17 +125,12 @@ protected:
     }
 
     RecordingSerialPorts ports;
-    std::unique_ptr<Database> server;
-    touch::OrderData localData;
-    touch::OrderData serverData;
-    touch::OrderData& data;
     OrderHostWindow window;
     touch::ThreeLevelMenu menu;
     touch::GoodsButtons goods;
 };
 
-INSTANTIATE_TEST_SUITE_P(BothSources, GoodsButtonsTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Server" : "Local"; });
+INSTANTIATE_TEST_SUITE_P(BothSources, GoodsButtonsTest, testing::Bool(), sourceName);
 
 TEST_P(GoodsButtonsTest, EachTouchOrdersANewLineWithKeysOfItsOwnAndTheTotalsFollow)
 {
@@ -301,8 +293,7 @@ protected:
     Decimal lastPrice() { return window.slipData.lines.back().saleprice; }
 };
 
-INSTANTIATE_TEST_SUITE_P(BothSources, PromotionsTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Server" : "Local"; });
+INSTANTIATE_TEST_SUITE_P(BothSources, PromotionsTest, testing::Bool(), sourceName);
 
 TEST_P(PromotionsTest, ATimeLimitedSaleSellsInsideItsHoursOnlyAndThenTriesNoOtherKind)
 {

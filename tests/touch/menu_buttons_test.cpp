@@ -1,5 +1,5 @@
+#include "both_sources.h"
 #include "order_host_window.h"
-#include "support/firm.h"
 #include "tile_fixture.h"
 
 #include "services/look.h"
@@ -19,12 +19,9 @@ using touch::Level;
 
 /// One menu "M1" of three kinds, the first of which holds five goods, on the host's tables and on the server's.
 /// Panels: 4 menus, 3 kinds (two a page), 4 goods (three a page).
-class MenuButtonsTest : public FirmTest, public testing::WithParamInterface<bool> {
+class MenuButtonsTest : public BothSources {
 protected:
-    MenuButtonsTest()
-        : server(std::make_unique<Database>(path("server.db"), "server", Database::Open::Create)), localData(db()),
-          serverData(*server, touch::TableLayout::PerTable), data(GetParam() ? serverData : localData),
-          window(data, 4, 3, 4), menu(window)
+    MenuButtonsTest() : BothSources(), window(data, 4, 3, 4), menu(window)
     {
         touch::createMenuTables(db(), localData);
         touch::createMenuTables(*server, serverData);
@@ -87,16 +84,11 @@ protected:
         QTest::mouseClick(&button(Level::Menu, 2), Qt::LeftButton);
     }
 
-    std::unique_ptr<Database> server;
-    touch::OrderData localData;
-    touch::OrderData serverData;
-    touch::OrderData& data;
     OrderHostWindow window;
     touch::ThreeLevelMenu menu;
 };
 
-INSTANTIATE_TEST_SUITE_P(BothSources, MenuButtonsTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Server" : "Local"; });
+INSTANTIATE_TEST_SUITE_P(BothSources, MenuButtonsTest, testing::Bool(), sourceName);
 
 TEST_P(MenuButtonsTest, AMenuShowsItsKindsAndTheGoodsOfTheFirstPricedByTheGoodsMaster)
 {

@@ -1,5 +1,5 @@
+#include "both_sources.h"
 #include "order_host_window.h"
-#include "support/firm.h"
 #include "tile_fixture.h"
 
 #include "services/settings/settings.h"
@@ -20,12 +20,9 @@ using touch::OrderBox;
 
 /// Lunch (M1): chicken rice at 100, a set meal of black tea from the drinks menu (M2) and soup, a weighed fish, and
 /// flavoured noodles in their promotional week; two pairings of the chicken rice with the drinks' black tea.
-class MenuItemButtonsTest : public FirmTest, public testing::WithParamInterface<bool> {
+class MenuItemButtonsTest : public BothSources {
 protected:
-    MenuItemButtonsTest()
-        : server(std::make_unique<Database>(path("server.db"), "server", Database::Open::Create)), localData(db()),
-          serverData(*server, touch::TableLayout::PerTable), data(GetParam() ? serverData : localData),
-          window(data, 2, 2, 6), menu(window), items(window)
+    MenuItemButtonsTest() : BothSources(), window(data, 2, 2, 6), menu(window), items(window)
     {
         touch::createMenuTables(db(), localData);
         touch::createMenuTables(*server, serverData);
@@ -106,17 +103,12 @@ protected:
         });
     }
 
-    std::unique_ptr<Database> server;
-    touch::OrderData localData;
-    touch::OrderData serverData;
-    touch::OrderData& data;
     OrderHostWindow window;
     touch::TwoLevelMenu menu;
     touch::MenuItemButtons items;
 };
 
-INSTANTIATE_TEST_SUITE_P(BothSources, MenuItemButtonsTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Server" : "Local"; });
+INSTANTIATE_TEST_SUITE_P(BothSources, MenuItemButtonsTest, testing::Bool(), sourceName);
 
 TEST_P(MenuItemButtonsTest, AnItemIsOrderedFromItsOwnRowForHereOrForDelivery)
 {

@@ -1,5 +1,5 @@
+#include "both_sources.h"
 #include "option_host_window.h"
-#include "support/firm.h"
 #include "tile_fixture.h"
 
 #include "core/big5.h"
@@ -22,12 +22,9 @@ using touch::OptionPanel;
 /// The goods 12 of menu M1, kind 1: three sizes; its own seasoning groups 辣度 (four items, 特辣 alone), 加料 (four
 /// items, two at most) and 配菜, its kind's group without a name; and the set meal 13 with the groups 飲料 (priced by
 /// quantity) and 甜點 (a fixed surcharge). Panels of 3 groups and 3 items show two a page.
-class OptionButtonsTest : public FirmTest, public testing::WithParamInterface<bool> {
+class OptionButtonsTest : public BothSources {
 protected:
-    OptionButtonsTest()
-        : server(std::make_unique<Database>(path("server.db"), "server", Database::Open::Create)), localData(db()),
-          serverData(*server, touch::TableLayout::PerTable), data(GetParam() ? serverData : localData),
-          window(data, 4, 3, 3)
+    OptionButtonsTest() : BothSources(), window(data, 4, 3, 3)
     {
         touch::createMenuTables(db(), localData);
         touch::createMenuTables(*server, serverData);
@@ -105,15 +102,10 @@ protected:
     void back(OptionPanel panel) { QTest::mouseClick(&window.panel(panel).pager().backButton(), Qt::LeftButton); }
     static QString code(const char* group, int pkno) { return touch::itemCode(group, pkno); }
 
-    std::unique_ptr<Database> server;
-    touch::OrderData localData;
-    touch::OrderData serverData;
-    touch::OrderData& data;
     OptionHostWindow window;
 };
 
-INSTANTIATE_TEST_SUITE_P(BothSources, OptionButtonsTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Server" : "Local"; });
+INSTANTIATE_TEST_SUITE_P(BothSources, OptionButtonsTest, testing::Bool(), sourceName);
 
 TEST_P(OptionButtonsTest, OneSizeAtATimeGivesItsNameAndPrice)
 {

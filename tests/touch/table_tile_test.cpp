@@ -1,4 +1,4 @@
-#include "support/firm.h"
+#include "both_sources.h"
 #include "tile_fixture.h"
 
 #include "services/look.h"
@@ -137,12 +137,9 @@ private:
 
 /// Area A: A1 dining since 18:00 with 90 minutes allowed, A2 empty in its own colour, A3 reserved, A4 paid, and A5,
 /// into which A6 is merged.
-class TableTileTest : public FirmTest, public testing::WithParamInterface<bool> {
+class TableTileTest : public BothSources {
 protected:
-    TableTileTest()
-        : server(std::make_unique<Database>(path("server.db"), "server", Database::Open::Create)), localData(db()),
-          serverData(*server, touch::TableLayout::PerTable), data(GetParam() ? serverData : localData),
-          window(data, path("scr2.db"))
+    TableTileTest() : BothSources(), window(data, path("scr2.db"))
     {
         touch::createRestaurantTables(db(), localData);
         touch::createRestaurantTables(*server, serverData);
@@ -187,15 +184,10 @@ protected:
     }
     void click(int pkno) { QTest::mouseClick(window.tiles.at(pkno), Qt::LeftButton); }
 
-    std::unique_ptr<Database> server;
-    touch::OrderData localData;
-    touch::OrderData serverData;
-    touch::OrderData& data;
     TableMapWindow window;
 };
 
-INSTANTIATE_TEST_SUITE_P(BothSources, TableTileTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Server" : "Local"; });
+INSTANTIATE_TEST_SUITE_P(BothSources, TableTileTest, testing::Bool(), sourceName);
 
 TEST_P(TableTileTest, ATileShowsItsStateDinersAmountAndTime)
 {
@@ -516,8 +508,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(BothSources, SplitTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Server" : "Local"; });
+INSTANTIATE_TEST_SUITE_P(BothSources, SplitTest, testing::Bool(), sourceName);
 
 TEST_P(SplitTest, ASplitAddsItsPartsAboveEveryKeyOfTheAreaAndItsUndoTakesThemAway)
 {
@@ -612,12 +603,10 @@ TEST_P(SplitTest, AnAbandonedRefusedOrUnwrittenSplitLeavesTheTables)
 
 /// Tables kept one row an area: A1 dining since 18:30, A2 empty in its own colour, and A3 merged into B1, whose
 /// area holds it in its second slot.
-class AreaTileTest : public FirmTest, public testing::WithParamInterface<bool> {
+class AreaTileTest : public BothSources {
 protected:
     AreaTileTest()
-        : server(std::make_unique<Database>(path("server.db"), "server", Database::Open::Create)), localData(db()),
-          serverData(*server, touch::TableLayout::PerArea), data(GetParam() ? serverData : localData),
-          window(data, path("scr2.db"), touch::TableLayout::PerArea)
+        : BothSources(touch::TableLayout::PerArea), window(data, path("scr2.db"), touch::TableLayout::PerArea)
     {
         touch::createRestaurantTables(db(), localData, touch::TableLayout::PerArea);
         touch::createRestaurantTables(*server, serverData, touch::TableLayout::PerArea);
@@ -653,15 +642,10 @@ protected:
     Record areaRow(const QString& area) { return *data.row("tstable", touch::equals("areano", area)); }
     void click(int slot) { QTest::mouseClick(window.tiles.at(slot), Qt::LeftButton); }
 
-    std::unique_ptr<Database> server;
-    touch::OrderData localData;
-    touch::OrderData serverData;
-    touch::OrderData& data;
     TableMapWindow window;
 };
 
-INSTANTIATE_TEST_SUITE_P(BothSources, AreaTileTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Server" : "Local"; });
+INSTANTIATE_TEST_SUITE_P(BothSources, AreaTileTest, testing::Bool(), sourceName);
 
 TEST_P(AreaTileTest, ASlotShowsItsDinersAmountAndTheMergedColour)
 {

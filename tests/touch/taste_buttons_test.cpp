@@ -1,5 +1,5 @@
+#include "both_sources.h"
 #include "order_host_window.h"
-#include "support/firm.h"
 #include "tile_fixture.h"
 
 #include "core/big5.h"
@@ -21,12 +21,9 @@ using touch::OrderBox;
 
 /// Tastes A1 (+10), A11 (-5), B2 (0) and C3 (+20) on a panel of four, three a page; a slip of two noodles at 90
 /// that already carry A1, and a side dish attached to them.
-class TasteButtonsTest : public FirmTest, public testing::WithParamInterface<bool> {
+class TasteButtonsTest : public BothSources {
 protected:
-    TasteButtonsTest()
-        : server(std::make_unique<Database>(path("server.db"), "server", Database::Open::Create)), localData(db()),
-          serverData(*server, touch::TableLayout::PerTable), data(GetParam() ? serverData : localData),
-          window(data, 4, 2, 2, path("scr2.db")), tastes(window)
+    TasteButtonsTest() : BothSources(), window(data, 4, 2, 2, path("scr2.db")), tastes(window)
     {
         touch::createMenuTables(db(), localData);
         touch::createMenuTables(*server, serverData);
@@ -67,16 +64,11 @@ protected:
     const touch::SlipLine& line(int index) { return window.slipData.lines.at(index); }
 
     RecordingSerialPorts ports;
-    std::unique_ptr<Database> server;
-    touch::OrderData localData;
-    touch::OrderData serverData;
-    touch::OrderData& data;
     OrderHostWindow window;
     touch::TasteButtons tastes;
 };
 
-INSTANTIATE_TEST_SUITE_P(BothSources, TasteButtonsTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Server" : "Local"; });
+INSTANTIATE_TEST_SUITE_P(BothSources, TasteButtonsTest, testing::Bool(), sourceName);
 
 TEST_P(TasteButtonsTest, ATasteOnTheMainLineNamesItsTastesInTheirOrderAndPricesTheLine)
 {

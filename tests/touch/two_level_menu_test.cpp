@@ -1,5 +1,5 @@
+#include "both_sources.h"
 #include "order_host_window.h"
-#include "support/firm.h"
 #include "tile_fixture.h"
 
 #include "services/look.h"
@@ -20,12 +20,9 @@ using touch::Level;
 
 /// Three menus on show, listed by display index (lunch, dinner, breakfast) and one hidden; lunch has four items on
 /// sale and one stopped. Panels of 3 menus and 4 items show two and three a page.
-class TwoLevelMenuTest : public FirmTest, public testing::WithParamInterface<bool> {
+class TwoLevelMenuTest : public BothSources {
 protected:
-    TwoLevelMenuTest()
-        : server(std::make_unique<Database>(path("server.db"), "server", Database::Open::Create)), localData(db()),
-          serverData(*server, touch::TableLayout::PerTable), data(GetParam() ? serverData : localData),
-          window(data, 2, 3, 4), menu(window)
+    TwoLevelMenuTest() : BothSources(), window(data, 2, 3, 4), menu(window)
     {
         touch::createMenuTables(db(), localData);
         touch::createMenuTables(*server, serverData);
@@ -60,16 +57,11 @@ protected:
     }
     touch::OrderButton& button(Level level, int number) { return window.panel(level).button(number); }
 
-    std::unique_ptr<Database> server;
-    touch::OrderData localData;
-    touch::OrderData serverData;
-    touch::OrderData& data;
     OrderHostWindow window;
     touch::TwoLevelMenu menu;
 };
 
-INSTANTIATE_TEST_SUITE_P(BothSources, TwoLevelMenuTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Server" : "Local"; });
+INSTANTIATE_TEST_SUITE_P(BothSources, TwoLevelMenuTest, testing::Bool(), sourceName);
 
 TEST_P(TwoLevelMenuTest, AMenuShowsItsItemsOnSaleInTheirOrderAndThePagersGiveTheGridBack)
 {
