@@ -8,6 +8,13 @@
 namespace zf {
 namespace {
 
+/// Each field of the header as the layout's variable of that name.
+void takeVariables(Report& report, const Record& header, const std::vector<std::pair<QString, Field>>& names)
+{
+    for (const auto& [variable, field] : names)
+        report.variables[variable] = header.value(field);
+}
+
 /// A return's lines print ten to a page, with their header's fields and the names beside them.
 Report returnReport(Document consignmentReturn, Prices)
 {
@@ -42,22 +49,22 @@ Report placementReport(Document placement, Prices prices)
     Report report{.layout = prices == Prices::Zeroed ? "rpcabinet2" : "rpcabinet",
                   .rows = std::move(placement.lines),
                   .master = header};
-    for (const auto& [variable, field] : std::vector<std::pair<QString, Field>>{{"cCabino", cabinet::cabino},
-                                                                                {"dDatadate", cabinet::datadate},
-                                                                                {"cCtmno", cabinet::ctmno},
-                                                                                {"cAddresss", cabinet::addresss},
-                                                                                {"cRem", cabinet::rem},
-                                                                                {"cRem2", cabinet::rem2},
-                                                                                {"cSendtype", cabinet::sendtype},
-                                                                                {"cSender", cabinet::sender},
-                                                                                {"cDeptno", cabinet::deptno},
-                                                                                {"cCaseno", cabinet::caseno},
-                                                                                {"cTkindno", cabinet::tkindno},
-                                                                                {"cRctmname", cabinet::rctmname},
-                                                                                {"cRtel1", cabinet::rtel1},
-                                                                                {"cRattention", cabinet::rattention},
-                                                                                {"cErpuser", cabinet::erpuser}})
-        report.variables[variable] = header.value(field);
+    takeVariables(report, header,
+                  {{"cCabino", cabinet::cabino},
+                   {"dDatadate", cabinet::datadate},
+                   {"cCtmno", cabinet::ctmno},
+                   {"cAddresss", cabinet::addresss},
+                   {"cRem", cabinet::rem},
+                   {"cRem2", cabinet::rem2},
+                   {"cSendtype", cabinet::sendtype},
+                   {"cSender", cabinet::sender},
+                   {"cDeptno", cabinet::deptno},
+                   {"cCaseno", cabinet::caseno},
+                   {"cTkindno", cabinet::tkindno},
+                   {"cRctmname", cabinet::rctmname},
+                   {"cRtel1", cabinet::rtel1},
+                   {"cRattention", cabinet::rattention},
+                   {"cErpuser", cabinet::erpuser}});
     report.variables.insert({{"cCtmname", customer[ctm::ctmname]},
                              {"cTel1", customer[ctm::tel1]},
                              {"cFax1", customer[ctm::fax1]},
@@ -73,18 +80,18 @@ Report saleReport(Document sale, Prices)
                                      "goods.goodno = upoitem.goodno" +
                                      where(upoitem::upno == header[upoi::upno]) + "ORDER BY" + rowIdOf(upoitem::table)),
                   .master = header};
-    for (const auto& [variable, field] : std::vector<std::pair<QString, Field>>{{"cUpno", upoi::upno},
-                                                                                {"dTradedate", upoi::tradedate},
-                                                                                {"cCtmno", upoi::ctmno},
-                                                                                {"cRem", upoi::rem},
-                                                                                {"cRemark", upoi::remark},
-                                                                                {"cAmount", upoi::amount},
-                                                                                {"cTax", upoi::tax},
-                                                                                {"cTamount", upoi::tamount},
-                                                                                {"cMonthsec", upoi::monthsec},
-                                                                                {"cDeptno", upoi::deptno},
-                                                                                {"cTradeno", upoi::tradeno}})
-        report.variables[variable] = header.value(field);
+    takeVariables(report, header,
+                  {{"cUpno", upoi::upno},
+                   {"dTradedate", upoi::tradedate},
+                   {"cCtmno", upoi::ctmno},
+                   {"cRem", upoi::rem},
+                   {"cRemark", upoi::remark},
+                   {"cAmount", upoi::amount},
+                   {"cTax", upoi::tax},
+                   {"cTamount", upoi::tamount},
+                   {"cMonthsec", upoi::monthsec},
+                   {"cDeptno", upoi::deptno},
+                   {"cTradeno", upoi::tradeno}});
     report.variables["cCtmname"] = lookUp(ctm::ctmno, header[upoi::ctmno])[ctm::ctmname];
     return report;
 }
