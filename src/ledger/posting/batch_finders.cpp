@@ -24,11 +24,12 @@ ListColumns batchColumns(const BatchFinders& finders, bool named, const QString&
                          bool storedName)
 {
     const Member& member = finders.member;
-    ListColumns columns{{"轉帳單號", head::tranno}, {"轉帳日期", head::datadate}, {finders.partyCaption, member.party}};
+    ListColumns columns{
+        {"轉帳單號", head::tranno}, {"轉帳日期", head::datadate}, {finders.member.parties->caption, member.party}};
     if (storedName)
-        columns.push_back({finders.partyNameCaption, member.parties->name});
+        columns.push_back({finders.member.parties->nameCaption, member.parties->name});
     else if (named)
-        columns.push_back({finders.partyNameCaption, [&member](const Record& row) {
+        columns.push_back({finders.member.parties->nameCaption, [&member](const Record& row) {
                                return lookUp(member.parties->key, row[member.party])[member.parties->name];
                            }});
     columns.push_back({fromCaption, head::bdate});
@@ -43,8 +44,8 @@ Sql withPartyNames(const BatchFinders& finders)
 {
     const Member& member = finders.member;
     const Table& header = *member.header;
-    return Sql("SELECT") + header + ".*," + member.parties->name + "FROM" + header + "LEFT JOIN" + *finders.partyTable +
-           "ON" + (member.parties->key == header[member.party]);
+    return Sql("SELECT") + header + ".*," + member.parties->name + "FROM" + header + "LEFT JOIN" +
+           Table{finders.member.parties->key.table} + "ON" + (member.parties->key == header[member.party]);
 }
 
 /// A batch by its number, or chosen among those of a span of transfer dates and a party. A number names the batch
@@ -55,11 +56,11 @@ public:
         : Window(opening, {.caption = finders.queryCaption}), finders_(finders),
           number_(input("getkey1", "轉帳單號", head::tranno.type)
                       .lookUp({(*finders.member.header)[head::tranno], finders.pickList})),
-          party_(input("getkey2", finders.partyCaption, finders.member.party.type)),
-          name_(input("getkey3", finders.partyNameCaption, finders.member.parties->name.type).readOnly())
+          party_(input("getkey2", finders.member.parties->caption, finders.member.party.type)),
+          name_(input("getkey3", finders.member.parties->nameCaption, finders.member.parties->name.type).readOnly())
     {
         const Member& member = finders.member;
-        party_.lookUp({member.parties->key, finders.partyPickList});
+        party_.lookUp({member.parties->key, finders.member.parties->pickList});
         party_.onChanged([this] { showPartyName(); });
         party_.onLeft([this] { showPartyName(); });
         dates_.startingWith(workingDate(), workingDate());
@@ -223,8 +224,8 @@ void registerFinders(const BatchFinders& finders)
                .columns = batchColumns(finders, true, finders.rangeHeadings.first, finders.rangeHeadings.second, true),
                .sorts = {{"轉帳單號", head::tranno},
                          {"轉帳日期", head::datadate, true},
-                         {finders.partyCaption, member.party},
-                         {finders.partyNameCaption, member.parties->name}},
+                         {finders.member.parties->caption, member.party},
+                         {finders.member.parties->nameCaption, member.parties->name}},
                .result = head::tranno,
                .searchCaption = "速        查"});
     registerDescribed<BatchVoucherPrint>(finders.print, finders,
@@ -236,10 +237,6 @@ void registerFinders(const BatchFinders& finders)
 const BatchFinders& salesFinders()
 {
     static const BatchFinders finders{.member = salesMember(),
-                                      .partyTable = &ctm::table,
-                                      .partyCaption = "客戶代號",
-                                      .partyNameCaption = "客戶名稱",
-                                      .partyPickList = "seekctm",
                                       .pickList = "seekopac",
                                       .pickCaption = "銷貨轉帳資料查詢視窗",
                                       .seekView = views::outpacc_sv,
@@ -261,10 +258,6 @@ const BatchFinders& salesFinders()
 const BatchFinders& salesReturnFinders()
 {
     static const BatchFinders finders{.member = salesReturnMember(),
-                                      .partyTable = &ctm::table,
-                                      .partyCaption = "客戶代號",
-                                      .partyNameCaption = "客戶名稱",
-                                      .partyPickList = "seekctm",
                                       .pickList = "seekobac",
                                       .pickCaption = "銷貨退回轉帳資料查詢視窗",
                                       .seekView = views::outbacc_sv,
@@ -286,10 +279,6 @@ const BatchFinders& salesReturnFinders()
 const BatchFinders& receiptFinders()
 {
     static const BatchFinders finders{.member = receiptMember(),
-                                      .partyTable = &ctm::table,
-                                      .partyCaption = "客戶代號",
-                                      .partyNameCaption = "客戶名稱",
-                                      .partyPickList = "seekctm",
                                       .pickList = "seekcashi",
                                       .pickCaption = "應收沖帳轉帳資料查詢視窗",
                                       .seekView = views::cashiacc_sv,
@@ -311,10 +300,6 @@ const BatchFinders& receiptFinders()
 const BatchFinders& purchaseFinders()
 {
     static const BatchFinders finders{.member = purchaseMember(),
-                                      .partyTable = &sup::table,
-                                      .partyCaption = "廠商代號",
-                                      .partyNameCaption = "廠商名稱",
-                                      .partyPickList = "seeksup",
                                       .pickList = "seekipac",
                                       .pickCaption = "進貨轉帳資料查詢視窗",
                                       .seekView = views::inpacc_sv,
@@ -336,10 +321,6 @@ const BatchFinders& purchaseFinders()
 const BatchFinders& purchaseReturnFinders()
 {
     static const BatchFinders finders{.member = purchaseReturnMember(),
-                                      .partyTable = &sup::table,
-                                      .partyCaption = "廠商代號",
-                                      .partyNameCaption = "廠商名稱",
-                                      .partyPickList = "seeksup",
                                       .pickList = "seekibac",
                                       .pickCaption = "進退轉帳資料查詢視窗",
                                       .seekView = views::inpbacc_sv,
@@ -361,10 +342,6 @@ const BatchFinders& purchaseReturnFinders()
 const BatchFinders& paymentFinders()
 {
     static const BatchFinders finders{.member = paymentMember(),
-                                      .partyTable = &sup::table,
-                                      .partyCaption = "廠商代號",
-                                      .partyNameCaption = "廠商名稱",
-                                      .partyPickList = "seeksup",
                                       .pickList = "seekcasho",
                                       .pickCaption = "應付沖帳轉帳資料查詢視窗",
                                       .seekView = views::cashoacc_sv,

@@ -9,10 +9,6 @@ namespace zf::ledger::posting {
 /// browse and the print of the batch's vouchers.
 struct BatchFinders {
     const Member& member;
-    const Table* partyTable;
-    QString partyCaption;
-    QString partyNameCaption;
-    const char* partyPickList;
     const char* pickList;
     QString pickCaption;
     View seekView;

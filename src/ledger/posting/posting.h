@@ -41,6 +41,9 @@ struct TaxGoods {
 struct Party {
     TextField key;
     TextField name;
+    QString caption;
+    QString nameCaption;
+    const char* pickList;
     TextField accountsKey;
     TextField account1;
     TextField account2;

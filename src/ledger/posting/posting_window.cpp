@@ -35,9 +35,6 @@ struct PostingWindowKind {
     View header;
     View documents;
     View lines;
-    Lookup party;
-    QString partyCaption;
-    QString partyNameCaption;
     Lookup document;
     QString pageCaption;
     QString loadCaption;
@@ -73,9 +70,10 @@ public:
         const Member& member = kind.finders.member;
         Input& number = input("fgetkey1", "轉帳單號", {master, head::tranno}).readOnly();
         Input& date = input("getkey1", "轉帳日期", {master, head::datadate});
-        Input& party = input("getkey2", kind.partyCaption, {master, member.party}).lookUp(kind.party);
+        Input& party = input("getkey2", member.parties->caption, {master, member.party})
+                           .lookUp({member.parties->key, member.parties->pickList});
         Input& partyName =
-            input("getkey3", kind.partyNameCaption, [this] {
+            input("getkey3", member.parties->nameCaption, [this] {
                 return lookUp(kind_.finders.member.parties->key,
                               master.current()[kind_.finders.member.party])[kind_.finders.member.parties->name];
             }).readOnly();
@@ -312,9 +310,6 @@ const PostingWindowKind salesPosting{
     .header = views::outpacc_v,
     .documents = views::outpacc1_v,
     .lines = views::outpacc2_v,
-    .party = lookups::customer,
-    .partyCaption = "客戶代號",
-    .partyNameCaption = "客戶名稱",
     .document = {outp::tradeno, "seekoutp"},
     .pageCaption = "銷貨明細",
     .loadCaption = "讀入銷貨資料",
@@ -329,9 +324,6 @@ const PostingWindowKind salesReturnPosting{
     .header = views::outbacc_v,
     .documents = views::outbacc1_v,
     .lines = views::outbacc2_v,
-    .party = lookups::customer,
-    .partyCaption = "客戶代號",
-    .partyNameCaption = "客戶名稱",
     .document = {outback::tradeno, "seekoutpback"},
     .pageCaption = "銷退明細",
     .loadCaption = "讀入退貨資料",
@@ -349,9 +341,6 @@ const PostingWindowKind receiptPosting{
     .header = views::cashiacc_v,
     .documents = views::cashiac1_v,
     .lines = views::cashiac2_v,
-    .party = lookups::customer,
-    .partyCaption = "客戶代號",
-    .partyNameCaption = "客戶名稱",
     .document = {cashin::cashino, "seekcashin"},
     .pageCaption = "收款明細",
     .loadCaption = "讀入沖帳資料",
@@ -368,9 +357,6 @@ const PostingWindowKind purchasePosting{
     .header = views::inpacc_v,
     .documents = views::inpacc1_v,
     .lines = views::inpacc2_v,
-    .party = lookups::supplier,
-    .partyCaption = "廠商代號",
-    .partyNameCaption = "廠商名稱",
     .document = {inp::tradeno, "seekinp"},
     .pageCaption = "進貨明細",
     .loadCaption = "讀入資料",
@@ -388,9 +374,6 @@ const PostingWindowKind purchaseReturnPosting{
     .header = views::inpbacc_v,
     .documents = views::inpbacc1_v,
     .lines = views::inpbacc2_v,
-    .party = lookups::supplier,
-    .partyCaption = "廠商代號",
-    .partyNameCaption = "廠商名稱",
     .document = {inpback::tradeno, "seekibp"},
     .pageCaption = "進退明細",
     .loadCaption = "讀入退貨資料",
@@ -407,9 +390,6 @@ const PostingWindowKind paymentPosting{
     .header = views::cashoacc_v,
     .documents = views::cashoac1_v,
     .lines = views::cashoac2_v,
-    .party = lookups::supplier,
-    .partyCaption = "廠商代號",
-    .partyNameCaption = "廠商名稱",
     .document = {cashout::cashino, "seekcashout"},
     .pageCaption = "付款明細",
     .loadCaption = "讀入資料",
