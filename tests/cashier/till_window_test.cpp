@@ -601,9 +601,13 @@ TEST_F(Till, ThePaymentKeypadSetsATenderAndACardGetsItsNumberKeptButForTheLastFo
     open("outputm");
     enter("A");
     press(Qt::Key_F3);
+    // Without a title bar; the keypad and the card dialog stand to its right, as far as the screen lets them.
+    EXPECT_TRUE(frontWidget().windowFlags().testFlag(Qt::FramelessWindowHint));
+    const int middle = frontWidget().frameGeometry().center().x();
     click("收現金額");
     press(Qt::Key_F5);
     ASSERT_EQ(frontName(), "priceadd");
+    EXPECT_GT(frontWidget().x(), middle);
     for (const char* key : {"key1", "key0", "key0"})
         click(key);
     click("okbtn");
@@ -612,6 +616,7 @@ TEST_F(Till, ThePaymentKeypadSetsATenderAndACardGetsItsNumberKeptButForTheLastFo
     click("key5");
     click("okbtn");
     ASSERT_EQ(frontName(), "idnoadd");
+    EXPECT_GT(frontWidget().x(), middle);
     for (const char* key : {"key1", "key2", "key3", "key4", "key5", "key6"})
         click(key);
     click("opkey1/JCB");

@@ -34,6 +34,10 @@ public:
           sale_(opening.argumentAs<PaymentRequest>().sale), quickCash_(opening.argumentAs<PaymentRequest>().quickCash),
           printing_(!settings().on(param::noInvoiceByDefault))
     {
+        // No title bar, at the till's top left corner, so that the keypad fits beside it.
+        setWindowFlag(Qt::FramelessWindowHint);
+        if (opening.opener)
+            move(opening.opener->geometry().topLeft());
         const auto shown = [this](const QString& name, const QString& caption, const DecimalField& field) -> Input& {
             return input(name, caption, {sale_, field}).mask(amountMask).readOnly();
         };
@@ -79,7 +83,7 @@ public:
         const auto keyed = [this](const QString& name, const QString& caption, Qt::Key key, Input& box,
                                   std::function<void()> after = {}) -> Button& {
             Button& pressed = button(name, caption, [this, &box, after] {
-                                  const Decimal amount = askAmount(*this);
+                                  const Decimal amount = askAmount(*this, beside());
                                   if (amount.isZero())
                                       return;
                                   sale_.set(box.field(), amount);
@@ -94,7 +98,7 @@ public:
         const Piece keypad = Row{keyed("scmdbtn4", "找零", Qt::Key_F4, cash),
                                  keyed("scmdbtn6", "禮券", Qt::Key_F5, voucher),
                                  keyed("scmdbtn7", "預付卡", Qt::Key_F6, prepaid),
-                                 keyed("scmdbtn8", "刷卡", Qt::Key_F7, card, [this] { askCard(); }),
+                                 keyed("scmdbtn8", "刷卡", Qt::Key_F7, card, [this] { askCard(beside()); }),
                                  keyed("scmdbtn9", "預收", Qt::Key_F8, advance),
                                  keyed("scmdbtn10", "折讓", Qt::Key_F9, allowance),
                                  keyed("scmdbtn11", "其它一", Qt::Key_F11, other1),
@@ -176,10 +180,13 @@ private:
             .set(outp::tamount, amount + tax);
     }
 
+    /// Where the keypad stands: to the right, the dialog's figures left in sight.
+    QPoint beside() const { return frameGeometry().topRight() + QPoint(1, 0); }
+
     /// A blank number leaves the card as it was.
-    void askCard()
+    void askCard(std::optional<QPoint> place = {})
     {
-        const CardEntry entry = askCardNumber(*this);
+        const CardEntry entry = askCardNumber(*this, place);
         if (entry.number.trimmed().isEmpty())
             return;
         sale_.set(outp::crdno, entry.number);
