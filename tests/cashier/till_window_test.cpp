@@ -638,10 +638,16 @@ TEST_F(Till, AShiftLogInMakesTheNewCashierTheSalesStaffAndTheCounterPaymentNeeds
         db().insert(possch::table, {{possch::schno, "A"}, {possch::schname, "早班"}});
         db().insert(usermark::table,
                     {{usermark::logno, "B1"}, {usermark::logid, loginPasswordHash("12")}, {usermark::salesno, "S01"}});
-        db().insert(useritem::table,
-                    {{useritem::logno, "B1"}, {useritem::funno, "16-61"}, {useritem::usright, "1111111111"}});
+        for (const auto& [position, rights] : {std::pair{"16-61", "1111111111"}, {"06-01", "1011111111"}})
+            db().insert(useritem::table,
+                        {{useritem::logno, "B1"}, {useritem::funno, position}, {useritem::usright, rights}});
     });
+    settings().set(param::loginRequired, true);
+    session().user = "S01";
     open("outputm");
+    click("客查");
+    EXPECT_TRUE(isShown("paddbtn"));
+    click("pquitbtn");
     click("換班");
     ASSERT_EQ(frontName(), "class2");
     fill("人員帳號", "B1");
@@ -651,6 +657,10 @@ TEST_F(Till, AShiftLogInMakesTheNewCashierTheSalesStaffAndTheCounterPaymentNeeds
     EXPECT_EQ(frontName(), "outputm");
     EXPECT_EQ(text("salesno"), "S01");
     EXPECT_EQ(text("schno"), "A");
+    // The new cashier's rights hold at once: B1 may not add customers.
+    click("客查");
+    EXPECT_FALSE(isShown("paddbtn"));
+    click("pquitbtn");
 
     settings().set(param::cashierCustomer, "");
     click("cancelbtn");
