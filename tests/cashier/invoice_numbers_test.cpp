@@ -1,12 +1,8 @@
 #include "cashier/invoice_numbers.h"
 
-#include "core/files.h"
 #include "data/database.h"
 #include "schema/cashier_tables.h"
 #include "support/firm.h"
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace zf::cashier {
 namespace {
@@ -89,25 +85,12 @@ TEST_F(InvoiceNumbers, TwoProgramsOnOneFolderNeverIssueTheSameNumber)
 {
     constexpr int rounds = 30;
     add("V00001", {.last3 = "00000200", .last2 = "00000200"});
-    const auto takeMany = [this] {
-        const auto connection = otherWorkstation();
-        const DatabaseScope scope(*connection);
+    QStringList taken = takenByTwoPrograms([this] {
         QStringList taken;
         for (int round = 0; round < rounds; ++round)
             taken << takes("V00001", {InvoiceCounter::Triplicate, InvoiceCounter::Duplicate});
         return taken;
-    };
-    // A connection must not be carried across a fork.
-    installation().closeDatabases();
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(!errorOf([&] { writeFile(path("taken"), takeMany().join(u',').toUtf8()); }).isEmpty());
-
-    QStringList taken = takeMany();
-    int status = -1;
-    waitpid(child, &status, 0);
-    ASSERT_EQ(status, 0);
-    taken += QString(readFile(path("taken"))).split(u',');
+    });
     taken.removeDuplicates();
     EXPECT_EQ(taken.size(), 4 * rounds);
     const auto connection = otherWorkstation();
