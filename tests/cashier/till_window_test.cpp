@@ -630,6 +630,33 @@ TEST_F(Till, ThePaymentKeypadSetsATenderAndACardGetsItsNumberKeptButForTheLastFo
         ElementsAre("100|5|**3456|3|0|0"));
 }
 
+TEST_F(Till, ThePaymentDialogClearsItsTendersOpensTheDrawerAndPaysTheRestInCash)
+{
+    settings().set(param::operationLog, true);
+    RecordingSerialPorts ports;
+    open("outputm");
+    enter("A");
+    press(Qt::Key_F3);
+    for (const auto& [box, amount] : {std::pair{"禮券金額", "100"}, {"其它1", "30"}, {"getkey6", "4111"}})
+        fill(box, amount);
+    alt('2');
+    EXPECT_EQ(text("禮券金額") + text("其它1") + text("getkey6") + text("找零金額"), "000");
+    EXPECT_EQ(focused(), "discount");
+
+    // Not on the invoice printer: sequences C and D on the drawer's port.
+    alt('1');
+    EXPECT_EQ(ports.take(1), QByteArray("\x1b\x70\x00\x19\xfa\x0a\x05\x01", 8));
+    EXPECT_THAT(
+        textsOf(installation().log.database().select(sysapplog::table), {sysapplog::cmdname, sysapplog::okmark}),
+        testing::Contains("Scmdbtn12|錢櫃"));
+
+    // 現金 pays the whole 105 in cash whatever else is tendered, so a voucher of 100 comes back as change.
+    fill("禮券金額", "100");
+    alt('5');
+    EXPECT_THAT(stored(outp::table, {outp::cashpay, outp::billpay, outp::retcash, outp::othpay1, outp::crdno}),
+                ElementsAre("105|100|100|0|"));
+}
+
 TEST_F(Till, AShiftLogInMakesTheNewCashierTheSalesStaffAndTheCounterPaymentNeedsACustomer)
 {
     settings().set(param::loginByUserTable, true);

@@ -72,7 +72,8 @@ public:
         toggle_ = &toggle;
         const Piece buttons = Row{
             button("scmdbtn12", "錢櫃", [this] { openTheDrawer(); }).key('1').withoutCheck(),
-            button("scmdbtn2", "歸零", [this] { clearTenders(); }).key('2').withoutCheck(),
+            // What is being typed is taken first, so that it is cleared too.
+            button("scmdbtn2", "歸零", [this] { clearTenders(); }).key('2'),
             toggle,
             button("scmdbtn5", "現金", [this] { payInCash(); }).key('5'),
             Stretch{},
