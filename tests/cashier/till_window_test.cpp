@@ -653,6 +653,30 @@ TEST_F(Till, AShiftLogInMakesTheNewCashierTheSalesStaffAndTheCounterPaymentNeeds
     EXPECT_THAT(messages(), ElementsAre("客戶代號不可為空白"));
 }
 
+TEST_F(Till, TheKeyboardButtonsOfThePanelsCallTheScreenKeyboardAndLeaveTheFocusInTheirBox)
+{
+    RecordingDesktop desktop;
+    settings().set(param::screenKeyboard, '2');
+    makeFolder(path("lib/kb"));
+    writeFile(path("lib/kb/click-n-type.exe"), {});
+    const QStringList keyboard{path("lib/kb/click-n-type.exe")};
+    open("outputm");
+    enter("A");
+    click("editlinebtn");
+    click("qtykeybbtn");
+    EXPECT_EQ(focused(), "qtyqty");
+    click("qtyquit");
+    click("客查");
+    click("pkeybbtn");
+    EXPECT_EQ(focused(), "pctmno");
+    EXPECT_THAT(desktop.programs, ElementsAre(keyboard, keyboard));
+
+    // Where the chosen keyboard is not installed, the buttons do nothing.
+    settings().set(param::screenKeyboard, '0');
+    click("pkeybbtn");
+    EXPECT_EQ(desktop.programs.size(), 2u);
+}
+
 /// The counter as a new installation has it: its own warehouse, walk-in customer and discount goods.
 class NewTill : public WindowTest {
 protected:
