@@ -677,6 +677,26 @@ TEST_F(Till, TheKeyboardButtonsOfThePanelsCallTheScreenKeyboardAndLeaveTheFocusI
     EXPECT_EQ(desktop.programs.size(), 2u);
 }
 
+TEST_F(Till, GoingOnFromThePaymentsLastBoxLeadsBackToTheAllowance)
+{
+    open("outputm");
+    enter("A");
+    press(Qt::Key_F3);
+    ASSERT_EQ(frontName(), "payform");
+    EXPECT_EQ(focused(), "discount");
+    click("其它2");
+    for (const char* expected : {"discount", "opkey1", "discount"}) {
+        press(Qt::Key_Return);
+        EXPECT_EQ(focused(), expected);
+    }
+    // Tab from the last button comes back the same way.
+    click("收現金額");
+    run([] { control("quitbtn").focus(); });
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "discount");
+    press(Qt::Key_F10);
+}
+
 /// The counter as a new installation has it: its own warehouse, walk-in customer and discount goods.
 class NewTill : public WindowTest {
 protected:
