@@ -697,6 +697,38 @@ TEST_F(Till, GoingOnFromThePaymentsLastBoxLeadsBackToTheAllowance)
     press(Qt::Key_F10);
 }
 
+TEST_F(Till, AClerkWhosePricesAreLockedChangesOnlyQuantitiesInThePictureEditor)
+{
+    settings().set(param::loginRequired, true);
+    db().transaction([] {
+        db().insert(usermark::table, {{usermark::logno, "AMY"}, {usermark::salesno, "R1"}, {usermark::umark1, 1}});
+    });
+    session().user = "AMY";
+    open("outputm");
+    enter("A");
+    const auto editFirstTile = [this] {
+        click("看圖");
+        click("photobro1_editbtn");
+        ASSERT_EQ(frontName(), "pbedit");
+    };
+    const std::vector<const char*> prices{"牌　　價", "折  扣  %", "單　　價"};
+    editFirstTile();
+    for (const char* price : prices)
+        EXPECT_FALSE(isEditable(price)) << price;
+    fill("數　　量", "2");
+    click("okbtn");
+    click("okbtn");
+    EXPECT_THAT(rows({"數量", "單價"}), ElementsAre("2|100.00"));
+
+    // Without the login nobody's prices are locked.
+    settings().set(param::loginRequired, false);
+    editFirstTile();
+    for (const char* price : prices)
+        EXPECT_TRUE(isEditable(price)) << price;
+    click("okbtn");
+    click("okbtn");
+}
+
 /// The counter as a new installation has it: its own warehouse, walk-in customer and discount goods.
 class NewTill : public WindowTest {
 protected:
