@@ -1,5 +1,6 @@
 #include "subjects.h"
 
+#include "parts.h"
 #include "purchasing/purchase_documents.h"
 #include "sales/returns/sales_return.h"
 #include "sales/slips/sales_slip.h"
@@ -7,100 +8,21 @@
 #include "services/settings/settings.h"
 #include "trade/rules/settlement.h"
 
-#include <QCryptographicHash>
-
 #include <set>
 
 namespace zf::stress {
 namespace {
 
-int between(Random& random, int low, int high)
-{
-    return std::uniform_int_distribution(low, high)(random);
-}
-
-template <typename List>
-auto& pick(Random& random, List& list)
-{
-    return list[between(random, 0, static_cast<int>(list.size()) - 1)];
-}
-
-QDate someDay(Random& random)
-{
-    return sample::today().addDays(-between(random, 0, 90));
-}
-
-/// What the documents are written about, read once.
-struct Masters {
-    Records goods;
-    QStringList customers;
-    QStringList suppliers;
-};
-
-QStringList codesOf(const Party& party)
-{
-    QStringList codes;
-    for (const Record& row : db().select(party.table))
-        codes.append(row[party.code]);
-    return codes;
-}
-
-const Masters& masters()
-{
-    static const Masters read{db().select(goods::table), codesOf(customers()), codesOf(suppliers())};
-    return read;
-}
-
-/// As many decimals as the record's own field keeps, so that a figure in memory reads as it will be stored.
-QString figure(const Record& record, const Field& field)
-{
-    const Field& own = record.shape().fields().at(record.shape().indexOf(field));
-    return record.value(field).toDecimal().rounded(own.type.decimals).toString();
-}
-
-/// Of the header's texts and of the lines, in any order, each as its code and figures.
-QString digestOf(QStringList header, const Records& lines, const TextField& code, const std::vector<Field>& figures)
-{
-    QStringList texts;
-    for (const Record& line : lines) {
-        QStringList text{line[code].trimmed()};
-        for (const Field& field : figures)
-            text.append(figure(line, field));
-        texts.append(text.join(u'|'));
-    }
-    texts.sort();
-    header.append(texts);
-    return QString::fromLatin1(QCryptographicHash::hash(header.join(u'\n').toUtf8(), QCryptographicHash::Sha1).toHex())
-        .left(16);
-}
-
-QString differs(const QString& number, const QString& what)
-{
-    return number + ": " + what;
-}
-
-QStringList repeated(const Records& headers, const Field& key)
-{
-    QHash<QString, int> counts;
-    for (const Record& header : headers)
-        ++counts[header.value(key).toText().trimmed()];
-    QStringList numbers;
-    for (const auto& [number, count] : counts.asKeyValueRange()) {
-        if (count > 1)
-            numbers.append(number);
-    }
-    return numbers;
-}
-
 /// Slips, returns and purchases, through the document kind that their windows save with.
 class TradeSubject final : public Subject {
 public:
-    TradeSubject(QString name, const DocumentKind& kind, bool sells)
-        : name_(std::move(name)), kind_(kind), sells_(sells)
+    TradeSubject(QString name, const DocumentKind& kind, bool sells, int share)
+        : name_(std::move(name)), kind_(kind), sells_(sells), share_(share)
     {
     }
 
     QString name() const override { return name_; }
+    int share() const override { return share_; }
 
     std::optional<Plan> planNew(Random& random) const override
     {
@@ -119,7 +41,7 @@ public:
         if (number.isEmpty())
             throw Error(name_ + " numbers are typed by hand");
         document.header.set(kind_.key(), number);
-        return Plan{number, digestOf(document), [this, document] { kind_.save(document); }};
+        return Plan{number, digestOf(document), [this, document](Plan&) { kind_.save(document); }};
     }
 
     std::optional<Plan> planEdit(const QString& number, Random& random) const override
@@ -140,16 +62,17 @@ public:
         default: pick(random, lines).set(line::tradeqty, quantity(random));
         }
         kind_.complete(document.header, lines);
-        return Plan{number, digestOf(document), [this, read, document] {
+        return Plan{number, digestOf(document), [this, read, document](Plan&) {
                         db().transactionOn(kind_.written(),
                                            [&] { kind_.write(read, document.header, document.lines); });
                     }};
     }
 
-    Plan planDelete(const QString& number) const override
+    std::optional<Plan> planDelete(const QString& number) const override
     {
         const Record header = db().find(kind_.key(), number);
-        return Plan{number, {}, [this, header] { db().transactionOn(kind_.written(), [&] { kind_.erase(header); }); }};
+        return Plan{
+            number, {}, [this, header](Plan&) { db().transactionOn(kind_.written(), [&] { kind_.erase(header); }); }};
     }
 
     QString storedDigest(const QString& number) const override
@@ -217,12 +140,14 @@ private:
     const DocumentKind& kind_;
     /// To customers at list prices, or from suppliers at cost.
     bool sells_;
+    int share_;
 };
 
 /// Receipts that settle open slips, through the write-off that the receipt window saves with.
 class ReceiptSubject final : public Subject {
 public:
     QString name() const override { return "receipt"; }
+    int share() const override { return 10; }
 
     std::optional<Plan> planNew(Random& random) const override
     {
@@ -264,9 +189,9 @@ public:
         return planned(completed(std::move(receipt)));
     }
 
-    Plan planDelete(const QString& number) const override
+    std::optional<Plan> planDelete(const QString& number) const override
     {
-        return Plan{number, {}, [number] {
+        return Plan{number, {}, [number](Plan&) {
                         db().transactionOn(receipts().written(), [&] { eraseWriteOff(receipts(), number); });
                     }};
     }
@@ -315,7 +240,7 @@ private:
         receipt.header.set(cashin::cashpay, receipt.settled.sum(cashtra::tpay));
         receipt.header.set(cashin::totpay, writeOffTotal(receipt.header));
         const QString number = receipt.header[cashin::cashino];
-        return Plan{number, digestOf(receipt), [receipt] {
+        return Plan{number, digestOf(receipt), [receipt](Plan&) {
                         db().transactionOn(receipts().written(), [&] { writeWriteOff(receipts(), receipt); });
                     }};
     }
@@ -334,11 +259,16 @@ private:
 
 const std::vector<const Subject*>& subjects()
 {
-    static const TradeSubject slips("slip", salesSlips(), true);
-    static const TradeSubject returns("return", salesReturns(), true);
-    static const TradeSubject bought("purchase", purchases(), false);
+    static const TradeSubject slips("slip", salesSlips(), true, 20);
+    static const TradeSubject returns("return", salesReturns(), true, 7);
+    static const TradeSubject bought("purchase", purchases(), false, 12);
     static const ReceiptSubject receipt;
-    static const std::vector<const Subject*> all{&slips, &returns, &bought, &receipt};
+    static const std::vector<const Subject*> all = [] {
+        std::vector<const Subject*> kinds{&slips, &returns, &bought, &receipt};
+        std::ranges::copy(counterSubjects(), std::back_inserter(kinds));
+        std::ranges::copy(ledgerSubjects(), std::back_inserter(kinds));
+        return kinds;
+    }();
     return all;
 }
 
