@@ -214,7 +214,7 @@ QStringList postedTwiceOrLost()
 {
     using ledger::posting::Member;
     QStringList faults;
-    for (const Member* member : {&ledger::posting::salesMember(), &ledger::posting::receiptMember()}) {
+    for (const Member* member : postedKinds()) {
         std::map<QString, std::vector<Record>> batchesOf;
         for (const Record& row : db().select(*member->documents, (*member->documents)[outpacc1::accno] != QString()))
             batchesOf[row[member->number].trimmed()].push_back(row);

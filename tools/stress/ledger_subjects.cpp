@@ -376,13 +376,23 @@ private:
 
 } // namespace
 
+const std::vector<const ledger::posting::Member*>& postedKinds()
+{
+    using namespace ledger::posting;
+    static const std::vector<const Member*> members{&salesMember(), &salesReturnMember(), &receiptMember(),
+                                                    &purchaseMember()};
+    return members;
+}
+
 std::vector<const Subject*> ledgerSubjects()
 {
     static const VoucherSubject vouchers;
     static const CashVoucherSubject cash;
     static const BatchSubject sales("sales batch", ledger::posting::salesMember());
+    static const BatchSubject returns("return batch", ledger::posting::salesReturnMember());
     static const BatchSubject receipts("receipt batch", ledger::posting::receiptMember());
-    return {&vouchers, &cash, &sales, &receipts};
+    static const BatchSubject purchases("purchase batch", ledger::posting::purchaseMember());
+    return {&vouchers, &cash, &sales, &returns, &receipts, &purchases};
 }
 
 } // namespace zf::stress

@@ -6,6 +6,10 @@
 #include <optional>
 #include <random>
 
+namespace zf::ledger::posting {
+struct Member;
+}
+
 namespace zf::stress {
 
 using Random = std::mt19937_64;
@@ -44,6 +48,8 @@ public:
 };
 
 const std::vector<const Subject*>& subjects();
+/// The kinds of documents that the workers post in batches.
+const std::vector<const ledger::posting::Member*>& postedKinds();
 /// What the workers need of the firm besides its sample: a warehouse at the till and a range of invoice numbers with
 /// more than `operations` left.
 void prepareCounter(int operations);
