@@ -8,6 +8,7 @@
 #include "cashier/till/sale_save.h"
 #include "consignment/documents/consignment_kinds.h"
 #include "data/cursor.h"
+#include "kind_subject.h"
 #include "parts.h"
 #include "sales/slips/sales_slip.h"
 #include "services/settings/settings.h"
@@ -126,17 +127,14 @@ private:
 };
 
 /// Goods at customers' counters: placed there from own stock, sold there, or taken back.
-class ConsignmentSubject final : public Subject {
+class ConsignmentSubject final : public KindSubject {
 public:
     enum class Role { Places, Sells, TakesBack };
 
     ConsignmentSubject(QString name, const DocumentKind& kind, Role role, int share)
-        : name_(std::move(name)), kind_(kind), role_(role), share_(share)
+        : KindSubject(std::move(name), kind, share), role_(role)
     {
     }
-
-    QString name() const override { return name_; }
-    int share() const override { return share_; }
 
     std::optional<Plan> planNew(Random& random) const override
     {
@@ -167,75 +165,22 @@ public:
         if (role_ == Role::Sells)
             document.header.set(upoi::taxmark, static_cast<int>(TaxKind::Added))
                 .set(upoi::tradeno, Numbering(consignmentSlipNumbering()).next(day, Draw::Take));
-
-        kind_.complete(document.header, document.lines);
-        const QString number = Numbering(kind_.is.numbering).next(day, Draw::Take);
-        document.header.set(kind_.key(), number);
-        return Plan{number, digestOf(document), [this, document](Plan&) { kind_.save(document); }};
+        return saved(std::move(document));
     }
 
     std::optional<Plan> planEdit(const QString& number, Random& random) const override
     {
-        Document document = kind_.read(number);
-        if (!document.header.isStored() || document.lines.empty())
+        std::optional<Document> document = readToEdit(number);
+        if (!document)
             return std::nullopt;
-        const Record read = document.header;
-        Records& lines = document.lines;
+        const Record read = document->header;
+        Records& lines = document->lines;
         if (lines.size() > 1 && between(random, 0, 2) == 0)
             lines.remove(between(random, 0, lines.size() - 1));
         else
             pick(random, lines).set(cabitem::tradeqty, between(random, 1, 5));
-        kind_.complete(document.header, lines);
-        return Plan{number, digestOf(document), [this, read, document](Plan&) {
-                        db().transactionOn(kind_.written(),
-                                           [&] { kind_.write(read, document.header, document.lines); });
-                    }};
+        return edited(read, std::move(*document));
     }
-
-    std::optional<Plan> planDelete(const QString& number) const override
-    {
-        const Record header = db().find(kind_.key(), number);
-        return Plan{
-            number, {}, [this, header](Plan&) { db().transactionOn(kind_.written(), [&] { kind_.erase(header); }); }};
-    }
-
-    QString storedDigest(const QString& number) const override
-    {
-        const Document document = kind_.read(number);
-        return document.header.isStored() ? digestOf(document) : QString();
-    }
-
-    /// A header without lines, lines without a header, and of a sale a slip that does not carry its lines.
-    QStringList partialDocuments() const override
-    {
-        std::map<QString, std::vector<Record>> linesOf = groupedBy(db().select(kind_.lineTable()), kind_.is.lines.key);
-        const std::map<QString, std::vector<Record>> slipLines = groupedBy(db().select(opitem::table), opitem::tradeno);
-        QStringList faults;
-        for (const Record& header : db().select(kind_.headerTable())) {
-            const QString number = header[kind_.key()].trimmed();
-            const auto found = linesOf.find(number);
-            if (found == linesOf.end()) {
-                faults.append(differs(number, "a header without lines"));
-                continue;
-            }
-            if (role_ == Role::Sells) {
-                const auto slip = slipLines.find(header[upoi::tradeno].trimmed());
-                if (!db().exists(outp::tradeno, header[upoi::tradeno]) || slip == slipLines.end() ||
-                    slip->second.size() != found->second.size())
-                    faults.append(differs(number, "its slip " + header[upoi::tradeno].trimmed() + " is not whole"));
-            } else if (const Decimal quantity = Records(kind_.lineTable(), found->second).sum(cabitem::tradeqty);
-                       header[cabinet::totqty] != quantity) {
-                faults.append(differs(number, "quantity " + header[cabinet::totqty].toString() + ", lines " +
-                                                  quantity.toString()));
-            }
-            linesOf.erase(found);
-        }
-        for (const auto& [number, orphans] : linesOf)
-            faults.append(differs(number, QString("%1 lines without a header").arg(orphans.size())));
-        return faults;
-    }
-
-    QStringList repeatedNumbers() const override { return repeated(db().select(kind_.headerTable()), kind_.key()); }
 
 private:
     static void addLine(Records& lines, const QString& goods, int quantity, Decimal list, Decimal net)
@@ -248,7 +193,7 @@ private:
             .set(cabitem::saleprice2, net);
     }
 
-    QString digestOf(const Document& document) const
+    QString digestOf(const Document& document) const override
     {
         const Record& header = document.header;
         QStringList texts{header[kind_.key()].trimmed(), header[kind_.is.date].toString(Qt::ISODate),
@@ -258,10 +203,22 @@ private:
         return stress::digestOf(texts, document.lines, cabitem::goodno, {cabitem::tradeqty, cabitem::saleprice2});
     }
 
-    QString name_;
-    const DocumentKind& kind_;
+    /// Of a sale, that its slip carries its lines; of the others, that the header counts them.
+    QString faultOf(const Record& header, const Records& lines) const override
+    {
+        if (role_ == Role::Sells) {
+            const QString slip = header[upoi::tradeno].trimmed();
+            const bool whole =
+                db().exists(outp::tradeno, slip) && db().count(opitem::table, opitem::tradeno == slip) == lines.size();
+            return whole ? QString() : "its slip " + slip + " is not whole";
+        }
+        const Decimal quantity = lines.sum(cabitem::tradeqty);
+        if (header[cabinet::totqty] == quantity)
+            return {};
+        return "quantity " + header[cabinet::totqty].toString() + ", lines " + quantity.toString();
+    }
+
     Role role_;
-    int share_;
 };
 
 } // namespace

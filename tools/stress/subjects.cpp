@@ -1,5 +1,6 @@
 #include "subjects.h"
 
+#include "kind_subject.h"
 #include "parts.h"
 #include "purchasing/purchase_documents.h"
 #include "sales/returns/sales_return.h"
@@ -14,15 +15,12 @@ namespace zf::stress {
 namespace {
 
 /// Slips, returns and purchases, through the document kind that their windows save with.
-class TradeSubject final : public Subject {
+class TradeSubject final : public KindSubject {
 public:
     TradeSubject(QString name, const DocumentKind& kind, bool sells, int share)
-        : name_(std::move(name)), kind_(kind), sells_(sells), share_(share)
+        : KindSubject(std::move(name), kind, share), sells_(sells)
     {
     }
-
-    QString name() const override { return name_; }
-    int share() const override { return share_; }
 
     std::optional<Plan> planNew(Random& random) const override
     {
@@ -35,22 +33,16 @@ public:
             document.header.set(outback::paymark, 1);
         for (int count = between(random, 1, 4); count > 0; --count)
             addLine(document.lines, random);
-
-        kind_.complete(document.header, document.lines);
-        const QString number = Numbering(kind_.is.numbering).next(day, Draw::Take);
-        if (number.isEmpty())
-            throw Error(name_ + " numbers are typed by hand");
-        document.header.set(kind_.key(), number);
-        return Plan{number, digestOf(document), [this, document](Plan&) { kind_.save(document); }};
+        return saved(std::move(document));
     }
 
     std::optional<Plan> planEdit(const QString& number, Random& random) const override
     {
-        Document document = kind_.read(number);
-        if (!document.header.isStored() || document.lines.empty())
+        std::optional<Document> document = readToEdit(number);
+        if (!document)
             return std::nullopt;
-        const Record read = document.header;
-        Records& lines = document.lines;
+        const Record read = document->header;
+        Records& lines = document->lines;
         switch (between(random, 0, 2)) {
         case 0: addLine(lines, random); break;
         case 1:
@@ -61,55 +53,8 @@ public:
             [[fallthrough]];
         default: pick(random, lines).set(line::tradeqty, quantity(random));
         }
-        kind_.complete(document.header, lines);
-        return Plan{number, digestOf(document), [this, read, document](Plan&) {
-                        db().transactionOn(kind_.written(),
-                                           [&] { kind_.write(read, document.header, document.lines); });
-                    }};
+        return edited(read, std::move(*document));
     }
-
-    std::optional<Plan> planDelete(const QString& number) const override
-    {
-        const Record header = db().find(kind_.key(), number);
-        return Plan{
-            number, {}, [this, header](Plan&) { db().transactionOn(kind_.written(), [&] { kind_.erase(header); }); }};
-    }
-
-    QString storedDigest(const QString& number) const override
-    {
-        const Document document = kind_.read(number);
-        return document.header.isStored() ? digestOf(document) : QString();
-    }
-
-    QStringList partialDocuments() const override
-    {
-        const Records headers = db().select(kind_.headerTable());
-        const Records lines = db().select(kind_.lineTable());
-        std::map<QString, std::vector<Record>> linesOf;
-        for (const Record& line : lines)
-            linesOf[line.value(kind_.is.lines.key).toText().trimmed()].push_back(line);
-
-        QStringList faults;
-        for (const Record& header : headers) {
-            const QString number = header[kind_.key()].trimmed();
-            const auto found = linesOf.find(number);
-            if (found == linesOf.end()) {
-                faults.append(differs(number, "a header without lines"));
-                continue;
-            }
-            const int places = header.shape().fields().at(header.shape().indexOf(head::amount)).type.decimals;
-            const Decimal subtotal = kind_.subtotal(Records(lines.shape(), found->second)).rounded(places);
-            if (header[head::amount].rounded(places) != subtotal)
-                faults.append(
-                    differs(number, "amount " + header[head::amount].toString() + ", lines " + subtotal.toString()));
-            linesOf.erase(found);
-        }
-        for (const auto& [number, orphans] : linesOf)
-            faults.append(differs(number, QString("%1 lines without a header").arg(orphans.size())));
-        return faults;
-    }
-
-    QStringList repeatedNumbers() const override { return repeated(db().select(kind_.headerTable()), kind_.key()); }
 
 private:
     int quantity(Random& random) const { return between(random, 1, sells_ ? 10 : 30); }
@@ -126,7 +71,7 @@ private:
             .set(line::saleprice, price);
     }
 
-    QString digestOf(const Document& document) const
+    QString digestOf(const Document& document) const override
     {
         const Record& header = document.header;
         return stress::digestOf({header[kind_.key()].trimmed(), header[kind_.is.date].toString(Qt::ISODate),
@@ -136,11 +81,17 @@ private:
                                 document.lines, line::goodno, {line::tradeqty, line::saleprice});
     }
 
-    QString name_;
-    const DocumentKind& kind_;
+    QString faultOf(const Record& header, const Records& lines) const override
+    {
+        const int places = header.shape().fields().at(header.shape().indexOf(head::amount)).type.decimals;
+        const Decimal subtotal = kind_.subtotal(lines).rounded(places);
+        if (header[head::amount].rounded(places) == subtotal)
+            return {};
+        return "amount " + header[head::amount].toString() + ", lines " + subtotal.toString();
+    }
+
     /// To customers at list prices, or from suppliers at cost.
     bool sells_;
-    int share_;
 };
 
 /// Receipts that settle open slips, through the write-off that the receipt window saves with.
