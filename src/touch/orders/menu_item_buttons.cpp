@@ -134,7 +134,9 @@ bool MenuItemButtons::run(Touch& touch)
     }
     std::optional<Weight> weight;
     bool weighFailed = false;
-    if (parameters.is(param::scaleOn, '1') && parameters.is(param::scaleKind, '0') && integerOf(row, "weightmk") == 1) {
+    // The server's items are never weighed: their weighing mark is the host's own.
+    if (parameters.is(param::scaleOn, '1') && parameters.is(param::scaleKind, '0') && !data.remote() &&
+        integerOf(row, "weightmk") == 1) {
         weight = weigh();
         weighFailed = !weight;
     }
