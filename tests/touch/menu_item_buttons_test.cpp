@@ -144,6 +144,14 @@ TEST_P(MenuItemButtonsTest, AnItemIsOrderedFromItsOwnRowForHereOrForDelivery)
     EXPECT_EQ(window.quantitiesAsked, 2);
     click(2);
     EXPECT_EQ(window.quantitiesAsked, 2);
+
+    // A refresh shows the picture the window wants, and with English messages every text in Arial.
+    setParameter('0', 97, "!");
+    items.showPrices();
+    EXPECT_TRUE(window.panel(Level::Goods).button(1).showsPicture());
+    EXPECT_FALSE(window.panel(Level::Goods).button(2).showsPicture());
+    EXPECT_EQ(window.panel(Level::Goods).button(2).captionFont().family(), "Arial");
+    EXPECT_EQ(window.panel(Level::Goods).button(2).figuresFont().family(), "Arial");
 }
 
 TEST_P(MenuItemButtonsTest, ASetMealBringsItsContentsAndFlavoursFollowThePromotionalPrice)

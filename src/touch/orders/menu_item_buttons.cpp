@@ -53,8 +53,12 @@ void MenuItemButtons::showPrices()
     for (int number = 1; number <= panel.size(); ++number) {
         OrderButton& button = panel.button(number);
         button.setPriceText(currencyPrice(host_.parameters(), button.pprice, host_.decimals().price));
-        if (english)
+        if (english) {
             button.setCaptionFont("Arial", button.captionFont().pointSize());
+            button.setFiguresFamily("Arial");
+        }
+        if (button.pimgmk)
+            button.showPicture();
     }
 }
 

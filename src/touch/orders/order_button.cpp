@@ -13,7 +13,7 @@ namespace zf::touch {
 
 OrderButton::OrderButton(QWidget* parent)
     : QFrame(parent), gname_(new QLabel(this)), gnote_(new QLabel(this)), gprice_(new QLabel(this)),
-      chkbox1_(new QCheckBox(this)), selimg_(new QLabel(this))
+      chkbox1_(new QCheckBox(this)), selimg_(new QLabel(this)), image1_(new QLabel(this))
 {
     setFrameShape(QFrame::Box);
     setLineWidth(1);
@@ -22,17 +22,19 @@ OrderButton::OrderButton(QWidget* parent)
     gname_->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(image1_, 0, Qt::AlignHCenter);
     layout->addWidget(chkbox1_);
     layout->addWidget(gname_);
     layout->addWidget(gnote_);
     layout->addWidget(gprice_);
-    for (QWidget* part : std::initializer_list<QWidget*>{gname_, gnote_, gprice_, chkbox1_})
+    for (QWidget* part : std::initializer_list<QWidget*>{gname_, gnote_, gprice_, chkbox1_, image1_})
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
     gnote_->setAlignment(Qt::AlignCenter);
     gprice_->setAlignment(Qt::AlignCenter);
     gnote_->hide();
     gprice_->hide();
     chkbox1_->hide();
+    image1_->hide();
     selimg_->setPixmap(icon("tselect").pixmap(20, 20));
     selimg_->setAttribute(Qt::WA_TransparentForMouseEvents);
     selimg_->move(2, 2);
@@ -43,9 +45,11 @@ OrderButton::OrderButton(QWidget* parent)
 void OrderButton::clear(const PanelLook& look)
 {
     clearKeepingLook();
-    QPalette palette = gname_->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    gname_->setPalette(palette);
+    for (QLabel* text : {gname_, gnote_, gprice_}) {
+        QPalette palette = text->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        text->setPalette(palette);
+    }
     setCaptionFont(look.fontName, look.fontSize);
     setBack(look.back);
 }
@@ -173,6 +177,51 @@ void OrderButton::showSelected(bool selected)
 bool OrderButton::showsSelected() const
 {
     return !selimg_->isHidden();
+}
+
+void OrderButton::setPicture(const QPixmap& picture)
+{
+    image1_->setPixmap(picture);
+}
+
+void OrderButton::showPicture()
+{
+    image1_->show();
+}
+
+bool OrderButton::showsPicture() const
+{
+    return !image1_->isHidden();
+}
+
+void OrderButton::setFiguresColour(int colour)
+{
+    if (colour == 0)
+        return;
+    for (QLabel* figures : {gnote_, gprice_}) {
+        QPalette palette = figures->palette();
+        palette.setColor(QPalette::WindowText, colourFromSetting(colour));
+        figures->setPalette(palette);
+    }
+}
+
+QColor OrderButton::figuresColour() const
+{
+    return gprice_->palette().color(QPalette::WindowText);
+}
+
+void OrderButton::setFiguresFamily(const QString& family)
+{
+    for (QLabel* figures : {gnote_, gprice_}) {
+        QFont font = figures->font();
+        font.setFamily(family);
+        figures->setFont(font);
+    }
+}
+
+QFont OrderButton::figuresFont() const
+{
+    return gprice_->font();
 }
 
 void OrderButton::touch()
