@@ -574,6 +574,36 @@ TEST_P(SplitTest, ASplitAddsItsPartsAboveEveryKeyOfTheAreaAndItsUndoTakesThemAwa
     EXPECT_THAT(keys(), ElementsAre("2|A2|0|100", "9|A2-1|1|130", "10|A2-2|2|160"));
 }
 
+TEST_P(SplitTest, ACompactSplitShowsCaptionsAndTheSeatedTimeAloneUntilItsUndo)
+{
+    setParameter('7', 350, "0");
+    update("A2", "nowcond = '用餐中', intime = '18:30', inpeople = 3");
+    (*window.splitParts)[0].usetime = 90;
+    (*window.splitParts)[0].prncond = 1;
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("A2拆桌作業完成!"));
+    const TableTile& mother = *window.tiles.at(2);
+    const TableTile& part = *window.tiles.at(7);
+    EXPECT_FALSE(mother.stateAndDinersShown());
+    EXPECT_FALSE(part.stateAndDinersShown());
+    EXPECT_EQ(mother.caption(), "A2");
+    EXPECT_EQ(mother.seatedText(), "18:30");
+    // 45 minutes of the 90 that the dialog allows the table's own part.
+    EXPECT_EQ(mother.barShare(), *Decimal::parse(u"0.5"));
+    EXPECT_TRUE(mother.printedShown());
+    EXPECT_EQ(part.seatedText(), "");
+    EXPECT_EQ(part.barShare(), Decimal());
+    EXPECT_FALSE(part.printedShown());
+
+    update("A2", "nowcond = ''");
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定執行還原拆桌處理?", "桌位併桌已取消完成!"));
+    EXPECT_TRUE(mother.stateAndDinersShown());
+    EXPECT_EQ(mother.caption(), "A2");
+}
+
 TEST_P(SplitTest, AnAbandonedRefusedOrUnwrittenSplitLeavesTheTables)
 {
     window.splitParts.reset();
