@@ -123,6 +123,14 @@ TEST_P(TwoLevelMenuTest, ThreeSwitchesLetTheRowsColoursAndFontsShow)
     QTest::mouseClick(&button(Level::Kind, 1), Qt::LeftButton);
     EXPECT_EQ(button(Level::Goods, 1).figuresColour(), colourFromSetting(255));
     EXPECT_EQ(button(Level::Goods, 2).figuresColour(), QColor(Qt::black));
+
+    // A menu table without the font column has no look of its own, whatever its colours say.
+    db().execute(Sql("ALTER TABLE tsmenu DROP COLUMN tsmfont"));
+    server->execute(Sql("ALTER TABLE ts_tsmenu DROP COLUMN tsmfont"));
+    ASSERT_TRUE(menu.openMenus());
+    EXPECT_EQ(button(Level::Kind, 1).captionColour(), QColor(Qt::black));
+    EXPECT_EQ(button(Level::Kind, 1).captionFont().family(), "新細明體");
+    EXPECT_EQ(button(Level::Kind, 1).back(), window.orderLooks.kindBack);
 }
 
 TEST_P(TwoLevelMenuTest, OneEditionListsByNumberOnTheServerAndTheEnglishSetNamesThePagers)
