@@ -168,6 +168,15 @@ TEST_P(MenuItemButtonsTest, ASetMealBringsItsContentsAndFlavoursFollowThePromoti
     EXPECT_EQ(window.slipData.lines[2].goodno, "");
     EXPECT_EQ(window.box(OrderBox::TotalQuantity), "1");
 
+    db().execute(Sql("ALTER TABLE tststg DROP COLUMN igpkno"));
+    server->execute(Sql("ALTER TABLE ts_tststg DROP COLUMN igpkno"));
+    click(2);
+    const touch::SlipLine& ownTea = window.slipData.lines[4];
+    EXPECT_EQ(ownTea.goodname2, "-紅茶");
+    EXPECT_EQ(ownTea.tsmno.trimmed(), "M1");
+    EXPECT_EQ(ownTea.tsgno, 12);
+    EXPECT_EQ(ownTea.goodno, "");
+
     setParameter('5', 373, "1");
     window.flavourChoice = touch::FlavourChoice{",A1        ", "加辣", Decimal(10)};
     click(4);

@@ -162,8 +162,9 @@ bool MenuItemButtons::run(Touch& touch)
             const std::optional<Record> itsMenu =
                 data.row("tsmenu", keyEquals("tsmno", textOf(content, "tsmno"), menuKeyWidth));
             line.mkdname = itsMenu ? textOf(*itsMenu, "tsmname") : QString();
+            // A contents table that names no item keeps the set meal's own.
             const QString other = textOf(content, "gtsmno").trimmed();
-            if (!other.isEmpty()) {
+            if (!other.isEmpty() && has(content, "igpkno")) {
                 line.tsmno = other;
                 line.tsgno = integerOf(content, "igpkno");
                 const std::optional<Record> item =
