@@ -46,7 +46,7 @@ public:
     void clearLockMode() override { lockText.clear(); }
     QString currentUser() const override { return "clerk"; }
     QString computerName() const override { return "POS1 # 192.168.0.9"; }
-    QString runId() const override { return "RUN1"; }
+    QString runId() const override { return run; }
     bool remoteDesktop() const override { return remoteSession; }
     QString editionCode() const override { return edition; }
     void setShift(const QString& shift) override { shiftNow = shift; }
@@ -126,6 +126,7 @@ public:
     QStringList splitAsked;
     bool remoteSession = false;
     QString edition;
+    QString run = "RUN1";
     std::optional<std::vector<touch::SplitPart>> splitParts;
 
 private:
@@ -297,6 +298,28 @@ TEST_P(TableTileTest, OrderingATableHoldsItsLockWhileTheOrderIsTakenAndShowsTheR
     EXPECT_EQ(window.orderings.size(), 2u);
     EXPECT_EQ(table("A1").value("opuser").toText(), "POS2");
     EXPECT_EQ(window.tiles.at(1)->dinersText(), "8人");
+}
+
+TEST_P(TableTileTest, AStationOnAConnectionOfItsOwnKeepsOutOfATableBeingOrdered)
+{
+    const std::unique_ptr<Database> connection =
+        GetParam() ? std::make_unique<Database>(path("server.db"), "other") : otherWorkstation();
+    touch::OrderData otherData = GetParam() ? touch::OrderData(*connection, touch::TableLayout::PerTable)
+                                            : touch::OrderData(*connection);
+    TableMapWindow other(otherData, path("scr2.db"));
+    other.run = "RUN2";
+    other.place(table("A2"));
+    window.duringOrdering = [&] { QTest::mouseClick(other.tiles.at(2), Qt::LeftButton); };
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("目前此桌RUN1已在點餐中"));
+    EXPECT_EQ(window.orderings.size(), 1u);
+    EXPECT_TRUE(other.orderings.empty());
+
+    // Once the first station is done, the table is free for the second.
+    window.duringOrdering = {};
+    QTest::mouseClick(other.tiles.at(2), Qt::LeftButton);
+    EXPECT_EQ(other.orderings.size(), 1u);
+    EXPECT_EQ(table("A2").value("opmark").toInteger(), 0);
 }
 
 TEST_P(TableTileTest, AWaiterWhoDoesNotLogInOrdersNothingAndReservedOrPaidTablesRefuse)
