@@ -762,6 +762,24 @@ TEST_P(AreaLockTest, AnotherStationsLockKeepsTheTableOnTheServer)
     EXPECT_EQ(areaRow("A").value("opuser1").toText(), "192.168.0.9");
 }
 
+TEST_P(AreaLockTest, AWriteThatTheServerRefusesOpensNothingAndMovesNothing)
+{
+    server->execute("CREATE TRIGGER refuse BEFORE UPDATE ON ts_tstable BEGIN SELECT RAISE(ABORT, 'full'); END");
+    click(1);
+    EXPECT_THAT(messages(), ElementsAre("通道無法建立,請重新進入"));
+    EXPECT_TRUE(window.orderings.empty());
+
+    addBoth("toutp", {{"deskno", "A1"}, {"tradeno", "T1"}});
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(1);
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定換桌至A2?", "通道無法建立,請重新進入"));
+    EXPECT_EQ(data.row("toutp", touch::equals("tradeno", "T1"))->value("deskno").toText(), "A1");
+    EXPECT_EQ(areaRow("A").value("ttime1").toText(), "18:30");
+    EXPECT_EQ(window.tiles.at(1)->frame(), TableTile::Frame::Blue);
+}
+
 TEST_P(AreaTileTest, AChangeOfTableMovesTheSlotsValuesWithTheOrder)
 {
     addBoth("toutp", {{"deskno", "A1"}, {"tradeno", "T1"}});
