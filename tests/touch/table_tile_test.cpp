@@ -304,8 +304,8 @@ TEST_P(TableTileTest, AStationOnAConnectionOfItsOwnKeepsOutOfATableBeingOrdered)
 {
     const std::unique_ptr<Database> connection =
         GetParam() ? std::make_unique<Database>(path("server.db"), "other") : otherWorkstation();
-    touch::OrderData otherData = GetParam() ? touch::OrderData(*connection, touch::TableLayout::PerTable)
-                                            : touch::OrderData(*connection);
+    touch::OrderData otherData =
+        GetParam() ? touch::OrderData(*connection, touch::TableLayout::PerTable) : touch::OrderData(*connection);
     TableMapWindow other(otherData, path("scr2.db"));
     other.run = "RUN2";
     other.place(table("A2"));
