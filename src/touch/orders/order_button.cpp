@@ -10,6 +10,18 @@
 #include <QVBoxLayout>
 
 namespace zf::touch {
+namespace {
+
+void paintText(std::initializer_list<QLabel*> texts, const QColor& colour)
+{
+    for (QLabel* text : texts) {
+        QPalette palette = text->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        text->setPalette(palette);
+    }
+}
+
+} // namespace
 
 OrderButton::OrderButton(QWidget* parent)
     : QFrame(parent), gname_(new QLabel(this)), gnote_(new QLabel(this)), gprice_(new QLabel(this)),
@@ -45,11 +57,7 @@ OrderButton::OrderButton(QWidget* parent)
 void OrderButton::clear(const PanelLook& look)
 {
     clearKeepingLook();
-    for (QLabel* text : {gname_, gnote_, gprice_}) {
-        QPalette palette = text->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
-        text->setPalette(palette);
-    }
+    paintText({gname_, gnote_, gprice_}, Qt::black);
     setCaptionFont(look.fontName, look.fontSize);
     setBack(look.back);
 }
@@ -86,11 +94,8 @@ QString OrderButton::caption() const
 
 void OrderButton::setCaptionColour(int colour)
 {
-    if (colour == 0)
-        return;
-    QPalette palette = gname_->palette();
-    palette.setColor(QPalette::WindowText, colourFromSetting(colour));
-    gname_->setPalette(palette);
+    if (colour != 0)
+        paintText({gname_}, colourFromSetting(colour));
 }
 
 QColor OrderButton::captionColour() const
@@ -196,13 +201,8 @@ bool OrderButton::showsPicture() const
 
 void OrderButton::setFiguresColour(int colour)
 {
-    if (colour == 0)
-        return;
-    for (QLabel* figures : {gnote_, gprice_}) {
-        QPalette palette = figures->palette();
-        palette.setColor(QPalette::WindowText, colourFromSetting(colour));
-        figures->setPalette(palette);
-    }
+    if (colour != 0)
+        paintText({gnote_, gprice_}, colourFromSetting(colour));
 }
 
 QColor OrderButton::figuresColour() const
