@@ -654,6 +654,26 @@ TEST_P(SplitTest, AnAbandonedRefusedOrUnwrittenSplitLeavesTheTables)
     EXPECT_EQ(window.tiles.size(), 6u);
 }
 
+TEST_P(SplitTest, AnUndoThatCannotBeWrittenKeepsTheSplitWhole)
+{
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("A2拆桌作業完成!"));
+    // The mother table, written last, refuses: the parts deleted before it come back.
+    for (Database* database : {&db(), server.get()}) {
+        const QString name = database == server.get() ? "st_tstable" : "tstable";
+        database->execute(
+            Sql::trusted("CREATE TRIGGER refuse BEFORE UPDATE ON " + name + " BEGIN SELECT RAISE(ABORT, 'full'); END"));
+    }
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定執行還原拆桌處理?", "通道無法建立,請重新進入"));
+    EXPECT_THAT(keys(), ElementsAre("2|A2|0|100", "7|A2-1|1|130", "8|A2-2|2|160"));
+    EXPECT_EQ(table("A2").value("appmark").toInteger(), 1);
+    EXPECT_TRUE(window.tiles.contains(7));
+    EXPECT_EQ(window.tiles.at(2)->geometry(), QRect(100, 0, 30, 80));
+}
+
 /// Tables kept one row an area: A1 dining since 18:30, A2 empty in its own colour, and A3 merged into B1, whose
 /// area holds it in its second slot.
 class AreaTileTest : public BothSources {
