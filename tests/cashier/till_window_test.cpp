@@ -665,16 +665,17 @@ TEST_F(Till, AShiftLogInMakesTheNewCashierTheSalesStaffAndTheCounterPaymentNeeds
         db().insert(possch::table, {{possch::schno, "A"}, {possch::schname, "早班"}});
         db().insert(usermark::table,
                     {{usermark::logno, "B1"}, {usermark::logid, loginPasswordHash("12")}, {usermark::salesno, "S01"}});
-        for (const auto& [position, rights] : {std::pair{"16-61", "1111111111"}, {"06-01", "1011111111"}})
+        for (const auto& [position, rights] : {std::pair{"16-61", "1111011111"}, {"06-01", "1011111111"}})
             db().insert(useritem::table,
                         {{useritem::logno, "B1"}, {useritem::funno, position}, {useritem::usright, rights}});
     });
     settings().set(param::loginRequired, true);
     session().user = "S01";
-    open("outputm");
+    open("outputm", {.position = MenuPosition{16, 61}});
     click("客查");
     EXPECT_TRUE(isShown("paddbtn"));
     click("pquitbtn");
+    EXPECT_TRUE(isShown("cmdmenu1.delbtn"));
     click("換班");
     ASSERT_EQ(frontName(), "class2");
     fill("人員帳號", "B1");
@@ -684,10 +685,11 @@ TEST_F(Till, AShiftLogInMakesTheNewCashierTheSalesStaffAndTheCounterPaymentNeeds
     EXPECT_EQ(frontName(), "outputm");
     EXPECT_EQ(text("salesno"), "S01");
     EXPECT_EQ(text("schno"), "A");
-    // The new cashier's rights hold at once: B1 may not add customers.
+    // The new cashier's rights hold at once: B1 may neither add customers nor delete sales.
     click("客查");
     EXPECT_FALSE(isShown("paddbtn"));
     click("pquitbtn");
+    EXPECT_FALSE(isShown("cmdmenu1.delbtn"));
 
     settings().set(param::cashierCustomer, "");
     click("cancelbtn");
