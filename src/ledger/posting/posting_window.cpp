@@ -305,112 +305,138 @@ std::vector<DocumentColumn> writeOffColumns(const QString& party)
             {"幣別", Cell::Plain, paid::curtype}};
 }
 
-const PostingWindowKind salesPosting{
-    .finders = salesFinders(),
-    .header = views::outpacc_v,
-    .documents = views::outpacc1_v,
-    .lines = views::outpacc2_v,
-    .document = {outp::tradeno, "seekoutp"},
-    .pageCaption = "銷貨明細",
-    .loadCaption = "讀入銷貨資料",
-    .dateCaption = "銷貨日期: 從",
-    .documentColumns = documentColumns("銷貨單號", "銷貨日期", "客 戶", "銷貨總額"),
-    .groupings = {"依單據別", "合併所有", "合併客戶"},
-    .helpTopic = "CH33",
-};
+// Made on first use: a member copies lists that statics of another file hold, which need not be made yet while
+// this file's statics are.
+const PostingWindowKind& salesPosting()
+{
+    static const PostingWindowKind kind{
+        .finders = salesFinders(),
+        .header = views::outpacc_v,
+        .documents = views::outpacc1_v,
+        .lines = views::outpacc2_v,
+        .document = {outp::tradeno, "seekoutp"},
+        .pageCaption = "銷貨明細",
+        .loadCaption = "讀入銷貨資料",
+        .dateCaption = "銷貨日期: 從",
+        .documentColumns = documentColumns("銷貨單號", "銷貨日期", "客 戶", "銷貨總額"),
+        .groupings = {"依單據別", "合併所有", "合併客戶"},
+        .helpTopic = "CH33",
+    };
+    return kind;
+}
 
-const PostingWindowKind salesReturnPosting{
-    .finders = salesReturnFinders(),
-    .header = views::outbacc_v,
-    .documents = views::outbacc1_v,
-    .lines = views::outbacc2_v,
-    .document = {outback::tradeno, "seekoutpback"},
-    .pageCaption = "銷退明細",
-    .loadCaption = "讀入退貨資料",
-    .dateCaption = "銷退日期: 從",
-    .documentColumns = documentColumns("銷退單號", "銷退日期", "客 戶", "銷退總額"),
-    .groupings = {"依單據別", "合併所有", "合併客戶"},
-    .helpTopic = "CH14",
-    .maximisable = false,
-    .saveLocksActions = true,
-    .amountMaskedTotals = true,
-};
+const PostingWindowKind& salesReturnPosting()
+{
+    static const PostingWindowKind kind{
+        .finders = salesReturnFinders(),
+        .header = views::outbacc_v,
+        .documents = views::outbacc1_v,
+        .lines = views::outbacc2_v,
+        .document = {outback::tradeno, "seekoutpback"},
+        .pageCaption = "銷退明細",
+        .loadCaption = "讀入退貨資料",
+        .dateCaption = "銷退日期: 從",
+        .documentColumns = documentColumns("銷退單號", "銷退日期", "客 戶", "銷退總額"),
+        .groupings = {"依單據別", "合併所有", "合併客戶"},
+        .helpTopic = "CH14",
+        .maximisable = false,
+        .saveLocksActions = true,
+        .amountMaskedTotals = true,
+    };
+    return kind;
+}
 
-const PostingWindowKind receiptPosting{
-    .finders = receiptFinders(),
-    .header = views::cashiacc_v,
-    .documents = views::cashiac1_v,
-    .lines = views::cashiac2_v,
-    .document = {cashin::cashino, "seekcashin"},
-    .pageCaption = "收款明細",
-    .loadCaption = "讀入沖帳資料",
-    .dateCaption = "收款日期: 從",
-    .documentColumns = writeOffColumns("客 戶"),
-    .groupings = {"依單據別", "合併所有", "合併客戶+帳款月份"},
-    .helpTopic = "CH35",
-    .maximisable = false,
-    .amountMaskedTotals = true,
-};
+const PostingWindowKind& receiptPosting()
+{
+    static const PostingWindowKind kind{
+        .finders = receiptFinders(),
+        .header = views::cashiacc_v,
+        .documents = views::cashiac1_v,
+        .lines = views::cashiac2_v,
+        .document = {cashin::cashino, "seekcashin"},
+        .pageCaption = "收款明細",
+        .loadCaption = "讀入沖帳資料",
+        .dateCaption = "收款日期: 從",
+        .documentColumns = writeOffColumns("客 戶"),
+        .groupings = {"依單據別", "合併所有", "合併客戶+帳款月份"},
+        .helpTopic = "CH35",
+        .maximisable = false,
+        .amountMaskedTotals = true,
+    };
+    return kind;
+}
 
-const PostingWindowKind purchasePosting{
-    .finders = purchaseFinders(),
-    .header = views::inpacc_v,
-    .documents = views::inpacc1_v,
-    .lines = views::inpacc2_v,
-    .document = {inp::tradeno, "seekinp"},
-    .pageCaption = "進貨明細",
-    .loadCaption = "讀入資料",
-    .dateCaption = "進貨日期: 從",
-    .documentColumns = documentColumns("進貨單號", "進貨日期", "廠 商", "進貨總額"),
-    .groupings = {"依單據別", "合併所有", "合併廠商"},
-    .helpTopic = "CH36",
-    .saveLocksActions = true,
-    .amountMaskedTotals = true,
-    .lineButtons = true,
-};
+const PostingWindowKind& purchasePosting()
+{
+    static const PostingWindowKind kind{
+        .finders = purchaseFinders(),
+        .header = views::inpacc_v,
+        .documents = views::inpacc1_v,
+        .lines = views::inpacc2_v,
+        .document = {inp::tradeno, "seekinp"},
+        .pageCaption = "進貨明細",
+        .loadCaption = "讀入資料",
+        .dateCaption = "進貨日期: 從",
+        .documentColumns = documentColumns("進貨單號", "進貨日期", "廠 商", "進貨總額"),
+        .groupings = {"依單據別", "合併所有", "合併廠商"},
+        .helpTopic = "CH36",
+        .saveLocksActions = true,
+        .amountMaskedTotals = true,
+        .lineButtons = true,
+    };
+    return kind;
+}
 
-const PostingWindowKind purchaseReturnPosting{
-    .finders = purchaseReturnFinders(),
-    .header = views::inpbacc_v,
-    .documents = views::inpbacc1_v,
-    .lines = views::inpbacc2_v,
-    .document = {inpback::tradeno, "seekibp"},
-    .pageCaption = "進退明細",
-    .loadCaption = "讀入退貨資料",
-    .dateCaption = "進退日期: 從",
-    .documentColumns = documentColumns("進退單號", "進退日期", "廠 商", "進退總額"),
-    .groupings = {"依單據別", "合併所有", "合併廠商"},
-    .helpTopic = "CH37",
-    .saveLocksActions = true,
-    .amountMaskedTotals = true,
-};
+const PostingWindowKind& purchaseReturnPosting()
+{
+    static const PostingWindowKind kind{
+        .finders = purchaseReturnFinders(),
+        .header = views::inpbacc_v,
+        .documents = views::inpbacc1_v,
+        .lines = views::inpbacc2_v,
+        .document = {inpback::tradeno, "seekibp"},
+        .pageCaption = "進退明細",
+        .loadCaption = "讀入退貨資料",
+        .dateCaption = "進退日期: 從",
+        .documentColumns = documentColumns("進退單號", "進退日期", "廠 商", "進退總額"),
+        .groupings = {"依單據別", "合併所有", "合併廠商"},
+        .helpTopic = "CH37",
+        .saveLocksActions = true,
+        .amountMaskedTotals = true,
+    };
+    return kind;
+}
 
-const PostingWindowKind paymentPosting{
-    .finders = paymentFinders(),
-    .header = views::cashoacc_v,
-    .documents = views::cashoac1_v,
-    .lines = views::cashoac2_v,
-    .document = {cashout::cashino, "seekcashout"},
-    .pageCaption = "付款明細",
-    .loadCaption = "讀入資料",
-    .dateCaption = "付款日期: 從",
-    .documentColumns = writeOffColumns("廠 商"),
-    .groupings = {"依單據別", "合併所有", "合併廠商+帳款月份"},
-    .helpTopic = "CH38",
-    .saveLocksActions = true,
-    .amountMaskedTotals = true,
-};
+const PostingWindowKind& paymentPosting()
+{
+    static const PostingWindowKind kind{
+        .finders = paymentFinders(),
+        .header = views::cashoacc_v,
+        .documents = views::cashoac1_v,
+        .lines = views::cashoac2_v,
+        .document = {cashout::cashino, "seekcashout"},
+        .pageCaption = "付款明細",
+        .loadCaption = "讀入資料",
+        .dateCaption = "付款日期: 從",
+        .documentColumns = writeOffColumns("廠 商"),
+        .groupings = {"依單據別", "合併所有", "合併廠商+帳款月份"},
+        .helpTopic = "CH38",
+        .saveLocksActions = true,
+        .amountMaskedTotals = true,
+    };
+    return kind;
+}
 
 } // namespace
 
 void registerPostingWindows()
 {
-    registerDescribed<PostingWindow>("outpacc", salesPosting);
-    registerDescribed<PostingWindow>("outbacc", salesReturnPosting);
-    registerDescribed<PostingWindow>("cashiacc", receiptPosting);
-    registerDescribed<PostingWindow>("inpacc", purchasePosting);
-    registerDescribed<PostingWindow>("inpbacc", purchaseReturnPosting);
-    registerDescribed<PostingWindow>("cashoacc", paymentPosting);
+    registerDescribed<PostingWindow>("outpacc", salesPosting());
+    registerDescribed<PostingWindow>("outbacc", salesReturnPosting());
+    registerDescribed<PostingWindow>("cashiacc", receiptPosting());
+    registerDescribed<PostingWindow>("inpacc", purchasePosting());
+    registerDescribed<PostingWindow>("inpbacc", purchaseReturnPosting());
+    registerDescribed<PostingWindow>("cashoacc", paymentPosting());
 }
 
 } // namespace zf::ledger::posting
