@@ -8,6 +8,7 @@
 #include "ledger/posting/windows.h"
 #include "ledger/vouchers/voucher.h"
 #include "master/lookups.h"
+#include "master/shapes/row_fields.h"
 #include "schema/views.h"
 #include "services/look_up.h"
 #include "services/messages.h"
@@ -79,7 +80,8 @@ public:
             }).readOnly();
         Input& from = input("getkey4", kind.dateCaption, {master, head::bdate});
         Input& to = input("getkey5", "至", {master, head::edate});
-        std::vector<Pieces> criteria{{number, date}, {party, partyName}, {from, to}};
+        std::vector<Pieces> criteria{
+            {number, withCalendarButton(date)}, {party, partyName}, {withCalendarButton(from), withCalendarButton(to)}};
         if (member.month)
             criteria.push_back({input("getmonth", "帳款月份", {master, *member.month})});
         Button& load = button("cmdload", kind.loadCaption, [this] { loadDocuments(); }).whileEditing();

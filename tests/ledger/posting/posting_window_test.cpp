@@ -62,6 +62,23 @@ TEST_F(PostingWindow, AClerkLoadsTicksBuildsAndSavesASalesBatch)
     EXPECT_EQ(text("accno"), "A13050001");
 }
 
+TEST_F(PostingWindow, TheCalendarButtonsSetTheirDatesInANewBatchOnly)
+{
+    open("outpacc");
+    EXPECT_FALSE(isEnabled("getkey4_calendar"));
+    alt('A');
+    click("getkey4_calendar");
+    EXPECT_EQ(frontName(), "appcalendar");
+    press(Qt::Key_Left);
+    click("okbtn");
+    EXPECT_EQ(text("bdate"), "2024.05.23");
+    EXPECT_EQ(text("edate"), "2024.05.24");
+    click("getkey1_calendar");
+    press(Qt::Key_Up);
+    click("okbtn");
+    EXPECT_EQ(text("datadate"), "2024.05.17");
+}
+
 TEST_F(PostingWindow, CustomerAccountsAreKeptInOneGridAndARowWithoutACustomerIsDropped)
 {
     addRows(items::table, {items::itemno, items::itemname},
