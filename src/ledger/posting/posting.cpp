@@ -300,26 +300,6 @@ std::map<QString, std::vector<int>> vouchersOf(const Member& member, const Batch
     return vouchers;
 }
 
-const Party customers{.key = ctm::ctmno,
-                      .name = ctm::ctmname,
-                      .caption = "客戶代號",
-                      .nameCaption = "客戶名稱",
-                      .pickList = "seekctm",
-                      .accountsKey = ctmitem::ctmno,
-                      .account1 = ctmitem::itemno1,
-                      .account2 = ctmitem::itemno2,
-                      .voucher = acc::ctmno};
-
-const Party suppliers{.key = sup::supno,
-                      .name = sup::supname,
-                      .caption = "廠商代號",
-                      .nameCaption = "廠商名稱",
-                      .pickList = "seeksup",
-                      .accountsKey = supitem::supno,
-                      .account1 = supitem::itemno1,
-                      .account2 = supitem::itemno2,
-                      .voucher = acc::supno};
-
 // The memos, byte for byte as each member has always written them.
 
 /// Name part, "-" and the number; in grouping 1 the invoice number after another "-".
@@ -382,6 +362,34 @@ std::vector<AmountSource> writeOffSources(int prepayment)
 
 } // namespace
 
+const Party& customers()
+{
+    static const Party party{.key = ctm::ctmno,
+                             .name = ctm::ctmname,
+                             .caption = "客戶代號",
+                             .nameCaption = "客戶名稱",
+                             .pickList = "seekctm",
+                             .accountsKey = ctmitem::ctmno,
+                             .account1 = ctmitem::itemno1,
+                             .account2 = ctmitem::itemno2,
+                             .voucher = acc::ctmno};
+    return party;
+}
+
+const Party& suppliers()
+{
+    static const Party party{.key = sup::supno,
+                             .name = sup::supname,
+                             .caption = "廠商代號",
+                             .nameCaption = "廠商名稱",
+                             .pickList = "seeksup",
+                             .accountsKey = supitem::supno,
+                             .account1 = supitem::itemno1,
+                             .account2 = supitem::itemno2,
+                             .voucher = acc::supno};
+    return party;
+}
+
 const Member& salesMember()
 {
     static const Member member{
@@ -401,7 +409,7 @@ const Member& salesMember()
         .number = outpacc1::tradeno,
         .date = outpacc1::tradedate,
         .party = outpacc1::ctmno,
-        .parties = &customers,
+        .parties = &customers(),
         .copied = documentCopied,
         .includedTax = param::postIncludedTax,
         .taxGoods = TaxGoods{.on = param::outputTaxFromGoods,
@@ -452,7 +460,7 @@ const Member& salesReturnMember()
         .number = outbacc1::tradeno,
         .date = outbacc1::tradedate,
         .party = outbacc1::ctmno,
-        .parties = &customers,
+        .parties = &customers(),
         .copied = documentCopied,
         .includedTax = param::postIncludedTax,
         .taxGoods = TaxGoods{.on = param::outputTaxFromGoods,
@@ -499,7 +507,7 @@ const Member& receiptMember()
         .number = cashiac1::cashino,
         .date = cashiac1::datadate,
         .party = cashiac1::ctmno,
-        .parties = &customers,
+        .parties = &customers(),
         .month = cashiac1::monthsec,
         .copied = writeOffCopied,
         .tickedTotals = writeOffTotals,
@@ -533,7 +541,7 @@ const Member& purchaseMember()
         .number = inpacc1::tradeno,
         .date = inpacc1::tradedate,
         .party = inpacc1::supno,
-        .parties = &suppliers,
+        .parties = &suppliers(),
         .copied = documentCopied,
         .includedTax = param::postIncludedTax,
         .taxGoods = TaxGoods{.on = param::inputTaxFromGoods,
@@ -579,7 +587,7 @@ const Member& purchaseReturnMember()
         .number = inpbacc1::tradeno,
         .date = inpbacc1::tradedate,
         .party = inpbacc1::supno,
-        .parties = &suppliers,
+        .parties = &suppliers(),
         .copied = documentCopied,
         .includedTax = param::postIncludedTax,
         .taxGoods = TaxGoods{.on = param::inputTaxFromGoods,
@@ -626,7 +634,7 @@ const Member& paymentMember()
         .number = cashoac1::cashino,
         .date = cashoac1::datadate,
         .party = cashoac1::supno,
-        .parties = &suppliers,
+        .parties = &suppliers(),
         .month = cashoac1::monthsec,
         .copied = writeOffCopied,
         .tickedTotals = writeOffTotals,

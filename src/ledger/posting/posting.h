@@ -51,6 +51,9 @@ struct Party {
     TextField voucher;
 };
 
+const Party& customers();
+const Party& suppliers();
+
 /// What a memo of one voucher line is made from.
 struct MemoParts {
     Grouping grouping;
