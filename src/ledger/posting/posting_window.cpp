@@ -21,6 +21,13 @@ namespace head = outpacc;
 namespace row = outpacc1;
 namespace line = outpacc2;
 
+/// The documents' amounts and the totals, in the firm's amount decimals and without commas; the voucher lines keep
+/// the ledger's mask.
+QString amountMask()
+{
+    return digitMask(14, settings().digit(param::amountDecimals));
+}
+
 /// What a column of the document page shows.
 enum class Cell { Number, Plain, PartyName, Amount, Tax, Tick };
 
@@ -97,7 +104,7 @@ public:
                               .tip("整批選擇")
                               .whileEditing();
         tickAll.enabledWhen([this] { return mode() == Mode::New; });
-        const QString amounts = groupedMask(14, settings().digit(param::amountDecimals));
+        const QString amounts = amountMask();
         Pieces tickedTotals{tickAll, Stretch{}};
         int named = 6;
         for (const auto& [amount, total] : member.tickedTotals) {
@@ -175,7 +182,7 @@ private:
     void addDocumentColumns()
     {
         const Member& member = kind_.finders.member;
-        const QString amounts = groupedMask(14, settings().digit(param::amountDecimals));
+        const QString amounts = amountMask();
         for (const DocumentColumn& column : kind_.documentColumns) {
             switch (column.cell) {
             case Cell::Number: {

@@ -29,10 +29,10 @@ TEST_F(PostingWindow, AClerkLoadsTicksBuildsAndSavesASalesBatch)
     fill("bdate", "2024.05.01");
     click("cmdload");
     EXPECT_THAT(rows({"銷貨單號", "客 戶", "銷貨總額", "選取"}, "xbrowse1"),
-                ElementsAre("S001|永豐行|105|0", "S002|大同商號|210|0", "S003|永豐行|1,050|0"));
+                ElementsAre("S001|永豐行|105|0", "S002|大同商號|210|0", "S003|永豐行|1050|0"));
     clickCell(0, "選取", "xbrowse1");
     clickCell(2, "選取", "xbrowse1");
-    EXPECT_EQ(text("tamountt"), "1,155");
+    EXPECT_EQ(text("tamountt"), "1155");
 
     // Ticking another slip after the build asks for a new build.
     click("cmdbuild");

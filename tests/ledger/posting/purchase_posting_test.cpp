@@ -77,9 +77,9 @@ TEST_F(PurchasePosting, AClerkPostsPurchasesAndAnInsertedLineStaysInItsVoucher)
     click("cmdload");
     // The two-part purchase's tax is worked back from its total: 210 is 200 and 10.
     EXPECT_THAT(rows({"進貨單號", "廠 商", "未稅金額", "稅 金", "進貨總額"}, "xbrowse1"),
-                ElementsAre("P01|大華|1,000|50|1,050", "P02|中興電機行有限公司|200|10|210"));
+                ElementsAre("P01|大華|1000|50|1050", "P02|中興電機行有限公司|200|10|210"));
     click("cmdall");
-    EXPECT_EQ(text("tamountt"), "1,260");
+    EXPECT_EQ(text("tamountt"), "1260");
     click("cmdbuild");
     EXPECT_THAT(rows({"項次", "科目代號", "摘     要", "借方金額", "貸方金額"}, "xbrowse2"),
                 ElementsAre("1|5121-000|大華    -P01-CD87654321|1,000|0", "2|1147-000|大華    -P01-CD87654321|50|0",
@@ -96,7 +96,7 @@ TEST_F(PurchasePosting, AClerkPostsPurchasesAndAnInsertedLineStaysInItsVoucher)
     EXPECT_THAT(rows({"項次", "科目代號", "借方金額"}, "xbrowse2"),
                 ElementsAre("1|5121-000|990", "2|5124-000|10", "3|1147-000|50", "4|2131-001|0", "5|5121-000|200",
                             "6|1147-000|10", "7|2131-000|0"));
-    EXPECT_EQ(text("tpricea"), "1,260");
+    EXPECT_EQ(text("tpricea"), "1260");
 
     willAnswer(Answer::No);
     press(Qt::Key_F3);
