@@ -1,3 +1,5 @@
+#include "ledger/books/ledgers.h"
+#include "ledger/books/statements.h"
 #include "ledger/posting/numbering.h"
 #include "ledger/posting/posting.h"
 #include "sample/subjects.h"
@@ -229,6 +231,17 @@ TEST_F(SalesPosting, ASaveWritesOneVoucherPerSlipAndStampsTheSlips)
     EXPECT_THAT(stored(outpacc1::table, {outpacc1::tranno, outpacc1::tradeno, outpacc1::accno}),
                 ElementsAre("A00001|S001|A13050001", "A00001|S003|A13050002"));
     EXPECT_EQ(db().count(outpacc2::table, outpacc2::tranno == "A00001"), 6);
+
+    // The ledger's books read them: 1100 of sales, and on the sheet the receivables, the tax owed and the profit.
+    const QString receivables = db().first(items::table, items::itemno == "1131-000")[items::kindno];
+    addRows(items::table, {items::itemno, items::itemname, items::kindno},
+            {{"1131-001", "應收帳款-永豐", receivables}});
+    EXPECT_EQ(ledger::accountLedger({.account = "4101-000", .from = {2024, 5, 1}, .to = {2024, 5, 31}}).credit, 1100);
+    const ledger::BalanceSheet sheet =
+        *ledger::balanceSheet({.to = {2024, 5, 31}, .stockAccount = "1201-000", .profitAccount = "3219-000"});
+    EXPECT_EQ(sheet.assets, 1155);
+    EXPECT_EQ(sheet.liabilities, 55);
+    EXPECT_EQ(sheet.equity, 1100);
 
     // A second load finds only the slip left.
     Held next;
