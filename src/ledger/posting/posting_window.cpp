@@ -217,7 +217,7 @@ private:
                 break;
             }
         }
-        documentGrid_.withoutAppending().withoutButtons();
+        documentGrid_.withoutAppending().withBlankRowWhenEmpty().withoutButtons();
     }
 
     void addLineColumns()
@@ -235,7 +235,7 @@ private:
         lineGrid_.column("摘     要", line::memo).width(24);
         for (const auto& [caption, side] : {std::pair{"借方金額", line::pricea}, {"貸方金額", line::priceb}})
             lineGrid_.column(caption, side).mask(ledgerMask()).onLeft([this] { totalLines(batch()); });
-        lineGrid_.withoutAppending();
+        lineGrid_.withoutAppending().withBlankRowWhenEmpty();
         if (!kind_.lineButtons) {
             lineGrid_.withoutButtons();
             return;

@@ -62,6 +62,25 @@ TEST_F(PostingWindow, AClerkLoadsTicksBuildsAndSavesASalesBatch)
     EXPECT_EQ(text("accno"), "A13050001");
 }
 
+TEST_F(PostingWindow, AnEmptyBatchTakesATypedSlipInTheBlankRowItsPageGives)
+{
+    open("outpacc");
+    alt('A');
+    clickCell(0, "銷貨單號", "xbrowse1");
+    EXPECT_THAT(rows({"銷貨單號", "銷貨總額"}, "xbrowse1"), ElementsAre("|0"));
+    enter("S003");
+    EXPECT_THAT(rows({"銷貨單號", "銷貨日期", "客 戶", "未稅金額", "稅 金", "銷貨總額"}, "xbrowse1"),
+                ElementsAre("S003|2024.05.24|永豐行|1000|50|1050"));
+    clickCell(0, "選取", "xbrowse1");
+    EXPECT_EQ(text("tamountt"), "1050");
+
+    click("cmdbuild");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::accno}), ElementsAre("S001|", "S002|", "S003|A13050001"));
+}
+
 TEST_F(PostingWindow, TheCalendarButtonsSetTheirDatesInANewBatchOnly)
 {
     open("outpacc");
