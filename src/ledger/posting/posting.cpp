@@ -815,8 +815,11 @@ void buildLines(const Member& member, const Batch& batch)
 
 bool buildIsCurrent(const Member& member, const Batch& batch)
 {
-    return tickedDocuments(member, batch) == batch.built.documents &&
-           batch.built.grouping == batch.header[head::trantype];
+    const QStringList ticked = tickedDocuments(member, batch);
+    // No build is a build from no rows, in whatever grouping is chosen.
+    if (batch.built.grouping == 0)
+        return ticked.isEmpty();
+    return ticked == batch.built.documents && batch.built.grouping == batch.header[head::trantype];
 }
 
 void totalLines(const Batch& batch)

@@ -137,6 +137,7 @@ const Member& paymentMember();
 /// documents.
 struct Built {
     QStringList documents;
+    /// 0 before the first build.
     int grouping = 0;
 };
 

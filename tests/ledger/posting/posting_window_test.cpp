@@ -81,6 +81,19 @@ TEST_F(PostingWindow, AnEmptyBatchTakesATypedSlipInTheBlankRowItsPageGives)
     EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::accno}), ElementsAre("S001|", "S002|", "S003|A13050001"));
 }
 
+TEST_F(PostingWindow, TheVoucherPageOfABatchWithoutLinesGivesABlankLineThatTheSaveDrops)
+{
+    open("outpacc");
+    alt('A');
+    clickCell(0, "摘     要", "xbrowse2");
+    EXPECT_THAT(rows({"項次", "借方金額", "貸方金額"}, "xbrowse2"), ElementsAre("0|0|0"));
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_EQ(db().count(outpacc2::table, Sql("1")), 0);
+    EXPECT_EQ(db().count(acc::table, Sql("1")), 0);
+}
+
 TEST_F(PostingWindow, TheCalendarButtonsSetTheirDatesInANewBatchOnly)
 {
     open("outpacc");
