@@ -187,6 +187,7 @@ private:
             switch (column.cell) {
             case Cell::Number: {
                 Input& number = documentGrid_.column(column.caption, member.number).lookUp(kind_.document);
+                numberColumn_ = &number;
                 number.enabledWhen([this] { return mode() == Mode::New; });
                 number.onLeft([this, &number] {
                     if (mode() != Mode::New || documents_.empty())
@@ -232,7 +233,7 @@ private:
                         return lookUp(items::itemno, voucherLine[line::itemno])[items::itemname];
                     })
             .width(12);
-        lineGrid_.column("摘     要", line::memo).width(24);
+        memoColumn_ = &lineGrid_.column("摘     要", line::memo).width(24);
         for (const auto& [caption, side] : {std::pair{"借方金額", line::pricea}, {"貸方金額", line::priceb}})
             lineGrid_.column(caption, side).mask(ledgerMask()).onLeft([this] { totalLines(batch()); });
         lineGrid_.withoutAppending().withBlankRowWhenEmpty();
@@ -262,6 +263,8 @@ private:
         focusPath().abandon();
         posting::loadDocuments(kind_.finders.member, batch());
         documents_.moveTo(0);
+        if (!documents_.empty())
+            documentGrid_.focusCell(0, *numberColumn_);
     }
 
     void buildLines()
@@ -269,6 +272,9 @@ private:
         focusPath().abandon();
         posting::buildLines(kind_.finders.member, batch());
         lines_.moveTo(0);
+        // So that the memos can be mended at once.
+        if (!lines_.empty())
+            lineGrid_.focusCell(0, *memoColumn_);
     }
 
     const PostingWindowKind& kind_;
@@ -277,6 +283,8 @@ private:
     Grid& documentGrid_;
     Grid& lineGrid_;
     Pages& pages_ = pages("stdpage1");
+    Input* numberColumn_ = nullptr;
+    Input* memoColumn_ = nullptr;
     Built built_;
     bool actionsLocked_ = false;
 };

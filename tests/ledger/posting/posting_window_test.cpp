@@ -28,6 +28,7 @@ TEST_F(PostingWindow, AClerkLoadsTicksBuildsAndSavesASalesBatch)
     EXPECT_EQ(text("modelno"), "01");
     fill("bdate", "2024.05.01");
     click("cmdload");
+    EXPECT_EQ(focused(), "tradeno");
     EXPECT_THAT(rows({"銷貨單號", "客 戶", "銷貨總額", "選取"}, "xbrowse1"),
                 ElementsAre("S001|永豐行|105|0", "S002|大同商號|210|0", "S003|永豐行|1050|0"));
     clickCell(0, "選取", "xbrowse1");
@@ -36,6 +37,7 @@ TEST_F(PostingWindow, AClerkLoadsTicksBuildsAndSavesASalesBatch)
 
     // Ticking another slip after the build asks for a new build.
     click("cmdbuild");
+    EXPECT_EQ(focused(), "memo");
     EXPECT_THAT(rows({"項次", "科目代號", "摘     要", "借方金額", "貸方金額"}, "xbrowse2"),
                 ElementsAre("1|1131-000|永豐行  -S001|105|0", "2|4101-000|永豐行  -S001|0|100",
                             "3|2144-000|永豐行  -S001|0|5", "1|1131-000|永豐行  -S003|1,050|0",
