@@ -685,8 +685,9 @@ void loadDocuments(const Member& member, const Batch& batch)
 QString typeDocument(const Member& member, const Batch& batch, int index, const QString& number)
 {
     Record& document = batch.documents[index];
+    // The row then holds no document: what it held before would otherwise be posted under no number.
     const auto refuse = [&](const QString& message) {
-        document.set(member.number, QString());
+        document.assign(Record(*member.documents));
         return message;
     };
     for (int other = 0; other < batch.documents.size(); ++other) {

@@ -168,7 +168,7 @@ TEST_F(ReceiptPosting, ATypedReceiptTakesItsPrepaymentAndReturnsSoItsVoucherBala
     EXPECT_EQ(typeDocument(member, batch, 0, "R03"), "S此單據已在本批資料中,請重新輸入");
     EXPECT_EQ(typeDocument(member, batch, 2, "R05"), "");
     EXPECT_THAT(textsOf(documents, {cashiac1::cashino, cashiac1::datadate, cashiac1::monthsec, cashiac1::totpay}),
-                ElementsAre("|2024-05-02|1305|1520", "R02|2024-05-10|1306|300", "R05|2024-04-30|1304|70"));
+                ElementsAre("|||0", "R02|2024-05-10|1306|300", "R05|2024-04-30|1304|70"));
     EXPECT_EQ(typeDocument(member, batch, 0, "R05"), "S此單據已在本批資料中,請重新輸入");
     documents.remove(2);
     EXPECT_EQ(typeDocument(member, batch, 0, "R03"), "");

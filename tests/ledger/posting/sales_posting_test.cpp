@@ -347,8 +347,14 @@ TEST_F(SalesPosting, ASlipPostedElsewhereSinceTheLoadFailsTheSaveAndADeletedOneI
 TEST_F(SalesPosting, ATypedSlipTakesEveryValueOfTheLoadOrIsRefused)
 {
     loadDocuments(member, batch);
+    // A refused number leaves the row without the slip it held, or a build would post that slip's amounts for none.
+    batch.documents[0].set(outpacc1::tranmark, true);
     EXPECT_EQ(typeDocument(member, batch, 0, "S003"), "S此單據已在本批資料中,請重新輸入");
-    EXPECT_EQ(batch.documents[0][outpacc1::tradeno], "");
+    const auto first = [this] {
+        return textsOf(batch.documents, {outpacc1::tradeno, outpacc1::ctmno, outpacc1::tamount, outpacc1::tranmark})
+            .first();
+    };
+    EXPECT_EQ(first(), "||0|F");
     EXPECT_EQ(typeDocument(member, batch, 0, "S004"), "S此銷貨單已轉過傳票A13040001,請重新輸入");
     EXPECT_EQ(batch.documents[0][outpacc1::tradeno], "");
 
