@@ -268,7 +268,7 @@ QStringList tickedDocuments(const Member& member, const Batch& batch)
 {
     QStringList numbers;
     for (const Record& document : batch.documents) {
-        if (document[row::tranmark])
+        if (document[row::tranmark] && !isBlank(document[member.number]))
             numbers << document[member.number];
     }
     return numbers;
@@ -733,7 +733,7 @@ void buildLines(const Member& member, const Batch& batch)
     const bool convert = settings().on(param::postConvertsCurrency);
     std::vector<const Record*> ticked;
     for (const Record& document : batch.documents) {
-        if (document[row::tranmark])
+        if (document[row::tranmark] && !isBlank(document[member.number]))
             ticked.push_back(&document);
     }
     batch.lines.clear();
@@ -854,7 +854,9 @@ QString saveBatch(const Member& member, const Batch& batch)
 
     const QString tranno = batchNumber(member.counter, member.head, member.batchKey, Draw::Take);
     batch.header.set(head::tranno, tranno);
-    batch.documents.removeIf([](const Record& document) { return !document[row::tranmark]; });
+    // A row left blank holds no document, ticked or not.
+    batch.documents.removeIf(
+        [&](const Record& document) { return !document[row::tranmark] || isBlank(document[member.number]); });
     batch.documents.setAll(row::tranno, tranno);
     totalTicked(member, batch);
     batch.lines.removeIf([](const Record& voucherLine) {

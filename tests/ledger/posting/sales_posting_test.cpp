@@ -179,7 +179,8 @@ TEST_F(SalesPosting, EachGroupingBuildsItsLinesFromTheTemplate)
     EXPECT_EQ(batch.header[outpacc::tpricea], 1365);
     EXPECT_EQ(batch.header[outpacc::tpriceb], 1365);
 
-    // Grouping 2 books everything to the earliest slip's customer.
+    // Grouping 2 books everything to the earliest slip's customer; a ticked blank row, undated, is no slip.
+    batch.documents.append().set(outpacc1::tranmark, true);
     build(2);
     EXPECT_THAT(lines(), ElementsAre("0524|1|1131-001|永豐行  -S001|1365|0|S001|C1",
                                      "0524|2|4101-000|永豐行  -S001|0|1300|S001|C1",
@@ -217,6 +218,8 @@ TEST_F(SalesPosting, ASaveWritesOneVoucherPerSlipAndStampsTheSlips)
 {
     loadAndTick({"S003", "S001"});
     build(1);
+    // The blank row that an empty page gives holds no slip, even ticked.
+    batch.documents.append().set(outpacc1::tranmark, true);
     EXPECT_EQ(saveBatch(member, batch), "A00001");
 
     // Republic years: May of 113.
