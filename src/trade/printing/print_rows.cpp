@@ -20,6 +20,10 @@ constexpr TextField msize{"msize", type::text(8)};
 /// As it is printed.
 constexpr TextField msize2{"msize2", type::text(8)};
 constexpr DecimalField sizeq1{"sizeq1", type::decimal(13, 3)};
+// Left blank: the headings travel in variables, but the layouts' and export programs' table names them.
+constexpr TextField size1{"size1", type::text(8)};
+constexpr TextField citemno2{"citemno2", type::text(15)};
+constexpr TextField xsize1{"xsize1", type::text(8)};
 
 QString printedSize(const QString& code)
 {
@@ -29,9 +33,19 @@ QString printedSize(const QString& code)
 
 Records withCodeParts(const Records& lines, const QString& separator)
 {
-    std::vector<Field> more{goodname, itemno, mcolor, citemno, msize, msize2};
+    std::vector<Field> more;
+    const auto add = [&](const Field& field) {
+        if (!lines.shape().has(field))
+            more.push_back(field);
+    };
+    for (const Field& field : {goodname, itemno, mcolor, citemno, msize, msize2, citemno2})
+        add(field);
     for (int column = 1; column <= SizeGrid::columns; ++column)
-        more.push_back(sizeq1.plus(column - 1));
+        add(sizeq1.plus(column - 1));
+    for (const TextField& numbered : {size1, xsize1}) {
+        for (int column = 1; column <= SizeGrid::columns; ++column)
+            add(numbered.plus(column - 1));
+    }
 
     Records rows = lines.with(more);
     for (Record& row : rows) {
