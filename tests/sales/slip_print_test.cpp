@@ -63,9 +63,9 @@ TEST_F(SlipPrint, SizesAreListedInTheRemarkOfTheirGroup)
                                           {param::sizeCodeTo, "03"}})
         settings().set(place, position);
     const QString number = sell("C1", {{"T1S", 2, 50}, {"T1M", 1, 50}, {"T1S", 3, 50}, {"T1L", 1, 60}});
-    const QStringList rows =
-        textsOf(preview("poutput", number).rows, {line::line_no, line::goodno, line::tradeqty, line::rem});
-    EXPECT_THAT(rows.first(3), ElementsAre("1|T1|6|M/1,S/5", "2|T1|1|L/1", "3|***以下空白***|0|"));
+    const QStringList rows = textsOf(preview("poutput", number).rows,
+                                     {line::line_no, line::goodno, opitem::ctmgno, line::tradeqty, line::rem});
+    EXPECT_THAT(rows.first(3), ElementsAre("1|T1|T1|6|M/1,S/5", "2|T1|T1|1|L/1", "3|***以下空白***||0|"));
 }
 
 TEST_F(SlipPrint, TheColourGridKeepsItemsAndPricesApart)
