@@ -248,6 +248,13 @@ TEST_F(Sale, SpreadsEachDiscountOverTheLinesBeforeItInWholeUnits)
     line("B", 50);
     cashier::spreadDiscounts(lines, "DISC");
     EXPECT_THAT(textsOf(lines, {opitem::disprice}), ElementsAre("0", "33", "33", "34", "0", "0"));
+
+    // A discount line of two at 10 off takes 20 off: 12 from the 60 of A and 8 from the 40 of B.
+    Records twice(opitem::table);
+    for (const auto& [goods, quantity, price] : {std::tuple{"A", 2, 30}, {"B", 1, 40}, {"DISC", 2, -10}})
+        twice.append().set(opitem::goodno, goods).set(opitem::tradeqty, quantity).set(opitem::saleprice, price);
+    cashier::spreadDiscounts(twice, "DISC");
+    EXPECT_THAT(textsOf(twice, {opitem::disprice}), ElementsAre("12", "8", "0"));
 }
 
 TEST_F(Sale, APickOfSizesAndColoursAddsItsLinesAndGivesEveryLineANewKey)

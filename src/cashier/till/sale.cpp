@@ -432,7 +432,7 @@ void spreadDiscounts(Records& lines, const QString& discountGoods)
     for (int at = 0; at < lines.size(); ++at) {
         if (!isDiscount(lines[at]))
             continue;
-        const Decimal discount = lines[at][opitem::saleprice];
+        const Decimal discount = lineAmount(lines[at]);
         std::vector<std::pair<int, Decimal>> nets;
         Decimal total;
         for (int before = 0; before < at; ++before) {
