@@ -424,6 +424,30 @@ TEST_F(Till, WhereNumbersAreTypedTheCheckoutAsksForOneAndRefusesABlankOrStoredOn
     EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tamount}), ElementsAre("X1|0", "X2|105"));
 }
 
+TEST_F(Till, WhereReceiptNumbersAreTypedTheSaveAsksForOneAndRefusesABlankOrStoredOne)
+{
+    settings().set(param::receiptNumbering, '1');
+    sample::addRows(cashin::table, {cashin::cashino}, {{"R1"}});
+    open("outputm");
+    enter("A");
+    press(Qt::Key_F5);
+    ASSERT_EQ(frontName(), "getcashino");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("沖帳序號不可為空白"));
+    EXPECT_EQ(frontName(), "outputm");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
+
+    // 存檔 asks again and keeps the slip number that the checkout took.
+    click("cmdmenu1.savebtn");
+    ASSERT_EQ(frontName(), "getcashino");
+    enter("R1");
+    EXPECT_THAT(messages(), ElementsAre("此編號已存在檔內"));
+    enter("R2");
+    click("okbtn");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tamount}), ElementsAre("S00001|105"));
+    EXPECT_THAT(stored(cashin::table, {cashin::cashino, cashin::totpay}), ElementsAre("R1|0", "R2|105"));
+}
+
 TEST_F(Till, ReportInvoiceModeChecksTheRangeAndFormThenPrintsTheInvoiceBeforeTheSave)
 {
     PrintedReports printed;

@@ -891,6 +891,8 @@ private:
             return false;
         if (wasNew && receiptNumber_.isEmpty()) {
             receiptNumber_ = takeReceiptNumber(master[outp::tradedate]);
+            if (receiptNumber_.isEmpty() && Numbering(receiptNumbering).isTyped())
+                receiptNumber_ = open("getcashino").key.trimmed();
             if (receiptNumber_.isEmpty()) {
                 msgbox("S 沖帳序號不可為空白");
                 return false;
