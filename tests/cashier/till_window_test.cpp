@@ -547,6 +547,27 @@ TEST_F(Till, SlipModePrintsTheSaleAsASalesSlipBeforeItIsStoredAndTheDrawerModeKi
               cashier::drawer::sequenceC.toHex(' ') + " " + cashier::drawer::sequenceD.toHex(' '));
 }
 
+TEST_F(Till, TheCheckoutsSlipHasTenLinesAPageWhateverTheLayoutAndFollowsTheSizeGridWhereTheFirmSays)
+{
+    PrintedReports printed;
+    settings().set(param::checkoutOutput, '3');
+    settings().set(param::slipLayout, '2');
+    open("outputm");
+    enter("A", "B");
+    click("現金");
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed.last().layout, "rpoutfmt8");
+    EXPECT_EQ(printed.last().rows.size(), 10);
+    EXPECT_EQ(printed.last().rows[2][opitem::goodno], "***以下空白***");
+
+    settings().set(param::printSlipByColour, true);
+    enter("A");
+    click("現金");
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_EQ(printed.last().layout, "rpoutp");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), ElementsAre("S00001", "S00002"));
+}
+
 TEST_F(Till, TheAdjustPictureNeedsTheAdjustRightAndTheProgram)
 {
     writeFile(path("sysinit.set"), {});

@@ -862,7 +862,7 @@ private:
     {
         Document slip{header(), Records(lines)};
         completeSale(slip.header, slip.lines);
-        runReport(slipReport(std::move(slip), Prices::Printed), {.mode = OutputMode::Printer});
+        runReport(checkoutSlipReport(std::move(slip)), {.mode = OutputMode::Printer});
         return true;
     }
 
