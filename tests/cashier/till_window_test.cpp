@@ -614,6 +614,16 @@ TEST_F(Till, TheLineButtonsMoveTheCurrentLineAndCancelStartsAFreshSale)
     EXPECT_EQ(front().mode(), Mode::New);
 }
 
+TEST_F(Till, TheGridColourButtonMarksTheFirstOrdersAnew)
+{
+    open("outputm");
+    enter("A");
+    sample::addRows(opitem::table, {opitem::tradeno, opitem::ctmno, opitem::goodno}, {{"S9", "C2", "A"}});
+    click("重設GRID背景色");
+    click("cmdmenu1.savebtn");
+    EXPECT_THAT(stored(opitem::table, {opitem::tradeno, opitem::colormk}), ElementsAre("S9|0", "S00001|2"));
+}
+
 TEST_F(Till, TheSavePrintsADispatchTicketOnEachReceiptPrinterInItsCopies)
 {
     PrintedReports printed;

@@ -237,7 +237,14 @@ private:
                                touch("upbtn", "上移", [this] { moveLine(-1); }),
                                touch("downbtn", "下移", [this] { moveLine(1); }),
                                touch("cancelbtn", "取消", [this] { cancelSale(); })}),
-                      Stretch{}};
+                      Stretch{},
+                      onSale("taxcalcbtn", "計算稅金及總計", [this] { recount(); }),
+                      onSale("qtycalcbtn", "計算銷貨數量", [this] { recount(); }),
+                      onSale("colourbtn", "重設GRID背景色", [this] {
+                          sale_.markFirstOrders();
+                          lines.moveTo(0);
+                          refresh();
+                      })};
     }
 
     Piece totalsRow()
@@ -455,6 +462,13 @@ private:
     }
 
     void pageLines(int direction) { moveLine(direction * linesPerPage); }
+
+    /// Totals and counts are one routine; the current line stays current.
+    void recount()
+    {
+        sale_.recount();
+        refresh();
+    }
 
     void browseLinePictures()
     {
