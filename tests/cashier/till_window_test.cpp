@@ -156,16 +156,17 @@ TEST_F(Till, CommandWordsEditAndDeleteLinesByNumber)
     press(Qt::Key_F7);
     EXPECT_EQ(text("entrymode"), "刪除項次");
     enter("2");
-    EXPECT_THAT(rows({"項次", "產品編號"}), ElementsAre("1|A", "2|A"));
+    EXPECT_THAT(rows({"產品編號"}), ElementsAre("A", "A"));
     EXPECT_EQ(text("entrymode"), "新增項目");
 
+    // The line that was third is second now.
     press(Qt::Key_F8);
     enter("2");
     EXPECT_EQ(focused(), "qtyqty");
     fill("qtyqty", "3");
     fill("qtyprice", "80");
     click("qtyok");
-    EXPECT_THAT(rows({"項次", "數量", "折扣%", "總價"}), ElementsAre("1|1|100|100", "2|3|80|240"));
+    EXPECT_THAT(rows({"數量", "折扣%", "總價"}), ElementsAre("1|100|100", "3|80|240"));
     EXPECT_EQ(text("amount"), "340");
     EXPECT_EQ(focused(), "getkey1");
 
@@ -214,6 +215,21 @@ TEST_F(Till, StartChecksTellOfAMissingStaffWarehouseAndDiscountGoodsAndTheSaleOp
     EXPECT_EQ(text("salesno"), "AMY");
     EXPECT_EQ(text("tradeno"), "S00001");
     EXPECT_EQ(front().mode(), Mode::New);
+}
+
+TEST_F(Till, TheLineGridShowsThirteenColumnsOrTheNineThatTheFirmLeavesIn)
+{
+    open("outputm");
+    EXPECT_THAT(headings(), ElementsAre("產品編號", "廠牌", "產品名稱", "數量", "單位", "牌價", "折扣%", "單價", "總價"));
+    click("cmdmenu1.abortbtn");
+    click("cmdmenu1.closebtn");
+
+    for (const Switch& column : {param::showGroupColumn, param::showColourColumn, param::showSizeColumn})
+        settings().set(column, '1');
+    settings().set(param::cashierShowsStock, true);
+    open("outputm");
+    EXPECT_THAT(headings(), ElementsAre("產品編號", "貨組編號", "顏色", "尺寸", "廠牌", "產品名稱", "目前庫存", "數量",
+                                        "單位", "牌價", "折扣%", "單價", "總價"));
 }
 
 TEST_F(Till, ASuspendedCustomerIsAskedAboutOnceForEachValue)

@@ -99,7 +99,6 @@ private:
     {
         const auto ofGoods = [](const Field& field) { return CellSource::lookedUp(goods::goodno, field); };
         lineGrid.withoutAppending().withoutButtons().rows(linesPerPage);
-        lineGrid.column("項次", [](const Record& line) { return line[opitem::line_no].toInteger(); });
         lineGrid.column("產品編號", opitem::goodno).readOnly();
         lineGrid.column("貨組編號", ofGoods(goods::gitemno)).visible(settings().flag(param::showGroupColumn) == '1');
         lineGrid.column("顏色", ofGoods(goods::color)).visible(settings().flag(param::showColourColumn) == '1');
