@@ -102,6 +102,16 @@ TEST_F(Sale, ScansGoOntoTheGoodsLineOnlyWhenTheFirmAccumulates)
     EXPECT_THAT(sale.ringUp("ZZZ"), ElementsAre("S 無此貨品,請重新輸入"));
 }
 
+TEST_F(Sale, ShowsTheLineRungUpWithTheFirstTwelveBytesOfItsName)
+{
+    sample::addRows(goods::table, {goods::goodno, goods::goodname, goods::listprice}, {{"L", "純棉長袖襯衫白色", "500"}});
+    sale.ringUp("A");
+    sale.ringUp("L");
+    EXPECT_EQ(sale.shown.number, 2);
+    EXPECT_EQ(sale.shown.name, "純棉長袖襯衫");
+    EXPECT_EQ(sale.shown.quantity, 1);
+}
+
 TEST_F(Sale, AGoodsCodeWinsOverTheSameTextAsAnotherGoodsBarcode)
 {
     db().transaction([] { db().update(goods::table, {{goods::gbarcode, "A"}}, goods::goodno == "B"); });

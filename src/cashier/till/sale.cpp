@@ -210,7 +210,7 @@ void Sale::addPiece(const Record& goods, const Decimal& price, QStringList& mess
         }
     } else {
         line = &appendLine(code, sign, price);
-        shown = {(*line)[opitem::pkno], goods[goods::goodname], 1};
+        shown = {(*line)[opitem::pkno], big5::left(goods[goods::goodname], 12), 1};
     }
     line->set(opitem::discrate, 100);
 
