@@ -149,6 +149,23 @@ TEST_F(Till, ACancelledPaymentDropsTheTendersAndTheNextCheckoutAsksAgain)
     EXPECT_EQ(stored(outp::table, {outp::tradeno}).size(), 1);
 }
 
+TEST_F(Till, QuickCashHoldsForOneCheckoutAndTheOtherTendersAreReceivedOnTheReceipt)
+{
+    open("outputm");
+    click("現金");
+    EXPECT_THAT(messages(), ElementsAre("無消費明細,故不可結帳"));
+    enter("A");
+    click("結帳");
+    ASSERT_EQ(frontName(), "payform");
+    fill("其它1", "30");
+    fill("其它2", "20");
+    fill("收現金額", "55");
+    press(Qt::Key_F3);
+    EXPECT_THAT(stored(outp::table, {outp::tamount, outp::othpay1, outp::othpay2, outp::muamt, outp::moneypay}),
+                ElementsAre("105|30|20|55|105"));
+    EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|105|0|105|前台收銀轉帳", "C00001|S00001|105|0"));
+}
+
 TEST_F(Till, CommandWordsEditAndDeleteLinesByNumber)
 {
     open("outputm");
