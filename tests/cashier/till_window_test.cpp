@@ -601,6 +601,25 @@ TEST_F(Till, TheCheckoutsSlipHasTenLinesAPageWhateverTheLayoutAndFollowsTheSizeG
     EXPECT_THAT(stored(outp::table, {outp::tradeno}), ElementsAre("S00001", "S00002"));
 }
 
+TEST_F(Till, TheButtonsThatOpenWindowsTestTheUseRightAtTheirOwnPlaces)
+{
+    settings().set(param::loginRequired, true);
+    session().rights[{16, 60}] = Rights("0111111111");
+    session().rights[{1, 2}] = Rights(" 111111111");
+    open("outputm");
+    for (const char* button : {"作廢", "進貨"}) {
+        click(button);
+        EXPECT_THAT(messages(), ElementsAre("使用權限不足,不可使用此功能")) << button;
+        EXPECT_EQ(frontName(), "outputm");
+    }
+
+    // The voided invoices take the rights of their own place.
+    session().rights[{16, 60}] = Rights("1000010000");
+    click("作廢");
+    ASSERT_EQ(frontName(), "badrecp");
+    EXPECT_THAT(usableButtons("cmdmenu1"), ElementsAre("closebtn"));
+}
+
 TEST_F(Till, TheAdjustPictureNeedsTheAdjustRightAndTheProgram)
 {
     writeFile(path("sysinit.set"), {});
