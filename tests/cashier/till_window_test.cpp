@@ -435,6 +435,15 @@ TEST_F(Till, AnEditedSaleMovesStockAndChargeByTheDifferenceAndKeepsItsOneReceipt
     EXPECT_THAT(totalStock(), ElementsAre("A|98", "B|8", "DISC|-1"));
     EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|400|0|400|前台收銀轉帳", "C00001|S00001|400|0"));
     EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|283"));
+
+    // A checkout of the edited sale keeps its number, so that its receipt still settles it.
+    click("cmdmenu1.abortbtn");
+    click("cmdmenu1.editbtn");
+    enter("A");
+    click("現金");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tamount}), ElementsAre("S00001|788"));
+    EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|400|0|400|前台收銀轉帳", "C00001|S00001|400|0"));
+    EXPECT_THAT(totalStock(), ElementsAre("A|97", "B|8", "DISC|-1"));
 }
 
 TEST_F(Till, WhereNumbersAreTypedTheCheckoutAsksForOneAndRefusesABlankOrStoredOne)

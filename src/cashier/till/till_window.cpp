@@ -759,9 +759,10 @@ private:
         master.set(outp::crdno, "");
     }
 
+    /// A stored sale keeps its number: its receipt settles it under that one.
     bool takeNumberLogged(Checkout& checkout, NumberLog log)
     {
-        if (!slipNumber_.isEmpty())
+        if (!slipNumber_.isEmpty() || mode() != Mode::New)
             return true;
         QString number = takeSlipNumber(checkout.numberDate, key(), log);
         if (number.isEmpty() && numbering.isTyped())
