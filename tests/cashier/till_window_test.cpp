@@ -126,6 +126,17 @@ TEST_F(Till, ASaveWithoutCheckoutChargesTheWholeSale)
     EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|105"));
 }
 
+TEST_F(Till, ASaleWhoseTaxKindTheFirmLeavesOpenIsStoredWithoutTax)
+{
+    settings().set(param::defaultTaxKind, '5');
+    open("outputm");
+    EXPECT_EQ(text("taxkind"), "");
+    enter("A");
+    click("cmdmenu1.savebtn");
+    EXPECT_THAT(stored(outp::table, {outp::taxmark, outp::amount, outp::tax, outp::tamount}),
+                ElementsAre("3|100|0|100"));
+}
+
 TEST_F(Till, ACancelledPaymentDropsTheTendersAndTheNextCheckoutAsksAgain)
 {
     open("outputm");

@@ -170,6 +170,9 @@ void completeSale(Record& header, Records& lines)
             .set(opitem::discrate, discountOf(line).value_or(Decimal()))
             .set(opitem::erpuser, user);
     }
+    // The tax-type box shows none of the three kinds only where the firm sets none; such a sale is stored untaxed.
+    if (const int taxKind = header[outp::taxmark]; taxKind < 1 || taxKind > 3)
+        header.set(outp::taxmark, static_cast<int>(TaxKind::Exempt));
     const DocumentKind& kind = salesSlips();
     kind.complete(header, lines);
     // What the tenders leave open stays on the customer's account, as on a slip saved without payment.
