@@ -104,7 +104,8 @@ TEST_F(Sale, ScansGoOntoTheGoodsLineOnlyWhenTheFirmAccumulates)
 
 TEST_F(Sale, ShowsTheLineRungUpWithTheFirstTwelveBytesOfItsName)
 {
-    sample::addRows(goods::table, {goods::goodno, goods::goodname, goods::listprice}, {{"L", "純棉長袖襯衫白色", "500"}});
+    sample::addRows(goods::table, {goods::goodno, goods::goodname, goods::listprice},
+                    {{"L", "純棉長袖襯衫白色", "500"}});
     sale.ringUp("A");
     sale.ringUp("L");
     EXPECT_EQ(sale.shown.number, 2);

@@ -248,7 +248,8 @@ TEST_F(Till, StartChecksTellOfAMissingStaffWarehouseAndDiscountGoodsAndTheSaleOp
 TEST_F(Till, TheLineGridShowsThirteenColumnsOrTheNineThatTheFirmLeavesIn)
 {
     open("outputm");
-    EXPECT_THAT(headings(), ElementsAre("產品編號", "廠牌", "產品名稱", "數量", "單位", "牌價", "折扣%", "單價", "總價"));
+    EXPECT_THAT(headings(),
+                ElementsAre("產品編號", "廠牌", "產品名稱", "數量", "單位", "牌價", "折扣%", "單價", "總價"));
     click("cmdmenu1.abortbtn");
     click("cmdmenu1.closebtn");
 

@@ -236,8 +236,12 @@ private:
                                touch("upbtn", "上移", [this] { moveLine(-1); }),
                                touch("downbtn", "下移", [this] { moveLine(1); }),
                                touch("cancelbtn", "取消", [this] { cancelSale(); })}),
-                      Stretch{},
-                      onSale("taxcalcbtn", "計算稅金及總計", [this] { recount(); }),
+                      Stretch{}, recountButtons()};
+    }
+
+    Piece recountButtons()
+    {
+        return Column{onSale("taxcalcbtn", "計算稅金及總計", [this] { recount(); }),
                       onSale("qtycalcbtn", "計算銷貨數量", [this] { recount(); }),
                       onSale("colourbtn", "重設GRID背景色", [this] {
                           sale_.markFirstOrders();
