@@ -137,6 +137,21 @@ TEST_F(Till, ASaleWhoseTaxKindTheFirmLeavesOpenIsStoredWithoutTax)
                 ElementsAre("3|100|0|100"));
 }
 
+TEST_F(Till, ALineLeftWithoutQuantityIsDroppedAtTheSaveAndTheOthersKeepTheirNumbers)
+{
+    open("outputm");
+    enter("A", "B", "A");
+    press(Qt::Key_F8);
+    enter("2");
+    fill("qtyqty", "0");
+    click("qtyok");
+    EXPECT_EQ(text("items"), "3");
+    click("cmdmenu1.savebtn");
+    EXPECT_THAT(stored(opitem::table, {opitem::line_no, opitem::goodno, opitem::tradeqty}),
+                ElementsAre("1|A|1", "3|A|1"));
+    EXPECT_THAT(totalStock(), ElementsAre("A|98", "B|10", "DISC|0"));
+}
+
 TEST_F(Till, ACancelledPaymentDropsTheTendersAndTheNextCheckoutAsksAgain)
 {
     open("outputm");

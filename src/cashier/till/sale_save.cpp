@@ -160,6 +160,13 @@ QString takeReceiptNumber(QDate date)
 
 void completeSale(Record& header, Records& lines)
 {
+    // The lines without goods or quantity go; the others keep the numbers that the cashier saw.
+    lines.removeIf([](const Record& line) { return isBlank(line[opitem::goodno]) || line[opitem::tradeqty].isZero(); });
+    lines.sortBy({opitem::line_no});
+    std::vector<Decimal> numbers;
+    for (const Record& line : lines)
+        numbers.push_back(line[opitem::line_no]);
+
     spreadDiscounts(lines, Sale::discountGoods());
     const QString user = session().user;
     for (Record& line : lines) {
@@ -175,6 +182,10 @@ void completeSale(Record& header, Records& lines)
         header.set(outp::taxmark, static_cast<int>(TaxKind::Exempt));
     const DocumentKind& kind = salesSlips();
     kind.complete(header, lines);
+    if (std::cmp_equal(numbers.size(), lines.size())) {
+        for (int at = 0; at < lines.size(); ++at)
+            lines[at].set(opitem::line_no, numbers[at]);
+    }
     // What the tenders leave open stays on the customer's account, as on a slip saved without payment.
     header.add(outp::debtamt, header[outp::tamount] - tendered(header));
     header.set(outp::tkname, "前台收銀")
