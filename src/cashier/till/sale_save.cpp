@@ -79,21 +79,32 @@ using Logger = std::function<void(const QString& mark, const QString& note)>;
 QString takeChecked(const Numbering::Kind& kind, QDate date, const Logger& log)
 {
     const Numbering numbering(kind);
-    const QString taken = numbering.next(date, Draw::Take);
-    if (taken.isEmpty())
+    if (numbering.isTyped())
         return {};
     const NumberForm form = formOf(numbering, date);
-    log("STARTA-" + taken, {});
-    QString serial = taken.mid(form.prefix.size(), form.digits);
-    const auto highest = highestStored(kind.key, form);
-    log("STARTB-" + serial, highest ? zeroPadded(*highest, form.digits) : QString());
-    if (highest && serial.toLongLong() <= *highest) {
-        serial = zeroPadded(*highest + 1, form.digits);
-        log("STARTBB-" + serial, {});
-        setCounter(kind, form, serial);
-    }
-    const QString number = form.prefix + serial;
-    log("STARTC-" + number, {});
+    const Table serialCounter{kind.serialCounter.table};
+    const Table periodCounter{kind.periodCounter.table};
+    std::vector<std::pair<QString, QString>> steps;
+    QString number;
+    // The take and its correction hold the counters together: a workstation taking a number between them would be
+    // corrected onto the same one.
+    db().transactionOn({&serialCounter, &periodCounter}, [&] {
+        steps.clear();
+        const QString taken = numbering.next(date, Draw::Take);
+        steps.emplace_back("STARTA-" + taken, QString());
+        QString serial = taken.mid(form.prefix.size(), form.digits);
+        const auto highest = highestStored(kind.key, form);
+        steps.emplace_back("STARTB-" + serial, highest ? zeroPadded(*highest, form.digits) : QString());
+        if (highest && serial.toLongLong() <= *highest) {
+            serial = zeroPadded(*highest + 1, form.digits);
+            steps.emplace_back("STARTBB-" + serial, QString());
+            setCounter(kind, form, serial);
+        }
+        number = form.prefix + serial;
+        steps.emplace_back("STARTC-" + number, QString());
+    });
+    for (const auto& [mark, note] : steps)
+        log(mark, note);
     return number;
 }
 
