@@ -4,7 +4,9 @@
 #include "core/clock.h"
 
 #include "core/files.h"
+#include "framework/controls/table_view.h"
 #include "services/login.h"
+#include "services/look.h"
 #include "support/printed_reports.h"
 #include "support/stand_ins.h"
 #include <QAbstractButton>
@@ -702,12 +704,28 @@ TEST_F(Till, TheLineButtonsMoveTheCurrentLineAndCancelStartsAFreshSale)
     EXPECT_EQ(front().mode(), Mode::New);
 }
 
-TEST_F(Till, TheGridColourButtonMarksTheFirstOrdersAnew)
+TEST_F(Till, FirstOrdersAreMarkedInTheirCodeQuantityAndPriceCellsAndTheColourButtonMarksThemAnew)
 {
+    settings().set(setting::markedLineColour, 0x0000ff);
+    const QColor marked(255, 0, 0);
     open("outputm");
     enter("A");
+    const auto colourOf = [](const QString& column) {
+        const TableView* view = front().findChild<TableView*>();
+        for (int at = 0; at < view->model()->columnCount(); ++at) {
+            if (view->model()->headerData(at, Qt::Horizontal).toString() == column)
+                return view->backgroundAt(0, at);
+        }
+        return QColor();
+    };
+    for (const char* column : {"產品編號", "數量", "牌價", "折扣%", "單價", "總價"})
+        EXPECT_EQ(colourOf(column), marked) << column;
+    for (const char* column : {"廠牌", "產品名稱", "單位"})
+        EXPECT_NE(colourOf(column), marked) << column;
+
     sample::addRows(opitem::table, {opitem::tradeno, opitem::ctmno, opitem::goodno}, {{"S9", "C2", "A"}});
     click("重設GRID背景色");
+    EXPECT_NE(colourOf("產品編號"), marked);
     click("cmdmenu1.savebtn");
     EXPECT_THAT(stored(opitem::table, {opitem::tradeno, opitem::colormk}), ElementsAre("S9|0", "S00001|2"));
 }

@@ -99,7 +99,7 @@ private:
     {
         const auto ofGoods = [](const Field& field) { return CellSource::lookedUp(goods::goodno, field); };
         lineGrid.withoutAppending().withoutButtons().rows(linesPerPage);
-        lineGrid.column("產品編號", opitem::goodno).readOnly();
+        Input& code = lineGrid.column("產品編號", opitem::goodno).readOnly();
         lineGrid.column("貨組編號", ofGoods(goods::gitemno)).visible(settings().flag(param::showGroupColumn) == '1');
         lineGrid.column("顏色", ofGoods(goods::color)).visible(settings().flag(param::showColourColumn) == '1');
         lineGrid.column("尺寸", ofGoods(goods::size)).visible(settings().flag(param::showSizeColumn) == '1');
@@ -108,19 +108,21 @@ private:
         lineGrid.column("目前庫存", ofGoods(goods::quantity))
             .mask(quantityMask)
             .visible(settings().on(param::cashierShowsStock));
-        lineGrid.column("數量", opitem::tradeqty).mask(quantityMask).readOnly();
+        Input& quantity = lineGrid.column("數量", opitem::tradeqty).mask(quantityMask).readOnly();
         lineGrid.column("單位", ofGoods(goods::unit));
-        lineGrid.column("牌價", opitem::saleprice2).mask(priceMask).readOnly();
-        lineGrid.column("折扣%", opitem::discrate).mask(discountMask).readOnly();
-        lineGrid.column("單價", opitem::saleprice).mask(priceMask).readOnly();
-        lineGrid.column("總價", [](const Record& line) { return lineAmount(line); }).mask(amountMask);
-        lineGrid.rowColour([](const Record& line) {
-            const char marked = settings().flag(param::markedLines);
-            const int wanted = marked == '0' ? 1 : marked == '1' ? 2 : 0;
-            return wanted != 0 && line[opitem::colormk] == wanted
-                       ? colourFromSetting(settings().integer(setting::markedLineColour))
-                       : QColor();
-        });
+        Input& list = lineGrid.column("牌價", opitem::saleprice2).mask(priceMask).readOnly();
+        Input& discount = lineGrid.column("折扣%", opitem::discrate).mask(discountMask).readOnly();
+        Input& price = lineGrid.column("單價", opitem::saleprice).mask(priceMask).readOnly();
+        Input& amount = lineGrid.column("總價", [](const Record& line) { return lineAmount(line); }).mask(amountMask);
+        lineGrid.rowColour(
+            [](const Record& line) {
+                const char marked = settings().flag(param::markedLines);
+                const int wanted = marked == '0' ? 1 : marked == '1' ? 2 : 0;
+                return wanted != 0 && line[opitem::colormk] == wanted
+                           ? colourFromSetting(settings().integer(setting::markedLineColour))
+                           : QColor();
+            },
+            {&code, &quantity, &list, &discount, &price, &amount});
         lineGrid.enabledWhen([this] { return !panelOpen_; });
     }
 
