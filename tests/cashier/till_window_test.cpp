@@ -1,3 +1,4 @@
+#include "accounts/statements/statement.h"
 #include "cashier/drawer.h"
 #include "cashier/till_firm.h"
 #include "core/big5.h"
@@ -5,6 +6,7 @@
 
 #include "core/files.h"
 #include "framework/controls/table_view.h"
+#include "sales/reports/goods_totals.h"
 #include "services/login.h"
 #include "services/look.h"
 #include "support/printed_reports.h"
@@ -94,6 +96,21 @@ TEST_F(Till, ASaleByScannerAndKeyboardIsStoredWithItsStockReceiptAndCharge)
     EXPECT_EQ(text("tradeno"), "S00002");
     EXPECT_EQ(text("items"), "0");
     EXPECT_EQ(focused(), "getkey1");
+}
+
+TEST_F(Till, AStoredSaleIsAnOrdinarySlipOfTheStatementAndTheGoodsTotals)
+{
+    ringUp();
+    pay();
+    const StatementFigures month = statementFigures(partyDocuments(customerStatements(), "C2", "1305"), {});
+    EXPECT_EQ(month.amount, 400);
+    EXPECT_EQ(month.tax, 20);
+    EXPECT_EQ(month.settled, 400);
+    EXPECT_EQ(month.monthOpen, 20);
+
+    const Bounds all{QString(), QString("~")};
+    const GoodsTotalsAsked asked{{QDate(2024, 5, 1), QDate(2024, 5, 31)}, all, all, all};
+    EXPECT_THAT(textsOf(goodsTotals(asked), {line::goodno, line::tradeqty}), ElementsAre("A|2", "B|1", "DISC|1"));
 }
 
 TEST_F(Till, AFailedSaveStoresNothingAndKeepsTheSaleForTheNextSave)
