@@ -430,6 +430,18 @@ TEST_F(Till, TheCustomerPanelFindsCopiesAddsAndTakesOverACustomer)
     EXPECT_THAT(stored(outp::table, {outp::ctmno, outp::addresss, outp::monthsec}), ElementsAre("N1|高雄市|1305"));
 }
 
+TEST_F(Till, EnteringTheLineGridHidesTheCustomerPanelWithWhatItsBoxesHold)
+{
+    open("outputm");
+    enter("A");
+    click("客查");
+    fill("ptel", "02-1111");
+    clickCell(0, "產品名稱");
+    EXPECT_FALSE(isShown("ptel"));
+    click("客查");
+    EXPECT_EQ(text("ptel"), "02-1111");
+}
+
 TEST_F(Till, ThePictureBrowserChangesAndDeletesTheSalesLinesEightToAPage)
 {
     open("outputm");

@@ -124,6 +124,8 @@ private:
             },
             {&code, &quantity, &list, &discount, &price, &amount});
         lineGrid.enabledWhen([this] { return !panelOpen_; });
+        // Entering the lines hides the customer panel; its boxes keep what they hold.
+        lineGrid.onMoved([this] { customerPanelOpen_ = false; });
     }
 
     Piece entryRow()
