@@ -504,10 +504,11 @@ TEST_F(Till, AnEditedSaleMovesStockAndChargeByTheDifferenceAndKeepsItsOneReceipt
     EXPECT_THAT(totalStock(), ElementsAre("A|97", "B|8", "DISC|-1"));
 }
 
-TEST_F(Till, WhereNumbersAreTypedTheCheckoutAsksForOneAndRefusesABlankOrStoredOne)
+TEST_F(Till, WhereNumbersAreTypedTheyAreAskedForAndABlankOrStoredOneIsRefused)
 {
     settings().set(param::slipNumbering, '1');
     sample::addRows(outp::table, {outp::tradeno}, {{"X1"}});
+    sample::addRows(cashin::table, {cashin::cashino}, {{"R1"}});
     open("outputm");
     enter("A");
     press(Qt::Key_F5);
@@ -522,20 +523,18 @@ TEST_F(Till, WhereNumbersAreTypedTheCheckoutAsksForOneAndRefusesABlankOrStoredOn
     enter("X2");
     click("okbtn");
     EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tamount}), ElementsAre("X1|0", "X2|105"));
-}
 
-TEST_F(Till, WhereReceiptNumbersAreTypedTheSaveAsksForOneAndRefusesABlankOrStoredOne)
-{
+    // The receipt's number is asked for at the save, after the slip's.
     settings().set(param::receiptNumbering, '1');
-    sample::addRows(cashin::table, {cashin::cashino}, {{"R1"}});
-    open("outputm");
     enter("A");
     press(Qt::Key_F5);
+    enter("X3");
+    click("okbtn");
     ASSERT_EQ(frontName(), "getcashino");
     click("okbtn");
     EXPECT_THAT(messages(), ElementsAre("沖帳序號不可為空白"));
     EXPECT_EQ(frontName(), "outputm");
-    EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
+    EXPECT_EQ(stored(outp::table, {outp::tradeno}).size(), 2);
 
     // 存檔 asks again and keeps the slip number that the checkout took.
     click("cmdmenu1.savebtn");
@@ -544,8 +543,8 @@ TEST_F(Till, WhereReceiptNumbersAreTypedTheSaveAsksForOneAndRefusesABlankOrStore
     EXPECT_THAT(messages(), ElementsAre("此編號已存在檔內"));
     enter("R2");
     click("okbtn");
-    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tamount}), ElementsAre("S00001|105"));
-    EXPECT_THAT(stored(cashin::table, {cashin::cashino, cashin::totpay}), ElementsAre("R1|0", "R2|105"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), ElementsAre("X1", "X2", "X3"));
+    EXPECT_THAT(stored(cashin::table, {cashin::cashino, cashin::totpay}), ElementsAre("R1|0", "C00001|105", "R2|105"));
 }
 
 TEST_F(Till, ReportInvoiceModeChecksTheRangeAndFormThenPrintsTheInvoiceBeforeTheSave)
