@@ -57,6 +57,21 @@ TEST_F(Settlement, ASavedWriteOffIsTakenBackWholeBeforeItsNewVersionApplies)
     EXPECT_FALSE(db().exists(cashin::table) || db().exists(cashtra::table));
 }
 
+// A posting may stamp a receipt while a window holds it for an edit; the edit's save must not take the voucher away,
+// or the receipt would be posted a second time.
+TEST_F(Settlement, AnEditKeepsTheVoucherNumberThatAPostingStampedSinceTheRead)
+{
+    store(receipt("C00001", 300, {{"S00001", 300}}));
+    WriteOff edited = readWriteOff(receipts(), "C00001");
+    db().transaction([] { db().update(cashin::table, {{cashin::accno, "A11305001"}}, cashin::cashino == "C00001"); });
+
+    edited.header.set(cashin::cashpay, 200).set(cashin::totpay, 200);
+    edited.settled[0].set(cashtra::tpay, 200);
+    store(completed(edited));
+    EXPECT_THAT(stored(cashin::table, {cashin::cashino, cashin::totpay, cashin::accno}),
+                ElementsAre("C00001|200|A11305001"));
+}
+
 TEST_F(Settlement, OnlyTheDocumentsOfTheHeadersPartyAndReturnsOffsetNowhereElseBelong)
 {
     sell("C2", 100);
