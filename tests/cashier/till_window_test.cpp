@@ -430,6 +430,21 @@ TEST_F(Till, TheCustomerPanelFindsCopiesAddsAndTakesOverACustomer)
     EXPECT_THAT(stored(outp::table, {outp::ctmno, outp::addresss, outp::monthsec}), ElementsAre("N1|高雄市|1305"));
 }
 
+TEST_F(Till, TheCustomerPanelOffersToAddACustomerByTheRightsOfWhoeverIsLoggedIn)
+{
+    settings().set(param::loginRequired, true);
+    session().rights[{6, 1}] = Rights("1011111111");
+    open("outputm");
+    click("客查");
+    EXPECT_FALSE(isShown("paddbtn"));
+    click("pquitbtn");
+
+    // As after a shift log-in of a cashier who may add customers.
+    session().rights[{6, 1}] = Rights("1111111111");
+    click("客查");
+    EXPECT_TRUE(isShown("paddbtn"));
+}
+
 TEST_F(Till, EnteringTheLineGridHidesTheCustomerPanelWithWhatItsBoxesHold)
 {
     open("outputm");

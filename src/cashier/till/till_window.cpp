@@ -184,14 +184,17 @@ private:
         for (Input* box : {&panelCode_, &panelName_, &panelContact_, &panelTelephone_, &panelMobile_, &panelAddress_})
             box->visibleWhen(open);
         panelCode_.lookUp({ctm::ctmno, "seekctm"}).anyCode();
-        const bool mayAdd = !settings().on(param::loginRequired) || session().rightsAt({6, 1}).allow(Right::New);
+        // Read at each refresh: a shift log-in brings another cashier's rights.
+        const auto mayAdd = [] {
+            return !settings().on(param::loginRequired) || session().rightsAt({6, 1}).allow(Right::New);
+        };
         return Group{
             Form{{panelCode_, panelName_, panelContact_},
                  {panelTelephone_, panelMobile_, panelAddress_},
                  {Span{Row{button("pokbtn", "確定", [this] { takeCustomer(); }).key('V').visibleWhen(open),
                            button("pcopybtn", "代入", [this] { copyCustomer(); }).visibleWhen(open),
                            button("paddbtn", "新增", [this] { addTypedCustomer(); }).key('T').visibleWhen([=] {
-                               return mayAdd && open();
+                               return mayAdd() && open();
                            }),
                            button("presetbtn", "重置", [this] { resetCustomerPanel(); }).key('U').visibleWhen(open),
                            button("pquitbtn", "取消", [this] { closeCustomerPanel(); })
