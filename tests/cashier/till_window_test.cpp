@@ -718,6 +718,27 @@ TEST_F(Till, TheAdjustPictureNeedsTheAdjustRightAndTheProgram)
     EXPECT_THAT(messages(), ElementsAre("欄位名稱及程式調整檔(prg\\scr_outputm.prg),不存在"));
 }
 
+TEST_F(Till, TheEntryBoxKeysStandInForTheDrawerCancelAndEndButtons)
+{
+    RecordingSerialPorts ports;
+    open("outputm");
+    enter("A");
+    type("B");
+    press(Qt::Key_F6);
+    EXPECT_EQ(text("getkey1"), "B");
+    press(Qt::Key_F4);
+    ASSERT_EQ(ports.sessions.size(), 1u);
+    EXPECT_EQ(ports.sessions[0].written.toHex(' '), cashier::drawer::sequenceA.toHex(' '));
+    EXPECT_EQ(text("items"), "1");
+
+    press(Qt::Key_F10);
+    EXPECT_EQ(text("items"), "0");
+    EXPECT_EQ(text("getkey1"), "");
+    press(Qt::Key_F9);
+    EXPECT_EQ(frontName(), "");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
+}
+
 TEST_F(Till, TheLineButtonsMoveTheCurrentLineAndCancelStartsAFreshSale)
 {
     settings().set(param::operationLog, true);
