@@ -457,6 +457,32 @@ TEST_F(Till, EnteringTheLineGridHidesTheCustomerPanelWithWhatItsBoxesHold)
     EXPECT_EQ(text("ptel"), "02-1111");
 }
 
+TEST_F(Till, TheMatrixOpensAgainAfterEachPickUntilItIsCancelled)
+{
+    sample::addRows(gitem::table, {gitem::gitemno}, {{"T1"}});
+    settings().set(param::matrixColourSource, '1');
+    settings().set(param::defaultColours, QString("RED,"));
+    settings().set(param::matrixAddsNoGoods, true);
+    open("outputm");
+    enter("A");
+    click("色盤");
+    ASSERT_EQ(frontName(), "addsizecolor2");
+    enter("T1", "", "350");
+    fillCell(0, "尺寸1", "2");
+    alt('O');
+    ASSERT_EQ(frontName(), "addsizecolor2");
+    enter("T1");
+    fillCell(0, "尺寸2", "1");
+    alt('O');
+    ASSERT_EQ(frontName(), "addsizecolor2");
+    alt('C');
+    EXPECT_EQ(frontName(), "outputm");
+    EXPECT_THAT(rows({"產品編號", "數量", "單價"}),
+                ElementsAre("A|1|100.00", "T1-RED-尺寸1|2|350.00", "T1-RED-尺寸2|1|0.00"));
+    EXPECT_EQ(text("items"), "3");
+    EXPECT_EQ(focused(), "getkey1");
+}
+
 TEST_F(Till, ThePictureBrowserChangesAndDeletesTheSalesLinesEightToAPage)
 {
     open("outputm");
