@@ -235,6 +235,12 @@ TEST_F(Till, CommandWordsEditAndDeleteLinesByNumber)
     press(Qt::Key_F8);
     enter("9");
     EXPECT_THAT(messages(), ElementsAre("請輸入正確的項次編號"));
+
+    click("統編");
+    EXPECT_EQ(text("entrymode"), "修改統編");
+    enter("12345678");
+    EXPECT_EQ(text("idno"), "12345678");
+    EXPECT_EQ(text("amount"), "340");
 }
 
 TEST_F(Till, ReturnModeRingsGoodsUpNegativeAndTheirSaveRaisesTheStock)
