@@ -733,6 +733,19 @@ TEST_F(Till, TheButtonsThatOpenWindowsTestTheUseRightAtTheirOwnPlaces)
     EXPECT_THAT(usableButtons("cmdmenu1"), ElementsAre("closebtn"));
 }
 
+TEST_F(Till, TheSlipButtonOpensTheSlipWindowOfTheFirmsLayout)
+{
+    for (const auto& [layout, window] : {std::pair{'6', "output1"}, {'0', "output"}}) {
+        settings().set(param::slipLayout, layout);
+        open("outputm");
+        click("查單");
+        EXPECT_EQ(frontName(), window);
+        click("cmdmenu1.closebtn");
+        ASSERT_EQ(frontName(), "outputm");
+        press(Qt::Key_F9);
+    }
+}
+
 TEST_F(Till, TheAdjustPictureNeedsTheAdjustRightAndTheProgram)
 {
     writeFile(path("sysinit.set"), {});
