@@ -54,6 +54,19 @@ protected:
         press(Qt::Key_F3);
     }
 
+    /// Invoices of range V00001, May and June 2024, printed through the company form's layout at checkout.
+    static void printInvoicesByLayout()
+    {
+        settings().set(param::checkoutOutput, '1');
+        settings().set(param::invoiceRangeInUse, "V00001");
+        sample::addRows(recpseq::table,
+                        {recpseq::tradeno, recpseq::titleno, recpseq::brecpmoth, recpseq::erecpmoth, recpseq::rphead3,
+                         recpseq::rphead2, recpseq::init3, recpseq::init2, recpseq::final3, recpseq::final2,
+                         recpseq::nowcount3, recpseq::nowcount2},
+                        {{"V00001", "01", "11305", "11306", "AB", "CD", "00000001", "00000001", "00000050", "00000050",
+                          "00000000", "00000000"}});
+    }
+
     static QStringList storedSlip()
     {
         return stored(outp::table,
@@ -598,14 +611,7 @@ TEST_F(Till, ReportInvoiceModeChecksTheRangeAndFormThenPrintsTheInvoiceBeforeThe
 {
     PrintedReports printed;
     clock::fix(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
-    settings().set(param::checkoutOutput, '1');
-    settings().set(param::invoiceRangeInUse, "V00001");
-    sample::addRows(recpseq::table,
-                    {recpseq::tradeno, recpseq::titleno, recpseq::brecpmoth, recpseq::erecpmoth, recpseq::rphead3,
-                     recpseq::rphead2, recpseq::init3, recpseq::init2, recpseq::final3, recpseq::final2,
-                     recpseq::nowcount3, recpseq::nowcount2},
-                    {{"V00001", "01", "11305", "11306", "AB", "CD", "00000001", "00000001", "00000050", "00000050",
-                      "00000000", "00000000"}});
+    printInvoicesByLayout();
     open("outputm");
     enter("B", "B");
     click("現金");
@@ -666,6 +672,22 @@ TEST_F(Till, ReportInvoiceModeChecksTheRangeAndFormThenPrintsTheInvoiceBeforeThe
     press(Qt::Key_F3);
     EXPECT_EQ(printed.size(), 2);
     EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno}), ElementsAre("S00001|AB00000001", "S00002|"));
+}
+
+TEST_F(Till, AnInvoicePrintedForAnEditedSaleLeavesWhatWasPaidAsItWas)
+{
+    PrintedReports printed;
+    printInvoicesByLayout();
+    open("outputm");
+    enter("A");
+    click("cmdmenu1.savebtn");
+    click("cmdmenu1.abortbtn");
+    click("cmdmenu1.editbtn");
+    click("現金");
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno, outp::tamount, outp::moneypay, outp::unpay}),
+                ElementsAre("S00001|AB00000001|105|0|105"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|105"));
 }
 
 TEST_F(Till, SlipModePrintsTheSaleAsASalesSlipBeforeItIsStoredAndTheDrawerModeKicksAfter)

@@ -845,11 +845,13 @@ private:
         const TaxKind kind = sale_.taxKind();
         const int taxmark = kind == TaxKind::Added || kind == TaxKind::Included ? static_cast<int>(kind) : 3;
         const QString currency = settings().text(param::homeCurrency).trimmed();
-        master.set(outp::moneypay, master[outp::tamount])
-            .set(outp::taxmark, taxmark)
+        master.set(outp::taxmark, taxmark)
             .set(outp::curtype, currency.isEmpty() ? "NTD" : currency)
             .set(outp::exrate, 1);
         const bool takesNumber = mode() == Mode::New;
+        // A stored sale keeps what was paid of it: no receipt follows its print.
+        if (takesNumber)
+            master.set(outp::moneypay, master[outp::tamount]);
         if (taxmark == 3)
             return !takesNumber || takeUnloggedNumber(checkout);
 
