@@ -690,6 +690,22 @@ TEST_F(Till, AnInvoicePrintedForAnEditedSaleLeavesWhatWasPaidAsItWas)
     EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|105"));
 }
 
+TEST_F(Till, AnAllowanceTypedAtTheCheckoutOfAnEditedSaleSettlesNothingWithoutAReceipt)
+{
+    open("outputm");
+    enter("A");
+    click("現金");
+    click("cmdmenu1.abortbtn");
+    click("cmdmenu1.editbtn");
+    click("結帳");
+    fill("現金折讓", "10");
+    press(Qt::Key_F3);
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tamount, outp::moneypay, outp::discount, outp::unpay}),
+                ElementsAre("S00001|105|105|0|0"));
+    EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|105|0|105|前台收銀轉帳", "C00001|S00001|105|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|0"));
+}
+
 TEST_F(Till, SlipModePrintsTheSaleAsASalesSlipBeforeItIsStoredAndTheDrawerModeKicksAfter)
 {
     PrintedReports printed;

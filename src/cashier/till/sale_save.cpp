@@ -219,8 +219,12 @@ Tables saleWritten()
 
 void writeSale(const Record& read, const Record& header, const Records& lines, const QString& receiptNumber)
 {
-    if (read.isStored())
-        return salesSlips().write(read, header, lines);
+    if (read.isStored()) {
+        // Only a receipt settles a slip, and a stored one's receipts stay as they are.
+        Record slip = header;
+        slip.assign(read, {outp::moneypay, outp::discount});
+        return salesSlips().write(read, slip, lines);
+    }
 
     // The receipt settles the slip, which starts with nothing paid.
     Record slip = header;
