@@ -35,7 +35,7 @@ TEST_F(Settlement, ASavedWriteOffIsTakenBackWholeBeforeItsNewVersionApplies)
     store(receipt("C00001", 900, {{"S00001", 300}, {"S00002", 500}, {"", 0}, {"S00003", 0}}, {"R1"}));
     EXPECT_THAT(slips(), ElementsAre("S00001|300|0|0|Y", "S00002|500|0|0|Y", "S00003|0|0|0|"));
     EXPECT_THAT(returns(), ElementsAre("R1|2|100|0|Y"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|300", "C2|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|300", "C2|0"));
     EXPECT_THAT(stored(cashtra::table, {cashtra::cashino, cashtra::tradeno}),
                 ElementsAre("C00001|S00001", "C00001|S00002"));
 
@@ -48,12 +48,12 @@ TEST_F(Settlement, ASavedWriteOffIsTakenBackWholeBeforeItsNewVersionApplies)
     store(completed(edited));
     EXPECT_THAT(slips(), ElementsAre("S00001|180|20|100|N", "S00002|0|0|500|N", "S00003|0|0|0|"));
     EXPECT_THAT(returns(), ElementsAre("R1|1|0|100|N"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|1200", "C2|-200"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|1200", "C2|-200"));
     EXPECT_FALSE(db().exists(cashtrb::table));
 
     db().transaction([] { eraseWriteOff(receipts(), "C00001"); });
     EXPECT_THAT(slips(), ElementsAre("S00001|0|0|300|N", "S00002|0|0|500|N", "S00003|0|0|0|"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|1200", "C2|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|1200", "C2|0"));
     EXPECT_FALSE(db().exists(cashin::table) || db().exists(cashtra::table));
 }
 

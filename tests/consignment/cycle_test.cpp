@@ -49,7 +49,7 @@ TEST_F(Cycle, PlaceSellAndReturnThenEditAndDeleteEachAndTheStockIsWhatTheDocumen
     EXPECT_THAT(stored(opitem::table, {opitem::tradeno, opitem::goodno, opitem::tradeqty, opitem::saleprice,
                                        opitem::saleprice2, opitem::discrate, opitem::cost, opitem::taxamt}),
                 ElementsAre("S00001|A|4|90|100|90|50|18"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|0"));
     EXPECT_THAT(stockFigures(), ElementsAre("A|90", "B|5", "W1|A|90", "W1|B|5", "C1|A|6", "C1|B|5"));
     expectRecountAgrees();
 
