@@ -255,6 +255,31 @@ TEST_F(Statements, APartyAskedForAloneWithNothingToPrintIsToldSo)
     }
 }
 
+// A customer's only slip of the month, settled by a receipt: nothing is left to print unless settled slips are listed.
+TEST_F(Statements, ASettledMonthOfOneCustomerIsToldSoUnlessSettledSlipsAreListed)
+{
+    const QString slip = sell("C2", 15005, "11307");
+    WriteOff paid = receipt("C00009", 15005, {{slip, 15005}});
+    paid.header.set(cashin::ctmno, "C2");
+    store(paid);
+    for (const bool settled : {false, true}) {
+        SCOPED_TRACE(settled);
+        settings().set(param::statementsShowSettled, settled);
+        printed.clear();
+        open("pctmde");
+        fill("getkey1", "11307");
+        fill("pchoice_w1.xbeginno", "C2");
+        fill("pchoice_w1.xendno", "C2");
+        click("prvbtn");
+        EXPECT_EQ(messages(), settled ? QStringList() : QStringList{"查無資料"});
+        ASSERT_EQ(printed.size(), settled ? 1 : 0);
+        if (settled) {
+            EXPECT_THAT(textsOf(printed.last().rows, documentColumns), ElementsAre(slip + "|Y|15005"));
+        }
+        alt('C');
+    }
+}
+
 TEST_F(Statements, F4StopsASeriesOfStatements)
 {
     open("psupde");

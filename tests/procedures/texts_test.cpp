@@ -69,6 +69,20 @@ TEST_F(TextProcedures, GoodsUserFieldsAndChartData)
     EXPECT_TRUE(QFile::exists(path("chart.txt")));
 }
 
+TEST_F(TextProcedures, LookUpsReturnTheFieldOfTheFoundRowOrAnEmptyValue)
+{
+    db().insert(goods::table, {{goods::goodno, "A"}, {goods::goodname, "棉襪"}, {goods::listprice, 90}});
+    expectResults({
+        {"getname1('A', 'goods', 'goodno', 'goodname')", "棉襪"},
+        {"getname1('A  ', 'goods', 'goodno', 'goodno + goodname')", "A棉襪"},
+        {"getname('A', 'goods', 'goodno', 'listprice', 'ctm')", "90"},
+        // Not found: the first gives an empty text whatever the field, the second the field's own empty value.
+        {"getname1('B', 'goods', 'goodno', 'listprice') === ''", "T"},
+        {"getname('B', 'goods', 'goodno', 'listprice') === 0", "T"},
+        {"getname('B', 'goods', 'goodno', 'goodname') === ''", "T"},
+    });
+}
+
 TEST_F(TextProcedures, ParameterChangesAreListedButPasswordsAreNot)
 {
     EXPECT_EQ(run("chksysMark('INIT')"), "INIT");

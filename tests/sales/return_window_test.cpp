@@ -274,10 +274,10 @@ TEST_F(ReturnPrint, TheSizeLayoutsMergeByGroupAndPriceWithoutFillerRows)
 
     settings().set(param::salesReturnLayout, '3');
     const Printed& bySize = preview("poutpback", number, true);
-    EXPECT_THAT(
-        textsOf(bySize.rows, {obitem::line_no, obitem::goodno, obitem::rem, obitem::tradeqty, obitem::saleprice})
-            .mid(0, 3),
-        ElementsAre("1|AB12|M/3,S/2|5|0", "2|AB12|L/1|1|0", "3|***以下空白***||0|0"));
+    EXPECT_THAT(textsOf(bySize.rows, {obitem::line_no, obitem::goodno, Field("ctmgno", type::memo), obitem::rem,
+                                      obitem::tradeqty, obitem::saleprice})
+                    .mid(0, 3),
+                ElementsAre("1|AB12|AB12|M/3,S/2|5|0", "2|AB12|AB12|L/1|1|0", "3|***以下空白***|||0|0"));
     EXPECT_EQ(bySize.rows.size(), 10);
 
     const Printed& grid = preview("poutbcolor", number);

@@ -1,3 +1,4 @@
+#include "sales/returns/sales_return.h"
 #include "sales/slip_test.h"
 #include "support/print_previews.h"
 
@@ -62,9 +63,9 @@ TEST_F(SlipPrint, SizesAreListedInTheRemarkOfTheirGroup)
                                           {param::sizeCodeTo, "03"}})
         settings().set(place, position);
     const QString number = sell("C1", {{"T1S", 2, 50}, {"T1M", 1, 50}, {"T1S", 3, 50}, {"T1L", 1, 60}});
-    const QStringList rows =
-        textsOf(preview("poutput", number).rows, {line::line_no, line::goodno, line::tradeqty, line::rem});
-    EXPECT_THAT(rows.first(3), ElementsAre("1|T1|6|M/1,S/5", "2|T1|1|L/1", "3|***以下空白***|0|"));
+    const QStringList rows = textsOf(preview("poutput", number).rows,
+                                     {line::line_no, line::goodno, opitem::ctmgno, line::tradeqty, line::rem});
+    EXPECT_THAT(rows.first(3), ElementsAre("1|T1|T1|6|M/1,S/5", "2|T1|T1|1|L/1", "3|***以下空白***||0|"));
 }
 
 TEST_F(SlipPrint, TheColourGridKeepsItemsAndPricesApart)
@@ -79,6 +80,31 @@ TEST_F(SlipPrint, TheColourGridKeepsItemsAndPricesApart)
                 ElementsAre("BK|4|0|50", "WH|0|1|40", "WH|1|2|50"));
     EXPECT_EQ(grid.variable("lcFs1").toText() + grid.variable("lcFs2").toText(), "MS");
     EXPECT_EQ(grid.variable("nTotm1"), Value(390));
+}
+
+// A firm's layout or export program may name any column of the grid's table, the blank ones too.
+TEST_F(SlipPrint, TheColourGridsCarryEveryColumnOfTheirTable)
+{
+    QStringList declared{"goodno", "tradeqty", "saleprice", "goodname", "itemno", "msize"};
+    for (const char* numbered : {"sizeq%1", "size%1"})
+        for (int column = 1; column <= 14; ++column)
+            declared << QString(numbered).arg(column);
+    declared << "citemno"
+             << "mcolor"
+             << "msize2"
+             << "citemno2";
+    for (int column = 1; column <= 14; ++column)
+        declared << QString("xsize%1").arg(column);
+
+    const QString slip = sell("C1", {{"T-WH-S", 1, 50}});
+    const QString back = salesReturns().save(documentOf(salesReturns(), "C1", {{"T-WH-S", 1, 50}}));
+    for (const auto& [window, number] : {std::pair{"poutpcolor", slip}, {"poutbcolor", back}}) {
+        QStringList columns;
+        for (const Field& field : preview(window, number).rows.shape().fields())
+            columns << field.nameText();
+        for (const QString& name : declared)
+            EXPECT_EQ(columns.count(name), 1) << window << ' ' << name.toStdString();
+    }
 }
 
 TEST_F(SlipPrint, AUnitSlipCarriesItsRemarkFromTheThirdRowOn)

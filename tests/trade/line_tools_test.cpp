@@ -51,12 +51,12 @@ protected:
 
     static QStringList shownLines() { return rows({"貨品代號", "單價"}).mid(0, 2); }
 
-    QStringList storedLines() const
+    QStringList storedLines(const DecimalField& figure = line::saleprice) const
     {
         const DocumentKind& kind = GetParam().kind();
         const QStringList numbers = stored(kind.headerTable(), {kind.key()});
         EXPECT_EQ(numbers.size(), 1);
-        return textsOf(kind.read(numbers.value(0)).lines, {line::goodno, line::saleprice});
+        return textsOf(kind.read(numbers.value(0)).lines, {line::goodno, figure});
     }
 
     void save()
@@ -85,11 +85,14 @@ TEST_P(LineTools, TheTaxConversionIsStoredAsShownWhereverTheCursorStood)
 TEST_P(LineTools, TheSubtotalFollowsTheQuantityCalculatorAtOnce)
 {
     typeBothLines();
+    clickCell(0, GetParam().quantity);
     rightClickCell(0, GetParam().quantity);
     enter("2", "12", "1", "6", "3");
     click("okbtn");
     EXPECT_EQ(cell(0, GetParam().quantity).toDouble(), 33);
     EXPECT_EQ(text("amount"), (33 * 105 + 2 * GetParam().secondPrice).toString(0));
+    save();
+    EXPECT_THAT(storedLines(line::tradeqty), ElementsAre("A|33", "B|2"));
 }
 
 Decimal price(const char* text)

@@ -20,6 +20,12 @@ constexpr TextField msize{"msize", type::text(8)};
 /// As it is printed.
 constexpr TextField msize2{"msize2", type::text(8)};
 constexpr DecimalField sizeq1{"sizeq1", type::decimal(13, 3)};
+/// The group part, where the size-type layouts read it; the slip's lines have a field of that name already.
+constexpr TextField ctmgno{"ctmgno", type::text(25)};
+// Left blank: the headings travel in variables, but the layouts' and export programs' table names them.
+constexpr TextField size1{"size1", type::text(8)};
+constexpr TextField citemno2{"citemno2", type::text(15)};
+constexpr TextField xsize1{"xsize1", type::text(8)};
 
 QString printedSize(const QString& code)
 {
@@ -29,9 +35,19 @@ QString printedSize(const QString& code)
 
 Records withCodeParts(const Records& lines, const QString& separator)
 {
-    std::vector<Field> more{goodname, itemno, mcolor, citemno, msize, msize2};
+    std::vector<Field> more;
+    const auto add = [&](const Field& field) {
+        if (!lines.shape().has(field))
+            more.push_back(field);
+    };
+    for (const Field& field : {goodname, itemno, mcolor, citemno, msize, msize2, citemno2})
+        add(field);
     for (int column = 1; column <= SizeGrid::columns; ++column)
-        more.push_back(sizeq1.plus(column - 1));
+        add(sizeq1.plus(column - 1));
+    for (const TextField& numbered : {size1, xsize1}) {
+        for (int column = 1; column <= SizeGrid::columns; ++column)
+            add(numbered.plus(column - 1));
+    }
 
     Records rows = lines.with(more);
     for (Record& row : rows) {
@@ -81,13 +97,16 @@ Records byGroupAndPrice(const Records& lines)
     };
     // The key ends in the group again, so that "A1" at 50 is not "A" at 150.
     std::map<QString, Group, big5::Less> groups;
-    for (Record row : lines.with({goods::goodname})) {
+    std::vector<Field> more{goods::goodname};
+    if (!lines.shape().has(ctmgno))
+        more.push_back(ctmgno);
+    for (Record row : lines.with(more)) {
         const QString group = codePart(row, param::groupCodeFrom, param::groupCodeTo);
-        row.set(goods::goodname, lookUp(goods::goodno, row[line::goodno])[goods::goodname]);
+        row.set(goods::goodname, lookUp(goods::goodno, row[line::goodno])[goods::goodname]).set(ctmgno, group);
         const QString key = group + row[line::saleprice].toString(priceDecimals()) + u'\t' + group;
         groups.try_emplace(key, Group{group, Records(row.shape())}).first->second.members.append(row);
     }
-    Records rows(lines.shape().with({goods::goodname}));
+    Records rows(lines.shape().with(more));
     for (const auto& [key, group] : groups) {
         rows.append(group.members[0])
             .set(line::goodno, group.code)
