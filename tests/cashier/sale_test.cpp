@@ -102,6 +102,17 @@ TEST_F(Sale, ScansGoOntoTheGoodsLineOnlyWhenTheFirmAccumulates)
     EXPECT_THAT(sale.ringUp("ZZZ"), ElementsAre("S 無此貨品,請重新輸入"));
 }
 
+TEST_F(Sale, ShowsTheLineRungUpWithTheFirstTwelveBytesOfItsName)
+{
+    sample::addRows(goods::table, {goods::goodno, goods::goodname, goods::listprice},
+                    {{"L", "純棉長袖襯衫白色", "500"}});
+    sale.ringUp("A");
+    sale.ringUp("L");
+    EXPECT_EQ(sale.shown.number, 2);
+    EXPECT_EQ(sale.shown.name, "純棉長袖襯衫");
+    EXPECT_EQ(sale.shown.quantity, 1);
+}
+
 TEST_F(Sale, AGoodsCodeWinsOverTheSameTextAsAnotherGoodsBarcode)
 {
     db().transaction([] { db().update(goods::table, {{goods::gbarcode, "A"}}, goods::goodno == "B"); });
@@ -248,6 +259,13 @@ TEST_F(Sale, SpreadsEachDiscountOverTheLinesBeforeItInWholeUnits)
     line("B", 50);
     cashier::spreadDiscounts(lines, "DISC");
     EXPECT_THAT(textsOf(lines, {opitem::disprice}), ElementsAre("0", "33", "33", "34", "0", "0"));
+
+    // A discount line of two at 10 off takes 20 off: 12 from the 60 of A and 8 from the 40 of B.
+    Records twice(opitem::table);
+    for (const auto& [goods, quantity, price] : {std::tuple{"A", 2, 30}, {"B", 1, 40}, {"DISC", 2, -10}})
+        twice.append().set(opitem::goodno, goods).set(opitem::tradeqty, quantity).set(opitem::saleprice, price);
+    cashier::spreadDiscounts(twice, "DISC");
+    EXPECT_THAT(textsOf(twice, {opitem::disprice}), ElementsAre("12", "8", "0"));
 }
 
 TEST_F(Sale, APickOfSizesAndColoursAddsItsLinesAndGivesEveryLineANewKey)

@@ -1,10 +1,14 @@
+#include "accounts/statements/statement.h"
 #include "cashier/drawer.h"
 #include "cashier/till_firm.h"
 #include "core/big5.h"
 #include "core/clock.h"
 
 #include "core/files.h"
+#include "framework/controls/table_view.h"
+#include "sales/reports/goods_totals.h"
 #include "services/login.h"
+#include "services/look.h"
 #include "support/printed_reports.h"
 #include "support/stand_ins.h"
 #include <QAbstractButton>
@@ -48,6 +52,19 @@ protected:
         fill("簽帳金額", "20");
         fill("收現金額", "400");
         press(Qt::Key_F3);
+    }
+
+    /// Invoices of range V00001, May and June 2024, printed through the company form's layout at checkout.
+    static void printInvoicesByLayout()
+    {
+        settings().set(param::checkoutOutput, '1');
+        settings().set(param::invoiceRangeInUse, "V00001");
+        sample::addRows(recpseq::table,
+                        {recpseq::tradeno, recpseq::titleno, recpseq::brecpmoth, recpseq::erecpmoth, recpseq::rphead3,
+                         recpseq::rphead2, recpseq::init3, recpseq::init2, recpseq::final3, recpseq::final2,
+                         recpseq::nowcount3, recpseq::nowcount2},
+                        {{"V00001", "01", "11305", "11306", "AB", "CD", "00000001", "00000001", "00000050", "00000050",
+                          "00000000", "00000000"}});
     }
 
     static QStringList storedSlip()
@@ -94,6 +111,21 @@ TEST_F(Till, ASaleByScannerAndKeyboardIsStoredWithItsStockReceiptAndCharge)
     EXPECT_EQ(focused(), "getkey1");
 }
 
+TEST_F(Till, AStoredSaleIsAnOrdinarySlipOfTheStatementAndTheGoodsTotals)
+{
+    ringUp();
+    pay();
+    const StatementFigures month = statementFigures(partyDocuments(customerStatements(), "C2", "1305"), {});
+    EXPECT_EQ(month.amount, 400);
+    EXPECT_EQ(month.tax, 20);
+    EXPECT_EQ(month.settled, 400);
+    EXPECT_EQ(month.monthOpen, 20);
+
+    const Bounds all{QString(), QString("~")};
+    const GoodsTotalsAsked asked{{QDate(2024, 5, 1), QDate(2024, 5, 31)}, all, all, all};
+    EXPECT_THAT(textsOf(goodsTotals(asked), {line::goodno, line::tradeqty}), ElementsAre("A|2", "B|1", "DISC|1"));
+}
+
 TEST_F(Till, AFailedSaveStoresNothingAndKeepsTheSaleForTheNextSave)
 {
     ringUp();
@@ -126,6 +158,32 @@ TEST_F(Till, ASaveWithoutCheckoutChargesTheWholeSale)
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|105"));
 }
 
+TEST_F(Till, ASaleWhoseTaxKindTheFirmLeavesOpenIsStoredWithoutTax)
+{
+    settings().set(param::defaultTaxKind, '5');
+    open("outputm");
+    EXPECT_EQ(text("taxkind"), "");
+    enter("A");
+    click("cmdmenu1.savebtn");
+    EXPECT_THAT(stored(outp::table, {outp::taxmark, outp::amount, outp::tax, outp::tamount}),
+                ElementsAre("3|100|0|100"));
+}
+
+TEST_F(Till, ALineLeftWithoutQuantityIsDroppedAtTheSaveAndTheOthersKeepTheirNumbers)
+{
+    open("outputm");
+    enter("A", "B", "A");
+    press(Qt::Key_F8);
+    enter("2");
+    fill("qtyqty", "0");
+    click("qtyok");
+    EXPECT_EQ(text("items"), "3");
+    click("cmdmenu1.savebtn");
+    EXPECT_THAT(stored(opitem::table, {opitem::line_no, opitem::goodno, opitem::tradeqty}),
+                ElementsAre("1|A|1", "3|A|1"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|98", "B|10"));
+}
+
 TEST_F(Till, ACancelledPaymentDropsTheTendersAndTheNextCheckoutAsksAgain)
 {
     open("outputm");
@@ -149,6 +207,23 @@ TEST_F(Till, ACancelledPaymentDropsTheTendersAndTheNextCheckoutAsksAgain)
     EXPECT_EQ(stored(outp::table, {outp::tradeno}).size(), 1);
 }
 
+TEST_F(Till, QuickCashHoldsForOneCheckoutAndTheOtherTendersAreReceivedOnTheReceipt)
+{
+    open("outputm");
+    click("現金");
+    EXPECT_THAT(messages(), ElementsAre("無消費明細,故不可結帳"));
+    enter("A");
+    click("結帳");
+    ASSERT_EQ(frontName(), "payform");
+    fill("其它1", "30");
+    fill("其它2", "20");
+    fill("收現金額", "55");
+    press(Qt::Key_F3);
+    EXPECT_THAT(stored(outp::table, {outp::tamount, outp::othpay1, outp::othpay2, outp::muamt, outp::moneypay}),
+                ElementsAre("105|30|20|55|105"));
+    EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|105|0|105|前台收銀轉帳", "C00001|S00001|105|0"));
+}
+
 TEST_F(Till, CommandWordsEditAndDeleteLinesByNumber)
 {
     open("outputm");
@@ -156,22 +231,29 @@ TEST_F(Till, CommandWordsEditAndDeleteLinesByNumber)
     press(Qt::Key_F7);
     EXPECT_EQ(text("entrymode"), "刪除項次");
     enter("2");
-    EXPECT_THAT(rows({"項次", "產品編號"}), ElementsAre("1|A", "2|A"));
+    EXPECT_THAT(rows({"產品編號"}), ElementsAre("A", "A"));
     EXPECT_EQ(text("entrymode"), "新增項目");
 
+    // The line that was third is second now.
     press(Qt::Key_F8);
     enter("2");
     EXPECT_EQ(focused(), "qtyqty");
     fill("qtyqty", "3");
     fill("qtyprice", "80");
     click("qtyok");
-    EXPECT_THAT(rows({"項次", "數量", "折扣%", "總價"}), ElementsAre("1|1|100|100", "2|3|80|240"));
+    EXPECT_THAT(rows({"數量", "折扣%", "總價"}), ElementsAre("1|100|100", "3|80|240"));
     EXPECT_EQ(text("amount"), "340");
     EXPECT_EQ(focused(), "getkey1");
 
     press(Qt::Key_F8);
     enter("9");
     EXPECT_THAT(messages(), ElementsAre("請輸入正確的項次編號"));
+
+    click("統編");
+    EXPECT_EQ(text("entrymode"), "修改統編");
+    enter("12345678");
+    EXPECT_EQ(text("idno"), "12345678");
+    EXPECT_EQ(text("amount"), "340");
 }
 
 TEST_F(Till, ReturnModeRingsGoodsUpNegativeAndTheirSaveRaisesTheStock)
@@ -214,6 +296,22 @@ TEST_F(Till, StartChecksTellOfAMissingStaffWarehouseAndDiscountGoodsAndTheSaleOp
     EXPECT_EQ(text("salesno"), "AMY");
     EXPECT_EQ(text("tradeno"), "S00001");
     EXPECT_EQ(front().mode(), Mode::New);
+}
+
+TEST_F(Till, TheLineGridShowsThirteenColumnsOrTheNineThatTheFirmLeavesIn)
+{
+    open("outputm");
+    EXPECT_THAT(headings(),
+                ElementsAre("產品編號", "廠牌", "產品名稱", "數量", "單位", "牌價", "折扣%", "單價", "總價"));
+    click("cmdmenu1.abortbtn");
+    click("cmdmenu1.closebtn");
+
+    for (const Switch& column : {param::showGroupColumn, param::showColourColumn, param::showSizeColumn})
+        settings().set(column, '1');
+    settings().set(param::cashierShowsStock, true);
+    open("outputm");
+    EXPECT_THAT(headings(), ElementsAre("產品編號", "貨組編號", "顏色", "尺寸", "廠牌", "產品名稱", "目前庫存", "數量",
+                                        "單位", "牌價", "折扣%", "單價", "總價"));
 }
 
 TEST_F(Till, ASuspendedCustomerIsAskedAboutOnceForEachValue)
@@ -351,6 +449,59 @@ TEST_F(Till, TheCustomerPanelFindsCopiesAddsAndTakesOverACustomer)
     EXPECT_THAT(stored(outp::table, {outp::ctmno, outp::addresss, outp::monthsec}), ElementsAre("N1|高雄市|1305"));
 }
 
+TEST_F(Till, TheCustomerPanelOffersToAddACustomerByTheRightsOfWhoeverIsLoggedIn)
+{
+    settings().set(param::loginRequired, true);
+    session().rights[{6, 1}] = Rights("1011111111");
+    open("outputm");
+    click("客查");
+    EXPECT_FALSE(isShown("paddbtn"));
+    click("pquitbtn");
+
+    // As after a shift log-in of a cashier who may add customers.
+    session().rights[{6, 1}] = Rights("1111111111");
+    click("客查");
+    EXPECT_TRUE(isShown("paddbtn"));
+}
+
+TEST_F(Till, EnteringTheLineGridHidesTheCustomerPanelWithWhatItsBoxesHold)
+{
+    open("outputm");
+    enter("A");
+    click("客查");
+    fill("ptel", "02-1111");
+    clickCell(0, "產品名稱");
+    EXPECT_FALSE(isShown("ptel"));
+    click("客查");
+    EXPECT_EQ(text("ptel"), "02-1111");
+}
+
+TEST_F(Till, TheMatrixOpensAgainAfterEachPickUntilItIsCancelled)
+{
+    sample::addRows(gitem::table, {gitem::gitemno}, {{"T1"}});
+    settings().set(param::matrixColourSource, '1');
+    settings().set(param::defaultColours, QString("RED,"));
+    settings().set(param::matrixAddsNoGoods, true);
+    open("outputm");
+    enter("A");
+    click("色盤");
+    ASSERT_EQ(frontName(), "addsizecolor2");
+    enter("T1", "", "350");
+    fillCell(0, "尺寸1", "2");
+    alt('O');
+    ASSERT_EQ(frontName(), "addsizecolor2");
+    enter("T1");
+    fillCell(0, "尺寸2", "1");
+    alt('O');
+    ASSERT_EQ(frontName(), "addsizecolor2");
+    alt('C');
+    EXPECT_EQ(frontName(), "outputm");
+    EXPECT_THAT(rows({"產品編號", "數量", "單價"}),
+                ElementsAre("A|1|100.00", "T1-RED-尺寸1|2|350.00", "T1-RED-尺寸2|1|0.00"));
+    EXPECT_EQ(text("items"), "3");
+    EXPECT_EQ(focused(), "getkey1");
+}
+
 TEST_F(Till, ThePictureBrowserChangesAndDeletesTheSalesLinesEightToAPage)
 {
     open("outputm");
@@ -402,12 +553,22 @@ TEST_F(Till, AnEditedSaleMovesStockAndChargeByTheDifferenceAndKeepsItsOneReceipt
     EXPECT_THAT(totalStock(), ElementsAre("DISC|-1", "A|98", "B|8"));
     EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|400|0|400|前台收銀轉帳", "C00001|S00001|400|0"));
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|283"));
+
+    // A checkout of the edited sale keeps its number, so that its receipt still settles it.
+    click("cmdmenu1.abortbtn");
+    click("cmdmenu1.editbtn");
+    enter("A");
+    click("現金");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tamount}), ElementsAre("S00001|788"));
+    EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|400|0|400|前台收銀轉帳", "C00001|S00001|400|0"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|-1", "A|97", "B|8"));
 }
 
-TEST_F(Till, WhereNumbersAreTypedTheCheckoutAsksForOneAndRefusesABlankOrStoredOne)
+TEST_F(Till, WhereNumbersAreTypedTheyAreAskedForAndABlankOrStoredOneIsRefused)
 {
     settings().set(param::slipNumbering, '1');
     sample::addRows(outp::table, {outp::tradeno}, {{"X1"}});
+    sample::addRows(cashin::table, {cashin::cashino}, {{"R1"}});
     open("outputm");
     enter("A");
     press(Qt::Key_F5);
@@ -422,20 +583,35 @@ TEST_F(Till, WhereNumbersAreTypedTheCheckoutAsksForOneAndRefusesABlankOrStoredOn
     enter("X2");
     click("okbtn");
     EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tamount}), ElementsAre("X1|0", "X2|105"));
+
+    // The receipt's number is asked for at the save, after the slip's.
+    settings().set(param::receiptNumbering, '1');
+    enter("A");
+    press(Qt::Key_F5);
+    enter("X3");
+    click("okbtn");
+    ASSERT_EQ(frontName(), "getcashino");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("沖帳序號不可為空白"));
+    EXPECT_EQ(frontName(), "outputm");
+    EXPECT_EQ(stored(outp::table, {outp::tradeno}).size(), 2);
+
+    // 存檔 asks again and keeps the slip number that the checkout took.
+    click("cmdmenu1.savebtn");
+    ASSERT_EQ(frontName(), "getcashino");
+    enter("R1");
+    EXPECT_THAT(messages(), ElementsAre("此編號已存在檔內"));
+    enter("R2");
+    click("okbtn");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), ElementsAre("X1", "X2", "X3"));
+    EXPECT_THAT(stored(cashin::table, {cashin::cashino, cashin::totpay}), ElementsAre("R1|0", "C00001|105", "R2|105"));
 }
 
 TEST_F(Till, ReportInvoiceModeChecksTheRangeAndFormThenPrintsTheInvoiceBeforeTheSave)
 {
     PrintedReports printed;
     clock::fix(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
-    settings().set(param::checkoutOutput, '1');
-    settings().set(param::invoiceRangeInUse, "V00001");
-    sample::addRows(recpseq::table,
-                    {recpseq::tradeno, recpseq::titleno, recpseq::brecpmoth, recpseq::erecpmoth, recpseq::rphead3,
-                     recpseq::rphead2, recpseq::init3, recpseq::init2, recpseq::final3, recpseq::final2,
-                     recpseq::nowcount3, recpseq::nowcount2},
-                    {{"V00001", "01", "11305", "11306", "AB", "CD", "00000001", "00000001", "00000050", "00000050",
-                      "00000000", "00000000"}});
+    printInvoicesByLayout();
     open("outputm");
     enter("B", "B");
     click("現金");
@@ -498,6 +674,38 @@ TEST_F(Till, ReportInvoiceModeChecksTheRangeAndFormThenPrintsTheInvoiceBeforeThe
     EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno}), ElementsAre("S00001|AB00000001", "S00002|"));
 }
 
+TEST_F(Till, AnInvoicePrintedForAnEditedSaleLeavesWhatWasPaidAsItWas)
+{
+    PrintedReports printed;
+    printInvoicesByLayout();
+    open("outputm");
+    enter("A");
+    click("cmdmenu1.savebtn");
+    click("cmdmenu1.abortbtn");
+    click("cmdmenu1.editbtn");
+    click("現金");
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno, outp::tamount, outp::moneypay, outp::unpay}),
+                ElementsAre("S00001|AB00000001|105|0|105"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|105"));
+}
+
+TEST_F(Till, AnAllowanceTypedAtTheCheckoutOfAnEditedSaleSettlesNothingWithoutAReceipt)
+{
+    open("outputm");
+    enter("A");
+    click("現金");
+    click("cmdmenu1.abortbtn");
+    click("cmdmenu1.editbtn");
+    click("結帳");
+    fill("現金折讓", "10");
+    press(Qt::Key_F3);
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tamount, outp::moneypay, outp::discount, outp::unpay}),
+                ElementsAre("S00001|105|105|0|0"));
+    EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|105|0|105|前台收銀轉帳", "C00001|S00001|105|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|0"));
+}
+
 TEST_F(Till, SlipModePrintsTheSaleAsASalesSlipBeforeItIsStoredAndTheDrawerModeKicksAfter)
 {
     PrintedReports printed;
@@ -523,6 +731,59 @@ TEST_F(Till, SlipModePrintsTheSaleAsASalesSlipBeforeItIsStoredAndTheDrawerModeKi
               cashier::drawer::sequenceC.toHex(' ') + " " + cashier::drawer::sequenceD.toHex(' '));
 }
 
+TEST_F(Till, TheCheckoutsSlipHasTenLinesAPageWhateverTheLayoutAndFollowsTheSizeGridWhereTheFirmSays)
+{
+    PrintedReports printed;
+    settings().set(param::checkoutOutput, '3');
+    settings().set(param::slipLayout, '2');
+    open("outputm");
+    enter("A", "B");
+    click("現金");
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed.last().layout, "rpoutfmt8");
+    EXPECT_EQ(printed.last().rows.size(), 10);
+    EXPECT_EQ(printed.last().rows[2][opitem::goodno], "***以下空白***");
+
+    settings().set(param::printSlipByColour, true);
+    enter("A");
+    click("現金");
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_EQ(printed.last().layout, "rpoutp");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), ElementsAre("S00001", "S00002"));
+}
+
+TEST_F(Till, TheButtonsThatOpenWindowsTestTheUseRightAtTheirOwnPlaces)
+{
+    settings().set(param::loginRequired, true);
+    session().rights[{16, 60}] = Rights("0111111111");
+    session().rights[{1, 2}] = Rights(" 111111111");
+    open("outputm");
+    for (const char* button : {"作廢", "進貨"}) {
+        click(button);
+        EXPECT_THAT(messages(), ElementsAre("使用權限不足,不可使用此功能")) << button;
+        EXPECT_EQ(frontName(), "outputm");
+    }
+
+    // The voided invoices take the rights of their own place.
+    session().rights[{16, 60}] = Rights("1000010000");
+    click("作廢");
+    ASSERT_EQ(frontName(), "badrecp");
+    EXPECT_THAT(usableButtons("cmdmenu1"), ElementsAre("closebtn"));
+}
+
+TEST_F(Till, TheSlipButtonOpensTheSlipWindowOfTheFirmsLayout)
+{
+    for (const auto& [layout, window] : {std::pair{'6', "output1"}, {'0', "output"}}) {
+        settings().set(param::slipLayout, layout);
+        open("outputm");
+        click("查單");
+        EXPECT_EQ(frontName(), window);
+        click("cmdmenu1.closebtn");
+        ASSERT_EQ(frontName(), "outputm");
+        press(Qt::Key_F9);
+    }
+}
+
 TEST_F(Till, TheAdjustPictureNeedsTheAdjustRightAndTheProgram)
 {
     writeFile(path("sysinit.set"), {});
@@ -538,6 +799,27 @@ TEST_F(Till, TheAdjustPictureNeedsTheAdjustRightAndTheProgram)
     open("outputm", {.position = MenuPosition{16, 61}});
     click("adjustbtn");
     EXPECT_THAT(messages(), ElementsAre("欄位名稱及程式調整檔(prg\\scr_outputm.prg),不存在"));
+}
+
+TEST_F(Till, TheEntryBoxKeysStandInForTheDrawerCancelAndEndButtons)
+{
+    RecordingSerialPorts ports;
+    open("outputm");
+    enter("A");
+    type("B");
+    press(Qt::Key_F6);
+    EXPECT_EQ(text("getkey1"), "B");
+    press(Qt::Key_F4);
+    ASSERT_EQ(ports.sessions.size(), 1u);
+    EXPECT_EQ(ports.sessions[0].written.toHex(' '), cashier::drawer::sequenceA.toHex(' '));
+    EXPECT_EQ(text("items"), "1");
+
+    press(Qt::Key_F10);
+    EXPECT_EQ(text("items"), "0");
+    EXPECT_EQ(text("getkey1"), "");
+    press(Qt::Key_F9);
+    EXPECT_EQ(frontName(), "");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
 }
 
 TEST_F(Till, TheLineButtonsMoveTheCurrentLineAndCancelStartsAFreshSale)
@@ -567,6 +849,32 @@ TEST_F(Till, TheLineButtonsMoveTheCurrentLineAndCancelStartsAFreshSale)
     EXPECT_FALSE(isEnabled("單折"));
     click("cancelbtn");
     EXPECT_EQ(front().mode(), Mode::New);
+}
+
+TEST_F(Till, FirstOrdersAreMarkedInTheirCodeQuantityAndPriceCellsAndTheColourButtonMarksThemAnew)
+{
+    settings().set(setting::markedLineColour, 0x0000ff);
+    const QColor marked(255, 0, 0);
+    open("outputm");
+    enter("A");
+    const auto colourOf = [](const QString& column) {
+        const TableView* view = front().findChild<TableView*>();
+        for (int at = 0; at < view->model()->columnCount(); ++at) {
+            if (view->model()->headerData(at, Qt::Horizontal).toString() == column)
+                return view->backgroundAt(0, at);
+        }
+        return QColor();
+    };
+    for (const char* column : {"產品編號", "數量", "牌價", "折扣%", "單價", "總價"})
+        EXPECT_EQ(colourOf(column), marked) << column;
+    for (const char* column : {"廠牌", "產品名稱", "單位"})
+        EXPECT_NE(colourOf(column), marked) << column;
+
+    sample::addRows(opitem::table, {opitem::tradeno, opitem::ctmno, opitem::goodno}, {{"S9", "C2", "A"}});
+    click("重設GRID背景色");
+    EXPECT_NE(colourOf("產品編號"), marked);
+    click("cmdmenu1.savebtn");
+    EXPECT_THAT(stored(opitem::table, {opitem::tradeno, opitem::colormk}), ElementsAre("S9|0", "S00001|2"));
 }
 
 TEST_F(Till, TheSavePrintsADispatchTicketOnEachReceiptPrinterInItsCopies)

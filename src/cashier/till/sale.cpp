@@ -210,7 +210,7 @@ void Sale::addPiece(const Record& goods, const Decimal& price, QStringList& mess
         }
     } else {
         line = &appendLine(code, sign, price);
-        shown = {(*line)[opitem::pkno], goods[goods::goodname], 1};
+        shown = {(*line)[opitem::pkno], big5::left(goods[goods::goodname], 12), 1};
     }
     line->set(opitem::discrate, 100);
 
@@ -432,7 +432,7 @@ void spreadDiscounts(Records& lines, const QString& discountGoods)
     for (int at = 0; at < lines.size(); ++at) {
         if (!isDiscount(lines[at]))
             continue;
-        const Decimal discount = lines[at][opitem::saleprice];
+        const Decimal discount = lineAmount(lines[at]);
         std::vector<std::pair<int, Decimal>> nets;
         Decimal total;
         for (int before = 0; before < at; ++before) {

@@ -79,21 +79,32 @@ using Logger = std::function<void(const QString& mark, const QString& note)>;
 QString takeChecked(const Numbering::Kind& kind, QDate date, const Logger& log)
 {
     const Numbering numbering(kind);
-    const QString taken = numbering.next(date, Draw::Take);
-    if (taken.isEmpty())
+    if (numbering.isTyped())
         return {};
     const NumberForm form = formOf(numbering, date);
-    log("STARTA-" + taken, {});
-    QString serial = taken.mid(form.prefix.size(), form.digits);
-    const auto highest = highestStored(kind.key, form);
-    log("STARTB-" + serial, highest ? zeroPadded(*highest, form.digits) : QString());
-    if (highest && serial.toLongLong() <= *highest) {
-        serial = zeroPadded(*highest + 1, form.digits);
-        log("STARTBB-" + serial, {});
-        setCounter(kind, form, serial);
-    }
-    const QString number = form.prefix + serial;
-    log("STARTC-" + number, {});
+    const Table serialCounter{kind.serialCounter.table};
+    const Table periodCounter{kind.periodCounter.table};
+    std::vector<std::pair<QString, QString>> steps;
+    QString number;
+    // The take and its correction hold the counters together: a workstation taking a number between them would be
+    // corrected onto the same one.
+    db().transactionOn({&serialCounter, &periodCounter}, [&] {
+        steps.clear();
+        const QString taken = numbering.next(date, Draw::Take);
+        steps.emplace_back("STARTA-" + taken, QString());
+        QString serial = taken.mid(form.prefix.size(), form.digits);
+        const auto highest = highestStored(kind.key, form);
+        steps.emplace_back("STARTB-" + serial, highest ? zeroPadded(*highest, form.digits) : QString());
+        if (highest && serial.toLongLong() <= *highest) {
+            serial = zeroPadded(*highest + 1, form.digits);
+            steps.emplace_back("STARTBB-" + serial, QString());
+            setCounter(kind, form, serial);
+        }
+        number = form.prefix + serial;
+        steps.emplace_back("STARTC-" + number, QString());
+    });
+    for (const auto& [mark, note] : steps)
+        log(mark, note);
     return number;
 }
 
@@ -160,6 +171,13 @@ QString takeReceiptNumber(QDate date)
 
 void completeSale(Record& header, Records& lines)
 {
+    // The lines without goods or quantity go; the others keep the numbers that the cashier saw.
+    lines.removeIf([](const Record& line) { return isBlank(line[opitem::goodno]) || line[opitem::tradeqty].isZero(); });
+    lines.sortBy({opitem::line_no});
+    std::vector<Decimal> numbers;
+    for (const Record& line : lines)
+        numbers.push_back(line[opitem::line_no]);
+
     spreadDiscounts(lines, Sale::discountGoods());
     const QString user = session().user;
     for (Record& line : lines) {
@@ -170,8 +188,15 @@ void completeSale(Record& header, Records& lines)
             .set(opitem::discrate, discountOf(line).value_or(Decimal()))
             .set(opitem::erpuser, user);
     }
+    // The tax-type box shows none of the three kinds only where the firm sets none; such a sale is stored untaxed.
+    if (const int taxKind = header[outp::taxmark]; taxKind < 1 || taxKind > 3)
+        header.set(outp::taxmark, static_cast<int>(TaxKind::Exempt));
     const DocumentKind& kind = salesSlips();
     kind.complete(header, lines);
+    if (std::cmp_equal(numbers.size(), lines.size())) {
+        for (int at = 0; at < lines.size(); ++at)
+            lines[at].set(opitem::line_no, numbers[at]);
+    }
     // What the tenders leave open stays on the customer's account, as on a slip saved without payment.
     header.add(outp::debtamt, header[outp::tamount] - tendered(header));
     header.set(outp::tkname, "前台收銀")
@@ -194,8 +219,12 @@ Tables saleWritten()
 
 void writeSale(const Record& read, const Record& header, const Records& lines, const QString& receiptNumber)
 {
-    if (read.isStored())
-        return salesSlips().write(read, header, lines);
+    if (read.isStored()) {
+        // Only a receipt settles a slip, and a stored one's receipts stay as they are.
+        Record slip = header;
+        slip.assign(read, {outp::moneypay, outp::discount});
+        return salesSlips().write(read, slip, lines);
+    }
 
     // The receipt settles the slip, which starts with nothing paid.
     Record slip = header;

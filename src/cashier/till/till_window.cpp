@@ -100,8 +100,7 @@ private:
     {
         const auto ofGoods = [](const Field& field) { return CellSource::lookedUp(goods::goodno, field); };
         lineGrid.withoutAppending().withoutButtons().rows(linesPerPage);
-        lineGrid.column("項次", [](const Record& line) { return line[opitem::line_no].toInteger(); });
-        lineGrid.column("產品編號", opitem::goodno).readOnly();
+        Input& code = lineGrid.column("產品編號", opitem::goodno).readOnly();
         lineGrid.column("貨組編號", ofGoods(goods::gitemno)).visible(settings().flag(param::showGroupColumn) == '1');
         lineGrid.column("顏色", ofGoods(goods::color)).visible(settings().flag(param::showColourColumn) == '1');
         lineGrid.column("尺寸", ofGoods(goods::size)).visible(settings().flag(param::showSizeColumn) == '1');
@@ -110,20 +109,24 @@ private:
         lineGrid.column("目前庫存", ofGoods(goods::quantity))
             .mask(quantityMask)
             .visible(settings().on(param::cashierShowsStock));
-        lineGrid.column("數量", opitem::tradeqty).mask(quantityMask).readOnly();
+        Input& quantity = lineGrid.column("數量", opitem::tradeqty).mask(quantityMask).readOnly();
         lineGrid.column("單位", ofGoods(goods::unit));
-        lineGrid.column("牌價", opitem::saleprice2).mask(priceMask).readOnly();
-        lineGrid.column("折扣%", opitem::discrate).mask(discountMask).readOnly();
-        lineGrid.column("單價", opitem::saleprice).mask(priceMask).readOnly();
-        lineGrid.column("總價", [](const Record& line) { return lineAmount(line); }).mask(amountMask);
-        lineGrid.rowColour([](const Record& line) {
-            const char marked = settings().flag(param::markedLines);
-            const int wanted = marked == '0' ? 1 : marked == '1' ? 2 : 0;
-            return wanted != 0 && line[opitem::colormk] == wanted
-                       ? colourFromSetting(settings().integer(setting::markedLineColour))
-                       : QColor();
-        });
+        Input& list = lineGrid.column("牌價", opitem::saleprice2).mask(priceMask).readOnly();
+        Input& discount = lineGrid.column("折扣%", opitem::discrate).mask(discountMask).readOnly();
+        Input& price = lineGrid.column("單價", opitem::saleprice).mask(priceMask).readOnly();
+        Input& amount = lineGrid.column("總價", [](const Record& line) { return lineAmount(line); }).mask(amountMask);
+        lineGrid.rowColour(
+            [](const Record& line) {
+                const char marked = settings().flag(param::markedLines);
+                const int wanted = marked == '0' ? 1 : marked == '1' ? 2 : 0;
+                return wanted != 0 && line[opitem::colormk] == wanted
+                           ? colourFromSetting(settings().integer(setting::markedLineColour))
+                           : QColor();
+            },
+            {&code, &quantity, &list, &discount, &price, &amount});
         lineGrid.enabledWhen([this] { return !panelOpen_; });
+        // Entering the lines hides the customer panel; its boxes keep what they hold.
+        lineGrid.onMoved([this] { customerPanelOpen_ = false; });
     }
 
     Piece entryRow()
@@ -190,7 +193,7 @@ private:
         for (Input* box : {&panelCode_, &panelName_, &panelContact_, &panelTelephone_, &panelMobile_, &panelAddress_})
             box->visibleWhen(open);
         panelCode_.lookUp({ctm::ctmno, "seekctm"}).anyCode();
-        // Asked each time, since a shift log-in brings another cashier's rights.
+        // Read at each refresh: a shift log-in brings another cashier's rights.
         const auto mayAdd = [] {
             return !settings().on(param::loginRequired) || session().rightsAt({6, 1}).allow(Right::New);
         };
@@ -255,7 +258,18 @@ private:
                                touch("upbtn", "上移", [this] { moveLine(-1); }),
                                touch("downbtn", "下移", [this] { moveLine(1); }),
                                touch("cancelbtn", "取消", [this] { cancelSale(); })}),
-                      Stretch{}};
+                      Stretch{}, recountButtons()};
+    }
+
+    Piece recountButtons()
+    {
+        return Column{onSale("taxcalcbtn", "計算稅金及總計", [this] { recount(); }),
+                      onSale("qtycalcbtn", "計算銷貨數量", [this] { recount(); }),
+                      onSale("colourbtn", "重設GRID背景色", [this] {
+                          sale_.markFirstOrders();
+                          lines.moveTo(0);
+                          refresh();
+                      })};
     }
 
     Piece totalsRow()
@@ -473,6 +487,13 @@ private:
     }
 
     void pageLines(int direction) { moveLine(direction * linesPerPage); }
+
+    /// Totals and counts are one routine; the current line stays current.
+    void recount()
+    {
+        sale_.recount();
+        refresh();
+    }
 
     void browseLinePictures()
     {
@@ -767,9 +788,10 @@ private:
         master.set(outp::crdno, "");
     }
 
+    /// A stored sale keeps its number: its receipt settles it under that one.
     bool takeNumberLogged(Checkout& checkout, NumberLog log)
     {
-        if (!slipNumber_.isEmpty())
+        if (!slipNumber_.isEmpty() || mode() != Mode::New)
             return true;
         QString number = takeSlipNumber(checkout.numberDate, key(), log);
         if (number.isEmpty() && numbering.isTyped())
@@ -841,11 +863,13 @@ private:
         const TaxKind kind = sale_.taxKind();
         const int taxmark = kind == TaxKind::Added || kind == TaxKind::Included ? static_cast<int>(kind) : 3;
         const QString currency = settings().text(param::homeCurrency).trimmed();
-        master.set(outp::moneypay, master[outp::tamount])
-            .set(outp::taxmark, taxmark)
+        master.set(outp::taxmark, taxmark)
             .set(outp::curtype, currency.isEmpty() ? "NTD" : currency)
             .set(outp::exrate, 1);
         const bool takesNumber = mode() == Mode::New;
+        // A stored sale keeps what was paid of it: no receipt follows its print.
+        if (takesNumber)
+            master.set(outp::moneypay, master[outp::tamount]);
         if (taxmark == 3)
             return !takesNumber || takeUnloggedNumber(checkout);
 
@@ -883,7 +907,7 @@ private:
     {
         Document slip{header(), Records(lines)};
         completeSale(slip.header, slip.lines);
-        runReport(slipReport(std::move(slip), Prices::Printed), {.mode = OutputMode::Printer});
+        runReport(checkoutSlipReport(std::move(slip)), {.mode = OutputMode::Printer});
         return true;
     }
 
@@ -912,6 +936,8 @@ private:
             return false;
         if (wasNew && receiptNumber_.isEmpty()) {
             receiptNumber_ = takeReceiptNumber(master[outp::tradedate]);
+            if (receiptNumber_.isEmpty() && Numbering(receiptNumbering).isTyped())
+                receiptNumber_ = open("getcashino").key.trimmed();
             if (receiptNumber_.isEmpty()) {
                 msgbox("S 沖帳序號不可為空白");
                 return false;

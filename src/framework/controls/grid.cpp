@@ -145,9 +145,10 @@ Grid& Grid::rows(int count)
     return *this;
 }
 
-Grid& Grid::rowColour(std::function<QColor(const Record&)> colour)
+Grid& Grid::rowColour(std::function<QColor(const Record&)> colour, std::vector<const Input*> columns)
 {
     rowColour_ = std::move(colour);
+    colouredColumns_ = std::move(columns);
     return *this;
 }
 
@@ -198,7 +199,10 @@ TableView::Cell Grid::cellAt(int row, int column) const
     const Record& record = rows_[row];
     if (buttonActions_.contains(column))
         return {sources_[column].read(record).toText(), view_->palette().color(QPalette::Button), palette::accent};
-    QColor background = rowColour_ ? rowColour_(record) : QColor();
+    const bool coloured =
+        rowColour_ &&
+        (colouredColumns_.empty() || std::ranges::find(colouredColumns_, inputs_[column]) != colouredColumns_.end());
+    QColor background = coloured ? rowColour_(record) : QColor();
     if (!background.isValid() && row == rows_.position())
         background = currentRowColour;
     return {inputs_[column]->textFor(sources_[column].read(record)), background};

@@ -35,8 +35,8 @@ public:
     Grid& withoutButtons();
     /// How high it would like to be.
     Grid& rows(int count);
-    /// An invalid colour is the usual one.
-    Grid& rowColour(std::function<QColor(const Record&)> colour);
+    /// An invalid colour is the usual one. With columns named, only their cells take it.
+    Grid& rowColour(std::function<QColor(const Record&)> colour, std::vector<const Input*> columns = {});
     /// For each row that the user begins or inserts.
     Grid& onNewRow(std::function<void(Record&)> prepare);
     /// For the copy of a line, which has already lost its memos and its serial `pkno`.
@@ -121,6 +121,7 @@ private:
     bool blankWhenEmpty_ = false;
     bool wasEditing_ = false;
     std::function<QColor(const Record&)> rowColour_;
+    std::vector<const Input*> colouredColumns_;
     std::vector<std::function<void(Record&)>> newRow_;
     std::function<void(Record&)> copiedRow_;
     Action rowsChanged_;

@@ -40,6 +40,7 @@ public:
     void setPreferredRows(int rows) { preferredRows_ = rows; }
 
     QString textAt(int row, int column) const { return cells_(row, column).text; }
+    QColor backgroundAt(int row, int column) const { return cells_(row, column).background; }
     int rowsPerPage() const;
     QRect cellRect(int row, int column) const { return visualRect(model()->index(row, column)); }
 

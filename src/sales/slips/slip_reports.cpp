@@ -136,4 +136,14 @@ Report colourSlipReport(Document slip, Prices prices)
     return report;
 }
 
+Report checkoutSlipReport(Document slip)
+{
+    if (!settings().on(param::printSlipByColour))
+        return lineByLine(layoutName(), std::move(slip), Prices::Printed, usualLinesPerPage);
+    const QString footer = chosenLayout() != Standard ? slip.header[outp::signo] : QString();
+    Report report = colourSlipReport(std::move(slip), Prices::Printed);
+    addFooterLines(report.variables, footer);
+    return report;
+}
+
 } // namespace zf

@@ -14,5 +14,8 @@ Report batchSlipReport(Document slip, Prices prices);
 Report unitSlipReport(Document slip, Prices prices);
 /// As a grid of colours and sizes.
 Report colourSlipReport(Document slip, Prices prices);
+/// A sale at the till's checkout: as a grid where the firm prints slips by colour, otherwise line by line, ten lines
+/// to a page whatever the layout.
+Report checkoutSlipReport(Document slip);
 
 } // namespace zf
