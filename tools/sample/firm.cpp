@@ -40,6 +40,8 @@ void addDocuments()
     addReceipts();
     addLedger();
     addConsignment();
+    addTillSales();
+    addPostings();
 }
 
 } // namespace zf::sample
