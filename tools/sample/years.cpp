@@ -127,6 +127,9 @@ struct Open {
 struct Books {
     std::map<QString, std::vector<Open>> unpaidSlips;
     std::map<QString, std::vector<Open>> unpaidPurchases;
+    /// Returns that the party's next settlement offsets.
+    std::map<QString, std::vector<Open>> salesReturns;
+    std::map<QString, std::vector<Open>> purchaseReturns;
     std::map<QString, Decimal> sold;
     /// At the till of warehouse 02, which its suppliers deliver to apart.
     std::map<QString, Decimal> soldAtShop;
@@ -188,6 +191,8 @@ void giveBack(Dice& dice, Books& books, QDate day)
     salesReturns().complete(back.header, back.lines);
     back.header.set(outback::tradeno, Numbering(salesReturns().is.numbering).next(day, Draw::Take));
     salesReturns().write({}, back.header, back.lines);
+    books.salesReturns[back.header[outback::ctmno]].push_back(
+        {back.header[outback::tradeno], back.header[outback::tamount]});
 }
 
 /// Each supplier delivers to the warehouse what was sold of its goods from there since its last delivery, and a
@@ -249,10 +254,13 @@ void sendBack(Dice& dice, Books& books, QDate day)
     purchaseReturns().complete(back.header, back.lines);
     back.header.set(inpback::tradeno, Numbering(purchaseReturns().is.numbering).next(day, Draw::Take));
     purchaseReturns().write({}, back.header, back.lines);
+    books.purchaseReturns[back.header[inpback::supno]].push_back(
+        {back.header[inpback::tradeno], back.header[inpback::tamount]});
 }
 
-/// Every party pays, in cash, all that it owes so far.
-void settleAll(const WriteOffSide& side, std::map<QString, std::vector<Open>>& unpaid, QDate day)
+/// Every party pays, in cash, all that it owes so far, less its returns when they come to less.
+void settleAll(const WriteOffSide& side, std::map<QString, std::vector<Open>>& unpaid,
+               std::map<QString, std::vector<Open>>& returned, QDate day)
 {
     for (auto& [party, documents] : unpaid) {
         if (documents.empty())
@@ -270,7 +278,18 @@ void settleAll(const WriteOffSide& side, std::map<QString, std::vector<Open>>& u
             writeOff.settled.append().set(cashtra::tradeno, document.number).set(cashtra::tpay, document.amount);
             total += document.amount;
         }
-        writeOff.header.set(cashin::cashpay, total);
+        Decimal back;
+        std::vector<Open>& returns = returned[party];
+        for (const Open& document : returns)
+            back += document.amount;
+        if (back <= total) {
+            for (const Open& document : returns)
+                writeOff.offset.append().set(cashtrb::tradeno, document.number).set(cashtrb::cashmark, true);
+            returns.clear();
+        } else {
+            back = 0;
+        }
+        writeOff.header.set(cashin::cashpay, total - back).set(cashin::backpay, back);
         writeOff.header.set(cashin::totpay, writeOffTotal(writeOff.header));
         writeWriteOff(side, completed(writeOff));
         documents.clear();
@@ -347,8 +366,8 @@ void addYears(int years, quint32 seed)
                 if (day.dayOfWeek() == Qt::Thursday && dice.chance(60))
                     sendBack(dice, books, day);
                 if (day.day() == 10 && day.month() % 3 == 0 && day.addMonths(2) <= last) {
-                    settleAll(receipts(), books.unpaidSlips, day);
-                    settleAll(payments(), books.unpaidPurchases, day);
+                    settleAll(receipts(), books.unpaidSlips, books.salesReturns, day);
+                    settleAll(payments(), books.unpaidPurchases, books.purchaseReturns, day);
                 }
             }
         });
