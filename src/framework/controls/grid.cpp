@@ -123,6 +123,12 @@ Grid& Grid::withoutAppending()
     return *this;
 }
 
+Grid& Grid::withBlankRowWhenEmpty()
+{
+    blankWhenEmpty_ = true;
+    return *this;
+}
+
 Grid& Grid::withoutButtons()
 {
     for (Control* part : parts()) {
@@ -232,9 +238,14 @@ bool Grid::mayAppend() const
     return appends_ && window().isEditing();
 }
 
+bool Grid::mayStartRow() const
+{
+    return rows_.empty() ? mayAppend() || (blankWhenEmpty_ && window().isEditing()) : mayAppend();
+}
+
 Control& Grid::focusTarget()
 {
-    if (rows_.empty() && mayAppend()) {
+    if (rows_.empty() && mayStartRow()) {
         appendRow();
         column_ = homeColumn();
     }
@@ -267,7 +278,7 @@ void Grid::moveCell(const std::function<std::optional<Place>()>& where)
 {
     window().focusPath().move([this, where]() -> Control* {
         if (const auto place = where()) {
-            if (place->row >= rows_.size() && mayAppend())
+            if (place->row >= rows_.size() && mayStartRow())
                 appendRow();
             else if (!rows_.empty())
                 rows_.moveTo(std::clamp(place->row, 0, rows_.size() - 1));

@@ -28,6 +28,9 @@ public:
     Button& addTool(const QString& name, const QString& icon, const QString& tip, Action action);
     /// Rows can be changed but not added.
     Grid& withoutAppending();
+    /// Without appending all the same one blank row when it is entered empty during an entry, so that a row can be
+    /// typed into an empty list.
+    Grid& withBlankRowWhenEmpty();
     /// Without the buttons that insert, delete and copy a line.
     Grid& withoutButtons();
     /// How high it would like to be.
@@ -83,6 +86,8 @@ private:
     Input* currentColumn() const { return inputs_.empty() ? nullptr : inputs_[column_]; }
     bool holdsFocus() const;
     bool mayAppend() const;
+    /// Appending, or the blank row of an empty grid.
+    bool mayStartRow() const;
     void appendRow();
     void renumber();
     void afterLineTool(int row);
@@ -113,6 +118,7 @@ private:
     int column_ = 0;
     int enterEndsRowAt_ = -1;
     bool appends_ = true;
+    bool blankWhenEmpty_ = false;
     bool wasEditing_ = false;
     std::function<QColor(const Record&)> rowColour_;
     std::vector<std::function<void(Record&)>> newRow_;

@@ -73,6 +73,11 @@ public:
         dates_.startingWith(workingDate(), workingDate());
         dates_.enabledWhen([this] { return !numbered_; });
         party_.enabledWhen([this] { return !numbered_; });
+        // A number not on file is said and then handed on all the same: the posting window shows its first batch.
+        number_.onUnknownCode([] {
+            sayCodeIsUnknown();
+            return true;
+        });
         number_.onEntered([this] { numbered_ = false; });
         number_.onLeft([this] { takeNumber(); });
         const Piece buttons = finders.captionedButtons ? okAndQuit([this] { choose(); }, "查詢", "取消")

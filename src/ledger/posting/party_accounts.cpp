@@ -2,8 +2,9 @@
 #include "framework/report_window.h"
 #include "framework/table_editor.h"
 #include "ledger/lookups.h"
+#include "ledger/posting/posting.h"
 #include "ledger/posting/windows.h"
-#include "master/lookups.h"
+#include "schema/databases.h"
 #include "schema/views.h"
 #include "services/look_up.h"
 
@@ -15,18 +16,15 @@ struct PartyAccounts {
     QString name;
     QString caption;
     View view;
-    Lookup party;
-    TextField key;
-    TextField partyName;
-    TextField account1;
-    TextField account2;
-    QStringList captions;
+    const Party& party;
+    QString account1Caption;
+    QString account2Caption;
     std::optional<QString> helpTopic;
-    const Table* table;
-    const Table* parties;
     QString print;
     QString printCaption;
     QString layout;
+
+    Lookup partyLookup() const { return {party.key, party.pickList}; }
 };
 
 /// The stored accounts of a range of parties, with each party's name.
@@ -34,7 +32,7 @@ class PartyAccountsPrint : public ReportWindow {
 public:
     PartyAccountsPrint(const Opening& opening, const PartyAccounts& accounts)
         : ReportWindow(opening, accounts.printCaption), accounts_(accounts),
-          range_(codeRange(accounts.captions[0] + " 從", accounts.party))
+          range_(codeRange(accounts.party.caption + " 從", accounts.partyLookup()))
     {
         setBody(Form{{range_}});
     }
@@ -42,11 +40,13 @@ public:
 private:
     void run(const Output& output) override
     {
-        const Table& table = *accounts_.table;
-        const Records rows = db().query(
-            Sql("SELECT") + table + ".*," + accounts_.partyName + "FROM" + table + "LEFT JOIN" + *accounts_.parties +
-            "ON" + (accounts_.party.key == table[accounts_.key]) + where(range_.covers(table[accounts_.key])) +
-            "ORDER BY" + listOf({Sql(table[accounts_.key]), rowIdOf(table)}));
+        const Party& party = accounts_.party;
+        const Table& table = *findTable(party.accountsKey.tableText());
+        const Records rows =
+            db().query(Sql("SELECT") + table + ".*," + party.name + "FROM" + table + "LEFT JOIN" +
+                       *findTable(party.key.tableText()) + "ON" + (party.key == table[party.accountsKey]) +
+                       where(range_.covers(table[party.accountsKey])) + "ORDER BY" +
+                       listOf({Sql(table[party.accountsKey]), rowIdOf(table)}));
         runReport({.layout = accounts_.layout,
                    .rows = rows,
                    .variables = {{"xBeginno", range_.from.text()}, {"xEndno", range_.to.text()}}},
@@ -65,16 +65,16 @@ void registerAccounts(const PartyAccounts& accounts)
         .view = accounts.view,
         .columns =
             [accounts](Grid& grid) {
-                grid.column(accounts.captions[0], accounts.key).lookUp(accounts.party);
-                grid.column(accounts.captions[1],
-                            [accounts](const Record& row) {
-                                return lookUp(accounts.party.key, row[accounts.key])[accounts.partyName];
-                            })
+                const Party& party = accounts.party;
+                grid.column(party.caption, party.accountsKey).lookUp(accounts.partyLookup());
+                grid.column(
+                        party.nameCaption,
+                        [&party](const Record& row) { return lookUp(party.key, row[party.accountsKey])[party.name]; })
                     .width(16);
-                grid.column(accounts.captions[2], accounts.account1).mask("9999-XXX").lookUp(lookups::account);
-                grid.column(accounts.captions[3], accounts.account2).mask("9999-XXX").lookUp(lookups::account);
+                grid.column(accounts.account1Caption, party.account1).mask("9999-XXX").lookUp(lookups::account);
+                grid.column(accounts.account2Caption, party.account2).mask("9999-XXX").lookUp(lookups::account);
             },
-        .required = {accounts.key},
+        .required = {accounts.party.accountsKey},
         .print = [print = accounts.print](Window& window) { window.open(print); },
         .helpTopic = accounts.helpTopic,
     });
@@ -88,30 +88,20 @@ void registerPartyAccounts()
     registerAccounts({.name = "ctmitem",
                       .caption = "客戶科目設定",
                       .view = views::ctmitem_v,
-                      .party = lookups::customer,
-                      .key = ctmitem::ctmno,
-                      .partyName = ctm::ctmname,
-                      .account1 = ctmitem::itemno1,
-                      .account2 = ctmitem::itemno2,
-                      .captions = {"客戶代號", "客戶名稱", "應收帳款科目", "應收票據科目"},
+                      .party = customers(),
+                      .account1Caption = "應收帳款科目",
+                      .account2Caption = "應收票據科目",
                       .helpTopic = "CH30",
-                      .table = &ctmitem::table,
-                      .parties = &ctm::table,
                       .print = "pctmitem",
                       .printCaption = "客戶科目列印",
                       .layout = "rpctmitem"});
     registerAccounts({.name = "supitem",
                       .caption = "廠商科目設定",
                       .view = views::supitem_v,
-                      .party = lookups::supplier,
-                      .key = supitem::supno,
-                      .partyName = sup::supname,
-                      .account1 = supitem::itemno1,
-                      .account2 = supitem::itemno2,
-                      .captions = {"廠商代號", "廠商名稱", "應付帳款科目", "應付票據科目"},
+                      .party = suppliers(),
+                      .account1Caption = "應付帳款科目",
+                      .account2Caption = "應付票據科目",
                       .helpTopic = QString(),
-                      .table = &supitem::table,
-                      .parties = &sup::table,
                       .print = "psupitem",
                       .printCaption = "廠商科目列印",
                       .layout = "rpsupitem"});

@@ -268,7 +268,7 @@ QStringList tickedDocuments(const Member& member, const Batch& batch)
 {
     QStringList numbers;
     for (const Record& document : batch.documents) {
-        if (document[row::tranmark])
+        if (document[row::tranmark] && !isBlank(document[member.number]))
             numbers << document[member.number];
     }
     return numbers;
@@ -299,26 +299,6 @@ std::map<QString, std::vector<int>> vouchersOf(const Member& member, const Batch
         vouchers[voucherKey(member, groupingOf(batch), batch.lines[index])].push_back(index);
     return vouchers;
 }
-
-const Party customers{.key = ctm::ctmno,
-                      .name = ctm::ctmname,
-                      .caption = "客戶代號",
-                      .nameCaption = "客戶名稱",
-                      .pickList = "seekctm",
-                      .accountsKey = ctmitem::ctmno,
-                      .account1 = ctmitem::itemno1,
-                      .account2 = ctmitem::itemno2,
-                      .voucher = acc::ctmno};
-
-const Party suppliers{.key = sup::supno,
-                      .name = sup::supname,
-                      .caption = "廠商代號",
-                      .nameCaption = "廠商名稱",
-                      .pickList = "seeksup",
-                      .accountsKey = supitem::supno,
-                      .account1 = supitem::itemno1,
-                      .account2 = supitem::itemno2,
-                      .voucher = acc::supno};
 
 // The memos, byte for byte as each member has always written them.
 
@@ -382,6 +362,34 @@ std::vector<AmountSource> writeOffSources(int prepayment)
 
 } // namespace
 
+const Party& customers()
+{
+    static const Party party{.key = ctm::ctmno,
+                             .name = ctm::ctmname,
+                             .caption = "客戶代號",
+                             .nameCaption = "客戶名稱",
+                             .pickList = "seekctm",
+                             .accountsKey = ctmitem::ctmno,
+                             .account1 = ctmitem::itemno1,
+                             .account2 = ctmitem::itemno2,
+                             .voucher = acc::ctmno};
+    return party;
+}
+
+const Party& suppliers()
+{
+    static const Party party{.key = sup::supno,
+                             .name = sup::supname,
+                             .caption = "廠商代號",
+                             .nameCaption = "廠商名稱",
+                             .pickList = "seeksup",
+                             .accountsKey = supitem::supno,
+                             .account1 = supitem::itemno1,
+                             .account2 = supitem::itemno2,
+                             .voucher = acc::supno};
+    return party;
+}
+
 const Member& salesMember()
 {
     static const Member member{
@@ -401,7 +409,7 @@ const Member& salesMember()
         .number = outpacc1::tradeno,
         .date = outpacc1::tradedate,
         .party = outpacc1::ctmno,
-        .parties = &customers,
+        .parties = &customers(),
         .copied = documentCopied,
         .includedTax = param::postIncludedTax,
         .taxGoods = TaxGoods{.on = param::outputTaxFromGoods,
@@ -452,7 +460,7 @@ const Member& salesReturnMember()
         .number = outbacc1::tradeno,
         .date = outbacc1::tradedate,
         .party = outbacc1::ctmno,
-        .parties = &customers,
+        .parties = &customers(),
         .copied = documentCopied,
         .includedTax = param::postIncludedTax,
         .taxGoods = TaxGoods{.on = param::outputTaxFromGoods,
@@ -499,7 +507,7 @@ const Member& receiptMember()
         .number = cashiac1::cashino,
         .date = cashiac1::datadate,
         .party = cashiac1::ctmno,
-        .parties = &customers,
+        .parties = &customers(),
         .month = cashiac1::monthsec,
         .copied = writeOffCopied,
         .tickedTotals = writeOffTotals,
@@ -533,7 +541,7 @@ const Member& purchaseMember()
         .number = inpacc1::tradeno,
         .date = inpacc1::tradedate,
         .party = inpacc1::supno,
-        .parties = &suppliers,
+        .parties = &suppliers(),
         .copied = documentCopied,
         .includedTax = param::postIncludedTax,
         .taxGoods = TaxGoods{.on = param::inputTaxFromGoods,
@@ -579,7 +587,7 @@ const Member& purchaseReturnMember()
         .number = inpbacc1::tradeno,
         .date = inpbacc1::tradedate,
         .party = inpbacc1::supno,
-        .parties = &suppliers,
+        .parties = &suppliers(),
         .copied = documentCopied,
         .includedTax = param::postIncludedTax,
         .taxGoods = TaxGoods{.on = param::inputTaxFromGoods,
@@ -626,7 +634,7 @@ const Member& paymentMember()
         .number = cashoac1::cashino,
         .date = cashoac1::datadate,
         .party = cashoac1::supno,
-        .parties = &suppliers,
+        .parties = &suppliers(),
         .month = cashoac1::monthsec,
         .copied = writeOffCopied,
         .tickedTotals = writeOffTotals,
@@ -677,8 +685,9 @@ void loadDocuments(const Member& member, const Batch& batch)
 QString typeDocument(const Member& member, const Batch& batch, int index, const QString& number)
 {
     Record& document = batch.documents[index];
+    // The row then holds no document: what it held before would otherwise be posted under no number.
     const auto refuse = [&](const QString& message) {
-        document.set(member.number, QString());
+        document.assign(Record(*member.documents));
         return message;
     };
     for (int other = 0; other < batch.documents.size(); ++other) {
@@ -724,7 +733,7 @@ void buildLines(const Member& member, const Batch& batch)
     const bool convert = settings().on(param::postConvertsCurrency);
     std::vector<const Record*> ticked;
     for (const Record& document : batch.documents) {
-        if (document[row::tranmark])
+        if (document[row::tranmark] && !isBlank(document[member.number]))
             ticked.push_back(&document);
     }
     batch.lines.clear();
@@ -807,8 +816,11 @@ void buildLines(const Member& member, const Batch& batch)
 
 bool buildIsCurrent(const Member& member, const Batch& batch)
 {
-    return tickedDocuments(member, batch) == batch.built.documents &&
-           batch.built.grouping == batch.header[head::trantype];
+    const QStringList ticked = tickedDocuments(member, batch);
+    // No build is a build from no rows, in whatever grouping is chosen.
+    if (batch.built.grouping == 0)
+        return ticked.isEmpty();
+    return ticked == batch.built.documents && batch.built.grouping == batch.header[head::trantype];
 }
 
 void totalLines(const Batch& batch)
@@ -842,7 +854,9 @@ QString saveBatch(const Member& member, const Batch& batch)
 
     const QString tranno = batchNumber(member.counter, member.head, member.batchKey, Draw::Take);
     batch.header.set(head::tranno, tranno);
-    batch.documents.removeIf([](const Record& document) { return !document[row::tranmark]; });
+    // A row left blank holds no document, ticked or not.
+    batch.documents.removeIf(
+        [&](const Record& document) { return !document[row::tranmark] || isBlank(document[member.number]); });
     batch.documents.setAll(row::tranno, tranno);
     totalTicked(member, batch);
     batch.lines.removeIf([](const Record& voucherLine) {

@@ -51,6 +51,9 @@ struct Party {
     TextField voucher;
 };
 
+const Party& customers();
+const Party& suppliers();
+
 /// What a memo of one voucher line is made from.
 struct MemoParts {
     Grouping grouping;
@@ -134,6 +137,7 @@ const Member& paymentMember();
 /// documents.
 struct Built {
     QStringList documents;
+    /// 0 before the first build.
     int grouping = 0;
 };
 

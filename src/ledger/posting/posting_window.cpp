@@ -8,6 +8,7 @@
 #include "ledger/posting/windows.h"
 #include "ledger/vouchers/voucher.h"
 #include "master/lookups.h"
+#include "master/shapes/row_fields.h"
 #include "schema/views.h"
 #include "services/look_up.h"
 #include "services/messages.h"
@@ -19,6 +20,13 @@ namespace {
 namespace head = outpacc;
 namespace row = outpacc1;
 namespace line = outpacc2;
+
+/// The documents' amounts and the totals, in the firm's amount decimals and without commas; the voucher lines keep
+/// the ledger's mask.
+QString amountMask()
+{
+    return digitMask(14, settings().digit(param::amountDecimals));
+}
 
 /// What a column of the document page shows.
 enum class Cell { Number, Plain, PartyName, Amount, Tax, Tick };
@@ -79,7 +87,8 @@ public:
             }).readOnly();
         Input& from = input("getkey4", kind.dateCaption, {master, head::bdate});
         Input& to = input("getkey5", "至", {master, head::edate});
-        std::vector<Pieces> criteria{{number, date}, {party, partyName}, {from, to}};
+        std::vector<Pieces> criteria{
+            {number, withCalendarButton(date)}, {party, partyName}, {withCalendarButton(from), withCalendarButton(to)}};
         if (member.month)
             criteria.push_back({input("getmonth", "帳款月份", {master, *member.month})});
         Button& load = button("cmdload", kind.loadCaption, [this] { loadDocuments(); }).whileEditing();
@@ -95,7 +104,7 @@ public:
                               .tip("整批選擇")
                               .whileEditing();
         tickAll.enabledWhen([this] { return mode() == Mode::New; });
-        const QString amounts = groupedMask(14, settings().digit(param::amountDecimals));
+        const QString amounts = amountMask();
         Pieces tickedTotals{tickAll, Stretch{}};
         int named = 6;
         for (const auto& [amount, total] : member.tickedTotals) {
@@ -173,11 +182,12 @@ private:
     void addDocumentColumns()
     {
         const Member& member = kind_.finders.member;
-        const QString amounts = groupedMask(14, settings().digit(param::amountDecimals));
+        const QString amounts = amountMask();
         for (const DocumentColumn& column : kind_.documentColumns) {
             switch (column.cell) {
             case Cell::Number: {
                 Input& number = documentGrid_.column(column.caption, member.number).lookUp(kind_.document);
+                numberColumn_ = &number;
                 number.enabledWhen([this] { return mode() == Mode::New; });
                 number.onLeft([this, &number] {
                     if (mode() != Mode::New || documents_.empty())
@@ -208,7 +218,7 @@ private:
                 break;
             }
         }
-        documentGrid_.withoutAppending().withoutButtons();
+        documentGrid_.withoutAppending().withBlankRowWhenEmpty().withoutButtons();
     }
 
     void addLineColumns()
@@ -223,10 +233,10 @@ private:
                         return lookUp(items::itemno, voucherLine[line::itemno])[items::itemname];
                     })
             .width(12);
-        lineGrid_.column("摘     要", line::memo).width(24);
+        memoColumn_ = &lineGrid_.column("摘     要", line::memo).width(24);
         for (const auto& [caption, side] : {std::pair{"借方金額", line::pricea}, {"貸方金額", line::priceb}})
             lineGrid_.column(caption, side).mask(ledgerMask()).onLeft([this] { totalLines(batch()); });
-        lineGrid_.withoutAppending();
+        lineGrid_.withoutAppending().withBlankRowWhenEmpty();
         if (!kind_.lineButtons) {
             lineGrid_.withoutButtons();
             return;
@@ -253,6 +263,8 @@ private:
         focusPath().abandon();
         posting::loadDocuments(kind_.finders.member, batch());
         documents_.moveTo(0);
+        if (!documents_.empty())
+            documentGrid_.focusCell(0, *numberColumn_);
     }
 
     void buildLines()
@@ -260,6 +272,9 @@ private:
         focusPath().abandon();
         posting::buildLines(kind_.finders.member, batch());
         lines_.moveTo(0);
+        // So that the memos can be mended at once.
+        if (!lines_.empty())
+            lineGrid_.focusCell(0, *memoColumn_);
     }
 
     const PostingWindowKind& kind_;
@@ -268,6 +283,8 @@ private:
     Grid& documentGrid_;
     Grid& lineGrid_;
     Pages& pages_ = pages("stdpage1");
+    Input* numberColumn_ = nullptr;
+    Input* memoColumn_ = nullptr;
     Built built_;
     bool actionsLocked_ = false;
 };
@@ -305,112 +322,138 @@ std::vector<DocumentColumn> writeOffColumns(const QString& party)
             {"幣別", Cell::Plain, paid::curtype}};
 }
 
-const PostingWindowKind salesPosting{
-    .finders = salesFinders(),
-    .header = views::outpacc_v,
-    .documents = views::outpacc1_v,
-    .lines = views::outpacc2_v,
-    .document = {outp::tradeno, "seekoutp"},
-    .pageCaption = "銷貨明細",
-    .loadCaption = "讀入銷貨資料",
-    .dateCaption = "銷貨日期: 從",
-    .documentColumns = documentColumns("銷貨單號", "銷貨日期", "客 戶", "銷貨總額"),
-    .groupings = {"依單據別", "合併所有", "合併客戶"},
-    .helpTopic = "CH33",
-};
+// Made on first use: a member copies lists that statics of another file hold, which need not be made yet while
+// this file's statics are.
+const PostingWindowKind& salesPosting()
+{
+    static const PostingWindowKind kind{
+        .finders = salesFinders(),
+        .header = views::outpacc_v,
+        .documents = views::outpacc1_v,
+        .lines = views::outpacc2_v,
+        .document = {outp::tradeno, "seekoutp"},
+        .pageCaption = "銷貨明細",
+        .loadCaption = "讀入銷貨資料",
+        .dateCaption = "銷貨日期: 從",
+        .documentColumns = documentColumns("銷貨單號", "銷貨日期", "客 戶", "銷貨總額"),
+        .groupings = {"依單據別", "合併所有", "合併客戶"},
+        .helpTopic = "CH33",
+    };
+    return kind;
+}
 
-const PostingWindowKind salesReturnPosting{
-    .finders = salesReturnFinders(),
-    .header = views::outbacc_v,
-    .documents = views::outbacc1_v,
-    .lines = views::outbacc2_v,
-    .document = {outback::tradeno, "seekoutpback"},
-    .pageCaption = "銷退明細",
-    .loadCaption = "讀入退貨資料",
-    .dateCaption = "銷退日期: 從",
-    .documentColumns = documentColumns("銷退單號", "銷退日期", "客 戶", "銷退總額"),
-    .groupings = {"依單據別", "合併所有", "合併客戶"},
-    .helpTopic = "CH14",
-    .maximisable = false,
-    .saveLocksActions = true,
-    .amountMaskedTotals = true,
-};
+const PostingWindowKind& salesReturnPosting()
+{
+    static const PostingWindowKind kind{
+        .finders = salesReturnFinders(),
+        .header = views::outbacc_v,
+        .documents = views::outbacc1_v,
+        .lines = views::outbacc2_v,
+        .document = {outback::tradeno, "seekoutpback"},
+        .pageCaption = "銷退明細",
+        .loadCaption = "讀入退貨資料",
+        .dateCaption = "銷退日期: 從",
+        .documentColumns = documentColumns("銷退單號", "銷退日期", "客 戶", "銷退總額"),
+        .groupings = {"依單據別", "合併所有", "合併客戶"},
+        .helpTopic = "CH14",
+        .maximisable = false,
+        .saveLocksActions = true,
+        .amountMaskedTotals = true,
+    };
+    return kind;
+}
 
-const PostingWindowKind receiptPosting{
-    .finders = receiptFinders(),
-    .header = views::cashiacc_v,
-    .documents = views::cashiac1_v,
-    .lines = views::cashiac2_v,
-    .document = {cashin::cashino, "seekcashin"},
-    .pageCaption = "收款明細",
-    .loadCaption = "讀入沖帳資料",
-    .dateCaption = "收款日期: 從",
-    .documentColumns = writeOffColumns("客 戶"),
-    .groupings = {"依單據別", "合併所有", "合併客戶+帳款月份"},
-    .helpTopic = "CH35",
-    .maximisable = false,
-    .amountMaskedTotals = true,
-};
+const PostingWindowKind& receiptPosting()
+{
+    static const PostingWindowKind kind{
+        .finders = receiptFinders(),
+        .header = views::cashiacc_v,
+        .documents = views::cashiac1_v,
+        .lines = views::cashiac2_v,
+        .document = {cashin::cashino, "seekcashin"},
+        .pageCaption = "收款明細",
+        .loadCaption = "讀入沖帳資料",
+        .dateCaption = "收款日期: 從",
+        .documentColumns = writeOffColumns("客 戶"),
+        .groupings = {"依單據別", "合併所有", "合併客戶+帳款月份"},
+        .helpTopic = "CH35",
+        .maximisable = false,
+        .amountMaskedTotals = true,
+    };
+    return kind;
+}
 
-const PostingWindowKind purchasePosting{
-    .finders = purchaseFinders(),
-    .header = views::inpacc_v,
-    .documents = views::inpacc1_v,
-    .lines = views::inpacc2_v,
-    .document = {inp::tradeno, "seekinp"},
-    .pageCaption = "進貨明細",
-    .loadCaption = "讀入資料",
-    .dateCaption = "進貨日期: 從",
-    .documentColumns = documentColumns("進貨單號", "進貨日期", "廠 商", "進貨總額"),
-    .groupings = {"依單據別", "合併所有", "合併廠商"},
-    .helpTopic = "CH36",
-    .saveLocksActions = true,
-    .amountMaskedTotals = true,
-    .lineButtons = true,
-};
+const PostingWindowKind& purchasePosting()
+{
+    static const PostingWindowKind kind{
+        .finders = purchaseFinders(),
+        .header = views::inpacc_v,
+        .documents = views::inpacc1_v,
+        .lines = views::inpacc2_v,
+        .document = {inp::tradeno, "seekinp"},
+        .pageCaption = "進貨明細",
+        .loadCaption = "讀入資料",
+        .dateCaption = "進貨日期: 從",
+        .documentColumns = documentColumns("進貨單號", "進貨日期", "廠 商", "進貨總額"),
+        .groupings = {"依單據別", "合併所有", "合併廠商"},
+        .helpTopic = "CH36",
+        .saveLocksActions = true,
+        .amountMaskedTotals = true,
+        .lineButtons = true,
+    };
+    return kind;
+}
 
-const PostingWindowKind purchaseReturnPosting{
-    .finders = purchaseReturnFinders(),
-    .header = views::inpbacc_v,
-    .documents = views::inpbacc1_v,
-    .lines = views::inpbacc2_v,
-    .document = {inpback::tradeno, "seekibp"},
-    .pageCaption = "進退明細",
-    .loadCaption = "讀入退貨資料",
-    .dateCaption = "進退日期: 從",
-    .documentColumns = documentColumns("進退單號", "進退日期", "廠 商", "進退總額"),
-    .groupings = {"依單據別", "合併所有", "合併廠商"},
-    .helpTopic = "CH37",
-    .saveLocksActions = true,
-    .amountMaskedTotals = true,
-};
+const PostingWindowKind& purchaseReturnPosting()
+{
+    static const PostingWindowKind kind{
+        .finders = purchaseReturnFinders(),
+        .header = views::inpbacc_v,
+        .documents = views::inpbacc1_v,
+        .lines = views::inpbacc2_v,
+        .document = {inpback::tradeno, "seekibp"},
+        .pageCaption = "進退明細",
+        .loadCaption = "讀入退貨資料",
+        .dateCaption = "進退日期: 從",
+        .documentColumns = documentColumns("進退單號", "進退日期", "廠 商", "進退總額"),
+        .groupings = {"依單據別", "合併所有", "合併廠商"},
+        .helpTopic = "CH37",
+        .saveLocksActions = true,
+        .amountMaskedTotals = true,
+    };
+    return kind;
+}
 
-const PostingWindowKind paymentPosting{
-    .finders = paymentFinders(),
-    .header = views::cashoacc_v,
-    .documents = views::cashoac1_v,
-    .lines = views::cashoac2_v,
-    .document = {cashout::cashino, "seekcashout"},
-    .pageCaption = "付款明細",
-    .loadCaption = "讀入資料",
-    .dateCaption = "付款日期: 從",
-    .documentColumns = writeOffColumns("廠 商"),
-    .groupings = {"依單據別", "合併所有", "合併廠商+帳款月份"},
-    .helpTopic = "CH38",
-    .saveLocksActions = true,
-    .amountMaskedTotals = true,
-};
+const PostingWindowKind& paymentPosting()
+{
+    static const PostingWindowKind kind{
+        .finders = paymentFinders(),
+        .header = views::cashoacc_v,
+        .documents = views::cashoac1_v,
+        .lines = views::cashoac2_v,
+        .document = {cashout::cashino, "seekcashout"},
+        .pageCaption = "付款明細",
+        .loadCaption = "讀入資料",
+        .dateCaption = "付款日期: 從",
+        .documentColumns = writeOffColumns("廠 商"),
+        .groupings = {"依單據別", "合併所有", "合併廠商+帳款月份"},
+        .helpTopic = "CH38",
+        .saveLocksActions = true,
+        .amountMaskedTotals = true,
+    };
+    return kind;
+}
 
 } // namespace
 
 void registerPostingWindows()
 {
-    registerDescribed<PostingWindow>("outpacc", salesPosting);
-    registerDescribed<PostingWindow>("outbacc", salesReturnPosting);
-    registerDescribed<PostingWindow>("cashiacc", receiptPosting);
-    registerDescribed<PostingWindow>("inpacc", purchasePosting);
-    registerDescribed<PostingWindow>("inpbacc", purchaseReturnPosting);
-    registerDescribed<PostingWindow>("cashoacc", paymentPosting);
+    registerDescribed<PostingWindow>("outpacc", salesPosting());
+    registerDescribed<PostingWindow>("outbacc", salesReturnPosting());
+    registerDescribed<PostingWindow>("cashiacc", receiptPosting());
+    registerDescribed<PostingWindow>("inpacc", purchasePosting());
+    registerDescribed<PostingWindow>("inpbacc", purchaseReturnPosting());
+    registerDescribed<PostingWindow>("cashoacc", paymentPosting());
 }
 
 } // namespace zf::ledger::posting

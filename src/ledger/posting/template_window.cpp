@@ -86,6 +86,11 @@ class TemplateQuery : public Window {
 public:
     explicit TemplateQuery(const Opening& opening) : Window(opening, {.caption = "傳票分錄查詢處理"})
     {
+        // A number not on file is said and passed on: the template window then shows its first template.
+        number_.onUnknownCode([] {
+            sayCodeIsUnknown();
+            return true;
+        });
         number_.onLeft([this] { name_.setValue(lookUp(model::modelno, number_.text())[model::mname]); });
         setBody(Column{Group{Form{{number_}, {name_}}}, okAndQuit([this] { choose(); })});
     }

@@ -75,6 +75,23 @@ TEST_F(BatchFinders, TheQueryNamesABatchOrListsThoseOfItsDatesAndCustomer)
     EXPECT_EQ(text("tranno"), "A00003");
 }
 
+TEST_F(BatchFinders, ANumberNoBatchCarriesIsReportedAndPassedOnAndTheWindowShowsItsFirstBatch)
+{
+    open("outpacc");
+    click("endbtn");
+    click("seabtn");
+    fill("getkey1", "A00003");
+    press(Qt::Key_Return);
+    fill("getkey1", "A00009");
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    EXPECT_NE(focused(), "getkey1");
+    EXPECT_EQ(text("getkey2"), "");
+    EXPECT_EQ(text("pchoice_x1.xbeginno"), "");
+    click("okbtn");
+    EXPECT_EQ(text("tranno"), "A00001");
+}
+
 TEST_F(BatchFinders, TheBrowseSortsByTheCustomersNameWithTheNamelessFirst)
 {
     open("outpacc");

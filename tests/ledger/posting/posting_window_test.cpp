@@ -28,14 +28,16 @@ TEST_F(PostingWindow, AClerkLoadsTicksBuildsAndSavesASalesBatch)
     EXPECT_EQ(text("modelno"), "01");
     fill("bdate", "2024.05.01");
     click("cmdload");
+    EXPECT_EQ(focused(), "tradeno");
     EXPECT_THAT(rows({"銷貨單號", "客 戶", "銷貨總額", "選取"}, "xbrowse1"),
-                ElementsAre("S001|永豐行|105|0", "S002|大同商號|210|0", "S003|永豐行|1,050|0"));
+                ElementsAre("S001|永豐行|105|0", "S002|大同商號|210|0", "S003|永豐行|1050|0"));
     clickCell(0, "選取", "xbrowse1");
     clickCell(2, "選取", "xbrowse1");
-    EXPECT_EQ(text("tamountt"), "1,155");
+    EXPECT_EQ(text("tamountt"), "1155");
 
     // Ticking another slip after the build asks for a new build.
     click("cmdbuild");
+    EXPECT_EQ(focused(), "memo");
     EXPECT_THAT(rows({"項次", "科目代號", "摘     要", "借方金額", "貸方金額"}, "xbrowse2"),
                 ElementsAre("1|1131-000|永豐行  -S001|105|0", "2|4101-000|永豐行  -S001|0|100",
                             "3|2144-000|永豐行  -S001|0|5", "1|1131-000|永豐行  -S003|1,050|0",
@@ -60,6 +62,55 @@ TEST_F(PostingWindow, AClerkLoadsTicksBuildsAndSavesASalesBatch)
     press(Qt::Key_Escape);
     open("acc");
     EXPECT_EQ(text("accno"), "A13050001");
+}
+
+TEST_F(PostingWindow, AnEmptyBatchTakesATypedSlipInTheBlankRowItsPageGives)
+{
+    open("outpacc");
+    alt('A');
+    clickCell(0, "銷貨單號", "xbrowse1");
+    EXPECT_THAT(rows({"銷貨單號", "銷貨總額"}, "xbrowse1"), ElementsAre("|0"));
+    enter("S003");
+    EXPECT_THAT(rows({"銷貨單號", "銷貨日期", "客 戶", "未稅金額", "稅 金", "銷貨總額"}, "xbrowse1"),
+                ElementsAre("S003|2024.05.24|永豐行|1000|50|1050"));
+    clickCell(0, "選取", "xbrowse1");
+    EXPECT_EQ(text("tamountt"), "1050");
+
+    click("cmdbuild");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::accno}), ElementsAre("S001|", "S002|", "S003|A13050001"));
+}
+
+TEST_F(PostingWindow, TheVoucherPageOfABatchWithoutLinesGivesABlankLineThatTheSaveDrops)
+{
+    open("outpacc");
+    alt('A');
+    clickCell(0, "摘     要", "xbrowse2");
+    EXPECT_THAT(rows({"項次", "借方金額", "貸方金額"}, "xbrowse2"), ElementsAre("0|0|0"));
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_EQ(db().count(outpacc2::table, Sql("1")), 0);
+    EXPECT_EQ(db().count(acc::table, Sql("1")), 0);
+}
+
+TEST_F(PostingWindow, TheCalendarButtonsSetTheirDatesInANewBatchOnly)
+{
+    open("outpacc");
+    EXPECT_FALSE(isEnabled("getkey4_calendar"));
+    alt('A');
+    click("getkey4_calendar");
+    EXPECT_EQ(frontName(), "appcalendar");
+    press(Qt::Key_Left);
+    click("okbtn");
+    EXPECT_EQ(text("bdate"), "2024.05.23");
+    EXPECT_EQ(text("edate"), "2024.05.24");
+    click("getkey1_calendar");
+    press(Qt::Key_Up);
+    click("okbtn");
+    EXPECT_EQ(text("datadate"), "2024.05.17");
 }
 
 TEST_F(PostingWindow, CustomerAccountsAreKeptInOneGridAndARowWithoutACustomerIsDropped)

@@ -77,9 +77,9 @@ TEST_F(PurchasePosting, AClerkPostsPurchasesAndAnInsertedLineStaysInItsVoucher)
     click("cmdload");
     // The two-part purchase's tax is worked back from its total: 210 is 200 and 10.
     EXPECT_THAT(rows({"進貨單號", "廠 商", "未稅金額", "稅 金", "進貨總額"}, "xbrowse1"),
-                ElementsAre("P01|大華|1,000|50|1,050", "P02|中興電機行有限公司|200|10|210"));
+                ElementsAre("P01|大華|1000|50|1050", "P02|中興電機行有限公司|200|10|210"));
     click("cmdall");
-    EXPECT_EQ(text("tamountt"), "1,260");
+    EXPECT_EQ(text("tamountt"), "1260");
     click("cmdbuild");
     EXPECT_THAT(rows({"項次", "科目代號", "摘     要", "借方金額", "貸方金額"}, "xbrowse2"),
                 ElementsAre("1|5121-000|大華    -P01-CD87654321|1,000|0", "2|1147-000|大華    -P01-CD87654321|50|0",
@@ -96,7 +96,7 @@ TEST_F(PurchasePosting, AClerkPostsPurchasesAndAnInsertedLineStaysInItsVoucher)
     EXPECT_THAT(rows({"項次", "科目代號", "借方金額"}, "xbrowse2"),
                 ElementsAre("1|5121-000|990", "2|5124-000|10", "3|1147-000|50", "4|2131-001|0", "5|5121-000|200",
                             "6|1147-000|10", "7|2131-000|0"));
-    EXPECT_EQ(text("tpricea"), "1,260");
+    EXPECT_EQ(text("tpricea"), "1260");
 
     willAnswer(Answer::No);
     press(Qt::Key_F3);
@@ -163,6 +163,35 @@ TEST_F(PurchasePosting, PaymentsMergeBySupplierAndMonthAndAFailedSaveChangesNoth
                 ElementsAre("A13050004|1760|F01|付沖轉帳", "A13050005|300|F02|付沖轉帳", "A13050006|700|F03|付沖轉帳"));
     EXPECT_THAT(stored(cashout::table, {cashout::cashino, cashout::accno}),
                 ElementsAre("F01|A13050004", "F02|A13050005", "F03|A13050006"));
+}
+
+TEST_F(PurchasePosting, AClerkPostsTheSuppliersPaymentsOfOneMonthMergedByTheWindow)
+{
+    open("cashoacc");
+    alt('A');
+    EXPECT_EQ(text("tranno"), "F00001");
+    EXPECT_EQ(text("modelno"), "06");
+    fill("bdate", "2024.05.01");
+    fill("monthsec", "1305");
+    click("cmdload");
+    EXPECT_THAT(rows({"沖帳序號", "廠 商", "月份", "現  金", "期  票", "折  讓", "沖帳總額", "選取"}, "xbrowse1"),
+                ElementsAre("F01|大華|1305|500|1000|10|1760|0", "F03|中興電機行有限公司|1305|0|700|0|700|0"));
+    click("cmdall");
+    EXPECT_THAT((QStringList{text("cashtot"), text("checktot"), text("distot"), text("paytot")}),
+                ElementsAre("500", "1700", "10", "2460"));
+
+    click("trantype/合併廠商+帳款月份");
+    click("cmdbuild");
+    EXPECT_EQ(text("tpricea"), "2460");
+    EXPECT_EQ(text("tpriceb"), "2460");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(stored(acc::table, {acc::accno, acc::tpricea, acc::memo, acc::tradeno, acc::supno, acc::acsource}),
+                ElementsAre("A13050001|1760|" + QString(10, ' ') + "大華    1305-F01|F01|S1|付沖轉帳",
+                            "A13050002|700|" + QString(10, ' ') + "中興電機1305-F03|F03|S2|付沖轉帳"));
+    EXPECT_THAT(stored(cashout::table, {cashout::cashino, cashout::accno}),
+                ElementsAre("F01|A13050001", "F02|", "F03|A13050002"));
 }
 
 TEST_F(PurchasePosting, SupplierAccountsAreKeptInOneGrid)

@@ -60,13 +60,13 @@ TEST_F(ReceiptPosting, AClerkPostsEachReceiptAsAVoucherOfItsOwn)
     fill("bdate", "2024.05.01");
     click("cmdload");
     EXPECT_THAT(rows({"沖帳序號", "客 戶", "月份", "現  金", "期  票", "折  讓", "沖帳總額", "選取"}, "xbrowse1"),
-                ElementsAre("R01|永豐行|1305|1,000|500|20|1,520|0", "R02|永豐行|1306|300|0|0|300|0",
+                ElementsAre("R01|永豐行|1305|1000|500|20|1520|0", "R02|永豐行|1306|300|0|0|300|0",
                             "R03|大同實業股份有限公司|1305|0|800|0|950|0"));
     click("cmdall");
     EXPECT_THAT((QStringList{text("cashtot"), text("checktot"), text("distot"), text("paytot")}),
-                ElementsAre("1,300", "1,300", "20", "2,770"));
+                ElementsAre("1300", "1300", "20", "2770"));
     clickCell(1, "選取", "xbrowse1");
-    EXPECT_EQ(text("paytot"), "2,470");
+    EXPECT_EQ(text("paytot"), "2470");
     clickCell(1, "選取", "xbrowse1");
 
     click("cmdbuild");
@@ -77,7 +77,7 @@ TEST_F(ReceiptPosting, AClerkPostsEachReceiptAsAVoucherOfItsOwn)
                             "1|1101-000|永豐行  1306-R02|300|0", "2|1131-001|永豐行  1306-R02|0|300",
                             "1|1121-000|大同實業1305-R03|800|0", "2|1131-000|大同實業1305-R03|50|0",
                             "3|2151-000|大同實業1305-R03|100|0", "4|1131-000|大同實業1305-R03|0|950"));
-    EXPECT_EQ(text("tpricea"), "2,770");
+    EXPECT_EQ(text("tpricea"), "2770");
 
     willAnswer(Answer::No);
     press(Qt::Key_F3);
@@ -168,7 +168,7 @@ TEST_F(ReceiptPosting, ATypedReceiptTakesItsPrepaymentAndReturnsSoItsVoucherBala
     EXPECT_EQ(typeDocument(member, batch, 0, "R03"), "S此單據已在本批資料中,請重新輸入");
     EXPECT_EQ(typeDocument(member, batch, 2, "R05"), "");
     EXPECT_THAT(textsOf(documents, {cashiac1::cashino, cashiac1::datadate, cashiac1::monthsec, cashiac1::totpay}),
-                ElementsAre("|2024-05-02|1305|1520", "R02|2024-05-10|1306|300", "R05|2024-04-30|1304|70"));
+                ElementsAre("|||0", "R02|2024-05-10|1306|300", "R05|2024-04-30|1304|70"));
     EXPECT_EQ(typeDocument(member, batch, 0, "R05"), "S此單據已在本批資料中,請重新輸入");
     documents.remove(2);
     EXPECT_EQ(typeDocument(member, batch, 0, "R03"), "");

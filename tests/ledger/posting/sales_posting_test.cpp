@@ -1,3 +1,5 @@
+#include "ledger/books/ledgers.h"
+#include "ledger/books/statements.h"
 #include "ledger/posting/numbering.h"
 #include "ledger/posting/posting.h"
 #include "sample/subjects.h"
@@ -177,7 +179,8 @@ TEST_F(SalesPosting, EachGroupingBuildsItsLinesFromTheTemplate)
     EXPECT_EQ(batch.header[outpacc::tpricea], 1365);
     EXPECT_EQ(batch.header[outpacc::tpriceb], 1365);
 
-    // Grouping 2 books everything to the earliest slip's customer.
+    // Grouping 2 books everything to the earliest slip's customer; a ticked blank row, undated, is no slip.
+    batch.documents.append().set(outpacc1::tranmark, true);
     build(2);
     EXPECT_THAT(lines(), ElementsAre("0524|1|1131-001|永豐行  -S001|1365|0|S001|C1",
                                      "0524|2|4101-000|永豐行  -S001|0|1300|S001|C1",
@@ -215,6 +218,8 @@ TEST_F(SalesPosting, ASaveWritesOneVoucherPerSlipAndStampsTheSlips)
 {
     loadAndTick({"S003", "S001"});
     build(1);
+    // The blank row that an empty page gives holds no slip, even ticked.
+    batch.documents.append().set(outpacc1::tranmark, true);
     EXPECT_EQ(saveBatch(member, batch), "A00001");
 
     // Republic years: May of 113.
@@ -229,6 +234,17 @@ TEST_F(SalesPosting, ASaveWritesOneVoucherPerSlipAndStampsTheSlips)
     EXPECT_THAT(stored(outpacc1::table, {outpacc1::tranno, outpacc1::tradeno, outpacc1::accno}),
                 ElementsAre("A00001|S001|A13050001", "A00001|S003|A13050002"));
     EXPECT_EQ(db().count(outpacc2::table, outpacc2::tranno == "A00001"), 6);
+
+    // The ledger's books read them: 1100 of sales, and on the sheet the receivables, the tax owed and the profit.
+    const QString receivables = db().first(items::table, items::itemno == "1131-000")[items::kindno];
+    addRows(items::table, {items::itemno, items::itemname, items::kindno},
+            {{"1131-001", "應收帳款-永豐", receivables}});
+    EXPECT_EQ(ledger::accountLedger({.account = "4101-000", .from = {2024, 5, 1}, .to = {2024, 5, 31}}).credit, 1100);
+    const ledger::BalanceSheet sheet =
+        *ledger::balanceSheet({.to = {2024, 5, 31}, .stockAccount = "1201-000", .profitAccount = "3219-000"});
+    EXPECT_EQ(sheet.assets, 1155);
+    EXPECT_EQ(sheet.liabilities, 55);
+    EXPECT_EQ(sheet.equity, 1100);
 
     // A second load finds only the slip left.
     Held next;
@@ -334,8 +350,14 @@ TEST_F(SalesPosting, ASlipPostedElsewhereSinceTheLoadFailsTheSaveAndADeletedOneI
 TEST_F(SalesPosting, ATypedSlipTakesEveryValueOfTheLoadOrIsRefused)
 {
     loadDocuments(member, batch);
+    // A refused number leaves the row without the slip it held, or a build would post that slip's amounts for none.
+    batch.documents[0].set(outpacc1::tranmark, true);
     EXPECT_EQ(typeDocument(member, batch, 0, "S003"), "S此單據已在本批資料中,請重新輸入");
-    EXPECT_EQ(batch.documents[0][outpacc1::tradeno], "");
+    const auto first = [this] {
+        return textsOf(batch.documents, {outpacc1::tradeno, outpacc1::ctmno, outpacc1::tamount, outpacc1::tranmark})
+            .first();
+    };
+    EXPECT_EQ(first(), "||0|F");
     EXPECT_EQ(typeDocument(member, batch, 0, "S004"), "S此銷貨單已轉過傳票A13040001,請重新輸入");
     EXPECT_EQ(batch.documents[0][outpacc1::tradeno], "");
 

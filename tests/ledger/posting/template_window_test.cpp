@@ -42,5 +42,22 @@ TEST_F(TemplateWindow, ANewTemplateTakesTheNumberAfterTheInstalledOnesAndDropsLi
     EXPECT_THAT(templateLines("08"), ElementsAre("08|1|1101-000|3|0|F", "08|3|5121-000|0|1|F"));
 }
 
+TEST_F(TemplateWindow, TheQueryShowsTheTemplateNamedOrTheFirstForANumberNotOnFile)
+{
+    open("model");
+    click("seabtn");
+    enter("04");
+    EXPECT_EQ(text("getkey2"), "銷貨退回");
+    click("okbtn");
+    EXPECT_EQ(text("modelno"), "04");
+
+    click("seabtn");
+    enter("42");
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    EXPECT_EQ(text("getkey2"), "");
+    click("okbtn");
+    EXPECT_EQ(text("modelno"), "01");
+}
+
 } // namespace
 } // namespace zf::test
