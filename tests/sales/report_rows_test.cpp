@@ -287,6 +287,31 @@ TEST_F(ReportRows, GoodsTotalsRoundEachLineAndShowTheFirstLineOfTheFirstCustomer
                 ElementsAre("A|3|6|C1|1"));
 }
 
+TEST_F(ReportRows, GoodsTotalsOfHundredsOfGoodsGiveEachItsOwnNameAndSums)
+{
+    // More goods than one statement asks for by code; G601 lies in their range but was not sold.
+    constexpr int count = 600;
+    std::vector<std::vector<Value>> goods;
+    for (int number = 1; number <= count + 1; ++number)
+        goods.push_back({QString("G%1").arg(number, 3, 10, QChar(u'0')), QString("貨品%1").arg(number)});
+    sample::addRows(goods::table, {goods::goodno, goods::goodname}, goods);
+    QStringList expected;
+    for (int first = 1; first <= count; first += 50) {
+        std::vector<Line> once, twice;
+        for (int number = first; number < first + 50; ++number) {
+            once.push_back({goods[number - 1][0].toText(), 1, 10});
+            twice.push_back({goods[number - 1][0].toText(), 2, number});
+            expected << QString("G%1|3|%2|C1|貨品%3").arg(number, 3, 10, QChar(u'0')).arg(10 + 2 * number).arg(number);
+        }
+        // C2's lines come first, C1's are the first by customer.
+        sellOn(today(), "C2", twice);
+        sellOn(today(), "C1", once);
+    }
+    EXPECT_EQ(textsOf(goodsTotals({may(), all(), all(), all()}),
+                      {line::goodno, line::tradeqty, goodsAmount, opitem::ctmno, goods::goodname}),
+              expected);
+}
+
 TEST_F(ReportRows, AtCostEachWarehouseValuesItsNetQuantity)
 {
     sellOn(today(), "C1", {{"A", 3, 100}, {"B", 1, 250}});
