@@ -162,6 +162,11 @@ void completeSale(Record& header, Records& lines)
 {
     spreadDiscounts(lines, Sale::discountGoods());
     const QString user = session().user;
+    // The numbers just taken are writes, after which every look-up reads again: one reading serves all the lines.
+    std::vector<QString> codes;
+    for (const Record& line : lines)
+        codes.push_back(line[opitem::goodno]);
+    lookUpAhead(goods::goodno, codes);
     for (Record& line : lines) {
         const Record goods = lookUp(goods::goodno, line[opitem::goodno]);
         if (line[opitem::cost].isZero())
