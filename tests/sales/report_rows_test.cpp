@@ -256,6 +256,21 @@ TEST_F(ReportRows, GoodsTotalsOfAYearReadInPartsStandAsOneReadingWould)
                 ElementsAre("A|3|C1", "B|4|C1"));
 }
 
+TEST_F(ReportRows, GoodsTotalsTakeEachLineWithItsDocumentAsAJoinWould)
+{
+    const QString apart = sellOn({2024, 5, 2}, "C1", {{"A", 2, 100}});
+    const QString gone = sellOn({2024, 5, 3}, "C1", {{"A", 5, 100}});
+    sellOn({2024, 5, 20}, "C2", {{"A", 1, 100}}, withField(head::exrate, 2));
+    db().transaction([&] {
+        // A line dated a fortnight apart from its document, and one whose document is no more.
+        db().execute(Sql("UPDATE opitem SET tradedate = ? WHERE tradeno = ?", QDate(2024, 5, 21), apart));
+        db().execute(Sql("DELETE FROM outp WHERE tradeno = ?", gone));
+    });
+    const std::vector<Field> shown{line::goodno, line::tradeqty, goodsAmount, opitem::ctmno, head::stno};
+    EXPECT_THAT(textsOf(goodsTotals({may(), all(), all(), all()}), shown), ElementsAre("A|3|400|C1|W1"));
+    EXPECT_TRUE(goodsTotals({may(), all(), all(), {"W2", "W9"}}).empty());
+}
+
 TEST_F(ReportRows, GoodsTotalsAgreeWithAPlainSumOfTheLines)
 {
     settings().set(param::amountDecimals, '2');

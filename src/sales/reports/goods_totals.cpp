@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <ranges>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -51,19 +52,24 @@ Sql columnsOf(const LineSource& source)
                    lines[line::tsize], rowIdOf(lines)});
 }
 
-/// What a row shows of the line and its document alone.
+/// What a row shows of the line alone, and the number of its document.
 std::vector<Sql> ownColumnsOf(const LineSource& source)
 {
     const Table& lines = source.lines;
-    const Table& documents = source.documents;
-    std::vector<Sql> columns{lines[line::goodno],     lines[line::tradeqty], lines[line::pqty1],
-                             lines[line::pqty2],      lines[line::pqty4],    lines[line::saleprice],
-                             lines[opitem::ctmno],    documents[head::tax],  documents[head::taxmark],
-                             documents[head::exrate], documents[head::stno], lines[line::tgitemno],
-                             lines[line::tcolor],     lines[line::tsize],    rowIdOf(lines)};
+    std::vector<Sql> columns{lines[line::goodno],   lines[line::tradeqty],  lines[line::pqty1],   lines[line::pqty2],
+                             lines[line::pqty4],    lines[line::saleprice], lines[opitem::ctmno], lines[head::tradeno],
+                             lines[line::tgitemno], lines[line::tcolor],    lines[line::tsize],   rowIdOf(lines)};
     if (!source.costOfGoods)
         columns.push_back(source.unitCost);
     return columns;
+}
+
+/// What a row shows of its document.
+std::vector<Sql> documentColumnsOf(const LineSource& source)
+{
+    const Table& documents = source.documents;
+    return {documents[head::tradeno], documents[head::tax], documents[head::taxmark], documents[head::exrate],
+            documents[head::stno]};
 }
 
 /// What a row shows of its goods.
@@ -81,19 +87,24 @@ Sql checkedOnly(const Sql& condition)
     return condition.isEmpty() ? condition : "+" + condition;
 }
 
-/// The lines asked for that `which` picks. A fortnight holds far fewer lines than a range of codes does, so the codes
-/// must not draw SQLite away from the index of dates.
-Sql linesAsked(const LineSource& source, const GoodsTotalsAsked& asked, const Sql& which, bool named = true)
+/// Of the lines that `which` picks, those of the goods and customers asked for. A fortnight holds far fewer lines than
+/// a range of codes does, so the codes must not draw SQLite away from the index of dates.
+Sql ownLinesAsked(const LineSource& source, const GoodsTotalsAsked& asked, const Sql& which)
+{
+    const Table& lines = source.lines;
+    return which &&
+           checkedOnly(asked.goods.covers(lines[line::goodno]) && asked.customers.covers(lines[opitem::ctmno]));
+}
+
+/// Those lines of the warehouses asked for, with their documents and names.
+Sql linesAsked(const LineSource& source, const GoodsTotalsAsked& asked, const Sql& which)
 {
     const Table& lines = source.lines;
     const Table& documents = source.documents;
-    const Sql names = "LEFT JOIN ctm ON" + (ctm::ctmno == lines[opitem::ctmno]) + "LEFT JOIN goods ON" +
-                      (goods::goodno == lines[line::goodno]);
     return "FROM" + lines + "JOIN" + documents + "ON" + (documents[head::tradeno] == lines[head::tradeno]) +
-           (named ? names : Sql()) +
-           where(which &&
-                 checkedOnly(asked.goods.covers(lines[line::goodno]) && asked.customers.covers(lines[opitem::ctmno])) &&
-                 asked.warehouses.covers(documents[head::stno]));
+           "LEFT JOIN ctm ON" + (ctm::ctmno == lines[opitem::ctmno]) + "LEFT JOIN goods ON" +
+           (goods::goodno == lines[line::goodno]) +
+           where(ownLinesAsked(source, asked, which) && asked.warehouses.covers(documents[head::stno]));
 }
 
 /// A line's amount at its document's exchange rate, of which 0 counts as 1, rounded as a row of it shows it.
@@ -152,24 +163,33 @@ const std::vector<Field> quantities{line::tradeqty, line::pqty1, line::pqty2, li
 
 /// Where a line as read holds what its goods' sums need.
 struct SummedFields {
-    int goods, customer, price, exchangeRate;
+    int goods, customer, price, document;
     std::array<int, 4> quantities{};
 
     explicit SummedFields(const Shape& shape)
         : goods(shape.indexOf(line::goodno)), customer(shape.indexOf(opitem::ctmno)),
-          price(shape.indexOf(line::saleprice)), exchangeRate(shape.indexOf(head::exrate))
+          price(shape.indexOf(line::saleprice)), document(shape.indexOf(head::tradeno))
     {
         for (size_t at = 0; at < quantities.size(); ++at)
             quantities[at] = shape.indexOf(zf::quantities[at]);
     }
 };
 
+/// A document as its lines' rows show it.
+struct DocumentRow {
+    Record row;
+    Decimal exchangeRate;
+    /// Of the warehouses asked for.
+    bool asked;
+};
+
 /// What the lines of one goods add up to, and the first of them by customer and entry.
 struct GoodsSums {
     std::array<Decimal, 4> quantities{};
     Decimal amount;
-    /// As read, without the names.
+    /// As read, without its document and names.
     Record firstLine;
+    Record firstDocument;
     /// Its customer, UTF-8.
     std::string firstCustomer;
 
@@ -180,17 +200,17 @@ struct GoodsSums {
         amount += Decimal(sign) * more.amount;
     }
 
-    void add(const Database::Row& line, const SummedFields& at, int places)
+    void add(const Database::Row& line, const DocumentRow& document, const SummedFields& at, int places)
     {
         for (size_t quantity = 0; quantity < quantities.size(); ++quantity)
             quantities[quantity] += line.decimal(at.quantities[quantity]);
-        amount +=
-            amountOf(line.decimal(at.quantities[0]), line.decimal(at.price), line.decimal(at.exchangeRate), places);
+        amount += amountOf(line.decimal(at.quantities[0]), line.decimal(at.price), document.exchangeRate, places);
         // The same order as SQLite's and Value's.
         const std::string_view customer = line.text(at.customer);
         const int order = firstLine.isStored() ? big5::compareUtf8(customer, firstCustomer) : -1;
         if (order < 0 || (order == 0 && line.id() < firstLine.id())) {
             firstLine = line.record();
+            firstDocument = document.row;
             firstCustomer = customer;
         }
     }
@@ -261,6 +281,71 @@ private:
     std::vector<std::uint64_t> slots_;
 };
 
+/// The documents of the lines, by number, UTF-8, each read once rather than joined to every line.
+class DocumentsByNumber {
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    using ByNumber = std::unordered_multimap<std::string, DocumentRow, Hash, std::equal_to<>>;
+
+public:
+    using Range = std::ranges::subrange<ByNumber::const_iterator>;
+
+    DocumentsByNumber(const LineSource& source, const GoodsTotalsAsked& asked)
+        : source_(source), warehouses_(asked.warehouses),
+          selected_("SELECT" + listOf(documentColumnsOf(source)) + "FROM" + source.documents)
+    {
+    }
+
+    /// Those of the part's days, where a line's document is found: it carries its document's date.
+    void readPart(const Bounds& part)
+    {
+        ofPart_.clear();
+        read(where(part.covers(source_.documents[outp::tradedate])), ofPart_);
+    }
+
+    /// As a join would give them, those of other warehouses too: none, when no document has that number.
+    Range of(std::string_view number)
+    {
+        if (const auto [first, last] = ofPart_.equal_range(number); first != last)
+            return {first, last};
+        // A line dated apart from its document, or without one.
+        if (!readAlone_.contains(number)) {
+            readAlone_.emplace(number);
+            read(where(source_.documents[head::tradeno] ==
+                       QString::fromUtf8(number.data(), static_cast<qsizetype>(number.size()))),
+                 alone_, number);
+        }
+        const auto [first, last] = alone_.equal_range(number);
+        return {first, last};
+    }
+
+private:
+    /// Each under its own number, or under `number` when given.
+    void read(const Sql& which, ByNumber& into, std::optional<std::string_view> number = {}) const
+    {
+        int numberAt = -1, exchangeRate = -1, warehouse = -1;
+        db().forEachRow(selected_ + which, [&](const Database::Row& row) {
+            if (numberAt < 0) {
+                numberAt = row.shape().indexOf(head::tradeno);
+                exchangeRate = row.shape().indexOf(head::exrate);
+                warehouse = row.shape().indexOf(head::stno);
+            }
+            Record document = row.record();
+            const Decimal rate = document.at(exchangeRate).toDecimal();
+            const bool asked = warehouses_.covers(document.at(warehouse));
+            into.emplace(number.value_or(row.text(numberAt)), DocumentRow{std::move(document), rate, asked});
+        });
+    }
+
+    const LineSource& source_;
+    Bounds warehouses_;
+    Sql selected_;
+    ByNumber ofPart_, alone_;
+    std::unordered_set<std::string, Hash, std::equal_to<>> readAlone_;
+};
+
 /// Summed as the lines come, a part of the period at a time: grouping them in SQL would sort every line, and a
 /// Record of each would cost more than reading it.
 SumsByGoods sumsOf(const LineSource& source, const GoodsTotalsAsked& asked)
@@ -268,14 +353,26 @@ SumsByGoods sumsOf(const LineSource& source, const GoodsTotalsAsked& asked)
     const Sql columns = listOf(ownColumnsOf(source));
     const int places = amountDecimals();
     SumsByGoods sums;
+    DocumentsByNumber documents(source, asked);
     for (const Bounds& part : partsOf(asked.period)) {
+        documents.readPart(part);
         std::optional<SummedFields> at;
-        db().forEachRow("SELECT" + columns +
-                            linesAsked(source, asked, part.covers(source.lines[opitem::tradedate]), false),
+        // A document's lines come one after another.
+        std::string number;
+        std::optional<DocumentsByNumber::Range> ofNumber;
+        db().forEachRow("SELECT" + columns + "FROM" + source.lines +
+                            where(ownLinesAsked(source, asked, part.covers(source.lines[opitem::tradedate]))),
                         [&](const Database::Row& line) {
                             if (!at)
                                 at.emplace(line.shape());
-                            sums[line.text(at->goods)].add(line, *at, places);
+                            if (const std::string_view own = line.text(at->document); !ofNumber || own != number) {
+                                number = own;
+                                ofNumber = documents.of(own);
+                            }
+                            for (const auto& [_, document] : *ofNumber) {
+                                if (document.asked)
+                                    sums[line.text(at->goods)].add(line, document, *at, places);
+                            }
                         });
     }
     return sums;
@@ -357,14 +454,17 @@ struct Names {
     }
 };
 
+/// The line, its document, its customer and its goods.
+using Parts = std::array<const Record*, 4>;
+
 /// Where each field of a row of the report comes from: a part and its place there, or nowhere.
 class RowFilling {
 public:
     explicit RowFilling(const Shape& row) : row_(row), empty_(Record(row).values()), sources_(empty_.size()) {}
 
-    /// A row of the report from `parts`, the line, its customer and its goods. Each value is copied once: the texts of
+    /// A row of the report from `parts`. Each value is copied once: the texts of
     /// tens of thousands of rows lie far apart, and each copy reaches its text.
-    Record filled(const std::array<const Record*, 3>& parts)
+    Record filled(const Parts& parts)
     {
         if (!knows(parts))
             learn(parts);
@@ -389,7 +489,7 @@ private:
         bool asRead = false;
     };
 
-    bool knows(const std::array<const Record*, 3>& parts) const
+    bool knows(const Parts& parts) const
     {
         for (size_t part = 0; part < parts.size(); ++part) {
             if (!shapes_[part] || !shapes_[part]->sameAs(parts[part]->shape()))
@@ -399,7 +499,7 @@ private:
     }
 
     /// A later part fills a field that an earlier one has too.
-    void learn(const std::array<const Record*, 3>& parts)
+    void learn(const Parts& parts)
     {
         std::ranges::fill(sources_, Source{});
         for (size_t part = 0; part < parts.size(); ++part) {
@@ -416,7 +516,7 @@ private:
     Shape row_;
     QList<Value> empty_;
     std::vector<Source> sources_;
-    std::array<std::optional<Shape>, 3> shapes_;
+    std::array<std::optional<Shape>, 4> shapes_;
 };
 
 /// The first line of a goods as a row of the report, with its names. A code that two goods or customers share gives a
@@ -439,7 +539,7 @@ void appendFirstLine(std::vector<Record>& rows, RowFilling& filling, const Shown
     static const std::vector<Record> noCustomer{Record()};
     for (const Record& customer : customers == names.ofCustomers.end() ? noCustomer : customers->second) {
         for (const Record* ofGoods : goods)
-            rows.push_back(filling.filled({&line, &customer, ofGoods}));
+            rows.push_back(filling.filled({&line, &shown.sums->firstDocument, &customer, ofGoods}));
     }
 }
 
