@@ -1,6 +1,7 @@
 #include "schema/data_folder.h"
 
 #include "schema/databases.h"
+#include "schema/first_rows.h"
 #include "schema/tables.h"
 
 #include <QDir>
@@ -177,7 +178,19 @@ bool hasCurrentStructure(Database& database)
 void addFirstRows(Database& database)
 {
     database.transaction([&] {
-        addFirstRow(database, stock::table, {{stock::stno, "01"}, {stock::stname, "總倉"}});
+        addFirstRow(database, stock::table, {{stock::stno, firstRows::warehouse}, {stock::stname, "總倉"}});
+        // Its kind marks it as a discount article, should the firm give it a price below 0.
+        addFirstRow(
+            database, goods::table,
+            {{goods::goodno, firstRows::discountGoods}, {goods::goodname, "全單折扣"}, {goods::kindno, "折扣"}});
+        constexpr int onDelivery = 1;
+        constexpr int duplicateInvoice = 2;
+        addFirstRow(database, ctm::table,
+                    {{ctm::ctmno, firstRows::walkInCustomer},
+                     {ctm::ctmname, "門市散客"},
+                     {ctm::shortname, "門市散客"},
+                     {ctm::paytype, onDelivery},
+                     {ctm::taxmark, duplicateInvoice}});
         addFirstRow(database, currency::table,
                     {{currency::curtype, "NTD"}, {currency::exrate, 1}, {currency::curname, "新台幣"}});
         addFirstRow(database, company::table,

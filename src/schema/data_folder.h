@@ -16,7 +16,8 @@ std::unique_ptr<Database> openDatabases(const QString& folder, Database::Open op
 void buildDatabases(Database& database, const StatusLine& status = {});
 bool hasCurrentStructure(Database& database);
 
-/// What a new firm starts with: a warehouse, the home currency and a company title. Tables that have rows are left.
+/// What a new firm starts with: a warehouse, the front desk's discount goods and walk-in customer, the home currency
+/// and a company title. Tables that have rows are left.
 void addFirstRows(Database& database);
 
 } // namespace zf

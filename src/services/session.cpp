@@ -26,6 +26,12 @@ bool Session::userMaySeeCosts() const
     return !row.isStored() || row[usermark::costmark] != 0;
 }
 
+bool Session::userMayChangePrices() const
+{
+    constexpr int pricesLocked = 1;
+    return !settings().on(param::loginRequired) || findUser(user)[usermark::umark1] != pricesLocked;
+}
+
 bool Session::costsShown() const
 {
     return settings().on(param::showCosts) && userMaySeeCosts();

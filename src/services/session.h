@@ -53,6 +53,8 @@ struct Session {
     bool userMaySeeCosts() const;
     /// That, and the firm shows costs at all.
     bool costsShown() const;
+    /// Where a clerk may be kept from changing prices, as in the till's picture editor; true while the login is off.
+    bool userMayChangePrices() const;
 };
 
 /// That of the open Installation.

@@ -42,7 +42,7 @@ TEST_F(PaymentWindow, APaymentSettlesTheMonthsPurchasesAndLeavesTheSupplierAlone
     EXPECT_THAT(purchases(), ElementsAre("P1|0|0|", "P2|0|200|N", "P3|0|0|"));
     EXPECT_THAT(returns(inpback::table), ElementsAre("B1|1|0|30|N"));
     EXPECT_EQ(stored(sup::table, {sup::supno, sup::prepay}), suppliers);
-    EXPECT_THAT(outstanding(), ElementsAre("C1|1200", "C2|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|1200", "C2|0"));
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST_F(ReceiptWindow, AReceiptIsLoadedAllocatedSavedEditedAndDeleted)
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
     EXPECT_THAT(slips(), ElementsAre("S00001|250|50|0|Y", "S00002|450|0|50|N", "S00003|0|0|0|"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|450", "C2|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|450", "C2|0"));
     EXPECT_THAT(rows(lineColumns, "xbrowse1"), ElementsAre("S00001|0|50|300", "S00002|50|0|450"));
 
     // The grid shows the balances as stored, which already include this receipt.
@@ -45,13 +45,13 @@ TEST_F(ReceiptWindow, AReceiptIsLoadedAllocatedSavedEditedAndDeleted)
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), IsEmpty());
     EXPECT_THAT(slips(), ElementsAre("S00001|250|50|0|Y", "S00002|0|0|500|N", "S00003|0|0|0|"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|900", "C2|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|900", "C2|0"));
 
     willAnswer(Answer::Yes);
     alt('D');
     EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
     EXPECT_THAT(slips(), ElementsAre("S00001|0|0|300|N", "S00002|0|0|500|N", "S00003|0|0|0|"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|1200", "C2|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|1200", "C2|0"));
     EXPECT_FALSE(db().exists(cashin::table) || db().exists(cashtra::table));
 }
 
@@ -148,7 +148,7 @@ TEST_F(ReceiptWindow, TheChequesFaceAmountReachesTheTotal)
     EXPECT_THAT(messages(), ElementsAre("沖帳總計不等於實際沖帳總額,是否繼續存檔", "存檔完成,是否繼續"));
     EXPECT_THAT(stored(cashin::table, {cashin::checkpay, cashin::totpay, cashin::paydate, cashin::pcashdate}),
                 ElementsAre("200|300|2024-05-24|2024-06-11"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|900", "C2|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|900", "C2|0"));
 }
 
 TEST_F(ReceiptWindow, TwoWorkstationsSettlingOneSlipKeepBothPayments)
@@ -168,7 +168,7 @@ TEST_F(ReceiptWindow, TwoWorkstationsSettlingOneSlipKeepBothPayments)
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
     EXPECT_THAT(slips(), ElementsAre("S00001|400|0|-100|N", "S00002|0|0|0|", "S00003|0|0|0|"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|800", "C2|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|800", "C2|0"));
 }
 
 TEST_F(ReceiptWindow, AFailedSaveStoresNothingOfTheReceipt)
@@ -184,7 +184,7 @@ TEST_F(ReceiptWindow, AFailedSaveStoresNothingOfTheReceipt)
     EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
     mendWritesTo(ctm::table);
     EXPECT_THAT(slips(), ElementsAre("S00001|0|0|0|", "S00002|0|0|0|", "S00003|0|0|0|"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|1200", "C2|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|1200", "C2|0"));
     EXPECT_FALSE(db().exists(cashin::table) || db().exists(cashtra::table));
     EXPECT_THAT(usableButtons("cmdmenu1"), Contains("newbtn"));
 }

@@ -35,7 +35,7 @@ TEST_F(Settlement, ASavedWriteOffIsTakenBackWholeBeforeItsNewVersionApplies)
     store(receipt("C00001", 900, {{"S00001", 300}, {"S00002", 500}, {"", 0}, {"S00003", 0}}, {"R1"}));
     EXPECT_THAT(slips(), ElementsAre("S00001|300|0|0|Y", "S00002|500|0|0|Y", "S00003|0|0|0|"));
     EXPECT_THAT(returns(), ElementsAre("R1|2|100|0|Y"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|300", "C2|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|300", "C2|0"));
     EXPECT_THAT(stored(cashtra::table, {cashtra::cashino, cashtra::tradeno}),
                 ElementsAre("C00001|S00001", "C00001|S00002"));
 
@@ -48,13 +48,28 @@ TEST_F(Settlement, ASavedWriteOffIsTakenBackWholeBeforeItsNewVersionApplies)
     store(completed(edited));
     EXPECT_THAT(slips(), ElementsAre("S00001|180|20|100|N", "S00002|0|0|500|N", "S00003|0|0|0|"));
     EXPECT_THAT(returns(), ElementsAre("R1|1|0|100|N"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|1200", "C2|-200"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|1200", "C2|-200"));
     EXPECT_FALSE(db().exists(cashtrb::table));
 
     db().transaction([] { eraseWriteOff(receipts(), "C00001"); });
     EXPECT_THAT(slips(), ElementsAre("S00001|0|0|300|N", "S00002|0|0|500|N", "S00003|0|0|0|"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|1200", "C2|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|1200", "C2|0"));
     EXPECT_FALSE(db().exists(cashin::table) || db().exists(cashtra::table));
+}
+
+// A posting may stamp a receipt while a window holds it for an edit; the edit's save must not take the voucher away,
+// or the receipt would be posted a second time.
+TEST_F(Settlement, AnEditKeepsTheVoucherNumberThatAPostingStampedSinceTheRead)
+{
+    store(receipt("C00001", 300, {{"S00001", 300}}));
+    WriteOff edited = readWriteOff(receipts(), "C00001");
+    db().transaction([] { db().update(cashin::table, {{cashin::accno, "A11305001"}}, cashin::cashino == "C00001"); });
+
+    edited.header.set(cashin::cashpay, 200).set(cashin::totpay, 200);
+    edited.settled[0].set(cashtra::tpay, 200);
+    store(completed(edited));
+    EXPECT_THAT(stored(cashin::table, {cashin::cashino, cashin::totpay, cashin::accno}),
+                ElementsAre("C00001|200|A11305001"));
 }
 
 TEST_F(Settlement, OnlyTheDocumentsOfTheHeadersPartyAndReturnsOffsetNowhereElseBelong)

@@ -33,12 +33,14 @@ protected:
         db().transaction([&] { writeWriteOff(payments(), completed(payment)); });
     }
 
-    /// Of the first party.
+    /// Of C1, or of V1 in a supplier's window.
     const Printed& preview(const QString& window)
     {
         open(window);
         fill("getkey1", "11305");
-        fill("pchoice_w1.xendno", text("pchoice_w1.xbeginno"));
+        const QString party = window.contains("sup") ? "V1" : "C1";
+        fill("pchoice_w1.xbeginno", party);
+        fill("pchoice_w1.xendno", party);
         click("prvbtn");
         EXPECT_THAT(printed.last().document.unsetNames, IsEmpty());
         return printed.last();
@@ -156,6 +158,7 @@ TEST_F(Statements, APeriodStatementBringsForwardWhatCameBeforeItsFirstDay)
     db().update(outp::table, {{outp::tradedate, QDate(2024, 4, 20)}}, outp::tradeno == "S00004");
     db().update(outback::table, {{outback::tradedate, QDate(2024, 4, 20)}}, outback::tradeno == "R0");
     open("pctmded");
+    fill("pchoice_w1.xbeginno", "C1");
     fill("pchoice_w1.xendno", "C1");
     click("opkey1/總表");
     click("prvbtn");
@@ -180,6 +183,7 @@ TEST_F(Statements, TheReceivableListsNegateReturnsAndMarkTheirState)
     open("ptctmde1");
     fill("getkey1", "11305");
     fill("getkey2", "11305");
+    fill("pchoice_w1.xbeginno", "C1");
     fill("pchoice_w1.xendno", "C1");
     click("prvbtn");
     EXPECT_EQ(printed.last().layout, "rptctmde3");
@@ -222,22 +226,23 @@ TEST_F(Statements, IdleCustomersComeLastUnlessTheirUserFieldLeavesThemOut)
         return textsOf(printed.last().rows,
                        {ctm::ctmno, Field("upay", type::integer()), Field("subtot", type::decimal())});
     };
-    EXPECT_THAT(listed(), ElementsAre("C1|0|980", "C0|1|0", "C2|1|0"));
+    EXPECT_THAT(listed(), ElementsAre("C1|0|980", "0000|1|0", "C0|1|0", "C2|1|0"));
     fill("getkey27", "停止");
-    EXPECT_THAT(listed(), ElementsAre("C1|0|980", "C0|1|0"));
+    EXPECT_THAT(listed(), ElementsAre("C1|0|980", "0000|1|0", "C0|1|0"));
 }
 
 // C1 and V1 have nothing in 11303 and before it; the supplier's statement by lines is printed empty.
 TEST_F(Statements, APartyAskedForAloneWithNothingToPrintIsToldSo)
 {
-    for (const auto& [window, lastParty, printsEmpty] : {std::tuple{"pctmde", "C2", false},
-                                                         {"pctmde3", "C2", false},
-                                                         {"psupde3", "V2", false},
-                                                         {"psupde", "V2", true}}) {
+    for (const auto& [window, firstParty, lastParty, printsEmpty] : {std::tuple{"pctmde", "C1", "C2", false},
+                                                                     {"pctmde3", "C1", "C2", false},
+                                                                     {"psupde3", "V1", "V2", false},
+                                                                     {"psupde", "V1", "V2", true}}) {
         printed.clear();
         open(window);
         fill("getkey1", "11303");
-        fill("pchoice_w1.xendno", text("pchoice_w1.xbeginno"));
+        fill("pchoice_w1.xbeginno", firstParty);
+        fill("pchoice_w1.xendno", firstParty);
         click("prvbtn");
         EXPECT_EQ(printed.size(), printsEmpty ? 1 : 0) << window;
         EXPECT_EQ(messages(), printsEmpty ? QStringList() : QStringList{"查無資料"}) << window;

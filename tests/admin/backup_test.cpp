@@ -53,7 +53,7 @@ TEST_F(Backup, BringsDataSettingsAndSecretsBack)
     settings().update([](Settings& s) { s.set(setting::companyName, "備份後"); });
     QFile::remove(path("sysinit.key"));
     EXPECT_EQ(run(restoreFolder, "bak", "data"), restored);
-    EXPECT_THAT(customers(), ElementsAre("A"));
+    EXPECT_THAT(customers(), ElementsAre("0000", "A"));
     EXPECT_EQ(settings().text(setting::companyName), "備份後");
     EXPECT_FALSE(FileLock(path("data/presence.lock")).tryExclusive()) << "others still see this program";
 
@@ -95,8 +95,8 @@ TEST_F(Backup, RefusesFoldersThatWouldLoseData)
 
     const Presence idleProgram(path("data"));
     EXPECT_EQ(run(restoreFolder, " bak ", "data"), "bak資料被暫用，請確定其他人都退出系統");
-    EXPECT_THAT(customers(), ElementsAre("A", "B"));
-    EXPECT_THAT(customersIn("bak"), ElementsAre("A"));
+    EXPECT_THAT(customers(), ElementsAre("0000", "A", "B"));
+    EXPECT_THAT(customersIn("bak"), ElementsAre("0000", "A"));
 }
 
 TEST_F(Backup, LeavesTheEarlierBackupWholeWhenItFails)
@@ -108,7 +108,7 @@ TEST_F(Backup, LeavesTheEarlierBackupWholeWhenItFails)
     makeFolder(path("bak/zz/inside"));
 
     EXPECT_EQ(run(backUpFolder, "data", "bak"), "data資料被暫用，請確定其他人都退出系統");
-    EXPECT_THAT(customersIn("bak"), ElementsAre("A"));
+    EXPECT_THAT(customersIn("bak"), ElementsAre("0000", "A"));
     EXPECT_THAT(QDir(path("bak")).entryList({".swap*"}, QDir::Dirs | QDir::Hidden), IsEmpty());
 }
 
@@ -151,7 +151,7 @@ TEST_F(Backup, DataThatDoesNotReadThroughDoesNotReplaceTheLastGoodBackup)
                     testing::AllOf(HasText("已損壞"), HasText("原有的備份保留不變"), HasText("st.db")));
         notices();
         EXPECT_EQ(readFile(path(copy + "/st.db")), good);
-        EXPECT_THAT(customersIn(copy), ElementsAre("A"));
+        EXPECT_THAT(customersIn(copy), ElementsAre("0000", "A"));
 
         writeFile(data, whole);
         restart();
@@ -190,7 +190,7 @@ TEST_F(Backup, FillsTheFolderOfTheWeekday)
                                        "資料整理中>1>>2>>3>>4>>5>>6>>7>>OK"}));
     const QString root = "drives/c/DE_ZODE/ERP/";
     EXPECT_THAT(QDir(path(root)).entryList(QDir::Dirs | QDir::NoDotAndDotDot), testing::SizeIs(7));
-    EXPECT_THAT(customersIn(root + "5/data"), ElementsAre("A"));
+    EXPECT_THAT(customersIn(root + "5/data"), ElementsAre("0000", "A"));
     EXPECT_TRUE(QFile::exists(path(root + "5/sysinit.ovl")));
     EXPECT_TRUE(QFile::exists(path(root + "5/prg/own.prg")));
 
@@ -216,7 +216,7 @@ TEST_F(Backup, TakesAFolderForItsDrive)
     willAnswer(Answer::Yes);
     EXPECT_TRUE(backUpWeekday());
     EXPECT_THAT(messages(), testing::SizeIs(2));
-    EXPECT_THAT(customersIn("stick/7/data"), ElementsAre("A"));
+    EXPECT_THAT(customersIn("stick/7/data"), ElementsAre("0000", "A"));
 }
 
 } // namespace

@@ -40,7 +40,7 @@ TEST_F(Maintenance, RunsTypedCommandsAsPrograms)
     for (const QString entry :
          {"#goods@table.replace('goodname', 'a@b', 'goodno', 'B')", "#GOODS@table.remove()", "zap"})
         EXPECT_EQ(operate(entry, "執行維護"), "資料索引完成");
-    EXPECT_THAT(goodsList(), ElementsAre("A|", "B|a@b"));
+    EXPECT_THAT(goodsList(), ElementsAre("DISC|全單折扣", "A|", "B|a@b"));
     EXPECT_EQ(operate("ZAP", "執行維護"), "資料索引完成");
     EXPECT_THAT(goodsList(), IsEmpty());
     EXPECT_EQ(frontName(), "");
@@ -58,7 +58,7 @@ TEST_F(Maintenance, SaysWhyItDidNothing)
 
     open("usermark");
     EXPECT_EQ(operate("ZAP", "執行維護"), "本系統目前有使用使用中,請使用者離線後,再執行");
-    EXPECT_THAT(goodsList(), testing::SizeIs(2));
+    EXPECT_THAT(goodsList(), testing::SizeIs(3));
 }
 
 TEST_F(Maintenance, CheckingAFolderEndsTheProgramBeforeTheVersionIsRecorded)
@@ -85,7 +85,7 @@ TEST_F(Maintenance, BacksUpAndRestoresTheFoldersItOffers)
         db().remove(goods::table, goods::goodno == (frontName() == "pbackup" ? "A" : "B"));
         click("quitbtn");
     }
-    EXPECT_THAT(goodsList(), ElementsAre("A|"));
+    EXPECT_THAT(goodsList(), ElementsAre("DISC|全單折扣", "A|"));
 }
 
 TEST_F(Maintenance, AdjustsTheNumbersOfAPeriod)

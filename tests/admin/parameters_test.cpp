@@ -226,7 +226,7 @@ TEST_F(Parameters, CountersAndTheCompanySurviveQuitting)
     fill("cashierCustomer", "C1");
     click("quitbtn");
     EXPECT_THAT(stored(company::table, {company::titlename}), ElementsAre("永豐行"));
-    EXPECT_EQ(settings().text(param::cashierCustomer), "");
+    EXPECT_EQ(settings().text(param::cashierCustomer), "0000");
 
     open("setstmark");
     fill("outseqno", "S00120");

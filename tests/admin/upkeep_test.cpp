@@ -16,7 +16,7 @@ protected:
         db().insert(cabinet::table, {{cabinet::cabino, "G1"}});
     }
 
-    /// Customers, vouchers, companies and placements.
+    /// Customers (the walk-in one and A), vouchers, companies and placements.
     static std::vector<int> rowCounts()
     {
         return {db().count(ctm::table), db().count(acc::table), db().count(company::table), db().count(cabinet::table)};
@@ -41,11 +41,11 @@ TEST_F(Upkeep, ReindexingKeepsRowsUnlessAskedToEmpty)
     rebuildIndexes({.visit = [&](const QString& name, const Table&) { listed << name; }}, progress);
     EXPECT_EQ(reached, std::pair(93, 93));
     EXPECT_THAT(listed, testing::IsSupersetOf({"goods", "ACC", "MODEL", "WKMSG"}));
-    EXPECT_THAT(rowCounts(), ElementsAre(1, 1, 1, 1));
+    EXPECT_THAT(rowCounts(), ElementsAre(2, 1, 1, 1));
 
     breakWritesTo(acc::table);
     EXPECT_THROW(rebuildIndexes({.emptyTables = true}, progress), DatabaseError);
-    EXPECT_THAT(rowCounts(), ElementsAre(1, 1, 1, 1));
+    EXPECT_THAT(rowCounts(), ElementsAre(2, 1, 1, 1));
     mendWritesTo(acc::table);
     rebuildIndexes({.emptyTables = true}, progress);
     EXPECT_THAT(rowCounts(), ElementsAre(0, 0, 1, 1));
@@ -62,7 +62,7 @@ TEST_F(Upkeep, StructureUpdateCarriesAnOlderDatabaseOver)
     updateStructure("bak\\", progress);
     EXPECT_EQ(reached, std::pair(94, 94));
     EXPECT_TRUE(hasCurrentStructure(db()));
-    EXPECT_THAT(rowCounts(), ElementsAre(1, 1, 1, 1));
+    EXPECT_THAT(rowCounts(), ElementsAre(2, 1, 1, 1));
     for (const QString copy : {"bak", "bak/20240524_103000"})
         EXPECT_FALSE(hasCurrentStructure(*openDatabases(path(copy))));
 }
@@ -76,12 +76,12 @@ TEST_F(Upkeep, StructureUpdateTakesItsRowsFromWhereItIsTold)
     updateStructure("NEW", progress);
     EXPECT_THAT(rowCounts(), ElementsAre(0, 0, 0, 2));
     updateStructure("smp\\", progress);
-    EXPECT_THAT(rowCounts(), ElementsAre(1, 1, 1, 2));
+    EXPECT_THAT(rowCounts(), ElementsAre(2, 1, 1, 2));
 
     makeOldFolder("old");
     EXPECT_THROW(updateStructure("..\\old\\", progress), DatabaseError) << "slip numbers repeat";
     EXPECT_THAT(errorOf([&] { updateStructure("new", progress); }), HasText("沒有資料庫"));
-    EXPECT_THAT(rowCounts(), ElementsAre(1, 1, 1, 2));
+    EXPECT_THAT(rowCounts(), ElementsAre(2, 1, 1, 2));
 
     keepOneSlipPerNumber(path("old"));
     updateStructure(path("old"), progress);
@@ -99,7 +99,7 @@ TEST_F(Upkeep, NothingIsTouchedWhileAnotherProgramIsPresent)
     EXPECT_THROW(updateStructure("NEW", progress), InUseError);
     EXPECT_THROW(keepOneSlipPerNumber(path("data")), InUseError);
     EXPECT_EQ(readFile(path("bak/st.db")), "the last backup");
-    EXPECT_THAT(rowCounts(), ElementsAre(1, 1, 1, 1));
+    EXPECT_THAT(rowCounts(), ElementsAre(2, 1, 1, 1));
 }
 
 } // namespace

@@ -83,10 +83,10 @@ TEST_F(Till, ASaleByScannerAndKeyboardIsStoredWithItsStockReceiptAndCharge)
     // The 50 off is shared 11, 11 and 28; each line carries its tax and its goods' average cost.
     EXPECT_THAT(storedLines(), ElementsAre("S00001|1|A|1|100|11|5|60|100|100", "S00001|2|A|1|100|11|5|60|100|100",
                                            "S00001|3|B|1|250|28|13|200|250|100", "S00001|4|DISC|1|-50|0|-3|0|0|0"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|98", "B|9", "DISC|-1"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|-1", "A|98", "B|9"));
     EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|98", "W1|B|9", "W1|DISC|-1"));
     EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|400|0|400|前台收銀轉帳", "C00001|S00001|400|0"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|20"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|20"));
 
     // The next sale is on screen at once.
     EXPECT_EQ(text("tradeno"), "S00002");
@@ -102,8 +102,8 @@ TEST_F(Till, AFailedSaveStoresNothingAndKeepsTheSaleForTheNextSave)
     EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
     EXPECT_THAT(storedSlip(), IsEmpty());
     EXPECT_THAT(storedLines(), IsEmpty());
-    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10", "DISC|0"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|0"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|10"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|0"));
     EXPECT_EQ(text("tradeno"), "S00001");
     EXPECT_EQ(text("items"), "4");
 
@@ -112,7 +112,7 @@ TEST_F(Till, AFailedSaveStoresNothingAndKeepsTheSaleForTheNextSave)
     click("cmdmenu1.savebtn");
     EXPECT_THAT(storedSlip(), ElementsAre("S00001|C2|400|20|420|300|20|400|20|320|前台收銀|前檯收銀找零:100"));
     EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|400|0|400|前台收銀轉帳", "C00001|S00001|400|0"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|20"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|20"));
 }
 
 TEST_F(Till, ASaveWithoutCheckoutChargesTheWholeSale)
@@ -123,7 +123,7 @@ TEST_F(Till, ASaveWithoutCheckoutChargesTheWholeSale)
     EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tamount, outp::debtamt, outp::moneypay, outp::unpay}),
                 ElementsAre("S00001|105|105|0|105"));
     EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|0|0|0|前台收銀轉帳", "C00001|S00001|0|0"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|105"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|105"));
 }
 
 TEST_F(Till, ACancelledPaymentDropsTheTendersAndTheNextCheckoutAsksAgain)
@@ -185,8 +185,8 @@ TEST_F(Till, ReturnModeRingsGoodsUpNegativeAndTheirSaveRaisesTheStock)
     EXPECT_EQ(text("tamount"), "-105");
     click("cmdmenu1.savebtn");
     EXPECT_FALSE(pressedIn()) << "the next sale sells again";
-    EXPECT_THAT(totalStock(), ElementsAre("A|101", "B|10", "DISC|0"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|-105"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|101", "B|10"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|-105"));
 }
 
 TEST_F(Till, TheToolbarDeletesAStoredSaleAsTheSlipWindowDoes)
@@ -199,7 +199,7 @@ TEST_F(Till, TheToolbarDeletesAStoredSaleAsTheSlipWindowDoes)
     click("cmdmenu1.delbtn");
     EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
     EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
-    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10", "DISC|0"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|10"));
 }
 
 TEST_F(Till, StartChecksTellOfAMissingStaffWarehouseAndDiscountGoodsAndTheSaleOpensAllTheSame)
@@ -343,7 +343,7 @@ TEST_F(Till, TheCustomerPanelFindsCopiesAddsAndTakesOverACustomer)
     click("paddbtn");
     EXPECT_THAT(messages(), ElementsAre("新增客戶基本資料成功"));
     EXPECT_THAT(stored(ctm::table, {ctm::ctmno, ctm::ctmname, ctm::taxmark, ctm::datadate}),
-                ElementsAre("C1|永豐行|0|", "C2|大同商號|0|", "N1|新客人|2|2024-05-24"));
+                ElementsAre("0000|門市散客|2|", "C1|永豐行|0|", "C2|大同商號|0|", "N1|新客人|2|2024-05-24"));
     EXPECT_EQ(text("ctmno"), "N1");
     EXPECT_EQ(text("idno"), "12345678");
     enter("A");
@@ -399,9 +399,9 @@ TEST_F(Till, AnEditedSaleMovesStockAndChargeByTheDifferenceAndKeepsItsOneReceipt
     // 250 more and its tax of 13 stay on the customer's account; what was paid stays paid.
     EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tamount, outp::moneypay, outp::unpay}),
                 ElementsAre("S00001|683|400|283"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|98", "B|8", "DISC|-1"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|-1", "A|98", "B|8"));
     EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|400|0|400|前台收銀轉帳", "C00001|S00001|400|0"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|283"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|283"));
 }
 
 TEST_F(Till, WhereNumbersAreTypedTheCheckoutAsksForOneAndRefusesABlankOrStoredOne)
@@ -651,6 +651,114 @@ TEST_F(Till, AShiftLogInMakesTheNewCashierTheSalesStaffAndTheCounterPaymentNeeds
     click("cancelbtn");
     click("入金");
     EXPECT_THAT(messages(), ElementsAre("客戶代號不可為空白"));
+}
+
+TEST_F(Till, TheKeyboardButtonsOfThePanelsCallTheScreenKeyboardAndLeaveTheFocusInTheirBox)
+{
+    RecordingDesktop desktop;
+    settings().set(param::screenKeyboard, '2');
+    makeFolder(path("lib/kb"));
+    writeFile(path("lib/kb/click-n-type.exe"), {});
+    const QStringList keyboard{path("lib/kb/click-n-type.exe")};
+    open("outputm");
+    enter("A");
+    click("editlinebtn");
+    click("qtykeybbtn");
+    EXPECT_EQ(focused(), "qtyqty");
+    click("qtyquit");
+    click("客查");
+    click("pkeybbtn");
+    EXPECT_EQ(focused(), "pctmno");
+    EXPECT_THAT(desktop.programs, ElementsAre(keyboard, keyboard));
+
+    // Where the chosen keyboard is not installed, the buttons do nothing.
+    settings().set(param::screenKeyboard, '0');
+    click("pkeybbtn");
+    EXPECT_EQ(desktop.programs.size(), 2u);
+}
+
+TEST_F(Till, GoingOnFromThePaymentsLastBoxLeadsBackToTheAllowance)
+{
+    open("outputm");
+    enter("A");
+    press(Qt::Key_F3);
+    ASSERT_EQ(frontName(), "payform");
+    EXPECT_EQ(focused(), "discount");
+    click("其它2");
+    for (const char* expected : {"discount", "opkey1", "discount"}) {
+        press(Qt::Key_Return);
+        EXPECT_EQ(focused(), expected);
+    }
+    // Tab from the last button comes back the same way.
+    click("收現金額");
+    run([] { control("quitbtn").focus(); });
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "discount");
+    press(Qt::Key_F10);
+}
+
+TEST_F(Till, AClerkWhosePricesAreLockedChangesOnlyQuantitiesInThePictureEditor)
+{
+    settings().set(param::loginRequired, true);
+    db().transaction([] {
+        db().insert(usermark::table, {{usermark::logno, "AMY"}, {usermark::salesno, "R1"}, {usermark::umark1, 1}});
+    });
+    session().user = "AMY";
+    open("outputm");
+    enter("A");
+    const auto editFirstTile = [this] {
+        click("看圖");
+        click("photobro1_editbtn");
+        ASSERT_EQ(frontName(), "pbedit");
+    };
+    const std::vector<const char*> prices{"牌　　價", "折  扣  %", "單　　價"};
+    editFirstTile();
+    for (const char* price : prices)
+        EXPECT_FALSE(isEditable(price)) << price;
+    fill("數　　量", "2");
+    click("okbtn");
+    click("okbtn");
+    EXPECT_THAT(rows({"數量", "單價"}), ElementsAre("2|100.00"));
+
+    // Without the login nobody's prices are locked.
+    settings().set(param::loginRequired, false);
+    editFirstTile();
+    for (const char* price : prices)
+        EXPECT_TRUE(isEditable(price)) << price;
+    click("okbtn");
+    click("okbtn");
+}
+
+/// The counter as a new installation has it: its own warehouse, walk-in customer and discount goods.
+class NewTill : public WindowTest {
+protected:
+    NewTill()
+    {
+        sample::addRows(goods::table, {goods::goodno, goods::goodname, goods::listprice}, {{"A", "棉襪", 100}});
+    }
+};
+
+TEST_F(NewTill, SellsToTheWalkInCustomerFromItsWarehouseAndGivesDiscountsAsItsDiscountGoods)
+{
+    open("outputm");
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_EQ(text("ctmno"), "0000");
+    EXPECT_EQ(text("ctmname"), "門市散客");
+    EXPECT_EQ(text("stno"), "01");
+    enter("A", "A");
+    click("折扣");
+    EXPECT_EQ(text("entrymode"), "輸入折扣%");
+    // 90 per cent charged of 200 is 20 off, and 5 per cent tax on the 180 left.
+    enter("90");
+    click("現金");
+
+    EXPECT_THAT(stored(outp::table, {outp::ctmno, outp::stno, outp::amount, outp::tax, outp::tamount, outp::cashpay}),
+                ElementsAre("0000|01|180|9|189|189"));
+    EXPECT_THAT(stored(opitem::table, {opitem::goodno, opitem::saleprice, opitem::disprice}),
+                ElementsAre("A|100|10", "A|100|10", "DISC|-20|0"));
+    EXPECT_THAT(stored(dgoods::table, {dgoods::stno, dgoods::goodno, dgoods::quantity}),
+                ElementsAre("01|A|-2", "01|DISC|-1"));
+    EXPECT_THAT(stored(ctm::table, {ctm::ctmno, ctm::usecredit}), ElementsAre("0000|0"));
 }
 
 } // namespace

@@ -55,11 +55,11 @@ TEST_F(BulkEntry, ThePlacementsPickerTicksEveryRowAndClearsThemByTwoButtons)
     click("loadbtn");
     clickCell(0, "選擇");
     click("全選");
-    EXPECT_THAT(rows({"貨品代號", "選擇"}), ElementsAre("A|1", "B|1"));
+    EXPECT_THAT(rows({"貨品代號", "選擇"}), ElementsAre("A|1", "B|1", "DISC|1"));
     click("全選");
-    EXPECT_THAT(rows({"貨品代號", "選擇"}), ElementsAre("A|1", "B|1"));
+    EXPECT_THAT(rows({"貨品代號", "選擇"}), ElementsAre("A|1", "B|1", "DISC|1"));
     click("取消");
-    EXPECT_THAT(rows({"貨品代號", "選擇"}), ElementsAre("A|0", "B|0"));
+    EXPECT_THAT(rows({"貨品代號", "選擇"}), ElementsAre("A|0", "B|0", "DISC|0"));
     click("quitbtn");
     EXPECT_THAT(messages(), ElementsAre("無資料代入"));
 }

@@ -1,5 +1,7 @@
 #include "consignment/consignment_test.h"
 
+#include "trade/rules/settlement.h"
+
 namespace zf::test {
 namespace {
 
@@ -47,7 +49,7 @@ TEST_F(Cycle, PlaceSellAndReturnThenEditAndDeleteEachAndTheStockIsWhatTheDocumen
     EXPECT_THAT(stored(opitem::table, {opitem::tradeno, opitem::goodno, opitem::tradeqty, opitem::saleprice,
                                        opitem::saleprice2, opitem::discrate, opitem::cost, opitem::taxamt}),
                 ElementsAre("S00001|A|4|90|100|90|50|18"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|0"));
     EXPECT_THAT(stockFigures(), ElementsAre("A|90", "B|5", "W1|A|90", "W1|B|5", "C1|A|6", "C1|B|5"));
     expectRecountAgrees();
 
@@ -165,6 +167,50 @@ TEST_F(Cycle, TakingBackAPlacementOrAReturnWhoseWarehouseRowIsGoneAddsTheRow)
         db().transactionOn(kind->written(), [&] { kind->erase(kind->read(number).header); });
     // Own stock is as before both, and each warehouse holds what was taken back there.
     EXPECT_THAT(stockFigures(), testing::UnorderedElementsAre("A|100", "B|10", "W1|A|10", "W1|B|10", "W2|A|-3"));
+}
+
+// The slip keeps what receipts paid on it; what it still owes follows the sale's new total, as a slip's own edit does.
+TEST_F(Cycle, AnEditedSaleLeavesItsSlipOwingWhatItsReceiptsLeaveOpen)
+{
+    Document placement = placements().blank(today());
+    placement.header.set(cabinet::ctmno, "C1").set(cabinet::stno, "W1");
+    placement.lines.append().set(cabitem::goodno, "A").set(cabitem::tradeqty, 10);
+    placements().save(placement);
+    Document sale = consignmentSales().blank(today());
+    sale.header.set(upoi::ctmno, "C1").set(upoi::stno, "W1").set(upoi::tradeno, "S00001");
+    sale.lines.append()
+        .set(upoitem::goodno, "A")
+        .set(upoitem::tradeqty, 4)
+        .set(upoitem::saleprice, 100)
+        .set(upoitem::discrate, 90)
+        .set(upoitem::saleprice2, 90);
+    const QString number = consignmentSales().save(sale);
+    const auto sell = [&number](int quantity) {
+        Document edited = consignmentSales().read(number);
+        edited.lines[0].set(upoitem::tradeqty, quantity);
+        consignmentSales().save(edited);
+    };
+    const auto slip = [] { return stored(outp::table, {outp::tamount, outp::moneypay, outp::unpay, outp::clsmark}); };
+
+    // Four at 90 with 5 % tax make 378; two make 189.
+    for (const auto& [paid, settled, edited] :
+         {std::tuple{100, "378|100|278|N", "189|100|89|N"}, {378, "378|378|0|Y", "189|378|-189|N"}}) {
+        sell(4);
+        WriteOff receipt = blankWriteOff(receipts());
+        receipt.header.set(cashin::cashino, "C00001")
+            .set(cashin::datadate, today())
+            .set(cashin::ctmno, "C1")
+            .set(cashin::cashpay, paid)
+            .set(cashin::totpay, paid);
+        receipt.settled.append().set(cashtra::tradeno, "S00001").set(cashtra::tpay, paid);
+        db().transaction([&] {
+            eraseWriteOff(receipts(), "C00001");
+            writeWriteOff(receipts(), completed(receipt));
+        });
+        ASSERT_THAT(slip(), ElementsAre(settled));
+        sell(2);
+        EXPECT_THAT(slip(), ElementsAre(edited));
+    }
 }
 
 TEST_F(Cycle, TheSlipOfASaleIsChangedOnlyThroughTheSale)

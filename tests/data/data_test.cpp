@@ -97,7 +97,7 @@ TEST_F(Data, ACursorWritesNothingUntilItIsCommitted)
     change();
     EXPECT_EQ(db().count(ctm::table, ctm::ctmno == "Z"), 0);
     db().transaction([&] { rows.commit(); });
-    EXPECT_THAT(customers(), ElementsAre("Z|舊名|", "C|舊名|", "D||"));
+    EXPECT_THAT(customers(), ElementsAre("Z|門市散客|", "B|舊名|", "C|舊名|", "D||"));
 }
 
 TEST_F(Data, AForcedCommitWinsFieldByFieldACheckedOneIsRefusedAndALostRowFailsBoth)
@@ -109,7 +109,7 @@ TEST_F(Data, AForcedCommitWinsFieldByFieldACheckedOneIsRefusedAndALostRowFailsBo
     otherWorkstation()->update(ctm::table, {{ctm::ctmname, "那裡"}, {ctm::tel1, "02"}}, ctm::ctmno == "A");
     EXPECT_THROW(commit(Conflicts::Refuse), ConflictError);
     commit(Conflicts::Overwrite);
-    EXPECT_THAT(customers(), ElementsAre("B|舊名|", "A|這裡|02", "C|舊名|"));
+    EXPECT_THAT(customers(), ElementsAre("0000|門市散客|", "B|舊名|", "A|這裡|02", "C|舊名|"));
 
     row.set(ctm::ctmname, "再改");
     otherWorkstation()->remove(ctm::table, ctm::ctmno == "A");
@@ -147,7 +147,7 @@ TEST_F(Data, AWorkThatLocksOneFileCommitsThereAndMayWriteNowhereElse)
                                         db().insert(acc::table, {{acc::accno, "1"}});
                                     }),
                  DatabaseError);
-    EXPECT_THAT(customers(), ElementsAre("B|舊名|", "A|新名|", "C|舊名|"));
+    EXPECT_THAT(customers(), ElementsAre("0000|門市散客|", "B|舊名|", "A|新名|", "C|舊名|"));
     EXPECT_FALSE(db().exists(acc::accno, "1"));
 }
 
@@ -177,7 +177,7 @@ TEST_F(Data, AWriteWaitsForAnotherWorkstationsLockAndSaysWhere)
     Database::onWaiting({});
 
     EXPECT_THAT(places, testing::Contains(QDir::toNativeSeparators(path("data"))));
-    EXPECT_THAT(customers(), ElementsAre("B|舊名|1", "A|新名|1", "C|舊名|1"));
+    EXPECT_THAT(customers(), ElementsAre("0000|門市散客|1", "B|舊名|1", "A|新名|1", "C|舊名|1"));
 }
 
 TEST_F(Data, AReaderThatWritesWhileAnotherWorkstationCommitsGivesWayInsteadOfWaitingForEver)
@@ -228,9 +228,9 @@ TEST_F(Data, AReaderThatWritesWhileAnotherWorkstationCommitsGivesWayInsteadOfWai
     EXPECT_THROW(std::rethrow_exception(outcome.get()), ConflictError);
     EXPECT_FALSE(db().inTransaction());
     EXPECT_FALSE(db().exists(acc::accno, "1") || db().exists(acc::accno, "2"));
-    EXPECT_THAT(customers(), ElementsAre("B|舊名|1", "A|舊名|1", "C|舊名|1"));
+    EXPECT_THAT(customers(), ElementsAre("0000|門市散客|1", "B|舊名|1", "A|舊名|1", "C|舊名|1"));
     db().transaction([&] { db().update(ctm::table, {{ctm::ctmname, "新名"}}, ctm::ctmno == "A"); });
-    EXPECT_THAT(customers(), ElementsAre("B|舊名|1", "A|新名|1", "C|舊名|1"));
+    EXPECT_THAT(customers(), ElementsAre("0000|門市散客|1", "B|舊名|1", "A|新名|1", "C|舊名|1"));
 }
 
 TEST_F(Data, WritesThatActOnWhatWasReadRunOnlyInATransactionAndNoneInAReading)
@@ -243,7 +243,7 @@ TEST_F(Data, WritesThatActOnWhatWasReadRunOnlyInATransactionAndNoneInAReading)
     };
     for (const auto& write : writes)
         EXPECT_THROW(write(), DatabaseError);
-    EXPECT_THAT(customers(), ElementsAre("B|舊名|", "A|舊名|", "C|舊名|"));
+    EXPECT_THAT(customers(), ElementsAre("0000|門市散客|", "B|舊名|", "A|舊名|", "C|舊名|"));
 
     db().snapshot([&] {
         EXPECT_THROW(db().insert(ctm::table, {{ctm::ctmno, "D"}}), DatabaseError);
@@ -254,7 +254,7 @@ TEST_F(Data, WritesThatActOnWhatWasReadRunOnlyInATransactionAndNoneInAReading)
         for (const auto& write : writes)
             write();
     });
-    EXPECT_THAT(customers(), ElementsAre("B|舊名|", "C|舊名|"));
+    EXPECT_THAT(customers(), ElementsAre("0000|門市散客|", "B|舊名|", "C|舊名|"));
     EXPECT_EQ(db().count(ctm::table, ctm::usecredit != 0), 0);
 }
 
@@ -284,12 +284,12 @@ TEST_F(Data, AnUpgradeCarriesRowsOverByNameInStoredOrder)
             throw Error("磁碟已滿");
     };
     EXPECT_EQ(errorOf([&] { buildStructure(db(), main, stopMidway); }), "磁碟已滿");
-    EXPECT_EQ(db().integer("SELECT count(*) FROM ctm WHERE retired IS NULL"), 3);
+    EXPECT_EQ(db().integer("SELECT count(*) FROM ctm WHERE retired IS NULL"), 4);
 
     buildStructure(db(), main);
     EXPECT_TRUE(hasStructure(db(), main));
     EXPECT_THAT(stored(ctm::table, {ctm::ctmno, ctm::ctmname, ctm::fax1}),
-                ElementsAre("B|舊名|", "A|舊名|", "C|舊名|"));
+                ElementsAre("0000|門市散客|", "B|舊名|", "A|舊名|", "C|舊名|"));
 }
 
 } // namespace

@@ -130,7 +130,7 @@ TEST_F(Finders, ThePrintBarRunsEachModeUnderItsOwnRights)
     fill("pchoice_w1.xbeginno", "C2");
     rightClick("pchoice_w1.slabel2");
     alt('E');
-    EXPECT_THAT(runs, ElementsAre("2  C1..C3", "6 ex_testreport C2..C2"));
+    EXPECT_THAT(runs, ElementsAre("2  0000..C3", "6 ex_testreport C2..C2"));
     alt('H');
 
     open("testorder", {.position = MenuPosition{1, 1}});

@@ -10,18 +10,18 @@ TEST_F(CountRules, EachSaveMovesStockByTheDifferenceOnceAndADeleteTakesItBack)
 {
     const QString number = count({{"A", "W1", 100, 98}, {"B", "W2", 0, 4}, {"", "W1", 0, 9}, {"Z", "W1", 0, 3}});
     EXPECT_EQ(number, "K00001");
-    EXPECT_THAT(totalStock(), ElementsAre("A|98", "B|14"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|98", "B|14"));
     EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|98", "W1|B|10", "W2|B|4", "W1|Z|3"));
 
     Document again = countOf({{"A", "W1", 10, 9}, {"B", "W2", 0, 4}}, number);
     saveCount(again);
-    EXPECT_THAT(totalStock(), ElementsAre("A|99", "B|14"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|99", "B|14"));
     EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|99", "W1|B|10", "W2|B|4", "W1|Z|0"));
     saveCount(again);
-    EXPECT_THAT(totalStock(), ElementsAre("A|99", "B|14"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|99", "B|14"));
 
     db().transaction([&] { eraseCount(number); });
-    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|10"));
     EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10", "W2|B|0", "W1|Z|0"));
     EXPECT_FALSE(db().exists(sgoods::table) || db().exists(sgitem::table));
 }

@@ -63,32 +63,32 @@ TEST_F(CountWindow, ACountIsTypedAndCorrectsStockOnceHoweverOftenItIsSaved)
     enter("", "", "B", "W1", "", "12");
     EXPECT_THAT(shownLines(), ElementsAre("A|W1|100|95|-5|60.00|1", "B|W1|10|12|2|200.00|2"));
     saveNew();
-    EXPECT_THAT(totalStock(), ElementsAre("A|95", "B|12"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|95", "B|12"));
     EXPECT_THAT(countLines(), ElementsAre("A|W1|100|95|-5|1", "B|W1|10|12|2|2"));
 
     alt('E');
     press(Qt::Key_F3);
-    EXPECT_THAT(totalStock(), ElementsAre("A|95", "B|12"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|95", "B|12"));
     alt('E');
     fillCell(0, "庫別", "W1"); // The book of a stored line leaves out what the count has already moved.
     fillCell(0, "實際盤點", "96");
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), IsEmpty());
-    EXPECT_THAT(totalStock(), ElementsAre("A|96", "B|12"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|96", "B|12"));
     EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|96", "W1|B|12"));
 
     breakWritesTo(goods::table);
     willAnswer(Answer::Yes);
     alt('D');
     EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料", "存檔不成功,請重存!"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|96", "B|12"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|96", "B|12"));
     EXPECT_EQ(text("tradeno"), "K00001");
 
     mendWritesTo(goods::table);
     willAnswer(Answer::Yes);
     alt('D');
     EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|10"));
     EXPECT_FALSE(db().exists(sgoods::table) || db().exists(sgitem::table));
 }
 
@@ -101,7 +101,7 @@ TEST_F(CountWindow, AFailedSaveMovesNoStockAndBothOutcomesAreLogged)
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
     EXPECT_EQ(front().mode(), Mode::Browse);
-    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|10"));
     EXPECT_FALSE(db().exists(sgoods::table) || db().exists(sgitem::table));
 
     mendWritesTo(dgoods::table);
@@ -314,7 +314,7 @@ TEST_F(CountWindow, TheBatchPickerFiltersByTheGoodsDetails)
         QStringList listed;
     };
     for (const auto& [filters, listed] : {Case{{}, {"A", "B", "C", "D"}},
-                                          {{{"combo2", ""}}, {"A", "B", "C", "D", "E"}},
+                                          {{{"combo2", ""}}, {"A", "B", "C", "D", "DISC", "E"}},
                                           {{{"combo1", "K2"}}, {"D"}},
                                           {{{"規格", "大"}}, {"C"}},
                                           {{{"主供應商", "V1"}}, {"C", "D"}},

@@ -50,9 +50,9 @@ TEST_F(StockReport, TheGoodsListsRunUnderEachOfTheirOptions)
     EXPECT_EQ(standard.rows.size(), 2);
 
     open("pgsaftqty");
-    EXPECT_THAT(textsOf(preview().rows, {goods::goodno}), ElementsAre("B", "C"));
+    EXPECT_THAT(textsOf(preview().rows, {goods::goodno}), ElementsAre("B", "C", "DISC"));
     fill("getkey1", "-5");
-    EXPECT_THAT(textsOf(preview().rows, {goods::goodno}), ElementsAre("B", "C"));
+    EXPECT_THAT(textsOf(preview().rows, {goods::goodno}), ElementsAre("B", "C", "DISC"));
     fill("getkey1", "1");
     click("prvbtn");
     EXPECT_THAT(messages(), ElementsAre("無此資料"));

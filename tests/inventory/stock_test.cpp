@@ -78,7 +78,7 @@ TEST_F(StockMovements, AfterAnyRunOfDocumentsTheRecountChangesNothingAndTheListE
     db().update(outp::table, {{outp::stmark, 1}}, outp::tradeno == "S9");
 
     const QStringList before = stockRows();
-    EXPECT_THAT(totalStock(), ElementsAre("A|109", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|109", "B|10"));
     db().transaction(recountStock);
     EXPECT_EQ(stockRows(), before);
 
@@ -106,7 +106,7 @@ TEST_F(StockMovements, TheRecountDropsPairsWithoutMovementsAndCountsLinesWithout
                     {{"K9", "B", "W2", 2}});
     sample::addRows(goods::table, {goods::goodno, goods::quantity}, {{"C", 8}});
     db().transaction(recountStock);
-    EXPECT_THAT(stockRows(), ElementsAre("|Z|3", "W1|A|97", "W1|B|10", "W2|B|2", "A|97", "B|12", "C|0"));
+    EXPECT_THAT(stockRows(), ElementsAre("|Z|3", "W1|A|97", "W1|B|10", "W2|B|2", "DISC|0", "A|97", "B|12", "C|0"));
 }
 
 TEST_F(StockMovements, TheConsignmentRecountKeepsEveryCounterRow)

@@ -73,9 +73,9 @@ TEST_F(Import, KnownCodesAreSkippedOrReplacedAndOtherFieldsStay)
     const std::vector<Field> shown{goods::goodno, goods::goodname, goods::quantity};
 
     importRows(goods::table, rows, KnownCodes::Skip);
-    EXPECT_THAT(stored(goods::table, shown), ElementsAre("A1|舊|7", "B1|先|0"));
+    EXPECT_THAT(stored(goods::table, shown), ElementsAre("DISC|全單折扣|0", "A1|舊|7", "B1|先|0"));
     importRows(goods::table, rows, KnownCodes::Replace);
-    EXPECT_THAT(stored(goods::table, shown), ElementsAre("A1|新|7", "B1|後|0"));
+    EXPECT_THAT(stored(goods::table, shown), ElementsAre("DISC|全單折扣|0", "A1|新|7", "B1|後|0"));
 }
 
 TEST_F(Import, GroupedGoodsBringTheirGroupsAndColoursOrNothing)
@@ -88,13 +88,13 @@ TEST_F(Import, GroupedGoodsBringTheirGroupsAndColoursOrNothing)
 
     breakWritesTo(scolor::table);
     EXPECT_THROW(importGroupedGoods(rows, KnownCodes::Replace), DatabaseError);
-    EXPECT_EQ(db().count(goods::table), 2);
+    EXPECT_EQ(db().count(goods::table), 3);
     EXPECT_EQ(db().count(gitem::table), 0);
 
     mendWritesTo(scolor::table);
     importGroupedGoods(rows, KnownCodes::Replace);
     EXPECT_THAT(stored(goods::table, {goods::goodno, goods::line_no}),
-                ElementsAre("A2|2", "A5|2", "A1|1", "A3|1", "A4|1"));
+                ElementsAre("DISC|1", "A2|2", "A5|2", "A1|1", "A3|1", "A4|1"));
     EXPECT_THAT(stored(gitem::table, {gitem::gitemno}), ElementsAre("A"));
     EXPECT_THAT(stored(scolor::table, {scolor::colorno, scolor::cspec, scolor::pkno}),
                 ElementsAre("BK|黑色|4", "RD|紅|6"));

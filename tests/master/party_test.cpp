@@ -10,7 +10,7 @@ using Parties = FirmTest;
 TEST_F(Parties, SearchesLookInTheFieldsOfEachKindOfParty)
 {
     sample::makeFirm();
-    db().update(ctm::table, {{ctm::ctmname, "A*b"}, {ctm::addresss3, "倉庫街"}}, ctm::ctmno == "C008");
+    db().update(ctm::table, {{ctm::ctmname, "A*b"}, {ctm::addresss3, "倉庫街"}}, ctm::ctmno == "0000");
     const auto codes = [](const Party& party, const PartyCriteria& criteria) {
         return textsOf(findParties(party, criteria), {party.code}).join(u' ');
     };
@@ -18,9 +18,9 @@ TEST_F(Parties, SearchesLookInTheFieldsOfEachKindOfParty)
     EXPECT_EQ(codes(customers(), {.telephone = " 03", .name = "晴"}), "C005 C006");
     EXPECT_EQ(codes(customers(), {.telephone = "0900-110-4"}), "C004");
     EXPECT_EQ(codes(suppliers(), {.telephone = "0900"}), "");
-    EXPECT_EQ(codes(customers(), {.address = "倉庫"}), "C008");
+    EXPECT_EQ(codes(customers(), {.address = "倉庫"}), "0000");
     EXPECT_EQ(codes(customers(), {.name = "小_衣%公司"}), "C002");
-    EXPECT_EQ(codes(customers(), {.name = "*"}), "C008");
+    EXPECT_EQ(codes(customers(), {.name = "*"}), "0000");
     EXPECT_EQ(codes(customers(), {.name = "a"}), "");
 }
 

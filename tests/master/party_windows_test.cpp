@@ -106,7 +106,7 @@ TEST_F(PartyWindows, TheCardIsFoundByQueryAndByBrowse)
 
     alt('R');
     alt('C');
-    EXPECT_EQ(text("ctmno"), "C001");
+    EXPECT_EQ(text("ctmno"), "0000");
 }
 
 TEST_F(PartyWindows, TheDocumentsQueryTakesOneCriterionAndAlwaysLists)

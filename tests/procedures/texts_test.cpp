@@ -64,7 +64,8 @@ TEST_F(TextProcedures, GoodsUserFieldsAndChartData)
     EXPECT_EQ(run("var nColumn = 7; getcolumn(); [nColumn, lcCaption8, lcField8].join()"), "8,產地,udcname3");
 
     db().insert(goods::table, {{goods::goodno, "A"}, {goods::quantity, 2.5_d}, {goods::listprice, 90}});
-    EXPECT_EQ(run("Gengraph('goods', 2, '貨號', 'goodno', 'quantity, listprice', 'chart')"), " \t貨號\r\nA\t3\t90\r\n");
+    EXPECT_EQ(run("Gengraph('goods', 2, '貨號', 'goodno', 'quantity, listprice', 'chart')"),
+              " \t貨號\r\nDISC\t0\t0\r\nA\t3\t90\r\n");
     EXPECT_TRUE(QFile::exists(path("chart.txt")));
 }
 

@@ -31,7 +31,8 @@ TEST_F(PurchaseRules, APurchaseAveragesItsValueWithoutTaxAndInTheHomeCurrencyInt
     for (const Case& given : cases) {
         holdA(given.onHand, given.cost);
         buy({given.line}, given.kind, given.rate);
-        EXPECT_EQ(stored(goods::table, {goods::cost, goods::quantity}).front(), given.expected);
+        EXPECT_EQ(textsOf(db().select(goods::table, goods::goodno == "A"), {goods::cost, goods::quantity}).front(),
+                  given.expected);
     }
 }
 
@@ -57,7 +58,7 @@ TEST_F(PurchaseRules, ASavedAgainPurchaseKeepsTheCostWhenTheRestoreIsOn)
         resave(purchases(), number);
         resave(purchases(), number);
         EXPECT_EQ(costOf("A"), cost);
-        EXPECT_THAT(totalStock(), ElementsAre("A|20", "B|10"));
+        EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|20", "B|10"));
         db().transaction([&] { purchases().erase(purchases().read(number).header); });
         EXPECT_EQ(costOf("A"), before);
     }
@@ -76,7 +77,7 @@ TEST_F(PurchaseRules, TheRestoreKeepsTheCostWhereNothingOrLessThanNothingWouldRe
     holdA(20, 1);
     db().transaction([&] { purchases().erase(purchases().read(second).header); });
     EXPECT_EQ(costOf("A"), "1");
-    EXPECT_THAT(totalStock(), ElementsAre("A|10", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|10", "B|10"));
 }
 
 TEST_F(PurchaseRules, WithoutTheRestoreAnEditMovesOnlyStock)
@@ -88,7 +89,7 @@ TEST_F(PurchaseRules, WithoutTheRestoreAnEditMovesOnlyStock)
     purchase.header.set(inp::stno, "W2");
     purchases().save(purchase);
     EXPECT_EQ(costOf("A"), "11");
-    EXPECT_THAT(totalStock(), ElementsAre("A|14", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|14", "B|10"));
     EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10", "W2|A|4"));
 }
 
@@ -177,7 +178,7 @@ TEST_F(PurchaseRules, AReturnTakesStockOutKeepsItsLineNumbersAndLeavesTheCost)
     given.lines[1].set(line::line_no, 0);
     const QString number = purchaseReturns().save(given);
     EXPECT_THAT(stored(ibitem::table, {ibitem::line_no, ibitem::goodno}), ElementsAre("1.5|A", "3|B"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|97", "B|8"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|97", "B|8"));
     EXPECT_EQ(costOf("A"), "60");
 
     resave(purchaseReturns(), number);
@@ -187,7 +188,7 @@ TEST_F(PurchaseRules, AReturnTakesStockOutKeepsItsLineNumbersAndLeavesTheCost)
     purchaseReturns().save(moved);
     EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10", "W2|A|-3", "W2|B|-2"));
     db().transaction([&] { purchaseReturns().erase(purchaseReturns().read(number).header); });
-    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|10"));
     EXPECT_FALSE(db().exists(inpback::table) || db().exists(ibitem::table));
 }
 
@@ -207,7 +208,7 @@ TEST_F(PurchaseRules, ARequisitionMovesNothingAndKeepsItsLinesInOrder)
     EXPECT_EQ(number, "E00001");
     EXPECT_THAT(stored(poitem::table, {poitem::prepono, poitem::goodno, poitem::supno}),
                 ElementsAre("E00001|B|V1", "E00001|A|V1", "E00001|B|V1"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|10"));
     EXPECT_THAT(stored(prepo::table, {prepo::amount, prepo::tax, prepo::tamount}), ElementsAre("9|0|9"));
 }
 

@@ -43,7 +43,7 @@ TEST_F(PurchaseWindow, APurchaseIsTypedMovedToAnotherWarehouseAndDeleted)
                 ElementsAre("1|A|72|36", "2|B|200|10"));
     // (100 × 60 + 720) / 110
     EXPECT_EQ(costOf("A"), "61.0909");
-    EXPECT_THAT(totalStock(), ElementsAre("A|110", "B|11"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|110", "B|11"));
 
     alt('E');
     fill("stno", "W2");
@@ -55,7 +55,7 @@ TEST_F(PurchaseWindow, APurchaseIsTypedMovedToAnotherWarehouseAndDeleted)
     willAnswer(Answer::Yes);
     alt('D');
     EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|10"));
     EXPECT_FALSE(db().exists(inp::table) || db().exists(ipitem::table));
 }
 
@@ -143,7 +143,7 @@ TEST_F(PurchaseWindow, AnEditTakesBackWhatIsStoredAndKeepsAnotherWorkstationsPay
     fillCell(0, "進貨數量", "5");
     press(Qt::Key_F3);
     EXPECT_THAT(stored(inp::table, {inp::amount, inp::moneypay, inp::accno}), ElementsAre("60|100|V9"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|15", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|15", "B|10"));
     // 10 at 10 and 5 at 12 would be 10.6667; each rounded average in between shaves a little off.
     EXPECT_EQ(costOf("A"), "10.6666");
 }

@@ -39,7 +39,7 @@ TEST_F(RequisitionWindow, EqualLinesKeepTheirOrderAndAreEditedOneByOne)
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), ElementsAre("存檔完畢!是否繼續"));
     EXPECT_THAT(requisitionLines(), ElementsAre("E00001|B|2|10", "E00001|A|1|60", "E00001|A|5|7"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|10"));
 }
 
 TEST_F(RequisitionWindow, AMatrixPriceGoesOnlyToTheLinesOfItsRound)
@@ -96,7 +96,7 @@ TEST_F(RequisitionWindow, ARequisitionBecomesAPurchaseWithOrWithoutASupplier)
     willAnswer(Answer::No);
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|101", "B|12"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|101", "B|12"));
     EXPECT_EQ(requisitions().read("E00001").lines.size(), 2);
 }
 

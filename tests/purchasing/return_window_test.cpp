@@ -38,7 +38,7 @@ TEST_F(PurchaseReturnWindow, AReturnCopiesASuppliersPurchaseAndTakesItsGoodsBack
     EXPECT_THAT(stored(inpback::table, {inpback::tradeno, inpback::otradeno, inpback::supno, inpback::amount,
                                         inpback::tax, inpback::tamount, inpback::paymark}),
                 ElementsAre("T00001|B00001|V1|720|36|756|1"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|10"));
     EXPECT_EQ(costOf("A"), cost);
 
     alt('E');
@@ -49,7 +49,7 @@ TEST_F(PurchaseReturnWindow, AReturnCopiesASuppliersPurchaseAndTakesItsGoodsBack
     willAnswer(Answer::Yes);
     alt('D');
     EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|110", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|110", "B|10"));
     EXPECT_FALSE(db().exists(inpback::table) || db().exists(ibitem::table));
 }
 

@@ -53,8 +53,8 @@ TEST_F(QuotationWindow, AQuotationShowsCostAndProfitAndMovesNothing)
                 ElementsAre("Q00001|770|39|809|580|190|0.2468"));
     EXPECT_THAT(stored(qitem::table, {qitem::line_no, qitem::goodno, qitem::profit, qitem::taxamt, qitem::ctmno}),
                 ElementsAre("1|A|30|14|C1", "2|B|50|25|C1"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|0"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|10"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|0"));
 }
 
 TEST_F(QuotationWindow, ItsUserFieldsAreHiddenButCarryTheirValues)
@@ -218,7 +218,7 @@ TEST_F(QuotationWindow, AQuotationIsTakenIntoASalesSlip)
     SlipTest::saveNew();
     EXPECT_THAT(stored(opitem::table, {opitem::goodno, opitem::tradeqty, opitem::saleprice, opitem::rem}),
                 ElementsAre("B|2|230|繡名"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|8"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|8"));
     EXPECT_TRUE(db().exists(quot::quotno, number));
 }
 

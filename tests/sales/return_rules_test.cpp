@@ -48,7 +48,7 @@ TEST_F(ReturnRules, SavingAndDeletingMoveBothStocksAndNoBalance)
 {
     const QString number = salesReturns().save(documentOf(salesReturns(), "C1", {{"A", 3, 100}, {"X", 2, 5}}));
     EXPECT_EQ(number, "R00001");
-    EXPECT_THAT(totalStock(), ElementsAre("A|103", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|103", "B|10"));
     EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|103", "W1|B|10", "W1|X|2"));
 
     Document moved = salesReturns().read(number);
@@ -56,13 +56,13 @@ TEST_F(ReturnRules, SavingAndDeletingMoveBothStocksAndNoBalance)
     moved.lines[0].set(obitem::tradeqty, 5);
     db().remove(dgoods::table, dgoods::goodno == "X");
     salesReturns().save(moved);
-    EXPECT_THAT(totalStock(), ElementsAre("A|105", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|105", "B|10"));
     EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10", "W2|A|5", "W2|X|2"));
 
     db().transaction([&] { salesReturns().erase(salesReturns().read(number).header); });
-    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|10"));
     EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10", "W2|A|0", "W2|X|0"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|0"));
 }
 
 TEST_F(ReturnRules, AQuotationKeepsLinesWithoutQuantityAndSumsItsProfit)
@@ -78,7 +78,7 @@ TEST_F(ReturnRules, AQuotationKeepsLinesWithoutQuantityAndSumsItsProfit)
         ElementsAre("300|15|315|180|120|0.4"));
     EXPECT_THAT(stored(qitem::table, {qitem::line_no, qitem::goodno, qitem::profit, qitem::taxamt}),
                 ElementsAre("1|A|40|10", "2|B|250|0", "3|A|13.33|5"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|10"));
 }
 
 } // namespace

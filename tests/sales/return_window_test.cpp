@@ -62,8 +62,8 @@ TEST_F(ReturnWindow, AReturnPutsGoodsBackMovesToAnotherWarehouseAndIsDeleted)
                                         outback::tax, outback::tamount}),
                 ElementsAre("R00001|C1|1|770|39|809"));
     EXPECT_THAT(returnLines(), ElementsAre("R00001|1|A|3|90|14", "R00001|2|B|2|250|25"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|103", "B|12"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|0"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|103", "B|12"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|0"));
 
     alt('E');
     fill("stno", "W2");
@@ -71,12 +71,12 @@ TEST_F(ReturnWindow, AReturnPutsGoodsBackMovesToAnotherWarehouseAndIsDeleted)
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), IsEmpty());
     EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10", "W2|A|5", "W2|B|2"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|105", "B|12"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|105", "B|12"));
 
     willAnswer(Answer::Yes);
     alt('D');
     EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|10"));
     EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10", "W2|A|0", "W2|B|0"));
     EXPECT_FALSE(db().exists(outback::table) || db().exists(obitem::table));
     EXPECT_THAT(textsOf(OperationLog().database().select(sysapplog::table, sysapplog::cmdname != ""),
@@ -93,7 +93,7 @@ TEST_F(ReturnWindow, AFailedSaveLeavesNoStockMovedAndLogsItsRevert)
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
     EXPECT_FALSE(db().exists(outback::table) || db().exists(obitem::table));
-    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|10"));
     EXPECT_THAT(textsOf(OperationLog().database().select(sysapplog::table, sysapplog::cmdname == "存檔"),
                         {sysapplog::tradeno, sysapplog::okmark}),
                 ElementsAre("R00001|START", "R00001|REVERT"));

@@ -64,9 +64,9 @@ TEST_F(SlipRules, ATotalWithCentsLeavesNothingOutstandingOnceDeleted)
 {
     settings().set(param::amountDecimals, '2');
     const QString number = sell("C1", {{"A", 1, 10}});
-    EXPECT_THAT(outstanding(), ElementsAre("C1|11", "C2|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|11", "C2|0"));
     db().transaction([&] { salesSlips().erase(salesSlips().read(number).header); });
-    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|0"));
 }
 
 TEST_F(SlipRules, AnEditKeepsTheOpenRestOfASlipThatReceiptsTouched)

@@ -26,8 +26,8 @@ TEST_F(SlipWindow, ASlipIsTypedMovedToAnotherCustomerAndWarehouseAndDeleted)
     EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::addresss, outp::payment, outp::salesno, outp::amount,
                                      outp::tax, outp::tamount, outp::costamt}),
                 ElementsAre("S00001|新北市文化路2號|月結 30天期票,結帳日:25|R1|770|39|809|580"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|97", "B|8"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|809", "C2|0"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|97", "B|8"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|809", "C2|0"));
     EXPECT_EQ(db().find(goods::goodno, "A")[goods::lastout], today());
 
     alt('E');
@@ -36,14 +36,14 @@ TEST_F(SlipWindow, ASlipIsTypedMovedToAnotherCustomerAndWarehouseAndDeleted)
     fillCell(0, "銷貨數量", "5");
     press(Qt::Key_F3);
     EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10", "W2|A|-5", "W2|B|-2"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|998"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|998"));
 
     willAnswer(Answer::Yes);
     alt('D');
     EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|10"));
     EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10", "W2|A|0", "W2|B|0"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|0"));
     EXPECT_FALSE(db().exists(outp::table) || db().exists(opitem::table));
 }
 
@@ -131,7 +131,7 @@ TEST_F(SlipWindow, AFailedSaveLeavesNothingBehindButItsLogAndAUsedNumber)
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
     EXPECT_FALSE(db().exists(outp::table) || db().exists(opitem::table));
-    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|10"));
 
     alt('A');
     EXPECT_EQ(text("tradeno"), "S00002");
@@ -154,8 +154,8 @@ TEST_F(SlipWindow, AnEditWorksFromWhatAnotherWorkstationHasStoredMeanwhile)
     fillCell(0, "銷貨數量", "12");
     press(Qt::Key_F3);
     EXPECT_THAT(stored(outp::table, {outp::tamount, outp::moneypay, outp::accno}), ElementsAre("1260|400|V9"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|88", "B|10"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|860", "C2|0"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|88", "B|10"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|860", "C2|0"));
 }
 
 TEST_F(SlipWindow, AConsignmentSalesSlipIsChangedInNeitherWindow)
@@ -275,7 +275,7 @@ TEST_F(SlipWindow, TheBatchPickerOffersTheGoodsOrWhatTheCustomerHasBought)
     click("loadbtn");
     click("opkey1/貨品基本檔");
     click("loadbtn");
-    EXPECT_THAT(rows({"貨品代號"}), ElementsAre("B", "A", "B"));
+    EXPECT_THAT(rows({"貨品代號"}), ElementsAre("B", "A", "B", "DISC"));
     clickCell(0, "選擇");
     fillCell(0, "本次出貨數", "2");
     clickCell(1, "選擇");
@@ -407,7 +407,7 @@ TEST_F(SlipWindow, CashIsCollectedInStepsEachWithItsReceipt)
     EXPECT_THAT(stored(cashin::table, {cashin::cashino, cashin::ctmno, cashin::totpay, cashin::cashpay}),
                 ElementsAre("C00001|C1|400|400", "C00002|C1|650|650"));
     EXPECT_THAT(stored(cashtra::table, {cashtra::tradeno, cashtra::tpay}), ElementsAre("S00001|400", "S00001|650"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|0"));
 }
 
 TEST_F(SlipWindow, LabelsArePrintedForASavedSlipByTheLabelRight)
@@ -476,7 +476,7 @@ TEST_F(SlipWindow, TheUnitWindowSellsByTheBox)
     EXPECT_THAT(stored(opitem::table, {opitem::pqty1, opitem::saleprice2, opitem::tradeqty, opitem::saleprice}),
                 ElementsAre("3|1080|36|90"));
     EXPECT_THAT(stored(outp::table, {outp::amount, outp::tax, outp::tamount}), ElementsAre("3240|162|3402"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|64", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|64", "B|10"));
 }
 
 TEST_F(SlipWindow, TheUnitWindowKeepsTheLinesOfAStandardSlip)
@@ -488,7 +488,7 @@ TEST_F(SlipWindow, TheUnitWindowKeepsTheLinesOfAStandardSlip)
     press(Qt::Key_F3);
     EXPECT_THAT(stored(opitem::table, {opitem::pqty1, opitem::punit1, opitem::tradeqty, opitem::saleprice}),
                 ElementsAre("7|雙|7|95"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|93", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|93", "B|10"));
 }
 
 TEST_F(SlipWindow, TheFactorCalculatorMultipliesOnlyTheNamedFactors)

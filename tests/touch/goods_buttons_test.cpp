@@ -585,6 +585,7 @@ TEST_P(OrderDisplayTest, EachPoleLayoutOfEitherSwitchSetSendsItsBytes)
         {SwitchSet::First, "1", "00", "0", "0", priceTotal + QString(21, u' ') + "240", {}},
         {SwitchSet::First, "1", "00", "1", "0", priceTotal + QString(6, u' ') + "240", {}},
         {SwitchSet::First, "1", "00", "2", "0", priceTotal + QString(21, u' ') + "240" + QString(60, u' '), {}},
+        {SwitchSet::First, "1", "00", "3", "0", priceTotal + QString(21, u' ') + "240", {}},
         {SwitchSet::First, "2", "00", "0", "0", {}, price},
         {SwitchSet::First, "7", "00", "0", "1", {}, sum},
         {SwitchSet::Second, "0", "24", "0", "0", name + quantity + total, {}},

@@ -174,6 +174,7 @@ TEST_P(MenuButtonsTest, RowsStyleTheButtonsOnlyWhenTheWindowSaysSo)
     // Goods take their kind's caption but never its back.
     const touch::OrderButton& goods = button(Level::Goods, 1);
     EXPECT_EQ(goods.captionColour(), colourFromSetting(255));
+    EXPECT_EQ(goods.figuresColour(), colourFromSetting(255));
     EXPECT_EQ(goods.captionFont().family(), "標楷體");
     EXPECT_EQ(goods.back(), window.orderLooks.goodsBack);
 
@@ -185,6 +186,7 @@ TEST_P(MenuButtonsTest, RowsStyleTheButtonsOnlyWhenTheWindowSaysSo)
     EXPECT_EQ(kind.captionFont().family(), "Sans");
     EXPECT_EQ(kind.back(), window.orderLooks.kindBack);
     EXPECT_EQ(goods.captionColour(), QColor(Qt::black));
+    EXPECT_EQ(goods.figuresColour(), QColor(Qt::black));
 }
 
 class MenuFailureTest : public MenuButtonsTest {};

@@ -144,6 +144,14 @@ TEST_P(MenuItemButtonsTest, AnItemIsOrderedFromItsOwnRowForHereOrForDelivery)
     EXPECT_EQ(window.quantitiesAsked, 2);
     click(2);
     EXPECT_EQ(window.quantitiesAsked, 2);
+
+    // A refresh shows the picture the window wants, and with English messages every text in Arial.
+    setParameter('0', 97, "!");
+    items.showPrices();
+    EXPECT_TRUE(window.panel(Level::Goods).button(1).showsPicture());
+    EXPECT_FALSE(window.panel(Level::Goods).button(2).showsPicture());
+    EXPECT_EQ(window.panel(Level::Goods).button(2).captionFont().family(), "Arial");
+    EXPECT_EQ(window.panel(Level::Goods).button(2).figuresFont().family(), "Arial");
 }
 
 TEST_P(MenuItemButtonsTest, ASetMealBringsItsContentsAndFlavoursFollowThePromotionalPrice)
@@ -159,6 +167,15 @@ TEST_P(MenuItemButtonsTest, ASetMealBringsItsContentsAndFlavoursFollowThePromoti
     EXPECT_EQ(window.slipData.lines[2].tsgno, 12);
     EXPECT_EQ(window.slipData.lines[2].goodno, "");
     EXPECT_EQ(window.box(OrderBox::TotalQuantity), "1");
+
+    db().execute(Sql("ALTER TABLE tststg DROP COLUMN igpkno"));
+    server->execute(Sql("ALTER TABLE ts_tststg DROP COLUMN igpkno"));
+    click(2);
+    const touch::SlipLine& ownTea = window.slipData.lines[4];
+    EXPECT_EQ(ownTea.goodname2, "-紅茶");
+    EXPECT_EQ(ownTea.tsmno.trimmed(), "M1");
+    EXPECT_EQ(ownTea.tsgno, 12);
+    EXPECT_EQ(ownTea.goodno, "");
 
     setParameter('5', 373, "1");
     window.flavourChoice = touch::FlavourChoice{",A1        ", "加辣", Decimal(10)};
@@ -180,6 +197,13 @@ TEST_P(MenuItemButtonsTest, AWeighedItemTakesTheScalesReadingInEitherProtocol)
     setParameter('0', 184, "1");
     window.weights = {"0", "0.3,0.4.8"};
     click(3);
+    if (GetParam()) {
+        // Only the host's own items are weighed.
+        EXPECT_EQ(window.slipData.lines.back().tradeqty, Decimal(1));
+        EXPECT_EQ(window.slipData.lines.back().gnote1, "");
+        EXPECT_TRUE(window.weighedPorts.empty());
+        return;
+    }
     EXPECT_EQ(window.slipData.lines.back().tradeqty, *Decimal::parse(u"0.3"));
     EXPECT_EQ(window.slipData.lines.back().gnote1, "4兩8");
     EXPECT_THAT(window.weighedPorts, ElementsAre(5, 5));

@@ -65,7 +65,8 @@ TEST_F(PromotionStepsTest, ACombinationAtItsListPriceComesWithAnAllowanceOnTheSl
     const QDate yesterday = today().addDays(-1);
     addPromotion("C1", "2", yesterday, "09:00", "12:00", {{"goodno2", "B"}, {"mdis", 10_d}});
     addPromotion("C2", "2", today(), "09:00", "12:00", {{"goodno2", "B"}, {"promt2", 1}, {"mprice", 25_d}});
-    set('6', 12, "DISC");
+    // The allowance goods fills the whole place, 12 to 31.
+    set('6', 12, QString("DISC").leftJustified(20));
     host.slipData.header = {.tradedate = yesterday, .tradetime = "10:30", .imaxno = 4};
     host.slipData.lines.push_back({.line_no = 2, .goodno = "A", .tradeqty = 1, .saleprice = 50_d, .pkno = 4});
     host.chosenCombination = "C1";

@@ -46,7 +46,7 @@ public:
     void clearLockMode() override { lockText.clear(); }
     QString currentUser() const override { return "clerk"; }
     QString computerName() const override { return "POS1 # 192.168.0.9"; }
-    QString runId() const override { return "RUN1"; }
+    QString runId() const override { return run; }
     bool remoteDesktop() const override { return remoteSession; }
     QString editionCode() const override { return edition; }
     void setShift(const QString& shift) override { shiftNow = shift; }
@@ -126,6 +126,7 @@ public:
     QStringList splitAsked;
     bool remoteSession = false;
     QString edition;
+    QString run = "RUN1";
     std::optional<std::vector<touch::SplitPart>> splitParts;
 
 private:
@@ -297,6 +298,28 @@ TEST_P(TableTileTest, OrderingATableHoldsItsLockWhileTheOrderIsTakenAndShowsTheR
     EXPECT_EQ(window.orderings.size(), 2u);
     EXPECT_EQ(table("A1").value("opuser").toText(), "POS2");
     EXPECT_EQ(window.tiles.at(1)->dinersText(), "8人");
+}
+
+TEST_P(TableTileTest, AStationOnAConnectionOfItsOwnKeepsOutOfATableBeingOrdered)
+{
+    const std::unique_ptr<Database> connection =
+        GetParam() ? std::make_unique<Database>(path("server.db"), "other") : otherWorkstation();
+    touch::OrderData otherData =
+        GetParam() ? touch::OrderData(*connection, touch::TableLayout::PerTable) : touch::OrderData(*connection);
+    TableMapWindow other(otherData, path("scr2.db"));
+    other.run = "RUN2";
+    other.place(table("A2"));
+    window.duringOrdering = [&] { QTest::mouseClick(other.tiles.at(2), Qt::LeftButton); };
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("目前此桌RUN1已在點餐中"));
+    EXPECT_EQ(window.orderings.size(), 1u);
+    EXPECT_TRUE(other.orderings.empty());
+
+    // Once the first station is done, the table is free for the second.
+    window.duringOrdering = {};
+    QTest::mouseClick(other.tiles.at(2), Qt::LeftButton);
+    EXPECT_EQ(other.orderings.size(), 1u);
+    EXPECT_EQ(table("A2").value("opmark").toInteger(), 0);
 }
 
 TEST_P(TableTileTest, AWaiterWhoDoesNotLogInOrdersNothingAndReservedOrPaidTablesRefuse)
@@ -574,6 +597,36 @@ TEST_P(SplitTest, ASplitAddsItsPartsAboveEveryKeyOfTheAreaAndItsUndoTakesThemAwa
     EXPECT_THAT(keys(), ElementsAre("2|A2|0|100", "9|A2-1|1|130", "10|A2-2|2|160"));
 }
 
+TEST_P(SplitTest, ACompactSplitShowsCaptionsAndTheSeatedTimeAloneUntilItsUndo)
+{
+    setParameter('7', 350, "0");
+    update("A2", "nowcond = '用餐中', intime = '18:30', inpeople = 3");
+    (*window.splitParts)[0].usetime = 90;
+    (*window.splitParts)[0].prncond = 1;
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("A2拆桌作業完成!"));
+    const TableTile& mother = *window.tiles.at(2);
+    const TableTile& part = *window.tiles.at(7);
+    EXPECT_FALSE(mother.stateAndDinersShown());
+    EXPECT_FALSE(part.stateAndDinersShown());
+    EXPECT_EQ(mother.caption(), "A2");
+    EXPECT_EQ(mother.seatedText(), "18:30");
+    // 45 minutes of the 90 that the dialog allows the table's own part.
+    EXPECT_EQ(mother.barShare(), *Decimal::parse(u"0.5"));
+    EXPECT_TRUE(mother.printedShown());
+    EXPECT_EQ(part.seatedText(), "");
+    EXPECT_EQ(part.barShare(), Decimal());
+    EXPECT_FALSE(part.printedShown());
+
+    update("A2", "nowcond = ''");
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定執行還原拆桌處理?", "桌位併桌已取消完成!"));
+    EXPECT_TRUE(mother.stateAndDinersShown());
+    EXPECT_EQ(mother.caption(), "A2");
+}
+
 TEST_P(SplitTest, AnAbandonedRefusedOrUnwrittenSplitLeavesTheTables)
 {
     window.splitParts.reset();
@@ -599,6 +652,26 @@ TEST_P(SplitTest, AnAbandonedRefusedOrUnwrittenSplitLeavesTheTables)
     EXPECT_EQ(table("A2").value("appmark").toInteger(), 0);
     EXPECT_TRUE(keys().isEmpty());
     EXPECT_EQ(window.tiles.size(), 6u);
+}
+
+TEST_P(SplitTest, AnUndoThatCannotBeWrittenKeepsTheSplitWhole)
+{
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("A2拆桌作業完成!"));
+    // The mother table, written last, refuses: the parts deleted before it come back.
+    for (Database* database : {&db(), server.get()}) {
+        const QString name = database == server.get() ? "st_tstable" : "tstable";
+        database->execute(
+            Sql::trusted("CREATE TRIGGER refuse BEFORE UPDATE ON " + name + " BEGIN SELECT RAISE(ABORT, 'full'); END"));
+    }
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定執行還原拆桌處理?", "通道無法建立,請重新進入"));
+    EXPECT_THAT(keys(), ElementsAre("2|A2|0|100", "7|A2-1|1|130", "8|A2-2|2|160"));
+    EXPECT_EQ(table("A2").value("appmark").toInteger(), 1);
+    EXPECT_TRUE(window.tiles.contains(7));
+    EXPECT_EQ(window.tiles.at(2)->geometry(), QRect(100, 0, 30, 80));
 }
 
 /// Tables kept one row an area: A1 dining since 18:30, A2 empty in its own colour, and A3 merged into B1, whose
@@ -707,6 +780,24 @@ TEST_P(AreaLockTest, AnotherStationsLockKeepsTheTableOnTheServer)
     server->execute("UPDATE ts_tstable SET opuser1 = '' WHERE areano = 'A'");
     click(1);
     EXPECT_EQ(areaRow("A").value("opuser1").toText(), "192.168.0.9");
+}
+
+TEST_P(AreaLockTest, AWriteThatTheServerRefusesOpensNothingAndMovesNothing)
+{
+    server->execute("CREATE TRIGGER refuse BEFORE UPDATE ON ts_tstable BEGIN SELECT RAISE(ABORT, 'full'); END");
+    click(1);
+    EXPECT_THAT(messages(), ElementsAre("通道無法建立,請重新進入"));
+    EXPECT_TRUE(window.orderings.empty());
+
+    addBoth("toutp", {{"deskno", "A1"}, {"tradeno", "T1"}});
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(1);
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定換桌至A2?", "通道無法建立,請重新進入"));
+    EXPECT_EQ(data.row("toutp", touch::equals("tradeno", "T1"))->value("deskno").toText(), "A1");
+    EXPECT_EQ(areaRow("A").value("ttime1").toText(), "18:30");
+    EXPECT_EQ(window.tiles.at(1)->frame(), TableTile::Frame::Blue);
 }
 
 TEST_P(AreaTileTest, AChangeOfTableMovesTheSlotsValuesWithTheOrder)

@@ -124,9 +124,13 @@ TEST_P(TasteButtonsTest, ThePagerMarksTheTastesOfTheLineAndTheGuestSeesIt)
     setParameter('1', 300, "1");
     setParameter('1', 387, "1");
     window.slipData.current = 0;
+    button(1).pimgmk = true;
     touch(3);
     QTest::mouseClick(&window.panel(Level::Menu).pager().nextButton(), Qt::LeftButton);
     EXPECT_THAT(window.captions(Level::Menu), ElementsAre("加料", "-", "-", "-"));
+    // The window's picture, once shown, stays.
+    EXPECT_TRUE(button(1).showsPicture());
+    EXPECT_FALSE(button(2).showsPicture());
     const int refreshes = window.refreshes;
     QTest::mouseClick(&window.panel(Level::Menu).pager().backButton(), Qt::LeftButton);
     EXPECT_THAT(window.captions(Level::Menu), ElementsAre("加辣", "去辣", "少冰", "-"));

@@ -115,13 +115,36 @@ TEST_P(TwoLevelMenuTest, ThreeSwitchesLetTheRowsColoursAndFontsShow)
         EXPECT_EQ(lunch.captionFont().family(), each.rowCaption ? "標楷體" : "新細明體");
         EXPECT_EQ(lunch.back(), each.rowBack ? colourFromSetting(65280) : window.orderLooks.kindBack);
     }
+
+    // An item's own caption colour is its price's too.
+    db().execute(Sql("UPDATE tsmenui SET tsgcolor = 255 WHERE pkno = 12"));
+    server->execute(Sql("UPDATE ts_tsmenui SET tsgcolor = 255 WHERE pkno = 12"));
+    setParameter('8', 136, "111");
+    QTest::mouseClick(&button(Level::Kind, 1), Qt::LeftButton);
+    EXPECT_EQ(button(Level::Goods, 1).figuresColour(), colourFromSetting(255));
+    EXPECT_EQ(button(Level::Goods, 2).figuresColour(), QColor(Qt::black));
+
+    // A menu table without the font column has no look of its own, whatever its colours say.
+    db().execute(Sql("ALTER TABLE tsmenu DROP COLUMN tsmfont"));
+    server->execute(Sql("ALTER TABLE ts_tsmenu DROP COLUMN tsmfont"));
+    ASSERT_TRUE(menu.openMenus());
+    EXPECT_EQ(button(Level::Kind, 1).captionColour(), QColor(Qt::black));
+    EXPECT_EQ(button(Level::Kind, 1).captionFont().family(), "新細明體");
+    EXPECT_EQ(button(Level::Kind, 1).back(), window.orderLooks.kindBack);
 }
 
 TEST_P(TwoLevelMenuTest, OneEditionListsByNumberOnTheServerAndTheEnglishSetNamesThePagers)
 {
     window.edition = "PEROVANA";
     setParameter('0', 97, "!");
+    button(Level::Kind, 2).pimgmk = true;
     ASSERT_TRUE(menu.openMenus());
+    // The window's picture shows on the buttons that want it, and a page turn does not hide it.
+    EXPECT_FALSE(button(Level::Kind, 1).showsPicture());
+    EXPECT_TRUE(button(Level::Kind, 2).showsPicture());
+    QTest::mouseClick(&window.panel(Level::Kind).pager().nextButton(), Qt::LeftButton);
+    EXPECT_TRUE(button(Level::Kind, 2).showsPicture());
+    QTest::mouseClick(&window.panel(Level::Kind).pager().backButton(), Qt::LeftButton);
     if (GetParam()) {
         EXPECT_THAT(window.captions(Level::Kind), ElementsAre("早餐", "午餐", "-"));
     } else {

@@ -59,13 +59,13 @@ TEST_F(DocumentKinds, AnEffectIsTakenBackBeforeAnEditAndOnDelete)
     edited.lines[0].set(line::tradeqty, 3);
     kind.save(edited);
     EXPECT_THAT(account(), ElementsAre("300"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|97", "B|10"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|300", "C2|0"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|97", "B|10"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|300", "C2|0"));
 
     db().transactionOn(kind.written(), [&] { kind.erase(edited.header); });
     EXPECT_THAT(account(), ElementsAre("0"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
-    EXPECT_THAT(outstanding(), ElementsAre("C1|0", "C2|0"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|10"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|0"));
 }
 
 TEST_F(DocumentKinds, AnEffectThatWritesAFileTheSaveHasNotLockedRollsItBack)
@@ -73,7 +73,7 @@ TEST_F(DocumentKinds, AnEffectThatWritesAFileTheSaveHasNotLockedRollsItBack)
     const DocumentKind kind = postingSlips({});
     EXPECT_THROW(kind.save(taxFree(documentOf(kind, "C1", {{"A", 2, 100}}))), DatabaseError);
     EXPECT_FALSE(db().exists(outp::table) || db().exists(opitem::table));
-    EXPECT_THAT(totalStock(), ElementsAre("A|100", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|10"));
     EXPECT_THAT(account(), ElementsAre("0"));
 }
 
@@ -89,7 +89,7 @@ TEST_F(DocumentKinds, ASlipOfAConsignmentSaleIsChangedByNoOtherCaller)
     EXPECT_THAT([&] { db().transactionOn(salesSlips().written(), [&] { salesSlips().erase(original.header); }); },
                 ThrowsMessage<Error>(HasSubstr("寄櫃銷貨單號:U7 刪除即可")));
     EXPECT_THAT(stored(opitem::table, {opitem::tradeno, opitem::tradeqty}), ElementsAre("S00001|2"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|98", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|98", "B|10"));
 }
 
 TEST_F(DocumentKinds, AWindowsEditIsRefusedWhenAConsignmentSaleTookTheSlipMeanwhile)
@@ -103,7 +103,7 @@ TEST_F(DocumentKinds, AWindowsEditIsRefusedWhenAConsignmentSaleTookTheSlipMeanwh
     EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
     EXPECT_THAT(notices(), Contains(QString("若要修改此單據,請將寄櫃銷貨單號:U7 修改即可")));
     EXPECT_THAT(stored(opitem::table, {opitem::tradeqty}), ElementsAre("2"));
-    EXPECT_THAT(totalStock(), ElementsAre("A|98", "B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|98", "B|10"));
 }
 
 /// Priced by the pack: the amount is packs times the pack's price, whatever `tradeqty` and `saleprice` hold.

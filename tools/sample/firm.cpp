@@ -2,7 +2,6 @@
 
 #include "data/database.h"
 #include "sample/subjects.h"
-#include "services/settings/settings.h"
 
 namespace zf::sample {
 
@@ -26,8 +25,6 @@ void makeFirm()
         addGoods();
         addUsers();
     });
-    // Stored, so that the folder keeps it when the program opens it later.
-    settings().update([](Settings& firm) { firm.set(param::discountGoods, "DISC"); });
 }
 
 void addDocuments()

@@ -117,8 +117,6 @@ void addGoods()
     addGroup({"DR401", "亞麻綁帶洋裝", "洋裝", "件", "V003", "LADY", {"BE", "GN"}, 1880, 760});
     addGroup({"JK501", "輕量防風外套", "外套", "件", "V001", "TOP", {"KH", "BK"}, 2280, 950});
     addAccessories();
-    // What the till gives whole-sale discounts as.
-    addRows(goods::table, {goods::goodno, goods::goodname, goods::kindno}, {{"DISC", "全單折扣", "折扣"}});
 
     for (const Record& row : db().select(goods::table))
         db().update(goods::table, row, Record(row).set(goods::gbarcode, barcode(static_cast<int>(row.id()))));

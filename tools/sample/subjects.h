@@ -10,9 +10,10 @@ void addCompany();
 /// Representatives S01 to S03, warehouses 01 to 03, currencies, kinds, units, phrases and footers 01 and 02.
 void addCodes();
 void addAddresses();
-/// Customers C001 to C008 and suppliers V001 to V004.
+/// Customers C001 to C007 beside the walk-in customer of every installation, and suppliers V001 to V004.
 void addParties();
 /// The groups TS101, SH201, JN301, DR401 and JK501 ("TS101-WH-M"), and the single goods AC001 to AC006. No stock.
+/// Every goods, the discount goods of every installation too, gets a barcode.
 void addGoods();
 /// ADMIN with every right, and the clerk AMY, who may not delete. Neither has a password, and the login is off.
 void addUsers();

@@ -8,12 +8,14 @@
 
 namespace zf::stress {
 
-/// What the stored documents do not account for: stock and what customers owe, less the documents' movements. The
-/// workers must leave it as they found it.
+/// What the stored documents do not account for: stock, own and at customers' counters, and what customers owe, less
+/// the documents' movements. The workers must leave it as they found it.
 struct Unexplained {
     /// By warehouse and goods, as in `dgoods`.
     std::map<std::pair<QString, QString>, Decimal> warehouses;
     std::map<QString, Decimal> goods;
+    /// By customer and goods, as in `cgoods`.
+    std::map<std::pair<QString, QString>, Decimal> counters;
     std::map<QString, Decimal> customers;
 };
 

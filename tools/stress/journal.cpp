@@ -64,9 +64,13 @@ std::vector<Entry> readJournal(const QString& path)
             entry.subject = parts[3];
             entry.number = parts[4];
             entry.digest = parts[5];
+        } else if (parts[0] == "done" && parts.size() == 5) {
+            entry.subject = parts[2];
+            entry.number = parts[3];
+            entry.digest = parts[4];
         } else if (parts[0] == "failed") {
             entry.type = Entry::Type::Failed;
-        } else if (parts[0] != "done") {
+        } else {
             throw Error("Unreadable line in " + path + ": " + line);
         }
         entries.push_back(entry);

@@ -15,7 +15,8 @@ struct Entry {
     enum class Type { Begin, Done, Failed };
     Type type;
     int operation = 0;
-    // Of a beginning only.
+    // Of a beginning, and but for the action of an acknowledgement: a save that takes its own number names it only
+    // there.
     Action action = Action::New;
     QString subject;
     QString number;

@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "sample/firm.h"
 #include "services/installation.h"
+#include "subjects.h"
 #include "worker.h"
 
 #include <QApplication>
@@ -193,6 +194,7 @@ int runParent(const Options& options)
         sample::makeFirm();
         sample::addDocuments();
     }
+    prepareCounter(options.operations);
     QDir run(runFolderOf(options));
     run.removeRecursively();
     if (!run.mkpath("."))

@@ -1,5 +1,7 @@
 #include "subjects.h"
 
+#include "kind_subject.h"
+#include "parts.h"
 #include "purchasing/purchase_documents.h"
 #include "sales/returns/sales_return.h"
 #include "sales/slips/sales_slip.h"
@@ -7,100 +9,18 @@
 #include "services/settings/settings.h"
 #include "trade/rules/settlement.h"
 
-#include <QCryptographicHash>
-
 #include <set>
 
 namespace zf::stress {
 namespace {
 
-int between(Random& random, int low, int high)
-{
-    return std::uniform_int_distribution(low, high)(random);
-}
-
-template <typename List>
-auto& pick(Random& random, List& list)
-{
-    return list[between(random, 0, static_cast<int>(list.size()) - 1)];
-}
-
-QDate someDay(Random& random)
-{
-    return sample::today().addDays(-between(random, 0, 90));
-}
-
-/// What the documents are written about, read once.
-struct Masters {
-    Records goods;
-    QStringList customers;
-    QStringList suppliers;
-};
-
-QStringList codesOf(const Party& party)
-{
-    QStringList codes;
-    for (const Record& row : db().select(party.table))
-        codes.append(row[party.code]);
-    return codes;
-}
-
-const Masters& masters()
-{
-    static const Masters read{db().select(goods::table), codesOf(customers()), codesOf(suppliers())};
-    return read;
-}
-
-/// As many decimals as the record's own field keeps, so that a figure in memory reads as it will be stored.
-QString figure(const Record& record, const Field& field)
-{
-    const Field& own = record.shape().fields().at(record.shape().indexOf(field));
-    return record.value(field).toDecimal().rounded(own.type.decimals).toString();
-}
-
-/// Of the header's texts and of the lines, in any order, each as its code and figures.
-QString digestOf(QStringList header, const Records& lines, const TextField& code, const std::vector<Field>& figures)
-{
-    QStringList texts;
-    for (const Record& line : lines) {
-        QStringList text{line[code].trimmed()};
-        for (const Field& field : figures)
-            text.append(figure(line, field));
-        texts.append(text.join(u'|'));
-    }
-    texts.sort();
-    header.append(texts);
-    return QString::fromLatin1(QCryptographicHash::hash(header.join(u'\n').toUtf8(), QCryptographicHash::Sha1).toHex())
-        .left(16);
-}
-
-QString differs(const QString& number, const QString& what)
-{
-    return number + ": " + what;
-}
-
-QStringList repeated(const Records& headers, const Field& key)
-{
-    QHash<QString, int> counts;
-    for (const Record& header : headers)
-        ++counts[header.value(key).toText().trimmed()];
-    QStringList numbers;
-    for (const auto& [number, count] : counts.asKeyValueRange()) {
-        if (count > 1)
-            numbers.append(number);
-    }
-    return numbers;
-}
-
 /// Slips, returns and purchases, through the document kind that their windows save with.
-class TradeSubject final : public Subject {
+class TradeSubject final : public KindSubject {
 public:
-    TradeSubject(QString name, const DocumentKind& kind, bool sells)
-        : name_(std::move(name)), kind_(kind), sells_(sells)
+    TradeSubject(QString name, const DocumentKind& kind, bool sells, int share)
+        : KindSubject(std::move(name), kind, share), sells_(sells)
     {
     }
-
-    QString name() const override { return name_; }
 
     std::optional<Plan> planNew(Random& random) const override
     {
@@ -113,22 +33,16 @@ public:
             document.header.set(outback::paymark, 1);
         for (int count = between(random, 1, 4); count > 0; --count)
             addLine(document.lines, random);
-
-        kind_.complete(document.header, document.lines);
-        const QString number = Numbering(kind_.is.numbering).next(day, Draw::Take);
-        if (number.isEmpty())
-            throw Error(name_ + " numbers are typed by hand");
-        document.header.set(kind_.key(), number);
-        return Plan{number, digestOf(document), [this, document] { kind_.save(document); }};
+        return saved(std::move(document));
     }
 
     std::optional<Plan> planEdit(const QString& number, Random& random) const override
     {
-        Document document = kind_.read(number);
-        if (!document.header.isStored() || document.lines.empty())
+        std::optional<Document> document = readToEdit(number);
+        if (!document)
             return std::nullopt;
-        const Record read = document.header;
-        Records& lines = document.lines;
+        const Record read = document->header;
+        Records& lines = document->lines;
         switch (between(random, 0, 2)) {
         case 0: addLine(lines, random); break;
         case 1:
@@ -139,54 +53,8 @@ public:
             [[fallthrough]];
         default: pick(random, lines).set(line::tradeqty, quantity(random));
         }
-        kind_.complete(document.header, lines);
-        return Plan{number, digestOf(document), [this, read, document] {
-                        db().transactionOn(kind_.written(),
-                                           [&] { kind_.write(read, document.header, document.lines); });
-                    }};
+        return edited(read, std::move(*document));
     }
-
-    Plan planDelete(const QString& number) const override
-    {
-        const Record header = db().find(kind_.key(), number);
-        return Plan{number, {}, [this, header] { db().transactionOn(kind_.written(), [&] { kind_.erase(header); }); }};
-    }
-
-    QString storedDigest(const QString& number) const override
-    {
-        const Document document = kind_.read(number);
-        return document.header.isStored() ? digestOf(document) : QString();
-    }
-
-    QStringList partialDocuments() const override
-    {
-        const Records headers = db().select(kind_.headerTable());
-        const Records lines = db().select(kind_.lineTable());
-        std::map<QString, std::vector<Record>> linesOf;
-        for (const Record& line : lines)
-            linesOf[line.value(kind_.is.lines.key).toText().trimmed()].push_back(line);
-
-        QStringList faults;
-        for (const Record& header : headers) {
-            const QString number = header[kind_.key()].trimmed();
-            const auto found = linesOf.find(number);
-            if (found == linesOf.end()) {
-                faults.append(differs(number, "a header without lines"));
-                continue;
-            }
-            const int places = header.shape().fields().at(header.shape().indexOf(head::amount)).type.decimals;
-            const Decimal subtotal = kind_.subtotal(Records(lines.shape(), found->second)).rounded(places);
-            if (header[head::amount].rounded(places) != subtotal)
-                faults.append(
-                    differs(number, "amount " + header[head::amount].toString() + ", lines " + subtotal.toString()));
-            linesOf.erase(found);
-        }
-        for (const auto& [number, orphans] : linesOf)
-            faults.append(differs(number, QString("%1 lines without a header").arg(orphans.size())));
-        return faults;
-    }
-
-    QStringList repeatedNumbers() const override { return repeated(db().select(kind_.headerTable()), kind_.key()); }
 
 private:
     int quantity(Random& random) const { return between(random, 1, sells_ ? 10 : 30); }
@@ -203,7 +71,7 @@ private:
             .set(line::saleprice, price);
     }
 
-    QString digestOf(const Document& document) const
+    QString digestOf(const Document& document) const override
     {
         const Record& header = document.header;
         return stress::digestOf({header[kind_.key()].trimmed(), header[kind_.is.date].toString(Qt::ISODate),
@@ -213,8 +81,15 @@ private:
                                 document.lines, line::goodno, {line::tradeqty, line::saleprice});
     }
 
-    QString name_;
-    const DocumentKind& kind_;
+    QString faultOf(const Record& header, const Records& lines) const override
+    {
+        const int places = header.shape().fields().at(header.shape().indexOf(head::amount)).type.decimals;
+        const Decimal subtotal = kind_.subtotal(lines).rounded(places);
+        if (header[head::amount].rounded(places) == subtotal)
+            return {};
+        return "amount " + header[head::amount].toString() + ", lines " + subtotal.toString();
+    }
+
     /// To customers at list prices, or from suppliers at cost.
     bool sells_;
 };
@@ -223,6 +98,7 @@ private:
 class ReceiptSubject final : public Subject {
 public:
     QString name() const override { return "receipt"; }
+    int share() const override { return 10; }
 
     std::optional<Plan> planNew(Random& random) const override
     {
@@ -264,9 +140,9 @@ public:
         return planned(completed(std::move(receipt)));
     }
 
-    Plan planDelete(const QString& number) const override
+    std::optional<Plan> planDelete(const QString& number) const override
     {
-        return Plan{number, {}, [number] {
+        return Plan{number, {}, [number](Plan&) {
                         db().transactionOn(receipts().written(), [&] { eraseWriteOff(receipts(), number); });
                     }};
     }
@@ -315,7 +191,7 @@ private:
         receipt.header.set(cashin::cashpay, receipt.settled.sum(cashtra::tpay));
         receipt.header.set(cashin::totpay, writeOffTotal(receipt.header));
         const QString number = receipt.header[cashin::cashino];
-        return Plan{number, digestOf(receipt), [receipt] {
+        return Plan{number, digestOf(receipt), [receipt](Plan&) {
                         db().transactionOn(receipts().written(), [&] { writeWriteOff(receipts(), receipt); });
                     }};
     }
@@ -334,11 +210,16 @@ private:
 
 const std::vector<const Subject*>& subjects()
 {
-    static const TradeSubject slips("slip", salesSlips(), true);
-    static const TradeSubject returns("return", salesReturns(), true);
-    static const TradeSubject bought("purchase", purchases(), false);
+    static const TradeSubject slips("slip", salesSlips(), true, 20);
+    static const TradeSubject returns("return", salesReturns(), true, 7);
+    static const TradeSubject bought("purchase", purchases(), false, 12);
     static const ReceiptSubject receipt;
-    static const std::vector<const Subject*> all{&slips, &returns, &bought, &receipt};
+    static const std::vector<const Subject*> all = [] {
+        std::vector<const Subject*> kinds{&slips, &returns, &bought, &receipt};
+        std::ranges::copy(counterSubjects(), std::back_inserter(kinds));
+        std::ranges::copy(ledgerSubjects(), std::back_inserter(kinds));
+        return kinds;
+    }();
     return all;
 }
 

@@ -32,7 +32,7 @@ std::vector<Owned> ownedAfter(const std::vector<Entry>& entries)
             open = entry;
         } else if (open) {
             if (entry.type == Entry::Type::Done && open->action == Action::New)
-                owned.push_back({subjectNamed(open->subject), open->number});
+                owned.push_back({subjectNamed(open->subject), entry.number});
             else if (entry.type == Entry::Type::Done && open->action == Action::Delete)
                 forget(*open);
             open.reset();
@@ -41,6 +41,21 @@ std::vector<Owned> ownedAfter(const std::vector<Entry>& entries)
     if (open)
         forget(*open);
     return owned;
+}
+
+/// A kind by the shares of new documents.
+const Subject* someKind(Random& random)
+{
+    const std::vector<const Subject*>& all = subjects();
+    int total = 0;
+    for (const Subject* subject : all)
+        total += subject->share();
+    int dice = std::uniform_int_distribution(0, total - 1)(random);
+    for (const Subject* subject : all) {
+        if ((dice -= subject->share()) < 0)
+            return subject;
+    }
+    return all.front();
 }
 
 int begunIn(const std::vector<Entry>& entries)
@@ -59,7 +74,6 @@ void work(const WorkerTask& task)
     const int begun = begunIn(entries);
     Random random(task.seed * 1'000'003 + task.worker * 10'007 + begun);
     const auto between = [&random](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
-    const std::vector<const Subject*>& all = subjects();
 
     for (int operation = begun + 1; operation <= task.operations; ++operation) {
         Action action = Action::New;
@@ -72,20 +86,17 @@ void work(const WorkerTask& task)
             action = dice < 85 ? Action::Edit : Action::Delete;
             plan = action == Action::Edit ? subject->planEdit(owned[chosen].number, random)
                                           : subject->planDelete(owned[chosen].number);
-        } else {
-            subject = all[dice < 25 ? 0 : dice < 35 ? 1 : dice < 50 ? 2 : 3];
-            plan = subject->planNew(random);
         }
-        if (!plan) {
+        while (!plan) {
             action = Action::New;
-            subject = all[0];
+            subject = someKind(random);
             plan = subject->planNew(random);
         }
 
         journal.begin(operation, action, subject->name(), plan->number, plan->digest);
         std::cout << '.' << std::flush;
         try {
-            plan->commit();
+            plan->commit(*plan);
         } catch (const Error& error) {
             journal.failed(operation, error.message());
             continue;

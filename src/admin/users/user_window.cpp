@@ -40,7 +40,8 @@ private:
              combo("combo1", "人員代號", {master, usermark::salesno}, representatives),
              text("getkey6", "分機號碼", usermark::telidno).visible(settings().on(param::callerModuleOn))},
             {Span{memo("textget1", "備    註", {master, usermark::rem}, 2).chineseInput(), 2},
-             Row{checkBox("chkbox1", "顯示成本", {master, usermark::costmark}), updatesRepresentative_}},
+             Row{checkBox("chkbox1", "顯示成本", {master, usermark::costmark}),
+                 checkBox("chkbox3", "前檯不可改價", {master, usermark::umark1}), updatesRepresentative_}},
         };
     }
 

@@ -2,8 +2,6 @@
 #include "cashier/drawer.h"
 #include "cashier/till/till_dialogs.h"
 
-#include <QKeySequence>
-
 namespace zf::cashier {
 namespace {
 
@@ -25,6 +23,27 @@ QString maskedCard(const QString& number)
     }
     return masked;
 }
+
+/// A stop of the focus path that hands the focus on to `target` whenever it comes here, so that going on from the
+/// last box leads back to it.
+class FocusRelay : public ControlOf<FocusRelay> {
+public:
+    FocusRelay(Window& window, const QString& name, const QString& caption, Control& target)
+        : ControlOf(window, name), target_(target)
+    {
+        auto* stop = new QWidget;
+        stop->setFocusPolicy(Qt::StrongFocus);
+        stop->setFixedSize(0, 0);
+        setWidget(stop);
+        Control::setCaption(caption);
+    }
+
+    bool canTakeFocus() const override { return isVisible() && isEnabled() && window().isPlaced(*widget()); }
+    void entered() override { target_.focus(); }
+
+private:
+    Control& target_;
+};
 
 /// Works on a copy of the sale's header, which it hands back when the payment is confirmed.
 class PaymentWindow : public Window {
@@ -66,40 +85,44 @@ public:
                              .key('3')
                              .withoutCheck();
         toggle_ = &toggle;
+        // Each key is shown beside its button.
+        const auto withKey = [this](const QString& key, Button& pressed) {
+            return Row{label("lbl" + key.toLower(), key), pressed};
+        };
         const Piece buttons = Row{
-            button("scmdbtn12", "錢櫃", [this] { openTheDrawer(); }).key('1').withoutCheck(),
-            button("scmdbtn2", "歸零", [this] { clearTenders(); }).key('2').withoutCheck(),
-            toggle,
-            button("scmdbtn5", "現金", [this] { payInCash(); }).key('5'),
+            withKey("A1", button("scmdbtn12", "錢櫃", [this] { openTheDrawer(); }).key('1').withoutCheck()),
+            withKey("A2", button("scmdbtn2", "歸零", [this] { clearTenders(); }).key('2').withoutCheck()),
+            withKey("A3", toggle),
+            withKey("A5", button("scmdbtn5", "現金", [this] { payInCash(); }).key('5')),
             Stretch{},
-            button("okbtn", "結帳", [this] { confirm(); }).icon("ok").tip("F3"),
-            button("quitbtn", "取消", [this] { finish(); }).icon("cancel").tip("F10").withoutCheck(),
+            withKey("F3", button("okbtn", "結帳", [this] { confirm(); }).icon("ok")),
+            withKey("F10", button("quitbtn", "取消", [this] { finish(); }).icon("cancel").withoutCheck()),
         };
         // Each keypad tender sets its field, with its key in every box.
         const auto keyed = [this](const QString& name, const QString& caption, Qt::Key key, Input& box,
                                   std::function<void()> after = {}) -> Button& {
             Button& pressed = button(name, caption, [this, &box, after] {
-                                  const Decimal amount = askAmount(*this);
-                                  if (amount.isZero())
-                                      return;
-                                  sale_.set(box.field(), amount);
-                                  recomputeChange();
-                                  box.focus();
-                                  if (after)
-                                      after();
-                              }).tip(QKeySequence(key).toString());
+                const Decimal amount = askAmount(*this);
+                if (amount.isZero())
+                    return;
+                sale_.set(box.field(), amount);
+                recomputeChange();
+                box.focus();
+                if (after)
+                    after();
+            });
             keys_.emplace_back(key, &pressed);
             return pressed;
         };
-        const Piece keypad = Row{keyed("scmdbtn4", "找零", Qt::Key_F4, cash),
-                                 keyed("scmdbtn6", "禮券", Qt::Key_F5, voucher),
-                                 keyed("scmdbtn7", "預付卡", Qt::Key_F6, prepaid),
-                                 keyed("scmdbtn8", "刷卡", Qt::Key_F7, card, [this] { askCard(); }),
-                                 keyed("scmdbtn9", "預收", Qt::Key_F8, advance),
-                                 keyed("scmdbtn10", "折讓", Qt::Key_F9, allowance),
-                                 keyed("scmdbtn11", "其它一", Qt::Key_F11, other1),
-                                 keyed("scmdbtn13", "其它二", Qt::Key_F12, other2),
-                                 keyed("scmdbtn14", "簽帳", Qt::Key_4, charged).key('4'),
+        const Piece keypad = Row{withKey("F4", keyed("scmdbtn4", "找零", Qt::Key_F4, cash)),
+                                 withKey("F5", keyed("scmdbtn6", "禮券", Qt::Key_F5, voucher)),
+                                 withKey("F6", keyed("scmdbtn7", "預付卡", Qt::Key_F6, prepaid)),
+                                 withKey("F7", keyed("scmdbtn8", "刷卡", Qt::Key_F7, card, [this] { askCard(); })),
+                                 withKey("F8", keyed("scmdbtn9", "預收", Qt::Key_F8, advance)),
+                                 withKey("F9", keyed("scmdbtn10", "折讓", Qt::Key_F9, allowance)),
+                                 withKey("F11", keyed("scmdbtn11", "其它一", Qt::Key_F11, other1)),
+                                 withKey("F12", keyed("scmdbtn13", "其它二", Qt::Key_F12, other2)),
+                                 withKey("A4", keyed("scmdbtn14", "簽帳", Qt::Key_4, charged).key('4')),
                                  button("scmdbtn15", "卡號", [this] { askCard(); })};
         for (Input* box : boxes_) {
             box->onKey(Qt::Key_F3, [this] { confirm(); });
@@ -118,7 +141,7 @@ public:
                                   {charged, other1, other2},
                                   {allowance, change, service},
                                   {Span{cardType, 3}}}},
-                       keypad, buttons});
+                       keypad, buttons, add<FocusRelay>("scmdbtn16", "指向折讓", allowance)});
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "cashier/till/till_dialogs.h"
 #include "core/big5.h"
 #include "framework/controls/composites.h"
+#include "services/session.h"
 #include "trade/rules/pricing.h"
 
 namespace zf::cashier {
@@ -24,9 +25,10 @@ public:
         };
         Input& code = input("getkey1", "貨品代號", [this] { return line_[opitem::goodno]; }).readOnly();
         Input& quantity = input("getkey5", "數　　量", {line_, opitem::tradeqty}).mask(quantityMask);
-        Input& list = input("getkey6", "牌　　價", {line_, opitem::saleprice2}).mask(priceMask);
-        Input& discount = input("getkey7", "折  扣  %", {line_, opitem::discrate}).mask(discountMask);
-        Input& price = input("getkey8", "單　　價", {line_, opitem::saleprice}).mask(priceMask);
+        const bool pricing = session().userMayChangePrices();
+        Input& list = input("getkey6", "牌　　價", {line_, opitem::saleprice2}).mask(priceMask).enabled(pricing);
+        Input& discount = input("getkey7", "折  扣  %", {line_, opitem::discrate}).mask(discountMask).enabled(pricing);
+        Input& price = input("getkey8", "單　　價", {line_, opitem::saleprice}).mask(priceMask).enabled(pricing);
         Input& amount = input("getkey9", "小　　計", [this] { return lineAmount(line_); }).mask(amountMask).readOnly();
         // A price that is not 0 is never derived again from the list price and the discount, nor the other way round.
         const auto priceFromDiscount = [this] {

@@ -20,6 +20,7 @@
 #include "services/menus/edition.h"
 #include "services/menus/positions.h"
 #include "services/reports/report_runner.h"
+#include "services/search_path.h"
 #include "trade/rules/settlement.h"
 #include "trade/window/document_window.h"
 
@@ -172,7 +173,15 @@ private:
         Button& ok = button("qtyok", "確定", [this] { closePanel(true); }).key('R').visibleWhen(open);
         Button& quit =
             button("qtyquit", "取消", [this] { closePanel(false); }).key('S').withoutCheck().visibleWhen(open);
-        return Row{number, Stretch{description}, panelQuantity_, panelPrice_, total, panelRemark_, ok, quit};
+        return Row{number,
+                   Stretch{description},
+                   panelQuantity_,
+                   panelPrice_,
+                   total,
+                   panelRemark_,
+                   keyboardButton("qtykeybbtn").visibleWhen(open),
+                   ok,
+                   quit};
     }
 
     Piece customerPanel()
@@ -200,8 +209,14 @@ private:
                                       openWithRight("ctm", {6, 1});
                                   })
                                .visibleWhen(open),
-                           Stretch{}},
+                           keyboardButton("pkeybbtn").visibleWhen(open), Stretch{}},
                        3}}}};
+    }
+
+    /// Calls the on-screen keyboard, leaving the focus where it is.
+    Button& keyboardButton(const QString& name)
+    {
+        return touch(name, "", [] { startScreenKeyboard(); }).icon("keyboard").tip("呼叫螢幕鍵盤");
     }
 
     /// A touch button that changes the sale, and so works only while one is open.

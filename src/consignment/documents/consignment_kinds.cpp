@@ -3,6 +3,7 @@
 #include "core/big5.h"
 #include "services/look_up.h"
 #include "services/settings/settings.h"
+#include "trade/rules/settlement.h"
 #include "trade/rules/stock.h"
 
 namespace zf {
@@ -307,8 +308,9 @@ public:
                                      .lastScheme = Numbering::Scheme::Monthly,
                                      .otherwise = Numbering::Scheme::Monthly},
                        .tax = {.wholeUnits = false, .decimals = saleAmountDecimals},
+                       // What the slip's receipts leave open follows its new total, as a slip's own edit does.
                        .effects = {std::make_shared<const CounterStock>(-1, CounterStock::Prices::Always),
-                                   std::make_shared<const ConsignmentSlip>()},
+                                   std::make_shared<const ConsignmentSlip>(), resettling(outp::table)},
                        .renumbersLines = false,
                        .stamped = {upoi::tradeno},
                        .price = upoitem::saleprice2})

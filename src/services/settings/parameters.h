@@ -1,5 +1,7 @@
 #pragma once
 
+#include "schema/first_rows.h"
+
 #include <array>
 #include <span>
 #include <string_view>

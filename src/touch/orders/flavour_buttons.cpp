@@ -39,8 +39,10 @@ void showTaste(OrderButton& button, int priceDecimals, bool english)
     const QString amount = price.toString(priceDecimals);
     button.setPriceText(price.isZero() ? QString() : price > 0 ? "+" + amount : amount);
     button.setFrameShadow(button.pselect ? QFrame::Sunken : QFrame::Raised);
-    if (english)
+    if (english) {
         button.setCaptionFont("Arial", button.captionFont().pointSize());
+        button.setFiguresFamily("Arial");
+    }
 }
 
 FlavourButtons::FlavourButtons(FlavourHost& host) : host_(host)

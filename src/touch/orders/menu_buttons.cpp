@@ -117,6 +117,9 @@ void ThreeLevelMenu::style(OrderButton& button, Level level, const Record& row, 
             font = textOf(*kind, "tskfont").trimmed();
     }
     button.setCaptionColour(colour);
+    // A goods button's price is written in its caption's colour.
+    if (level == Level::Goods)
+        button.setFiguresColour(colour);
     button.applyFontText(font.isEmpty() ? looks.defaultFontText : font);
     const int back = integerOf(row, list.back);
     button.setBack(back != 0 ? colourFromSetting(back) : looks.panel(level).back);

@@ -53,8 +53,12 @@ void MenuItemButtons::showPrices()
     for (int number = 1; number <= panel.size(); ++number) {
         OrderButton& button = panel.button(number);
         button.setPriceText(currencyPrice(host_.parameters(), button.pprice, host_.decimals().price));
-        if (english)
+        if (english) {
             button.setCaptionFont("Arial", button.captionFont().pointSize());
+            button.setFiguresFamily("Arial");
+        }
+        if (button.pimgmk)
+            button.showPicture();
     }
 }
 
@@ -134,7 +138,9 @@ bool MenuItemButtons::run(Touch& touch)
     }
     std::optional<Weight> weight;
     bool weighFailed = false;
-    if (parameters.is(param::scaleOn, '1') && parameters.is(param::scaleKind, '0') && integerOf(row, "weightmk") == 1) {
+    // The server's items are never weighed: their weighing mark is the host's own.
+    if (parameters.is(param::scaleOn, '1') && parameters.is(param::scaleKind, '0') && !data.remote() &&
+        integerOf(row, "weightmk") == 1) {
         weight = weigh();
         weighFailed = !weight;
     }
@@ -156,8 +162,9 @@ bool MenuItemButtons::run(Touch& touch)
             const std::optional<Record> itsMenu =
                 data.row("tsmenu", keyEquals("tsmno", textOf(content, "tsmno"), menuKeyWidth));
             line.mkdname = itsMenu ? textOf(*itsMenu, "tsmname") : QString();
+            // A contents table that names no item keeps the set meal's own.
             const QString other = textOf(content, "gtsmno").trimmed();
-            if (!other.isEmpty()) {
+            if (!other.isEmpty() && has(content, "igpkno")) {
                 line.tsmno = other;
                 line.tsgno = integerOf(content, "igpkno");
                 const std::optional<Record> item =

@@ -10,10 +10,22 @@
 #include <QVBoxLayout>
 
 namespace zf::touch {
+namespace {
+
+void paintText(std::initializer_list<QLabel*> texts, const QColor& colour)
+{
+    for (QLabel* text : texts) {
+        QPalette palette = text->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        text->setPalette(palette);
+    }
+}
+
+} // namespace
 
 OrderButton::OrderButton(QWidget* parent)
     : QFrame(parent), gname_(new QLabel(this)), gnote_(new QLabel(this)), gprice_(new QLabel(this)),
-      chkbox1_(new QCheckBox(this)), selimg_(new QLabel(this))
+      chkbox1_(new QCheckBox(this)), selimg_(new QLabel(this)), image1_(new QLabel(this))
 {
     setFrameShape(QFrame::Box);
     setLineWidth(1);
@@ -22,17 +34,19 @@ OrderButton::OrderButton(QWidget* parent)
     gname_->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(image1_, 0, Qt::AlignHCenter);
     layout->addWidget(chkbox1_);
     layout->addWidget(gname_);
     layout->addWidget(gnote_);
     layout->addWidget(gprice_);
-    for (QWidget* part : std::initializer_list<QWidget*>{gname_, gnote_, gprice_, chkbox1_})
+    for (QWidget* part : std::initializer_list<QWidget*>{gname_, gnote_, gprice_, chkbox1_, image1_})
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
     gnote_->setAlignment(Qt::AlignCenter);
     gprice_->setAlignment(Qt::AlignCenter);
     gnote_->hide();
     gprice_->hide();
     chkbox1_->hide();
+    image1_->hide();
     selimg_->setPixmap(icon("tselect").pixmap(20, 20));
     selimg_->setAttribute(Qt::WA_TransparentForMouseEvents);
     selimg_->move(2, 2);
@@ -43,9 +57,7 @@ OrderButton::OrderButton(QWidget* parent)
 void OrderButton::clear(const PanelLook& look)
 {
     clearKeepingLook();
-    QPalette palette = gname_->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    gname_->setPalette(palette);
+    paintText({gname_, gnote_, gprice_}, Qt::black);
     setCaptionFont(look.fontName, look.fontSize);
     setBack(look.back);
 }
@@ -82,11 +94,8 @@ QString OrderButton::caption() const
 
 void OrderButton::setCaptionColour(int colour)
 {
-    if (colour == 0)
-        return;
-    QPalette palette = gname_->palette();
-    palette.setColor(QPalette::WindowText, colourFromSetting(colour));
-    gname_->setPalette(palette);
+    if (colour != 0)
+        paintText({gname_}, colourFromSetting(colour));
 }
 
 QColor OrderButton::captionColour() const
@@ -173,6 +182,46 @@ void OrderButton::showSelected(bool selected)
 bool OrderButton::showsSelected() const
 {
     return !selimg_->isHidden();
+}
+
+void OrderButton::setPicture(const QPixmap& picture)
+{
+    image1_->setPixmap(picture);
+}
+
+void OrderButton::showPicture()
+{
+    image1_->show();
+}
+
+bool OrderButton::showsPicture() const
+{
+    return !image1_->isHidden();
+}
+
+void OrderButton::setFiguresColour(int colour)
+{
+    if (colour != 0)
+        paintText({gnote_, gprice_}, colourFromSetting(colour));
+}
+
+QColor OrderButton::figuresColour() const
+{
+    return gprice_->palette().color(QPalette::WindowText);
+}
+
+void OrderButton::setFiguresFamily(const QString& family)
+{
+    for (QLabel* figures : {gnote_, gprice_}) {
+        QFont font = figures->font();
+        font.setFamily(family);
+        figures->setFont(font);
+    }
+}
+
+QFont OrderButton::figuresFont() const
+{
+    return gprice_->font();
 }
 
 void OrderButton::touch()

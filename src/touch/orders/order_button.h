@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPixmap;
 class QPushButton;
 
 namespace zf::touch {
@@ -53,6 +54,15 @@ public:
     /// The selection picture of a taste.
     void showSelected(bool selected);
     bool showsSelected() const;
+    /// The window's own picture for the button, hidden until a refresh shows it; nothing hides it again.
+    void setPicture(const QPixmap& picture);
+    void showPicture();
+    bool showsPicture() const;
+    /// The colour and the font family of the price and quantity lines; a colour of 0 leaves the one they have.
+    void setFiguresColour(int colour);
+    QColor figuresColour() const;
+    void setFiguresFamily(const QString& family);
+    QFont figuresFont() const;
 
     QString ptsmenuno;
     int ptskno = 0;
@@ -88,6 +98,7 @@ private:
     QLabel* gprice_;
     QCheckBox* chkbox1_;
     QLabel* selimg_;
+    QLabel* image1_;
 };
 
 /// The back and next buttons that stand in the place of a panel's last button.

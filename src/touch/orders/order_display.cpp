@@ -44,8 +44,6 @@ QByteArray orderPoleBytes(const PoleFigures& figures, const OrderPole& pole)
     const QString amount = fixed(figures.lineAmount, 7, decimals.amount);
     const QString total = fixed(figures.total, 14, decimals.amount).trimmed();
     if (pole.type == '1') {
-        if (pole.layout != '0' && pole.layout != '1' && pole.layout != '2')
-            return {};
         QString totalLine = "TOTAL:" + big5::padLeft(total, (pole.layout == '1' ? n / 2 : n) - 6);
         if (pole.layout == '2')
             totalLine += QString(2 * n, u' ');

@@ -16,7 +16,7 @@ struct OrderPole {
     char type = '0';
     /// Bytes a line.
     int width = 30;
-    /// '0', '1' or '2' for the text and the price and total; another sends no text.
+    /// '0', '1' or '2'; another sends no text, and the price and total lay it out as '0'.
     char layout = '0';
 };
 

@@ -151,6 +151,11 @@ QString TableTile::stateText() const
     return tbnowcond_->text();
 }
 
+bool TableTile::stateAndDinersShown() const
+{
+    return !tbnowcond_->isHidden() && !tbinpno_->isHidden();
+}
+
 QColor TableTile::bodyColour() const
 {
     return body_->palette().color(QPalette::Window);

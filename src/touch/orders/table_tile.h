@@ -65,6 +65,8 @@ public:
     QString seatedText() const;
     QString dinersText() const;
     QString stateText() const;
+    /// The state and the diners show: all but a compact tile shows them.
+    bool stateAndDinersShown() const;
     QColor bodyColour() const;
     /// The time bar's share of the body's width.
     Decimal barShare() const { return barShare_; }

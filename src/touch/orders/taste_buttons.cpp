@@ -64,6 +64,8 @@ Sql TasteButtons::order() const
 void TasteButtons::show(OrderButton& button) const
 {
     showTaste(button, host_.decimals().price, host_.parameters().is(param::englishMessages, '!'));
+    if (button.pimgmk)
+        button.showPicture();
     // The window decides whether the mark shows at all.
     if (button.pselmk)
         button.showSelected(button.pselect);

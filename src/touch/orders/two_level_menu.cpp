@@ -35,6 +35,11 @@ bool TwoLevelMenu::english() const
 
 void TwoLevelMenu::refresh()
 {
+    ButtonPanel& menus = host_.panel(Level::Kind);
+    for (int number = 1; number <= menus.size(); ++number) {
+        if (menus.button(number).pimgmk)
+            menus.button(number).showPicture();
+    }
     if (!english())
         return;
     QFont font("Arial");
@@ -46,7 +51,6 @@ void TwoLevelMenu::refresh()
         pager.backButton().setFont(font);
         pager.nextButton().setFont(font);
     }
-    ButtonPanel& menus = host_.panel(Level::Kind);
     for (int number = 1; number <= menus.size(); ++number) {
         OrderButton& button = menus.button(number);
         button.setCaptionFont("Arial", button.captionFont().pointSize());
@@ -87,6 +91,7 @@ void styleFromRow(OrderButton& button, const Record& row, const LookColumns& col
     if (parameters.is(param::orderOwnLook1, '0') || parameters.is(param::orderOwnLook2, '0'))
         back = 0;
     button.setCaptionColour(colour);
+    button.setFiguresColour(colour);
     button.applyFontText(font.trimmed().isEmpty() ? defaultFontText : font);
     button.setBack(back != 0 ? colourFromSetting(back) : defaultBack);
 }

@@ -268,7 +268,10 @@ void writeWriteOff(const WriteOffSide& side, const WriteOff& writeOff)
         applyAll(side.effects, stored, -1);
         db().remove(*side.settled.table, (*side.settled.table)[cashino] == number);
         db().remove(*side.offset.table, (*side.offset.table)[cashino] == number);
-        db().update(headers, stored.header, writeOff.header);
+        // The voucher number is the posting's, which may have stamped it since the write-off was read.
+        Record header = writeOff.header;
+        header.set(cashin::accno, stored.header[cashin::accno]);
+        db().update(headers, stored.header, header);
     } else {
         db().insert(headers, writeOff.header);
     }
