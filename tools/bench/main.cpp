@@ -743,7 +743,7 @@ std::vector<Figure> figuresOf(const Firm& small, const std::optional<Firm>& larg
             {"save of a 20-line till sale (" + where + "), beside one bare transaction", b.tillSave, big.bare, 3, "ms",
              false, judged},
             {"a scanned line on the till's screen (" + where + ")", b.scannedLine, 0, 10, "ms", true, judged},
-            {"a year's sales by goods (" + where + "), beside bare SQL", b.yearByGoods, b.yearByGoodsBare, 2, "ms",
+            {"a year's sales by goods (" + where + "), beside bare SQL", b.yearByGoods, b.yearByGoodsBare, 1.5, "ms",
              false, judged},
             {"a month's statements of all customers (" + where + "), beside bare SQL", b.monthStatements,
              b.monthStatementsBare, 2, "ms", false, judged},
