@@ -1,5 +1,6 @@
 #include "services/look_up.h"
 
+#include "core/big5.h"
 #include "data/database.h"
 
 #include <QHash>
@@ -20,12 +21,19 @@ QString cacheKey(const Field& key, const Value& value)
     return key.tableText() + u'.' + key.nameText() + u'=' + value.toText() + QChar::Null;
 }
 
+constexpr int mostKept = 2000;
+
+/// Starts afresh for another database, after a write and when it has grown too large.
+void refresh()
+{
+    if (cache.database != &db() || cache.changeCount != db().changeCount() || cache.rows.size() > mostKept)
+        cache = {&db(), db().changeCount()};
+}
+
 template <class Read>
 Record cached(const QString& key, Read read)
 {
-    constexpr int mostKept = 2000;
-    if (cache.database != &db() || cache.changeCount != db().changeCount() || cache.rows.size() > mostKept)
-        cache = {&db(), db().changeCount()};
+    refresh();
     // What a transaction has written may yet be rolled back.
     if (db().inTransaction())
         return read();
@@ -47,6 +55,35 @@ Record lookUp(const Field& key1, const Value& value1, const Field& key2, const V
 {
     return cached(cacheKey(key1, value1) + cacheKey(key2, value2),
                   [&] { return db().first(Table{key1.table}, key1 == value1 && key2 == value2); });
+}
+
+void lookUpAhead(const TextField& key, const std::vector<QString>& values)
+{
+    refresh();
+    if (db().inTransaction())
+        return;
+    std::vector<QString> unread;
+    std::vector<Sql> asked;
+    for (const QString& value : values) {
+        if (!cache.rows.contains(cacheKey(key, value)) && std::ranges::find(unread, value) == unread.end()) {
+            unread.push_back(value);
+            asked.push_back(Sql("?", value));
+        }
+    }
+    if (unread.empty() || cache.rows.size() + std::ssize(unread) > mostKept)
+        return;
+    const Table table{key.table};
+    // By key, then as stored: the first row of each key is the one that find() gives.
+    const Records rows = db().query("SELECT * FROM" + Sql(table) + "WHERE" + key + "IN (" + listOf(asked) + ")" +
+                                    "ORDER BY" + listOf({key, rowIdOf(table)}));
+    for (const QString& value : unread) {
+        // The key's collation decides which rows are the value's, as it does for find().
+        const auto found =
+            std::ranges::find_if(rows, [&](const Record& row) { return big5::compare(row[key], value) == 0; });
+        // A key without a row is left to lookUp(), whose empty row has the shape of its own reading.
+        if (found != rows.end())
+            cache.rows.insert(cacheKey(key, value), *found);
+    }
 }
 
 void forgetLookUps()

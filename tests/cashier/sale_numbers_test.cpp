@@ -32,6 +32,8 @@ TEST_F(SaleNumbers, ASerialNumberPassesTheHighestStoredSlipAndMovesTheCounterThe
         store(outp::table, outp::tradeno, "A00120");
         store(outp::table, outp::tradeno, "B00500");
         store(outp::table, outp::tradeno, "A001234");
+        // Above the others, but with a letter where its serial stands.
+        store(outp::table, outp::tradeno, "A0050X");
     });
     EXPECT_EQ(cashier::takeSlipNumber(today(), "A00101", NumberLog::Written), "A00121");
     EXPECT_EQ(db().first(stseqno::table)[stseqno::outseqno], "A00121");

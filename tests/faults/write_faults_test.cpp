@@ -8,6 +8,8 @@
 #include "sales/slips/sales_slip.h"
 #include "schema/data_folder.h"
 #include "schema/databases.h"
+#include "schema/posting_tables.h"
+#include "support/stand_ins.h"
 #include "support/trading_firm.h"
 #include "trade/rules/settlement.h"
 
@@ -477,6 +479,213 @@ TEST_F(WriteFaults, AnInvoiceRangeThatCannotBeRegisteredSaysSoAndChangesNothing)
     // Each failed try used up the number it took.
     ASSERT_EQ(said.size(), 1);
     EXPECT_TRUE(said[0].startsWith("新增購買發票序號:V000")) << said[0].toStdString();
+}
+
+} // namespace
+} // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+/// One step of a save, by the table that it writes: its rows as rowsOfEveryTable() gives them begin so.
+struct FailurePoint {
+    const char* step;
+    const Table* table;
+    const char* rows;
+};
+
+/// Those rows among `rows`.
+QStringList rowsAt(const QStringList& rows, const FailurePoint& point)
+{
+    QStringList at;
+    for (const QString& row : rows) {
+        if (row.startsWith(QString(point.rows) + "|"))
+            at << row;
+    }
+    return at;
+}
+
+/// The till of W1, selling to C2 with a uniform invoice for each sale from the range in use.
+class TillFaults : public WriteFaults {
+protected:
+    TillFaults()
+    {
+        sample::addRows(goods::table, {goods::goodno, goods::goodname}, {{"DISC", "全單折扣"}});
+        settings().set(param::discountGoods, "DISC");
+        settings().set(param::cashierWarehouse, "W1");
+        settings().set(param::cashierCustomer, "C2");
+        settings().set(param::checkoutOutput, '2');
+        settings().set(param::invoiceRangeInUse, "V00001");
+        sample::addRows(recpseq::table,
+                        {recpseq::tradeno, recpseq::rphead2, recpseq::init2, recpseq::final2, recpseq::nowcount2},
+                        {{"V00001", "AB", "00000001", "00000999", "00000000"}});
+        // The slip and receipt numbers are taken before the save, and stay used whatever it does.
+        unchecked = {"st.stseqno"};
+        open("outputm");
+    }
+
+    void ringUp()
+    {
+        if (frontName() != "outputm")
+            open("outputm");
+        enter("A", "B");
+    }
+
+    /// 65 of the sale on C2's account and the rest in cash, with change. A sale whose save failed is stored again
+    /// by 存檔, as the till tells the cashier; one that failed before is checked out again.
+    void checkOut()
+    {
+        if (saveFailed) {
+            click("cmdmenu1.savebtn");
+        } else {
+            click("結帳");
+            ASSERT_EQ(frontName(), "payform");
+            fill("簽帳金額", "65");
+            fill("收現金額", "400");
+            press(Qt::Key_F3);
+        }
+        said = messages();
+        saveFailed = said.contains("存檔不成功,請重存!");
+    }
+
+    /// The invoice number that a checkout takes stays used once the invoice has printed, whatever the save does.
+    static QStringList withoutInvoiceCounter(const QStringList& rows)
+    {
+        QStringList kept;
+        for (const QString& row : rows) {
+            if (!row.startsWith("st.recpseq|"))
+                kept << row;
+        }
+        return kept;
+    }
+
+    bool saveFailed = false;
+    RecordingSerialPorts ports;
+};
+
+TEST_F(TillFaults, ACheckoutThatCannotWriteOneOfItsStepsSaysSoAndStoresNothing)
+{
+    const FailurePoint points[]{
+        {"the invoice number", &recpseq::table, "st.recpseq"},
+        {"the slip", &outp::table, "st.outp"},
+        {"its lines", &opitem::table, "st.opitem"},
+        {"the goods' stock", &goods::table, "st.goods"},
+        {"the warehouse's stock", &dgoods::table, "st.dgoods"},
+        {"the receipt", &cashin::table, "st.cashin"},
+        {"what it settles", &cashtra::table, "st.cashtra"},
+        {"the customer's usecredit", &ctm::table, "st.ctm"},
+    };
+    for (const FailurePoint& point : points) {
+        SCOPED_TRACE(point.step);
+        ringUp();
+        const QStringList before = rowsOfEveryTable();
+        breakWritesTo(*point.table);
+        checkOut();
+        mendWritesTo(*point.table);
+        const QStringList after = rowsOfEveryTable();
+        if (point.table == &recpseq::table) {
+            // Refused by the database before anything was stored; the cashier checks out again.
+            ASSERT_EQ(said.size(), 1);
+            EXPECT_TRUE(said[0].startsWith("資料庫錯誤")) << said[0].toStdString();
+            ASSERT_EQ(after, before) << changes(before, after);
+        } else {
+            EXPECT_THAT(said, ElementsAre("存檔不成功,請重存!"));
+            ASSERT_EQ(withoutInvoiceCounter(after), withoutInvoiceCounter(before))
+                << changes(withoutInvoiceCounter(before), withoutInvoiceCounter(after));
+        }
+
+        // The sale stayed on screen, and this time it is stored through that step.
+        checkOut();
+        EXPECT_THAT(said, IsEmpty());
+        EXPECT_EQ(text("items"), "0");
+        EXPECT_NE(rowsAt(rowsOfEveryTable(), point), rowsAt(before, point)) << "the save does not write there";
+    }
+    EXPECT_EQ(db().count(outp::table), std::ssize(points));
+}
+
+TEST_F(TillFaults, ACheckoutOnAFailingDiskSaysSoAndStoresNothing)
+{
+    unchecked << "st.recpseq";
+    beforeEachTry = [&] {
+        // A stored sale leaves an empty one on screen; a failed one stays.
+        if (text("items") == "0")
+            ringUp();
+    };
+    failEachWrite([] {}, [&] { checkOut(); }, [&] { return !said.isEmpty(); });
+}
+
+/// The sales slips' posting window with today's slips of C1 and C2 to post.
+class PostingFaults : public WriteFaults {
+protected:
+    PostingFaults()
+    {
+        // The batch's transfer number and its vouchers' numbers are taken before its transaction.
+        unchecked = {"sg.tseqno", "ga.seqno", "ga.sqlite_sequence|'seqno'"};
+        open("outpacc");
+    }
+
+    static void addSlips()
+    {
+        salesSlips().save(documentOf(salesSlips(), "C1", {{"A", 3, 100}}));
+        salesSlips().save(documentOf(salesSlips(), "C2", {{"B", 1, 250}}));
+    }
+
+    /// A new batch of today's unposted slips, each ticked and its voucher built.
+    void buildBatch()
+    {
+        alt('A');
+        click("cmdload");
+        click("cmdall");
+        click("cmdbuild");
+    }
+
+    /// "存檔完成,是否繼續" is to be answered beforehand.
+    void save()
+    {
+        press(Qt::Key_F3);
+        said = messages();
+    }
+};
+
+TEST_F(PostingFaults, ABatchThatCannotWriteOneOfItsStepsSaysSoAndPostsNothing)
+{
+    const FailurePoint points[]{
+        {"the batch", &outpacc::table, "sg.outpacc"},         {"its documents", &outpacc1::table, "sg.outpacc1"},
+        {"its lines", &outpacc2::table, "sg.outpacc2"},       {"the voucher", &acc::table, "ga.acc"},
+        {"the voucher's lines", &acitem::table, "ga.acitem"}, {"the stamps on the slips", &outp::table, "st.outp"},
+    };
+    for (const FailurePoint& point : points) {
+        SCOPED_TRACE(point.step);
+        addSlips();
+        const QStringList before = rowsOfEveryTable();
+        buildBatch();
+        breakWritesTo(*point.table);
+        save();
+        mendWritesTo(*point.table);
+        EXPECT_THAT(said, ElementsAre("存檔不成功,請重存!"));
+        const QStringList after = rowsOfEveryTable();
+        ASSERT_EQ(after, before) << changes(before, after);
+
+        // The clerk builds the batch again, and this time it is saved.
+        buildBatch();
+        willAnswer(Answer::No);
+        save();
+        EXPECT_THAT(said, ElementsAre("存檔完成,是否繼續"));
+        EXPECT_NE(rowsAt(rowsOfEveryTable(), point), rowsAt(before, point)) << "the save does not write there";
+    }
+    EXPECT_EQ(db().count(outp::table, outp::accno == QString()), 0);
+}
+
+TEST_F(PostingFaults, ABatchOnAFailingDiskSaysSoAndPostsNothing)
+{
+    beforeEachTry = [&] { buildBatch(); };
+    failEachWrite(
+        [this] {
+            addSlips();
+            willAnswer(Answer::No);
+        },
+        [&] { save(); }, [&] { return !said.contains("存檔完成,是否繼續"); });
+    EXPECT_THAT(said, ElementsAre("存檔完成,是否繼續"));
 }
 
 } // namespace

@@ -256,6 +256,21 @@ TEST_F(ReportRows, GoodsTotalsOfAYearReadInPartsStandAsOneReadingWould)
                 ElementsAre("A|3|C1", "B|4|C1"));
 }
 
+TEST_F(ReportRows, GoodsTotalsTakeEachLineWithItsDocumentAsAJoinWould)
+{
+    const QString apart = sellOn({2024, 5, 2}, "C1", {{"A", 2, 100}});
+    const QString gone = sellOn({2024, 5, 3}, "C1", {{"A", 5, 100}});
+    sellOn({2024, 5, 20}, "C2", {{"A", 1, 100}}, withField(head::exrate, 2));
+    db().transaction([&] {
+        // A line dated a fortnight apart from its document, and one whose document is no more.
+        db().execute(Sql("UPDATE opitem SET tradedate = ? WHERE tradeno = ?", QDate(2024, 5, 21), apart));
+        db().execute(Sql("DELETE FROM outp WHERE tradeno = ?", gone));
+    });
+    const std::vector<Field> shown{line::goodno, line::tradeqty, goodsAmount, opitem::ctmno, head::stno};
+    EXPECT_THAT(textsOf(goodsTotals({may(), all(), all(), all()}), shown), ElementsAre("A|3|400|C1|W1"));
+    EXPECT_TRUE(goodsTotals({may(), all(), all(), {"W2", "W9"}}).empty());
+}
+
 TEST_F(ReportRows, GoodsTotalsAgreeWithAPlainSumOfTheLines)
 {
     settings().set(param::amountDecimals, '2');
@@ -285,6 +300,31 @@ TEST_F(ReportRows, GoodsTotalsRoundEachLineAndShowTheFirstLineOfTheFirstCustomer
     EXPECT_THAT(textsOf(goodsTotals({may(), all(), all(), all()}),
                         {line::goodno, line::tradeqty, goodsAmount, opitem::ctmno, line::saleprice}),
                 ElementsAre("A|3|6|C1|1"));
+}
+
+TEST_F(ReportRows, GoodsTotalsOfHundredsOfGoodsGiveEachItsOwnNameAndSums)
+{
+    // More goods than one statement asks for by code; G601 lies in their range but was not sold.
+    constexpr int count = 600;
+    std::vector<std::vector<Value>> goods;
+    for (int number = 1; number <= count + 1; ++number)
+        goods.push_back({QString("G%1").arg(number, 3, 10, QChar(u'0')), QString("貨品%1").arg(number)});
+    sample::addRows(goods::table, {goods::goodno, goods::goodname}, goods);
+    QStringList expected;
+    for (int first = 1; first <= count; first += 50) {
+        std::vector<Line> once, twice;
+        for (int number = first; number < first + 50; ++number) {
+            once.push_back({goods[number - 1][0].toText(), 1, 10});
+            twice.push_back({goods[number - 1][0].toText(), 2, number});
+            expected << QString("G%1|3|%2|C1|貨品%3").arg(number, 3, 10, QChar(u'0')).arg(10 + 2 * number).arg(number);
+        }
+        // C2's lines come first, C1's are the first by customer.
+        sellOn(today(), "C2", twice);
+        sellOn(today(), "C1", once);
+    }
+    EXPECT_EQ(textsOf(goodsTotals({may(), all(), all(), all()}),
+                      {line::goodno, line::tradeqty, goodsAmount, opitem::ctmno, goods::goodname}),
+              expected);
 }
 
 TEST_F(ReportRows, AtCostEachWarehouseValuesItsNetQuantity)

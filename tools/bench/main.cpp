@@ -390,6 +390,17 @@ struct PostedRows {
     QStringList slips;
 };
 
+/// The counters of the transfer and voucher numbers, which a posting moves on.
+using Counters = std::vector<std::pair<const Table*, Records>>;
+
+Counters postingCounters()
+{
+    Counters counters;
+    for (const Table* table : {&tseqno::table, &seqno::table})
+        counters.emplace_back(table, db().select(*table));
+    return counters;
+}
+
 PostedRows postedRows(const QString& tranno)
 {
     const Sql vouchers = Sql("SELECT accno FROM outpacc2 WHERE tranno = ?", tranno);
@@ -405,12 +416,22 @@ PostedRows postedRows(const QString& tranno)
     return posted;
 }
 
-/// Puts the firm back as it was before the rows were written: the next run, and the next bench, post the same slips.
-void takeBack(const PostedRows& posted, const std::map<const Table*, qint64>& before)
+/// Puts the firm back as it was before the rows were written: the next run, and the next bench, post the same slips
+/// under the same numbers. Else a month of slips posted by document runs out of voucher numbers within a few runs.
+void takeBack(const PostedRows& posted, const std::map<const Table*, qint64>& before, const Counters& counters)
 {
     db().transaction([&] {
         for (const auto& [table, rows] : posted.tables)
             db().execute("DELETE FROM" + Sql(*table) + "WHERE" + rowIdOf(*table) + Sql("> ?", before.at(table)));
+        for (const auto& [table, rows] : counters) {
+            for (const Record& now : db().select(*table)) {
+                const auto was = std::ranges::find_if(rows, [&](const Record& row) { return row.id() == now.id(); });
+                if (was == rows.end())
+                    db().remove(*table, now);
+                else
+                    db().update(*table, now, *was);
+            }
+        }
         db().execute("UPDATE outp SET accno = '' WHERE tradeno IN (SELECT tradeno FROM json_each(?))" +
                      Sql("", QString(QJsonDocument(QJsonArray::fromStringList(posted.slips)).toJson())));
     });
@@ -437,6 +458,7 @@ void measurePosting(FirmFigures& figures)
     figures.posting = figures.postingBare = std::numeric_limits<Milliseconds>::max();
     for (int run = 0; run < bareRuns; ++run) {
         const std::map<const Table*, qint64> before = lastRowIds();
+        const Counters counters = postingCounters();
         Record header(outpacc::table);
         Records documents(outpacc1::table), lines(outpacc2::table);
         Built built;
@@ -453,7 +475,7 @@ void measurePosting(FirmFigures& figures)
                      }));
         const PostedRows posted = postedRows(tranno);
         figures.postedSlips = posted.slips.size();
-        takeBack(posted, before);
+        takeBack(posted, before, counters);
 
         figures.postingBare = std::min(figures.postingBare, timed(1, [&] {
                                            db().transaction([&] {
@@ -466,7 +488,7 @@ void measurePosting(FirmFigures& figures)
                                                                outp::tradeno == slip && outp::accno == QString());
                                            });
                                        }));
-        takeBack(posted, before);
+        takeBack(posted, before, counters);
     }
 }
 
@@ -721,7 +743,7 @@ std::vector<Figure> figuresOf(const Firm& small, const std::optional<Firm>& larg
             {"save of a 20-line till sale (" + where + "), beside one bare transaction", b.tillSave, big.bare, 3, "ms",
              false, judged},
             {"a scanned line on the till's screen (" + where + ")", b.scannedLine, 0, 10, "ms", true, judged},
-            {"a year's sales by goods (" + where + "), beside bare SQL", b.yearByGoods, b.yearByGoodsBare, 2, "ms",
+            {"a year's sales by goods (" + where + "), beside bare SQL", b.yearByGoods, b.yearByGoodsBare, 1.5, "ms",
              false, judged},
             {"a month's statements of all customers (" + where + "), beside bare SQL", b.monthStatements,
              b.monthStatementsBare, 2, "ms", false, judged},

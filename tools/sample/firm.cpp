@@ -37,6 +37,8 @@ void addDocuments()
     addReceipts();
     addLedger();
     addConsignment();
+    addTillSales();
+    addPostings();
 }
 
 } // namespace zf::sample

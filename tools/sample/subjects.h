@@ -34,6 +34,11 @@ void addReceipts();
 void addLedger();
 /// A placement at C002's counter from warehouse 01, a sale there and a return of part of what is left.
 void addConsignment();
+/// Six sales at the shop's till over the last three days, paid in cash or by card, with their invoices.
+void addTillSales();
+/// The documents of the month before the working date's posted, but for its sales slips: one kind is left to try the
+/// posting on, and for the benchmark to post.
+void addPostings();
 
 /// Stores a row for each list of values.
 void addRows(const Table& table, const std::vector<Field>& fields, const std::vector<std::vector<Value>>& rows);

@@ -4,8 +4,11 @@
 #include "sales/payment_terms.h"
 #include "sales/returns/sales_return.h"
 #include "sales/slips/sales_slip.h"
+#include "sample/counters.h"
+#include "sample/dice.h"
 #include "sample/firm.h"
 #include "sample/subjects.h"
+#include "sample/till.h"
 #include "services/look_up.h"
 #include "services/session.h"
 #include "services/settings/settings.h"
@@ -16,7 +19,6 @@
 
 #include <iostream>
 #include <map>
-#include <random>
 
 namespace zf::sample {
 namespace {
@@ -26,24 +28,6 @@ constexpr int customersInAll = 5'000;
 constexpr int suppliersInAll = 40;
 constexpr int slipsPerYear = 40'000;
 constexpr int linesPerSlip = 5;
-
-/// The same numbers for the same seed, on every platform: no standard distribution is used.
-class Dice {
-public:
-    explicit Dice(quint32 seed) : engine_(seed) {}
-    int below(int count) { return static_cast<int>(engine_() % static_cast<quint32>(count)); }
-    int between(int low, int high) { return low + below(high - low + 1); }
-    bool chance(int percent) { return below(100) < percent; }
-    /// Favours the first of `count`, as a firm sells some goods far more often than others.
-    int skewed(int count)
-    {
-        const double share = static_cast<double>(engine_()) / std::mt19937::max();
-        return std::min(count - 1, static_cast<int>(share * share * count));
-    }
-
-private:
-    std::mt19937 engine_;
-};
 
 const QStringList qualities{"純棉", "亞麻", "羊毛", "丹寧", "針織", "刷毛", "防潑水", "彈性", "雪紡", "燈芯絨"};
 const QStringList items{"短袖T恤", "長袖襯衫", "直筒褲", "寬褲", "連身洋裝", "百褶裙", "連帽外套", "背心",
@@ -143,8 +127,14 @@ struct Open {
 struct Books {
     std::map<QString, std::vector<Open>> unpaidSlips;
     std::map<QString, std::vector<Open>> unpaidPurchases;
+    /// Returns that the party's next settlement offsets.
+    std::map<QString, std::vector<Open>> salesReturns;
+    std::map<QString, std::vector<Open>> purchaseReturns;
     std::map<QString, Decimal> sold;
+    /// At the till of warehouse 02, which its suppliers deliver to apart.
+    std::map<QString, Decimal> soldAtShop;
     std::vector<QString> recentSlips;
+    std::vector<QString> recentPurchases;
 };
 
 QString sell(Dice& dice, Books& books, QDate day)
@@ -169,7 +159,7 @@ QString sell(Dice& dice, Books& books, QDate day)
             .set(line::saleprice2, goods[goods::listprice])
             .set(line::discrate, discount)
             .set(line::saleprice, percentOf(goods[goods::listprice], discount));
-        books.sold[goods[goods::goodno]] += quantity;
+        (slip.header[outp::stno] == "02" ? books.soldAtShop : books.sold)[goods[goods::goodno]] += quantity;
     }
 
     salesSlips().complete(slip.header, slip.lines);
@@ -201,13 +191,16 @@ void giveBack(Dice& dice, Books& books, QDate day)
     salesReturns().complete(back.header, back.lines);
     back.header.set(outback::tradeno, Numbering(salesReturns().is.numbering).next(day, Draw::Take));
     salesReturns().write({}, back.header, back.lines);
+    books.salesReturns[back.header[outback::ctmno]].push_back(
+        {back.header[outback::tradeno], back.header[outback::tamount]});
 }
 
-/// Each supplier delivers what was sold of its goods since its last delivery, and a little more.
-void restock(Books& books, QDate day)
+/// Each supplier delivers to the warehouse what was sold of its goods from there since its last delivery, and a
+/// little more.
+void restock(Books& books, std::map<QString, Decimal>& sold, const QString& warehouse, QDate day)
 {
     std::map<QString, Records> orders;
-    for (const auto& [code, quantity] : books.sold) {
+    for (const auto& [code, quantity] : sold) {
         const Record goods = lookUp(goods::goodno, code);
         Records& lines = orders.try_emplace(goods[goods::supno], Records(purchases().lineTable())).first->second;
         lines.append()
@@ -216,13 +209,13 @@ void restock(Books& books, QDate day)
             .set(line::tradeqty, quantity + 6)
             .set(line::saleprice, goods[goods::cost]);
     }
-    books.sold.clear();
+    sold.clear();
 
     for (auto& [supplierCode, lines] : orders) {
         const Record supplier = lookUp(sup::supno, supplierCode);
         Document purchase = purchases().blank(day);
         purchase.header.set(inp::supno, supplierCode)
-            .set(inp::stno, "01")
+            .set(inp::stno, warehouse)
             .set(inp::addresss, supplier[sup::addresss])
             .set(inp::monthsec, accountMonth(supplier[sup::debtday], day))
             .set(inp::taxmark, static_cast<int>(TaxKind::Added))
@@ -232,11 +225,42 @@ void restock(Books& books, QDate day)
         purchase.header.set(inp::tradeno, Numbering(purchases().is.numbering).next(day, Draw::Take));
         purchases().write({}, purchase.header, purchase.lines);
         books.unpaidPurchases[supplierCode].push_back({purchase.header[inp::tradeno], purchase.header[inp::tamount]});
+        books.recentPurchases.push_back(purchase.header[inp::tradeno]);
     }
+    if (books.recentPurchases.size() > 100)
+        books.recentPurchases.erase(books.recentPurchases.begin(), books.recentPurchases.end() - 100);
 }
 
-/// Every party pays, in cash, all that it owes so far.
-void settleAll(const WriteOffSide& side, std::map<QString, std::vector<Open>>& unpaid, QDate day)
+/// A few pieces of one line of a recent delivery go back to the supplier as faulty.
+void sendBack(Dice& dice, Books& books, QDate day)
+{
+    if (books.recentPurchases.empty())
+        return;
+    const QString number = books.recentPurchases[dice.below(static_cast<int>(books.recentPurchases.size()))];
+    const Record purchase = db().find(inp::tradeno, number);
+    const Records bought = db().select(ipitem::table, ipitem::tradeno == number);
+    const Record& line = bought[dice.below(bought.size())];
+
+    Document back = purchaseReturns().blank(day);
+    back.header.assign(purchase, {inp::supno, inp::addresss, inp::stno})
+        .set(inpback::otradeno, number)
+        .set(inpback::taxmark, static_cast<int>(TaxKind::Added))
+        .set(inpback::paymark, 1)
+        .set(inpback::remark, "瑕疵退回")
+        .set(inpback::monthsec, accountMonth(lookUp(sup::supno, purchase[inp::supno])[sup::debtday], day));
+    back.lines.append(line)
+        .set(line::tradeqty, dice.between(1, std::min(3, static_cast<int>(line[line::tradeqty].toInteger()))))
+        .set(line::line_no, 1);
+    purchaseReturns().complete(back.header, back.lines);
+    back.header.set(inpback::tradeno, Numbering(purchaseReturns().is.numbering).next(day, Draw::Take));
+    purchaseReturns().write({}, back.header, back.lines);
+    books.purchaseReturns[back.header[inpback::supno]].push_back(
+        {back.header[inpback::tradeno], back.header[inpback::tamount]});
+}
+
+/// Every party pays, in cash, all that it owes so far, less its returns when they come to less.
+void settleAll(const WriteOffSide& side, std::map<QString, std::vector<Open>>& unpaid,
+               std::map<QString, std::vector<Open>>& returned, QDate day)
 {
     for (auto& [party, documents] : unpaid) {
         if (documents.empty())
@@ -254,10 +278,40 @@ void settleAll(const WriteOffSide& side, std::map<QString, std::vector<Open>>& u
             writeOff.settled.append().set(cashtra::tradeno, document.number).set(cashtra::tpay, document.amount);
             total += document.amount;
         }
-        writeOff.header.set(cashin::cashpay, total);
+        Decimal back;
+        std::vector<Open>& returns = returned[party];
+        for (const Open& document : returns)
+            back += document.amount;
+        if (back <= total) {
+            for (const Open& document : returns)
+                writeOff.offset.append().set(cashtrb::tradeno, document.number).set(cashtrb::cashmark, true);
+            returns.clear();
+        } else {
+            back = 0;
+        }
+        writeOff.header.set(cashin::cashpay, total - back).set(cashin::backpay, back);
         writeOff.header.set(cashin::totpay, writeOffTotal(writeOff.header));
         writeWriteOff(side, completed(writeOff));
         documents.clear();
+    }
+}
+
+/// Some sales a day at the shop's till, between 11 and 20 o'clock, of one to three goods.
+void sellAtTill(Dice& dice, Books& books, Till& till, QDate day)
+{
+    const int count = dice.between(6, 14);
+    for (int sale = 0; sale < count; ++sale) {
+        const int minute = 11 * 60 + sale * 540 / count + dice.below(540 / count);
+        Till::Pieces pieces;
+        for (int goods = dice.between(1, 3); goods > 0; --goods) {
+            const QString code = goodsCode(dice.skewed(goodsInAll - 48));
+            if (std::ranges::none_of(pieces, [&](const auto& piece) { return piece.first == code; }))
+                pieces.emplace_back(code, dice.chance(80) ? 1 : 2);
+        }
+        till.sell(QDateTime(day, QTime(minute / 60, minute % 60)), pieces,
+                  dice.chance(35) ? Tender::Card : Tender::Cash);
+        for (const auto& [code, quantity] : pieces)
+            books.soldAtShop[code] += quantity;
     }
 }
 
@@ -285,6 +339,11 @@ void addYears(int years, quint32 seed)
     Books books;
     const QDate last = today().addDays(-1);
     const QDate first = today().addYears(-years);
+    Till till(2'000);
+    QStringList consigned;
+    for (int index = 100; index < 160; ++index)
+        consigned << goodsCode(index);
+    Counters counters(seed + 1, consigned);
     const double slipsPerDay = slipsPerYear / 365.25;
     double due = 0;
     for (QDate month(first.year(), first.month(), 1); month <= last; month = month.addMonths(1)) {
@@ -297,11 +356,18 @@ void addYears(int years, quint32 seed)
                     giveBack(dice, books, day);
                 if (books.recentSlips.size() > 400)
                     books.recentSlips.erase(books.recentSlips.begin(), books.recentSlips.end() - 400);
-                if (day.dayOfWeek() == Qt::Monday)
-                    restock(books, day);
+                sellAtTill(dice, books, till, day);
+                for (const OwedSlip& slip : counters.addDay(day))
+                    books.unpaidSlips[slip.customer].push_back({slip.number, slip.amount});
+                if (day.dayOfWeek() == Qt::Monday) {
+                    restock(books, books.sold, "01", day);
+                    restock(books, books.soldAtShop, "02", day);
+                }
+                if (day.dayOfWeek() == Qt::Thursday && dice.chance(60))
+                    sendBack(dice, books, day);
                 if (day.day() == 10 && day.month() % 3 == 0 && day.addMonths(2) <= last) {
-                    settleAll(receipts(), books.unpaidSlips, day);
-                    settleAll(payments(), books.unpaidPurchases, day);
+                    settleAll(receipts(), books.unpaidSlips, books.salesReturns, day);
+                    settleAll(payments(), books.unpaidPurchases, books.purchaseReturns, day);
                 }
             }
         });
@@ -310,6 +376,14 @@ void addYears(int years, quint32 seed)
     }
     addLedgerYears(first, last, seed, 40);
     std::cerr << "ledger: " << timer.elapsed() / 1000 << " s\n";
+
+    // The month before the working date's is left for the benchmark to post, and the working date's is still open.
+    const QDate unposted = QDate(today().year(), today().month(), 1).addMonths(-1);
+    for (QDate month(first.year(), first.month(), 1); month < unposted; month = month.addMonths(1)) {
+        postMonth(month);
+        if (month.month() == 12 || month.addMonths(1) == unposted)
+            std::cerr << "postings of " << month.year() << ": " << timer.elapsed() / 1000 << " s\n";
+    }
 }
 
 } // namespace zf::sample

@@ -47,8 +47,8 @@ std::optional<qint64> highestStored(const TextField& key, const NumberForm& form
     const Table table{key.table};
     const Sql sameForm = where(startsWith(key, form.prefix) &&
                                "length(trim(" + Sql(key) + Sql(")) = ?", form.prefix.size() + form.digits));
-    constexpr int batch = 100;
-    for (int offset = 0;; offset += batch) {
+    // The highest is nearly always the one, so the first reading asks for it alone.
+    for (int offset = 0, batch = 1;; offset += batch, batch = 100) {
         const Records stored = db().query("SELECT" + Sql(key) + "FROM" + Sql(table) + sameForm + "ORDER BY" + Sql(key) +
                                           "DESC," + rowIdOf(table) + Sql("LIMIT ? OFFSET ?", batch, offset));
         for (const Record& row : stored) {
@@ -180,6 +180,11 @@ void completeSale(Record& header, Records& lines)
 
     spreadDiscounts(lines, Sale::discountGoods());
     const QString user = session().user;
+    // The numbers just taken are writes, after which every look-up reads again: one reading serves all the lines.
+    std::vector<QString> codes;
+    for (const Record& line : lines)
+        codes.push_back(line[opitem::goodno]);
+    lookUpAhead(goods::goodno, codes);
     for (Record& line : lines) {
         const Record goods = lookUp(goods::goodno, line[opitem::goodno]);
         if (line[opitem::cost].isZero())

@@ -48,6 +48,13 @@ Sql withPartyNames(const BatchFinders& finders)
            Table{finders.member.parties->key.table} + "ON" + (member.parties->key == header[member.party]);
 }
 
+/// The batches as the result list shows them.
+Sql listedBatches(const BatchFinders& finders)
+{
+    const Table& header = *finders.member.header;
+    return finders.resultNames ? withPartyNames(finders) : Sql("SELECT") + header + ".* FROM" + header;
+}
+
 /// A batch by its number, or chosen among those of a span of transfer dates and a party. A number names the batch
 /// and closes the dates and the party; quitting cancels, and a list closed without a choice gives a blank number.
 class BatchQuery : public Window {
@@ -111,11 +118,9 @@ private:
         Sql condition = dates_.covers(header[head::datadate]);
         if (const QString party = party_.text(); !isBlank(party))
             condition = condition && header[member.party] == party;
-        const Sql selection =
-            finders_.resultNames ? withPartyNames(finders_) : Sql("SELECT") + header + ".* FROM" + header;
-        const Outcome picked = open(
-            finders_.resultList,
-            {.argument = Listing(selection + where(condition), Sql(header[head::datadate]) + "," + rowIdOf(header))});
+        const Outcome picked =
+            open(finders_.resultList, {.argument = Listing(listedBatches(finders_) + where(condition),
+                                                           Sql(header[head::datadate]) + "," + rowIdOf(header))});
         finish(picked ? Outcome::chosen(picked.key) : Outcome::blank());
     }
 
@@ -220,7 +225,9 @@ void registerFinders(const BatchFinders& finders)
                               .caption = finders.resultCaption,
                               .columns = batchColumns(finders, false, "起始日", "終止日", finders.resultNames),
                               .result = head::tranno},
-                   sampleListing(*member.header));
+                   {.sample = [&finders] {
+                       return Opening{.argument = Listing(listedBatches(finders), rowIdOf(*finders.member.header))};
+                   }});
     registerDescribed<BatchQuery>(finders.query, finders);
     registerWindow(
         Browse{.name = finders.browse,

@@ -4,12 +4,12 @@
 #include "services/look_up.h"
 #include "services/settings/settings.h"
 
-#include <QHash>
-#include <QSet>
-
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <ranges>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace zf {
 namespace {
@@ -52,19 +52,24 @@ Sql columnsOf(const LineSource& source)
                    lines[line::tsize], rowIdOf(lines)});
 }
 
-/// What a row shows of the line and its document alone.
+/// What a row shows of the line alone, and the number of its document.
 std::vector<Sql> ownColumnsOf(const LineSource& source)
 {
     const Table& lines = source.lines;
-    const Table& documents = source.documents;
-    std::vector<Sql> columns{lines[line::goodno],     lines[line::tradeqty], lines[line::pqty1],
-                             lines[line::pqty2],      lines[line::pqty4],    lines[line::saleprice],
-                             lines[opitem::ctmno],    documents[head::tax],  documents[head::taxmark],
-                             documents[head::exrate], documents[head::stno], lines[line::tgitemno],
-                             lines[line::tcolor],     lines[line::tsize],    rowIdOf(lines)};
+    std::vector<Sql> columns{lines[line::goodno],   lines[line::tradeqty],  lines[line::pqty1],   lines[line::pqty2],
+                             lines[line::pqty4],    lines[line::saleprice], lines[opitem::ctmno], lines[head::tradeno],
+                             lines[line::tgitemno], lines[line::tcolor],    lines[line::tsize],   rowIdOf(lines)};
     if (!source.costOfGoods)
         columns.push_back(source.unitCost);
     return columns;
+}
+
+/// What a row shows of its document.
+std::vector<Sql> documentColumnsOf(const LineSource& source)
+{
+    const Table& documents = source.documents;
+    return {documents[head::tradeno], documents[head::tax], documents[head::taxmark], documents[head::exrate],
+            documents[head::stno]};
 }
 
 /// What a row shows of its goods.
@@ -82,19 +87,24 @@ Sql checkedOnly(const Sql& condition)
     return condition.isEmpty() ? condition : "+" + condition;
 }
 
-/// The lines asked for that `which` picks. A fortnight holds far fewer lines than a range of codes does, so the codes
-/// must not draw SQLite away from the index of dates.
-Sql linesAsked(const LineSource& source, const GoodsTotalsAsked& asked, const Sql& which, bool named = true)
+/// Of the lines that `which` picks, those of the goods and customers asked for. A fortnight holds far fewer lines than
+/// a range of codes does, so the codes must not draw SQLite away from the index of dates.
+Sql ownLinesAsked(const LineSource& source, const GoodsTotalsAsked& asked, const Sql& which)
+{
+    const Table& lines = source.lines;
+    return which &&
+           checkedOnly(asked.goods.covers(lines[line::goodno]) && asked.customers.covers(lines[opitem::ctmno]));
+}
+
+/// Those lines of the warehouses asked for, with their documents and names.
+Sql linesAsked(const LineSource& source, const GoodsTotalsAsked& asked, const Sql& which)
 {
     const Table& lines = source.lines;
     const Table& documents = source.documents;
-    const Sql names = "LEFT JOIN ctm ON" + (ctm::ctmno == lines[opitem::ctmno]) + "LEFT JOIN goods ON" +
-                      (goods::goodno == lines[line::goodno]);
     return "FROM" + lines + "JOIN" + documents + "ON" + (documents[head::tradeno] == lines[head::tradeno]) +
-           (named ? names : Sql()) +
-           where(which &&
-                 checkedOnly(asked.goods.covers(lines[line::goodno]) && asked.customers.covers(lines[opitem::ctmno])) &&
-                 asked.warehouses.covers(documents[head::stno]));
+           "LEFT JOIN ctm ON" + (ctm::ctmno == lines[opitem::ctmno]) + "LEFT JOIN goods ON" +
+           (goods::goodno == lines[line::goodno]) +
+           where(ownLinesAsked(source, asked, which) && asked.warehouses.covers(documents[head::stno]));
 }
 
 /// A line's amount at its document's exchange rate, of which 0 counts as 1, rounded as a row of it shows it.
@@ -153,24 +163,33 @@ const std::vector<Field> quantities{line::tradeqty, line::pqty1, line::pqty2, li
 
 /// Where a line as read holds what its goods' sums need.
 struct SummedFields {
-    int goods, customer, price, exchangeRate;
+    int goods, customer, price, document;
     std::array<int, 4> quantities{};
 
     explicit SummedFields(const Shape& shape)
         : goods(shape.indexOf(line::goodno)), customer(shape.indexOf(opitem::ctmno)),
-          price(shape.indexOf(line::saleprice)), exchangeRate(shape.indexOf(head::exrate))
+          price(shape.indexOf(line::saleprice)), document(shape.indexOf(head::tradeno))
     {
         for (size_t at = 0; at < quantities.size(); ++at)
             quantities[at] = shape.indexOf(zf::quantities[at]);
     }
 };
 
+/// A document as its lines' rows show it.
+struct DocumentRow {
+    Record row;
+    Decimal exchangeRate;
+    /// Of the warehouses asked for.
+    bool asked;
+};
+
 /// What the lines of one goods add up to, and the first of them by customer and entry.
 struct GoodsSums {
     std::array<Decimal, 4> quantities{};
     Decimal amount;
-    /// As read, without the names.
+    /// As read, without its document and names.
     Record firstLine;
+    Record firstDocument;
     /// Its customer, UTF-8.
     std::string firstCustomer;
 
@@ -181,25 +200,151 @@ struct GoodsSums {
         amount += Decimal(sign) * more.amount;
     }
 
-    void add(const Database::Row& line, const SummedFields& at, int places)
+    void add(const Database::Row& line, const DocumentRow& document, const SummedFields& at, int places)
     {
         for (size_t quantity = 0; quantity < quantities.size(); ++quantity)
             quantities[quantity] += line.decimal(at.quantities[quantity]);
-        amount +=
-            amountOf(line.decimal(at.quantities[0]), line.decimal(at.price), line.decimal(at.exchangeRate), places);
+        amount += amountOf(line.decimal(at.quantities[0]), line.decimal(at.price), document.exchangeRate, places);
         // The same order as SQLite's and Value's.
         const std::string_view customer = line.text(at.customer);
         const int order = firstLine.isStored() ? big5::compareUtf8(customer, firstCustomer) : -1;
         if (order < 0 || (order == 0 && line.id() < firstLine.id())) {
             firstLine = line.record();
+            firstDocument = document.row;
             firstCustomer = customer;
         }
     }
 };
 
-/// Keyed on the code's own text, UTF-8: stored codes lose their trailing blanks, so two that are the same in Big5
-/// order are the same text.
-using SumsByGoods = std::unordered_map<std::string, GoodsSums>;
+/// The sums of each goods met, keyed on the code's own text, UTF-8: stored codes lose their trailing blanks, so two
+/// that are the same in Big5 order are the same text. A year's lines look up tens of thousands of goods one line at a
+/// time, so the codes are found through one flat array of slots rather than through a node each.
+class SumsByGoods {
+public:
+    GoodsSums& operator[](std::string_view code)
+    {
+        if (2 * (codes_.size() + 1) > slots_.size())
+            grow();
+        const size_t hash = hashOf(code);
+        std::uint64_t& slot = slots_[slotOf(code, hash)];
+        if (slot == 0) {
+            slot = tagOf(hash) | (codes_.size() + 1);
+            codes_.emplace_back(code);
+            sums_.emplace_back();
+        }
+        return sums_[placeIn(slot)];
+    }
+
+    const GoodsSums* find(std::string_view code) const
+    {
+        if (slots_.empty())
+            return nullptr;
+        const std::uint64_t slot = slots_[slotOf(code, hashOf(code))];
+        return slot == 0 ? nullptr : &sums_[placeIn(slot)];
+    }
+
+    /// In the order first met.
+    size_t size() const { return codes_.size(); }
+    const std::string& code(size_t place) const { return codes_[place]; }
+    const GoodsSums& sums(size_t place) const { return sums_[place]; }
+
+private:
+    // A slot holds the upper half of its code's hash, which settles most mismatches without reading the code, and one
+    // more than the code's place; 0 is empty.
+    static size_t hashOf(std::string_view code) { return std::hash<std::string_view>{}(code); }
+    static std::uint64_t tagOf(size_t hash) { return static_cast<std::uint64_t>(hash) & ~std::uint64_t{0xffffffff}; }
+    static size_t placeIn(std::uint64_t slot) { return (slot & 0xffffffff) - 1; }
+
+    /// Where the code's slot is, or the empty one where it would go.
+    size_t slotOf(std::string_view code, size_t hash) const
+    {
+        const size_t mask = slots_.size() - 1;
+        for (size_t at = hash & mask;; at = (at + 1) & mask) {
+            const std::uint64_t slot = slots_[at];
+            if (slot == 0 || ((slot & ~std::uint64_t{0xffffffff}) == tagOf(hash) && codes_[placeIn(slot)] == code))
+                return at;
+        }
+    }
+
+    /// At most half the slots are taken, so that a search meets an empty one soon.
+    void grow()
+    {
+        slots_.assign(std::max<size_t>(1024, 2 * slots_.size()), 0);
+        for (size_t place = 0; place < codes_.size(); ++place) {
+            const size_t hash = hashOf(codes_[place]);
+            slots_[slotOf(codes_[place], hash)] = tagOf(hash) | (place + 1);
+        }
+    }
+
+    std::vector<std::string> codes_;
+    std::vector<GoodsSums> sums_;
+    std::vector<std::uint64_t> slots_;
+};
+
+/// The documents of the lines, by number, UTF-8, each read once rather than joined to every line.
+class DocumentsByNumber {
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    using ByNumber = std::unordered_multimap<std::string, DocumentRow, Hash, std::equal_to<>>;
+
+public:
+    using Range = std::ranges::subrange<ByNumber::const_iterator>;
+
+    DocumentsByNumber(const LineSource& source, const GoodsTotalsAsked& asked)
+        : source_(source), warehouses_(asked.warehouses),
+          selected_("SELECT" + listOf(documentColumnsOf(source)) + "FROM" + source.documents)
+    {
+    }
+
+    /// Those of the part's days, where a line's document is found: it carries its document's date.
+    void readPart(const Bounds& part)
+    {
+        ofPart_.clear();
+        read(where(part.covers(source_.documents[outp::tradedate])), ofPart_);
+    }
+
+    /// As a join would give them, those of other warehouses too: none, when no document has that number.
+    Range of(std::string_view number)
+    {
+        if (const auto [first, last] = ofPart_.equal_range(number); first != last)
+            return {first, last};
+        // A line dated apart from its document, or without one.
+        if (!readAlone_.contains(number)) {
+            readAlone_.emplace(number);
+            read(where(source_.documents[head::tradeno] ==
+                       QString::fromUtf8(number.data(), static_cast<qsizetype>(number.size()))),
+                 alone_, number);
+        }
+        const auto [first, last] = alone_.equal_range(number);
+        return {first, last};
+    }
+
+private:
+    /// Each under its own number, or under `number` when given.
+    void read(const Sql& which, ByNumber& into, std::optional<std::string_view> number = {}) const
+    {
+        int numberAt = -1, exchangeRate = -1, warehouse = -1;
+        db().forEachRow(selected_ + which, [&](const Database::Row& row) {
+            if (numberAt < 0) {
+                numberAt = row.shape().indexOf(head::tradeno);
+                exchangeRate = row.shape().indexOf(head::exrate);
+                warehouse = row.shape().indexOf(head::stno);
+            }
+            Record document = row.record();
+            const Decimal rate = document.at(exchangeRate).toDecimal();
+            const bool asked = warehouses_.covers(document.at(warehouse));
+            into.emplace(number.value_or(row.text(numberAt)), DocumentRow{std::move(document), rate, asked});
+        });
+    }
+
+    const LineSource& source_;
+    Bounds warehouses_;
+    Sql selected_;
+    ByNumber ofPart_, alone_;
+    std::unordered_set<std::string, Hash, std::equal_to<>> readAlone_;
+};
 
 /// Summed as the lines come, a part of the period at a time: grouping them in SQL would sort every line, and a
 /// Record of each would cost more than reading it.
@@ -208,42 +353,69 @@ SumsByGoods sumsOf(const LineSource& source, const GoodsTotalsAsked& asked)
     const Sql columns = listOf(ownColumnsOf(source));
     const int places = amountDecimals();
     SumsByGoods sums;
+    DocumentsByNumber documents(source, asked);
     for (const Bounds& part : partsOf(asked.period)) {
+        documents.readPart(part);
         std::optional<SummedFields> at;
-        db().forEachRow("SELECT" + columns +
-                            linesAsked(source, asked, part.covers(source.lines[opitem::tradedate]), false),
+        // A document's lines come one after another.
+        std::string number;
+        std::optional<DocumentsByNumber::Range> ofNumber;
+        db().forEachRow("SELECT" + columns + "FROM" + source.lines +
+                            where(ownLinesAsked(source, asked, part.covers(source.lines[opitem::tradedate]))),
                         [&](const Database::Row& line) {
                             if (!at)
                                 at.emplace(line.shape());
-                            sums[std::string(line.text(at->goods))].add(line, *at, places);
+                            if (const std::string_view own = line.text(at->document); !ofNumber || own != number) {
+                                number = own;
+                                ofNumber = documents.of(own);
+                            }
+                            for (const auto& [_, document] : *ofNumber) {
+                                if (document.asked)
+                                    sums[line.text(at->goods)].add(line, document, *at, places);
+                            }
                         });
     }
     return sums;
 }
 
-/// The rows of a table whose code is one of `codes`, which are in Big5 order, in the order that a join would meet
+/// A row of a table with its code, UTF-8.
+struct CodedRow {
+    std::string code;
+    Record row;
+};
+
+/// The rows of a table whose code is one of `codes`, UTF-8 and in Big5 order, in the order that a join would meet
 /// them: by code, then as stored.
-std::vector<Record> rowsByCode(const Table& table, const TextField& code, const std::vector<Sql>& columns,
-                               const std::vector<QString>& codes)
+std::vector<CodedRow> rowsByCode(const Table& table, const TextField& code, const std::vector<Sql>& columns,
+                                 const std::vector<std::string_view>& codes)
 {
+    const auto text = [](std::string_view utf8) {
+        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    };
     const Sql selected = "SELECT" + listOf(columns) + "," + code + "FROM" + table;
     const Sql order = "ORDER BY" + listOf({code, rowIdOf(table)});
-    std::vector<Record> rows;
     // A statement takes only so many values; past them, one reading of the range costs less than many of the codes.
     constexpr size_t perReading = 500;
-    if (codes.size() > perReading) {
-        const QSet<QString> wanted(codes.begin(), codes.end());
-        db().forEach(selected + where(between(code, codes.front(), codes.back())) + order, [&](const Record& row) {
-            if (wanted.contains(row[code]))
-                rows.push_back(row);
-        });
-        return rows;
+    const bool ranged = codes.size() > perReading;
+    const std::unordered_set<std::string_view> wanted =
+        ranged ? std::unordered_set(codes.begin(), codes.end()) : std::unordered_set<std::string_view>{};
+    Sql which;
+    if (ranged) {
+        which = where(between(code, text(codes.front()), text(codes.back())));
+    } else {
+        std::vector<Sql> asked;
+        for (const std::string_view one : codes)
+            asked.push_back(Sql("?", text(one)));
+        which = "WHERE" + code + "IN (" + listOf(asked) + ")";
     }
-    std::vector<Sql> asked;
-    for (const QString& one : codes)
-        asked.push_back(Sql("?", one));
-    db().forEach(selected + "WHERE" + code + "IN (" + listOf(asked) + ")" + order,
-                 [&](const Record& row) { rows.push_back(row); });
+    std::vector<CodedRow> rows;
+    int codeAt = -1;
+    db().forEachRow(selected + which + order, [&](const Database::Row& row) {
+        if (codeAt < 0)
+            codeAt = row.shape().indexOf(code);
+        if (const std::string_view found = row.text(codeAt); !ranged || wanted.contains(found))
+            rows.push_back({std::string(found), row.record()});
+    });
     return rows;
 }
 
@@ -257,88 +429,117 @@ struct Shown {
 /// The names that the first lines of one kind show, each read once rather than joined to every line.
 struct Names {
     /// In code order, as the goods are met.
-    std::vector<Record> ofGoods;
+    std::vector<CodedRow> ofGoods;
     size_t nextGoods = 0;
-    QHash<QString, std::vector<Record>> ofCustomers;
+    std::unordered_map<std::string, std::vector<Record>> ofCustomers;
 
     /// `shown` is in code order, and the goods are asked for in that order.
     Names(const LineSource& source, const std::vector<Shown>& shown, bool onlyReturned)
     {
-        std::vector<QString> goodsCodes;
-        std::vector<std::string> customerCodes;
+        std::vector<std::string_view> goodsCodes;
+        // Far fewer customers than goods: each is sorted once.
+        std::unordered_set<std::string_view> customerCodes;
         for (const Shown& goods : shown) {
             if (goods.onlyReturned == onlyReturned) {
-                goodsCodes.push_back(QString::fromStdString(*goods.code));
-                customerCodes.push_back(goods.sums->firstCustomer);
+                goodsCodes.push_back(*goods.code);
+                customerCodes.insert(goods.sums->firstCustomer);
             }
         }
-        std::ranges::sort(customerCodes,
-                          [](const std::string& a, const std::string& b) { return big5::compareUtf8(a, b) < 0; });
-        customerCodes.erase(std::ranges::unique(customerCodes).begin(), customerCodes.end());
-        std::vector<QString> customers;
-        for (const std::string& customer : customerCodes)
-            customers.push_back(QString::fromStdString(customer));
+        std::vector<std::string_view> customers(customerCodes.begin(), customerCodes.end());
+        std::ranges::sort(customers,
+                          [](std::string_view a, std::string_view b) { return big5::compareUtf8(a, b) < 0; });
         ofGoods = rowsByCode(goods::table, goods::goodno, goodsColumnsOf(source), goodsCodes);
-        for (const Record& customer : rowsByCode(ctm::table, ctm::ctmno, {ctm::ctmname}, customers))
-            ofCustomers[customer[ctm::ctmno]].push_back(customer);
+        for (CodedRow& customer : rowsByCode(ctm::table, ctm::ctmno, {ctm::ctmname}, customers))
+            ofCustomers[customer.code].push_back(std::move(customer.row));
     }
 };
+
+/// The line, its document, its customer and its goods.
+using Parts = std::array<const Record*, 4>;
 
 /// Where each field of a row of the report comes from: a part and its place there, or nowhere.
 class RowFilling {
 public:
-    explicit RowFilling(const Shape& row) : row_(row) {}
+    explicit RowFilling(const Shape& row) : row_(row), empty_(Record(row).values()), sources_(empty_.size()) {}
 
-    /// `parts` are the line, its customer and its goods, the first of them first.
-    void fill(Record& row, const std::array<const Record*, 3>& parts)
+    /// A row of the report from `parts`. Each value is copied once: the texts of
+    /// tens of thousands of rows lie far apart, and each copy reaches its text.
+    Record filled(const Parts& parts)
     {
-        for (size_t part = 0; part < parts.size(); ++part) {
-            const Shape& shape = parts[part]->shape();
-            if (!places_[part] || !places_[part]->first.sameAs(shape))
-                places_[part].emplace(shape, placesOf(shape));
-            for (const auto& [own, there] : places_[part]->second)
-                row.setAt(own, parts[part]->at(there));
+        if (!knows(parts))
+            learn(parts);
+        QList<Value> values;
+        values.reserve(empty_.size());
+        for (qsizetype own = 0; own < empty_.size(); ++own) {
+            const Source& source = sources_[own];
+            if (source.part < 0)
+                values.append(empty_[own]);
+            else if (const Value& value = parts[source.part]->at(source.there); source.asRead)
+                values.append(value);
+            else
+                values.append(row_.fields()[own].coerce(value));
         }
+        return {row_, std::move(values), 0};
     }
 
 private:
-    std::vector<std::pair<int, int>> placesOf(const Shape& shape) const
+    struct Source {
+        int part = -1, there = 0;
+        /// A value read from a field of the same type needs no coercing.
+        bool asRead = false;
+    };
+
+    bool knows(const Parts& parts) const
     {
-        std::vector<std::pair<int, int>> places;
-        for (int there = 0; const Field& field : shape.fields()) {
-            if (const int own = row_.indexOf(field); own >= 0)
-                places.emplace_back(own, there);
-            ++there;
+        for (size_t part = 0; part < parts.size(); ++part) {
+            if (!shapes_[part] || !shapes_[part]->sameAs(parts[part]->shape()))
+                return false;
         }
-        return places;
+        return true;
+    }
+
+    /// A later part fills a field that an earlier one has too.
+    void learn(const Parts& parts)
+    {
+        std::ranges::fill(sources_, Source{});
+        for (size_t part = 0; part < parts.size(); ++part) {
+            const Shape& shape = parts[part]->shape();
+            shapes_[part] = shape;
+            for (int there = 0; const Field& field : shape.fields()) {
+                if (const int own = row_.indexOf(field); own >= 0)
+                    sources_[own] = {static_cast<int>(part), there, row_.fields()[own].type == field.type};
+                ++there;
+            }
+        }
     }
 
     Shape row_;
-    std::array<std::optional<std::pair<Shape, std::vector<std::pair<int, int>>>>, 3> places_;
+    QList<Value> empty_;
+    std::vector<Source> sources_;
+    std::array<std::optional<Shape>, 4> shapes_;
 };
 
 /// The first line of a goods as a row of the report, with its names. A code that two goods or customers share gives a
 /// row for each, as a join would.
-void appendFirstLine(Records& rows, RowFilling& filling, const GoodsSums& sums, Names& names)
+void appendFirstLine(std::vector<Record>& rows, RowFilling& filling, const Shown& shown, Names& names)
 {
-    const Record& line = sums.firstLine;
-    const QString goodsCode = line[line::goodno];
+    const Record& line = shown.sums->firstLine;
     std::vector<const Record*> goods;
     for (auto& at = names.nextGoods; at < names.ofGoods.size(); ++at) {
-        const int order = big5::compare(names.ofGoods[at][goods::goodno], goodsCode);
+        const int order = big5::compareUtf8(names.ofGoods[at].code, *shown.code);
         if (order > 0)
             break;
         if (order == 0)
-            goods.push_back(&names.ofGoods[at]);
+            goods.push_back(&names.ofGoods[at].row);
     }
     static const Record nothing;
     if (goods.empty())
         goods.push_back(&nothing);
-    const auto customers = names.ofCustomers.constFind(line[opitem::ctmno]);
+    const auto customers = names.ofCustomers.find(shown.sums->firstCustomer);
     static const std::vector<Record> noCustomer{Record()};
-    for (const Record& customer : customers == names.ofCustomers.cend() ? noCustomer : *customers) {
+    for (const Record& customer : customers == names.ofCustomers.end() ? noCustomer : customers->second) {
         for (const Record* ofGoods : goods)
-            filling.fill(rows.append(), {&line, &customer, ofGoods});
+            rows.push_back(filling.filled({&line, &shown.sums->firstDocument, &customer, ofGoods}));
     }
 }
 
@@ -364,36 +565,45 @@ Records goodsTotals(const GoodsTotalsAsked& asked)
     const SumsByGoods returned = asked.withReturns ? sumsOf(returnLines, asked) : SumsByGoods{};
     // A goods shows its first sales line, or its first return line when it has none.
     std::vector<Shown> shown;
-    for (const auto& [code, sums] : sold)
-        shown.push_back({&code, &sums, false});
-    for (const auto& [code, sums] : returned) {
-        if (!sold.contains(code))
-            shown.push_back({&code, &sums, true});
+    shown.reserve(sold.size());
+    for (size_t place = 0; place < sold.size(); ++place)
+        shown.push_back({&sold.code(place), &sold.sums(place), false});
+    for (size_t place = 0; place < returned.size(); ++place) {
+        if (!sold.find(returned.code(place)))
+            shown.push_back({&returned.code(place), &returned.sums(place), true});
     }
     std::ranges::sort(shown, [](const Shown& a, const Shown& b) { return big5::compareUtf8(*a.code, *b.code) < 0; });
     Names soldNames(salesLines, shown, false), returnedNames(returnLines, shown, true);
 
     // The shape of a reading of the sales lines.
-    Records rows = db().query("SELECT" + columnsOf(salesLines) + linesAsked(salesLines, asked, {}) + "LIMIT 0")
-                       .with({goodsAmount, quantityRank});
-    RowFilling filling(rows.shape());
+    const Shape shape = db().query("SELECT" + columnsOf(salesLines) + linesAsked(salesLines, asked, {}) + "LIMIT 0")
+                            .with({goodsAmount, quantityRank})
+                            .shape();
+    RowFilling filling(shape);
+    std::array<int, 5> summed{};
+    for (size_t quantity = 0; quantity < quantities.size(); ++quantity)
+        summed[quantity] = shape.indexOf(quantities[quantity]);
+    summed.back() = shape.indexOf(goodsAmount);
+    std::vector<Record> rows;
+    rows.reserve(shown.size());
     for (const Shown& goods : shown) {
         GoodsSums net;
         for (const auto& [sums, sign] : {std::pair(&sold, 1), std::pair(&returned, -1)}) {
-            if (const auto found = sums->find(*goods.code); found != sums->end())
-                net.add(found->second, sign);
+            if (const GoodsSums* found = sums->find(*goods.code))
+                net.add(*found, sign);
         }
-        const int from = rows.size();
-        appendFirstLine(rows, filling, *goods.sums, goods.onlyReturned ? returnedNames : soldNames);
-        for (int at = from; at < rows.size(); ++at) {
+        const size_t from = rows.size();
+        appendFirstLine(rows, filling, goods, goods.onlyReturned ? returnedNames : soldNames);
+        for (size_t at = from; at < rows.size(); ++at) {
             Record& row = rows[at];
             for (size_t quantity = 0; quantity < quantities.size(); ++quantity)
-                row.set(quantities[quantity], net.quantities[quantity]);
-            row.set(goodsAmount, net.amount);
+                row.setAt(summed[quantity], net.quantities[quantity]);
+            row.setAt(summed.back(), net.amount);
         }
     }
-    rankIf(asked.rankedByQuantity, rows);
-    return rows;
+    Records report(shape, std::move(rows));
+    rankIf(asked.rankedByQuantity, report);
+    return report;
 }
 
 std::vector<WarehouseTotals> goodsCostsByWarehouse(const GoodsTotalsAsked& asked)
