@@ -115,9 +115,13 @@ void print(const std::vector<Figure>& figures)
 
 // ---- The bare references ----
 
+/// What a till sale writes beyond a slip: its receipt, the receipt's line that settles the slip, and the slip's
+/// settled amount.
+enum class Receipt { Without, With };
+
 /// The writes of a save of a slip of that many lines, as plain statements in one transaction on a copy of the firm's
-/// stock file: the header, the lines, stock twice for each line, the customer's balance.
-Milliseconds bareTransaction(const QString& stockFile, int lineCount)
+/// stock file: the header, the lines, stock twice for each line, the customer's balance, and the receipt if asked.
+Milliseconds bareTransaction(const QString& stockFile, int lineCount, Receipt receipt = Receipt::Without)
 {
     const QTemporaryDir scratch;
     const QString copy = scratch.filePath("st.db");
@@ -149,6 +153,9 @@ Milliseconds bareTransaction(const QString& stockFile, int lineCount)
     sqlite3_stmt* warehouse =
         prepared("UPDATE dgoods SET quantity = quantity - 100000 WHERE stno = '01' AND goodno = ?");
     sqlite3_stmt* customer = prepared("UPDATE ctm SET usecredit = usecredit + 100000 WHERE ctmno = 'C001'");
+    sqlite3_stmt* receiptHeader = prepared("INSERT INTO cashin" + fields(cashin::table));
+    sqlite3_stmt* receiptLine = prepared("INSERT INTO cashtra" + fields(cashtra::table));
+    sqlite3_stmt* settled = prepared("UPDATE outp SET moneypay = 100000, unpay = 0 WHERE tradeno = ?");
     const auto run = [](sqlite3_stmt* statement, int values, const QByteArray& text) {
         for (int position = 1; position <= values; ++position)
             sqlite3_bind_text(statement, position, text.constData(), -1, SQLITE_TRANSIENT);
@@ -167,9 +174,14 @@ Milliseconds bareTransaction(const QString& stockFile, int lineCount)
             run(warehouse, 1, "AC001");
         }
         run(customer, 0, {});
+        if (receipt == Receipt::With) {
+            run(receiptHeader, static_cast<int>(cashin::table.fields.size()), number);
+            run(receiptLine, static_cast<int>(cashtra::table.fields.size()), number);
+            run(settled, 1, number);
+        }
         sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
     });
-    for (sqlite3_stmt* statement : {header, line, goods, warehouse, customer})
+    for (sqlite3_stmt* statement : {header, line, goods, warehouse, customer, receiptHeader, receiptLine, settled})
         sqlite3_finalize(statement);
     sqlite3_close(handle);
     return time;
@@ -669,7 +681,7 @@ Milliseconds saveWaitDuringReports(const QString& folder)
 struct Firm {
     QString folder;
     FirmFigures figures;
-    Milliseconds bare = 0, launcher = 0, emptyWindow = 0, saveWait = 0;
+    Milliseconds bare = 0, bareTillSale = 0, launcher = 0, emptyWindow = 0, saveWait = 0;
     double memory = 0;
 };
 
@@ -701,6 +713,7 @@ Firm measure(const QString& folder)
         const Installation installation(folder);
         firm.figures = measureFirm();
         firm.bare = bareTransaction(QDir(folder).filePath("data/st.db"), 20);
+        firm.bareTillSale = bareTransaction(QDir(folder).filePath("data/st.db"), 20, Receipt::With);
         firm.saveWait = saveWaitDuringReports(folder);
     }
     measureClosing(folder, firm.figures);
@@ -740,8 +753,8 @@ std::vector<Figure> figuresOf(const Firm& small, const std::optional<Firm>& larg
     figures.insert(
         figures.end(),
         {
-            {"save of a 20-line till sale (" + where + "), beside one bare transaction", b.tillSave, big.bare, 3, "ms",
-             false, judged},
+            {"save of a 20-line till sale and its receipt (" + where + "), beside one bare transaction", b.tillSave,
+             big.bareTillSale, 3, "ms", false, judged},
             {"a scanned line on the till's screen (" + where + ")", b.scannedLine, 0, 10, "ms", true, judged},
             {"a year's sales by goods (" + where + "), beside bare SQL", b.yearByGoods, b.yearByGoodsBare, 1.5, "ms",
              false, judged},

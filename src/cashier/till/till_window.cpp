@@ -767,8 +767,11 @@ private:
         master.set(outp::muamt, cash);
 
         for (const Step step : stepsOf(settings().flag(param::checkoutOutput), checkout.printing)) {
-            if (!(this->*step)(checkout))
+            if (!(this->*step)(checkout)) {
+                // Back to the entry box, whose keys are the cashier's: elsewhere F3 is the window's save.
+                entry_.focus();
                 return;
+            }
         }
         panelOpen_ = false;
         mode_ = EntryMode::AddGoods;
