@@ -91,8 +91,10 @@ struct Figure {
 void print(const std::vector<Figure>& figures)
 {
     const auto number = [](double value) { return QString::number(value, 'f', value < 10 ? 2 : 0); };
+    const int width = -static_cast<int>(
+        std::ranges::max(figures, {}, [](const Figure& figure) { return figure.work.size(); }).work.size());
     std::cout << QString("%1 %2 %3 %4  %5\n")
-                     .arg("work", -58)
+                     .arg("work", width)
                      .arg("measured", 12)
                      .arg("reference", 12)
                      .arg("limit", 14)
@@ -102,7 +104,7 @@ void print(const std::vector<Figure>& figures)
         const QString limit =
             figure.absolute ? number(figure.limit) + " " + figure.unit : QString("%1 x").arg(figure.limit);
         std::cout << QString("%1 %2 %3 %4  %5\n")
-                         .arg(figure.work, -58)
+                         .arg(figure.work, width)
                          .arg(number(figure.measured) + " " + figure.unit, 12)
                          .arg(figure.absolute ? QString() : number(figure.reference) + " " + figure.unit, 12)
                          .arg(limit, 14)
