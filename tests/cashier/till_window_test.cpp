@@ -111,6 +111,22 @@ TEST_F(Till, ASaleByScannerAndKeyboardIsStoredWithItsStockReceiptAndCharge)
     EXPECT_EQ(focused(), "getkey1");
 }
 
+TEST_F(Till, ASaleScannedAndThenWorkedByTouchAloneIsStoredLikeAnyOther)
+{
+    open("outputm");
+    enter("A", "B");
+    // From here on only the screen's buttons: 結帳, then 現金 in the payment dialog.
+    click("checkoutbtn");
+    ASSERT_EQ(frontName(), "payform");
+    click("scmdbtn5");
+
+    // 100 and 250 at 5%: line taxes 5 and 13, the slip's 18; paid whole in cash.
+    EXPECT_THAT(storedSlip(), ElementsAre("S00001|C2|350|18|368|368|0|368|0|260|前台收銀|前檯"));
+    EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|368|0|368|前台收銀轉帳", "C00001|S00001|368|0"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|99", "B|9"));
+    EXPECT_EQ(text("tradeno"), "S00002");
+}
+
 TEST_F(Till, AStoredSaleIsAnOrdinarySlipOfTheStatementAndTheGoodsTotals)
 {
     ringUp();
