@@ -60,7 +60,6 @@ Till::Till(int invoicesPerRange) : invoicesPerRange_(invoicesPerRange)
     settings().update([](Settings& firm) {
         firm.set(param::cashierModule, true);
         firm.set(param::cashierWarehouse, "02");
-        firm.set(param::cashierCustomer, "C008");
     });
 }
 
@@ -122,9 +121,9 @@ void addTillSales()
         {{{"AC006", 1}, {"AC002", 3}}, Tender::Cash},      {{{"TS101-WH-S", 2}}, Tender::Cash},
         {{{"AC005", 1}, {"AC001", 1}}, Tender::Card},      {{{"AC003", 1}}, Tender::Cash},
     };
-    // Two sales on each of the last three days, in the afternoon.
+    // Two sales on each of the last three days, today's included, so that the day's report has a day to show.
     for (int index = 0; const auto& [pieces, tender] : sales) {
-        const QDate day = workingDate().addDays(index / 2 - 3);
+        const QDate day = workingDate().addDays(index / 2 - 2);
         till.sell(QDateTime(day, QTime(13 + index % 2 * 3, 10 + index * 7)), pieces, tender);
         ++index;
     }
