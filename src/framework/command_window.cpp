@@ -82,9 +82,10 @@ Bar& helpBar(Window& window, const QString& topic)
 
 void applyRight(Button& button, Right right)
 {
-    const bool hiddenByFirm = right == Right::Adjust && settings().on(param::hideAdjustButton);
-    if (hiddenByFirm || !button.window().rights().allow(right))
+    if (right == Right::Adjust && settings().on(param::hideAdjustButton))
         button.withdraw();
+    // Asked each time, since the window may take the rights of another user.
+    button.withdrawUnless([&button, right] { return button.window().rights().allow(right); });
 }
 
 } // namespace zf

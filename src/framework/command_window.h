@@ -32,7 +32,7 @@ private:
 /// `fhelp1`: calculator, calendar, and the help topic when there is one.
 Bar& helpBar(Window& window, const QString& topic = {});
 
-/// Hides the button for good when the user lacks that right, or the firm hides the adjust buttons.
+/// Hides the button while the window's user lacks that right, and for good when the firm hides the adjust buttons.
 void applyRight(Button& button, Right right);
 
 } // namespace zf

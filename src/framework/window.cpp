@@ -213,6 +213,11 @@ void Window::place()
     setGeometry(frame);
 }
 
+void Window::takeRightsAgain()
+{
+    rights_ = rightsFor(opening_);
+}
+
 Outcome Window::open(const QString& name, Opening opening)
 {
     opening.opener = this;

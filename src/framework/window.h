@@ -58,6 +58,8 @@ public:
     QString caption() const { return windowTitle(); }
     const Opening& opening() const { return opening_; }
     const Rights& rights() const { return rights_; }
+    /// Those of its menu position anew, once another user has taken over the program, as at a shift log-in.
+    void takeRightsAgain();
 
     Mode mode() const { return mode_; }
     bool isEditing() const { return mode_ == Mode::New || mode_ == Mode::Edit; }

@@ -81,5 +81,22 @@ TEST_F(InvoiceNumbers, AnUnknownRangeHasNoNumbersAndALastNumberOfFewerDigitsNeve
     EXPECT_EQ(lastInvoiceNumber("V00002", 2), "E 00000002");
 }
 
+TEST_F(InvoiceNumbers, TwoProgramsOnOneFolderNeverIssueTheSameNumber)
+{
+    constexpr int rounds = 30;
+    add("V00001", {.last3 = "00000200", .last2 = "00000200"});
+    QStringList taken = takenByTwoPrograms([this] {
+        QStringList taken;
+        for (int round = 0; round < rounds; ++round)
+            taken << takes("V00001", {InvoiceCounter::Triplicate, InvoiceCounter::Duplicate});
+        return taken;
+    });
+    taken.removeDuplicates();
+    EXPECT_EQ(taken.size(), 4 * rounds);
+    const auto connection = otherWorkstation();
+    const DatabaseScope scope(*connection);
+    EXPECT_THAT(stored(), ElementsAre("00000120|00000120|0"));
+}
+
 } // namespace
 } // namespace zf::cashier

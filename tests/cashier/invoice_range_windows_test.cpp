@@ -86,7 +86,8 @@ TEST_F(InvoiceRangeWindows, TheCounterIsSetAndTheCurrentRangeSwitched)
 
     open("recpseqset", {.key = "1"});
     EXPECT_FALSE(isEditable("調整使用發票"));
-    click("lookbtn");
+    // Touched, the range field lists the open ranges.
+    click("發票購買序號");
     ASSERT_EQ(frontName(), "lookrecpseq") << messages().join(",").toStdString();
     EXPECT_EQ(rows({"序號", "二聯", "三聯"}), QStringList({"V00001|AB00000101~00000200|AB00000101~00000200",
                                                            "V00002|CD00000001~00000050|CD00000001~00000050"}));

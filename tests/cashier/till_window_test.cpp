@@ -909,9 +909,13 @@ TEST_F(Till, ThePaymentKeypadSetsATenderAndACardGetsItsNumberKeptButForTheLastFo
     open("outputm");
     enter("A");
     press(Qt::Key_F3);
+    // Without a title bar; the keypad and the card dialog stand to its right, as far as the screen lets them.
+    EXPECT_TRUE(frontWidget().windowFlags().testFlag(Qt::FramelessWindowHint));
+    const int middle = frontWidget().frameGeometry().center().x();
     click("收現金額");
     press(Qt::Key_F5);
     ASSERT_EQ(frontName(), "priceadd");
+    EXPECT_GT(frontWidget().x(), middle);
     for (const char* key : {"key1", "key0", "key0"})
         click(key);
     click("okbtn");
@@ -920,6 +924,7 @@ TEST_F(Till, ThePaymentKeypadSetsATenderAndACardGetsItsNumberKeptButForTheLastFo
     click("key5");
     click("okbtn");
     ASSERT_EQ(frontName(), "idnoadd");
+    EXPECT_GT(frontWidget().x(), middle);
     for (const char* key : {"key1", "key2", "key3", "key4", "key5", "key6"})
         click(key);
     click("opkey1/JCB");
@@ -933,6 +938,33 @@ TEST_F(Till, ThePaymentKeypadSetsATenderAndACardGetsItsNumberKeptButForTheLastFo
         ElementsAre("100|5|**3456|3|0|0"));
 }
 
+TEST_F(Till, ThePaymentDialogClearsItsTendersOpensTheDrawerAndPaysTheRestInCash)
+{
+    settings().set(param::operationLog, true);
+    RecordingSerialPorts ports;
+    open("outputm");
+    enter("A");
+    press(Qt::Key_F3);
+    for (const auto& [box, amount] : {std::pair{"禮券金額", "100"}, {"其它1", "30"}, {"getkey6", "4111"}})
+        fill(box, amount);
+    alt('2');
+    EXPECT_EQ(text("禮券金額") + text("其它1") + text("getkey6") + text("找零金額"), "000");
+    EXPECT_EQ(focused(), "discount");
+
+    // Not on the invoice printer: sequences C and D on the drawer's port.
+    alt('1');
+    EXPECT_EQ(ports.take(1), QByteArray("\x1b\x70\x00\x19\xfa\x0a\x05\x01", 8));
+    EXPECT_THAT(
+        textsOf(installation().log.database().select(sysapplog::table), {sysapplog::cmdname, sysapplog::okmark}),
+        testing::Contains("Scmdbtn12|錢櫃"));
+
+    // 現金 pays the whole 105 in cash whatever else is tendered, so a voucher of 100 comes back as change.
+    fill("禮券金額", "100");
+    alt('5');
+    EXPECT_THAT(stored(outp::table, {outp::cashpay, outp::billpay, outp::retcash, outp::othpay1, outp::crdno}),
+                ElementsAre("105|100|100|0|"));
+}
+
 TEST_F(Till, AShiftLogInMakesTheNewCashierTheSalesStaffAndTheCounterPaymentNeedsACustomer)
 {
     settings().set(param::loginByUserTable, true);
@@ -941,10 +973,17 @@ TEST_F(Till, AShiftLogInMakesTheNewCashierTheSalesStaffAndTheCounterPaymentNeeds
         db().insert(possch::table, {{possch::schno, "A"}, {possch::schname, "早班"}});
         db().insert(usermark::table,
                     {{usermark::logno, "B1"}, {usermark::logid, loginPasswordHash("12")}, {usermark::salesno, "S01"}});
-        db().insert(useritem::table,
-                    {{useritem::logno, "B1"}, {useritem::funno, "16-61"}, {useritem::usright, "1111111111"}});
+        for (const auto& [position, rights] : {std::pair{"16-61", "1111011111"}, {"06-01", "1011111111"}})
+            db().insert(useritem::table,
+                        {{useritem::logno, "B1"}, {useritem::funno, position}, {useritem::usright, rights}});
     });
-    open("outputm");
+    settings().set(param::loginRequired, true);
+    session().user = "S01";
+    open("outputm", {.position = MenuPosition{16, 61}});
+    click("客查");
+    EXPECT_TRUE(isShown("paddbtn"));
+    click("pquitbtn");
+    EXPECT_TRUE(isShown("cmdmenu1.delbtn"));
     click("換班");
     ASSERT_EQ(frontName(), "class2");
     fill("人員帳號", "B1");
@@ -954,6 +993,11 @@ TEST_F(Till, AShiftLogInMakesTheNewCashierTheSalesStaffAndTheCounterPaymentNeeds
     EXPECT_EQ(frontName(), "outputm");
     EXPECT_EQ(text("salesno"), "S01");
     EXPECT_EQ(text("schno"), "A");
+    // The new cashier's rights hold at once: B1 may neither add customers nor delete sales.
+    click("客查");
+    EXPECT_FALSE(isShown("paddbtn"));
+    click("pquitbtn");
+    EXPECT_FALSE(isShown("cmdmenu1.delbtn"));
 
     settings().set(param::cashierCustomer, "");
     click("cancelbtn");

@@ -1,9 +1,5 @@
-#include "core/files.h"
 #include "services/numbering.h"
 #include "support/firm.h"
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace zf::test {
 namespace {
@@ -52,25 +48,12 @@ TEST_F(Numbers, ASerialPassesOverNumbersInUseAndAFullPeriodIsRefused)
 TEST_F(Numbers, TwoProcessesNeverTakeTheSame)
 {
     constexpr int rounds = 40;
-    const auto takeMany = [this] {
-        const auto connection = otherWorkstation();
-        const DatabaseScope scope(*connection);
+    QStringList taken = takenByTwoPrograms([] {
         QStringList taken;
         for (int round = 0; round < rounds; ++round)
             taken << next('0') << next('4');
         return taken;
-    };
-    // A connection must not be carried across a fork.
-    installation().closeDatabases();
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(!errorOf([&] { writeFile(path("taken"), takeMany().join(u',').toUtf8()); }).isEmpty());
-
-    QStringList taken = takeMany();
-    int status = -1;
-    waitpid(child, &status, 0);
-    ASSERT_EQ(status, 0);
-    taken += QString(readFile(path("taken"))).split(u',');
+    });
     taken.removeDuplicates();
     EXPECT_EQ(taken.size(), 4 * rounds);
 }

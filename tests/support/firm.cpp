@@ -1,9 +1,13 @@
 #include "support/firm.h"
 
 #include "core/clock.h"
+#include "core/files.h"
 #include "schema/data_folder.h"
 
 #include <QDir>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zf::test {
 namespace {
@@ -48,6 +52,26 @@ void FirmTest::restart()
 std::unique_ptr<Database> FirmTest::otherWorkstation() const
 {
     return openDatabases(path("data"));
+}
+
+QStringList FirmTest::takenByTwoPrograms(const std::function<QStringList()>& take)
+{
+    const auto takeOnItsOwn = [&] {
+        const auto connection = otherWorkstation();
+        const DatabaseScope scope(*connection);
+        return take();
+    };
+    // A connection must not be carried across a fork.
+    installation().closeDatabases();
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(!errorOf([&] { writeFile(path("taken"), takeOnItsOwn().join(u',').toUtf8()); }).isEmpty());
+
+    QStringList taken = takeOnItsOwn();
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0);
+    return taken + QString(readFile(path("taken"))).split(u',');
 }
 
 void FirmTest::breakWritesTo(const Table& table)

@@ -28,6 +28,9 @@ protected:
     void closeInstallation() { installation_.reset(); }
     /// A connection of its own to the same files.
     std::unique_ptr<Database> otherWorkstation() const;
+    /// What `take` gives when this program and a second one run it at once, each on a connection of its own; the
+    /// test fails when the second one throws. The installation's own connection is closed for good.
+    QStringList takenByTwoPrograms(const std::function<QStringList()>& take);
     /// From now on every insert, update and delete in the table fails, as on a full disk.
     static void breakWritesTo(const Table& table);
     static void mendWritesTo(const Table& table);

@@ -77,16 +77,14 @@ public:
     explicit RangeSettingWindow(const Opening& opening)
         : CounterDialog(opening, "發票購買序號參數設定"), switching_(opening.key == "1")
     {
-        newRange_.editableWhen([this] { return switching_; });
+        newRange_.editableWhen([this] { return switching_; }).onClick([this] { newRange_.pick(); });
         counter_.editableWhen([this] { return !switching_; });
         keypad_.serve(switching_ ? newRange_ : counter_);
         keypad_.serve(switching_ ? counter_ : newRange_);
         setBody(Column{
             Form{{input("getkey1", "目前購買序號", [] { return currentRange(); }).width(12)},
                  {input("getkey2", "目前發票號碼", [] { return lastIssued(); }).width(12)},
-                 {Row{newRange_, button("lookbtn", "...", [this] { newRange_.pick(); }).enabledWhen([this] {
-                          return switching_;
-                      })}},
+                 {newRange_},
                  {counter_}},
             keypad_.piece(),
             okAndQuit([this] { confirm(); }, "確定", "取消"),

@@ -53,6 +53,10 @@ public:
           sale_(opening.argumentAs<PaymentRequest>().sale), quickCash_(opening.argumentAs<PaymentRequest>().quickCash),
           printing_(!settings().on(param::noInvoiceByDefault))
     {
+        // No title bar, at the till's top left corner, so that the keypad fits beside it.
+        setWindowFlag(Qt::FramelessWindowHint);
+        if (opening.opener)
+            move(opening.opener->geometry().topLeft());
         const auto shown = [this](const QString& name, const QString& caption, const DecimalField& field) -> Input& {
             return input(name, caption, {sale_, field}).mask(amountMask).readOnly();
         };
@@ -91,7 +95,8 @@ public:
         };
         const Piece buttons = Row{
             withKey("A1", button("scmdbtn12", "錢櫃", [this] { openTheDrawer(); }).key('1').withoutCheck()),
-            withKey("A2", button("scmdbtn2", "歸零", [this] { clearTenders(); }).key('2').withoutCheck()),
+            // What is being typed is taken first, so that it is cleared too.
+            withKey("A2", button("scmdbtn2", "歸零", [this] { clearTenders(); }).key('2')),
             withKey("A3", toggle),
             withKey("A5", button("scmdbtn5", "現金", [this] { payInCash(); }).key('5')),
             Stretch{},
@@ -102,7 +107,7 @@ public:
         const auto keyed = [this](const QString& name, const QString& caption, Qt::Key key, Input& box,
                                   std::function<void()> after = {}) -> Button& {
             Button& pressed = button(name, caption, [this, &box, after] {
-                const Decimal amount = askAmount(*this);
+                const Decimal amount = askAmount(*this, beside());
                 if (amount.isZero())
                     return;
                 sale_.set(box.field(), amount);
@@ -114,16 +119,17 @@ public:
             keys_.emplace_back(key, &pressed);
             return pressed;
         };
-        const Piece keypad = Row{withKey("F4", keyed("scmdbtn4", "找零", Qt::Key_F4, cash)),
-                                 withKey("F5", keyed("scmdbtn6", "禮券", Qt::Key_F5, voucher)),
-                                 withKey("F6", keyed("scmdbtn7", "預付卡", Qt::Key_F6, prepaid)),
-                                 withKey("F7", keyed("scmdbtn8", "刷卡", Qt::Key_F7, card, [this] { askCard(); })),
-                                 withKey("F8", keyed("scmdbtn9", "預收", Qt::Key_F8, advance)),
-                                 withKey("F9", keyed("scmdbtn10", "折讓", Qt::Key_F9, allowance)),
-                                 withKey("F11", keyed("scmdbtn11", "其它一", Qt::Key_F11, other1)),
-                                 withKey("F12", keyed("scmdbtn13", "其它二", Qt::Key_F12, other2)),
-                                 withKey("A4", keyed("scmdbtn14", "簽帳", Qt::Key_4, charged).key('4')),
-                                 button("scmdbtn15", "卡號", [this] { askCard(); })};
+        const Piece keypad =
+            Row{withKey("F4", keyed("scmdbtn4", "找零", Qt::Key_F4, cash)),
+                withKey("F5", keyed("scmdbtn6", "禮券", Qt::Key_F5, voucher)),
+                withKey("F6", keyed("scmdbtn7", "預付卡", Qt::Key_F6, prepaid)),
+                withKey("F7", keyed("scmdbtn8", "刷卡", Qt::Key_F7, card, [this] { askCard(beside()); })),
+                withKey("F8", keyed("scmdbtn9", "預收", Qt::Key_F8, advance)),
+                withKey("F9", keyed("scmdbtn10", "折讓", Qt::Key_F9, allowance)),
+                withKey("F11", keyed("scmdbtn11", "其它一", Qt::Key_F11, other1)),
+                withKey("F12", keyed("scmdbtn13", "其它二", Qt::Key_F12, other2)),
+                withKey("A4", keyed("scmdbtn14", "簽帳", Qt::Key_4, charged).key('4')),
+                button("scmdbtn15", "卡號", [this] { askCard(); })};
         for (Input* box : boxes_) {
             box->onKey(Qt::Key_F3, [this] { confirm(); });
             box->onKey(Qt::Key_F10, [this] { finish(); });
@@ -199,10 +205,13 @@ private:
             .set(outp::tamount, amount + tax);
     }
 
+    /// Where the keypad stands: to the right, the dialog's figures left in sight.
+    QPoint beside() const { return frameGeometry().topRight() + QPoint(1, 0); }
+
     /// A blank number leaves the card as it was.
-    void askCard()
+    void askCard(std::optional<QPoint> place = {})
     {
-        const CardEntry entry = askCardNumber(*this);
+        const CardEntry entry = askCardNumber(*this, place);
         if (entry.number.trimmed().isEmpty())
             return;
         sale_.set(outp::crdno, entry.number);

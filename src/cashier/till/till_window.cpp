@@ -669,7 +669,10 @@ private:
     /// The staff and shift of the sale in hand follow whoever logs in; a cancelled log-in leaves them.
     void changeCashier()
     {
-        if (const auto duty = changeShift(*this, master[outp::stno]))
+        const auto duty = changeShift(*this, master[outp::stno]);
+        // A log-in may have brought another user, even one cancelled at last.
+        takeRightsAgain();
+        if (duty)
             master.set(outp::salesno, duty->staff).set(outp::schno, duty->shift);
     }
 

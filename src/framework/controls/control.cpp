@@ -70,12 +70,12 @@ void Control::setTip(const QString& tip)
 
 bool Control::isVisible() const
 {
-    return visible_ && !withdrawn_ && (!visibleWhen_ || visibleWhen_()) && (!whole_ || whole_->isVisible());
+    return visible_ && !isWithdrawn() && (!visibleWhen_ || visibleWhen_()) && (!whole_ || whole_->isVisible());
 }
 
 bool Control::isEnabled() const
 {
-    return enabled_ && !withdrawn_ && (!enabledWhen_ || enabledWhen_()) && (!whole_ || whole_->isEnabled());
+    return enabled_ && !isWithdrawn() && (!enabledWhen_ || enabledWhen_()) && (!whole_ || whole_->isEnabled());
 }
 
 void Control::setVisible(bool visible)
@@ -91,6 +91,11 @@ void Control::setEnabled(bool enabled)
 void Control::withdraw()
 {
     withdrawn_ = true;
+}
+
+bool Control::isWithdrawn() const
+{
+    return withdrawn_ || (allowed_ && !allowed_());
 }
 
 void Control::focus()

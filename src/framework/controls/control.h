@@ -41,6 +41,8 @@ public:
     void setEnabled(bool enabled);
     /// Hidden and disabled, whatever is set later, by a program too.
     void withdraw();
+    /// The same while `allowed` says no, as the rights of whoever uses the window do.
+    void withdrawUnless(Condition allowed) { allowed_ = std::move(allowed); }
 
     /// Moves the focus here, as the user would: the field left is checked and may refuse.
     void focus();
@@ -83,6 +85,8 @@ protected:
     Condition enabledWhen_;
 
 private:
+    bool isWithdrawn() const;
+
     Window& window_;
     Control* whole_;
     std::vector<Control*> parts_;
@@ -92,6 +96,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     bool withdrawn_ = false;
+    Condition allowed_;
 };
 
 /// The options that every control has, returning the control itself so that a description can go on.

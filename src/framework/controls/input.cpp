@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 
 namespace zf {
@@ -208,6 +209,12 @@ Input& Input::onRightClick(Action action, When when)
 Input& Input::onDoubleClick(Action action, When when)
 {
     doubleClick_ = {std::move(action), when};
+    return *this;
+}
+
+Input& Input::onClick(Action action)
+{
+    click_ = {std::move(action)};
     return *this;
 }
 
@@ -446,6 +453,8 @@ bool Input::eventFilter(QObject* watched, QEvent* event)
             if (textWidget() && field().type.kind != Value::Kind::Text && !qobject_cast<QAbstractSpinBox*>(watched))
                 return true;
         }
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && perform(click_))
+            return true;
         return !hasFocus() || !isEditable();
     case QEvent::MouseButtonDblClick: return doubleClick() || !hasFocus();
     case QEvent::ContextMenu: rightClick(static_cast<QContextMenuEvent*>(event)->globalPos()); return true;

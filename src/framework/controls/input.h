@@ -79,6 +79,8 @@ public:
     Input& onRightClick(Action action, When when = When::Editing);
     /// In place of the pick list or the phrases.
     Input& onDoubleClick(Action action, When when = When::Editing);
+    /// On a click, once it has given this field the focus; for a touch screen, where a double click is awkward.
+    Input& onClick(Action action);
     /// Takes a key for this control, before the window sees it. Qt::Key_Return stands for both Enter keys.
     Input& onKey(Qt::Key key, Action action);
 
@@ -170,6 +172,7 @@ private:
     std::vector<Check> checks_;
     std::vector<Action> left_;
     std::vector<Action> changed_;
+    Gesture click_;
     Gesture rightClick_;
     Gesture doubleClick_;
     std::map<int, Action> keys_;
