@@ -175,9 +175,67 @@ struct SummedFields {
     }
 };
 
+/// A row as read, kept as SQLite gave it: a goods' first line is replaced about twice before its lines are summed, and
+/// a Record of each line or document would cost more than the rest of their reading. What it held is written over, so
+/// that a replacement allocates nothing.
+class KeptRow {
+public:
+    bool isEmpty() const { return id_ == 0; }
+    qint64 id() const { return id_; }
+
+    void keep(const Database::Row& row)
+    {
+        const std::vector<Field>& fields = row.shape().fields();
+        columns_.resize(fields.size());
+        texts_.clear();
+        for (size_t at = 0; at < fields.size(); ++at) {
+            Column& column = columns_[at];
+            if (const Value::Kind kind = fields[at].type.kind; kind == Value::Kind::Text || kind == Value::Kind::Date) {
+                texts_ += row.text(static_cast<int>(at));
+                column.number = 0;
+            } else {
+                column.number = row.integer(static_cast<int>(at));
+            }
+            column.end = texts_.size();
+        }
+        id_ = row.id();
+    }
+
+    /// As the reading's Row::record() would have given it.
+    Record record(const Shape& shape) const
+    {
+        QList<Value> values;
+        values.reserve(std::ssize(columns_));
+        size_t from = 0;
+        for (size_t at = 0; at < columns_.size(); ++at) {
+            const Column& column = columns_[at];
+            const auto text = QString::fromUtf8(texts_.data() + from, static_cast<qsizetype>(column.end - from));
+            from = column.end;
+            switch (shape.fields()[at].type.kind) {
+            case Value::Kind::Decimal: values.append(Decimal::fromStored(column.number)); break;
+            case Value::Kind::Integer: values.append(column.number); break;
+            case Value::Kind::Logical: values.append(Value(column.number != 0)); break;
+            case Value::Kind::Date: values.append(QDate::fromString(text, Qt::ISODate)); break;
+            case Value::Kind::Text: values.append(text.isEmpty() ? QString() : text); break;
+            }
+        }
+        return {shape, std::move(values), id_};
+    }
+
+private:
+    struct Column {
+        qint64 number;
+        /// Where its text ends in texts_.
+        size_t end;
+    };
+    std::vector<Column> columns_;
+    std::string texts_;
+    qint64 id_ = 0;
+};
+
 /// A document as its lines' rows show it.
 struct DocumentRow {
-    Record row;
+    KeptRow row;
     Decimal exchangeRate;
     /// Of the warehouses asked for.
     bool asked;
@@ -188,8 +246,8 @@ struct GoodsSums {
     std::array<Decimal, 4> quantities{};
     Decimal amount;
     /// As read, without its document and names.
-    Record firstLine;
-    Record firstDocument;
+    KeptRow firstLine;
+    KeptRow firstDocument;
     /// Its customer, UTF-8.
     std::string firstCustomer;
 
@@ -207,9 +265,9 @@ struct GoodsSums {
         amount += amountOf(line.decimal(at.quantities[0]), line.decimal(at.price), document.exchangeRate, places);
         // The same order as SQLite's and Value's.
         const std::string_view customer = line.text(at.customer);
-        const int order = firstLine.isStored() ? big5::compareUtf8(customer, firstCustomer) : -1;
+        const int order = firstLine.isEmpty() ? -1 : big5::compareUtf8(customer, firstCustomer);
         if (order < 0 || (order == 0 && line.id() < firstLine.id())) {
-            firstLine = line.record();
+            firstLine.keep(line);
             firstDocument = document.row;
             firstCustomer = customer;
         }
@@ -242,6 +300,9 @@ public:
         const std::uint64_t slot = slots_[slotOf(code, hashOf(code))];
         return slot == 0 ? nullptr : &sums_[placeIn(slot)];
     }
+
+    /// Of the lines and documents as read, which the first ones keep.
+    std::optional<Shape> lineShape, documentShape;
 
     /// In the order first met.
     size_t size() const { return codes_.size(); }
@@ -321,9 +382,12 @@ public:
         return {first, last};
     }
 
+    /// Of the documents as read, once any has been.
+    std::optional<Shape> shape;
+
 private:
     /// Each under its own number, or under `number` when given.
-    void read(const Sql& which, ByNumber& into, std::optional<std::string_view> number = {}) const
+    void read(const Sql& which, ByNumber& into, std::optional<std::string_view> number = {})
     {
         int numberAt = -1, exchangeRate = -1, warehouse = -1;
         db().forEachRow(selected_ + which, [&](const Database::Row& row) {
@@ -332,10 +396,15 @@ private:
                 exchangeRate = row.shape().indexOf(head::exrate);
                 warehouse = row.shape().indexOf(head::stno);
             }
-            Record document = row.record();
-            const Decimal rate = document.at(exchangeRate).toDecimal();
-            const bool asked = warehouses_.covers(document.at(warehouse));
-            into.emplace(number.value_or(row.text(numberAt)), DocumentRow{std::move(document), rate, asked});
+            if (!shape)
+                shape = row.shape();
+            const std::string_view stored = row.text(warehouse);
+            const bool asked =
+                warehouses_.covers(QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size())));
+            DocumentRow& document =
+                into.emplace(number.value_or(row.text(numberAt)), DocumentRow{{}, row.decimal(exchangeRate), asked})
+                    ->second;
+            document.row.keep(row);
         });
     }
 
@@ -363,8 +432,10 @@ SumsByGoods sumsOf(const LineSource& source, const GoodsTotalsAsked& asked)
         db().forEachRow("SELECT" + columns + "FROM" + source.lines +
                             where(ownLinesAsked(source, asked, part.covers(source.lines[opitem::tradedate]))),
                         [&](const Database::Row& line) {
-                            if (!at)
+                            if (!at) {
                                 at.emplace(line.shape());
+                                sums.lineShape = line.shape();
+                            }
                             if (const std::string_view own = line.text(at->document); !ofNumber || own != number) {
                                 number = own;
                                 ofNumber = documents.of(own);
@@ -375,6 +446,7 @@ SumsByGoods sumsOf(const LineSource& source, const GoodsTotalsAsked& asked)
                             }
                         });
     }
+    sums.documentShape = documents.shape;
     return sums;
 }
 
@@ -423,6 +495,8 @@ std::vector<CodedRow> rowsByCode(const Table& table, const TextField& code, cons
 struct Shown {
     const std::string* code;
     const GoodsSums* sums;
+    /// Of its first line and document.
+    const Shape *lineShape, *documentShape;
     bool onlyReturned;
 };
 
@@ -523,7 +597,8 @@ private:
 /// row for each, as a join would.
 void appendFirstLine(std::vector<Record>& rows, RowFilling& filling, const Shown& shown, Names& names)
 {
-    const Record& line = shown.sums->firstLine;
+    const Record line = shown.sums->firstLine.record(*shown.lineShape);
+    const Record document = shown.sums->firstDocument.record(*shown.documentShape);
     std::vector<const Record*> goods;
     for (auto& at = names.nextGoods; at < names.ofGoods.size(); ++at) {
         const int order = big5::compareUtf8(names.ofGoods[at].code, *shown.code);
@@ -539,7 +614,7 @@ void appendFirstLine(std::vector<Record>& rows, RowFilling& filling, const Shown
     static const std::vector<Record> noCustomer{Record()};
     for (const Record& customer : customers == names.ofCustomers.end() ? noCustomer : customers->second) {
         for (const Record* ofGoods : goods)
-            rows.push_back(filling.filled({&line, &shown.sums->firstDocument, &customer, ofGoods}));
+            rows.push_back(filling.filled({&line, &document, &customer, ofGoods}));
     }
 }
 
@@ -567,10 +642,11 @@ Records goodsTotals(const GoodsTotalsAsked& asked)
     std::vector<Shown> shown;
     shown.reserve(sold.size());
     for (size_t place = 0; place < sold.size(); ++place)
-        shown.push_back({&sold.code(place), &sold.sums(place), false});
+        shown.push_back({&sold.code(place), &sold.sums(place), &*sold.lineShape, &*sold.documentShape, false});
     for (size_t place = 0; place < returned.size(); ++place) {
         if (!sold.find(returned.code(place)))
-            shown.push_back({&returned.code(place), &returned.sums(place), true});
+            shown.push_back(
+                {&returned.code(place), &returned.sums(place), &*returned.lineShape, &*returned.documentShape, true});
     }
     std::ranges::sort(shown, [](const Shown& a, const Shown& b) { return big5::compareUtf8(*a.code, *b.code) < 0; });
     Names soldNames(salesLines, shown, false), returnedNames(returnLines, shown, true);
