@@ -1,14 +1,18 @@
 // gallery OUT [NAME...]: a PNG of every registered window, or of those named, on the sample firm, and of the
-// first page that its preview button gives. Fails when one cannot be opened, its help has no section, or its layout
-// reads a name that nobody gives.
+// first page that its preview button gives, under each setting and choice that picks another layout. Fails when one
+// cannot be opened, its help has no section, or its layout reads a name that nobody gives.
+
+#include "layout_choices.h"
 
 #include "core/files.h"
+#include "framework/controls/input.h"
 #include "framework/window.h"
 #include "report/engine/painting.h"
 #include "sample/firm.h"
 #include "services/installation.h"
 #include "services/look.h"
 #include "services/reports/report_runner.h"
+#include "services/settings/settings.h"
 #include "shell/windows.h"
 
 #include <QApplication>
@@ -62,6 +66,40 @@ public:
                 other->finish();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         });
+    }
+
+    /// Each choice of the windows named; their settings are put back afterwards.
+    void showChoices(const QStringList& windows)
+    {
+        for (const gallery::LayoutChoice& choice : gallery::layoutChoices()) {
+            if (!windows.contains(choice.window))
+                continue;
+            subject_ = choice.window;
+            const Settings before = settings();
+            guarded([&] {
+                for (const auto& [parameter, flag] : choice.switches)
+                    settings().set(*parameter, flag);
+                if (choice.prepare)
+                    choice.prepare();
+                const auto window = createWindow(choice.window, sampleOpening(choice.window));
+                window->show();
+                for (const auto& [path, value] : choice.values) {
+                    if (auto* input = dynamic_cast<Input*>(window->findControl(path)))
+                        input->setValue(value);
+                    else
+                        complain(path + " is no input");
+                }
+                if (auto* button = dynamic_cast<Button*>(window->findControl(choice.button)))
+                    withoutWaiting([button] { button->press(); }, *window);
+                else
+                    complain(choice.button + " is no button");
+                window->finish();
+                for (Window* other : std::vector(openWindows()))
+                    other->finish();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            });
+            settings() = before;
+        }
     }
 
     bool isSound() const { return sound_; }
@@ -135,7 +173,9 @@ int main(int argc, char** argv)
     const Installation installation(firm.path());
     sample::makeFirm();
     sample::addDocuments();
-    for (const QString& name : arguments.size() > 2 ? arguments.sliced(2) : registeredWindows())
+    const QStringList windows = arguments.size() > 2 ? arguments.sliced(2) : registeredWindows();
+    for (const QString& name : windows)
         gallery.show(name);
+    gallery.showChoices(windows);
     return gallery.isSound() ? 0 : 1;
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/value.h"
+#include "services/settings/parameters.h"
+
+#include <functional>
+#include <vector>
+
+namespace zf::gallery {
+
+/// A layout that neither the sample firm's settings nor a window's first choices reach, and what reaches it.
+struct LayoutChoice {
+    QString window;
+    std::vector<std::pair<const Switch*, char>> switches;
+    /// Controls by path, set in order before the button is pressed.
+    std::vector<std::pair<QString, Value>> values;
+    QString button = "prvbtn";
+    /// Anything else that the firm must hold first. Nothing undoes it, so it must not change what others print.
+    std::function<void()> prepare;
+};
+
+const std::vector<LayoutChoice>& layoutChoices();
+
+} // namespace zf::gallery
