@@ -39,7 +39,10 @@ public:
             return message.buttons.empty() ? Answer::None : message.buttons.back();
         });
         interceptReports([this](const Report& report, const Output&, const report::Document& document) {
-            save(report::pageImage(document, 0), "layout-" + report.layout);
+            // A press that prints a report for each warehouse or person keeps the first one's page.
+            if (!printed_.contains(report.layout))
+                save(report::pageImage(document, 0), "layout-" + report.layout);
+            printed_.insert(report.layout);
             if (!document.unsetNames.isEmpty()) {
                 QStringList names = document.unsetNames.values();
                 names.sort();
@@ -51,6 +54,7 @@ public:
     void show(const QString& name)
     {
         subject_ = name;
+        printed_.clear();
         guarded([&] {
             const auto window = createWindow(name, sampleOpening(name));
             window->show();
@@ -75,6 +79,7 @@ public:
             if (!windows.contains(choice.window))
                 continue;
             subject_ = choice.window;
+            printed_.clear();
             const Settings before = settings();
             guarded([&] {
                 for (const auto& [parameter, flag] : choice.switches)
@@ -147,6 +152,8 @@ private:
 
     QDir folder_;
     QString subject_;
+    /// The layouts printed since the subject's button was pressed.
+    QSet<QString> printed_;
     bool sound_ = true;
 };
 
