@@ -1,11 +1,38 @@
 #include "layout_choices.h"
 
+#include "sample/firm.h"
+
 namespace zf::gallery {
 
 const std::vector<LayoutChoice>& layoutChoices()
 {
     static const std::vector<LayoutChoice> all{
         // Master data, sales and purchasing
+        {.window = "pctm", .values = {{"opkey1", 2}}},
+        {.window = "psup", .values = {{"opkey1", 2}}},
+        {.window = "psup", .values = {{"opkey1", 3}}},
+        {.window = "pgoods", .values = {{"opkey1", 2}}},
+        {.window = "pgoods", .values = {{"opkey1", 3}}},
+        {.window = "pgoods", .values = {{"opkey1", 4}}, .prepare = sample::addGoodsPhotos},
+        {.window = "pgoods", .values = {{"opkey1", 5}}},
+        {.window = "pgoods", .values = {{"opkey1", 6}}},
+        {.window = "pgoods", .values = {{"opkey1", 7}}, .prepare = sample::addGoodsPhotos},
+        {.window = "poutput", .switches = {{&param::formStyle, '2'}}},
+        {.window = "poutput", .switches = {{&param::slipLayout, '2'}}},
+        {.window = "poutput", .switches = {{&param::slipLayout, '3'}}},
+        {.window = "poutput", .switches = {{&param::slipLayout, '4'}}},
+        {.window = "poutpback", .switches = {{&param::salesReturnLayout, '1'}}},
+        {.window = "poutpback", .switches = {{&param::salesReturnLayout, '2'}}},
+        {.window = "pquot", .values = {{"opkey1", 2}}, .prepare = sample::addGoodsPhotos},
+        {.window = "pdsender", .values = {{"chkbox1", true}}},
+        {.window = "psaltot1", .values = {{"opkey2", 2}}},
+        {.window = "pdcgpro", .values = {{"chkbox2", true}}},
+        {.window = "pdcgpro", .values = {{"chkbox3", true}}},
+        {.window = "pdcgpro", .values = {{"chkbox2", true}, {"chkbox3", true}}},
+        {.window = "pinpback", .switches = {{&param::purchaseReturnLayout, '1'}}},
+        {.window = "pinpback", .switches = {{&param::purchaseReturnLayout, '2'}}},
+        {.window = "pinput", .switches = {{&param::purchaseLayout, '1'}}},
+        {.window = "pinput", .switches = {{&param::purchaseLayout, '2'}}},
 
         // Stock and labels
 

@@ -15,6 +15,10 @@ inline QDate today()
 void makeFirm();
 /// Two months of its business, up to the working date.
 void addDocuments();
+/// Pictures of the T-shirts and the accessories in the installation's jpg folder, each in its colour with its name.
+/// Apart from makeFirm(), so that the windows that show a goods picture look as they always did. Needs a
+/// QGuiApplication to draw.
+void addGoodsPhotos();
 /// In place of those two months: the firm grown to 50,000 goods and 5,000 customers, with `years` of trading up to
 /// the day before the working date, 40,000 slips a year with the purchases, returns, receipts and payments to match;
 /// some sales a day at the shop's till, goods at three customers' counters, and a ledger, into which every month is

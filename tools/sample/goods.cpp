@@ -4,8 +4,12 @@
 #include "master/groups/goods_group.h"
 #include "master/groups/matrix.h"
 #include "master/groups/sizes.h"
+#include "platform/paths.h"
+#include "sample/firm.h"
 #include "sample/subjects.h"
 #include "schema/views.h"
+
+#include <QPainter>
 
 namespace zf::sample {
 namespace {
@@ -106,6 +110,38 @@ void addAccessories()
 }
 // clang-format on
 
+/// By the colour part of a group's goods code; the accessories are of undyed fibre.
+QColor colourOf(const QString& goodno)
+{
+    static const std::map<QString, QColor> colours{
+        {"WH", QColor(0xf7f7f2)}, {"BK", QColor(0x2a2a2a)}, {"NV", QColor(0x1f2d52)}};
+    const auto found = colours.find(goodno.section(u'-', 1, 1));
+    return found != colours.end() ? found->second : QColor(0xb39067);
+}
+
+QString photoPath(const Record& item)
+{
+    return "jpg\\" + item[goods::goodno] + ".jpg";
+}
+
+QImage photoOf(const Record& item)
+{
+    // Not square, so that a print that stretches it shows.
+    QImage photo(480, 360, QImage::Format_RGB32);
+    photo.fill(QColor(0xe8e5df));
+    QPainter painter(&photo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x857f73), 4));
+    painter.setBrush(colourOf(item[goods::goodno]));
+    painter.drawRoundedRect(QRectF(150, 40, 180, 200), 28, 28);
+    QFont font = painter.font();
+    font.setPixelSize(40);
+    painter.setFont(font);
+    painter.setPen(QColor(0x303030));
+    painter.drawText(QRectF(0, 256, 480, 80), Qt::AlignCenter, item[goods::goodname]);
+    return photo;
+}
+
 } // namespace
 
 void addGoods()
@@ -120,6 +156,19 @@ void addGoods()
 
     for (const Record& row : db().select(goods::table))
         db().update(goods::table, row, Record(row).set(goods::gbarcode, barcode(static_cast<int>(row.id()))));
+}
+
+void addGoodsPhotos()
+{
+    const Records items = db().select(goods::table, goods::gitemno == "TS101" || goods::kindno == "配件");
+    for (const Record& item : items) {
+        if (!photoOf(item).save(resolvePath(photoPath(item)), "JPG"))
+            throw Error("cannot write the picture of " + item[goods::goodno]);
+    }
+    db().transaction([&] {
+        for (const Record& item : items)
+            db().update(goods::table, item, Record(item).set(goods::photopath, photoPath(item)));
+    });
 }
 
 } // namespace zf::sample
