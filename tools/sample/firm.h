@@ -13,7 +13,7 @@ inline QDate today()
 
 /// Fills the open Installation, which must be new.
 void makeFirm();
-/// Two months of its business, up to the working date.
+/// Two months of its business, up to the working date, after a year closed in the ledger.
 void addDocuments();
 /// In place of those two months: the firm grown to 50,000 goods and 5,000 customers, with `years` of trading up to
 /// the day before the working date, 40,000 slips a year with the purchases, returns, receipts and payments to match;
