@@ -88,7 +88,9 @@ TEST_F(BookWindows, TheContinuousLedgerPrintsEachAccountOfTheRangeAndMaySkipEmpt
     click("check1");
     click("prvbtn");
     EXPECT_EQ(printed.layouts(), (QStringList{"rpditem3", "rpditem3"}));
+    // April holds only the balance brought forward, so May alone has a subtotal, named by its month.
     EXPECT_EQ(printed[0].text().count("月份小計"), 1);
+    EXPECT_THAT(printed[0].lines(), Contains("5 月份小計|1,000|300"));
 
     // F4 while an account is prepared lets it print and stops before the next.
     int runs = 0;

@@ -14,6 +14,8 @@ struct LayoutChoice {
     std::vector<std::pair<const Switch*, char>> switches;
     /// Controls by path, set in order before the button is pressed.
     std::vector<std::pair<QString, Value>> values;
+    /// Controls by path that the clerk then moves into, in order, for what entering and leaving them fill in.
+    std::vector<QString> visited;
     QString button = "prvbtn";
     /// Anything else that the firm must hold first. Nothing undoes it, so it must not change what others print.
     std::function<void()> prepare;

@@ -94,6 +94,12 @@ public:
                     else
                         complain(path + " is no input");
                 }
+                for (const QString& path : choice.visited) {
+                    if (Control* control = window->findControl(path))
+                        control->focus();
+                    else
+                        complain(path + " is no control");
+                }
                 if (auto* button = dynamic_cast<Button*>(window->findControl(choice.button)))
                     withoutWaiting([button] { button->press(); }, *window);
                 else

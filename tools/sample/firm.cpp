@@ -36,6 +36,7 @@ void addDocuments()
     addSalesReturns();
     addReceipts();
     addLedger();
+    addCashBook();
     addConsignment();
     addTillSales();
     addPostings();

@@ -13,7 +13,7 @@ inline QDate today()
 
 /// Fills the open Installation, which must be new.
 void makeFirm();
-/// Two months of its business, up to the working date.
+/// Two months of its business, up to the working date, after a year closed in the ledger.
 void addDocuments();
 /// Pictures of the T-shirts and the accessories in the installation's jpg folder, each in its colour with its name.
 /// Apart from makeFirm(), so that the windows that show a goods picture look as they always did. Needs a

@@ -30,8 +30,11 @@ void addSalesSlips();
 void addSalesReturns();
 /// A receipt of C001 over its first slip, in cash, by cheque and with an allowance; a payment of the first purchase.
 void addReceipts();
-/// Accounts of a bank, a payable, the capital, sales and two expenses, and three vouchers of the last two months.
+/// Accounts of a bank, the capital and four expenses beside the installation's; the year before, carried forward with
+/// the capital paid in; three vouchers of the last two months and a cash voucher of today.
 void addLedger();
+/// Four lines of petty cash over the last three weeks, in and out.
+void addCashBook();
 /// A placement at C002's counter from warehouse 01, a sale there and a return of part of what is left.
 void addConsignment();
 /// Six sales at the shop's till over the last three days, paid in cash or by card, with their invoices.

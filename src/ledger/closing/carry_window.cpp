@@ -1,5 +1,6 @@
 #include "framework/controls/range.h"
 #include "framework/window.h"
+#include "ledger/books/ledgers.h"
 #include "ledger/books/report_parts.h"
 #include "ledger/closing/carry_forward.h"
 #include "ledger/windows.h"
@@ -13,12 +14,6 @@ constexpr auto missingForCarry = "未建立存貨總值,無法進行結轉開帳
 bool periodicInventory()
 {
     return settings().on(param::periodicInventory);
-}
-
-QString snapshotYear(QDate to)
-{
-    const int year = settings().flag(param::dateStyle) == '0' ? to.year() - republicEraOffset : to.year();
-    return QString("%1").arg(year, 4, 10, QChar(u'0'));
 }
 
 class CarryForwardWindow : public Window {
@@ -77,7 +72,7 @@ private:
                                  .to = to(),
                                  .stock = periodic ? std::optional(stock_.values()) : std::nullopt,
                                  .accounts = ClosingAccounts::fromSettings(),
-                                 .snapshotYear = snapshotYear(to())};
+                                 .snapshotYear = yearName(to())};
         const bool alone = installation().exclusively([&] {
             backUpBeforeCarrying(period.to, periodic);
             carryForward(period);
