@@ -49,6 +49,13 @@ const std::vector<LayoutChoice>& layoutChoices()
              }},
 
         // Consignment
+        {.window = "pcabinet", .values = {{"check1", true}}},
+        {.window = "pctmqty", .values = {{"chkbox2", true}}},
+        {.window = "pgctmio", .values = {{"chkbox1", true}}},
+        {.window = "pgctmio", .values = {{"chkbox2", true}}},
+        {.window = "pdaycb", .values = {{"chkbox1", true}}},
+        {.window = "pdayub", .values = {{"chkbox1", true}}},
+        {.window = "pdayupoi", .values = {{"chkbox1", true}}},
 
         // Customer service
     };
