@@ -38,6 +38,7 @@ void addDocuments()
     addLedger();
     addConsignment();
     addTillSales();
+    addService();
     addPostings();
 }
 

@@ -36,6 +36,9 @@ void addLedger();
 void addConsignment();
 /// Six sales at the shop's till over the last three days, paid in cash or by card, with their invoices.
 void addTillSales();
+/// Three phone messages of the last week, two of them answered and closed, and three to-do items, two of them
+/// entered on the working date.
+void addService();
 /// The documents of the month before the working date's posted, but for its sales slips: one kind is left to try the
 /// posting on, and for the benchmark to post.
 void addPostings();
