@@ -32,7 +32,8 @@ void addSalesReturns();
 void addReceipts();
 /// Accounts of a bank, a payable, the capital, sales and two expenses, and three vouchers of the last two months.
 void addLedger();
-/// A placement at C002's counter from warehouse 01, a sale there and a return of part of what is left.
+/// A placement at C002's counter from warehouse 01, a sale there, a return of part of what is left and a distribution
+/// of some of the rest to C005.
 void addConsignment();
 /// Six sales at the shop's till over the last three days, paid in cash or by card, with their invoices.
 void addTillSales();
