@@ -37,7 +37,7 @@ const std::vector<LayoutChoice>& layoutChoices()
         tillInvoice(6),
         tillInvoice(7),
         tillInvoice(10),
-        // Last, since it is the firm's own form.
+        // Last, so that the firm is left with the form it had.
         tillInvoice(1),
         {.window = "outputm",
          .before = {"abortbtn"},
