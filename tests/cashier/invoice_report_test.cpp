@@ -2,6 +2,7 @@
 
 #include "schema/views.h"
 #include "services/settings/settings.h"
+#include "support/printed_reports.h"
 #include "support/trading_firm.h"
 
 namespace zf::cashier {
@@ -69,6 +70,27 @@ TEST_F(InvoiceReport, FormsHaveTheirLayoutsAndPageLengths)
     EXPECT_EQ(InvoiceForm::of(2, 12)->linesPerPage, 12);
     for (const int unknown : {0, 8, 9, 11})
         EXPECT_FALSE(InvoiceForm::of(unknown, 0)) << unknown;
+}
+
+TEST_F(InvoiceReport, EveryFormPrintsItsLinesAPageAndTheRowThatSaysTheRestIsBlank)
+{
+    PrintedReports printed;
+    Record sale(outp::table);
+    sale.set(outp::taxmark, 1).set(outp::amount, 700).set(outp::tax, 35).set(outp::tradedate, QDate(2024, 5, 3));
+    for (const int recpform : {1, 2, 3, 4, 5, 6, 7, 10}) {
+        const InvoiceForm form = *InvoiceForm::of(recpform, 0);
+        // One line more than a page: the second page holds it and the row after it.
+        Records lines = linesOf(form.linesPerPage + 1);
+        lines[form.linesPerPage].set(opitem::rem, "贈品");
+        Report invoice = invoiceReport(sale, lines, form, 1, 5);
+        invoice.variables["nTotpage"] = 2;
+        runReport(invoice, {.mode = OutputMode::Printer});
+        const Printed& shown = printed.last();
+        EXPECT_EQ(shown.pageCount(), 2) << recpform;
+        const QString second = shown.lines(2).join(u'\n');
+        EXPECT_TRUE(second.contains("----- 以下空白 -----")) << recpform;
+        EXPECT_EQ(second.contains("棉襪 贈品"), recpform == 10) << recpform;
+    }
 }
 
 TEST_F(InvoiceReport, ARangeIsRefusedForMissingFieldsUsedUpCountersAndAnotherMonth)

@@ -3,6 +3,8 @@
 #include "core/value.h"
 #include "services/settings/parameters.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <vector>
 
@@ -11,6 +13,9 @@ namespace zf::gallery {
 /// A layout that neither the sample firm's settings nor a window's first choices reach, and what reaches it.
 struct LayoutChoice {
     QString window;
+    /// Buttons pressed in order once the window is open, before the values are set: to leave a new record for a
+    /// stored one, say.
+    QStringList before;
     std::vector<std::pair<const Switch*, char>> switches;
     /// Controls by path, set in order before the button is pressed.
     std::vector<std::pair<QString, Value>> values;

@@ -88,6 +88,8 @@ public:
                     choice.prepare();
                 const auto window = createWindow(choice.window, sampleOpening(choice.window));
                 window->show();
+                for (const QString& button : choice.before)
+                    press(*window, button);
                 for (const auto& [path, value] : choice.values) {
                     if (auto* input = dynamic_cast<Input*>(window->findControl(path)))
                         input->setValue(value);
@@ -100,10 +102,7 @@ public:
                     else
                         complain(path + " is no control");
                 }
-                if (auto* button = dynamic_cast<Button*>(window->findControl(choice.button)))
-                    withoutWaiting([button] { button->press(); }, *window);
-                else
-                    complain(choice.button + " is no button");
+                press(*window, choice.button);
                 window->finish();
                 for (Window* other : std::vector(openWindows()))
                     other->finish();
@@ -126,6 +125,14 @@ private:
     {
         if (!picture.save(folder_.filePath(name + ".png")))
             complain("cannot write the picture");
+    }
+
+    void press(Window& window, const QString& name)
+    {
+        if (auto* button = dynamic_cast<Button*>(window.findControl(name)))
+            withoutWaiting([button] { button->press(); }, window);
+        else
+            complain(name + " is no button");
     }
 
     /// Closes whatever window the step opens to ask something.

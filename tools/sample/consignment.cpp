@@ -59,6 +59,11 @@ void addConsignment()
         consignmentOf(placements(), today.addDays(-30), "C002", {{"TS101-WH-S", 6}, {"TS101-WH-M", 6}, {"AC001", 4}}));
     reportSale(today.addDays(-12), "C002", {{"TS101-WH-M", 2}, {"AC001", 1}});
     consignmentReturns().save(consignmentOf(consignmentReturns(), today.addDays(-5), "C002", {{"TS101-WH-S", 1}}));
+    // Two of what C002 holds are to go on to C005's counter; none has come back yet.
+    addRows(cs_dsitem::table,
+            {cs_dsitem::dsno, cs_dsitem::dpkno, cs_dsitem::goodno, cs_dsitem::octmno, cs_dsitem::ictmno,
+             cs_dsitem::dtqty, cs_dsitem::datadate, cs_dsitem::rem},
+            {{"D00001", 1, "TS101-WH-M", "C002", "C005", 2, today.addDays(-3), "童裝門市試賣"}});
 }
 
 Counters::Counters(quint32 seed, const QStringList& assortment) : dice_(seed), assortment_(assortment) {}

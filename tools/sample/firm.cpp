@@ -39,6 +39,7 @@ void addDocuments()
     addCashBook();
     addConsignment();
     addTillSales();
+    addService();
     addPostings();
 }
 

@@ -35,10 +35,14 @@ void addReceipts();
 void addLedger();
 /// Four lines of petty cash over the last three weeks, in and out.
 void addCashBook();
-/// A placement at C002's counter from warehouse 01, a sale there and a return of part of what is left.
+/// A placement at C002's counter from warehouse 01, a sale there, a return of part of what is left and a distribution
+/// of some of the rest to C005.
 void addConsignment();
 /// Six sales at the shop's till over the last three days, paid in cash or by card, with their invoices.
 void addTillSales();
+/// Three phone messages of the last week, two of them answered and closed, and three to-do items, two of them
+/// entered on the working date.
+void addService();
 /// The documents of the month before the working date's posted, but for its sales slips: one kind is left to try the
 /// posting on, and for the benchmark to post.
 void addPostings();
