@@ -15,6 +15,9 @@ struct LayoutChoice {
     /// Controls by path, set in order before the button is pressed.
     std::vector<std::pair<QString, Value>> values;
     QString button = "prvbtn";
+    /// The button to press in each window that the button opens, where the user confirms it; without one such a
+    /// window is closed, as when the user quits it.
+    QString confirm;
     /// Anything else that the firm must hold first. Nothing undoes it, so it must not change what others print.
     std::function<void()> prepare;
 };

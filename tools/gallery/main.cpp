@@ -90,7 +90,7 @@ public:
                         complain(path + " is no input");
                 }
                 if (auto* button = dynamic_cast<Button*>(window->findControl(choice.button)))
-                    withoutWaiting([button] { button->press(); }, *window);
+                    withoutWaiting([button] { button->press(); }, *window, choice.confirm);
                 else
                     complain(choice.button + " is no button");
                 window->finish();
@@ -117,13 +117,18 @@ private:
             complain("cannot write the picture");
     }
 
-    /// Closes whatever window the step opens to ask something.
-    static void withoutWaiting(const Action& step, const Window& own)
+    /// Closes whatever window the step opens to ask something, or confirms it by the button named.
+    static void withoutWaiting(const Action& step, const Window& own, const QString& confirm = {})
     {
         QTimer closer;
-        closer.callOnTimeout([&own] {
-            if (!openWindows().empty() && openWindows().back() != &own)
-                openWindows().back()->finish();
+        closer.callOnTimeout([&own, &confirm] {
+            if (openWindows().empty() || openWindows().back() == &own)
+                return;
+            Window& asking = *openWindows().back();
+            if (auto* button = confirm.isEmpty() ? nullptr : dynamic_cast<Button*>(asking.findControl(confirm)))
+                button->press();
+            else
+                asking.finish();
         });
         closer.start(50);
         step();
