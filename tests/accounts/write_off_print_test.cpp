@@ -7,6 +7,7 @@ namespace {
 using testing::Contains;
 using testing::Each;
 using testing::Eq;
+using testing::Not;
 
 class WriteOffPrint : public WriteOffTest {
 protected:
@@ -123,6 +124,28 @@ TEST_F(WriteOffPrint, ThePeriodListsTakeTheirBoundsAndOrderByTheStyle)
     click("prvbtn");
     EXPECT_EQ(printed.last().layout, "rpdayci");
     EXPECT_THAT(printed.last().lines(), Contains(HasText("C00001")));
+}
+
+TEST_F(WriteOffPrint, TheChequeListsLeaveOutWhatWasPaidOtherwise)
+{
+    sample::addRows(
+        cashin::table,
+        {cashin::cashino, cashin::ctmno, cashin::datadate, cashin::cashpay, cashin::checkpay, cashin::checkno},
+        {{"C00001", "C1", QDate(2024, 5, 20), 300, 0, ""}, {"C00002", "C1", QDate(2024, 5, 21), 0, 500, "AB0000001"}});
+    sample::addRows(
+        cashout::table,
+        {cashout::cashino, cashout::supno, cashout::datadate, cashout::cashpay, cashout::checkpay, cashout::checkno},
+        {{"D00001", "V1", QDate(2024, 5, 20), 0, 700, "QK0000002"}, {"D00002", "V1", QDate(2024, 5, 21), 400, 0, ""}});
+    for (const auto& [window, cheque, cash] :
+         {std::tuple{"pdayci", "C00002|C1", "C00001"}, {"pdaysis", "D00001|V1", "D00002"}}) {
+        SCOPED_TRACE(window);
+        open(window);
+        click("opkey1/票據");
+        click("prvbtn");
+        const QStringList lines = printed.last().lines();
+        EXPECT_THAT(lines, Contains(HasText(cheque)));
+        EXPECT_THAT(lines, Not(Contains(HasText(cash))));
+    }
 }
 
 TEST_F(WriteOffPrint, TheEnvelopeEditorsChangesReachThePrint)

@@ -105,6 +105,7 @@ TEST_F(StockReport, ApparelStockPrintsAsASizeMatrixPerItemColourAndWarehouse)
                      {"W1", "TSHIRT00001-BLUE2-S", 7}});
     sample::addRows(goods::table, {goods::goodno},
                     {{"T-BK-M"}, {"T-WH-M"}, {"T-WH-S"}, {"TSHIRT00001-BLU-S"}, {"TSHIRT00001-BLUE2-S"}});
+    sample::addRows(scolor::table, {scolor::colorno, scolor::cspec}, {{"WH", "白色"}});
     open("pdgqty");
     EXPECT_FALSE(isEnabled("列印重量") || isEnabled("不印小計"));
     fill("pchoice_w1.xbeginno", "T-BK-M");
@@ -117,6 +118,7 @@ TEST_F(StockReport, ApparelStockPrintsAsASizeMatrixPerItemColourAndWarehouse)
                  DecimalField{"sizeq2", type::decimal(13, 3)}}),
         // Items and colours that agree in their first fifteen characters stay apart.
         ElementsAre("T-BK|W1|5|0", "T-WH|W1|3|2", "T-WH|W2|4|0", "TSHIRT00001-BLU|W1|0|6", "TSHIRT00001-BLUE2|W1|0|7"));
+    EXPECT_THAT(matrix.lines(), testing::Contains(HasText("WH 白色|W1|3|2|5")));
 }
 
 } // namespace

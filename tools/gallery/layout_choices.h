@@ -22,6 +22,9 @@ struct LayoutChoice {
     /// Controls by path that the clerk then moves into, in order, for what entering and leaving them fill in.
     std::vector<QString> visited;
     QString button = "prvbtn";
+    /// The button to press in each window that the button opens, where the user confirms it; without one such a
+    /// window is closed, as when the user quits it.
+    QString confirm;
     /// Anything else that the firm must hold first. Nothing undoes it, so it must not change what others print.
     std::function<void()> prepare;
 };

@@ -1,6 +1,7 @@
 // gallery OUT [NAME...]: a PNG of every registered window, or of those named, on the sample firm, and of the
 // first page that its preview button gives, under each setting and choice that picks another layout. Fails when one
-// cannot be opened, its help has no section, or its layout reads a name that nobody gives.
+// cannot be opened, its help has no section, or its layout reads a name that nobody gives; and, over every window,
+// when a layout is printed by none.
 
 #include "layout_choices.h"
 
@@ -43,6 +44,7 @@ public:
             if (!printed_.contains(report.layout))
                 save(report::pageImage(document, 0), "layout-" + report.layout);
             printed_.insert(report.layout);
+            everPrinted_.insert(report.layout);
             if (!document.unsetNames.isEmpty()) {
                 QStringList names = document.unsetNames.values();
                 names.sort();
@@ -102,13 +104,24 @@ public:
                     else
                         complain(path + " is no control");
                 }
-                press(*window, choice.button);
+                press(*window, choice.button, choice.confirm);
                 window->finish();
                 for (Window* other : std::vector(openWindows()))
                     other->finish();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             });
             settings() = before;
+        }
+    }
+
+    /// Complains of each layout in `folder` that nothing printed, but for the shared headings that others extend.
+    void checkEveryLayoutPrinted(const QDir& folder)
+    {
+        subject_ = folder.path();
+        for (const QString& file : folder.entryList({"*.json"}, QDir::Files)) {
+            const QString layout = file.chopped(5);
+            if (layout != "document" && layout != "list" && !everPrinted_.contains(layout))
+                complain(layout + " is printed by no window");
         }
     }
 
@@ -127,21 +140,26 @@ private:
             complain("cannot write the picture");
     }
 
-    void press(Window& window, const QString& name)
+    void press(Window& window, const QString& name, const QString& confirm = {})
     {
         if (auto* button = dynamic_cast<Button*>(window.findControl(name)))
-            withoutWaiting([button] { button->press(); }, window);
+            withoutWaiting([button] { button->press(); }, window, confirm);
         else
             complain(name + " is no button");
     }
 
-    /// Closes whatever window the step opens to ask something.
-    static void withoutWaiting(const Action& step, const Window& own)
+    /// Closes whatever window the step opens to ask something, or confirms it by the button named.
+    static void withoutWaiting(const Action& step, const Window& own, const QString& confirm = {})
     {
         QTimer closer;
-        closer.callOnTimeout([&own] {
-            if (!openWindows().empty() && openWindows().back() != &own)
-                openWindows().back()->finish();
+        closer.callOnTimeout([&own, &confirm] {
+            if (openWindows().empty() || openWindows().back() == &own)
+                return;
+            Window& asking = *openWindows().back();
+            if (auto* button = confirm.isEmpty() ? nullptr : dynamic_cast<Button*>(asking.findControl(confirm)))
+                button->press();
+            else
+                asking.finish();
         });
         closer.start(50);
         step();
@@ -167,6 +185,7 @@ private:
     QString subject_;
     /// The layouts printed since the subject's button was pressed.
     QSet<QString> printed_;
+    QSet<QString> everPrinted_;
     bool sound_ = true;
 };
 
@@ -197,5 +216,7 @@ int main(int argc, char** argv)
     for (const QString& name : windows)
         gallery.show(name);
     gallery.showChoices(windows);
+    if (arguments.size() == 2)
+        gallery.checkEveryLayoutPrinted(QDir(":/rpt"));
     return gallery.isSound() ? 0 : 1;
 }

@@ -4,6 +4,30 @@
 #include "trade/rules/settlement.h"
 
 namespace zf::sample {
+namespace {
+
+/// Settles the whole of a purchase: what the terms leave to neither an allowance nor a cheque is paid in cash.
+void pay(const Record& purchase, QDate day, const std::function<void(Record&)>& terms)
+{
+    WriteOff payment = blankWriteOff(payments());
+    payment.header.set(cashout::cashino, Numbering(paymentNumbering).next(day, Draw::Take))
+        .set(cashout::datadate, day)
+        .set(cashout::supno, purchase[inp::supno])
+        .set(cashout::monthsec, purchase[inp::monthsec])
+        .set(cashout::curtype, "NTD")
+        .set(cashout::exrate, 1);
+    terms(payment.header);
+    payment.header.set(cashout::cashpay,
+                       openAmount(purchase) - payment.header[cashout::dispay] - payment.header[cashout::checkpay]);
+    payment.header.set(cashout::totpay, writeOffTotal(payment.header));
+    payment.settled.append()
+        .set(cashotra::tradeno, purchase[inp::tradeno])
+        .set(cashotra::tdis, payment.header[cashout::dispay])
+        .set(cashotra::tpay, payment.header[cashout::totpay]);
+    db().transactionOn(payments().written(), [&] { writeWriteOff(payments(), completed(payment)); });
+}
+
+} // namespace
 
 void addReceipts()
 {
@@ -36,26 +60,22 @@ void addReceipts()
         .set(cashtra::tpay, receipt.header[cashin::totpay]);
     db().transactionOn(receipts().written(), [&] { writeWriteOff(receipts(), completed(receipt)); });
 
-    // The first purchase is paid in cash, less a small allowance.
+    // The first purchase is paid in cash, less a small allowance; the latest by a cheque.
     const Record purchase = db().first(inp::table, {}, inp::tradeno);
     if (!purchase.isStored())
         return;
-    WriteOff payment = blankWriteOff(payments());
-    const Decimal paidAllowance = 50;
-    payment.header.set(cashout::cashino, Numbering(paymentNumbering).next(day, Draw::Take))
-        .set(cashout::datadate, day)
-        .set(cashout::supno, purchase[inp::supno])
-        .set(cashout::monthsec, purchase[inp::monthsec])
-        .set(cashout::curtype, "NTD")
-        .set(cashout::exrate, 1)
-        .set(cashout::cashpay, openAmount(purchase) - paidAllowance)
-        .set(cashout::dispay, paidAllowance);
-    payment.header.set(cashout::totpay, writeOffTotal(payment.header));
-    payment.settled.append()
-        .set(cashotra::tradeno, purchase[inp::tradeno])
-        .set(cashotra::tdis, paidAllowance)
-        .set(cashotra::tpay, payment.header[cashout::totpay]);
-    db().transactionOn(payments().written(), [&] { writeWriteOff(payments(), completed(payment)); });
+    pay(purchase, day, [](Record& header) { header.set(cashout::dispay, 50); });
+    const Record latest = db().first(inp::table, {}, Sql(inp::tradedate) + "DESC," + inp::tradeno);
+    pay(latest, workingDate().addDays(-3), [&latest](Record& header) {
+        const QDate drawn = workingDate().addDays(-3);
+        header.set(cashout::checkpay, openAmount(latest))
+            .set(cashout::checkno, "QK0088123")
+            .set(cashout::paybank, "第一銀行南京東路分行")
+            .set(cashout::paydate, drawn)
+            .set(cashout::cashdate, drawn.addDays(60))
+            .set(cashout::cashday, 2)
+            .set(cashout::pcashdate, drawn.addDays(62));
+    });
 }
 
 } // namespace zf::sample
