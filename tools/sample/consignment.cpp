@@ -2,6 +2,7 @@
 #include "sample/counters.h"
 #include "sample/subjects.h"
 #include "services/look_up.h"
+#include "services/numbering.h"
 #include "services/session.h"
 
 namespace zf::sample {
@@ -35,7 +36,8 @@ QString reportSale(QDate day, const QString& customer, const Quantities& quantit
 {
     Document sale = consignmentOf(consignmentSales(), day, customer, quantities);
     const QString slip = Numbering(consignmentSlipNumbering()).next(day, Draw::Take);
-    sale.header.set(upoi::tradeno, slip);
+    sale.header.set(upoi::tradeno, slip)
+        .set(upoi::monthsec, accountMonth(lookUp(ctm::ctmno, customer)[ctm::debtday], day));
     consignmentSales().save(std::move(sale));
     return slip;
 }
