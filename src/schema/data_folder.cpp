@@ -179,10 +179,12 @@ void addFirstRows(Database& database)
 {
     database.transaction([&] {
         addFirstRow(database, stock::table, {{stock::stno, firstRows::warehouse}, {stock::stname, "總倉"}});
-        // Its kind marks it as a discount article, should the firm give it a price below 0.
-        addFirstRow(
-            database, goods::table,
-            {{goods::goodno, firstRows::discountGoods}, {goods::goodname, "全單折扣"}, {goods::kindno, "折扣"}});
+        // Its kind marks it as a discount article, should the firm give it a price below 0; it is never labelled.
+        addFirstRow(database, goods::table,
+                    {{goods::goodno, firstRows::discountGoods},
+                     {goods::goodname, "全單折扣"},
+                     {goods::kindno, "折扣"},
+                     {goods::bmark, 1}});
         constexpr int onDelivery = 1;
         constexpr int duplicateInvoice = 2;
         addFirstRow(database, ctm::table,

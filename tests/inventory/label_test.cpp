@@ -112,7 +112,8 @@ TEST_F(Labels, ASlipOrARangeGivesTheLabelsThatTheCountEditorConfirms)
     EXPECT_THAT(printed.last().document.unsetNames, IsEmpty());
     click("scmdbtn4");
 
-    printRange();
+    // The installation's whole-sale discount article is no goods to label.
+    printRange("A", "DISC");
     EXPECT_THAT(rows({"列印數量", "貨品代號", "條碼編號"}), ElementsAre("2|A|4710001", "2|C|4710003"));
     click("quitbtn");
     EXPECT_EQ(printed.size(), 2);
