@@ -87,6 +87,8 @@ QString Till::sell(const QDateTime& at, const Pieces& pieces, Tender tender)
     cashier::Sale sale(header, lines);
     header.startRow();
     sale.start();
+    // The shop's cashier is on every shift: the firm does not ask its staff to log in.
+    sale.header().set(outp::salesno, "S03");
     for (const auto& [code, count] : pieces) {
         // Scanned where the goods has a barcode, typed where it has none.
         const QString barcode = lookUp(goods::goodno, code)[goods::gbarcode].trimmed();
