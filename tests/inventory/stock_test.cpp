@@ -208,6 +208,32 @@ TEST_F(StockMovements, TheRecountWindowRebuildsTheStockAndSaysSo)
     EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
 }
 
+TEST_F(StockMovements, TheRecountWindowTakesTheReturnsWarehouseFromItsHeaderAndLeavesBothTablesOnAFailure)
+{
+    // Without headers: a purchase return of 2 A and a sales return of 1 A, a placement of 4 B and its return.
+    sample::addRows(ibitem::table, {ibitem::tradeno, ibitem::goodno, ibitem::tradeqty}, {{"J0", "A", 2}});
+    sample::addRows(obitem::table, {obitem::tradeno, obitem::goodno, obitem::tradeqty}, {{"R0", "A", 1}});
+    sample::addRows(cabitem::table, {cabitem::cabino, cabitem::goodno, cabitem::tradeqty}, {{"CB0", "B", 4}});
+    sample::addRows(upitem::table, {upitem::upno, upitem::goodno, upitem::tradeqty}, {{"U0", "B", 4}});
+    // A counter's return enters the warehouse of its header, not the one its line names.
+    sample::addRows(upob::table, {upob::upno, upob::stno}, {{"U1", "W2"}});
+    sample::addRows(upitem::table, {upitem::upno, upitem::goodno, upitem::tradeqty, upitem::stno},
+                    {{"U1", "A", 3, "W9"}});
+    const QStringList before = stockRows();
+
+    open("chkqty");
+    breakWritesTo(goods::table);
+    click("Scmdbtn1");
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+    EXPECT_EQ(stockRows(), before);
+
+    mendWritesTo(goods::table);
+    click("Scmdbtn1");
+    EXPECT_THAT(messages(), ElementsAre("更新完成"));
+    // Blank: A - 2 + 1, B - 4 + 4 kept at 0. A 97 - 1 + 3 in all.
+    EXPECT_THAT(stockRows(), ElementsAre("|A|-1", "|B|0", "W1|A|97", "W1|B|10", "W2|A|3", "DISC|0", "A|99", "B|10"));
+}
+
 } // namespace
 } // namespace zf::test
 
