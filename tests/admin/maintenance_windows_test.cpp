@@ -117,6 +117,51 @@ TEST_F(Maintenance, AdjustsTheNumbersOfAPeriod)
     EXPECT_THAT(next, ElementsAre("13050101", "13050101", "13050001", "13050005"));
 }
 
+TEST_F(Maintenance, AdjustsTheNumbersOfADayAndMatchesAMonthOnItsFirstFourCharacters)
+{
+    for (const char* number : {"0113052403", "0113052502"})
+        db().insert(oseqno::table, {{oseqno::seqno, number}});
+    for (const char* number : {"0113052401", "13050007"})
+        db().insert(iseqno::table, {{iseqno::seqno, number}});
+    db().insert(ibseqno::table, {{ibseqno::seqno, "13050001"}});
+    const auto shown = [] {
+        return QStringList{text("銷貨單號"), text("銷退單號"), text("進貨單號"), text("進退單號")};
+    };
+
+    open("chgtradeno");
+    click("opkey1/年月日");
+    fill("年月或年月日", "01130524");
+    click("搜尋資料");
+    EXPECT_THAT(shown(), ElementsAre("0113052403", "", "0113052401", ""));
+    // A year of date numbers begins like a month: the first row of that year is found.
+    click("opkey1/年月");
+    fill("年月或年月日", "0113");
+    click("搜尋資料");
+    EXPECT_THAT(shown(), ElementsAre("0113052403", "", "0113052401", ""));
+
+    // The numbers' own first eight characters choose the rows, not the key searched for.
+    click("opkey1/年月日");
+    fill("銷貨單號", "0113052505");
+    fill("進貨單號", "0113052610");
+    click("chkbox1");
+    click("chkbox3");
+    willAnswer(Answer::Yes);
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("無此日期資料,是否新增", "更新完成"));
+    EXPECT_EQ(frontName(), "");
+    EXPECT_THAT(stored(oseqno::table, {oseqno::seqno}), ElementsAre("0113052403", "0113052505"));
+    EXPECT_THAT(stored(iseqno::table, {iseqno::seqno}), ElementsAre("0113052401", "13050007", "0113052610"));
+    EXPECT_EQ(periodNumber(oseqno::seqno, {}, "01130525", 2, Draw::Peek), "0113052506");
+    EXPECT_EQ(periodNumber(iseqno::seqno, {}, "01130526", 2, Draw::Peek), "0113052611");
+
+    open("chgtradeno");
+    fill("銷退單號", "13059999");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("更新完成"));
+    EXPECT_EQ(frontName(), "");
+    EXPECT_THAT(stored(obseqno::table, {obseqno::seqno}), IsEmpty());
+}
+
 class Console : public WindowTest {
 protected:
     Console()

@@ -229,6 +229,8 @@ void WindowTest::fill(const QString& name, const QString& text)
 void WindowTest::choose(const QString& name, const QString& entry)
 {
     auto* box = qobject_cast<QComboBox*>(control(name).widget());
+    if (!box)
+        throw Error(name + " is not a list to choose from");
     run([target = &control(name)] { target->focus(); });
     const int index = box->findText(entry, Qt::MatchStartsWith);
     if (index < 0 || !control(name).hasFocus())
