@@ -256,6 +256,22 @@ TEST_F(BooksClosing, ContinuesAWarehouseOfMoreGoodsThanASlipCanNumberOnAnotherSl
     EXPECT_THAT(slips, ElementsAre("B00004|999|999|G0001", "B00005|1|1|G1000"));
 }
 
+TEST_F(BooksClosing, BeforeTheFirstDocumentOnlyTheBackupIsMade)
+{
+    const auto everything = [] {
+        QStringList rows;
+        for (const Table* table :
+             {&inp::table, &ipitem::table, &outp::table, &opitem::table, &outback::table, &obitem::table,
+              &inpback::table, &ibitem::table, &prepo::table, &poitem::table, &quot::table, &qitem::table})
+            rows << numbers(*table);
+        return rows;
+    };
+    const QStringList before = everything();
+    EXPECT_THAT(close("執行結轉", "2022.12.31"), ElementsAre("是否做資料結轉處理(Y/N)?", "刪除完畢!請重新進入系統!"));
+    EXPECT_EQ(everything(), before);
+    EXPECT_THAT(backups(), testing::SizeIs(1));
+}
+
 TEST_F(BooksClosing, DeletesOneSideOfTradeAndCarriesNothing)
 {
     EXPECT_THAT(close("銷貨刪除", "2023.10.01"), ElementsAre("是否做銷貨單資料刪除(Y/N)?", "刪除完畢!請重新進入系統!"));
