@@ -37,7 +37,7 @@ protected:
                 {{"J1", "W1", "V2", "NTD", 1, 50, 10, 0, QDate(2023, 8, 1)}});
         addLines(ibitem::table, {{"J1", "B", 1, QDate(2023, 8, 1)}});
 
-        // O4 is a consignment sale: the closing counts it like any other, the recount leaves it to the counter.
+        // O4 is a consignment sale, whose goods left the warehouse with their placement.
         addRows(outp::table,
                 {outp::tradeno, outp::stno, outp::ctmno, outp::curtype, outp::exrate, outp::tamount, outp::moneypay,
                  outp::discount, outp::stmark, outp::tradedate},
@@ -46,7 +46,7 @@ protected:
                  {"O3", "W2", "C2", "NTD", 1, 300, 290, 10, 0, QDate(2023, 9, 1)},
                  {"O4", "W1", "C2", "NTD", 1, 120, 0, 0, 1, QDate(2023, 10, 1)},
                  {"O5", "W1", "C1", "NTD", 1, 90, 0, 0, 0, QDate(2024, 2, 1)}});
-        // OX has lost its header: the closing counts it in a blank warehouse, the recount nowhere.
+        // OX has lost its header: no warehouse can be told, and it counts nowhere.
         addLines(opitem::table, {{"O1", "A", 3, QDate(2023, 4, 1)},
                                  {"O2", "A", 1, QDate(2023, 5, 1)},
                                  {"O3", "A", 2, QDate(2023, 9, 1)},
@@ -123,16 +123,15 @@ TEST_F(BooksClosing, CarriesStockAndOpenBalancesForwardInPlaceOfTheYear)
                             "B00003|W2|INIT|NTD|1|0|0|0|2024-05-24|", "B00004||V1|NTD|1|600|600|3|2023-12-31|1212",
                             "B00005||V1|USD|30.5|200|200|3|2023-12-31|1212",
                             "B00006||V2|NTD|1|-50|-50|3|2023-12-31|1212"));
-    // Blank: A - 5 of the headerless sales line, C 2 of the headerless purchase line. W1: A 10 - 3 - 1 + 1,
-    // B 5 + 3 - 1 + 1 - 2 of the consignment sale. W2 B nets to nothing and keeps its line.
+    // W1: A 10 - 3 - 1 + 1, B 5 + 3 - 1 + 1; the consignment sale and the headerless sales line count nowhere.
+    // W2 B nets to nothing and keeps its line.
     EXPECT_THAT(stored(ipitem::table, {ipitem::tradeno, ipitem::line_no, ipitem::goodno, ipitem::tradeqty,
                                        ipitem::saleprice, ipitem::supno, ipitem::tradedate}),
                 ElementsAre("I4|0|A|7|0||2024-01-10", //
-                            "B00001|1|A|-5|0|INIT|2023-12-31", "B00001|2|C|2|0|INIT|2023-12-31",
-                            "B00002|1|A|7|0|INIT|2023-12-31", "B00002|2|B|6|0|INIT|2023-12-31",
-                            "B00003|1|A|2|0|INIT|2023-12-31", "B00003|2|B|0|0|INIT|2023-12-31",
-                            "B00004|1|OPENING|1|600|V1|2023-12-31", "B00005|1|OPENING|1|200|V1|2023-12-31",
-                            "B00006|1|OPENING|1|-50|V2|2023-12-31"));
+                            "B00001|1|C|2|0|INIT|2023-12-31", "B00002|1|A|7|0|INIT|2023-12-31",
+                            "B00002|2|B|8|0|INIT|2023-12-31", "B00003|1|A|2|0|INIT|2023-12-31",
+                            "B00003|2|B|0|0|INIT|2023-12-31", "B00004|1|OPENING|1|600|V1|2023-12-31",
+                            "B00005|1|OPENING|1|200|V1|2023-12-31", "B00006|1|OPENING|1|-50|V2|2023-12-31"));
 
     // C1 owes 500.6, rounded to whole dollars, and 100 in USD; R2 is written off. C2's open sale and return cancel
     // out; its paid slip O3 gives nothing.
@@ -228,14 +227,15 @@ TEST_F(BooksClosing, RefusesTypedNumbersAndABusyDataFolder)
     EXPECT_THAT(backups(), IsEmpty());
 }
 
-TEST_F(BooksClosing, AfterwardsTheRecountFindsWhatTheOpeningStockCarried)
+TEST_F(BooksClosing, LeavesTheStockOfRealGoodsAsTheRecountFindsIt)
 {
-    // W1 A 10 + 7 - 3 - 1 - 1 + 1; the recount leaves out the consignment sale and the headerless sales line.
-    EXPECT_THAT(stock(), ElementsAre("|C|2", "W1|A|13", "W1|B|8", "W2|A|2", "W2|B|0"));
+    const QStringList before = stock();
     close("執行結轉");
-    // Both are now in the opening stock: W1 B two down, A five down in the blank warehouse. Each opening sales slip
-    // counts its goods one down, each opening purchase one up: 3 - 3 in the blank warehouse.
-    EXPECT_THAT(stock(), ElementsAre("|A|-5", "|C|2", "|OPENING|0", "W1|A|13", "W1|B|6", "W2|A|2", "W2|B|0"));
+    // Each opening sales slip counts its goods one down, each opening purchase one up: 3 - 3 in a blank warehouse.
+    QStringList after = before;
+    after.insert(1, "|OPENING|0");
+    ASSERT_EQ(before.value(0), "|C|2");
+    EXPECT_EQ(stock(), after);
 }
 
 TEST_F(BooksClosing, ContinuesAWarehouseOfMoreGoodsThanASlipCanNumberOnAnotherSlip)

@@ -19,8 +19,6 @@ MovementQuery tradeStockMovements()
 {
     MovementQuery query = ownStockMovements();
     query.sources = {Movement::Sale, Movement::Purchase, Movement::PurchaseReturn, Movement::SalesReturn};
-    // The placements are not read, so the consignment slips are what takes the goods sold at a counter out.
-    query.consignmentSlips = true;
     return query;
 }
 

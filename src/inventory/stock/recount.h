@@ -7,8 +7,7 @@ namespace zf {
 
 /// What the recount counts as own stock: every line that moved it, consignment sales slips aside.
 MovementQuery ownStockMovements();
-/// The purchases, sales and their returns alone, consignment sales slips and sales lines without a header included:
-/// what the closing replaces by opening stock.
+/// The same, of the purchases, sales and their returns alone: what the closing replaces by opening stock.
 MovementQuery tradeStockMovements();
 
 /// `stno`, `goodno` and their net `quantity`, for every pair that has a movement, in the order of the two codes. With
