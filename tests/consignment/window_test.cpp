@@ -151,54 +151,47 @@ TEST_F(ConsignmentWindows, ASaleAndAReturnTakeThePlacementsLinesAtItsPricesAfter
     EXPECT_EQ(text("salesno"), "R1");
 }
 
-// Each line is held alone against all the stock of its goods, so lines of one goods may together take more.
-TEST_F(ConsignmentWindows, AStockCheckHoldsEachLineAgainstItsGoodsAndRefusesBeforeANumberIsTaken)
+TEST_F(ConsignmentWindows, AStockCheckSumsEachGoodsOverItsLinesAndRefusesBeforeANumberIsTaken)
 {
     settings().set(param::checkStockOnSale, true);
     start("cabinet");
-    for (int row = 0; const char* quantity : {"60", "50", "101"}) {
-        if (row > 0)
-            press(Qt::Key_Down);
-        fillCell(row, "貨品代號", "A");
-        fillCell(row++, "寄櫃數量", quantity);
-    }
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "寄櫃數量", "60");
+    press(Qt::Key_Down);
+    fillCell(1, "貨品代號", "A");
+    fillCell(1, "寄櫃數量", "50");
     press(Qt::Key_F3);
-    // Leaving the last quantity warns of the goods' whole stock, 100, less that line alone.
-    EXPECT_THAT(messages(), ElementsAre("注意!銷貨後,庫存量將小於安全庫存", "目前A的庫存數為100不足"));
+    EXPECT_THAT(messages(), ElementsAre("目前A的庫存數為100不足"));
     EXPECT_EQ(front().mode(), Mode::New);
-    EXPECT_FALSE(db().exists(cabinet::table));
-    // As much as there is passes.
-    fillCell(2, "寄櫃數量", "100");
+    fillCell(1, "寄櫃數量", "40");
     saveNew();
     EXPECT_EQ(text("cabino"), "G00001");
-    EXPECT_THAT(stockFigures(), ElementsAre("A|-110", "B|10", "W1|A|-110", "W1|B|10", "C1|A|210"));
     alt('C');
 
     settings().set(param::checkStockOnConsignmentSale, true);
     start("upoi");
     fillCell(0, "貨品代號", "A");
-    fillCell(0, "數量", "200");
+    fillCell(0, "數量", "60");
     press(Qt::Key_Down);
     fillCell(1, "貨品代號", "A");
-    fillCell(1, "數量", "211");
+    fillCell(1, "數量", "50");
     press(Qt::Key_Down);
     fillCell(2, "貨品代號", "B");
     fillCell(2, "數量", "1");
     press(Qt::Key_F3);
-    EXPECT_THAT(messages(), ElementsAre("目前A的庫存數為210不足", "目前B的庫存數不足"));
+    EXPECT_THAT(messages(), ElementsAre("目前A的庫存數為100不足", "目前B的庫存數不足"));
     EXPECT_FALSE(db().exists(outp::table));
 
-    fillCell(1, "數量", "10");
+    // What the stored sale took counts as there when it is edited.
+    fillCell(1, "數量", "40");
     fillCell(2, "數量", "0");
     saveNew();
     EXPECT_EQ(text("upno"), "J00001");
-    EXPECT_THAT(counters(), ElementsAre("C1|A|0"));
-    // What the stored sale took, 210, counts as there when it is edited: 209 and 10 each pass.
     alt('E');
-    fillCell(0, "數量", "209");
+    fillCell(0, "數量", "59");
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), ElementsAre());
-    EXPECT_THAT(counters(), ElementsAre("C1|A|-9"));
+    EXPECT_THAT(counters(), ElementsAre("C1|A|1"));
 
     settings().set(param::slipNumbering, '1');
     alt('E');

@@ -340,6 +340,21 @@ protected:
     }
 };
 
+/// What the lines take of each goods, in the order in which the goods first come.
+std::vector<std::pair<QString, Decimal>> takenPerGoods(const Records& lines)
+{
+    std::vector<std::pair<QString, Decimal>> taken;
+    for (const Record& line : lines) {
+        const QString code = line[cabitem::goodno];
+        auto found = std::ranges::find(taken, code, &std::pair<QString, Decimal>::first);
+        if (found == taken.end())
+            taken.emplace_back(code, line[cabitem::tradeqty]);
+        else
+            found->second += line[cabitem::tradeqty];
+    }
+    return taken;
+}
+
 Decimal storedQuantity(const Records& stored, const QString& goodsCode)
 {
     Decimal sum;
@@ -387,24 +402,19 @@ std::vector<Shortage> consignmentShortages(const DocumentKind& kind, const Recor
     const TextField& where = placing ? head::stno : kind.is.party.code;
     const bool givesBack = stored.header.isStored() && stored.header[where] == header[where];
 
-    const auto storedHas = [&stored](const QString& code) {
-        return std::ranges::any_of(stored.lines, [&code](const Record& line) { return line[cabitem::goodno] == code; });
-    };
-    // Each line is held against the whole stock of its goods on its own; lines of one goods are not added up.
     std::vector<Shortage> shortages;
-    for (const Record& line : lines) {
-        const QString code = line[cabitem::goodno];
+    for (const auto& [code, taken] : takenPerGoods(lines)) {
         std::optional<Decimal> held;
         if (placing) {
             held = stockIn(header[head::stno], code);
-            if (givesBack && (held || storedHas(code)))
+            if (givesBack && (held || !storedQuantity(stored.lines, code).isZero()))
                 held = held.value_or(0) + storedQuantity(stored.lines, code);
         } else {
             const Record row = db().first(cgoods::table, counterRow(header[kind.is.party.code], code));
             if (row.isStored())
                 held = row[cgoods::tradeqty] + (givesBack ? storedQuantity(stored.lines, code) : 0);
         }
-        if (!held || line[cabitem::tradeqty] > *held)
+        if (!held || taken > *held)
             shortages.push_back({code, held});
     }
     return shortages;

@@ -20,8 +20,8 @@ const DocumentKind& consignmentSales();
 /// How the sale's slips are numbered: as every other sales slip.
 const Numbering::Kind& consignmentSlipNumbering();
 
-/// One for each line that takes more than its goods has there, counting what the stored version of the document
-/// gives back. Empty when the firm does not check this kind.
+/// The goods of which the lines, summed per goods, take more than is there, counting what the stored version of
+/// the document gives back. Empty when the firm does not check this kind.
 std::vector<Shortage> consignmentShortages(const DocumentKind& kind, const Record& header, const Records& lines);
 /// "S 目前A的庫存數為3不足"
 QString shortageMessage(const Shortage& shortage);
