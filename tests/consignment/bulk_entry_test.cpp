@@ -23,6 +23,8 @@ TEST_F(BulkEntry, ThePlacementsBatchAndMatrixTakeTheCustomersTermsWithTheirNetPr
                     {{"C1", "B", 80, 240}});
     addSizedGoods();
     start("cabinet");
+    // The save would keep a line without a quantity; the batch takes its place.
+    fillCell(0, "貨品代號", "B");
     alt('N');
     ASSERT_EQ(frontName(), "cagoodadd");
     click("loadbtn");

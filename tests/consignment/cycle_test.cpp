@@ -232,3 +232,58 @@ TEST_F(Cycle, TheSlipOfASaleIsChangedOnlyThroughTheSale)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// A placement or a sale leaves its line's terms on the counter; a return only on a row that it makes, and taking
+// any of them back moves the quantity alone.
+TEST_F(Cycle, TheCounterKeepsTheTermsOfTheLastPlacementOrSale)
+{
+    const auto line = [](Records& lines, const char* goods, int quantity, int list, int discount, int net) {
+        lines.append()
+            .set(cabitem::goodno, goods)
+            .set(cabitem::tradeqty, quantity)
+            .set(cabitem::saleprice, list)
+            .set(cabitem::discrate, discount)
+            .set(cabitem::saleprice2, net);
+    };
+    const auto counter = [] {
+        return stored(cgoods::table, {cgoods::ctmno, cgoods::goodno, cgoods::tradeqty, cgoods::discrate, cgoods::price,
+                                      cgoods::saleprice2});
+    };
+
+    Document placement = placements().blank(today());
+    placement.header.set(cabinet::ctmno, "C1").set(cabinet::stno, "W1");
+    line(placement.lines, "A", 10, 100, 90, 90);
+    const QString placed = placements().save(placement);
+    EXPECT_THAT(counter(), ElementsAre("C1|A|10|90|100|90"));
+
+    Document back = consignmentReturns().blank(today());
+    back.header.set(upob::ctmno, "C1").set(upob::stno, "W1");
+    line(back.lines, "A", 2, 100, 80, 80);
+    line(back.lines, "B", 1, 250, 60, 150);
+    consignmentReturns().save(back);
+    EXPECT_THAT(counter(), ElementsAre("C1|A|8|90|100|90", "C1|B|-1|60|250|150"));
+
+    Document sale = consignmentSales().blank(today());
+    sale.header.set(upoi::ctmno, "C1").set(upoi::tradeno, "S00001");
+    line(sale.lines, "A", 3, 120, 50, 60);
+    consignmentSales().save(sale);
+    EXPECT_THAT(counter(), ElementsAre("C1|A|5|50|120|60", "C1|B|-1|60|250|150"));
+
+    open("upoi");
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    alt('C');
+    EXPECT_THAT(counter(), ElementsAre("C1|A|8|50|120|60", "C1|B|-1|60|250|150"));
+
+    // Saved again as it stands, the placement nets to nothing and its terms are the counter's once more.
+    placements().save(placements().read(placed));
+    EXPECT_THAT(counter(), ElementsAre("C1|A|8|90|100|90", "C1|B|-1|60|250|150"));
+    expectRecountAgrees();
+}
+
+} // namespace
+} // namespace zf::test

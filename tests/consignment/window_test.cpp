@@ -199,6 +199,30 @@ TEST_F(ConsignmentWindows, AStockCheckSumsEachGoodsOverItsLinesAndRefusesBeforeA
     EXPECT_THAT(messages(), ElementsAre("銷貨單號請設定為流水號"));
 }
 
+// The stored placement gives back what it took only at the warehouse that it took it from.
+TEST_F(ConsignmentWindows, AnEditedPlacementsOwnQuantityIsThereOnlyAtItsStoredWarehouse)
+{
+    Document placement = placements().blank(today());
+    placement.header.set(cabinet::ctmno, "C1").set(cabinet::stno, "W1");
+    placement.lines.append().set(cabitem::goodno, "A").set(cabitem::tradeqty, 100);
+    placements().save(placement);
+    ASSERT_THAT(warehouseStock(), ElementsAre("W1|A|0", "W1|B|10"));
+
+    settings().set(param::checkStockOnSale, true);
+    open("cabinet");
+    alt('E');
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre());
+    EXPECT_EQ(front().mode(), Mode::Browse);
+
+    alt('E');
+    fill("stno", "W2");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("目前A的庫存數不足"));
+    EXPECT_EQ(front().mode(), Mode::Edit);
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|0", "W1|B|10"));
+}
+
 } // namespace
 } // namespace zf::test
 

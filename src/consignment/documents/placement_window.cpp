@@ -72,9 +72,11 @@ private:
         lineGrid.column("備註", cabitem::rem).width(12);
         saleLinkColumn();
 
+        // Its save keeps a line without a quantity, but a batch takes its place.
         tools.batch(
             "cagoodadd", [this](Record& row) { takeTerms(row); },
-            [this] { fillZeroDiscounts(lines, settings().on(param::keepZeroDiscount)); });
+            [this] { fillZeroDiscounts(lines, settings().on(param::keepZeroDiscount)); },
+            LineTools::Empty::OrUnquantified);
         tools.matrix(LineTools::Merge::ByCode, [this](const MatrixPick& pick) {
             for (Record& line : lines) {
                 takeTerms(line);

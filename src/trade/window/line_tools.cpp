@@ -58,7 +58,7 @@ void addPick(Records& lines, const MatrixPick& pick, LineTools::Merge merge)
 
 } // namespace
 
-Button& LineTools::batch(const QString& picker, std::function<void(Record&)> price, Action afterwards)
+Button& LineTools::batch(const QString& picker, std::function<void(Record&)> price, Action afterwards, Empty empty)
 {
     return window_.lineGrid
         .addTool("scmdbtn5", "import", "整批代入資料做代入",
@@ -69,8 +69,9 @@ Button& LineTools::batch(const QString& picker, std::function<void(Record&)> pri
                      std::ranges::for_each(*picked, price);
 
                      const DocumentKind::Description& kind = window_.kind.is;
-                     window_.lines.removeIf([&kind](const Record& row) {
-                         return !hasGoods(row) || (kind.dropsLinesWithoutQuantity && row[kind.quantity].isZero());
+                     const bool unquantifiedGo = empty == Empty::OrUnquantified || kind.dropsLinesWithoutQuantity;
+                     window_.lines.removeIf([&kind, unquantifiedGo](const Record& row) {
+                         return !hasGoods(row) || (unquantifiedGo && row[kind.quantity].isZero());
                      });
                      window_.lines.append(*picked);
                      if (afterwards)

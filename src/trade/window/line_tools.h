@@ -18,9 +18,13 @@ public:
     static constexpr char matrixKey = 'T';
     static constexpr char noKey = 0;
 
+    /// Which of the document's lines make way for a batch: those that its save would drop, or also every line without
+    /// a quantity.
+    enum class Empty { AsSaved, OrUnquantified };
     /// `xbrowse1.scmdbtn5`: goods from a BatchPicker, each passed to `price`, take the place of the empty lines.
     /// `afterwards` runs before the subtotal is brought up to date.
-    Button& batch(const QString& picker, std::function<void(Record& row)> price, Action afterwards = {});
+    Button& batch(const QString& picker, std::function<void(Record& row)> price, Action afterwards = {},
+                  Empty empty = Empty::AsSaved);
 
     /// Which lines the quantities of a matrix are added to. By code alone, new lines start without the matrix's price.
     enum class Merge { ByCodeAndPrice, ByCode };
