@@ -574,6 +574,7 @@ const Member& purchaseMember()
             },
         .defaultTemplate = "02",
         .voucherSource = "進貨轉帳",
+        .voucherProbe = Probe::Widening,
         .postedRefusal = "S此進貨單已轉過傳票",
     };
     return member;
@@ -620,6 +621,7 @@ const Member& purchaseReturnMember()
             },
         .defaultTemplate = "03",
         .voucherSource = "進退轉帳",
+        .voucherProbe = Probe::Widening,
         .postedRefusal = "S此進退單已轉過傳票",
     };
     return member;
@@ -654,6 +656,7 @@ const Member& paymentMember()
         .memo = [](const MemoParts& parts) { return writeOffMemo(parts, false); },
         .defaultTemplate = "06",
         .voucherSource = "付沖轉帳",
+        .voucherProbe = Probe::Widening,
         .postedRefusal = "S此沖帳單已轉過傳票",
     };
     return member;
@@ -880,7 +883,7 @@ QString saveBatch(const Member& member, const Batch& batch)
     std::map<QString, QString> numbers;
     db().transactionOn({&seqno::table}, [&] {
         for (const auto& [key, indexes] : numbered)
-            numbers[key] = voucherNumber(batch.lines[indexes.front()][line::accdate], Draw::Take);
+            numbers[key] = voucherNumber(batch.lines[indexes.front()][line::accdate], Draw::Take, member.voucherProbe);
     });
 
     // Every line of a voucher takes its voucher's date.

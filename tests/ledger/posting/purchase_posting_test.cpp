@@ -113,6 +113,22 @@ TEST_F(PurchasePosting, AClerkPostsPurchasesAndAnInsertedLineStaysInItsVoucher)
     EXPECT_FALSE(isEnabled("cmdbuild"));
 }
 
+TEST_F(PurchasePosting, AVoucherNumberInUseIsSteppedPastByOneMoreAtEachTry)
+{
+    // Counter at 0005 and 0006, 0007 written by hand: the tries are 0006, 0007 and 0009; the next voucher's first
+    // try, 0010, is free.
+    addRows(seqno::table, {seqno::seqno}, {{"13050005"}});
+    addRows(acc::table, {acc::accno}, {{"A13050006"}, {"A13050007"}});
+    settings().set(param::postIncludedTax, true);
+    Held held(purchaseMember());
+    held.build(1);
+    saveBatch(held.member, held.batch);
+    EXPECT_THAT(stored(inp::table, {inp::tradeno, inp::accno}),
+                ElementsAre("P01|A13050009", "P02|A13050010", "P03|A13050007"));
+    // The installation's blank counter row stays as it was.
+    EXPECT_THAT(stored(seqno::table, {seqno::seqno}), ElementsAre("", "13050010"));
+}
+
 TEST_F(PurchasePosting, AReturnWritesItsNumberAtFullWidthBeforeTheRate)
 {
     settings().set(param::postConvertsCurrency, true);
