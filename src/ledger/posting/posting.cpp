@@ -914,12 +914,6 @@ QString saveBatch(const Member& member, const Batch& batch)
                 .set(member.parties->voucher, voucherLine[member.party])
                 .set(acitem::tradeno, voucherLine[member.number]);
         }
-        // The one voucher of a whole batch carries the totals that the page shows.
-        if (groupingOf(batch) == Grouping::All) {
-            totalLines(batch);
-            debit = batch.header[head::tpricea];
-            credit = batch.header[head::tpriceb];
-        }
         headers.append()
             .set(acc::accno, number)
             .set(acc::accdate, date)

@@ -267,20 +267,6 @@ TEST_F(SalesPosting, GroupingTwoAndThreeStampEverySlipOfTheirVoucher)
     EXPECT_THAT(slips(), ElementsAre("S001|A13050001", "S002|A13050002", "S003|A13050001", "S004|A13040001", "S005|"));
 }
 
-TEST_F(SalesPosting, TheVoucherOfAWholeBatchTotalsItsLinesEachRoundedToTheFirmsDecimals)
-{
-    settings().set(param::amountDecimals, '0');
-    db().update(outp::table, {{outp::amount, 100.4_d}, {outp::tax, 5.02_d}, {outp::tamount, 105.42_d}},
-                outp::tradeno == "S001");
-    loadAndTick({"S001"});
-    build(2);
-    saveBatch(member, batch);
-    // 105.42 rounds to 105, and 100.40 and 5.02 to 100 and 5; the lines keep their cents.
-    EXPECT_THAT(vouchers(), ElementsAre("A13050001|2024-05-24|105|105|永豐行  -S001|S001|C1|銷貨轉帳"));
-    EXPECT_THAT(voucherLines(), ElementsAre("A13050001|1|1131-001|105.42|0|C1", "A13050001|2|4101-000|0|100.4|C1",
-                                            "A13050001|3|2144-000|0|5.02|C1"));
-}
-
 TEST_F(SalesPosting, ASaveRefusesAnOutdatedBuildAndAnUnbalancedVoucherBeforeTakingAnyNumber)
 {
     loadAndTick({"S001", "S002"});
