@@ -32,22 +32,15 @@ Decimal rateOf(const Record& document)
     return document[row::exrate].orElse(1);
 }
 
-/// The load's tax passes on one row: the tax of a two-part document worked back from its total, then the tax of its
-/// tax line, whose amount is what the total leaves. A total divided out keeps its rounded amount, which need not add
-/// up with the whole-unit tax to the total.
+/// W8's tax passes on one row: the tax of a two-part document worked back from its total, then the tax of its tax
+/// line. Either way the amount is what the total leaves, so that the two add up.
 void workOutTax(const Member& member, Record& document)
 {
     const int places = amountDecimals();
     const Decimal total = document[member.total];
-    if (const auto& included = member.includedTax;
-        included && settings().on(included->on) && document[row::taxmark] == 2) {
-        if (included->split == TaxSplit::DividedOut) {
-            const Decimal amount = (total * Decimal(100) / Decimal(105)).rounded(places);
-            document.set(row::tax, (total - amount).rounded(0)).set(row::amount, amount);
-        } else {
-            const Decimal tax = (total * Decimal(5) / Decimal(100)).rounded(0);
-            document.set(row::tax, tax).set(row::amount, (total - tax).rounded(places));
-        }
+    if (member.includedTax && settings().on(*member.includedTax) && document[row::taxmark] == 2) {
+        const Decimal tax = (total - (total / Decimal(105) * Decimal(100)).rounded(places)).rounded(0);
+        document.set(row::tax, tax).set(row::amount, total - tax);
     }
     if (const auto& goods = member.taxGoods; goods && settings().on(goods->on)) {
         const QString code = settings().text(goods->code).trimmed();
@@ -323,9 +316,8 @@ QString returnMemo(const MemoParts& parts)
                                                    : documentMemo(parts);
 }
 
-/// A write-off's memo begins with the template line's remark, trimmed; a receipt's group per customer and month keeps
-/// the remark at its full width.
-QString writeOffMemo(const MemoParts& parts, bool groupKeepsRemarkWidth)
+/// A write-off's memo begins with the template line's remark, trimmed except in a group per party and month.
+QString writeOffMemo(const MemoParts& parts)
 {
     switch (parts.grouping) {
     case Grouping::PerDocument: {
@@ -335,9 +327,7 @@ QString writeOffMemo(const MemoParts& parts, bool groupKeepsRemarkWidth)
         return memo + " " + parts.converted->first + " " + rateText(parts.converted->second);
     }
     case Grouping::All: return parts.remark.trimmed() + parts.name + "-" + parts.number;
-    case Grouping::PerParty:
-        return (groupKeepsRemarkWidth ? big5::padRight(parts.remark, 10) : parts.remark.trimmed()) + parts.name +
-               parts.month + "-" + parts.number;
+    case Grouping::PerParty: return big5::padRight(parts.remark, 10) + parts.name + parts.month + "-" + parts.number;
     }
     return {};
 }
@@ -421,7 +411,7 @@ const Member& salesMember()
         .party = outpacc1::ctmno,
         .parties = &customers(),
         .copied = documentCopied,
-        .includedTax = IncludedTax{param::postIncludedTax, TaxSplit::DividedOut},
+        .includedTax = param::postIncludedTax,
         .taxGoods = TaxGoods{.on = param::outputTaxFromGoods,
                              .code = param::outputTaxGoods,
                              .lines = &opitem::table,
@@ -472,7 +462,7 @@ const Member& salesReturnMember()
         .party = outbacc1::ctmno,
         .parties = &customers(),
         .copied = documentCopied,
-        .includedTax = IncludedTax{param::postIncludedTax, TaxSplit::DividedOut},
+        .includedTax = param::postIncludedTax,
         .taxGoods = TaxGoods{.on = param::outputTaxFromGoods,
                              .code = param::outputTaxGoods,
                              .lines = &obitem::table,
@@ -524,7 +514,7 @@ const Member& receiptMember()
         .total = cashiac1::totpay,
         .parts = writeOffParts,
         .sources = writeOffSources(8),
-        .memo = [](const MemoParts& parts) { return writeOffMemo(parts, true); },
+        .memo = writeOffMemo,
         .defaultTemplate = "05",
         .voucherSource = "收沖轉帳",
         .postedRefusal = "S此沖帳單已轉過傳票",
@@ -553,7 +543,7 @@ const Member& purchaseMember()
         .party = inpacc1::supno,
         .parties = &suppliers(),
         .copied = documentCopied,
-        .includedTax = IncludedTax{param::postIncludedTax, TaxSplit::FivePercentOfTotal},
+        .includedTax = param::postIncludedTax,
         .taxGoods = TaxGoods{.on = param::inputTaxFromGoods,
                              .code = param::inputTaxGoods,
                              .lines = &ipitem::table,
@@ -600,7 +590,7 @@ const Member& purchaseReturnMember()
         .party = inpbacc1::supno,
         .parties = &suppliers(),
         .copied = documentCopied,
-        .includedTax = IncludedTax{param::postIncludedTax, TaxSplit::FivePercentOfTotal},
+        .includedTax = param::postIncludedTax,
         .taxGoods = TaxGoods{.on = param::inputTaxFromGoods,
                              .code = param::inputTaxGoods,
                              .lines = &ibitem::table,
@@ -653,7 +643,7 @@ const Member& paymentMember()
         .total = cashoac1::totpay,
         .parts = writeOffParts,
         .sources = writeOffSources(9),
-        .memo = [](const MemoParts& parts) { return writeOffMemo(parts, false); },
+        .memo = writeOffMemo,
         .defaultTemplate = "06",
         .voucherSource = "付沖轉帳",
         .voucherProbe = Probe::Widening,

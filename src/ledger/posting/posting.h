@@ -38,20 +38,6 @@ struct TaxGoods {
     FieldOf<Decimal> price;
 };
 
-/// How a two-part document's tax-included total is split into amount and tax.
-enum class TaxSplit {
-    /// The amount is the total divided by 1.05, the tax what the total leaves of it, in whole units.
-    DividedOut,
-    /// The tax is 5% of the total in whole units, the amount what the total leaves.
-    FivePercentOfTotal,
-};
-
-/// The switch that works the tax of two-part documents back out of their totals, and how.
-struct IncludedTax {
-    YesNo on;
-    TaxSplit split;
-};
-
 /// Customers or suppliers: their name and their own accounts.
 struct Party {
     TextField key;
@@ -122,7 +108,8 @@ struct Member {
     std::optional<TextField> month;
     /// What a load copies from a document besides its number, date and party, by name.
     std::vector<Field> copied;
-    std::optional<IncludedTax> includedTax;
+    /// The switch that works the tax of a two-part document back out of its total.
+    std::optional<YesNo> includedTax;
     std::optional<TaxGoods> taxGoods;
     /// The header's totals of the ticked rows: each row field's sum goes to its header field.
     std::vector<std::pair<DecimalField, DecimalField>> tickedTotals;

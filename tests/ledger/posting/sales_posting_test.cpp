@@ -138,15 +138,13 @@ TEST_F(SalesPosting, ALoadTakesTheUnpostedSlipsOfTheRangeUnticked)
     EXPECT_EQ(batch.header[outpacc::tamountt], 0);
 }
 
-// The amount is the total divided by 1.05 in the firm's decimals, the tax what it leaves in whole units, so that the
-// two need not add up to the total.
-TEST_F(SalesPosting, TheAmountAndTaxOfATwoPartSlipAreWorkedBackFromItsTotal)
+TEST_F(SalesPosting, TheTaxOfATwoPartSlipIsWorkedBackAndTheAmountIsWhatTheTotalLeaves)
 {
     settings().set(param::postIncludedTax, true);
     db().update(outp::table, {{outp::taxmark, 2}, {outp::tamount, 1000}, {outp::tax, 0}}, outp::tradeno == "S001");
     db().update(outp::table, {{outp::taxmark, 2}, {outp::tamount, 1050}, {outp::tax, 0}}, outp::tradeno == "S002");
     for (const auto& [decimals, first, second] :
-         {std::tuple{'0', "952|48|1000", "1000|50|1050"}, {'2', "952.38|48|1000", "1000|50|1050"}}) {
+         {std::tuple{'0', "952|48|1000", "1000|50|1050"}, {'2', "952|48|1000", "1000|50|1050"}}) {
         settings().set(param::amountDecimals, decimals);
         loadDocuments(member, batch);
         EXPECT_THAT(textsOf(batch.documents, {outpacc1::amount, outpacc1::tax, outpacc1::tamount}),
