@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/record.h"
+#include "services/numbering.h"
 #include "services/settings/parameters.h"
 
 #include <functional>
@@ -122,6 +123,7 @@ struct Member {
 
     QString defaultTemplate;
     QString voucherSource;
+    Probe voucherProbe = Probe::ByOne;
     /// Said, followed by the document's voucher number, when a posted document is typed.
     QString postedRefusal;
 };

@@ -45,7 +45,7 @@ bool typedVoucherNumbers()
     return scheme != '0' && scheme != '2' && scheme != '3';
 }
 
-QString voucherNumber(QDate date, Draw draw)
+QString voucherNumber(QDate date, Draw draw, Probe probe)
 {
     const char scheme = settings().flag(param::voucherNumbering);
     if (typedVoucherNumbers())
@@ -56,11 +56,11 @@ QString voucherNumber(QDate date, Draw draw)
     if (scheme == '0') {
         const QString head =
             settings().on(param::useOwnVoucherHead) ? settings().text(param::voucherHead).left(1) : QString("A");
-        return periodNumber(seqno::seqno, head, zeroPadded(year, 2) + monthDay.left(2), 4, draw, &acc::accno);
+        return periodNumber(seqno::seqno, head, zeroPadded(year, 2) + monthDay.left(2), 4, draw, &acc::accno, probe);
     }
     if (scheme == '2')
-        return periodNumber(seqno::seqno, {}, zeroPadded(year, 4) + monthDay, 2, draw, &acc::accno);
-    return periodNumber(seqno::seqno, {}, zeroPadded(year, 2) + monthDay, 4, draw, &acc::accno);
+        return periodNumber(seqno::seqno, {}, zeroPadded(year, 4) + monthDay, 2, draw, &acc::accno, probe);
+    return periodNumber(seqno::seqno, {}, zeroPadded(year, 2) + monthDay, 4, draw, &acc::accno, probe);
 }
 
 QString completedAccount(const QString& typed)

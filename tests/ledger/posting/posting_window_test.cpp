@@ -96,6 +96,52 @@ TEST_F(PostingWindow, TheVoucherPageOfABatchWithoutLinesGivesABlankLineThatTheSa
     EXPECT_EQ(db().count(acc::table, Sql("1")), 0);
 }
 
+TEST_F(PostingWindow, AnUndoneBatchTakesNothingAndADeletedOneLeavesItsVouchersAndSlipsPosted)
+{
+    const auto loadTickAndBuild = [this] {
+        fill("bdate", "2024.05.01");
+        click("cmdload");
+        click("cmdall");
+        click("cmdbuild");
+    };
+    open("outpacc");
+    alt('A');
+    loadTickAndBuild();
+    alt('U');
+    EXPECT_FALSE(isEnabled("cmdload"));
+    EXPECT_FALSE(isEnabled("cmdbuild"));
+    EXPECT_EQ(db().count(outpacc::table, Sql("1")), 0);
+    EXPECT_EQ(db().first(tseqno::table)[tseqno::outpseqno], "");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::accno}), ElementsAre("S001|", "S002|", "S003|"));
+
+    alt('A');
+    EXPECT_EQ(text("tranno"), "A00001");
+    loadTickAndBuild();
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("是否確定刪除?"));
+    EXPECT_EQ(db().count(outpacc::table, Sql("1")), 0);
+    EXPECT_EQ(db().count(outpacc1::table, Sql("1")), 0);
+    EXPECT_EQ(db().count(outpacc2::table, Sql("1")), 0);
+    // Three slips of three lines each stay posted in the ledger.
+    EXPECT_THAT(stored(acc::table, {acc::accno, acc::tpricea}),
+                ElementsAre("A13050001|105", "A13050002|210", "A13050003|1050"));
+    EXPECT_EQ(db().count(acitem::table, Sql("1")), 9);
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::accno}),
+                ElementsAre("S001|A13050001", "S002|A13050002", "S003|A13050003"));
+
+    // Its number stays used, and none of its slips is loaded again.
+    alt('A');
+    EXPECT_EQ(text("tranno"), "A00002");
+    fill("bdate", "2024.05.01");
+    click("cmdload");
+    EXPECT_THAT(rows({"銷貨單號"}, "xbrowse1"), testing::IsEmpty());
+}
+
 TEST_F(PostingWindow, TheCalendarButtonsSetTheirDatesInANewBatchOnly)
 {
     open("outpacc");

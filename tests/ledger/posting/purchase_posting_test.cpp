@@ -113,6 +113,38 @@ TEST_F(PurchasePosting, AClerkPostsPurchasesAndAnInsertedLineStaysInItsVoucher)
     EXPECT_FALSE(isEnabled("cmdbuild"));
 }
 
+TEST_F(PurchasePosting, TheInputTaxOfAGoodsLineWinsOverTheTwoPartRule)
+{
+    settings().set(param::postIncludedTax, true);
+    settings().set(param::inputTaxFromGoods, true);
+    settings().set(param::inputTaxGoods, "VAT");
+    // The sales side's own tax goods are not the purchases'.
+    settings().set(param::outputTaxFromGoods, true);
+    settings().set(param::outputTaxGoods, "A");
+    addRows(ipitem::table, {ipitem::tradeno, ipitem::goodno, ipitem::tradeqty, ipitem::saleprice},
+            {{"P01", "A", 1, 1000}, {"P01", "VAT", 2, 24}, {"P02", "VAT", 1, 12.5_d}});
+    Held held(purchaseMember());
+    // P01: 2 × 24 = 48 of tax, 1050 − 48 untaxed. P02: 5% of 210 is 11, then its line's 12.5 rounds to 13.
+    EXPECT_THAT(textsOf(held.documents, {inpacc1::tradeno, inpacc1::amount, inpacc1::tax, inpacc1::tamount}),
+                ElementsAre("P01|1002|48|1050", "P02|197|13|210"));
+}
+
+TEST_F(PurchasePosting, AVoucherNumberInUseIsSteppedPastByOneMoreAtEachTry)
+{
+    // Counter at 0005 and 0006, 0007 written by hand: the tries are 0006, 0007 and 0009; the next voucher's first
+    // try, 0010, is free.
+    addRows(seqno::table, {seqno::seqno}, {{"13050005"}});
+    addRows(acc::table, {acc::accno}, {{"A13050006"}, {"A13050007"}});
+    settings().set(param::postIncludedTax, true);
+    Held held(purchaseMember());
+    held.build(1);
+    saveBatch(held.member, held.batch);
+    EXPECT_THAT(stored(inp::table, {inp::tradeno, inp::accno}),
+                ElementsAre("P01|A13050009", "P02|A13050010", "P03|A13050007"));
+    // The installation's blank counter row stays as it was.
+    EXPECT_THAT(stored(seqno::table, {seqno::seqno}), ElementsAre("", "13050010"));
+}
+
 TEST_F(PurchasePosting, AReturnWritesItsNumberAtFullWidthBeforeTheRate)
 {
     settings().set(param::postConvertsCurrency, true);
