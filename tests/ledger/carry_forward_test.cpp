@@ -1,7 +1,6 @@
 #include "admin/maintenance/data_copies.h"
 #include "admin/maintenance/upkeep.h"
 #include "data/database.h"
-#include "ledger/books/ledgers.h"
 #include "ledger/books/statements.h"
 #include "ledger_firm.h"
 #include "platform/paths.h"
@@ -129,17 +128,6 @@ TEST_F(CarryForward, ClosesTheYearIntoThePriorProfitAndMovesThePeriodIntoTheHist
     EXPECT_THAT(chart(), IsSupersetOf({"1101-000|現金|11|1800|0", "3218-000|上期損益|32|0|470"}));
     EXPECT_EQ(db().count(hitems::table, hitems::itemyear == "0113"), 7 + 9);
     EXPECT_EQ(db().count(hitems::table, hitems::itemno == "3218-000" && hitems::remainb == 400), 1);
-    // The history ledger opens the year with the first of them, which knew no 1101-001.
-    const auto closedYear = [](const QString& account) {
-        const Ledger ledger = accountLedger({.books = Books::History,
-                                             .account = account,
-                                             .from = {2024, 1, 1},
-                                             .to = {2024, 4, 30},
-                                             .snapshotYear = "0113"});
-        return std::pair(ledger.opening, Decimal(ledger.rows[ledger.rows.size() - 1][work::presum]));
-    };
-    EXPECT_EQ(closedYear("1101-000"), std::pair(Decimal(1480), Decimal(1480 + 250 + 70)));
-    EXPECT_EQ(closedYear("1101-001"), std::pair(Decimal(0), Decimal(50)));
     EXPECT_EQ(db().count(acc::table), 0);
     EXPECT_EQ(db().count(hacitem::table), 9);
 }

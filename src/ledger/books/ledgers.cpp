@@ -81,15 +81,12 @@ Ledger accountLedger(const LedgerQuery& query)
         for (const auto& [key, sums] : before)
             ledger.opening += sign.signedBalance(sums.totalDebit(), sums.totalCredit());
     } else {
-        // A year carried forward twice has two snapshots, one after the other: the first, which ends where an
-        // account comes again, is the year's opening. An account that only a later one holds opened at 0.
         std::set<QString> seen;
         for (const Record& snapshot :
-             db().select(hitems::table, hitems::itemyear == query.snapshotYear, rowIdOf(hitems::table))) {
-            const QString itemno = snapshot[hitems::itemno];
-            if (!seen.insert(itemno).second)
-                break;
-            if (ledger::belongsTo(itemno, query.account, query.grouping))
+             db().select(hitems::table, hitems::itemyear == query.snapshotYear && belongsTo(hitems::itemno, query),
+                         rowIdOf(hitems::table))) {
+            // A year carried forward twice has two snapshots: the first is the year's opening.
+            if (seen.insert(snapshot[hitems::itemno]).second)
                 ledger.opening += sign.signedBalance(snapshot[hitems::remaina], snapshot[hitems::remainb]);
         }
         const Record brought = db().queryOne(
