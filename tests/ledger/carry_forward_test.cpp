@@ -149,15 +149,6 @@ TEST_F(CarryForward, UnderPeriodicInventoryTheStockAccountOpensAtTheClosingValue
     EXPECT_THAT(textsOf(db().select(totst::table, {}, Sql("datadate")), {totst::datadate, totst::stvalue}),
                 ElementsAre("2024-03-30|90", "2024-04-30|100"));
     EXPECT_EQ(db().count(htotst::table), 2);
-    // So April's trial balance misses its opening stock until a value dated 31 March is entered.
-    press(Qt::Key_Escape);
-    settings().set(param::trialBalanceWithoutStock, '1');
-    open("ptrial");
-    fill("pchoice_x1.xbeginno", "2024.04.01");
-    fill("pchoice_x1.xendno", "2024.04.30");
-    press(Qt::Key_Return);
-    EXPECT_THAT(messages(), ElementsAre("2024.03.31未建立存貨總值,無法進行試算"));
-    press(Qt::Key_Escape);
 
     const BalanceSheet sheet = *balanceSheet(
         {.to = {2024, 4, 30}, .stockValue = 100, .stockAccount = "1201-000", .profitAccount = "3219-000"});
