@@ -253,15 +253,14 @@ TEST_F(CashVoucherWindow, TheCashAccountIsChosenUnderItsPrefix)
     EXPECT_EQ(text("caitemno"), "1102-000");
 }
 
-TEST_F(CashVoucherWindow, QueriesListTheExpenseTotalAndThePrintShowsTheLinesAsEntered)
+TEST_F(CashVoucherWindow, QueriesListTheLargerTotalAndThePrintShowsTheLinesAsEntered)
 {
     enterVoucher({{"10", ""}, {"5", ""}});
     enterVoucher({{"", "20"}});
     open("cashacc");
     click("seabtn");
     click("okbtn");
-    // The voucher of income alone lists an expense total of 0.
-    EXPECT_THAT(rows({"傳票編號", "傳票總金額"}), ElementsAre("A13050001|15", "A13050002|0"));
+    EXPECT_THAT(rows({"傳票編號", "傳票總金額"}), ElementsAre("A13050001|15", "A13050002|20"));
     doubleClickCell(1, "傳票編號");
     EXPECT_EQ(text("accno"), "A13050002");
 

@@ -109,8 +109,10 @@ void ledger::registerVoucherFinders()
     registerWindow(voucherBrowse("lookaccbrs", "轉帳傳票資料瀏覽", acc::table,
                                  {{"借方總計", acc::tpricea, ledgerMask}, {"貸方總計", acc::tpriceb, ledgerMask}}));
 
-    // The expense total stands for a cash voucher's total, also on a voucher of income alone.
-    const ListColumn cashTotal = debitTotal(cashacc::table);
+    // A cash voucher's total is that of its larger side, as its mirror's.
+    const ListColumn cashTotal{"傳票總金額",
+                               [](const Record& row) { return std::max(row[cashacc::tpricea], row[cashacc::tpriceb]); },
+                               ledgerMask};
     registerWindow(PickList{.name = "seekcashacc",
                             .caption = "現金收入,支出傳票選擇視窗",
                             .view = views::cashacc_sv,
