@@ -123,11 +123,10 @@ TEST_F(CarryForward, ClosesTheYearIntoThePriorProfitAndMovesThePeriodIntoTheHist
     EXPECT_EQ(april.totals[4], 1970);
     EXPECT_EQ(april.totals[5], 1970);
 
-    // A second run in the year adds a second snapshot of the year: the nine accounts as March left them.
+    // A second run in the year carries April without a second snapshot of the year.
     EXPECT_THAT(carryUntil("2024.04.30"), ElementsAre("結轉開帳作業完成"));
     EXPECT_THAT(chart(), IsSupersetOf({"1101-000|現金|11|1800|0", "3218-000|上期損益|32|0|470"}));
-    EXPECT_EQ(db().count(hitems::table, hitems::itemyear == "0113"), 7 + 9);
-    EXPECT_EQ(db().count(hitems::table, hitems::itemno == "3218-000" && hitems::remainb == 400), 1);
+    EXPECT_EQ(db().count(hitems::table), 7);
     EXPECT_EQ(db().count(acc::table), 0);
     EXPECT_EQ(db().count(hacitem::table), 9);
 }

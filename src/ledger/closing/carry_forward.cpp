@@ -92,9 +92,11 @@ Decimal yearsResult(const CarryPeriod& period, const Chart& chart, const std::ma
     return result;
 }
 
-/// Another carry-forward in the year adds another snapshot; the history ledger reads the year's first.
 void snapshotChart(const QString& year)
 {
+    // A second carry-forward in a year would count that year's openings twice.
+    if (db().exists(hitems::table, hitems::itemyear == year))
+        return;
     for (const Record& account : db().select(items::table, {}, rowIdOf(items::table))) {
         Record kept(hitems::table);
         kept.assign(account);
