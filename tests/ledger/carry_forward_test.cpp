@@ -144,9 +144,9 @@ TEST_F(CarryForward, UnderPeriodicInventoryTheStockAccountOpensAtTheClosingValue
     EXPECT_EQ(text("getkey4"), "90.00");
     EXPECT_THAT(chart(),
                 IsSupersetOf({"1101-000|現金|11|1730|0", "1201-000|存貨|12|90|0", "3218-000|上期損益|32|0|370"}));
-    // The closing value stands under the day before the last; the last day itself has no value any more.
+    // The next period finds its opening stock under the last day.
     EXPECT_THAT(textsOf(db().select(totst::table, {}, Sql("datadate")), {totst::datadate, totst::stvalue}),
-                ElementsAre("2024-03-30|90", "2024-04-30|100"));
+                ElementsAre("2024-03-31|90", "2024-04-30|100"));
     EXPECT_EQ(db().count(htotst::table), 2);
 
     const BalanceSheet sheet = *balanceSheet(

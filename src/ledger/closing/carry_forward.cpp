@@ -212,11 +212,8 @@ void carryForward(const CarryPeriod& period)
         db().remove(cashacc::table, closed);
 
         if (period.stock) {
-            // The closing value is kept under the day before the period's last, so the next period's opening stock
-            // has to be entered under the last day before its reports find it.
             db().remove(totst::table, totst::datadate <= period.to);
-            db().insert(totst::table,
-                        {{totst::datadate, period.to.addDays(-1)}, {totst::stvalue, period.stock->closing}});
+            db().insert(totst::table, {{totst::datadate, period.to}, {totst::stvalue, period.stock->closing}});
         }
     });
 }
