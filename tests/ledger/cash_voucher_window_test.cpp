@@ -175,6 +175,16 @@ TEST_F(CashVoucherWindow, TheCopySymbolTakesTheSummaryOfAnEarlierRowByItsPlace)
     }
 }
 
+TEST_F(CashVoucherWindow, ALineSummaryTakesThirtyFourBytesAsTyped)
+{
+    // 17 characters of two bytes each, and no more.
+    startVoucher();
+    typeLine("1201", QString(20, u'收'), "", "7");
+    EXPECT_EQ(cell(0, "摘要說明"), QString(17, u'收'));
+    saveNew();
+    EXPECT_THAT(cashLines(), ElementsAre("A13050001|1|1201-000|" + QString(17, u'收') + "|0|7"));
+}
+
 TEST_F(CashVoucherWindow, ATypedNumberThatAnyVoucherHoldsIsRefused)
 {
     settings().set(param::voucherNumbering, '1');

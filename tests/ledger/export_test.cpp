@@ -35,5 +35,14 @@ TEST_F(LedgerExports, TheLedgerAndTrialBalanceListsEndWithTheWindowsTotals)
     EXPECT_EQ(trial.last(), "總計:共   7 筆|=1700|=1700|=1350|=1350|=2700|=2700| ");
 }
 
+TEST_F(LedgerExports, TheTotalsAreRoundedHalfAwayFromZeroToTheColumnsDecimals)
+{
+    // 300 + 0.15 = 300.15 to one place is 300.2.
+    settings().set(param::ledgerDecimals, '1');
+    const Decimal postage = *Decimal::parse(u"0.15");
+    voucher("A1130505", may(25), {{"6101-000", postage, 0, "郵資"}, {"1101-000", 0, postage, "郵資"}});
+    EXPECT_EQ(exported("pditem", "6101-000").last(), "總計:共   3 筆|=300.2|=0| ");
+}
+
 } // namespace
 } // namespace zf::test

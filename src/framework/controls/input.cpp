@@ -63,6 +63,18 @@ Input& Input::width(int digits)
     return *this;
 }
 
+Input& Input::typedWidth(int bytes)
+{
+    typedBytes_ = bytes;
+    return *this;
+}
+
+int Input::typedBytes() const
+{
+    const int whole = field().type.width;
+    return typedBytes_ > 0 && (whole == 0 || typedBytes_ < whole) ? typedBytes_ : whole;
+}
+
 Input& Input::readOnly(bool readOnly)
 {
     readOnly_ = readOnly;

@@ -40,6 +40,8 @@ public:
     Input& mask(const Mask& mask);
     /// In digits; it limits the room taken, not the text.
     Input& width(int digits);
+    /// A text is cut as typed to these Big5 bytes, fewer than its field holds.
+    Input& typedWidth(int bytes);
     Input& readOnly(bool readOnly = true);
     /// Asked for each use; a column can thus be open in some rows only.
     Input& editableWhen(Condition condition);
@@ -130,6 +132,8 @@ protected:
     bool isDisplaying() const { return displaying_; }
     bool isPassword() const { return password_; }
     bool isReplacedByTyping() const { return replacedByTyping_; }
+    /// Big5 bytes that typing may fill; 0 is no limit.
+    int typedBytes() const;
     bool wantsCapitals() const;
     Grid* grid() const { return grid_; }
 
@@ -157,6 +161,7 @@ private:
 
     QString mask_;
     int digits_ = 0;
+    int typedBytes_ = 0;
     bool readOnly_ = false;
     bool alwaysEditable_ = false;
     bool password_ = false;

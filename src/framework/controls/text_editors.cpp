@@ -114,8 +114,8 @@ private:
         return [this](QString& text) {
             if (wantsCapitals() && !isDisplaying())
                 text = text.toUpper();
-            if (field().type.width > 0)
-                text = big5::left(text, field().type.width);
+            if (typedBytes() > 0)
+                text = big5::left(text, typedBytes());
             return true;
         };
     }

@@ -137,7 +137,8 @@ void VoucherEditor::addColumns()
         .column("科 目 名 稱",
                 [](const Record& line) { return lookUp(items::itemno, line[acitem::itemno])[items::itemname]; })
         .width(14);
-    Input& summary = lineGrid_.column(kind_.lineSummaryCaption, acitem::memo).phrases().width(24);
+    Input& summary =
+        lineGrid_.column(kind_.lineSummaryCaption, acitem::memo).phrases().typedWidth(kind_.lineSummaryWidth).width(24);
     summary.tip("按滑鼠左鍵二下,開片語視窗").onLeft([this] {
         copySummary();
         retotal();

@@ -15,6 +15,8 @@ struct VoucherKind {
     QString summaryCaption = "主要摘要";
     QString totalCaption = "總計";
     QString lineSummaryCaption = "摘     要     說     明";
+    /// Big5 bytes that a line's summary takes as typed; 0 is the whole field.
+    int lineSummaryWidth = 0;
     /// Captions of the two amount columns.
     QString debitCaption = "借 方 金 額";
     QString creditCaption = "貸 方 金 額";

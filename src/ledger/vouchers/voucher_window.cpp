@@ -18,6 +18,7 @@ void ledger::registerVoucherWindow()
                                                             .lines = views::cacitem_v,
                                                             .helpTopic = "CH24",
                                                             .summaryCaption = "摘要",
+                                                            .lineSummaryWidth = 34,
                                                             .debitCaption = "支 出 金 額",
                                                             .creditCaption = "收 入 金 額",
                                                             .number = lookups::cashVoucher,
