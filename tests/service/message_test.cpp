@@ -108,6 +108,7 @@ TEST_F(Messages, ATypedNumberMustBeGivenAndFree)
     open("svevent");
     alt('A');
     EXPECT_EQ(focused(), "tradeno");
+    EXPECT_EQ(text("tradedate"), "") << "the date waits until it is entered";
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), ElementsAre("留言單號無法為空白,故不可存檔"));
     enter("A1");
@@ -116,6 +117,7 @@ TEST_F(Messages, ATypedNumberMustBeGivenAndFree)
 
     fill("fgetkey1", "A2");
     press(Qt::Key_Enter);
+    EXPECT_EQ(text("tradedate"), "2024.05.24");
     otherWorkstation()->insert(svevent::table, {{svevent::tradeno, "A2"}});
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), ElementsAre("此編號已存在檔內"));

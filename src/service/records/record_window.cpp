@@ -66,8 +66,11 @@ bool NumberedRecordWindow::previewNumber()
 
 void NumberedRecordWindow::prepareNewRecord()
 {
+    // A typed number comes first; the date then takes the working date when it is entered.
+    if (numbering_.isTyped())
+        return;
     master.set(record_.date, workingDate());
-    if (!numbering_.isTyped() && !numbering_.followsDate())
+    if (!numbering_.followsDate())
         master.set(record_.number.key, numbering_.next({}, Draw::Peek));
 }
 
