@@ -221,6 +221,23 @@ TEST_F(Messages, ProcessingWritesOnlyWhatItChangedAndClosesTheRecord)
     EXPECT_THAT(rows({"留言單號"}), IsEmpty());
 }
 
+TEST_F(Messages, ProcessingTakesTheSuppliersDetailsAndKeepsAClosingDateAlreadyGiven)
+{
+    addMessage("M00001", today(), "王記", "回電");
+    db().update(svevent::table, {{svevent::clsdate, QDate(2024, 5, 20)}}, svevent::tradeno == "M00001");
+    open("registry");
+    clickCell(0, "結案");
+    fill("supno", "V002");
+    press(Qt::Key_Enter);
+    click("clsmark");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("處理完成"));
+    EXPECT_THAT(messagesStored({svevent::ctmno, svevent::supno, svevent::ctmname, svevent::address, svevent::tel,
+                                svevent::fax, svevent::attention, svevent::email, svevent::clsmark, svevent::clsdate}),
+                ElementsAre("|V002|藍染坊成衣廠|台南市永康區中正北路420號|06-253-2201|06-253-2202|藍秀蘭|"
+                            "v002@mill.example|1|2024-05-20"));
+}
+
 TEST_F(Messages, TheHistoryOfTheProcessingWindowListsNamesBeginningSo)
 {
     addMessage("M00001", today(), "ABC商行", "甲");
