@@ -71,6 +71,9 @@ TEST_F(Messages, MessagesAndToDosAreNumberedUnderEachScheme)
     EXPECT_THAT(numbersOf(toDoNumbering, {mar9, mar9}), ElementsAre("2024030901", "2024030902"));
     settings().set(param::toDoNumbering, '3');
     EXPECT_THAT(numbersOf(toDoNumbering, {mar9}), ElementsAre("T24030001"));
+    // The month's counter holds no head letter, so a new one goes on with the month's serial.
+    settings().set(param::toDoHead, "U");
+    EXPECT_THAT(numbersOf(toDoNumbering, {mar9}), ElementsAre("U24030002"));
 }
 
 TEST_F(Messages, ANewRecordTakesItsNumberByTheDateTypedAndCopiesTheCaller)
