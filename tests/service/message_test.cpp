@@ -241,6 +241,32 @@ TEST_F(Messages, ProcessingTakesTheSuppliersDetailsAndKeepsAClosingDateAlreadyGi
                             "v002@mill.example|1|2024-05-20"));
 }
 
+TEST_F(Messages, ProcessingKeepsTheCallersNumberUntilAnotherCustomerIsChosen)
+{
+    addMessage("M00001", today(), "晴川", "未接來電", 0, {}, "0277778888");
+    db().update(svevent::table, {{svevent::ctmno, "C001"}}, {});
+    const auto stored = [] {
+        return messagesStored({svevent::ctmno, svevent::ctmname, svevent::tel, svevent::attention, svevent::wksos});
+    };
+    open("registry");
+    clickCell(0, "結案");
+    EXPECT_EQ(focused(), "ctmno");
+    fill("wksos", "已回電");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("處理完成"));
+    EXPECT_THAT(stored(), ElementsAre("C001|晴川|0277778888||已回電")) << "passing through the code copies nothing";
+
+    clickCell(0, "結案");
+    click("scmdbtn1");
+    fill("getkey3", "小滿");
+    click("okbtn");
+    EXPECT_EQ(focused(), "ctmno");
+    fill("wksos", "改由小滿回電");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("處理完成"));
+    EXPECT_THAT(stored(), ElementsAre("C002|小滿衣舖有限公司|04-2320-0201|江小滿|改由小滿回電"));
+}
+
 TEST_F(Messages, TheHistoryOfTheProcessingWindowListsNamesBeginningSo)
 {
     addMessage("M00001", today(), "ABC商行", "甲");
