@@ -267,6 +267,21 @@ TEST_F(Messages, ProcessingKeepsTheCallersNumberUntilAnotherCustomerIsChosen)
     EXPECT_THAT(stored(), ElementsAre("C002|小滿衣舖有限公司|04-2320-0201|江小滿|改由小滿回電"));
 }
 
+TEST_F(Messages, TheProcessingCalendarDatesTheMessageFromTheWorkingDateAndKeepsItsNumber)
+{
+    addMessage("M00001", {}, "王記", "");
+    open("registry");
+    clickCell(0, "結案");
+    click("tradedate_calendar");
+    EXPECT_EQ(frontName(), "appcalendar");
+    press(Qt::Key_Left);
+    click("okbtn");
+    EXPECT_EQ(text("tradedate"), "2024.05.23");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("處理完成"));
+    EXPECT_THAT(messagesStored({svevent::tradeno, svevent::tradedate}), ElementsAre("M00001|2024-05-23"));
+}
+
 TEST_F(Messages, TheHistoryOfTheProcessingWindowListsNamesBeginningSo)
 {
     addMessage("M00001", today(), "ABC商行", "甲");

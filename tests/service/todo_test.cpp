@@ -77,6 +77,19 @@ TEST_F(ToDos, AnEditedEntryDateKeepsTheNumber)
     EXPECT_EQ(db().count(crwkseqno::table), 0) << "no number was taken";
 }
 
+TEST_F(ToDos, ACalendarButtonDatesItsFieldFromTheWorkingDateWhileEditing)
+{
+    open("wkmsg");
+    EXPECT_FALSE(isEnabled("rcdate_calendar"));
+    alt('A');
+    click("rcdate_calendar");
+    EXPECT_EQ(frontName(), "appcalendar");
+    press(Qt::Key_Up);
+    click("okbtn");
+    EXPECT_EQ(text("rcdate"), "2024.05.17");
+    EXPECT_EQ(text("okdate"), "") << "the other dates stay empty";
+}
+
 TEST_F(ToDos, OpenedToAddItIsModalAndBeginsANewItem)
 {
     open("wkmsg", {.key = "ADD"});

@@ -2,6 +2,7 @@
 
 #include "core/big5.h"
 #include "core/clock.h"
+#include "framework/accessories/accessories.h"
 #include "master/lookups.h"
 #include "service/records/staff.h"
 
@@ -38,7 +39,7 @@ Piece NumberedRecordWindow::withCalendar(Input& date)
     const Field field = date.field();
     const auto choose = [this, field] {
         master.current().fill(field, workingDate());
-        if (const auto day = open("appcalendar", {.argument = master.current().value(field)}).as<QDate>())
+        if (const auto day = askDate(*this, master.current().value(field).toDate()))
             master.set(field, *day);
     };
     return Row{date, button(date.name() + "_calendar", "", choose).icon("calendar").tip("萬年曆").whileEditing()};
