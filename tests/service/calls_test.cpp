@@ -70,6 +70,9 @@ TEST_F(Calls, APopUpLogsTheMissedCallAtOnceAndItsAnswerOpensTheCardToCompleteIt)
          {.argument = RingingLine{.kind = "廠商", .code = "V002", .number = "062532201", .name = "藍染坊"}});
     click("answerbtn");
     EXPECT_EQ(card(), "sup 6,2 V002 M00002 modeless");
+    EXPECT_EQ(messagesStored().last(),
+              "M00002|2024-05-24|10:30||V002|藍染坊||062532201|06-253-2202|藍秀蘭|v002@mill.example|||未接來電")
+        << "the name and address as shown, the rest from the supplier";
     open("opentel1", {.argument = RingingLine{.number = "0277778888"}});
     click("answerbtn");
     EXPECT_EQ(card(), "tunknow 0277778888 M00003 modeless");

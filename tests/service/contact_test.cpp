@@ -278,6 +278,27 @@ TEST(MailLines, EveryLineBreakIsCarriedAsACarriageReturnAndALineFeed)
     EXPECT_EQ(inMailLines("一\n\n二\n"), "一\r\n\r\n二\r\n");
 }
 
+TEST_F(Contacts, AHandAddedRowTakesTheCustomersDetailsAndItsEditedAddressIsTheOneMailed)
+{
+    open("mailctm");
+    fillCell(0, "客戶代號", "C009");
+    press(Qt::Key_Enter);
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    fillCell(0, "客戶代號", "C005");
+    press(Qt::Key_Enter);
+    EXPECT_THAT(rows({"客戶代號", "客戶名稱", "電話", "傳真", "公司地址", "E-MAIL", "通知"}),
+                ElementsAre("C005|禾風童裝社|03-522-0501|03-522-0502|新竹市東區大同路18號|c005@shop.example|0"));
+    fillCell(0, "E-MAIL", "buyer@kids.example");
+    click("xbrowse1.selectall");
+    click("scmdbtn5");
+    EXPECT_THAT(messages(), ElementsAre("buyer@kids.example傳送有誤,請檢查!", HasText("通知郵件傳送完成!")));
+    EXPECT_EQ(db().find(ctm::ctmno, "C005")[ctm::email], "c005@shop.example");
+    fillCell(0, "客戶代號", "C001");
+    press(Qt::Key_Enter);
+    EXPECT_THAT(rows({"客戶名稱", "E-MAIL"}), ElementsAre("晴川服飾行|c001@shop.example"))
+        << "another code, its details";
+}
+
 TEST_F(Contacts, ABulkMailCountsItsRowsAndTellsEachThatFailed)
 {
     open("mailsup");

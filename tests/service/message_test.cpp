@@ -71,6 +71,9 @@ TEST_F(Messages, MessagesAndToDosAreNumberedUnderEachScheme)
     EXPECT_THAT(numbersOf(toDoNumbering, {mar9, mar9}), ElementsAre("2024030901", "2024030902"));
     settings().set(param::toDoNumbering, '3');
     EXPECT_THAT(numbersOf(toDoNumbering, {mar9}), ElementsAre("T24030001"));
+    // The month's counter holds no head letter, so a new one goes on with the month's serial.
+    settings().set(param::toDoHead, "U");
+    EXPECT_THAT(numbersOf(toDoNumbering, {mar9}), ElementsAre("U24030002"));
 }
 
 TEST_F(Messages, ANewRecordTakesItsNumberByTheDateTypedAndCopiesTheCaller)
@@ -108,6 +111,7 @@ TEST_F(Messages, ATypedNumberMustBeGivenAndFree)
     open("svevent");
     alt('A');
     EXPECT_EQ(focused(), "tradeno");
+    EXPECT_EQ(text("tradedate"), "") << "the date waits until it is entered";
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), ElementsAre("留言單號無法為空白,故不可存檔"));
     enter("A1");
@@ -116,6 +120,7 @@ TEST_F(Messages, ATypedNumberMustBeGivenAndFree)
 
     fill("fgetkey1", "A2");
     press(Qt::Key_Enter);
+    EXPECT_EQ(text("tradedate"), "2024.05.24");
     otherWorkstation()->insert(svevent::table, {{svevent::tradeno, "A2"}});
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), ElementsAre("此編號已存在檔內"));
@@ -217,6 +222,64 @@ TEST_F(Messages, ProcessingWritesOnlyWhatItChangedAndClosesTheRecord)
     EXPECT_THAT(messages(), ElementsAre("存檔不成功!此筆資料已被刪除"));
     click("quitbtn");
     EXPECT_THAT(rows({"留言單號"}), IsEmpty());
+}
+
+TEST_F(Messages, ProcessingTakesTheSuppliersDetailsAndKeepsAClosingDateAlreadyGiven)
+{
+    addMessage("M00001", today(), "王記", "回電");
+    db().update(svevent::table, {{svevent::clsdate, QDate(2024, 5, 20)}}, svevent::tradeno == "M00001");
+    open("registry");
+    clickCell(0, "結案");
+    fill("supno", "V002");
+    press(Qt::Key_Enter);
+    click("clsmark");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("處理完成"));
+    EXPECT_THAT(messagesStored({svevent::ctmno, svevent::supno, svevent::ctmname, svevent::address, svevent::tel,
+                                svevent::fax, svevent::attention, svevent::email, svevent::clsmark, svevent::clsdate}),
+                ElementsAre("|V002|藍染坊成衣廠|台南市永康區中正北路420號|06-253-2201|06-253-2202|藍秀蘭|"
+                            "v002@mill.example|1|2024-05-20"));
+}
+
+TEST_F(Messages, ProcessingKeepsTheCallersNumberUntilAnotherCustomerIsChosen)
+{
+    addMessage("M00001", today(), "晴川", "未接來電", 0, {}, "0277778888");
+    db().update(svevent::table, {{svevent::ctmno, "C001"}}, {});
+    const auto stored = [] {
+        return messagesStored({svevent::ctmno, svevent::ctmname, svevent::tel, svevent::attention, svevent::wksos});
+    };
+    open("registry");
+    clickCell(0, "結案");
+    EXPECT_EQ(focused(), "ctmno");
+    fill("wksos", "已回電");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("處理完成"));
+    EXPECT_THAT(stored(), ElementsAre("C001|晴川|0277778888||已回電")) << "passing through the code copies nothing";
+
+    clickCell(0, "結案");
+    click("scmdbtn1");
+    fill("getkey3", "小滿");
+    click("okbtn");
+    EXPECT_EQ(focused(), "ctmno");
+    fill("wksos", "改由小滿回電");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("處理完成"));
+    EXPECT_THAT(stored(), ElementsAre("C002|小滿衣舖有限公司|04-2320-0201|江小滿|改由小滿回電"));
+}
+
+TEST_F(Messages, TheProcessingCalendarDatesTheMessageFromTheWorkingDateAndKeepsItsNumber)
+{
+    addMessage("M00001", {}, "王記", "");
+    open("registry");
+    clickCell(0, "結案");
+    click("tradedate_calendar");
+    EXPECT_EQ(frontName(), "appcalendar");
+    press(Qt::Key_Left);
+    click("okbtn");
+    EXPECT_EQ(text("tradedate"), "2024.05.23");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("處理完成"));
+    EXPECT_THAT(messagesStored({svevent::tradeno, svevent::tradedate}), ElementsAre("M00001|2024-05-23"));
 }
 
 TEST_F(Messages, TheHistoryOfTheProcessingWindowListsNamesBeginningSo)

@@ -63,6 +63,33 @@ TEST_F(ToDos, ANewItemIsNumberedByItsEntryDateAndFillsWhatItEnters)
                 ElementsAre("2024052001|2024-05-20|寄樣品|2024-05-24|10:30:00|S03", "2024052401|2024-05-24|舊|||"));
 }
 
+TEST_F(ToDos, AnEditedEntryDateKeepsTheNumber)
+{
+    settings().set(param::toDoNumbering, '2');
+    addItem("2024052401", today(), "寄樣品");
+    open("wkmsg");
+    alt('E');
+    fill("tradedate", "2024.05.20");
+    press(Qt::Key_Enter);
+    EXPECT_EQ(text("fgetkey1"), "2024052401");
+    press(Qt::Key_F3);
+    EXPECT_THAT(items({wkmsg::tradeno, wkmsg::tradedate}), ElementsAre("2024052401|2024-05-20"));
+    EXPECT_EQ(db().count(crwkseqno::table), 0) << "no number was taken";
+}
+
+TEST_F(ToDos, ACalendarButtonDatesItsFieldFromTheWorkingDateWhileEditing)
+{
+    open("wkmsg");
+    EXPECT_FALSE(isEnabled("rcdate_calendar"));
+    alt('A');
+    click("rcdate_calendar");
+    EXPECT_EQ(frontName(), "appcalendar");
+    press(Qt::Key_Up);
+    click("okbtn");
+    EXPECT_EQ(text("rcdate"), "2024.05.17");
+    EXPECT_EQ(text("okdate"), "") << "the other dates stay empty";
+}
+
 TEST_F(ToDos, OpenedToAddItIsModalAndBeginsANewItem)
 {
     open("wkmsg", {.key = "ADD"});

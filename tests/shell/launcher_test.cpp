@@ -198,7 +198,7 @@ TEST_F(CallerIdentification, TheDialHostsCallShowsTheCallerAndOpensTheCardWhenSe
 {
     ScriptedDialHost host;
     host.waiting = "23456789";
-    settings().set(param::callerModule, '1');
+    settings().set(param::callerModule, '3');
     settings().set(param::extension, " 12");
     start();
     EXPECT_TRUE(waitUntil([] { return isShown("Shape41"); }));
@@ -224,6 +224,25 @@ TEST_F(CallerIdentification, TheDialHostsCallShowsTheCallerAndOpensTheCardWhenSe
     click("quitbtn");
     EXPECT_TRUE(waitUntil([] { return !isShown("Shape41"); }));
     EXPECT_FALSE(callerPoll().paused);
+}
+
+TEST_F(CallerIdentification, InTheMessageBoardModeOnlyTheSalesEditionWatchesTheDialHost)
+{
+    ScriptedDialHost host;
+    host.waiting = "23456789";
+    settings().set(param::callerModule, '1');
+    start();
+    wait(2);
+    EXPECT_THAT(host.extensions, IsEmpty());
+    EXPECT_FALSE(isShown("Shape41"));
+
+    click("結束");
+    restart();
+    useSalesEdition();
+    start();
+    EXPECT_EQ(frontName(), "funst8x6");
+    EXPECT_TRUE(waitUntil([] { return isShown("Shape41"); }));
+    EXPECT_EQ(text("Shape41"), "來電:23456789  永豐行");
 }
 
 TEST_F(CallerIdentification, EachRingingLineOfTheBoxGetsAPopUpUnlessItsCallIsBeingAnswered)

@@ -1,6 +1,7 @@
 #include "service/boards/board.h"
 
 #include "core/big5.h"
+#include "framework/accessories/accessories.h"
 #include "schema/master_tables.h"
 #include "service/records/staff.h"
 #include "services/menus/edition.h"
@@ -133,7 +134,7 @@ Piece ProcessingWindow::withCalendar(Input& date)
     const Field field = date.field();
     const auto choose = [this, field] {
         row_.fill(field, workingDate());
-        if (const auto day = open("appcalendar", {.argument = row_.value(field)}).as<QDate>())
+        if (const auto day = askDate(*this, row_.value(field).toDate()))
             row_.set(field, *day);
     };
     return Row{date, button(date.name() + "_calendar", "", choose).icon("calendar").tip("萬年曆")};

@@ -47,7 +47,10 @@ public:
     {
         range_.startingWithAllOf(party().code);
         const BulkChannel& channel = bulk.channel;
-        list_.column(party().word + "代號", party().code).lookUp(bulk.parties.lookup).onLeft([this] { copyParty(); });
+        list_.column(party().word + "代號", party().code)
+            .lookUp(bulk.parties.lookup)
+            .onEntered([this] { codeEntered_ = rows_.empty() ? QString() : rows_[party().code]; })
+            .onLeft([this] { copyParty(); });
         list_.column(party().word + "名稱", party().name).readOnly().width(24);
         list_.column("電話", ctm::tel1).readOnly();
         list_.column("傳真", ctm::fax1).readOnly();
@@ -97,7 +100,8 @@ private:
     void copyParty()
     {
         Record& row = rows_.current();
-        if (isBlank(row[party().code]))
+        // The grid's own buttons bring the focus back to the code; passing through it keeps what was edited.
+        if (isBlank(row[party().code]) || row[party().code] == codeEntered_)
             return;
         const Record found = db().find(party().code, row[party().code]);
         if (!found.isStored())
@@ -186,6 +190,7 @@ private:
 
     const Bulk& bulk_;
     bool sending_ = false;
+    QString codeEntered_;
     Cursor rows_;
     Range& range_ = add<Range>("pchoice_w1", party().word + "代號 從", bulk_.parties.lookup);
     Input& representative_ =

@@ -2,6 +2,7 @@
 
 #include "core/big5.h"
 #include "data/database.h"
+#include "framework/controls/input.h"
 #include "schema/master_tables.h"
 #include "schema/service_tables.h"
 #include "service/boards/board.h"
@@ -35,6 +36,16 @@ void copyCustomer(Record& message)
 void copySupplier(Record& message)
 {
     copyFrom(message, sup::supno, svevent::supno, sup::supname);
+}
+
+std::function<void()> copiesWhenChanged(Input& code, std::function<Record&()> message, void (*copy)(Record&))
+{
+    auto changed = std::make_shared<bool>(false);
+    code.onChanged([changed] { *changed = true; }).onLeft([changed, message = std::move(message), copy] {
+        if (std::exchange(*changed, false))
+            copy(message());
+    });
+    return [changed] { *changed = true; };
 }
 
 QColor messageColour(const Record& message)

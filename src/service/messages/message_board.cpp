@@ -40,16 +40,19 @@ public:
         : ProcessingWindow(opening, "客服記錄單建立系統", svevent::table, svevent::tradeno)
     {
         const RowFields field(*this, row_);
-        Input& customer =
-            field("客戶代號", svevent::ctmno).lookUp(lookups::customer).onLeft([this] { copyCustomer(row_); });
-        Button& search = button("scmdbtn1", ".....", [this, &customer] {
+        const auto message = [this]() -> Record& { return row_; };
+        Input& customer = field("客戶代號", svevent::ctmno).lookUp(lookups::customer);
+        const auto searched = copiesWhenChanged(customer, message, copyCustomer);
+        Button& search = button("scmdbtn1", ".....", [this, &customer, searched] {
                              const Outcome found = open("ctmsfmt");
-                             if (found && !isBlank(found.key))
+                             if (found && !isBlank(found.key)) {
                                  row_.set(svevent::ctmno, found.key);
+                                 searched();
+                             }
                              customer.focus();
                          }).tip("按右鍵可查詢客戶資料");
-        Input& supplier =
-            field("廠商代號", svevent::supno).lookUp(lookups::supplier).onLeft([this] { copySupplier(row_); });
+        Input& supplier = field("廠商代號", svevent::supno).lookUp(lookups::supplier);
+        copiesWhenChanged(supplier, message, copySupplier);
         Input& closed = field.checkBox("已結案", svevent::clsmark).onChanged([this] {
             if (row_[svevent::clsmark] == 1)
                 row_.fill(svevent::clsdate, workingDate());

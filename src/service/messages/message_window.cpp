@@ -33,15 +33,15 @@ public:
         Input& time = field("留言時間", svevent::tradetime).onEntered([this] {
             master.current().fill(svevent::tradetime, timeNow());
         });
-        Input& customer = field("客戶代號", svevent::ctmno).lookUp(lookups::customer).onLeft([this] {
-            copyCustomer(master.current());
-        });
-        Button& search = button("scmdbtn1", ".....", [this, &customer] { searchCustomer(customer); })
-                             .tip("按右鍵可查詢客戶資料")
-                             .whileEditing();
-        Input& supplier = field("廠商代號", svevent::supno).lookUp(lookups::supplier).onLeft([this] {
-            copySupplier(master.current());
-        });
+        const auto message = [this]() -> Record& { return master.current(); };
+        Input& customer = field("客戶代號", svevent::ctmno).lookUp(lookups::customer);
+        const auto searched = copiesWhenChanged(customer, message, copyCustomer);
+        Button& search =
+            button("scmdbtn1", ".....", [this, &customer, searched] { searchCustomer(customer, searched); })
+                .tip("按右鍵可查詢客戶資料")
+                .whileEditing();
+        Input& supplier = field("廠商代號", svevent::supno).lookUp(lookups::supplier);
+        copiesWhenChanged(supplier, message, copySupplier);
         Input& closed = field.checkBox("已結案", svevent::clsmark).onChanged([this] {
             if (master[svevent::clsmark] == 1)
                 master.current().fill(svevent::clsdate, workingDate());
@@ -70,11 +70,13 @@ private:
         master.set(svevent::tradetime, timeNow());
     }
 
-    void searchCustomer(Input& customer)
+    void searchCustomer(Input& customer, const std::function<void()>& changed)
     {
         const Outcome found = open("ctmsfmt");
-        if (found && !isBlank(found.key))
+        if (found && !isBlank(found.key)) {
             master.set(svevent::ctmno, found.key);
+            changed();
+        }
         customer.focus();
     }
 };

@@ -2,6 +2,7 @@
 
 #include "core/big5.h"
 #include "core/clock.h"
+#include "framework/accessories/accessories.h"
 #include "master/lookups.h"
 #include "service/records/staff.h"
 
@@ -38,7 +39,7 @@ Piece NumberedRecordWindow::withCalendar(Input& date)
     const Field field = date.field();
     const auto choose = [this, field] {
         master.current().fill(field, workingDate());
-        if (const auto day = open("appcalendar", {.argument = master.current().value(field)}).as<QDate>())
+        if (const auto day = askDate(*this, master.current().value(field).toDate()))
             master.set(field, *day);
     };
     return Row{date, button(date.name() + "_calendar", "", choose).icon("calendar").tip("萬年曆").whileEditing()};
@@ -66,8 +67,11 @@ bool NumberedRecordWindow::previewNumber()
 
 void NumberedRecordWindow::prepareNewRecord()
 {
+    // A typed number comes first; the date then takes the working date when it is entered.
+    if (numbering_.isTyped())
+        return;
     master.set(record_.date, workingDate());
-    if (!numbering_.isTyped() && !numbering_.followsDate())
+    if (!numbering_.followsDate())
         master.set(record_.number.key, numbering_.next({}, Draw::Peek));
 }
 
