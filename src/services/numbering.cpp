@@ -53,7 +53,7 @@ QString serialNumber(const TextField& counter, const QString& head, const TextFi
 }
 
 QString periodNumber(const TextField& counter, const QString& head, const QString& period, int serialDigits, Draw how,
-                     const TextField* used, Probe probe)
+                     const TextField* used)
 {
     // The length too: after a change of scheme, "1101" is also the beginning of a day's row "1101231001".
     const Sql ofPeriod =
@@ -61,16 +61,12 @@ QString periodNumber(const TextField& counter, const QString& head, const QStrin
     return head + draw(counter, ofPeriod, Sql(counter) + "DESC", how, [&](const QString& last) {
                qint64 serial = last.mid(period.size()).toLongLong();
                QString next;
-               qint64 step = 1;
-               for (qint64 tries = 1;; ++tries) {
-                   serial += step;
-                   if (serial > serialsOf(serialDigits))
+               do {
+                   if (++serial > serialsOf(serialDigits))
                        throw Error(QString("期間 %1 的單號已用完,請改用其他日期或編號方式").arg(period));
                    next = period + zeroPadded(serial, serialDigits);
-                   if (how != Draw::Take || !used || !db().exists(*used, head + next))
-                       return next;
-                   step = probe == Probe::Widening ? tries : 1;
-               }
+               } while (how == Draw::Take && used && db().exists(*used, head + next));
+               return next;
            });
 }
 

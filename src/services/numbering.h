@@ -14,14 +14,10 @@ enum class Draw {
 
 /// The head letter and five digits, counted in a field of a one-row table. Numbers in use as `key` are passed over.
 QString serialNumber(const TextField& counter, const QString& head, const TextField& key, Draw draw);
-/// How a take steps past numbers in use: by one, or by one more at each try (n, n+1, n+3, n+6 ...), as the postings of
-/// purchases, their returns and payments have always numbered their vouchers.
-enum class Probe { ByOne, Widening };
-
 /// Head, period and serial. The counter's table holds the last number of each period, without the head. A take
 /// passes over numbers that `used` already holds, when it is given; a peek looks only at the counter.
 QString periodNumber(const TextField& counter, const QString& head, const QString& period, int serialDigits, Draw draw,
-                     const TextField* used = nullptr, Probe probe = Probe::ByOne);
+                     const TextField* used = nullptr);
 
 /// How one kind of document is numbered, as the parameters said when this was made.
 class Numbering {

@@ -564,7 +564,6 @@ const Member& purchaseMember()
             },
         .defaultTemplate = "02",
         .voucherSource = "進貨轉帳",
-        .voucherProbe = Probe::Widening,
         .postedRefusal = "S此進貨單已轉過傳票",
     };
     return member;
@@ -611,7 +610,6 @@ const Member& purchaseReturnMember()
             },
         .defaultTemplate = "03",
         .voucherSource = "進退轉帳",
-        .voucherProbe = Probe::Widening,
         .postedRefusal = "S此進退單已轉過傳票",
     };
     return member;
@@ -646,7 +644,6 @@ const Member& paymentMember()
         .memo = writeOffMemo,
         .defaultTemplate = "06",
         .voucherSource = "付沖轉帳",
-        .voucherProbe = Probe::Widening,
         .postedRefusal = "S此沖帳單已轉過傳票",
     };
     return member;
@@ -873,7 +870,7 @@ QString saveBatch(const Member& member, const Batch& batch)
     std::map<QString, QString> numbers;
     db().transactionOn({&seqno::table}, [&] {
         for (const auto& [key, indexes] : numbered)
-            numbers[key] = voucherNumber(batch.lines[indexes.front()][line::accdate], Draw::Take, member.voucherProbe);
+            numbers[key] = voucherNumber(batch.lines[indexes.front()][line::accdate], Draw::Take);
     });
 
     // Every line of a voucher takes its voucher's date.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/record.h"
-#include "services/numbering.h"
 #include "services/settings/parameters.h"
 
 #include <functional>
@@ -123,7 +122,6 @@ struct Member {
 
     QString defaultTemplate;
     QString voucherSource;
-    Probe voucherProbe = Probe::ByOne;
     /// Said, followed by the document's voucher number, when a posted document is typed.
     QString postedRefusal;
 };

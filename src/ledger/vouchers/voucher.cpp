@@ -45,7 +45,7 @@ bool typedVoucherNumbers()
     return scheme != '0' && scheme != '2' && scheme != '3';
 }
 
-QString voucherNumber(QDate date, Draw draw, Probe probe)
+QString voucherNumber(QDate date, Draw draw)
 {
     const char scheme = settings().flag(param::voucherNumbering);
     if (typedVoucherNumbers())
@@ -56,11 +56,11 @@ QString voucherNumber(QDate date, Draw draw, Probe probe)
     if (scheme == '0') {
         const QString head =
             settings().on(param::useOwnVoucherHead) ? settings().text(param::voucherHead).left(1) : QString("A");
-        return periodNumber(seqno::seqno, head, zeroPadded(year, 2) + monthDay.left(2), 4, draw, &acc::accno, probe);
+        return periodNumber(seqno::seqno, head, zeroPadded(year, 2) + monthDay.left(2), 4, draw, &acc::accno);
     }
     if (scheme == '2')
-        return periodNumber(seqno::seqno, {}, zeroPadded(year, 4) + monthDay, 2, draw, &acc::accno, probe);
-    return periodNumber(seqno::seqno, {}, zeroPadded(year, 2) + monthDay, 4, draw, &acc::accno, probe);
+        return periodNumber(seqno::seqno, {}, zeroPadded(year, 4) + monthDay, 2, draw, &acc::accno);
+    return periodNumber(seqno::seqno, {}, zeroPadded(year, 2) + monthDay, 4, draw, &acc::accno);
 }
 
 QString completedAccount(const QString& typed)

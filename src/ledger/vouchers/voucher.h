@@ -11,8 +11,8 @@ int ledgerDecimals();
 QString ledgerMask();
 
 /// The period-and-serial number of a voucher of that date, head letter included; empty when numbers are typed. A
-/// take passes over numbers that `acc` holds already, whoever wrote them, stepping as `probe` says.
-QString voucherNumber(QDate date, Draw draw, Probe probe = Probe::ByOne);
+/// take passes over numbers that `acc` holds already, whoever wrote them.
+QString voucherNumber(QDate date, Draw draw);
 bool typedVoucherNumbers();
 
 /// "1101-" becomes "1101-000": the summary account of what was typed.

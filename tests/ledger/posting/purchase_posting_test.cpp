@@ -129,10 +129,9 @@ TEST_F(PurchasePosting, TheInputTaxOfAGoodsLineWinsOverTheTwoPartRule)
                 ElementsAre("P01|1002|48|1050", "P02|197|13|210"));
 }
 
-TEST_F(PurchasePosting, AVoucherNumberInUseIsSteppedPastByOneMoreAtEachTry)
+TEST_F(PurchasePosting, AVoucherNumberInUseIsSteppedPastToTheFirstFreeOne)
 {
-    // Counter at 0005 and 0006, 0007 written by hand: the tries are 0006, 0007 and 0009; the next voucher's first
-    // try, 0010, is free.
+    // Counter at 0005 and 0006, 0007 written by hand: the ledger's one numbering takes the first free number upward.
     addRows(seqno::table, {seqno::seqno}, {{"13050005"}});
     addRows(acc::table, {acc::accno}, {{"A13050006"}, {"A13050007"}});
     settings().set(param::postIncludedTax, true);
@@ -140,9 +139,9 @@ TEST_F(PurchasePosting, AVoucherNumberInUseIsSteppedPastByOneMoreAtEachTry)
     held.build(1);
     saveBatch(held.member, held.batch);
     EXPECT_THAT(stored(inp::table, {inp::tradeno, inp::accno}),
-                ElementsAre("P01|A13050009", "P02|A13050010", "P03|A13050007"));
+                ElementsAre("P01|A13050008", "P02|A13050009", "P03|A13050007"));
     // The installation's blank counter row stays as it was.
-    EXPECT_THAT(stored(seqno::table, {seqno::seqno}), ElementsAre("", "13050010"));
+    EXPECT_THAT(stored(seqno::table, {seqno::seqno}), ElementsAre("", "13050009"));
 }
 
 TEST_F(PurchasePosting, AReturnWritesItsNumberAtFullWidthBeforeTheRate)
