@@ -272,6 +272,43 @@ TEST_F(BooksClosing, BeforeTheFirstDocumentOnlyTheBackupIsMade)
     EXPECT_THAT(backups(), testing::SizeIs(1));
 }
 
+// The next year's closing carries the first one's opening documents on like any others. The opening-stock headers of
+// the first are dated the day it ran, so they stay, without their lines.
+TEST_F(BooksClosing, ASecondYearCarriesTheFirstYearsOpeningDocumentsOn)
+{
+    close("執行結轉");
+    const QStringList before = stock();
+    EXPECT_THAT(close("執行結轉", "2024.03.31"), ElementsAre("是否做資料結轉處理(Y/N)?", "刪除完畢!請重新進入系統!"));
+
+    // Stock: W1 A 7 carried + 7 bought in January - 1 sold in February; the blank warehouse's opening goods were
+    // bought three times and sold three times. Then V1 owes 300 + 600 in NTD and 200 in USD, and V2 is owed 50.
+    EXPECT_THAT(stored(inp::table, {inp::tradeno, inp::stno, inp::supno, inp::curtype, inp::exrate, inp::tamount,
+                                    inp::tradedate, inp::monthsec}),
+                ElementsAre("B00001||INIT|NTD|1|0|2024-05-24|", "B00002|W1|INIT|NTD|1|0|2024-05-24|",
+                            "B00003|W2|INIT|NTD|1|0|2024-05-24|", "B00007||INIT|NTD|1|0|2024-05-24|",
+                            "B00008|W1|INIT|NTD|1|0|2024-05-24|", "B00009|W2|INIT|NTD|1|0|2024-05-24|",
+                            "B00010||V1|NTD|1|900|2024-03-31|1303", "B00011||V1|USD|30.5|200|2024-03-31|1303",
+                            "B00012||V2|NTD|1|-50|2024-03-31|1303"));
+    EXPECT_THAT(stored(ipitem::table, {ipitem::tradeno, ipitem::line_no, ipitem::goodno, ipitem::tradeqty,
+                                       ipitem::saleprice, ipitem::tradedate}),
+                ElementsAre("B00007|1|C|2|0|2024-03-31", "B00007|2|OPENING|0|0|2024-03-31",
+                            "B00008|1|A|13|0|2024-03-31", "B00008|2|B|8|0|2024-03-31", "B00009|1|A|2|0|2024-03-31",
+                            "B00009|2|B|0|0|2024-03-31", "B00010|1|OPENING|1|900|2024-03-31",
+                            "B00011|1|OPENING|1|200|2024-03-31", "B00012|1|OPENING|1|-50|2024-03-31"));
+    // C1 owes February's 90 besides the 501 carried, at the rate of February's slip; C2's slip of 0 is not open.
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::ctmno, outp::curtype, outp::exrate, outp::tamount,
+                                     outp::tradedate, outp::monthsec}),
+                ElementsAre("S00004|C1|NTD|1|591|2024-03-31|1303", "S00005|C1|USD|31|100|2024-03-31|1303"));
+    EXPECT_THAT(stored(opitem::table, {opitem::tradeno, opitem::goodno, opitem::tradeqty, opitem::saleprice}),
+                ElementsAre("S00004|OPENING|1|591", "S00005|OPENING|1|100"));
+    EXPECT_THAT(numbers(quot::table), IsEmpty());
+
+    // Three opening purchases up and two opening sales down leave one of the opening goods; real goods stay.
+    QStringList after = before;
+    after.replace(after.indexOf("|OPENING|0"), "|OPENING|1");
+    EXPECT_EQ(stock(), after);
+}
+
 TEST_F(BooksClosing, DeletesOneSideOfTradeAndCarriesNothing)
 {
     EXPECT_THAT(close("銷貨刪除", "2023.10.01"), ElementsAre("是否做銷貨單資料刪除(Y/N)?", "刪除完畢!請重新進入系統!"));
