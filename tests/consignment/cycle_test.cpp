@@ -287,3 +287,111 @@ TEST_F(Cycle, TheCounterKeepsTheTermsOfTheLastPlacementOrSale)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// Two counters: placed at the goods' discount, sold at the counter's, returned at list price; the sale's slip follows
+// its tax kind through an edit, and the return moves to the other counter.
+TEST_F(Cycle, TwoCountersUnderTheirPriceRulesWithASaleOfTaxIncludedThenAdded)
+{
+    settings().set(param::placementPriceRule, '6');
+    settings().set(param::consignmentSalePriceRule, '8');
+    settings().set(param::consignmentReturnPriceRule, '1');
+    const auto totals = [](const char* amount) { return QStringList{text(amount), text("tamount")}.join(u'|'); };
+
+    start("cabinet", "C2");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "寄櫃數量", "10");
+    press(Qt::Key_Down);
+    fillCell(1, "貨品代號", "B");
+    fillCell(1, "寄櫃數量", "4");
+    // A new discount prices the line anew; a typed net price keeps the discount that is set.
+    fillCell(1, "折數%", "70");
+    fillCell(0, "單價", "75");
+    press(Qt::Key_Tab);
+    EXPECT_THAT(rows({"貨品代號", "標準售價", "折數%", "單價", "小計"}),
+                ElementsAre("A|100.00|80|75.00|750", "B|250.00|70|175.00|700"));
+    EXPECT_EQ(QStringList({text("totqty"), text("tamount")}).join(u'|'), "14|1450");
+    saveNew();
+    alt('C');
+    start("cabinet");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "寄櫃數量", "5");
+    saveNew();
+    alt('C');
+    EXPECT_THAT(stored(cgoods::table, {cgoods::ctmno, cgoods::goodno, cgoods::tradeqty, cgoods::discrate, cgoods::price,
+                                       cgoods::saleprice2}),
+                ElementsAre("C2|A|10|80|100|75", "C2|B|4|70|250|175", "C1|A|5|80|100|80"));
+
+    // Each counter's discount, and the standard cost. Tax included: 240 and 350 hold 11 and 17 of the 28 in 590.
+    start("upoi", "C2");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "數量", "3");
+    press(Qt::Key_Down);
+    fillCell(1, "貨品代號", "B");
+    fillCell(1, "數量", "2");
+    press(Qt::Key_Tab);
+    click("taxmark/內含");
+    EXPECT_THAT(rows({"貨品代號", "售價", "折數%", "單價", "小計"}),
+                ElementsAre("A|100.00|80|80.00|240", "B|250.00|70|175.00|350"));
+    EXPECT_EQ(totals("amount"), "590|590");
+    saveNew();
+    alt('C');
+    start("upoi");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "數量", "2");
+    saveNew();
+    alt('C');
+    const auto slips = [] {
+        return stored(outp::table,
+                      {outp::tradeno, outp::ctmno, outp::amount, outp::tax, outp::tamount, outp::tax2, outp::taxmark});
+    };
+    const auto slipLines = [] {
+        return stored(opitem::table, {opitem::tradeno, opitem::goodno, opitem::tradeqty, opitem::saleprice,
+                                      opitem::saleprice2, opitem::discrate, opitem::cost, opitem::taxamt});
+    };
+    EXPECT_THAT(slips(), ElementsAre("S00001|C2|590|0|590|28|2", "S00002|C1|160|8|168|0|1"));
+    EXPECT_THAT(slipLines(),
+                ElementsAre("S00001|A|3|80|100|80|50|11", "S00001|B|2|175|250|70|180|17", "S00002|A|2|80|100|80|50|8"));
+
+    // Four of A and tax added: 670 and 5 % of it, 33.5, which the lines hold as 16 and 17.5.
+    open("upoi");
+    alt('E');
+    fillCell(0, "數量", "4");
+    press(Qt::Key_Tab);
+    click("taxmark/外加");
+    EXPECT_EQ(totals("amount"), "670|704");
+    press(Qt::Key_F3);
+    alt('C');
+    EXPECT_THAT(slips(), ElementsAre("S00001|C2|670|34|704|0|1", "S00002|C1|160|8|168|0|1"));
+    EXPECT_THAT(slipLines(),
+                ElementsAre("S00002|A|2|80|100|80|50|8", "S00001|A|4|80|100|80|50|16", "S00001|B|2|175|250|70|180|18"));
+
+    // At list price into W2; the counter keeps the terms of the placement and the sale.
+    start("upob", "C2");
+    fill("stno", "W2");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "數量", "2");
+    press(Qt::Key_Tab);
+    EXPECT_THAT(rows({"貨品代號", "標準售價", "折數%", "單價", "小計"}), ElementsAre("A|100.00|100|100.00|200"));
+    saveNew();
+    EXPECT_THAT(stockFigures(),
+                ElementsAre("A|87", "B|6", "W1|A|85", "W1|B|6", "W2|A|2", "C2|A|4", "C2|B|2", "C1|A|3"));
+
+    alt('E');
+    fill("ctmno", "C1");
+    fillCell(0, "數量", "1");
+    press(Qt::Key_F3);
+    EXPECT_THAT(stored(upob::table, {upob::upno, upob::ctmno, upob::stno, upob::totqty, upob::tamount}),
+                ElementsAre("H00001|C1|W2|1|100"));
+    EXPECT_THAT(stored(cgoods::table, {cgoods::ctmno, cgoods::goodno, cgoods::tradeqty, cgoods::discrate, cgoods::price,
+                                       cgoods::saleprice2}),
+                ElementsAre("C2|A|6|80|100|80", "C2|B|2|70|250|175", "C1|A|2|80|100|80"));
+    EXPECT_THAT(stockFigures(),
+                ElementsAre("A|86", "B|6", "W1|A|85", "W1|B|6", "W2|A|1", "C2|A|6", "C2|B|2", "C1|A|2"));
+    expectRecountAgrees();
+}
+
+} // namespace
+} // namespace zf::test
