@@ -53,5 +53,52 @@ TEST_F(CounterMovements, AnOpeningBalanceThenEachLineSignedAsItMovesTheCounter)
     EXPECT_EQ(printed.last().rows.size(), 3);
 }
 
+// Stored documents as the windows save them, lettered so that the numbers sort otherwise than the kinds.
+TEST_F(CounterMovements, AListOrdersADaysLinesByNumberAndLeavesOutWhatIsZero)
+{
+    settings().set(param::placementHead, QString("X"));
+    const auto place = [](QDate day, const QString& customer, const std::vector<std::pair<const char*, int>>& lines) {
+        Document placement = placements().blank(day);
+        placement.header.set(cabinet::ctmno, customer).set(cabinet::stno, "W1");
+        for (const auto& [goods, quantity] : lines)
+            placement.lines.append().set(cabitem::goodno, goods).set(cabitem::tradeqty, quantity);
+        placements().save(placement);
+    };
+    const auto sell = [](QDate day, const char* goods, int quantity, const char* slip) {
+        Document sale = consignmentSales().blank(day);
+        sale.header.set(upoi::ctmno, "C1").set(upoi::tradeno, slip);
+        sale.lines.append().set(upoitem::goodno, goods).set(upoitem::tradeqty, quantity);
+        consignmentSales().save(sale);
+    };
+    place(QDate(2024, 5, 1), "C1", {{"A", 10}, {"B", 3}});
+    sell(QDate(2024, 5, 5), "B", 3, "S00001");
+    place(QDate(2024, 5, 12), "C2", {{"A", 4}, {"B", 0}});
+    Document back = consignmentReturns().blank(QDate(2024, 5, 12));
+    back.header.set(upob::ctmno, "C1").set(upob::stno, "W1");
+    back.lines.append().set(upitem::goodno, "A").set(upitem::tradeqty, 2);
+    consignmentReturns().save(back);
+    sell(QDate(2024, 5, 12), "A", 1, "S00002");
+    place(QDate(2024, 5, 12), "C1", {{"A", 5}});
+
+    open("pgctmio");
+    fill("pchoice_x1.xbeginno", "2024.05.10");
+    click("prvbtn");
+    EXPECT_EQ(printed.last().layout, "rpgctmio");
+    // C1 held 10 of A and nothing of B before the 10th; C2's B was placed at 0.
+    EXPECT_THAT(textsOf(printed.last().rows,
+                        {cabitem::goodno, upitem::ctmno, upitem::tradedate, upitem::tradeno, cabitem::tradeqty}),
+                ElementsAre("A|C1|||10", "A|C1|2024-05-12|H00001|-2", "A|C1|2024-05-12|J00002|-1",
+                            "A|C1|2024-05-12|X00003|5", "A|C2|2024-05-12|X00002|4"));
+
+    // Across, C1's day reads placement, return and sale on one row; the zeros stand on rows of their own.
+    click("chkbox2");
+    click("prvbtn");
+    const Field qty1{"qty1", type::decimal()}, qty2{"qty2", type::decimal()}, qty3{"qty3", type::decimal()},
+        qty5{"qty5", type::decimal()}, qty7{"qty7", type::decimal()};
+    EXPECT_THAT(
+        textsOf(printed.last().rows, {cabitem::goodno, upitem::ctmno, qty5, qty1, qty2, qty3, qty7}),
+        ElementsAre("A|C1|10|0|0|0|10", "A|C1|0|5|-2|-1|12", "A|C2|0|4|0|0|4", "B|C1|0|0|0|0|0", "B|C2|0|0|0|0|0"));
+}
+
 } // namespace
 } // namespace zf::test
