@@ -142,6 +142,65 @@ TEST_F(Till, AStoredSaleIsAnOrdinarySlipOfTheStatementAndTheGoodsTotals)
     EXPECT_THAT(textsOf(goodsTotals(asked), {line::goodno, line::tradeqty}), ElementsAre("A|2", "B|1", "DISC|1"));
 }
 
+TEST_F(Till, ATwoPartSaleKeepsItsTaxInsideTheTotalAndAZeroTaxSaleHasNone)
+{
+    settings().set(param::defaultTaxKind, '1');
+    open("outputm");
+    EXPECT_EQ(text("taxkind"), "二聯");
+    enter("A", "A", "A");
+    click("單折");
+    enter("90");
+    click("折扣");
+    enter("50");
+    EXPECT_EQ(text("tax"), "0");
+    EXPECT_EQ(text("tamount"), "240");
+    press(Qt::Key_F3);
+    fill("刷卡金額", "100");
+    fill("收現金額", "200");
+    press(Qt::Key_F3);
+
+    // 240 holds 240 - 229 = 11 of tax; the lines' 4, 5, 5 and -2 make 12, so the first line gives one back.
+    EXPECT_THAT(stored(outp::table, {outp::taxmark, outp::tax, outp::tamount, outp::tax2, outp::retcash}),
+                ElementsAre("2|0|240|11|60"));
+    EXPECT_THAT(storedSlip(), ElementsAre("S00001|C2|240|0|240|140|0|240|0|180|前台收銀|前檯收銀找零:60刷卡金額:100"));
+    // The 50 off is shared 16, 17 and 17 over the 90, 100 and 100 charged.
+    EXPECT_THAT(storedLines(), ElementsAre("S00001|1|A|1|90|16|3|60|100|90", "S00001|2|A|1|100|17|5|60|100|100",
+                                           "S00001|3|A|1|100|17|5|60|100|100", "S00001|4|DISC|1|-50|0|-2|0|0|0"));
+    EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|240|0|240|前台收銀轉帳", "C00001|S00001|240|0"));
+
+    settings().set(param::defaultTaxKind, '2');
+    click("cancelbtn");
+    EXPECT_EQ(text("taxkind"), "零稅");
+    enter("B");
+    click("現金");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::taxmark, outp::tax, outp::tamount, outp::tax2}),
+                ElementsAre("S00001|2|0|240|11", "S00002|3|0|250|0"));
+    EXPECT_EQ(stored(opitem::table, {opitem::tradeno, opitem::taxamt}).last(), "S00002|0");
+}
+
+TEST_F(Till, EveryTenderOfAMixedPaymentLandsOnTheReceiptAndTheAllowanceStaysOnTheSlip)
+{
+    ringUp();
+    press(Qt::Key_F3);
+    for (const auto& [box, amount] : {std::pair{"現金折讓", "20"},
+                                      {"預收金額", "50"},
+                                      {"預付卡額", "30"},
+                                      {"刷卡金額", "100"},
+                                      {"收現金額", "300"}})
+        fill(box, amount);
+    press(Qt::Key_F3);
+
+    // 500 tendered for 420 gives 80 back; 220 of the 420 is paid in cash.
+    EXPECT_THAT(stored(outp::table, {outp::muamt, outp::retcash, outp::moneypay, outp::discount, outp::unpay,
+                                     outp::clsmark, outp::remark}),
+                ElementsAre("220|80|400|20|0|Y|前檯收銀找零:80刷卡金額:100"));
+    EXPECT_THAT(
+        stored(cashin::table, {cashin::cashpay, cashin::checkpay, cashin::prepay, cashin::dispay, cashin::totpay}),
+        ElementsAre("350|0|50|20|420"));
+    EXPECT_THAT(stored(cashtra::table, {cashtra::tradeno, cashtra::tpay, cashtra::tdis}), ElementsAre("S00001|420|20"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|0"));
+}
+
 TEST_F(Till, AFailedSaveStoresNothingAndKeepsTheSaleForTheNextSave)
 {
     ringUp();
