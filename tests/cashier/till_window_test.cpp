@@ -346,6 +346,26 @@ TEST_F(Till, ReturnModeRingsGoodsUpNegativeAndTheirSaveRaisesTheStock)
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|-105"));
 }
 
+TEST_F(Till, AnExchangeThatGivesMoneyBackIsPaidOutInCashAndSettledByANegativeReceipt)
+{
+    open("outputm");
+    enter("A");
+    click("退貨");
+    enter("B");
+    // 100 sold and 250 taken back: 5 per cent of -150 is -7.5, rounded away from zero.
+    EXPECT_EQ(text("soldamt"), "100");
+    EXPECT_EQ(text("backamt"), "250");
+    EXPECT_EQ(text("tax"), "-8");
+    EXPECT_EQ(text("tamount"), "-158");
+    click("現金");
+
+    EXPECT_THAT(storedSlip(), ElementsAre("S00001|C2|-150|-8|-158|-158|0|-158|0|-140|前台收銀|前檯"));
+    EXPECT_THAT(storedLines(), ElementsAre("S00001|1|A|1|100|0|5|60|100|100", "S00001|2|B|-1|250|0|-13|200|250|100"));
+    EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|-158|0|-158|前台收銀轉帳", "C00001|S00001|-158|0"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|99", "B|11"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|0"));
+}
+
 TEST_F(Till, TheToolbarDeletesAStoredSaleAsTheSlipWindowDoes)
 {
     open("outputm");
@@ -476,6 +496,35 @@ TEST_F(Till, InvoiceModePrintsAnInvoiceForEachSevenLinesWithANumberEach)
     settings().set(param::invoiceRangeInUse, "");
     click("現金");
     EXPECT_THAT(messages(), ElementsAre("發票購買序號設定有誤,請檢查<>"));
+}
+
+TEST_F(Till, TheInvoicePrinterPrintsTheBuyersNumberAndWhatEachTenderPaid)
+{
+    RecordingSerialPorts ports;
+    settings().set(param::checkoutOutput, '2');
+    settings().set(param::invoiceRangeInUse, "V00001");
+    sample::addRows(recpseq::table,
+                    {recpseq::tradeno, recpseq::rphead2, recpseq::init2, recpseq::final2, recpseq::nowcount2},
+                    {{"V00001", "AB", "00000001", "00000009", "00000000"}});
+    ringUp();
+    click("統編");
+    enter("12345678");
+    pay();
+
+    const QByteArray invoice = ports.take(1);
+    const auto printed = [&invoice](const QString& row) {
+        EXPECT_EQ(big5::width(row), 24) << row.toStdString();
+        return invoice.contains(big5::encode(row) + '\n');
+    };
+    EXPECT_TRUE(printed("統編:12345678 人員:     "));
+    EXPECT_TRUE(printed("序:S00001     頁:1/1    "));
+    EXPECT_TRUE(printed("$-50.00*  1         -50T"));
+    // 400 of goods; 100 in vouchers and 20 on account are other tenders, 300 of the total is due in cash.
+    for (const char* row : {"合計:          $     400", "其它收款:      $     120", "應收:          $     300",
+                            "收現:          $     400", "找零:          $     100"})
+        EXPECT_TRUE(printed(row)) << row;
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::idno, outp::recpno, outp::rem, outp::tamount}),
+                ElementsAre("S00001|12345678|AB00000001|/AB00000001|420"));
 }
 
 TEST_F(Till, TheCustomerPanelFindsCopiesAddsAndTakesOverACustomer)
