@@ -242,6 +242,15 @@ TEST_F(Till, ASaleWhoseTaxKindTheFirmLeavesOpenIsStoredWithoutTax)
     click("cmdmenu1.savebtn");
     EXPECT_THAT(stored(outp::table, {outp::taxmark, outp::amount, outp::tax, outp::tamount}),
                 ElementsAre("3|100|0|100"));
+
+    // Turned to 不印 and back, the invoice toggle leaves it so.
+    enter("B");
+    press(Qt::Key_F3);
+    click("scmdbtn3");
+    click("scmdbtn3");
+    EXPECT_EQ(text("應收總計"), "250");
+    click("現金");
+    EXPECT_THAT(stored(outp::table, {outp::taxmark, outp::tamount}), ElementsAre("3|100", "3|250"));
 }
 
 TEST_F(Till, ALineLeftWithoutQuantityIsDroppedAtTheSaveAndTheOthersKeepTheirNumbers)
