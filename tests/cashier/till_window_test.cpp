@@ -1,4 +1,5 @@
 #include "accounts/statements/statement.h"
+#include "cashier/desk/desk_reports.h"
 #include "cashier/drawer.h"
 #include "cashier/till_firm.h"
 #include "core/big5.h"
@@ -534,6 +535,46 @@ TEST_F(Till, TheInvoicePrinterPrintsTheBuyersNumberAndWhatEachTenderPaid)
         EXPECT_TRUE(printed(row)) << row;
     EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::idno, outp::recpno, outp::rem, outp::tamount}),
                 ElementsAre("S00001|12345678|AB00000001|/AB00000001|420"));
+}
+
+TEST_F(Till, AVoidFromTheTillLeavesItsSaleOutOfBothReportsWhenAsked)
+{
+    RecordingSerialPorts ports;
+    settings().set(param::defaultTaxKind, '1');
+    settings().set(param::checkoutOutput, '2');
+    settings().set(param::invoiceRangeInUse, "V00001");
+    sample::addRows(recpseq::table,
+                    {recpseq::tradeno, recpseq::rphead2, recpseq::init2, recpseq::final2, recpseq::nowcount2},
+                    {{"V00001", "AB", "00000001", "00000009", "00000000"}});
+    open("outputm");
+    for (const char* goods : {"A", "B"}) {
+        enter(goods);
+        click("現金");
+    }
+    click("作廢");
+    ASSERT_EQ(frontName(), "badrecp");
+    alt('A');
+    enter("AB00000001");
+    EXPECT_EQ(text("帳單單號"), "S00001");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    click("cmdmenu1.closebtn");
+    ASSERT_EQ(frontName(), "outputm");
+
+    const Bounds all{QString(), QString("~")};
+    cashier::InvoiceListAsked asked{{today(), today()}, all, all, all, all};
+    const auto invoices = [&asked] {
+        return textsOf(cashier::invoiceListRows(asked),
+                       {outp::recpno, outp::tradeno, outp::outmark, outp::tax, cashier::ntxamount});
+    };
+    EXPECT_THAT(invoices(), ElementsAre("AB00000001|S00001|1|0|0", "AB00000002|S00002|0|0|0"));
+    // The 250 of a two-part invoice holds 250 - 238 = 12 of tax.
+    asked.withoutVoided = true;
+    asked.containedTaxPlaces = 0;
+    EXPECT_THAT(invoices(), ElementsAre("AB00000002|S00002|0|12|0"));
+    EXPECT_THAT(textsOf(cashier::dailySalesRows({today(), today()}, "", true), {outp::tradeno, outp::tamount}),
+                ElementsAre("S00002|250"));
 }
 
 TEST_F(Till, TheCustomerPanelFindsCopiesAddsAndTakesOverACustomer)
