@@ -387,6 +387,10 @@ TEST_F(Till, TheToolbarDeletesAStoredSaleAsTheSlipWindowDoes)
     EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
     EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
     EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|10"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10"));
+    // The slip's 105 comes off the customer's account while the receipt that paid it stays, so he is owed it.
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|-105"));
+    EXPECT_THAT(stored(cashtra::table, {cashtra::cashino, cashtra::tradeno}), ElementsAre("C00001|S00001"));
 }
 
 TEST_F(Till, StartChecksTellOfAMissingStaffWarehouseAndDiscountGoodsAndTheSaleOpensAllTheSame)
