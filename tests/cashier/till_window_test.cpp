@@ -1,4 +1,5 @@
 #include "accounts/statements/statement.h"
+#include "cashier/desk/desk_reports.h"
 #include "cashier/drawer.h"
 #include "cashier/till_firm.h"
 #include "core/big5.h"
@@ -142,6 +143,65 @@ TEST_F(Till, AStoredSaleIsAnOrdinarySlipOfTheStatementAndTheGoodsTotals)
     EXPECT_THAT(textsOf(goodsTotals(asked), {line::goodno, line::tradeqty}), ElementsAre("A|2", "B|1", "DISC|1"));
 }
 
+TEST_F(Till, ATwoPartSaleKeepsItsTaxInsideTheTotalAndAZeroTaxSaleHasNone)
+{
+    settings().set(param::defaultTaxKind, '1');
+    open("outputm");
+    EXPECT_EQ(text("taxkind"), "二聯");
+    enter("A", "A", "A");
+    click("單折");
+    enter("90");
+    click("折扣");
+    enter("50");
+    EXPECT_EQ(text("tax"), "0");
+    EXPECT_EQ(text("tamount"), "240");
+    press(Qt::Key_F3);
+    fill("刷卡金額", "100");
+    fill("收現金額", "200");
+    press(Qt::Key_F3);
+
+    // 240 holds 240 - 229 = 11 of tax; the lines' 4, 5, 5 and -2 make 12, so the first line gives one back.
+    EXPECT_THAT(stored(outp::table, {outp::taxmark, outp::tax, outp::tamount, outp::tax2, outp::retcash}),
+                ElementsAre("2|0|240|11|60"));
+    EXPECT_THAT(storedSlip(), ElementsAre("S00001|C2|240|0|240|140|0|240|0|180|前台收銀|前檯收銀找零:60刷卡金額:100"));
+    // The 50 off is shared 16, 17 and 17 over the 90, 100 and 100 charged.
+    EXPECT_THAT(storedLines(), ElementsAre("S00001|1|A|1|90|16|3|60|100|90", "S00001|2|A|1|100|17|5|60|100|100",
+                                           "S00001|3|A|1|100|17|5|60|100|100", "S00001|4|DISC|1|-50|0|-2|0|0|0"));
+    EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|240|0|240|前台收銀轉帳", "C00001|S00001|240|0"));
+
+    settings().set(param::defaultTaxKind, '2');
+    click("cancelbtn");
+    EXPECT_EQ(text("taxkind"), "零稅");
+    enter("B");
+    click("現金");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::taxmark, outp::tax, outp::tamount, outp::tax2}),
+                ElementsAre("S00001|2|0|240|11", "S00002|3|0|250|0"));
+    EXPECT_EQ(stored(opitem::table, {opitem::tradeno, opitem::taxamt}).last(), "S00002|0");
+}
+
+TEST_F(Till, EveryTenderOfAMixedPaymentLandsOnTheReceiptAndTheAllowanceStaysOnTheSlip)
+{
+    ringUp();
+    press(Qt::Key_F3);
+    for (const auto& [box, amount] : {std::pair{"現金折讓", "20"},
+                                      {"預收金額", "50"},
+                                      {"預付卡額", "30"},
+                                      {"刷卡金額", "100"},
+                                      {"收現金額", "300"}})
+        fill(box, amount);
+    press(Qt::Key_F3);
+
+    // 500 tendered for 420 gives 80 back; 220 of the 420 is paid in cash.
+    EXPECT_THAT(stored(outp::table, {outp::muamt, outp::retcash, outp::moneypay, outp::discount, outp::unpay,
+                                     outp::clsmark, outp::remark}),
+                ElementsAre("220|80|400|20|0|Y|前檯收銀找零:80刷卡金額:100"));
+    EXPECT_THAT(
+        stored(cashin::table, {cashin::cashpay, cashin::checkpay, cashin::prepay, cashin::dispay, cashin::totpay}),
+        ElementsAre("350|0|50|20|420"));
+    EXPECT_THAT(stored(cashtra::table, {cashtra::tradeno, cashtra::tpay, cashtra::tdis}), ElementsAre("S00001|420|20"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|0"));
+}
+
 TEST_F(Till, AFailedSaveStoresNothingAndKeepsTheSaleForTheNextSave)
 {
     ringUp();
@@ -183,6 +243,15 @@ TEST_F(Till, ASaleWhoseTaxKindTheFirmLeavesOpenIsStoredWithoutTax)
     click("cmdmenu1.savebtn");
     EXPECT_THAT(stored(outp::table, {outp::taxmark, outp::amount, outp::tax, outp::tamount}),
                 ElementsAre("3|100|0|100"));
+
+    // Turned to 不印 and back, the invoice toggle leaves it so.
+    enter("B");
+    press(Qt::Key_F3);
+    click("scmdbtn3");
+    click("scmdbtn3");
+    EXPECT_EQ(text("應收總計"), "250");
+    click("現金");
+    EXPECT_THAT(stored(outp::table, {outp::taxmark, outp::tamount}), ElementsAre("3|100", "3|250"));
 }
 
 TEST_F(Till, ALineLeftWithoutQuantityIsDroppedAtTheSaveAndTheOthersKeepTheirNumbers)
@@ -287,6 +356,26 @@ TEST_F(Till, ReturnModeRingsGoodsUpNegativeAndTheirSaveRaisesTheStock)
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|-105"));
 }
 
+TEST_F(Till, AnExchangeThatGivesMoneyBackIsPaidOutInCashAndSettledByANegativeReceipt)
+{
+    open("outputm");
+    enter("A");
+    click("退貨");
+    enter("B");
+    // 100 sold and 250 taken back: 5 per cent of -150 is -7.5, rounded away from zero.
+    EXPECT_EQ(text("soldamt"), "100");
+    EXPECT_EQ(text("backamt"), "250");
+    EXPECT_EQ(text("tax"), "-8");
+    EXPECT_EQ(text("tamount"), "-158");
+    click("現金");
+
+    EXPECT_THAT(storedSlip(), ElementsAre("S00001|C2|-150|-8|-158|-158|0|-158|0|-140|前台收銀|前檯"));
+    EXPECT_THAT(storedLines(), ElementsAre("S00001|1|A|1|100|0|5|60|100|100", "S00001|2|B|-1|250|0|-13|200|250|100"));
+    EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|-158|0|-158|前台收銀轉帳", "C00001|S00001|-158|0"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|99", "B|11"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|0"));
+}
+
 TEST_F(Till, TheToolbarDeletesAStoredSaleAsTheSlipWindowDoes)
 {
     open("outputm");
@@ -298,6 +387,10 @@ TEST_F(Till, TheToolbarDeletesAStoredSaleAsTheSlipWindowDoes)
     EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
     EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
     EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|10"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10"));
+    // The slip's 105 comes off the customer's account while the receipt that paid it stays, so he is owed it.
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|-105"));
+    EXPECT_THAT(stored(cashtra::table, {cashtra::cashino, cashtra::tradeno}), ElementsAre("C00001|S00001"));
 }
 
 TEST_F(Till, StartChecksTellOfAMissingStaffWarehouseAndDiscountGoodsAndTheSaleOpensAllTheSame)
@@ -417,6 +510,75 @@ TEST_F(Till, InvoiceModePrintsAnInvoiceForEachSevenLinesWithANumberEach)
     settings().set(param::invoiceRangeInUse, "");
     click("現金");
     EXPECT_THAT(messages(), ElementsAre("發票購買序號設定有誤,請檢查<>"));
+}
+
+TEST_F(Till, TheInvoicePrinterPrintsTheBuyersNumberAndWhatEachTenderPaid)
+{
+    RecordingSerialPorts ports;
+    settings().set(param::checkoutOutput, '2');
+    settings().set(param::invoiceRangeInUse, "V00001");
+    sample::addRows(recpseq::table,
+                    {recpseq::tradeno, recpseq::rphead2, recpseq::init2, recpseq::final2, recpseq::nowcount2},
+                    {{"V00001", "AB", "00000001", "00000009", "00000000"}});
+    ringUp();
+    click("統編");
+    enter("12345678");
+    pay();
+
+    const QByteArray invoice = ports.take(1);
+    const auto printed = [&invoice](const QString& row) {
+        EXPECT_EQ(big5::width(row), 24) << row.toStdString();
+        return invoice.contains(big5::encode(row) + '\n');
+    };
+    EXPECT_TRUE(printed("統編:12345678 人員:     "));
+    EXPECT_TRUE(printed("序:S00001     頁:1/1    "));
+    EXPECT_TRUE(printed("$-50.00*  1         -50T"));
+    // 400 of goods; 100 in vouchers and 20 on account are other tenders, 300 of the total is due in cash.
+    for (const char* row : {"合計:          $     400", "其它收款:      $     120", "應收:          $     300",
+                            "收現:          $     400", "找零:          $     100"})
+        EXPECT_TRUE(printed(row)) << row;
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::idno, outp::recpno, outp::rem, outp::tamount}),
+                ElementsAre("S00001|12345678|AB00000001|/AB00000001|420"));
+}
+
+TEST_F(Till, AVoidFromTheTillLeavesItsSaleOutOfBothReportsWhenAsked)
+{
+    RecordingSerialPorts ports;
+    settings().set(param::defaultTaxKind, '1');
+    settings().set(param::checkoutOutput, '2');
+    settings().set(param::invoiceRangeInUse, "V00001");
+    sample::addRows(recpseq::table,
+                    {recpseq::tradeno, recpseq::rphead2, recpseq::init2, recpseq::final2, recpseq::nowcount2},
+                    {{"V00001", "AB", "00000001", "00000009", "00000000"}});
+    open("outputm");
+    for (const char* goods : {"A", "B"}) {
+        enter(goods);
+        click("現金");
+    }
+    click("作廢");
+    ASSERT_EQ(frontName(), "badrecp");
+    alt('A');
+    enter("AB00000001");
+    EXPECT_EQ(text("帳單單號"), "S00001");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    click("cmdmenu1.closebtn");
+    ASSERT_EQ(frontName(), "outputm");
+
+    const Bounds all{QString(), QString("~")};
+    cashier::InvoiceListAsked asked{{today(), today()}, all, all, all, all};
+    const auto invoices = [&asked] {
+        return textsOf(cashier::invoiceListRows(asked),
+                       {outp::recpno, outp::tradeno, outp::outmark, outp::tax, cashier::ntxamount});
+    };
+    EXPECT_THAT(invoices(), ElementsAre("AB00000001|S00001|1|0|0", "AB00000002|S00002|0|0|0"));
+    // The 250 of a two-part invoice holds 250 - 238 = 12 of tax.
+    asked.withoutVoided = true;
+    asked.containedTaxPlaces = 0;
+    EXPECT_THAT(invoices(), ElementsAre("AB00000002|S00002|0|12|0"));
+    EXPECT_THAT(textsOf(cashier::dailySalesRows({today(), today()}, "", true), {outp::tradeno, outp::tamount}),
+                ElementsAre("S00002|250"));
 }
 
 TEST_F(Till, TheCustomerPanelFindsCopiesAddsAndTakesOverACustomer)

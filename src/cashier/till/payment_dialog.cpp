@@ -194,7 +194,8 @@ private:
         toggle_->setCaption(printing_ ? printedCaption : unprintedCaption);
         if (settings().on(param::zeroTaxWithoutInvoice))
             return allowance_->focus();
-        const TaxKind kind = printing_ ? taxKindFor(sale_[outp::ctmno]).value_or(TaxKind::Included) : TaxKind::Exempt;
+        // Where the firm names no kind the sale is left without one, as a new sale is, and stored untaxed.
+        const TaxKind kind = printing_ ? taxKindFor(sale_[outp::ctmno]).value_or(TaxKind::Unset) : TaxKind::Exempt;
         const Decimal amount = sale_[outp::amount];
         const Decimal tax = kind == TaxKind::Added
                                 ? addedTax(amount, taxPercent(sale_, TaxRate::OwnIfCustom), amountDecimals())
