@@ -64,6 +64,75 @@ TEST_F(PostingWindow, AClerkLoadsTicksBuildsAndSavesASalesBatch)
     EXPECT_EQ(text("accno"), "A13050001");
 }
 
+TEST_F(PostingWindow, SlipsPostedOnTheirOwnDatesAreNumberedInTheirMonthsAndEveryLineTakesItsVouchersDate)
+{
+    settings().set(param::postOnDocumentDate, true);
+    addRows(outp::table,
+            {outp::tradeno, outp::tradedate, outp::ctmno, outp::taxmark, outp::amount, outp::tax, outp::tamount},
+            {{"S004", QDate(2024, 4, 30), "C2", 1, 60, 3, 63}});
+    open("outpacc");
+    alt('A');
+    fill("bdate", "2024.04.01");
+    click("cmdload");
+    click("cmdall");
+    click("cmdbuild");
+    EXPECT_THAT(rows({"傳票日期", "項次"}, "xbrowse2"),
+                ElementsAre("2024.04.30|1", "2024.04.30|2", "2024.04.30|3", "2024.05.02|1", "2024.05.02|2",
+                            "2024.05.02|3", "2024.05.20|1", "2024.05.20|2", "2024.05.20|3", "2024.05.24|1",
+                            "2024.05.24|2", "2024.05.24|3"));
+    // A line of S001 moved into April stays in its voucher's month.
+    fillCell(4, "傳票日期", "2024.04.10", "xbrowse2");
+    clickCell(5, "摘     要", "xbrowse2");
+    EXPECT_EQ(cell(4, "傳票日期", "xbrowse2"), "2024.04.10");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+
+    // In ascending slip number, each from the counter of its own month.
+    EXPECT_THAT(stored(acc::table, {acc::accno, acc::accdate, acc::tpricea, acc::tradeno}),
+                ElementsAre("A13050001|2024-05-02|105|S001", "A13050002|2024-05-20|210|S002",
+                            "A13050003|2024-05-24|1050|S003", "A13040001|2024-04-30|63|S004"));
+    EXPECT_THAT(textsOf(db().select(acitem::table, acitem::accno == "A13050001"), {acitem::accno, acitem::accdate}),
+                ElementsAre("A13050001|2024-05-02", "A13050001|2024-05-02", "A13050001|2024-05-02"));
+    EXPECT_THAT(
+        textsOf(db().select(outpacc2::table, outpacc2::accno == "A13050001"), {outpacc2::accno, outpacc2::accdate}),
+        ElementsAre("A13050001|2024-05-02", "A13050001|2024-05-02", "A13050001|2024-05-02"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::accno}),
+                ElementsAre("S001|A13050001", "S002|A13050002", "S003|A13050003", "S004|A13040001"));
+}
+
+TEST_F(PostingWindow, OneVoucherForAllHasTheSumsOfItsLinesThoughThePageShowsWholeUnits)
+{
+    db().update(outp::table, {{outp::amount, 100.4_d}, {outp::tax, 5.02_d}, {outp::tamount, 105.42_d}},
+                outp::tradeno == "S001");
+    open("outpacc");
+    alt('A');
+    fill("bdate", "2024.05.01");
+    click("cmdload");
+    click("cmdall");
+    click("trantype/合併所有");
+    click("cmdbuild");
+    // The earliest slip's customer and number; the transfer date.
+    EXPECT_THAT(rows({"傳票日期", "項次", "科目代號", "摘     要", "借方金額", "貸方金額"}, "xbrowse2"),
+                ElementsAre("2024.05.24|1|1131-000|永豐行  -S001|1,365|0",
+                            "2024.05.24|2|4101-000|永豐行  -S001|0|1,300", "2024.05.24|3|2144-000|永豐行  -S001|0|65"));
+    EXPECT_EQ(text("tpricea"), "1,365");
+    EXPECT_EQ(text("tpriceb"), "1,365");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+
+    EXPECT_THAT(
+        stored(acc::table, {acc::accno, acc::accdate, acc::tpricea, acc::tpriceb, acc::memo, acc::tradeno, acc::ctmno}),
+        ElementsAre("A13050001|2024-05-24|1365.42|1365.42|永豐行  -S001|S001|C1"));
+    EXPECT_THAT(stored(acitem::table, {acitem::line_no, acitem::pricea, acitem::priceb, acitem::tradeno}),
+                ElementsAre("1|1365.42|0|S001", "2|0|1300.4|S001", "3|0|65.02|S001"));
+    EXPECT_THAT(stored(outpacc::table, {outpacc::tranno, outpacc::trantype, outpacc::tpricea, outpacc::amountt}),
+                ElementsAre("A00001|2|1365|1300.4"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::accno}),
+                ElementsAre("S001|A13050001", "S002|A13050001", "S003|A13050001"));
+}
+
 TEST_F(PostingWindow, AnEmptyBatchTakesATypedSlipInTheBlankRowItsPageGives)
 {
     open("outpacc");

@@ -113,6 +113,51 @@ TEST_F(PurchasePosting, AClerkPostsPurchasesAndAnInsertedLineStaysInItsVoucher)
     EXPECT_FALSE(isEnabled("cmdbuild"));
 }
 
+TEST_F(PurchasePosting, AConvertedTotalIsItsRoundedPartsSoAPurchaseThatDoesNotBalanceAsStoredPostsConverted)
+{
+    settings().set(param::amountDecimals, '2');
+    settings().set(param::ledgerDecimals, '2');
+    db().update(inp::table,
+                {{inp::amount, 1.004_d}, {inp::tax, 1.004_d}, {inp::tamount, 2.008_d}, {inp::curtype, "USD"}},
+                inp::tradeno == "P01");
+    const auto loadTickAndBuild = [this] {
+        alt('A');
+        fill("bdate", "2024.05.01");
+        fill("edate", "2024.05.03");
+        click("cmdload");
+        clickCell(0, "選取", "xbrowse1");
+        click("cmdbuild");
+    };
+    open("inpacc");
+    loadTickAndBuild();
+    EXPECT_THAT(rows({"進貨單號", "未稅金額", "稅 金", "進貨總額"}, "xbrowse1"), ElementsAre("P01|1.00|1|2.01"));
+    EXPECT_THAT(rows({"科目代號", "摘     要", "借方金額", "貸方金額"}, "xbrowse2"),
+                ElementsAre("5121-000|大華    -P01-CD87654321|1.00|0.00", "1147-000|大華    -P01-CD87654321|1.00|0.00",
+                            "2131-001|大華    -P01-CD87654321|0.00|2.01"));
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("借貸金額不平衡"));
+    EXPECT_EQ(focused(), "accno");
+    EXPECT_FALSE(isEnabled("cmdload"));
+    EXPECT_FALSE(isEnabled("cmdbuild"));
+    EXPECT_THAT(usableButtons("cmdmenu1"), ElementsAre("savebtn", "abortbtn"));
+    EXPECT_EQ(db().first(tseqno::table)[tseqno::inpseqno], "");
+    alt('U');
+
+    // Converted at rate 1 (none stored): 1.00 and 1.00, and a total of 2.00 rather than 2.01.
+    settings().set(param::postConvertsCurrency, true);
+    loadTickAndBuild();
+    EXPECT_THAT(rows({"摘     要", "借方金額", "貸方金額"}, "xbrowse2"),
+                ElementsAre("大華    -P01-CD87654321 USD 1.0000|1.00|0.00",
+                            "大華    -P01-CD87654321 USD 1.0000|1.00|0.00",
+                            "大華    -P01-CD87654321 USD 1.0000|0.00|2.00"));
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(stored(acc::table, {acc::accno, acc::tpricea, acc::tpriceb, acc::memo}),
+                ElementsAre("A13050001|2|2|大華    -P01-CD87654321 USD 1.0000"));
+    EXPECT_THAT(stored(inp::table, {inp::tradeno, inp::accno}), ElementsAre("P01|A13050001", "P02|", "P03|A13050007"));
+}
+
 TEST_F(PurchasePosting, TheInputTaxOfAGoodsLineWinsOverTheTwoPartRule)
 {
     settings().set(param::postIncludedTax, true);
@@ -223,6 +268,51 @@ TEST_F(PurchasePosting, AClerkPostsTheSuppliersPaymentsOfOneMonthMergedByTheWind
                             "A13050002|700|" + QString(10, ' ') + "中興電機1305-F03|F03|S2|付沖轉帳"));
     EXPECT_THAT(stored(cashout::table, {cashout::cashino, cashout::accno}),
                 ElementsAre("F01|A13050001", "F02|", "F03|A13050002"));
+}
+
+TEST_F(PurchasePosting, TypedPaymentsAreRefusedWhenPostedOrInTheBatchAndASaveThatGoesOnStartsTheNextBatch)
+{
+    db().update(cashout::table, {{cashout::accno, "A13050003"}}, cashout::cashino == "F03");
+    db().update(modeli::table, {{modeli::remark, " 付款 "}}, modeli::modelno == "06" && modeli::line_no == 1);
+    open("cashoacc");
+    alt('A');
+    fill("bdate", "2024.05.01");
+    click("cmdload");
+    EXPECT_THAT(rows({"沖帳序號"}, "xbrowse1"), ElementsAre("F01", "F02"));
+    fillCell(1, "沖帳序號", "F03", "xbrowse1");
+    press(Qt::Key_Tab);
+    EXPECT_THAT(messages(), ElementsAre("此沖帳單已轉過傳票A13050003,請重新輸入"));
+    clickCell(0, "選取", "xbrowse1");
+    fillCell(1, "沖帳序號", "F01", "xbrowse1");
+    press(Qt::Key_Tab);
+    EXPECT_THAT(messages(), ElementsAre("此單據已在本批資料中,請重新輸入"));
+    EXPECT_THAT(rows({"沖帳序號", "沖帳總額", "選取"}, "xbrowse1"), ElementsAre("F01|1760|1", "|0|0"));
+    fillCell(1, "沖帳序號", "F02", "xbrowse1");
+    clickCell(1, "選取", "xbrowse1");
+    EXPECT_THAT(rows({"沖帳序號", "月份", "沖帳總額", "選取"}, "xbrowse1"),
+                ElementsAre("F01|1305|1760|1", "F02|1306|300|1"));
+    EXPECT_EQ(text("paytot"), "2060");
+
+    // One voucher on the earliest payment: its supplier's own accounts, the remark trimmed and no month.
+    click("trantype/合併所有");
+    click("cmdbuild");
+    EXPECT_THAT(rows({"項次", "科目代號", "摘     要", "借方金額", "貸方金額"}, "xbrowse2"),
+                ElementsAre("1|2131-001|付款大華    -F01|2,060|0", "2|1101-000|大華    -F01|0|800",
+                            "3|2121-001|大華    -F01|0|1,000", "4|5124-000|大華    -F01|0|10",
+                            "5|2131-001|大華    -F01|0|210", "6|1261-000|大華    -F01|0|40"));
+    willAnswer(Answer::Yes);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_EQ(text("tranno"), "F00002");
+    EXPECT_TRUE(isEnabled("cmdload"));
+    EXPECT_THAT(rows({"沖帳序號"}, "xbrowse1"), testing::IsEmpty());
+
+    EXPECT_THAT(stored(acc::table, {acc::accno, acc::tpricea, acc::memo, acc::tradeno, acc::supno, acc::acsource}),
+                ElementsAre("A13050001|2060|付款大華    -F01|F01|S1|付沖轉帳"));
+    EXPECT_THAT(stored(cashoac1::table, {cashoac1::tranno, cashoac1::cashino, cashoac1::prepay, cashoac1::accno}),
+                ElementsAre("F00001|F01|40|A13050001", "F00001|F02|0|A13050001"));
+    EXPECT_THAT(stored(cashout::table, {cashout::cashino, cashout::accno}),
+                ElementsAre("F01|A13050001", "F02|A13050001", "F03|A13050003"));
 }
 
 TEST_F(PurchasePosting, SupplierAccountsAreKeptInOneGrid)

@@ -110,5 +110,31 @@ TEST_F(SalesReturnPosting, ATickChangedAfterARefusedSaveOpensTheBuildAgain)
                 ElementsAre("R01|A13050001", "R02|A13050002"));
 }
 
+TEST_F(SalesReturnPosting, AMergedCustomerConvertsEachReturnAtItsOwnRateBeforeTheSums)
+{
+    settings().set(param::postConvertsCurrency, true);
+    db().update(outback::table, {{outback::curtype, "USD"}, {outback::exrate, 30.5_d}}, outback::tradeno == "R01");
+    db().update(outback::table, {{outback::curtype, "JPY"}, {outback::exrate, 0.255_d}}, outback::tradeno == "R02");
+    open("outbacc");
+    alt('A');
+    fill("bdate", "2024.05.01");
+    click("cmdload");
+    click("cmdall");
+    click("trantype/合併客戶");
+    click("cmdbuild");
+    // R01: 3050 and 152.5 to 153; R02: 10.2 to 10 and 0.51 to 1. The total is their sum, not 105 and 42 converted.
+    EXPECT_THAT(rows({"傳票日期", "項次", "科目代號", "摘     要", "借方金額", "貸方金額"}, "xbrowse2"),
+                ElementsAre("2024.05.24|1|4111-000|永豐行  -R01|3,060|0", "2024.05.24|2|2144-000|永豐行  -R01|154|0",
+                            "2024.05.24|3|1131-000|永豐行  -R01|0|3,214"));
+    EXPECT_EQ(text("tpricea"), "3214");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(stored(acc::table, {acc::accno, acc::tpricea, acc::tpriceb, acc::memo, acc::acsource}),
+                ElementsAre("A13050001|3214|3214|永豐行  -R01|銷退轉帳"));
+    EXPECT_THAT(stored(outback::table, {outback::tradeno, outback::accno}),
+                ElementsAre("R01|A13050001", "R02|A13050001"));
+}
+
 } // namespace
 } // namespace zf::test
