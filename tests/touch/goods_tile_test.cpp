@@ -354,6 +354,37 @@ TEST_F(GoodsTileTest, TheServerModeReadsTheServersTablesAndAsksTheHeadCountOfTic
     EXPECT_EQ(host.headCountsAsked, 0);
 }
 
+TEST_F(GoodsTileTest, TheHeadCountGoesOnTheTouchedGoodsOwnLineOnly)
+{
+    addGoods({{"goodno", "T"}, {"goodname", "門票"}, {"listprice", 250_d}, {"peoplemk", 1}});
+    addGoods({{"goodno", "TW"}, {"listprice", 99_d}, {"peoplemk", 1}, {"weightmk", 1}});
+    set('6', 34, "1");
+    set('5', 123, "1");
+    touch::GoodsTile& ticket = serverHost.place(touch::basicProfile, "T");
+    touch::GoodsTile& tea = serverHost.place(touch::basicProfile, "B");
+    serverHost.headCount = 3;
+    serverHost.click(ticket);
+    serverHost.click(tea);
+    serverHost.headCount = 5;
+    serverHost.click(ticket);
+    const auto heads = [&] {
+        return slipRows(serverHost.slipData, [](const touch::SlipLine& line) {
+            return QStringList{line.goodno, line.tradeqty.toString(), line.gamount.toString(),
+                               line.peopleqty.toString()};
+        });
+    };
+    EXPECT_THAT(heads(), ElementsAre("T|2|500|5", "B|1|30|0"));
+    EXPECT_EQ(serverHost.box(Box::CurrentLineNo), "1");
+
+    // A zero reading makes no line: the count asked for goes nowhere, not onto the line shown.
+    set('0', 172, "1");
+    touch::GoodsTile& weighed = serverHost.place(touch::basicProfile, "TW");
+    serverHost.click(weighed);
+    EXPECT_THAT(messages(), ElementsAre("讀取重量為0,請重試!"));
+    EXPECT_EQ(serverHost.headCountsAsked, 3);
+    EXPECT_THAT(heads(), ElementsAre("T|2|500|5", "B|1|30|0"));
+}
+
 TEST_F(GoodsTileTest, AFailedServerQueryEndsTheTouchAndKeepsWhatWasWritten)
 {
     FailingData deadAtOnce(serverData, 0);

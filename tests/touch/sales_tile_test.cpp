@@ -149,6 +149,36 @@ TEST_F(SalesTileTest, AccumulatesAndWarnsOfTheSafetyStock)
     EXPECT_THAT(lines(host.slipData), ElementsAre("1|A|2|50|1||"));
 }
 
+TEST_F(SalesTileTest, WeighsByTheScalesTextLessTheWeighingTareAndAddsNothingForAZeroReading)
+{
+    addGoods(
+        {{"goodno", "W"}, {"goodname", "牛肉"}, {"listprice", 100_d}, {"weightmk", 1}, {"wgw", 0.2_d}, {"gw", 0.5_d}});
+    addGoods({{"goodno", "V"}, {"listprice", 10_d}, {"weightmk", 1}});
+    set('1', 250, "1");
+    set('9', 393, "1");
+    set('0', 172, "1");
+    // The scale mode that stops the other tiles plays no part here.
+    set('0', 183, "1");
+    set('0', 184, "1");
+    host.weights = {"1.2,1.3.2", "0.7,0.11.2"};
+    touch("W");
+    touch("B");
+    touch("W");
+    EXPECT_THAT(lines(host.slipData), ElementsAre("1|W|1.5|100|1||", "2|B|1|30|2||"));
+    EXPECT_EQ(host.slipData.lines[0].rem, " 1斤3兩2");
+    EXPECT_EQ(host.box(Box::CurrentLineNo), "1");
+
+    touch("W");
+    touch("V");
+    EXPECT_THAT(messages(), ElementsAre("讀取重量為0,請重試!", "讀取重量為0,請重試!"));
+    EXPECT_THAT(lines(host.slipData), ElementsAre("1|W|1.5|100|1||", "2|B|1|30|2||"));
+    EXPECT_EQ(host.slipData.header.imaxno, 2);
+    EXPECT_EQ(host.box(Box::TotalQuantity), "2.5");
+    EXPECT_EQ(host.box(Box::Amount), "180");
+    // No line to add to: the line of the last key given out is shown.
+    EXPECT_EQ(host.box(Box::CurrentLineNo), "2");
+}
+
 TEST_F(SalesTileTest, PricesByQuantityTiers)
 {
     addGoods({{"goodno", "T"},
@@ -256,6 +286,21 @@ TEST_F(SalesTileTest, GoodsOnlyForItsPromotionDaysAreRefusedAndTheTouchTakenBack
     EXPECT_EQ(host.slipData.lines.size(), 2u);
     EXPECT_EQ(host.slipData.header.imaxno, 3);
     EXPECT_EQ(host.box(Box::CurrentLineNo), "2");
+}
+
+TEST_F(SalesTileTest, ARefusedTouchOnALineOnTheSecondScreenPutsItsRowBackToo)
+{
+    set('9', 299, "1");
+    set('9', 393, "1");
+    set('6', 208, "1");
+    set('6', 308, "1");
+    touch("A");
+    add(db(), "promotion1", promotion("A", {{"promprice", 40_d}, {"day6", 1}, {"day10", 1}}));
+    touch("A");
+    EXPECT_THAT(messages(), ElementsAre("此商品為限時促銷"));
+    EXPECT_THAT(lines(host.slipData), ElementsAre("1|A|1|50|1||"));
+    EXPECT_THAT(screenLines(), ElementsAre("1|紅茶|1|50|0"));
+    EXPECT_EQ(screenSummary(), "紅茶|1 X 50.00=50|1|50");
 }
 
 TEST_F(SalesTileTest, TheQuantityPromotionOffersAnAddOnForEachWholeSet)

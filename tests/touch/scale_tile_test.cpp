@@ -78,6 +78,14 @@ TEST_F(ScaleTileTest, TheWeighingTileFillsTheGoodsAndReadsTheScaleUntilItWeighs)
     EXPECT_EQ(shown(ScaleField::GoodsNo), "B");
     EXPECT_EQ(shown(ScaleField::WeightPrice), "80.00");
     EXPECT_EQ(shown(ScaleField::Weight), "9.00");
+
+    // The window reads the weight from its box: a reading finer than the quantity's decimals is kept whole.
+    set('1', 250, "0");
+    form.weights = {"1.755", "2"};
+    weighAt("A");
+    EXPECT_EQ(shown(ScaleField::Weight), "1.755");
+    weighAt("A");
+    EXPECT_EQ(shown(ScaleField::Weight), "2");
 }
 
 TEST_F(ScaleTileTest, TheWeighingTileWeighsOneWithTheScaleOffAndNothingWhenTheScaleReadsNothing)
@@ -174,7 +182,7 @@ TEST_F(ScaleTileTest, ThePriceLabelTilePrintsOnceAfterAWeighingInPrintMode)
     form.weights = {"0", "0.755"};
     label("A");
     EXPECT_EQ(form.weighedPorts, (std::vector<int>{7, 7}));
-    EXPECT_EQ(shown(ScaleField::Weight), "0.76");
+    EXPECT_EQ(shown(ScaleField::Weight), "0.755");
     // 0.755 x 120 = 90.6.
     EXPECT_EQ(shown(ScaleField::Amount), "91");
     EXPECT_EQ(shown(ScaleField::Expiry), "");

@@ -54,6 +54,39 @@ TEST_F(ServerSalesTileTest, EveryTouchIsANewLineThatCarriesItsAmount)
     EXPECT_THAT(host.slipData.lines, IsEmpty());
 }
 
+TEST_F(ServerSalesTileTest, ALevelAboveFiveFindsNoDealerPriceSoEveryRuleEndsAtTheListPrice)
+{
+    addGoods({{"goodno", "D"}, {"listprice", 100_d}, {"listprice3", 80_d}, {"discrate", 90_d}});
+    addCustomer({{"ctmno", "C3"}, {"outside", 3}});
+    addCustomer({{"ctmno", "C7"}, {"outside", 7}});
+    set('4', 79, "2");
+    for (const auto& [customer, price] : {std::pair{"C3", 72_d}, {"C7", 100_d}}) {
+        serverHost.slipData = {};
+        serverHost.setBox(Box::Customer, customer);
+        touch("D");
+        EXPECT_EQ(serverHost.slipData.lines[0].saleprice, price) << customer;
+    }
+
+    // At the list price the line is not the customer's own, so the quantity promotion still runs.
+    set('4', 79, "1");
+    set('a', 112, "1");
+    set('a', 113, "1");
+    add(*server, "st_promotion2",
+        {{"goodno", "A"},
+         {"goodno2", "B"},
+         {"tradeqty", 1_d},
+         {"tradeqty2", 1_d},
+         {"begdate", QDate(2024, 5, 1)},
+         {"enddate", QDate(2024, 5, 31)},
+         {"endhour", 23},
+         {"endmin", 59},
+         {"promprice", 10_d}});
+    serverHost.addOn = touch::AddOnChoice{"B", 1};
+    serverHost.slipData = {.header = {.tradedate = today()}};
+    touch("A");
+    EXPECT_THAT(lines(serverHost.slipData), ElementsAre("1|A|1|50|50||", "2|B|1|10|10|促|"));
+}
+
 TEST_F(ServerSalesTileTest, PromotionsFollowTheSlipsDateAndPassBelowTheFloor)
 {
     set('a', 111, "1");

@@ -613,9 +613,12 @@ private:
     Decimal salesPrice()
     {
         const Decimal listPrice = terms_.listPrice;
-        // The server's goods have dealer prices of five levels only; the others sell at the list price.
+        // The server's goods have dealer prices of five levels only: a higher level finds none, so that every rule
+        // ends at the list price, and the price is not the customer's own.
         const bool hasDealerPrice = dealerLevel_ >= 1 && dealerLevel_ <= (twin() ? 5 : 9);
-        const Decimal dealerPrice = hasDealerPrice ? terms_.dealerPrices[dealerLevel_ - 1] : listPrice;
+        const Decimal dealerPrice = dealerLevel_ == 0 ? listPrice
+                                    : hasDealerPrice  ? terms_.dealerPrices[dealerLevel_ - 1]
+                                                      : Decimal();
         const auto notOneOrZero = [](Decimal factor) { return !factor.isZero() && factor != 1; };
         priority_ = false;
         if (combinedBarcode_) {

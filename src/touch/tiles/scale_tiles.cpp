@@ -35,6 +35,16 @@ Decimal readScale(ScaleForm& form, const Parameter& port, const Parameter& tries
     return weighing.quantity;
 }
 
+/// The weight as the scale gave it, with at least the quantity's decimals: the window works on the box's text, so
+/// rounding it would change what was weighed.
+QString shownWeight(Decimal weight, const ParameterSource& parameters)
+{
+    const QString exact = weight.toString();
+    const qsizetype point = exact.indexOf(u'.');
+    const int own = point < 0 ? 0 : static_cast<int>(exact.size() - point - 1);
+    return weight.toString(std::max(own, parameters.number(param::quantityDecimals)));
+}
+
 } // namespace
 
 void weighingEntryTouch(ScaleForm& form, const QString& tileCode)
@@ -60,7 +70,7 @@ void weighingEntryTouch(ScaleForm& form, const QString& tileCode)
         form.setField(ScaleField::Pieces, "1");
         const Decimal weight =
             parameters.is(entryScaleOn, '1') ? readScale(form, entryScalePort, entryScaleTries) : Decimal(1);
-        form.setField(ScaleField::Weight, weight.toString(parameters.number(param::quantityDecimals)));
+        form.setField(ScaleField::Weight, shownWeight(weight, parameters));
     }
     form.focusField(ScaleField::Entry);
     form.setField(ScaleField::Entry, QString());
@@ -149,7 +159,7 @@ void PriceLabelTile::touch()
             const Decimal weight =
                 parameters.is(labelScaleOn, '1') ? readScale(form_, labelScalePort, labelScaleTries) : Decimal();
             const int amountDecimals = parameters.number(param::amountDecimals);
-            form_.setField(ScaleField::Weight, weight.toString(parameters.number(param::quantityDecimals)));
+            form_.setField(ScaleField::Weight, shownWeight(weight, parameters));
             form_.setField(ScaleField::Amount, (weight * unitPrice).rounded(amountDecimals).toString(amountDecimals));
             if (!weight.isZero() && mode == '1')
                 form_.printLabel("1");
