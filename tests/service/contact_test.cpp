@@ -315,5 +315,24 @@ TEST_F(Contacts, ABulkMailCountsItsRowsAndTellsEachThatFailed)
     EXPECT_THAT(notices(), ElementsAre("傳送郵件中,共    2筆/目前第    1筆", "傳送郵件中,共    2筆/目前第    2筆"));
 }
 
+TEST_F(Contacts, TheSupplierWindowsNarrowByPostCodeAndAddressToo)
+{
+    open("mailsup");
+    fill("getkey2", "彰化");
+    click("scmdbtn4");
+    EXPECT_THAT(rows({"廠商代號"}), ElementsAre("V001", "V004"));
+    fill("getkey2", "鄉");
+    click("scmdbtn4");
+    EXPECT_THAT(rows({"廠商代號"}), ElementsAre("V004")) << "wherever the text stands in the address";
+    fill("getkey2", "");
+    fill("getkey1", "508");
+    click("scmdbtn4");
+    EXPECT_THAT(rows({"廠商代號"}), ElementsAre("V001"));
+    fill("getkey2", "台南");
+    click("scmdbtn4");
+    EXPECT_THAT(messages(), ElementsAre("無此期間資料"));
+    EXPECT_EQ(focused(), "quitbtn");
+}
+
 } // namespace
 } // namespace zf::test
