@@ -179,3 +179,55 @@ TEST_F(ToDos, TheBrowseShowsEachItemWithItsHandlersName)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+TEST_F(ToDos, ScratchA)
+{
+    settings().set(param::skipContinueQuestion, false);
+    open("wkmsg");
+    EXPECT_FALSE(isShown("prnbtn"));
+    alt('A');
+    EXPECT_EQ(focused(), "tradedate");
+    EXPECT_EQ(text("fgetkey1"), "W00001");
+    fill("wksub", "甲");
+    willAnswer(Answer::Yes);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完畢!是否繼續"));
+    EXPECT_EQ(text("fgetkey1"), "W00002");
+    EXPECT_EQ(text("tradedate"), "2024.05.24");
+    fill("wksub", "乙");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完畢!是否繼續"));
+    EXPECT_THAT(items({wkmsg::tradeno, wkmsg::wksub}), ElementsAre("W00001|甲", "W00002|乙"));
+
+    settings().set(param::toDoNumbering, '1');
+    click("closebtn");
+    open("wkmsg");
+    alt('A');
+    EXPECT_EQ(focused(), "tradeno");
+    press(Qt::Key_F3);
+    enter("W00001");
+    press(Qt::Key_F3);
+    fill("fgetkey1", "X9");
+    press(Qt::Key_Enter);
+    otherWorkstation()->insert(wkmsg::table, {{wkmsg::tradeno, "X9"}});
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("x"));
+    EXPECT_THAT(items({wkmsg::tradeno, wkmsg::wksub}), ElementsAre("x"));
+
+    settings().set(param::toDoNumbering, '3');
+    settings().set(param::toDoHead, "T");
+    settings().set(param::dateStyle, '0');
+    alt('U');
+    click("closebtn");
+    open("wkmsg");
+    alt('A');
+    press(Qt::Key_Enter);
+    EXPECT_EQ(text("fgetkey1"), "T13050001");
+}
+
+} // namespace
+} // namespace zf::test

@@ -226,15 +226,15 @@ TEST_F(CallerIdentification, TheDialHostsCallShowsTheCallerAndOpensTheCardWhenSe
     EXPECT_FALSE(callerPoll().paused);
 }
 
-TEST_F(CallerIdentification, InTheMessageBoardModeOnlyTheSalesEditionWatchesTheDialHost)
+TEST_F(CallerIdentification, InTheMessageBoardModeBothLaunchersWatchTheDialHost)
 {
     ScriptedDialHost host;
     host.waiting = "23456789";
     settings().set(param::callerModule, '1');
     start();
-    wait(2);
-    EXPECT_THAT(host.extensions, IsEmpty());
-    EXPECT_FALSE(isShown("Shape41"));
+    EXPECT_EQ(frontName(), "funstga8x6");
+    EXPECT_TRUE(waitUntil([] { return isShown("Shape41"); }));
+    EXPECT_EQ(text("Shape41"), "來電:23456789  永豐行");
 
     click("結束");
     restart();
