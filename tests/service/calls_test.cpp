@@ -113,6 +113,31 @@ TEST_F(Calls, WithTypedNumbersAPopUpLogsNothingAndTheClosedCardLeavesItsLineWatc
     EXPECT_THAT(messagesStored(), IsEmpty());
 }
 
+TEST_F(Calls, TheCardsFirstMessageCompletesTheLoggedCallAndALaterOneIsARecordOfItsOwn)
+{
+    settings().set(param::textMessageModule, true);
+    open("opentel1", {.argument = customerCall()});
+    click("answerbtn");
+    click("msgbtn");
+    EXPECT_EQ(frontName(), "addmsg");
+    fill("editbox1", "請回電報價");
+    fill("fgetkey2", "S02");
+    click("scmdbtn2");
+    EXPECT_THAT(messages(), ElementsAre("留言完成!"));
+    EXPECT_EQ(frontName(), "ctm");
+    click("msgbtn");
+    fill("editbox1", "第二則");
+    fill("fgetkey2", "S01");
+    click("scmdbtn2");
+    EXPECT_THAT(messages(), ElementsAre("留言完成!"));
+    EXPECT_THAT(messagesStored(),
+                ElementsAre("M00001|2024-05-24|10:30|C001||晴川服飾行|台北市大安區永康街41號|02-2391-0101|02-2391-0102|"
+                            "葉曉晴|c001@shop.example|S02||請回電報價",
+                            "M00002|2024-05-24|10:30|C001||晴川服飾行|台北市大安區永康街41號|02-2391-0101|02-2391-0102|"
+                            "葉曉晴|c001@shop.example|S01||第二則"))
+        << "the logged call takes the customer's telephone in place of the number it came from";
+}
+
 class UnknownCaller : public Calls {
 protected:
     void openFor(const QString& number, const QString& message = {})
