@@ -215,6 +215,31 @@ TEST_F(UnknownCaller, ANewPartyNeedsACodeNotOnFileAndCarriesTheNumber)
     EXPECT_THAT(customer("C100", {ctm::ctmname, ctm::tel1, ctm::addressc}), ElementsAre("新客戶|0277778888|桃園市"));
 }
 
+TEST_F(UnknownCaller, ASuppliersListTakesTheNumberAndANewSupplierWithoutOneTheTypedPhone)
+{
+    db().execute("UPDATE sup SET tellist = '0511' WHERE supno = 'V003'");
+    openFor("0277778888");
+    fill("fgetkey1", "V003");
+    click("scmdbtn2");
+    press(Qt::Key_Return);
+    click("scmdbtn4");
+    EXPECT_EQ(card(), "sup 6,2 V003  modeless");
+    EXPECT_THAT(textsOf(db().select(sup::table, sup::supno == "V003"), {sup::tellist}),
+                ElementsAre("0511,0277778888,"));
+
+    openFor("");
+    fill("fgetkey1", "V100");
+    fill("getkey1", "新廠");
+    fill("getkey2", "0355");
+    click("scmdbtn4");
+    EXPECT_EQ(frontName(), "tunknow") << "no number to add";
+    click("scmdbtn6");
+    EXPECT_THAT(messages(), ElementsAre("新增完成"));
+    EXPECT_EQ(card(), "sup 6,2 V100  modeless");
+    EXPECT_THAT(textsOf(db().select(sup::table, sup::supno == "V100"), {sup::supname, sup::tel1}),
+                ElementsAre("新廠|0355"));
+}
+
 TEST_F(UnknownCaller, AMessageCompletesTheLoggedCallOrIsANewRecordOfThePartySearched)
 {
     db().insert(svevent::table, {{svevent::tradeno, "M00007"},
@@ -302,6 +327,17 @@ TEST_F(Dialling, TheKeypadAndEveryListedNumberRingWithoutDashes)
     click("quitbtn");
     EXPECT_FALSE(callerPoll().paused);
     EXPECT_EQ(frontName(), "registry");
+}
+
+TEST_F(Dialling, ANumberTypedIntoTheKeypadsListRingsToo)
+{
+    open("phonecall");
+    fillCell(0, "電話", "02-1234-5678");
+    press(Qt::Key_Enter);
+    clickCell(0, "撥號");
+    EXPECT_THAT(host.rung, ElementsAre("0212345678 from "));
+    click("scmdbtn3");
+    EXPECT_THAT(rows({"電話"}), IsEmpty());
 }
 
 TEST_F(Dialling, APartysListRingsEachOfItsNumbers)
