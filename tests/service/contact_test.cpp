@@ -271,6 +271,33 @@ TEST_F(Contacts, ABulkTextToSuppliersGoesOutInTurnToThoseWithAMobileNumber)
     EXPECT_THAT(gateway.requests, ElementsAre(HasText("dstaddr=0900-220-202&"), HasText("dstaddr=0900-220-404&")));
 }
 
+TEST_F(Contacts, ABulkTextToARangeIsRefusedWhenTooLongAndARefusingGatewayIsToldRowByRow)
+{
+    Gateway gateway("500 Internal Server Error");
+    open("smsgctm");
+    fill("pchoice_w1.xbeginno", "C002");
+    fill("pchoice_w1.xendno", "C005");
+    click("scmdbtn4");
+    EXPECT_THAT(rows({"客戶代號", "行動電話"}),
+                ElementsAre("C002|0900-110-202", "C003|", "C004|0900-110-404", "C005|0900-110-505"));
+    click("xbrowse1.selectall");
+    fillCell(2, "發送", "0");
+    fill("editbox1", QString(161, u'a'));
+    click("scmdbtn5");
+    EXPECT_THAT(messages(), ElementsAre("簡訊長度不可超過70個中文字或160個英數字"));
+    EXPECT_THAT(rows({"客戶代號"}), ElementsAre("C002", "C005")) << "pruned before the text is checked";
+    EXPECT_THAT(gateway.requests, IsEmpty());
+
+    fill("editbox1", QString(160, u'a'));
+    click("scmdbtn5");
+    QStringList texts;
+    EXPECT_TRUE(waitUntil([&] { return (texts += messages()).size() == 3; }));
+    EXPECT_THAT(texts,
+                ElementsAre("0900-110-202傳送有誤,請檢查!", "0900-110-505傳送有誤,請檢查!", HasText("簡訊傳送完成!")));
+    EXPECT_EQ(gateway.requests.size(), 2);
+    EXPECT_THAT(rows({"客戶代號", "發送"}), ElementsAre("C002|1", "C005|1"));
+}
+
 TEST(MailLines, EveryLineBreakIsCarriedAsACarriageReturnAndALineFeed)
 {
     for (const QString typed : {"一\n二", "一\r二", "一\r\n二"})
