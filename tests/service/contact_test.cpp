@@ -328,6 +328,8 @@ TEST_F(Contacts, AHandAddedRowTakesTheCustomersDetailsAndItsEditedAddressIsTheOn
 
 TEST_F(Contacts, ABulkMailCountsItsRowsAndTellsEachThatFailed)
 {
+    RecordingMailClient client;
+    settings().set(param::showMailWindow, true);
     open("mailsup");
     fill("pchoice_w1.xbeginno", "V002");
     fill("pchoice_w1.xendno", "V003");
@@ -340,6 +342,7 @@ TEST_F(Contacts, ABulkMailCountsItsRowsAndTellsEachThatFailed)
     EXPECT_THAT(messages(), ElementsAre("v002@mill.example傳送有誤,請檢查!", "v003@mill.example傳送有誤,請檢查!",
                                         HasText("通知郵件傳送完成!")));
     EXPECT_THAT(notices(), ElementsAre("傳送郵件中,共    2筆/目前第    1筆", "傳送郵件中,共    2筆/目前第    2筆"));
+    EXPECT_THAT(client.drafts, IsEmpty()) << "the mail program's window never shows, whatever the firm set";
 }
 
 TEST_F(Contacts, TheSupplierWindowsNarrowByPostCodeAndAddressToo)
