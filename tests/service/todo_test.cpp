@@ -162,6 +162,22 @@ TEST_F(ToDos, TheBoardFiltersAndProcessingKeepsAnotherWorkstationsChange)
                     "W00003|2024-05-24|09:00:00|處理中|1|他處寫的"));
 }
 
+TEST_F(ToDos, AHandlerNotOnFileIsRefusedBeforeTheProcessingSave)
+{
+    addItem("W00001", today(), "甲", "", "S01");
+    open("wkregistry");
+    clickCell(0, "結案");
+    fill("salesno", "S99");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    EXPECT_EQ(frontName(), "newwkmsg");
+    EXPECT_THAT(items({wkmsg::salesno}), ElementsAre("S01"));
+    fill("salesno", "S02");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("處理完成"));
+    EXPECT_THAT(items({wkmsg::salesno}), ElementsAre("S02"));
+}
+
 TEST_F(ToDos, TheBrowseShowsEachItemWithItsHandlersName)
 {
     addItem("W00002", today(), "乙", "", "S02");
