@@ -207,10 +207,17 @@ TEST_F(CallerIdentification, TheDialHostsCallShowsTheCallerAndOpensTheCardWhenSe
     EXPECT_EQ(frontName(), "funstga8x6") << "without answering at once nothing opens";
 
     settings().set(param::answerCallsAtOnce, true);
+    EXPECT_TRUE(waitUntil([] { return frontName() == "ctm"; }));
+    EXPECT_TRUE(front().isModal());
+    qsizetype asked = host.extensions.size();
+    wait(2);
+    EXPECT_EQ(host.extensions.size(), asked) << "the tick waits while the customer's card is up";
+
     host.waiting = "0912000555";
+    alt('C');
     EXPECT_TRUE(waitUntil([] { return frontName() == "sup"; }));
     EXPECT_EQ(front().opening().position, position::suppliers);
-    const qsizetype asked = host.extensions.size();
+    asked = host.extensions.size();
     wait(2);
     EXPECT_EQ(host.extensions.size(), asked) << "the supplier's card holds the poll while it is open";
     alt('C');
