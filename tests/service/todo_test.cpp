@@ -63,6 +63,28 @@ TEST_F(ToDos, ANewItemIsNumberedByItsEntryDateAndFillsWhatItEnters)
                 ElementsAre("2024052001|2024-05-20|寄樣品|2024-05-24|10:30:00|S03", "2024052401|2024-05-24|舊|||"));
 }
 
+TEST_F(ToDos, ANewItemTakesTheHeadLetterAsTheParametersSayThen)
+{
+    open("wkmsg");
+    alt('A');
+    EXPECT_EQ(text("fgetkey1"), "W00001");
+    alt('U');
+    // Changed in the parameters while the window stays open.
+    settings().set(param::toDoHead, "T");
+    alt('A');
+    EXPECT_EQ(text("fgetkey1"), "T00001");
+    fill("wksub", "寄樣品");
+    settings().set(param::toDoHead, "U");
+    press(Qt::Key_F3);
+    EXPECT_THAT(items({wkmsg::tradeno}), ElementsAre("U00001")) << "the save reads it again";
+
+    settings().set(param::toDoNumbering, '2');
+    alt('A');
+    EXPECT_EQ(focused(), "tradedate");
+    press(Qt::Key_Enter);
+    EXPECT_EQ(text("fgetkey1"), "0113052401");
+}
+
 TEST_F(ToDos, AnEditedEntryDateKeepsTheNumber)
 {
     settings().set(param::toDoNumbering, '2');
