@@ -278,6 +278,17 @@ TEST_F(UnknownCaller, AMessageCompletesTheLoggedCallOrIsANewRecordOfThePartySear
     EXPECT_EQ(messagesStored().first(), "M00001|2024-05-24|10:30||V002|藍染坊成衣廠|永康|06-253-2201|06-253-2202|"
                                         "藍秀蘭|v002@mill.example|S01||訂單");
 
+    // Found nowhere: what was typed, and the number it came from.
+    openFor("0277778888");
+    fill("getkey1", "陳先生");
+    fill("getkey2", "0299");
+    fill("getkey3", "板橋");
+    fill("fgetkey2", "S03");
+    fill("editbox1", "想看型錄");
+    click("scmdbtn7");
+    EXPECT_THAT(messages(), ElementsAre("留言完成!"));
+    EXPECT_EQ(messagesStored()[1], "M00002|2024-05-24|10:30|||陳先生|板橋|0277778888||||S03||想看型錄");
+
     settings().set(param::messageRecordNumbering, '1');
     openFor("0277778888");
     click("scmdbtn7");
