@@ -99,6 +99,23 @@ TEST_F(Calls, AnUnansweredPopUpFreesItsLineWhenClosedOrWhenItsTimeIsUp)
     EXPECT_EQ(messagesStored().size(), 2) << "each call is logged, answered or not";
 }
 
+TEST_F(Calls, ACallIsDatedAndNumberedByTheComputersDateNotTheWorkingDate)
+{
+    settings().set(param::messageRecordNumbering, '2');
+    settings().set(param::dateStyle, '2');
+    session().workingDate = {2024, 6, 1};
+    open("opentel1", {.argument = RingingLine{.number = "0277778888"}});
+    click("closebtn");
+    open("tunknow", {.key = "0277778888"});
+    fill("fgetkey2", "S01");
+    fill("editbox1", "請回電");
+    click("scmdbtn7");
+    EXPECT_THAT(messages(), ElementsAre("留言完成!"));
+    EXPECT_THAT(textsOf(db().select(svevent::table, {}, Sql(svevent::tradeno)),
+                        {svevent::tradeno, svevent::tradedate, svevent::askmemo}),
+                ElementsAre("2024052401|2024-05-24|未接來電", "2024052402|2024-05-24|請回電"));
+}
+
 TEST_F(Calls, WithTypedNumbersAPopUpLogsNothingAndTheClosedCardLeavesItsLineWatched)
 {
     settings().set(param::messageRecordNumbering, '1');
