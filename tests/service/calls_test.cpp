@@ -368,6 +368,30 @@ TEST_F(Dialling, ANumberTypedIntoTheKeypadsListRingsToo)
     EXPECT_THAT(rows({"電話"}), IsEmpty());
 }
 
+TEST_F(Dialling, TheCardsDialButtonListsItsNumbersOnlyThroughTheDialHost)
+{
+    db().execute("UPDATE ctm SET tellist = '02-5555-1234,0800' WHERE ctmno = 'C001'");
+    db().execute("UPDATE ctm SET tel1 = '', mobtel = '' WHERE ctmno = 'C004'");
+    settings().set(param::callerModule, '2');
+    open("ctm", {.key = "C001"});
+    click("dialbtn");
+    EXPECT_THAT(messages(), ElementsAre("此功能須使用來電顯示模組的總機撥號版"));
+
+    settings().set(param::callerModule, '3');
+    click("dialbtn");
+    EXPECT_EQ(frontName(), "callout");
+    EXPECT_THAT(rows({"電話"}), ElementsAre("02-2391-0101", "0900-110-101", "02-5555-1234"))
+        << "the last number of the list lacks its comma";
+    clickCell(2, "撥號");
+    EXPECT_THAT(host.rung, ElementsAre("0255551234 from "));
+    click("quitbtn");
+    alt('C');
+
+    open("ctm", {.key = "C004"});
+    click("dialbtn");
+    EXPECT_THAT(messages(), ElementsAre("未輸入任何電話可以撥號"));
+}
+
 TEST_F(Dialling, APartysListRingsEachOfItsNumbers)
 {
     open("callout", {.argument = QStringList{"02-2391-0101", "", "0912 345"}});
