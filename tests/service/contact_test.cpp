@@ -264,6 +264,11 @@ TEST_F(Contacts, ABulkTextToSuppliersGoesOutInTurnToThoseWithAMobileNumber)
                 ElementsAre("V002|藍染坊成衣廠|0900-220-202|0", "V003|雲裳製衣有限公司||0",
                             "V004|足下織襪企業社|0900-220-404|0"));
     click("xbrowse1.selectall");
+    click("xbrowse1.selectall");
+    EXPECT_THAT(rows({"通知"}), ElementsAre("0", "0", "0")) << "a ticked first row unticks them all";
+    fillCell(1, "通知", "1");
+    click("xbrowse1.selectall");
+    EXPECT_THAT(rows({"通知"}), ElementsAre("1", "1", "1"));
     fill("editbox1", "請對帳");
     click("scmdbtn5");
     EXPECT_THAT(said(), ElementsAre(HasText("簡訊傳送完成!")));
@@ -324,6 +329,10 @@ TEST_F(Contacts, AHandAddedRowTakesTheCustomersDetailsAndItsEditedAddressIsTheOn
     press(Qt::Key_Enter);
     EXPECT_THAT(rows({"客戶名稱", "E-MAIL"}), ElementsAre("晴川服飾行|c001@shop.example"))
         << "another code, its details";
+    fill("pchoice_w1.xbeginno", "C006");
+    click("scmdbtn4");
+    EXPECT_THAT(rows({"客戶代號", "通知"}), ElementsAre("C006|0", "C007|0"))
+        << "a query discards the rows made by hand";
 }
 
 TEST_F(Contacts, ABulkMailCountsItsRowsAndTellsEachThatFailed)
