@@ -355,6 +355,12 @@ TEST_F(Messages, TheBoardsAdjustButtonFollowsTheRecordWindowsAdjustRight)
     EXPECT_TRUE(adjustable("wkregistry"));
     session().rights[{16, 19}].deny(Right::Adjust);
     EXPECT_FALSE(adjustable("wkregistry"));
+    // The sales edition's menu has them at other positions.
+    settings().set(param::salesEdition, '1');
+    settings().set(param::combinedEdition, '0');
+    EXPECT_TRUE(adjustable("registry"));
+    session().rights[{11, 7}].deny(Right::Adjust);
+    EXPECT_FALSE(adjustable("registry"));
     settings().set(param::loginRequired, false);
     settings().set(param::hideAdjustButton, true);
     EXPECT_FALSE(adjustable("registry"));
