@@ -105,6 +105,34 @@ TEST_F(Contacts, ALeftMessageCompletesTheLoggedCallOrMakesARecordOfTheComputersD
     EXPECT_THAT(messages(), ElementsAre("無此客戶留言記錄"));
 }
 
+TEST_F(Contacts, TheCardsOpenTheTextAndMailWindowsForTheirPartyOnlyWhileNotEditing)
+{
+    open("ctm", {.key = "C001"});
+    click("smsbtn");
+    EXPECT_EQ(frontName(), "addmsg2");
+    EXPECT_EQ(text("fgetkey1"), "0900-110-101");
+    click("quitbtn");
+    click("mailbtn");
+    EXPECT_EQ(frontName(), "addmail");
+    EXPECT_EQ(text("fgetkey1") + "|" + text("getkey1") + "|" + text("getkey2") + "|" + text("getkey3"),
+              "C001|客戶|晴川服飾行|c001@shop.example");
+    click("quitbtn");
+    alt('E');
+    click("smsbtn");
+    click("mailbtn");
+    EXPECT_EQ(frontName(), "ctm") << "not while the card is being edited";
+    alt('U');
+    settings().set(param::textMessageModule, false);
+    click("smsbtn");
+    EXPECT_THAT(messages(), ElementsAre("尚未啟用簡訊模組,無法使用此功能"));
+    alt('C');
+
+    open("sup", {.key = "V002"});
+    click("mailbtn");
+    EXPECT_EQ(text("fgetkey1") + "|" + text("getkey1") + "|" + text("getkey3"), "V002|廠商|v002@mill.example");
+    click("quitbtn");
+}
+
 TEST_F(Contacts, ATextMessageReachesTheGatewayAsItsRequestSaysAndAFailureKeepsTheInputs)
 {
     Gateway gateway;
