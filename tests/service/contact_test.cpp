@@ -133,6 +133,24 @@ TEST_F(Contacts, TheCardsOpenTheTextAndMailWindowsForTheirPartyOnlyWhileNotEditi
     click("quitbtn");
 }
 
+TEST_F(Contacts, TheMessageWindowSendsTextAndMailToItsParty)
+{
+    open("addmsg", {.argument = PartyContact{"客戶", "C001", "晴川", {}}});
+    click("scmdbtn4");
+    EXPECT_EQ(text("fgetkey1"), "0900-110-101");
+    click("quitbtn");
+    click("scmdbtn3");
+    EXPECT_EQ(text("fgetkey1") + "|" + text("getkey1") + "|" + text("getkey2") + "|" + text("getkey3"),
+              "C001|客戶|晴川|")
+        << "the name as shown, and no address";
+    click("quitbtn");
+    click("quitbtn");
+    open("addmsg", {.argument = PartyContact{"廠商", "V999", "新廠", {}}});
+    click("scmdbtn4");
+    EXPECT_EQ(frontName(), "addmsg2");
+    EXPECT_EQ(text("fgetkey1"), "") << "a supplier not on file has no mobile number";
+}
+
 TEST_F(Contacts, ATextMessageReachesTheGatewayAsItsRequestSaysAndAFailureKeepsTheInputs)
 {
     Gateway gateway;
