@@ -127,6 +127,22 @@ TEST_F(Messages, ATypedNumberMustBeGivenAndFree)
     EXPECT_EQ(db().count(svevent::table, svevent::tradeno == "A2"), 1);
 }
 
+TEST_F(Messages, ACodeChangeThatWasUndoneCopiesNothingWhenTheCodeIsPassedLater)
+{
+    addMessage("M00001", today(), "王記", "原文", 0, {}, "0277");
+    db().update(svevent::table, {{svevent::ctmno, "C001"}}, {});
+    open("svevent");
+    alt('E');
+    fill("ctmno", "C002");
+    alt('U');
+    alt('E');
+    click("ctmno");
+    press(Qt::Key_Enter);
+    EXPECT_EQ(text("tel"), "0277");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messagesStored({svevent::ctmno, svevent::ctmname, svevent::tel}), ElementsAre("C001|王記|0277"));
+}
+
 TEST_F(Messages, TheQueryFindsByNameContainedAndCancelsToTheFirst)
 {
     addMessage("M00002", today(), "老王商行", "");
