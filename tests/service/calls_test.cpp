@@ -99,6 +99,23 @@ TEST_F(Calls, AnUnansweredPopUpFreesItsLineWhenClosedOrWhenItsTimeIsUp)
     EXPECT_EQ(messagesStored().size(), 2) << "each call is logged, answered or not";
 }
 
+TEST_F(Calls, ACallIsDatedAndNumberedByTheComputersDateNotTheWorkingDate)
+{
+    settings().set(param::messageRecordNumbering, '2');
+    settings().set(param::dateStyle, '2');
+    session().workingDate = {2024, 6, 1};
+    open("opentel1", {.argument = RingingLine{.number = "0277778888"}});
+    click("closebtn");
+    open("tunknow", {.key = "0277778888"});
+    fill("fgetkey2", "S01");
+    fill("editbox1", "請回電");
+    click("scmdbtn7");
+    EXPECT_THAT(messages(), ElementsAre("留言完成!"));
+    EXPECT_THAT(textsOf(db().select(svevent::table, {}, Sql(svevent::tradeno)),
+                        {svevent::tradeno, svevent::tradedate, svevent::askmemo}),
+                ElementsAre("2024052401|2024-05-24|未接來電", "2024052402|2024-05-24|請回電"));
+}
+
 TEST_F(Calls, WithTypedNumbersAPopUpLogsNothingAndTheClosedCardLeavesItsLineWatched)
 {
     settings().set(param::messageRecordNumbering, '1');
@@ -111,6 +128,31 @@ TEST_F(Calls, WithTypedNumbersAPopUpLogsNothingAndTheClosedCardLeavesItsLineWatc
     EXPECT_FALSE(callerPoll().lineBusy[0]);
     EXPECT_FALSE(isOpen("opentel1"));
     EXPECT_THAT(messagesStored(), IsEmpty());
+}
+
+TEST_F(Calls, TheCardsFirstMessageCompletesTheLoggedCallAndALaterOneIsARecordOfItsOwn)
+{
+    settings().set(param::textMessageModule, true);
+    open("opentel1", {.argument = customerCall()});
+    click("answerbtn");
+    click("msgbtn");
+    EXPECT_EQ(frontName(), "addmsg");
+    fill("editbox1", "請回電報價");
+    fill("fgetkey2", "S02");
+    click("scmdbtn2");
+    EXPECT_THAT(messages(), ElementsAre("留言完成!"));
+    EXPECT_EQ(frontName(), "ctm");
+    click("msgbtn");
+    fill("editbox1", "第二則");
+    fill("fgetkey2", "S01");
+    click("scmdbtn2");
+    EXPECT_THAT(messages(), ElementsAre("留言完成!"));
+    EXPECT_THAT(messagesStored(),
+                ElementsAre("M00001|2024-05-24|10:30|C001||晴川服飾行|台北市大安區永康街41號|02-2391-0101|02-2391-0102|"
+                            "葉曉晴|c001@shop.example|S02||請回電報價",
+                            "M00002|2024-05-24|10:30|C001||晴川服飾行|台北市大安區永康街41號|02-2391-0101|02-2391-0102|"
+                            "葉曉晴|c001@shop.example|S01||第二則"))
+        << "the logged call takes the customer's telephone in place of the number it came from";
 }
 
 class UnknownCaller : public Calls {
@@ -190,6 +232,31 @@ TEST_F(UnknownCaller, ANewPartyNeedsACodeNotOnFileAndCarriesTheNumber)
     EXPECT_THAT(customer("C100", {ctm::ctmname, ctm::tel1, ctm::addressc}), ElementsAre("新客戶|0277778888|桃園市"));
 }
 
+TEST_F(UnknownCaller, ASuppliersListTakesTheNumberAndANewSupplierWithoutOneTheTypedPhone)
+{
+    db().execute("UPDATE sup SET tellist = '0511' WHERE supno = 'V003'");
+    openFor("0277778888");
+    fill("fgetkey1", "V003");
+    click("scmdbtn2");
+    press(Qt::Key_Return);
+    click("scmdbtn4");
+    EXPECT_EQ(card(), "sup 6,2 V003  modeless");
+    EXPECT_THAT(textsOf(db().select(sup::table, sup::supno == "V003"), {sup::tellist}),
+                ElementsAre("0511,0277778888,"));
+
+    openFor("");
+    fill("fgetkey1", "V100");
+    fill("getkey1", "新廠");
+    fill("getkey2", "0355");
+    click("scmdbtn4");
+    EXPECT_EQ(frontName(), "tunknow") << "no number to add";
+    click("scmdbtn6");
+    EXPECT_THAT(messages(), ElementsAre("新增完成"));
+    EXPECT_EQ(card(), "sup 6,2 V100  modeless");
+    EXPECT_THAT(textsOf(db().select(sup::table, sup::supno == "V100"), {sup::supname, sup::tel1}),
+                ElementsAre("新廠|0355"));
+}
+
 TEST_F(UnknownCaller, AMessageCompletesTheLoggedCallOrIsANewRecordOfThePartySearched)
 {
     db().insert(svevent::table, {{svevent::tradeno, "M00007"},
@@ -227,6 +294,17 @@ TEST_F(UnknownCaller, AMessageCompletesTheLoggedCallOrIsANewRecordOfThePartySear
     EXPECT_THAT(messages(), ElementsAre("留言完成!"));
     EXPECT_EQ(messagesStored().first(), "M00001|2024-05-24|10:30||V002|藍染坊成衣廠|永康|06-253-2201|06-253-2202|"
                                         "藍秀蘭|v002@mill.example|S01||訂單");
+
+    // Found nowhere: what was typed, and the number it came from.
+    openFor("0277778888");
+    fill("getkey1", "陳先生");
+    fill("getkey2", "0299");
+    fill("getkey3", "板橋");
+    fill("fgetkey2", "S03");
+    fill("editbox1", "想看型錄");
+    click("scmdbtn7");
+    EXPECT_THAT(messages(), ElementsAre("留言完成!"));
+    EXPECT_EQ(messagesStored()[1], "M00002|2024-05-24|10:30|||陳先生|板橋|0277778888||||S03||想看型錄");
 
     settings().set(param::messageRecordNumbering, '1');
     openFor("0277778888");
@@ -277,6 +355,41 @@ TEST_F(Dialling, TheKeypadAndEveryListedNumberRingWithoutDashes)
     click("quitbtn");
     EXPECT_FALSE(callerPoll().paused);
     EXPECT_EQ(frontName(), "registry");
+}
+
+TEST_F(Dialling, ANumberTypedIntoTheKeypadsListRingsToo)
+{
+    open("phonecall");
+    fillCell(0, "電話", "02-1234-5678");
+    press(Qt::Key_Enter);
+    clickCell(0, "撥號");
+    EXPECT_THAT(host.rung, ElementsAre("0212345678 from "));
+    click("scmdbtn3");
+    EXPECT_THAT(rows({"電話"}), IsEmpty());
+}
+
+TEST_F(Dialling, TheCardsDialButtonListsItsNumbersOnlyThroughTheDialHost)
+{
+    db().execute("UPDATE ctm SET tellist = '02-5555-1234,0800' WHERE ctmno = 'C001'");
+    db().execute("UPDATE ctm SET tel1 = '', mobtel = '' WHERE ctmno = 'C004'");
+    settings().set(param::callerModule, '2');
+    open("ctm", {.key = "C001"});
+    click("dialbtn");
+    EXPECT_THAT(messages(), ElementsAre("此功能須使用來電顯示模組的總機撥號版"));
+
+    settings().set(param::callerModule, '3');
+    click("dialbtn");
+    EXPECT_EQ(frontName(), "callout");
+    EXPECT_THAT(rows({"電話"}), ElementsAre("02-2391-0101", "0900-110-101", "02-5555-1234"))
+        << "the last number of the list lacks its comma";
+    clickCell(2, "撥號");
+    EXPECT_THAT(host.rung, ElementsAre("0255551234 from "));
+    click("quitbtn");
+    alt('C');
+
+    open("ctm", {.key = "C004"});
+    click("dialbtn");
+    EXPECT_THAT(messages(), ElementsAre("未輸入任何電話可以撥號"));
 }
 
 TEST_F(Dialling, APartysListRingsEachOfItsNumbers)

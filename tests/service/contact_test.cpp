@@ -105,6 +105,52 @@ TEST_F(Contacts, ALeftMessageCompletesTheLoggedCallOrMakesARecordOfTheComputersD
     EXPECT_THAT(messages(), ElementsAre("無此客戶留言記錄"));
 }
 
+TEST_F(Contacts, TheCardsOpenTheTextAndMailWindowsForTheirPartyOnlyWhileNotEditing)
+{
+    open("ctm", {.key = "C001"});
+    click("smsbtn");
+    EXPECT_EQ(frontName(), "addmsg2");
+    EXPECT_EQ(text("fgetkey1"), "0900-110-101");
+    click("quitbtn");
+    click("mailbtn");
+    EXPECT_EQ(frontName(), "addmail");
+    EXPECT_EQ(text("fgetkey1") + "|" + text("getkey1") + "|" + text("getkey2") + "|" + text("getkey3"),
+              "C001|客戶|晴川服飾行|c001@shop.example");
+    click("quitbtn");
+    alt('E');
+    click("smsbtn");
+    click("mailbtn");
+    EXPECT_EQ(frontName(), "ctm") << "not while the card is being edited";
+    alt('U');
+    settings().set(param::textMessageModule, false);
+    click("smsbtn");
+    EXPECT_THAT(messages(), ElementsAre("尚未啟用簡訊模組,無法使用此功能"));
+    alt('C');
+
+    open("sup", {.key = "V002"});
+    click("mailbtn");
+    EXPECT_EQ(text("fgetkey1") + "|" + text("getkey1") + "|" + text("getkey3"), "V002|廠商|v002@mill.example");
+    click("quitbtn");
+}
+
+TEST_F(Contacts, TheMessageWindowSendsTextAndMailToItsParty)
+{
+    open("addmsg", {.argument = PartyContact{"客戶", "C001", "晴川", {}}});
+    click("scmdbtn4");
+    EXPECT_EQ(text("fgetkey1"), "0900-110-101");
+    click("quitbtn");
+    click("scmdbtn3");
+    EXPECT_EQ(text("fgetkey1") + "|" + text("getkey1") + "|" + text("getkey2") + "|" + text("getkey3"),
+              "C001|客戶|晴川|")
+        << "the name as shown, and no address";
+    click("quitbtn");
+    click("quitbtn");
+    open("addmsg", {.argument = PartyContact{"廠商", "V999", "新廠", {}}});
+    click("scmdbtn4");
+    EXPECT_EQ(frontName(), "addmsg2");
+    EXPECT_EQ(text("fgetkey1"), "") << "a supplier not on file has no mobile number";
+}
+
 TEST_F(Contacts, ATextMessageReachesTheGatewayAsItsRequestSaysAndAFailureKeepsTheInputs)
 {
     Gateway gateway;
@@ -264,11 +310,43 @@ TEST_F(Contacts, ABulkTextToSuppliersGoesOutInTurnToThoseWithAMobileNumber)
                 ElementsAre("V002|藍染坊成衣廠|0900-220-202|0", "V003|雲裳製衣有限公司||0",
                             "V004|足下織襪企業社|0900-220-404|0"));
     click("xbrowse1.selectall");
+    click("xbrowse1.selectall");
+    EXPECT_THAT(rows({"通知"}), ElementsAre("0", "0", "0")) << "a ticked first row unticks them all";
+    fillCell(1, "通知", "1");
+    click("xbrowse1.selectall");
+    EXPECT_THAT(rows({"通知"}), ElementsAre("1", "1", "1"));
     fill("editbox1", "請對帳");
     click("scmdbtn5");
     EXPECT_THAT(said(), ElementsAre(HasText("簡訊傳送完成!")));
     EXPECT_THAT(rows({"廠商代號"}), ElementsAre("V002", "V004"));
     EXPECT_THAT(gateway.requests, ElementsAre(HasText("dstaddr=0900-220-202&"), HasText("dstaddr=0900-220-404&")));
+}
+
+TEST_F(Contacts, ABulkTextToARangeIsRefusedWhenTooLongAndARefusingGatewayIsToldRowByRow)
+{
+    Gateway gateway("500 Internal Server Error");
+    open("smsgctm");
+    fill("pchoice_w1.xbeginno", "C002");
+    fill("pchoice_w1.xendno", "C005");
+    click("scmdbtn4");
+    EXPECT_THAT(rows({"客戶代號", "行動電話"}),
+                ElementsAre("C002|0900-110-202", "C003|", "C004|0900-110-404", "C005|0900-110-505"));
+    click("xbrowse1.selectall");
+    fillCell(2, "發送", "0");
+    fill("editbox1", QString(161, u'a'));
+    click("scmdbtn5");
+    EXPECT_THAT(messages(), ElementsAre("簡訊長度不可超過70個中文字或160個英數字"));
+    EXPECT_THAT(rows({"客戶代號"}), ElementsAre("C002", "C005")) << "pruned before the text is checked";
+    EXPECT_THAT(gateway.requests, IsEmpty());
+
+    fill("editbox1", QString(160, u'a'));
+    click("scmdbtn5");
+    QStringList texts;
+    EXPECT_TRUE(waitUntil([&] { return (texts += messages()).size() == 3; }));
+    EXPECT_THAT(texts,
+                ElementsAre("0900-110-202傳送有誤,請檢查!", "0900-110-505傳送有誤,請檢查!", HasText("簡訊傳送完成!")));
+    EXPECT_EQ(gateway.requests.size(), 2);
+    EXPECT_THAT(rows({"客戶代號", "發送"}), ElementsAre("C002|1", "C005|1"));
 }
 
 TEST(MailLines, EveryLineBreakIsCarriedAsACarriageReturnAndALineFeed)
@@ -297,10 +375,16 @@ TEST_F(Contacts, AHandAddedRowTakesTheCustomersDetailsAndItsEditedAddressIsTheOn
     press(Qt::Key_Enter);
     EXPECT_THAT(rows({"客戶名稱", "E-MAIL"}), ElementsAre("晴川服飾行|c001@shop.example"))
         << "another code, its details";
+    fill("pchoice_w1.xbeginno", "C006");
+    click("scmdbtn4");
+    EXPECT_THAT(rows({"客戶代號", "通知"}), ElementsAre("C006|0", "C007|0"))
+        << "a query discards the rows made by hand";
 }
 
 TEST_F(Contacts, ABulkMailCountsItsRowsAndTellsEachThatFailed)
 {
+    RecordingMailClient client;
+    settings().set(param::showMailWindow, true);
     open("mailsup");
     fill("pchoice_w1.xbeginno", "V002");
     fill("pchoice_w1.xendno", "V003");
@@ -313,6 +397,26 @@ TEST_F(Contacts, ABulkMailCountsItsRowsAndTellsEachThatFailed)
     EXPECT_THAT(messages(), ElementsAre("v002@mill.example傳送有誤,請檢查!", "v003@mill.example傳送有誤,請檢查!",
                                         HasText("通知郵件傳送完成!")));
     EXPECT_THAT(notices(), ElementsAre("傳送郵件中,共    2筆/目前第    1筆", "傳送郵件中,共    2筆/目前第    2筆"));
+    EXPECT_THAT(client.drafts, IsEmpty()) << "the mail program's window never shows, whatever the firm set";
+}
+
+TEST_F(Contacts, TheSupplierWindowsNarrowByPostCodeAndAddressToo)
+{
+    open("mailsup");
+    fill("getkey2", "彰化");
+    click("scmdbtn4");
+    EXPECT_THAT(rows({"廠商代號"}), ElementsAre("V001", "V004"));
+    fill("getkey2", "鄉");
+    click("scmdbtn4");
+    EXPECT_THAT(rows({"廠商代號"}), ElementsAre("V004")) << "wherever the text stands in the address";
+    fill("getkey2", "");
+    fill("getkey1", "508");
+    click("scmdbtn4");
+    EXPECT_THAT(rows({"廠商代號"}), ElementsAre("V001"));
+    fill("getkey2", "台南");
+    click("scmdbtn4");
+    EXPECT_THAT(messages(), ElementsAre("無此期間資料"));
+    EXPECT_EQ(focused(), "quitbtn");
 }
 
 } // namespace

@@ -127,6 +127,22 @@ TEST_F(Messages, ATypedNumberMustBeGivenAndFree)
     EXPECT_EQ(db().count(svevent::table, svevent::tradeno == "A2"), 1);
 }
 
+TEST_F(Messages, ACodeChangeThatWasUndoneCopiesNothingWhenTheCodeIsPassedLater)
+{
+    addMessage("M00001", today(), "王記", "原文", 0, {}, "0277");
+    db().update(svevent::table, {{svevent::ctmno, "C001"}}, {});
+    open("svevent");
+    alt('E');
+    fill("ctmno", "C002");
+    alt('U');
+    alt('E');
+    click("ctmno");
+    press(Qt::Key_Enter);
+    EXPECT_EQ(text("tel"), "0277");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messagesStored({svevent::ctmno, svevent::ctmname, svevent::tel}), ElementsAre("C001|王記|0277"));
+}
+
 TEST_F(Messages, TheQueryFindsByNameContainedAndCancelsToTheFirst)
 {
     addMessage("M00002", today(), "老王商行", "");
@@ -224,6 +240,42 @@ TEST_F(Messages, ProcessingWritesOnlyWhatItChangedAndClosesTheRecord)
     EXPECT_THAT(rows({"留言單號"}), IsEmpty());
 }
 
+TEST_F(Messages, AMessageTakenIsForwardedRepliedToAndClosedThroughTheBoard)
+{
+    addMessage("M00009", today().addDays(-1), "李家", "", 0, "S02");
+    open("svevent");
+    alt('A');
+    EXPECT_EQ(text("fgetkey1"), "M00001");
+    fill("supno", "V001");
+    press(Qt::Key_Enter);
+    fill("tsalesno", "S03");
+    fill("salesno", "S01");
+    fill("svokdate", "2024.05.27");
+    fill("askmemo", "詢問交期");
+    press(Qt::Key_F3);
+    click("closebtn");
+
+    open("registry");
+    EXPECT_THAT(rows({"留言單號", "建檔人員", "來電客戶/廠商名稱", "來電電話"}),
+                ElementsAre("M00009||李家|", "M00001|許家寧|和緯針織股份有限公司|04-755-1101"));
+    choose("combo1", "S01");
+    click("scmdbtn1");
+    EXPECT_THAT(rows({"留言單號"}), ElementsAre("M00001"));
+    clickCell(0, "結案");
+    fill("wksos", "週五出貨");
+    click("clsmark");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("處理完成"));
+    EXPECT_THAT(rows({"留言單號"}), IsEmpty()) << "the filter still holds";
+    EXPECT_THAT(
+        textsOf(db().select(svevent::table, svevent::tradeno == "M00001"),
+                {svevent::tradedate, svevent::tradetime, svevent::supno, svevent::ctmname, svevent::attention,
+                 svevent::tsalesno, svevent::salesno, svevent::svokdate, svevent::askmemo, svevent::wksos,
+                 svevent::clsmark, svevent::clsdate}),
+        ElementsAre("2024-05-24|10:30:00|V001|和緯針織股份有限公司|施和平|S03|S01|2024-05-27|詢問交期|週五出貨|1|"
+                    "2024-05-24"));
+}
+
 TEST_F(Messages, ProcessingTakesTheSuppliersDetailsAndKeepsAClosingDateAlreadyGiven)
 {
     addMessage("M00001", today(), "王記", "回電");
@@ -319,6 +371,12 @@ TEST_F(Messages, TheBoardsAdjustButtonFollowsTheRecordWindowsAdjustRight)
     EXPECT_TRUE(adjustable("wkregistry"));
     session().rights[{16, 19}].deny(Right::Adjust);
     EXPECT_FALSE(adjustable("wkregistry"));
+    // The sales edition's menu has them at other positions.
+    settings().set(param::salesEdition, '1');
+    settings().set(param::combinedEdition, '0');
+    EXPECT_TRUE(adjustable("registry"));
+    session().rights[{11, 7}].deny(Right::Adjust);
+    EXPECT_FALSE(adjustable("registry"));
     settings().set(param::loginRequired, false);
     settings().set(param::hideAdjustButton, true);
     EXPECT_FALSE(adjustable("registry"));

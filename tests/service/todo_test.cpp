@@ -63,6 +63,28 @@ TEST_F(ToDos, ANewItemIsNumberedByItsEntryDateAndFillsWhatItEnters)
                 ElementsAre("2024052001|2024-05-20|寄樣品|2024-05-24|10:30:00|S03", "2024052401|2024-05-24|舊|||"));
 }
 
+TEST_F(ToDos, ANewItemTakesTheHeadLetterAsTheParametersSayThen)
+{
+    open("wkmsg");
+    alt('A');
+    EXPECT_EQ(text("fgetkey1"), "W00001");
+    alt('U');
+    // Changed in the parameters while the window stays open.
+    settings().set(param::toDoHead, "T");
+    alt('A');
+    EXPECT_EQ(text("fgetkey1"), "T00001");
+    fill("wksub", "寄樣品");
+    settings().set(param::toDoHead, "U");
+    press(Qt::Key_F3);
+    EXPECT_THAT(items({wkmsg::tradeno}), ElementsAre("U00001")) << "the save reads it again";
+
+    settings().set(param::toDoNumbering, '2');
+    alt('A');
+    EXPECT_EQ(focused(), "tradedate");
+    press(Qt::Key_Enter);
+    EXPECT_EQ(text("fgetkey1"), "0113052401");
+}
+
 TEST_F(ToDos, AnEditedEntryDateKeepsTheNumber)
 {
     settings().set(param::toDoNumbering, '2');
@@ -160,6 +182,22 @@ TEST_F(ToDos, TheBoardFiltersAndProcessingKeepsAnotherWorkstationsChange)
         items({wkmsg::tradeno, wkmsg::tradedate, wkmsg::tradetime, wkmsg::msgtype, wkmsg::okmark, wkmsg::okmemo}),
         ElementsAre("W00001|2024-05-23|09:00:00||0|", "W00002|2024-05-23|09:00:00||0|",
                     "W00003|2024-05-24|09:00:00|處理中|1|他處寫的"));
+}
+
+TEST_F(ToDos, AHandlerNotOnFileIsRefusedBeforeTheProcessingSave)
+{
+    addItem("W00001", today(), "甲", "", "S01");
+    open("wkregistry");
+    clickCell(0, "結案");
+    fill("salesno", "S99");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    EXPECT_EQ(frontName(), "newwkmsg");
+    EXPECT_THAT(items({wkmsg::salesno}), ElementsAre("S01"));
+    fill("salesno", "S02");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("處理完成"));
+    EXPECT_THAT(items({wkmsg::salesno}), ElementsAre("S02"));
 }
 
 TEST_F(ToDos, TheBrowseShowsEachItemWithItsHandlersName)

@@ -207,10 +207,17 @@ TEST_F(CallerIdentification, TheDialHostsCallShowsTheCallerAndOpensTheCardWhenSe
     EXPECT_EQ(frontName(), "funstga8x6") << "without answering at once nothing opens";
 
     settings().set(param::answerCallsAtOnce, true);
+    EXPECT_TRUE(waitUntil([] { return frontName() == "ctm"; }));
+    EXPECT_TRUE(front().isModal());
+    qsizetype asked = host.extensions.size();
+    wait(2);
+    EXPECT_EQ(host.extensions.size(), asked) << "the tick waits while the customer's card is up";
+
     host.waiting = "0912000555";
+    alt('C');
     EXPECT_TRUE(waitUntil([] { return frontName() == "sup"; }));
     EXPECT_EQ(front().opening().position, position::suppliers);
-    const qsizetype asked = host.extensions.size();
+    asked = host.extensions.size();
     wait(2);
     EXPECT_EQ(host.extensions.size(), asked) << "the supplier's card holds the poll while it is open";
     alt('C');
@@ -226,15 +233,15 @@ TEST_F(CallerIdentification, TheDialHostsCallShowsTheCallerAndOpensTheCardWhenSe
     EXPECT_FALSE(callerPoll().paused);
 }
 
-TEST_F(CallerIdentification, InTheMessageBoardModeOnlyTheSalesEditionWatchesTheDialHost)
+TEST_F(CallerIdentification, InTheMessageBoardModeBothLaunchersWatchTheDialHost)
 {
     ScriptedDialHost host;
     host.waiting = "23456789";
     settings().set(param::callerModule, '1');
     start();
-    wait(2);
-    EXPECT_THAT(host.extensions, IsEmpty());
-    EXPECT_FALSE(isShown("Shape41"));
+    EXPECT_EQ(frontName(), "funstga8x6");
+    EXPECT_TRUE(waitUntil([] { return isShown("Shape41"); }));
+    EXPECT_EQ(text("Shape41"), "來電:23456789  永豐行");
 
     click("結束");
     restart();

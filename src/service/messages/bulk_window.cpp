@@ -79,13 +79,14 @@ private:
 
     void query()
     {
+        const Table& table = party().table;
         Sql condition = range_.covers(party().code);
         if (bulk_.parties.byRepresentative && !isBlank(representative_.text()))
-            condition = condition && (ctm::salesno == representative_.text());
+            condition = condition && (table[ctm::salesno] == representative_.text());
         if (!isBlank(areaCode_.text()))
-            condition = condition && (ctm::areano == areaCode_.text());
+            condition = condition && (table[ctm::areano] == areaCode_.text());
         if (!address_.text().trimmed().isEmpty())
-            condition = condition && contains(ctm::addressc, address_.text().trimmed());
+            condition = condition && contains(table[ctm::addressc], address_.text().trimmed());
         rows_.clear();
         for (const Record& found :
              db().select(party().table, condition, listOf({party().code, rowIdOf(party().table)})))

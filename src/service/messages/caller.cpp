@@ -40,12 +40,18 @@ void copySupplier(Record& message)
 
 std::function<void()> copiesWhenChanged(Input& code, std::function<Record&()> message, void (*copy)(Record&))
 {
-    auto changed = std::make_shared<bool>(false);
-    code.onChanged([changed] { *changed = true; }).onLeft([changed, message = std::move(message), copy] {
-        if (std::exchange(*changed, false))
-            copy(message());
-    });
-    return [changed] { *changed = true; };
+    // Against the code it held when the focus came, so that a change dropped by undo counts no more.
+    struct Passage {
+        QString entered;
+        bool searched = false;
+    };
+    auto passage = std::make_shared<Passage>();
+    code.onEntered([passage, &code] { passage->entered = code.text(); })
+        .onLeft([passage, &code, message = std::move(message), copy] {
+            if (std::exchange(passage->searched, false) || code.text() != passage->entered)
+                copy(message());
+        });
+    return [passage] { passage->searched = true; };
 }
 
 QColor messageColour(const Record& message)

@@ -13,7 +13,7 @@ const QString NumberedRecordWindow::addNow = "ADD";
 NumberedRecordWindow::NumberedRecordWindow(const Opening& opening, const NumberedRecord& record)
     : RecordWindow(opening, {.caption = record.caption, .mode = Mode::Browse, .modal = opening.key == addNow},
                    record.view),
-      numbering_(record.numbering), record_(record)
+      record_(record)
 {
     queryWith(record.query, NoChoice::First);
     onBrowse([this] { showRecord(open(record_.browse, {.key = key()}).key); });
@@ -22,7 +22,7 @@ NumberedRecordWindow::NumberedRecordWindow(const Opening& opening, const Numbere
 Input& NumberedRecordWindow::numberField(const QString& caption)
 {
     return input("fgetkey1", caption, {master, record_.number.key}).primaryKey(record_.number).enabledWhen([this] {
-        return mode() != Mode::New || numbering_.isTyped();
+        return mode() != Mode::New || numberingNow().isTyped();
     });
 }
 
@@ -56,23 +56,25 @@ Piece NumberedRecordWindow::staff(Input& code, const QString& nameControl)
 
 bool NumberedRecordWindow::previewNumber()
 {
-    if (mode() != Mode::New || !numbering_.followsDate())
+    const Numbering numbering = numberingNow();
+    if (mode() != Mode::New || !numbering.followsDate())
         return true;
     const QDate date = master[record_.date];
     if (!date.isValid() && msgbox(record_.emptyDate) != Answer::Cancel)
         return false;
-    master.set(record_.number.key, date.isValid() ? numbering_.next(date, Draw::Peek) : QString());
+    master.set(record_.number.key, date.isValid() ? numbering.next(date, Draw::Peek) : QString());
     return true;
 }
 
 void NumberedRecordWindow::prepareNewRecord()
 {
     // A typed number comes first; the date then takes the working date when it is entered.
-    if (numbering_.isTyped())
+    const Numbering numbering = numberingNow();
+    if (numbering.isTyped())
         return;
     master.set(record_.date, workingDate());
-    if (!numbering_.followsDate())
-        master.set(record_.number.key, numbering_.next({}, Draw::Peek));
+    if (!numbering.followsDate())
+        master.set(record_.number.key, numbering.next({}, Draw::Peek));
 }
 
 void NumberedRecordWindow::started()
@@ -85,7 +87,7 @@ void NumberedRecordWindow::started()
 void NumberedRecordWindow::newRecord()
 {
     RecordWindow::newRecord();
-    if (numbering_.followsDate() && date_)
+    if (numberingNow().followsDate() && date_)
         date_->focus();
 }
 
@@ -93,16 +95,17 @@ bool NumberedRecordWindow::prepareSave()
 {
     if (mode() != Mode::New)
         return true;
-    if (numbering_.isTyped()) {
+    const Numbering numbering = numberingNow();
+    if (numbering.isTyped()) {
         // A typed number that another workstation has saved meanwhile is refused by the store.
         if (isBlank(key()))
             return msgbox(record_.blankNumber), false;
         return true;
     }
     const QDate date = master[record_.date];
-    if (numbering_.followsDate() && !date.isValid())
+    if (numbering.followsDate() && !date.isValid())
         return msgbox(record_.emptyDate), false;
-    master.set(record_.number.key, numbering_.next(date, Draw::Take));
+    master.set(record_.number.key, numbering.next(date, Draw::Take));
     return true;
 }
 

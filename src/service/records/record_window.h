@@ -40,7 +40,8 @@ protected:
     /// A staff code, and the staff member's name beside it.
     Piece staff(Input& code, const QString& nameControl);
 
-    const Numbering numbering_;
+    /// As the parameters say now: they may change while the window stays open.
+    Numbering numberingNow() const { return Numbering(record_.numbering); }
 
     void started() override;
     void prepareNewRecord() override;

@@ -305,8 +305,8 @@ void Launcher::startCallerPoll()
     using namespace std::chrono_literals;
     callerPoll() = {};
     const char mode = settings().flag(param::callerModule);
-    // The message-board mode watches the dial host only from the sales edition's launcher.
-    if (mode == '0' || (mode == '1' && edition_ == Edition::Combined) || !startCallerIdBox())
+    // The message-board mode watches the dial host too, from either launcher.
+    if (mode == '0' || !startCallerIdBox())
         return;
     every(1000ms, [this, mode] { mode == '2' ? pollBox() : pollDialHost(); });
 }
