@@ -102,6 +102,43 @@ TEST_F(BookWindows, TheContinuousLedgerPrintsEachAccountOfTheRangeAndMaySkipEmpt
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(BookWindows, TheContinuousLedgerBySummaryAccountSumsItsAccountsUnderItsSideWithTheirContinuationLines)
+{
+    settings().set(param::voucherLineDropRule, '1');
+    open("pditem1");
+    click("opkey/總科目");
+    EXPECT_FALSE(isShown("pchoice_w1.xbeginno"));
+    // 1101-001 is no summary account: the range lists 1101-000, 1201-000 and 2101-000.
+    fill("pchoice_w2.xbeginno", "1101-000");
+    fill("pchoice_w2.xendno", "2101-000");
+    inMay();
+    click("prvbtn");
+    ASSERT_EQ(printed.size(), 3);
+    EXPECT_THAT(notices(), Contains("目前正在整理第    3筆／共    3筆"));
+    const std::vector<Field> columns{acitem::accdate, acitem::accno,  acitem::itemno,       acitem::memo,
+                                     acitem::pricea,  acitem::priceb, ledger::work::presum, ledger::work::side};
+    // 1000 in the chart and 200 in April; the rent's summary-only line follows the cash line, at the same balance.
+    EXPECT_THAT(textsOf(printed[0].rows, columns),
+                ElementsAre("2024-04-30|||上日結餘|0|0|1200|", "2024-05-03|A1130502|1101-000|付房租|0|300|900|",
+                            "2024-05-03|A1130502||房東:王先生|0|0|900|",
+                            "2024-05-10|A1130503|1101-000|現銷|1000|0|1900|",
+                            "2024-05-20|A1130504|1101-001|退款|0|50|1850|"));
+    EXPECT_EQ(printed[0].variable("lnKtype").toText(), "總科目");
+    EXPECT_EQ(printed[1].variable("lcItemno").toText(), "1201-000");
+    EXPECT_THAT(textsOf(printed[1].rows, columns), ElementsAre("2024-04-30|||上日結餘|0|0|500|"));
+    EXPECT_EQ(printed[2].variable("lcShort").toText(), "-");
+    EXPECT_THAT(textsOf(printed[2].rows, columns), ElementsAre("2024-04-30|||上日結餘|0|0|300|"));
+
+    // A credit account rises by its credits, and the line of nines counts like any other.
+    fill("pchoice_w2.xbeginno", "4101-000");
+    fill("pchoice_w2.xendno", "4101-000");
+    printed.clear();
+    click("prvbtn");
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_THAT(textsOf(printed[0].rows, {acitem::accno, ledger::work::presum, ledger::work::side}),
+                ElementsAre("|200|", "A1130503|1200|-", "A1130504|1150|-", "A99999999|-8849|-"));
+}
+
 TEST_F(BookWindows, TheTrialBalanceCarriesItsSixTotals)
 {
     open("ptrial");
