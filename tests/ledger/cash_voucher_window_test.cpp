@@ -4,6 +4,8 @@
 namespace zf::test {
 namespace {
 
+using testing::Contains;
+
 class CashVoucherWindow : public WindowTest {
 protected:
     static QStringList cashVouchers()
@@ -86,6 +88,44 @@ TEST_F(CashVoucherWindow, ASavedCashVoucherIsMirroredByABalancedVoucherThatAnEdi
     EXPECT_THAT(voucherLines(), ElementsAre("A13050001|2024-05-24|1|5121-000|進貨|300|0",
                                             "A13050001|2024-05-24|2|1201-000|收回存貨|0|100",
                                             "A13050001|2024-05-24|3|1101-000|進貨|0|200"));
+}
+
+TEST_F(CashVoucherWindow, EachSchemeShowsItsPeekAndTheSavePassesOverAVoucherThatHoldsIt)
+{
+    struct Case {
+        char scheme, dateStyle;
+        bool ownHead;
+        QString peeked, taken, counter;
+    };
+    // Working date 24 May 2024, the Republic's year 113.
+    for (const Case& each : {Case{'0', '0', true, "C13050001", "C13050002", "13050002"},
+                             {'2', '1', false, "2024052401", "2024052402", "2024052402"},
+                             {'3', '0', false, "1305240001", "1305240002", "1305240002"}}) {
+        settings().set(param::voucherNumbering, each.scheme);
+        settings().set(param::dateStyle, each.dateStyle);
+        settings().set(param::useOwnVoucherHead, each.ownHead);
+        settings().set(param::voucherHead, "C");
+        db().remove(acc::table, Sql());
+        db().remove(acitem::table, Sql());
+        db().remove(cashacc::table, Sql());
+        db().remove(cacitem::table, Sql());
+        db().remove(seqno::table, seqno::seqno != QString());
+        // A transfer voucher typed in under the number that the counter gives next.
+        db().insert(acc::table, {{acc::accno, each.peeked}, {acc::memo, "轉帳"}, {acc::tpricea, 5}, {acc::tpriceb, 5}});
+
+        startVoucher();
+        EXPECT_EQ(text("accno"), each.peeked);
+        typeLine("1201", "收回", "", "40");
+        saveNew();
+        EXPECT_EQ(text("accno"), each.taken);
+        EXPECT_THAT(stored(cashacc::table, {cashacc::accno}), ElementsAre(each.taken));
+        EXPECT_THAT(stored(cacitem::table, {cacitem::accno}), ElementsAre(each.taken));
+        EXPECT_THAT(vouchers(), ElementsAre(each.peeked + "||轉帳|5|5", each.taken + "|2024-05-24|收回|40|40"));
+        EXPECT_THAT(stored(acitem::table, {acitem::accno, acitem::itemno, acitem::pricea, acitem::priceb}),
+                    ElementsAre(each.taken + "|1201-000|0|40", each.taken + "|1101-000|40|0"));
+        EXPECT_THAT(stored(seqno::table, {seqno::seqno}), Contains(each.counter));
+        press(Qt::Key_Escape);
+    }
 }
 
 TEST_F(CashVoucherWindow, TheCashLineTakesWhicheverSideIsShort)
@@ -229,6 +269,33 @@ TEST_F(CashVoucherWindow, ADeleteTakesTheMirrorWithIt)
     EXPECT_EQ(text("accno"), "A13050001");
     EXPECT_EQ(cashVouchers().size(), 1);
     EXPECT_EQ(vouchers().size(), 1);
+}
+
+TEST_F(CashVoucherWindow, ADeleteShowsTheVoucherThatFollowedAndTheLastLeavesAnEmptyWindow)
+{
+    for (const QString amount : {"10", "20", "30"})
+        enterVoucher({{amount, ""}});
+    open("cashacc");
+    click("nextbtn");
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    EXPECT_EQ(text("accno"), "A13050003");
+    EXPECT_EQ(cell(0, "支出金額"), "30");
+    EXPECT_THAT(stored(acc::table, {acc::accno}), ElementsAre("A13050001", "A13050003"));
+
+    for (const QString shown : {"A13050003", "A13050001"}) {
+        EXPECT_EQ(text("accno"), shown);
+        willAnswer(Answer::Yes);
+        alt('D');
+        EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    }
+    EXPECT_EQ(text("accno"), "");
+    EXPECT_THAT(rows({"科目代號"}), IsEmpty());
+    EXPECT_THAT(cashVouchers(), IsEmpty());
+    EXPECT_THAT(cashLines(), IsEmpty());
+    EXPECT_THAT(vouchers(), IsEmpty());
+    EXPECT_THAT(voucherLines(), IsEmpty());
 }
 
 TEST_F(CashVoucherWindow, TheCashAccountIsChosenUnderItsPrefix)

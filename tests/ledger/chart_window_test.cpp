@@ -102,14 +102,24 @@ TEST_F(ChartWindow, TheQueryGoesToTheFirstAccountThatBeginsSoAndTheUndoShowsAll)
     EXPECT_EQ(rows({"科目代號"}).size(), 9);
 }
 
-TEST_F(ChartWindow, TheAddDialogRefusesAnAccountThatBeginsOneOnFile)
+TEST_F(ChartWindow, TheAddDialogRefusesAnAccountThatBeginsOneOnFileOrABlankOneAndStaysOpenAfterAFailedWrite)
 {
     open("items");
     alt('A');
-    enter("1101");
+    for (const QString typed : {"1101", ""}) {
+        fill("getkey1", typed);
+        click("okbtn");
+        EXPECT_THAT(messages(), ElementsAre("此科目代號已存在無法新增,請修正!")) << typed.toStdString();
+    }
+    fill("getkey1", "1102001");
+    fill("getkey2", "銀行存款");
+    breakWritesTo(items::table);
     click("okbtn");
-    EXPECT_THAT(messages(), ElementsAre("此科目代號已存在無法新增,請修正!"));
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+    EXPECT_EQ(text("getkey1"), "1102-001");
+    EXPECT_THAT(stored(items::table, {items::itemno}), testing::Not(testing::Contains("1102-001")));
     click("quitbtn");
+    EXPECT_EQ(rows({"科目代號"}).size(), 8);
 }
 
 TEST_F(ChartWindow, ThePrintWithBalancesLeavesOutAccountsWhoseSidesAreEqual)
