@@ -160,6 +160,33 @@ TEST_F(ReceiptPosting, GroupingTwoAndAConvertedGroupingOne)
     EXPECT_EQ(lines_.back()[cashiac2::memo], "大同實業1305-R03        USD     1.0000");
 }
 
+TEST_F(ReceiptPosting, TheTotalWithoutCashAndThePartysNotesAccountAndAVoucherForEachReceiptInNumberOrder)
+{
+    // Source 1 carries nothing for a receipt.
+    db().remove(modeli::table, modeli::modelno == "05");
+    addRows(
+        modeli::table, {modeli::modelno, modeli::line_no, modeli::itemno, modeli::dbno1, modeli::dbno2, modeli::smark},
+        {{"05", 1, "1121-000", 21, 0, true}, {"05", 2, "1101-000", 4, 1, false}, {"05", 3, "1131-000", 0, 3, true}});
+    // R01 is loaded last.
+    db().update(cashin::table, {{cashin::datadate, QDate(2024, 5, 23)}}, cashin::cashino == "R01");
+    loadAndTick(1);
+    EXPECT_THAT(textsOf(documents, {cashiac1::cashino}), ElementsAre("R02", "R03", "R01"));
+    // R02 was paid in cash only, so its total without cash writes no line; C1's cheques go to its notes account.
+    EXPECT_THAT(
+        textsOf(lines_, {cashiac2::cashino, cashiac2::line_no, cashiac2::itemno, cashiac2::pricea, cashiac2::priceb}),
+        ElementsAre("R02|1|1101-000|300|0", "R02|2|1131-001|0|300", "R03|1|1121-000|950|0", "R03|2|1131-000|0|950",
+                    "R01|1|1121-001|520|0", "R01|2|1101-000|1000|0", "R01|3|1131-001|0|1520"));
+    EXPECT_EQ(header[cashiacc::tpricea], 2770);
+    EXPECT_EQ(header[cashiacc::tpriceb], 2770);
+
+    // Numbered in the order of the receipt numbers, not of the page.
+    saveBatch(member, batch);
+    EXPECT_THAT(receipts(), ElementsAre("R01|A13050001", "R02|A13050002", "R03|A13050003", "R04|A13050009", "R05|"));
+    EXPECT_THAT(stored(acc::table, {acc::accno, acc::accdate, acc::tpricea, acc::memo}),
+                ElementsAre("A13050001|2024-05-24|1520|永豐行  1305-R01", "A13050002|2024-05-24|300|永豐行  1306-R02",
+                            "A13050003|2024-05-24|950|大同實業1305-R03"));
+}
+
 TEST_F(ReceiptPosting, ATypedReceiptTakesItsPrepaymentAndReturnsSoItsVoucherBalances)
 {
     loadDocuments(member, batch);
