@@ -1,3 +1,4 @@
+#include "sample/subjects.h"
 #include "support/clerk.h"
 #include "support/printed_reports.h"
 
@@ -213,6 +214,32 @@ TEST_F(CashVoucherWindow, TheCopySymbolTakesTheSummaryOfAnEarlierRowByItsPlace)
         EXPECT_THAT(messages(), ElementsAre("無項次" + typed.mid(1) + "可複製"));
         EXPECT_EQ(cell(3, "摘要說明"), "");
     }
+}
+
+TEST_F(CashVoucherWindow, AChosenPhraseFollowsTheTypedSummaryFromAListOfEveryPhrase)
+{
+    sample::addRows(phrase::table, {phrase::phraseno, phrase::phrasename},
+                    {{"00001", "租金"}, {"00002", "文具用品"}, {"00003", "水電費水電費水電費水電費"}});
+    startVoucher();
+    typeLine("5121", "付 ", "", "");
+    doubleClickCell(0, "摘要說明");
+    EXPECT_EQ(frontName(), "seekphra");
+    // The typed text does not narrow the list.
+    EXPECT_EQ(rows({"片  語  內  容"}).size(), 3);
+    const int rent = static_cast<int>(rows({"片  語  內  容"}).indexOf("租金"));
+    doubleClickCell(rent, "片  語  內  容");
+    EXPECT_EQ(cell(0, "摘要說明"), "付租金");
+
+    // Cancelled, the summary stays. Typing stops at thirty-four bytes, but a phrase fills the field's fifty.
+    doubleClickCell(0, "摘要說明");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(cell(0, "摘要說明"), "付租金");
+    fillCell(0, "摘要說明", QString(16, u'付'));
+    doubleClickCell(0, "摘要說明");
+    doubleClickCell(static_cast<int>(rows({"片  語  內  容"}).indexOf("水電費水電費水電費水電費")), "片  語  內  容");
+    fillCell(0, "支出金額", "10");
+    saveNew();
+    EXPECT_THAT(cashLines(), ElementsAre("A13050001|1|5121-000|" + QString(16, u'付') + "水電費水電費水電費|10|0"));
 }
 
 TEST_F(CashVoucherWindow, ALineSummaryTakesThirtyFourBytesAsTyped)
