@@ -225,6 +225,41 @@ TEST_F(BookWindows, TheBalanceSheetsNeedAnEndDateAndPrintTheirForms)
     EXPECT_THAT(messages(), ElementsAre("無實際資料計算損益表"));
 }
 
+TEST_F(BookWindows, ABalanceSheetDateWithoutAStockValueIsSaidAndTheStockCountsAsZero)
+{
+    settings().set(param::periodicInventory, true);
+    open("passetb");
+    EXPECT_THAT(messages(), ElementsAre("檔內無存貨總值資料"));
+    EXPECT_NE(frontName(), "passetb");
+
+    stockValue({2024, 4, 30}, 120);
+    stockValue({2024, 5, 31}, 90);
+    open("passeta");
+    fill("getkey1", "2024.05.20");
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre("2024.05.20未建立存貨總值"));
+    EXPECT_EQ(focused(), "opkey");
+    EXPECT_FALSE(isShown("getkey4"));
+    // 1900 cash less 50 petty cash, and no stock: the margin takes the 500 of the books.
+    const Printed& without = preview();
+    const QStringList lines =
+        textsOf(without.rows, {ledger::work::itemname, ledger::work::pricea, ledger::work::priceb});
+    EXPECT_THAT(lines, Contains("【資產總額】|0|1850"));
+    EXPECT_FALSE(std::ranges::any_of(lines, [](const QString& line) { return line.startsWith("存貨|"); }));
+    EXPECT_EQ(without.variable("nBegvalue").toDecimal(), 120);
+    EXPECT_EQ(without.variable("nEndvalue").toDecimal(), 0);
+
+    click("getkey1");
+    fill("getkey1", "2024.05.31");
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_TRUE(isShown("getkey3"));
+    EXPECT_TRUE(isShown("getkey4"));
+    const Printed& with = preview();
+    EXPECT_THAT(textsOf(with.rows, {ledger::work::itemname, ledger::work::priceb}), Contains("【資產總額】|1940"));
+    EXPECT_EQ(with.variable("nEndvalue").toDecimal(), 90);
+}
+
 TEST_F(BookWindows, TheHistoryWindowsReadTheClosedPeriods)
 {
     sample::addRows(hitems::table, {hitems::itemyear, hitems::itemno, hitems::remaina}, {{"0112", "1101-000", 400}});
