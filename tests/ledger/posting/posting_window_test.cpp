@@ -243,5 +243,31 @@ TEST_F(PostingWindow, CustomerAccountsAreKeptInOneGridAndARowWithoutACustomerIsD
                 ElementsAre("C1|1131-001|1121-001"));
 }
 
+TEST_F(PostingWindow, CustomerAccountsRefuseCodesNotOnFileAndAFailedSaveKeepsWhatWasStored)
+{
+    addRows(items::table, {items::itemno, items::itemname}, {{"1131-001", "應收帳款-永豐"}});
+    addRows(ctmitem::table, {ctmitem::ctmno, ctmitem::itemno1}, {{"C2", "1131-000"}});
+    open("ctmitem");
+    alt('E');
+    fillCell(0, "客戶代號", "C9");
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    EXPECT_EQ(focused(), "ctmno");
+    fillCell(0, "客戶代號", "C1");
+    press(Qt::Key_Return);
+    type("9999001");
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    EXPECT_EQ(focused(), "itemno1");
+    fillCell(0, "應收帳款科目", "1131001");
+
+    breakWritesTo(ctmitem::table);
+    click("savebtn");
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功!請重存!"));
+    EXPECT_EQ(front().mode(), Mode::Browse);
+    EXPECT_THAT(rows({"客戶代號", "應收帳款科目"}), ElementsAre("C2|1131-000"));
+    EXPECT_THAT(stored(ctmitem::table, {ctmitem::ctmno, ctmitem::itemno1}), ElementsAre("C2|1131-000"));
+}
+
 } // namespace
 } // namespace zf::test
