@@ -260,6 +260,26 @@ TEST_F(BookWindows, ABalanceSheetDateWithoutAStockValueIsSaidAndTheStockCountsAs
     EXPECT_EQ(with.variable("nEndvalue").toDecimal(), 90);
 }
 
+TEST_F(BookWindows, TheFirmsOwnStockAndProfitAccountsTakeTheStockValueAndTheMargin)
+{
+    settings().set(param::periodicInventory, true);
+    settings().set(param::editableAccountDefaults, true);
+    settings().set(param::stockAccount, "1202");
+    settings().set(param::currentProfitAccount, "3220");
+    sample::addRows(items::table, {items::itemno, items::itemname, items::kindno, items::short_},
+                    {{"1202-000", "商品存貨", "12", ""}, {"3220-000", "本年損益", "32", "-"}});
+    stockValue({2024, 5, 31}, 90);
+    open("passeta");
+    fill("getkey1", "2024.05.31");
+    press(Qt::Key_Return);
+    // 1201-000 is now an account like any other. Assets 1900 − 50 + 500 + 90; the nines' 9999 stays on 3219-000,
+    // and 3220-000 takes what the equity lacks: 2440 − 300 − 1200 − 9999.
+    const QStringList lines =
+        textsOf(preview().rows, {ledger::work::itemname, ledger::work::pricea, ledger::work::priceb});
+    EXPECT_THAT(lines, testing::IsSupersetOf({"存貨|500|0", "商品存貨|90|0", "本期損益|9999|0", "本年損益|-9059|0",
+                                              "【資產總額】|0|2440", "【業主權益總計】|0|2140"}));
+}
+
 TEST_F(BookWindows, TheHistoryWindowsReadTheClosedPeriods)
 {
     sample::addRows(hitems::table, {hitems::itemyear, hitems::itemno, hitems::remaina}, {{"0112", "1101-000", 400}});
