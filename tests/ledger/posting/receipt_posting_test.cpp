@@ -96,6 +96,25 @@ TEST_F(ReceiptPosting, AClerkPostsEachReceiptAsAVoucherOfItsOwn)
     EXPECT_THAT(rows({"沖帳序號"}, "xbrowse1"), ElementsAre());
 }
 
+TEST_F(ReceiptPosting, TheBatchTickTakesEveryRowToTheOppositeOfTheFirst)
+{
+    open("cashiacc");
+    alt('A');
+    fill("bdate", "2024.05.01");
+    click("cmdload");
+    const auto ticksAndTotal = [] {
+        return rows({"選取"}, "xbrowse1").join(u',') + "|" + text("cashtot") + "|" + text("paytot");
+    };
+    clickCell(0, "選取", "xbrowse1");
+    EXPECT_EQ(ticksAndTotal(), "1,0,0|1000|1520");
+    click("cmdall");
+    EXPECT_EQ(ticksAndTotal(), "0,0,0|0|0");
+    clickCell(2, "選取", "xbrowse1");
+    EXPECT_EQ(ticksAndTotal(), "0,0,1|0|950");
+    click("cmdall");
+    EXPECT_EQ(ticksAndTotal(), "1,1,1|1300|2770");
+}
+
 TEST_F(ReceiptPosting, AMonthSelectsTheReceiptsOfExactlyThatMonth)
 {
     for (const auto& [month, loaded] : {std::pair{"1305", QStringList{"R01", "R03"}},
