@@ -115,6 +115,24 @@ TEST_F(ReceiptPosting, TheBatchTickTakesEveryRowToTheOppositeOfTheFirst)
     EXPECT_EQ(ticksAndTotal(), "1,1,1|1300|2770");
 }
 
+TEST_F(ReceiptPosting, TheQueryListsTheBatchesOfExactlyThatCustomerWithoutNames)
+{
+    addRows(ctm::table, {ctm::ctmno, ctm::ctmname}, {{"C10", "永和行"}});
+    addRows(cashiacc::table, {cashiacc::tranno, cashiacc::datadate, cashiacc::ctmno, cashiacc::paytot},
+            {{"E00001", QDate(2024, 5, 3), "C1", 100},
+             {"E00002", QDate(2024, 5, 4), "C10", 200},
+             {"E00003", QDate(2024, 5, 5), "C1", 300}});
+    open("cashiacc");
+    click("seabtn");
+    fill("pchoice_x1.xbeginno", "2024.05.01");
+    fill("getkey2", "C1");
+    click("okbtn");
+    EXPECT_THAT(rows({"轉帳單號"}), ElementsAre("E00001", "E00003"));
+    EXPECT_FALSE(headings().join(u'|').contains("客戶名稱"));
+    doubleClickCell(1, "轉帳單號");
+    EXPECT_EQ(text("tranno"), "E00003");
+}
+
 TEST_F(ReceiptPosting, AMonthSelectsTheReceiptsOfExactlyThatMonth)
 {
     for (const auto& [month, loaded] : {std::pair{"1305", QStringList{"R01", "R03"}},
