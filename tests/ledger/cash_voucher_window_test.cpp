@@ -347,6 +347,30 @@ TEST_F(CashVoucherWindow, TheCashAccountIsChosenUnderItsPrefix)
     EXPECT_EQ(text("caitemno"), "1102-000");
 }
 
+TEST_F(CashVoucherWindow, AnEmptyRangeQueryEndsOnTheFirstVoucherAndThePickListStartsAtItsValue)
+{
+    for (const QString amount : {"10", "20", "30"})
+        enterVoucher({{amount, ""}});
+    open("cashacc");
+    click("endbtn");
+    click("seabtn");
+    fill("pchoice_x1.xbeginno", "2024.06.01");
+    fill("pchoice_x1.xendno", "2024.06.30");
+    click("okbtn");
+    EXPECT_THAT(rows({"傳票編號"}), IsEmpty());
+    press(Qt::Key_Escape);
+    EXPECT_EQ(text("accno"), "A13050001");
+
+    click("seabtn");
+    fill("getkey1", "A13050002");
+    press(Qt::Key_F2);
+    EXPECT_EQ(frontName(), "seekcashacc");
+    EXPECT_THAT(rows({"傳票編號", "傳票總金額"}), ElementsAre("A13050002|20", "A13050003|30"));
+    doubleClickCell(1, "傳票編號");
+    click("okbtn");
+    EXPECT_EQ(text("accno"), "A13050003");
+}
+
 TEST_F(CashVoucherWindow, QueriesListTheLargerTotalAndThePrintShowsTheLinesAsEntered)
 {
     enterVoucher({{"10", ""}, {"5", ""}});
