@@ -117,6 +117,23 @@ TEST_F(VoucherWindow, AClerkAddsAccountsAndEntersABalancedVoucherByKeyboard)
                                             "A13050001|2024-05-24|3|4101-000|銷貨|0|3500"));
 }
 
+TEST_F(VoucherWindow, WithTwoDecimalsACentDecidesTheBalance)
+{
+    settings().set(param::ledgerDecimals, '2');
+    startVoucher();
+    typeLine("1101", "現銷", "1,234.56", "");
+    typeLine("4101", "現銷", "", "1234.55");
+    EXPECT_EQ(text("tpricea"), "1,234.56");
+    EXPECT_EQ(text("tpriceb"), "1,234.55");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("借貸金額不平衡"));
+    fillCell(1, "貸方金額", "1234.56");
+    saveNew();
+    EXPECT_THAT(voucherLines(), ElementsAre("A13050001|2024-05-24|1|1101-000|現銷|1234.56|0",
+                                            "A13050001|2024-05-24|2|4101-000|現銷|0|1234.56"));
+    EXPECT_THAT(vouchers(), ElementsAre("A13050001|2024-05-24|2024-05-24|現銷|1234.56|1234.56"));
+}
+
 TEST_F(VoucherWindow, AnEmptyOrUnbalancedVoucherIsRefusedAndAFailedSaveLeavesNothing)
 {
     startVoucher();
