@@ -133,6 +133,33 @@ TEST_F(ReceiptPosting, TheQueryListsTheBatchesOfExactlyThatCustomerWithoutNames)
     EXPECT_EQ(text("tranno"), "E00003");
 }
 
+TEST_F(ReceiptPosting, ABuildAgainReplacesTheLinesChangedByHandAndTheSaveKeepsWhatTheClerkTyped)
+{
+    open("cashiacc");
+    alt('A');
+    fill("bdate", "2024.05.01");
+    click("cmdload");
+    clickCell(1, "選取", "xbrowse1");
+    click("cmdbuild");
+    const QStringList built{"1|1101-000|永豐行  1306-R02|300|0", "2|1131-001|永豐行  1306-R02|0|300"};
+    const QStringList columns{"項次", "科目代號", "摘     要", "借方金額", "貸方金額"};
+    EXPECT_THAT(rows(columns, "xbrowse2"), testing::ElementsAreArray(built));
+    fillCell(0, "摘     要", "手改", "xbrowse2");
+    fillCell(1, "貸方金額", "299", "xbrowse2");
+    click("cmdbuild");
+    EXPECT_THAT(rows(columns, "xbrowse2"), testing::ElementsAreArray(built));
+
+    // The voucher's summary is that of its first line as the clerk left it.
+    fillCell(0, "摘     要", "R02 現金收款", "xbrowse2");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(stored(acc::table, {acc::accno, acc::memo, acc::tpricea, acc::tpriceb}),
+                ElementsAre("A13050001|R02 現金收款|300|300"));
+    EXPECT_THAT(stored(acitem::table, {acitem::line_no, acitem::memo, acitem::tradeno}),
+                ElementsAre("1|R02 現金收款|R02", "2|永豐行  1306-R02|R02"));
+}
+
 TEST_F(ReceiptPosting, AMonthSelectsTheReceiptsOfExactlyThatMonth)
 {
     for (const auto& [month, loaded] : {std::pair{"1305", QStringList{"R01", "R03"}},
