@@ -280,6 +280,24 @@ TEST_F(BookWindows, TheFirmsOwnStockAndProfitAccountsTakeTheStockValueAndTheMarg
                                               "【資產總額】|0|2440", "【業主權益總計】|0|2140"}));
 }
 
+TEST_F(BookWindows, ASheetWithoutBalancesAndAHistoryLedgerWithoutAnAccountAreRefused)
+{
+    db().execute(Sql("DELETE FROM acitem"));
+    db().execute(Sql("UPDATE items SET remaina = 0, remainb = 0"));
+    open("passetb");
+    fill("getkey1", "2024.05.31");
+    click("prvbtn");
+    EXPECT_THAT(messages(), ElementsAre("無實際資料計算資產負債表"));
+    EXPECT_TRUE(printed.empty());
+
+    open("pditemh");
+    fill("pchoice_x1.xbeginno", "2023.03.01");
+    fill("pchoice_x1.xendno", "2023.03.31");
+    click("prvbtn");
+    EXPECT_THAT(messages(), ElementsAre("科目代號不可空白,請輸入!!"));
+    EXPECT_TRUE(printed.empty());
+}
+
 TEST_F(BookWindows, TheHistoryWindowsReadTheClosedPeriods)
 {
     sample::addRows(hitems::table, {hitems::itemyear, hitems::itemno, hitems::remaina}, {{"0112", "1101-000", 400}});

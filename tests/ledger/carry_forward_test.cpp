@@ -1,6 +1,7 @@
 #include "admin/maintenance/data_copies.h"
 #include "admin/maintenance/upkeep.h"
 #include "data/database.h"
+#include "data/file_lock.h"
 #include "ledger/books/statements.h"
 #include "ledger_firm.h"
 #include "platform/paths.h"
@@ -143,6 +144,20 @@ TEST_F(CarryForward, TheFirmsOwnProfitAccountsAreAddedUnderTheKindsOfTheirNumber
                             "2101-000|應付帳款|21|0|300", "3101-000|股本|31|0|1200", "3219-000|本期損益|32|0|0",
                             "3220-000|本期損益|32|0|0", "3310-000|上期損益|33|0|400", "4101-000|銷貨收入|41|0|0",
                             "6101-000|租金支出|56|0|0"));
+}
+
+TEST_F(CarryForward, AnotherWorkstationInTheLedgerStopsTheRunBeforeAnythingChanges)
+{
+    const QStringList before = chart();
+    {
+        const Presence anotherWorkstation(path("data"));
+        EXPECT_THAT(carryUntil("2024.03.31"), ElementsAre("帳務系統目前仍有使用者未離線,請確認後再執行!"));
+    }
+    EXPECT_EQ(chart(), before);
+    EXPECT_EQ(db().count(acc::table), 4);
+    EXPECT_EQ(db().count(hacc::table), 0);
+    EXPECT_EQ(db().count(hitems::table), 0);
+    EXPECT_EQ(db().count(cashacc::table), 2);
 }
 
 TEST_F(CarryForward, UnderPeriodicInventoryTheStockAccountOpensAtTheClosingValue)

@@ -74,6 +74,22 @@ TEST_F(ChartWindow, ARangeIsEditedUnderBothChecksAndSavedInPlaceOfItsAccounts)
                             "1201-000", "1102-001"));
 }
 
+TEST_F(ChartWindow, AFailedSaveKeepsTheChartAsItWasAndEndsTheEdit)
+{
+    open("items");
+    editRange("1101-000", "1201-000");
+    fillCell(0, "科目名稱", "庫存現金");
+    breakWritesTo(items::table);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+    EXPECT_EQ(front().mode(), Mode::Browse);
+    EXPECT_FALSE(isEnabled("xbrowse1.scmdbtn1"));
+    EXPECT_TRUE(isEnabled("addbtn"));
+    EXPECT_THAT(shown(), ElementsAre("1101-000|現金|+|11|800|0", "1201-000|存貨|+|12|0|0"));
+    EXPECT_EQ(stored(items::table, {items::itemno}).size(), 8);
+    EXPECT_THAT(stored(items::table, {items::itemname}), testing::Contains("現金"));
+}
+
 TEST_F(ChartWindow, TheQueryGoesToTheFirstAccountThatBeginsSoAndTheUndoShowsAll)
 {
     db().insert(items::table, {{items::itemno, "1101-001"}, {items::itemname, "零用金"}});

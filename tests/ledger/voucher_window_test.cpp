@@ -204,6 +204,29 @@ TEST_F(VoucherWindow, ATypedNumberOnFileIsRefused)
     EXPECT_THAT(vouchers(), testing::Contains("V1|2024-05-24|2024-05-24|收|7|7"));
 }
 
+TEST_F(VoucherWindow, ATypedSchemeRefusesABlankNumberAndEqualNegativeTotalsAreRefused)
+{
+    settings().set(param::voucherNumbering, '1');
+    open("acc");
+    alt('A');
+    press(Qt::Key_F6);
+    typeLine("1101", "沖", "-7", "");
+    typeLine("1201", "沖", "", "-7");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("借貸金額不可為負數"));
+    EXPECT_EQ(focused(), "line_no");
+    fillCell(0, "借方金額", "7");
+    fillCell(1, "貸方金額", "7");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("傳票編號不可空白"));
+    EXPECT_EQ(focused(), "accno");
+    EXPECT_EQ(front().mode(), Mode::New);
+    EXPECT_THAT(vouchers(), IsEmpty());
+    enter("V2");
+    saveNew();
+    EXPECT_THAT(vouchers(), ElementsAre("V2|2024-05-24|2024-05-24|沖|7|7"));
+}
+
 TEST_F(VoucherWindow, LinesAreBalancedCopiedAndSummarisedAsTheFirmChooses)
 {
     settings().set(param::balanceVoucherLines, true);

@@ -64,6 +64,31 @@ TEST_F(PostingWindow, AClerkLoadsTicksBuildsAndSavesASalesBatch)
     EXPECT_EQ(text("accno"), "A13050001");
 }
 
+TEST_F(PostingWindow, UnderTypedVoucherNumbersASaveTakesNothingAndTheBatchStaysNew)
+{
+    settings().set(param::voucherNumbering, '1');
+    open("outpacc");
+    alt('A');
+    fill("bdate", "2024.05.01");
+    click("cmdload");
+    clickCell(0, "選取", "xbrowse1");
+    click("cmdbuild");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("傳票編號設為自行輸入,轉帳無法編號"));
+    EXPECT_EQ(front().mode(), Mode::New);
+    EXPECT_TRUE(isEnabled("cmdbuild"));
+    EXPECT_TRUE(isEnabled("cmdload"));
+    EXPECT_THAT(stored(acc::table, {acc::accno}), IsEmpty());
+    EXPECT_THAT(stored(outpacc::table, {outpacc::tranno}), IsEmpty());
+    EXPECT_THAT(stored(outp::table, {outp::accno}), ElementsAre("", "", ""));
+    // No batch number was taken either.
+    settings().set(param::voucherNumbering, '0');
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(stored(outpacc::table, {outpacc::tranno}), ElementsAre("A00001"));
+}
+
 TEST_F(PostingWindow, SlipsPostedOnTheirOwnDatesAreNumberedInTheirMonthsAndEveryLineTakesItsVouchersDate)
 {
     settings().set(param::postOnDocumentDate, true);
