@@ -227,6 +227,26 @@ TEST_F(VoucherWindow, ATypedSchemeRefusesABlankNumberAndEqualNegativeTotalsAreRe
     EXPECT_THAT(vouchers(), ElementsAre("V2|2024-05-24|2024-05-24|沖|7|7"));
 }
 
+TEST_F(VoucherWindow, AnUndoneNewVoucherTakesNoNumberAndShowsTheLastVoucher)
+{
+    storeVoucher("A13050001", today(), {{"1101-000", 5, 0, "甲"}, {"1201-000", 0, 5}});
+    storeVoucher("A13050002", today(), {{"1101-000", 6, 0, "乙"}, {"1201-000", 0, 6}});
+    open("acc");
+    EXPECT_EQ(text("accno"), "A13050001");
+    alt('A');
+    enter("");
+    press(Qt::Key_F6);
+    typeLine("1101", "丙", "7", "");
+    press(Qt::Key_F4);
+    EXPECT_EQ(front().mode(), Mode::Browse);
+    EXPECT_EQ(text("accno"), "A13050002");
+    EXPECT_EQ(cell(0, "摘要說明"), "乙");
+    EXPECT_FALSE(isEnabled("xbrowse1.scmdbtn1"));
+    EXPECT_EQ(db().count(acc::table), 2);
+    // The peek took nothing.
+    EXPECT_THAT(stored(seqno::table, {seqno::seqno}), ElementsAre(""));
+}
+
 TEST_F(VoucherWindow, LinesAreBalancedCopiedAndSummarisedAsTheFirmChooses)
 {
     settings().set(param::balanceVoucherLines, true);
