@@ -176,5 +176,24 @@ TEST_F(ChartWindow, AStockValueDateIsKeptOnce)
     EXPECT_EQ(stored(totst::table, {totst::datadate}).size(), 2);
 }
 
+TEST_F(ChartWindow, AStockValueWithoutADateIsDroppedAndAFailedSaveKeepsTheValuesAsTheyWere)
+{
+    open("totst");
+    click("editbtn");
+    enter("", "500");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完畢!"));
+    EXPECT_THAT(stored(totst::table, {totst::datadate}), IsEmpty());
+
+    click("editbtn");
+    enter("2024.01.31", "1000");
+    breakWritesTo(totst::table);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功!請重存!"));
+    EXPECT_EQ(front().mode(), Mode::Browse);
+    EXPECT_THAT(rows({"庫存日期"}), IsEmpty());
+    EXPECT_THAT(stored(totst::table, {totst::datadate}), IsEmpty());
+}
+
 } // namespace
 } // namespace zf::test
