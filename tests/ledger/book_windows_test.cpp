@@ -298,6 +298,39 @@ TEST_F(BookWindows, ASheetWithoutBalancesAndAHistoryLedgerWithoutAnAccountAreRef
     EXPECT_TRUE(printed.empty());
 }
 
+TEST_F(BookWindows, OnTheOtherLedgerPaperEveryBookAndStatementPrintsItsOwnLayoutInFull)
+{
+    settings().set(param::ledgerPaper, '1');
+    struct Case {
+        QString window;
+        QString layout;
+        QString shown;
+    };
+    for (const Case& each : {Case{"pditem", "rpditem2", "付房租"},
+                             {"pditem1", "rpditem2", "付房租"},
+                             {"ptrial", "rptrial2", "租金支出"},
+                             {"pincome", "rpincome2", "租金支出"},
+                             {"passeta", "rpasseta2", "應付帳款"},
+                             {"passetb", "rpassetb2", "應付帳款"}}) {
+        open(each.window);
+        if (each.window == "pditem")
+            fill("getkey1", "1101-000");
+        if (each.window == "pditem1") {
+            fill("pchoice_w1.xbeginno", "1101-000");
+            fill("pchoice_w1.xendno", "1101-000");
+        }
+        if (each.window.startsWith("passet"))
+            fill("getkey1", "2024.05.31");
+        else
+            inMay();
+        printed.clear();
+        const Printed& run = preview();
+        EXPECT_EQ(run.layout, each.layout);
+        EXPECT_THAT(run.text().toStdString(), testing::HasSubstr(each.shown.toStdString()))
+            << each.layout.toStdString();
+    }
+}
+
 TEST_F(BookWindows, TheHistoryWindowsReadTheClosedPeriods)
 {
     sample::addRows(hitems::table, {hitems::itemyear, hitems::itemno, hitems::remaina}, {{"0112", "1101-000", 400}});
