@@ -74,6 +74,27 @@ TEST_F(ChartWindow, ARangeIsEditedUnderBothChecksAndSavedInPlaceOfItsAccounts)
                             "1201-000", "1102-001"));
 }
 
+TEST_F(ChartWindow, ARowRemovedFromTheRangeLeavesTheChartAndACopiedRowIsARepeat)
+{
+    open("items");
+    editRange("1101-000", "1201-000");
+    clickCell(0, "科目名稱");
+    click("xbrowse1.scmdbtn3");
+    EXPECT_THAT(shown(), ElementsAre("1101-000|現金|+|11|800|0", "1201-000|存貨|+|12|0|0", "1101-000|現金|+|11|800|0"));
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("科目代號[1101-000]重覆,請修正!!"));
+
+    // The copy and then 存貨 deleted: the save takes 1201-000 out of the chart.
+    click("xbrowse1.scmdbtn2");
+    clickCell(1, "科目名稱");
+    click("xbrowse1.scmdbtn2");
+    EXPECT_THAT(shown(), ElementsAre("1101-000|現金|+|11|800|0"));
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(stored(items::table, {items::itemno}), testing::Not(testing::Contains("1201-000")));
+    EXPECT_EQ(stored(items::table, {items::itemno}).size(), 7);
+}
+
 TEST_F(ChartWindow, AFailedSaveKeepsTheChartAsItWasAndEndsTheEdit)
 {
     open("items");
