@@ -129,6 +129,24 @@ TEST_F(CashVoucherWindow, EachSchemeShowsItsPeekAndTheSavePassesOverAVoucherThat
     }
 }
 
+TEST_F(CashVoucherWindow, AnEditedDateKeepsTheNumberAndMovesTheMirrorWithIt)
+{
+    enterVoucher({{"10", ""}, {"", "4"}});
+    open("cashacc");
+    alt('E');
+    press(Qt::Key_F7);
+    enter("2024.06.03");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(cashVouchers(), ElementsAre("A13050001|1101-000|2024-06-03||10|4"));
+    EXPECT_THAT(stored(cacitem::table, {cacitem::accno, cacitem::accdate}),
+                ElementsAre("A13050001|2024-06-03", "A13050001|2024-06-03"));
+    EXPECT_THAT(vouchers(), ElementsAre("A13050001|2024-06-03||10|10"));
+    EXPECT_THAT(voucherLines(),
+                ElementsAre("A13050001|2024-06-03|1|1201-000||10|0", "A13050001|2024-06-03|2|1201-000||0|4",
+                            "A13050001|2024-06-03|3|1101-000||0|6"));
+}
+
 TEST_F(CashVoucherWindow, TheCashLineTakesWhicheverSideIsShort)
 {
     struct Case {
