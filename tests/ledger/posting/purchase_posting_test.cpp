@@ -315,6 +315,26 @@ TEST_F(PurchasePosting, TypedPaymentsAreRefusedWhenPostedOrInTheBatchAndASaveTha
                 ElementsAre("F01|A13050001", "F02|A13050001", "F03|A13050003"));
 }
 
+TEST_F(PurchasePosting, ThePaymentBrowseShowsTheMonthAndSortsDatesAsTheyAreShown)
+{
+    addRows(cashoacc::table, {cashoacc::tranno, cashoacc::datadate, cashoacc::supno, cashoacc::monthsec},
+            {{"F00001", QDate(2024, 5, 3), "S1", "202405"},
+             {"F00002", QDate(2023, 12, 1), "S2", "202312"},
+             {"F00003", QDate(2024, 1, 15), "", "202401"}});
+    settings().set(param::dateStyle, '1');
+    open("cashoacc");
+    click("browbtn");
+    EXPECT_THAT(rows({"轉帳單號", "廠商名稱", "帳款月份"}),
+                ElementsAre("F00001|大華|202405", "F00002|中興電機行有限公司|202312", "F00003||202401"));
+    // Month first: January of 2024 before May, and December of 2023 last.
+    choose("排序欄位", "轉帳日期");
+    EXPECT_THAT(rows({"轉帳單號", "轉帳日期"}),
+                ElementsAre("F00003|01/15/2024", "F00001|05/03/2024", "F00002|12/01/2023"));
+    fill("速        查", "05");
+    alt('O');
+    EXPECT_EQ(text("tranno"), "F00001");
+}
+
 TEST_F(PurchasePosting, SupplierAccountsAreKeptInOneGrid)
 {
     db().execute(Sql("DELETE FROM supitem"));
