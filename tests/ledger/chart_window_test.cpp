@@ -4,6 +4,8 @@
 namespace zf::test {
 namespace {
 
+using testing::Contains;
+
 class ChartWindow : public WindowTest {
 protected:
     ChartWindow()
@@ -91,8 +93,30 @@ TEST_F(ChartWindow, ARowRemovedFromTheRangeLeavesTheChartAndACopiedRowIsARepeat)
     EXPECT_THAT(shown(), ElementsAre("1101-000|現金|+|11|800|0"));
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), IsEmpty());
-    EXPECT_THAT(stored(items::table, {items::itemno}), testing::Not(testing::Contains("1201-000")));
+    EXPECT_THAT(stored(items::table, {items::itemno}), testing::Not(Contains("1201-000")));
     EXPECT_EQ(stored(items::table, {items::itemno}).size(), 7);
+}
+
+TEST_F(ChartWindow, AKindIsPickedFromItsListAndNamedBesideIt)
+{
+    open("items");
+    editRange("5210-000", "5210-000");
+    fillCell(0, "類別", "5");
+    press(Qt::Key_F2);
+    EXPECT_EQ(frontName(), "seekkind");
+    // From the typed start on.
+    EXPECT_EQ(rows({"類別代號"}).first(), "51");
+    const int expenses = static_cast<int>(rows({"類別代號"}).indexOf("56"));
+    doubleClickCell(expenses, "類別代號");
+    EXPECT_EQ(cell(0, "類別"), "56");
+    EXPECT_EQ(cell(0, "類別名稱"), "營業費用");
+    // A blank kind is accepted and names nothing.
+    fillCell(0, "類別", "");
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_EQ(cell(0, "類別名稱"), "");
+    press(Qt::Key_F3);
+    EXPECT_THAT(stored(items::table, {items::itemno, items::kindno}), Contains("5210-000|"));
 }
 
 TEST_F(ChartWindow, AFailedSaveKeepsTheChartAsItWasAndEndsTheEdit)
@@ -154,7 +178,7 @@ TEST_F(ChartWindow, TheAddDialogRefusesAnAccountThatBeginsOneOnFileOrABlankOneAn
     click("okbtn");
     EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
     EXPECT_EQ(text("getkey1"), "1102-001");
-    EXPECT_THAT(stored(items::table, {items::itemno}), testing::Not(testing::Contains("1102-001")));
+    EXPECT_THAT(stored(items::table, {items::itemno}), testing::Not(Contains("1102-001")));
     click("quitbtn");
     EXPECT_EQ(rows({"科目代號"}).size(), 8);
 }
