@@ -126,6 +126,41 @@ TEST_F(PostingWindow, SlipsPostedOnTheirOwnDatesAreNumberedInTheirMonthsAndEvery
                 ElementsAre("S001|A13050001", "S002|A13050002", "S003|A13050003", "S004|A13040001"));
 }
 
+TEST_F(PostingWindow, UnderDailyNumbersSlipsShareEachDaysCounterWithTheCashVouchers)
+{
+    settings().set(param::voucherNumbering, '3');
+    settings().set(param::postOnDocumentDate, true);
+    addRows(outp::table,
+            {outp::tradeno, outp::tradedate, outp::ctmno, outp::taxmark, outp::amount, outp::tax, outp::tamount},
+            {{"S005", QDate(2024, 5, 24), "C2", 1, 20, 1, 21}});
+    // A cash voucher of the working day first.
+    open("cashacc");
+    alt('A');
+    enter("");
+    press(Qt::Key_F6);
+    enter("", "1201", "收", "", "9");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_EQ(text("accno"), "1305240001");
+    press(Qt::Key_Escape);
+
+    open("outpacc");
+    alt('A');
+    fill("bdate", "2024.05.01");
+    click("cmdload");
+    click("cmdall");
+    click("cmdbuild");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::accno}),
+                ElementsAre("S001|1305020001", "S002|1305200001", "S003|1305240002", "S005|1305240003"));
+    EXPECT_THAT(stored(acc::table, {acc::accno, acc::accdate}),
+                ElementsAre("1305240001|2024-05-24", "1305020001|2024-05-02", "1305200001|2024-05-20",
+                            "1305240002|2024-05-24", "1305240003|2024-05-24"));
+}
+
 TEST_F(PostingWindow, OneVoucherForAllHasTheSumsOfItsLinesThoughThePageShowsWholeUnits)
 {
     db().update(outp::table, {{outp::amount, 100.4_d}, {outp::tax, 5.02_d}, {outp::tamount, 105.42_d}},
