@@ -331,6 +331,32 @@ TEST_F(BookWindows, OnTheOtherLedgerPaperEveryBookAndStatementPrintsItsOwnLayout
     }
 }
 
+TEST_F(BookWindows, TheHistoryLedgerOfASummaryAccountSumsItsGroupUnderItsOwnSide)
+{
+    // 2101-000 was carried twice in 2023: its first snapshot is the year's opening.
+    sample::addRows(hitems::table, {hitems::itemyear, hitems::itemno, hitems::remaina, hitems::remainb},
+                    {{"0112", "2101-000", 0, 300}, {"0112", "2101-001", 0, 50}, {"0112", "2101-000", 0, 999}});
+    sample::addRows(hacitem::table,
+                    {hacitem::accno, hacitem::accdate, hacitem::line_no, hacitem::itemno, hacitem::pricea,
+                     hacitem::priceb, hacitem::memo},
+                    {{"A1120201", QDate(2023, 2, 1), 1, "2101-001", 0, 20, "二月賒購"},
+                     {"A1120305", QDate(2023, 3, 5), 1, "2101-000", 100, 0, "付貨款"},
+                     {"A1120305", QDate(2023, 3, 5), 2, "1101-000", 0, 100, "付貨款"},
+                     {"A1110305", QDate(2022, 3, 5), 1, "2101-000", 0, 7, "去年"}});
+    open("pditemh");
+    click("opkey/總科目");
+    fill("getkey2", "2101-000");
+    fill("pchoice_x1.xbeginno", "2023.03.01");
+    press(Qt::Key_Return);
+    fill("pchoice_x1.xendno", "2023.03.31");
+    // 300 + 50 opening, 20 brought forward from February; a debit lowers a credit account.
+    const Printed& group = preview();
+    EXPECT_THAT(textsOf(group.rows, {hacitem::accno, hacitem::itemno, ledger::work::presum}),
+                ElementsAre("||370", "A1120305|2101-000|270"));
+    EXPECT_EQ(group.variable("lcShort").toText(), "-");
+    EXPECT_EQ(group.variable("nTotpricea").toDecimal(), 100);
+}
+
 TEST_F(BookWindows, TheHistoryWindowsReadTheClosedPeriods)
 {
     sample::addRows(hitems::table, {hitems::itemyear, hitems::itemno, hitems::remaina}, {{"0112", "1101-000", 400}});
