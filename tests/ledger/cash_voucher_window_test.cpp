@@ -147,6 +147,27 @@ TEST_F(CashVoucherWindow, AnEditedDateKeepsTheNumberAndMovesTheMirrorWithIt)
                             "A13050001|2024-06-03|3|1101-000||0|6"));
 }
 
+TEST_F(CashVoucherWindow, ACarryForwardTakesTheCashVoucherAwayAndItsMirrorIntoTheHistory)
+{
+    startVoucher();
+    typeLine("5121", "進貨", "300", "");
+    saveNew();
+    press(Qt::Key_Escape);
+    open("trans");
+    enter("2024.05.31");
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre("結轉開帳作業完成"));
+    EXPECT_THAT(cashVouchers(), IsEmpty());
+    EXPECT_THAT(cashLines(), IsEmpty());
+    EXPECT_THAT(vouchers(), IsEmpty());
+    EXPECT_THAT(stored(hacc::table, {hacc::accno, hacc::tpricea}), ElementsAre("A13050001|300"));
+    EXPECT_THAT(stored(hacitem::table, {hacitem::line_no, hacitem::itemno, hacitem::pricea, hacitem::priceb}),
+                ElementsAre("1|5121-000|300|0", "2|1101-000|0|300"));
+    // The cash paid out opens the next period; the purchase is closed into the profit accounts.
+    EXPECT_THAT(stored(items::table, {items::itemno, items::remaina, items::remainb}),
+                testing::IsSupersetOf({"1101-000|0|300", "5121-000|0|0", "3218-000|300|0"}));
+}
+
 TEST_F(CashVoucherWindow, TheCashLineTakesWhicheverSideIsShort)
 {
     struct Case {
