@@ -292,6 +292,20 @@ TEST_F(VoucherWindow, LinesAreBalancedCopiedAndSummarisedAsTheFirmChooses)
     EXPECT_FALSE(isShown("getkey4"));
 }
 
+TEST_F(VoucherWindow, AMainSummaryLeftEmptyIsTheFirstLinesUnlessTheFirmKeepsItAsTyped)
+{
+    for (const auto& [rule, stored] : {std::pair{'0', "收現"}, {'1', "收現"}, {'2', ""}}) {
+        settings().set(param::voucherMainSummary, rule);
+        db().remove(acc::table, Sql());
+        startVoucher();
+        typeLine("1101", "收現", "5", "");
+        typeLine("1201", "存貨", "", "5");
+        saveNew();
+        EXPECT_EQ(db().first(acc::table)[acc::memo], stored) << rule;
+        press(Qt::Key_Escape);
+    }
+}
+
 TEST_F(VoucherWindow, ASampleVoucherReplacesTheLinesOnlyWhenOneIsChosen)
 {
     storeVoucher("A13050001", today(), {{"1101-000", 5, 0, "樣本"}, {"1201-000", 0, 5, "樣本"}});
