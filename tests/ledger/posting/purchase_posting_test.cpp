@@ -1,6 +1,7 @@
 #include "ledger/posting/posting.h"
 #include "sample/subjects.h"
 #include "support/clerk.h"
+#include "support/printed_reports.h"
 
 namespace zf::test {
 namespace {
@@ -333,6 +334,31 @@ TEST_F(PurchasePosting, ThePaymentBrowseShowsTheMonthAndSortsDatesAsTheyAreShown
     fill("速        查", "05");
     alt('O');
     EXPECT_EQ(text("tranno"), "F00001");
+}
+
+TEST_F(PurchasePosting, SupplierAccountsAreUndoneAndPrintedByTheirRange)
+{
+    addRows(supitem::table, {supitem::supno, supitem::itemno1}, {{"S2", "2131-000"}});
+    open("supitem");
+    alt('E');
+    fillCell(0, "應付帳款科目", "2131000");
+    fillCell(1, "廠商代號", "S1");
+    press(Qt::Key_F4);
+    EXPECT_EQ(front().mode(), Mode::Browse);
+    EXPECT_THAT(rows({"廠商代號", "應付帳款科目"}), ElementsAre("S1|2131-001", "S2|2131-000"));
+
+    PrintedReports printed;
+    click("prnbtn");
+    EXPECT_EQ(text("pchoice_w1.xbeginno"), "S1");
+    click("prvbtn");
+    EXPECT_EQ(printed.last().layout, "rpsupitem");
+    EXPECT_THAT(printed.last().document.unsetNames, IsEmpty());
+    EXPECT_THAT(textsOf(printed.last().rows, {supitem::supno, sup::supname, supitem::itemno1, supitem::itemno2}),
+                ElementsAre("S1|大華|2131-001|2121-001", "S2|中興電機行有限公司|2131-000|"));
+    fill("pchoice_w1.xbeginno", "S2");
+    fill("pchoice_w1.xendno", "S1");
+    click("prvbtn");
+    EXPECT_THAT(printed.last().rows, IsEmpty());
 }
 
 TEST_F(PurchasePosting, SupplierAccountsAreKeptInOneGrid)
