@@ -204,6 +204,26 @@ TEST_F(ReceiptPosting, GroupingThreeMakesOneVoucherForEachCustomerAndWholeMonth)
                 testing::Contains("A13050001|4|R01"));
 }
 
+TEST_F(ReceiptPosting, AConvertedGroupRoundsEachReceiptAtItsOwnRateBeforeTheSums)
+{
+    settings().set(param::postConvertsCurrency, true);
+    db().update(cashin::table, {{cashin::exrate, 30.25_d}}, cashin::cashino == "R03");
+    addRows(cashin::table,
+            {cashin::cashino, cashin::datadate, cashin::ctmno, cashin::monthsec, cashin::cashpay, cashin::totpay,
+             cashin::curtype, cashin::exrate},
+            {{"R07", QDate(2024, 5, 21), "C2", "1305", 10.5_d, 10.5_d, "USD", 30.4_d}});
+    header.set(cashiacc::ctmno, "C2");
+    loadAndTick(3);
+    // R03: cheques 24200, prepayment 3025, returns 1512.5 to 1513; R07: cash 319.2 to 319. The total is their sum.
+    const QString memo = QString(10, u' ') + "大同實業1305-R03";
+    EXPECT_THAT(lines(),
+                ElementsAre("1|1101-000|" + memo + "|319|0|R03|C2|1305", "2|1121-000|" + memo + "|24200|0|R03|C2|1305",
+                            "3|1131-000|" + memo + "|1513|0|R03|C2|1305", "4|2151-000|" + memo + "|3025|0|R03|C2|1305",
+                            "5|1131-000|" + memo + "|0|29057|R03|C2|1305"));
+    EXPECT_EQ(saveBatch(member, batch), "E00001");
+    EXPECT_THAT(receipts(), testing::IsSupersetOf({"R03|A13050001", "R07|A13050001"}));
+}
+
 TEST_F(ReceiptPosting, GroupingTwoAndAConvertedGroupingOne)
 {
     loadAndTick(2);
