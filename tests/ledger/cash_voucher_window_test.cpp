@@ -410,6 +410,21 @@ TEST_F(CashVoucherWindow, AnEmptyRangeQueryEndsOnTheFirstVoucherAndThePickListSt
     EXPECT_EQ(text("accno"), "A13050003");
 }
 
+TEST_F(CashVoucherWindow, ACashAccountChangedInAnEditMovesTheMirrorsCashLine)
+{
+    db().insert(items::table, {{items::itemno, "1101-001"}, {items::itemname, "零用金"}});
+    enterVoucher({{"10", ""}});
+    open("cashacc");
+    alt('E');
+    click("scmdbtn5");
+    doubleClickCell(1, "科目代號");
+    EXPECT_EQ(text("caitemno"), "1101-001");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(cashVouchers(), ElementsAre("A13050001|1101-001|2024-05-24||10|0"));
+    EXPECT_EQ(voucherLines().last(), "A13050001|2024-05-24|2|1101-001||0|10");
+}
+
 TEST_F(CashVoucherWindow, QueriesListTheLargerTotalAndThePrintShowsTheLinesAsEntered)
 {
     enterVoucher({{"10", ""}, {"5", ""}});
