@@ -160,6 +160,28 @@ TEST_F(ReceiptPosting, ABuildAgainReplacesTheLinesChangedByHandAndTheSaveKeepsWh
                 ElementsAre("1|R02 現金收款|R02", "2|永豐行  1306-R02|R02"));
 }
 
+TEST_F(ReceiptPosting, AReceiptTypedIntoAnEmptyBatchIsConvertedWithItsPrepaymentAndReturns)
+{
+    settings().set(param::postConvertsCurrency, true);
+    db().update(cashin::table, {{cashin::exrate, 30.25_d}}, cashin::cashino == "R03");
+    open("cashiacc");
+    alt('A');
+    clickCell(0, "沖帳序號", "xbrowse1");
+    enter("R03");
+    EXPECT_THAT(rows({"沖帳序號", "客 戶", "月份", "期  票", "沖帳總額", "選取", "幣別"}, "xbrowse1"),
+                ElementsAre("R03|大同實業股份有限公司|1305|800|950|0|USD"));
+    clickCell(0, "選取", "xbrowse1");
+    click("cmdbuild");
+    // 800, 100 and 50 at 30.25; the returns' 1512.5 rounds to 1513.
+    EXPECT_THAT(rows({"科目代號", "借方金額", "貸方金額"}, "xbrowse2"),
+                ElementsAre("1121-000|24,200|0", "1131-000|1,513|0", "2151-000|3,025|0", "1131-000|0|28,738"));
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(stored(acc::table, {acc::accno, acc::tpricea, acc::tpriceb, acc::tradeno}),
+                ElementsAre("A13050001|28738|28738|R03"));
+}
+
 TEST_F(ReceiptPosting, AMonthSelectsTheReceiptsOfExactlyThatMonth)
 {
     for (const auto& [month, loaded] : {std::pair{"1305", QStringList{"R01", "R03"}},
