@@ -72,6 +72,21 @@ TEST_F(BookWindows, TheAccountLedgerFollowsTheChosenGroupingAndPeriod)
     EXPECT_EQ(group.variable("nTotpriceb").toDecimal(), 350);
 }
 
+TEST_F(BookWindows, AnAccountLedgerWithoutAnAccountPrintsAnOpeningOfNothing)
+{
+    settings().set(param::voucherLineDropRule, '1');
+    for (const QString grouping : {"細科目", "總科目"}) {
+        open("pditem");
+        click("opkey/" + grouping);
+        inMay();
+        const Printed& empty = preview();
+        // The rent's summary-only line has no account, but it is no line of a blank account either.
+        EXPECT_THAT(textsOf(empty.rows, {acitem::memo, ledger::work::presum}), ElementsAre("上日結餘|0"))
+            << grouping.toStdString();
+        press(Qt::Key_Escape);
+    }
+}
+
 TEST_F(BookWindows, TheContinuousLedgerPrintsEachAccountOfTheRangeAndMaySkipEmptyOnes)
 {
     open("pditem1");
