@@ -372,6 +372,29 @@ TEST_F(BookWindows, TheHistoryLedgerOfASummaryAccountSumsItsGroupUnderItsOwnSide
     EXPECT_EQ(group.variable("nTotpricea").toDecimal(), 100);
 }
 
+TEST_F(BookWindows, TheFirmsOwnStockAccountsCarryTheStockValuesInTheIncomeStatement)
+{
+    settings().set(param::periodicInventory, true);
+    settings().set(param::editableAccountDefaults, true);
+    settings().set(param::openingStockAccount, "5111");
+    settings().set(param::closingStockAccount, "5211");
+    sample::addRows(items::table, {items::itemno, items::itemname, items::kindno},
+                    {{"5111-000", "期初商品", "51"}, {"5210-000", "期末存貨", "51"}});
+    // Lines on the usual closing-stock account count as any cost; those on the firm's own give way to the value.
+    voucher("A1130507", may(22), {{"5210-000", 7, 0, "其他成本"}, {"1101-000", 0, 7, ""}});
+    voucher("A1130508", may(23), {{"5211-000", 999, 0, "不計"}, {"1101-000", 0, 999, ""}});
+    stockValue({2024, 4, 30}, 120);
+    stockValue({2024, 5, 31}, 90);
+    open("pincome");
+    inMay();
+    press(Qt::Key_Return);
+    // Revenue 950; cost 120 − 90 + 7.
+    EXPECT_THAT(textsOf(preview().rows,
+                        {ledger::work::itemname, ledger::work::pricea, ledger::work::priceb, ledger::work::pricec}),
+                testing::IsSupersetOf({"〔營業成本〕|0|37|3.89", "期初商品|120|0|12.63", "期末存貨|7|0|0.74",
+                                       "*** 未  定  義 ***|-90|0|-9.47"}));
+}
+
 TEST_F(BookWindows, TheHistoryWindowsReadTheClosedPeriods)
 {
     sample::addRows(hitems::table, {hitems::itemyear, hitems::itemno, hitems::remaina}, {{"0112", "1101-000", 400}});
