@@ -182,6 +182,31 @@ TEST_F(ReceiptPosting, AReceiptTypedIntoAnEmptyBatchIsConvertedWithItsPrepayment
                 ElementsAre("A13050001|28738|28738|R03"));
 }
 
+TEST_F(ReceiptPosting, CodesNotOnFileAreRefusedInTheHeaderAndAnEmptyLoadSaysNothing)
+{
+    open("cashiacc");
+    alt('A');
+    fill("modelno", "99");
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    EXPECT_EQ(focused(), "modelno");
+    fill("modelno", "05");
+    fill("ctmno", "C9");
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    EXPECT_EQ(focused(), "ctmno");
+    fill("ctmno", "C2");
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("getkey3"), "大同實業股份有限公司");
+
+    // C2's only receipt of 5 May is posted already.
+    fill("bdate", "2024.05.05");
+    fill("edate", "2024.05.05");
+    click("cmdload");
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(rows({"沖帳序號"}, "xbrowse1"), IsEmpty());
+}
+
 TEST_F(ReceiptPosting, AMonthSelectsTheReceiptsOfExactlyThatMonth)
 {
     for (const auto& [month, loaded] : {std::pair{"1305", QStringList{"R01", "R03"}},
