@@ -207,6 +207,25 @@ TEST_F(ReceiptPosting, CodesNotOnFileAreRefusedInTheHeaderAndAnEmptyLoadSaysNoth
     EXPECT_THAT(rows({"沖帳序號"}, "xbrowse1"), IsEmpty());
 }
 
+TEST_F(ReceiptPosting, ANewBatchListsItsReceiptsByDateAndAStoredOneByNumber)
+{
+    db().update(cashin::table, {{cashin::datadate, QDate(2024, 5, 23)}}, cashin::cashino == "R01");
+    open("cashiacc");
+    alt('A');
+    EXPECT_EQ(text("getmonth"), "");
+    fill("bdate", "2024.05.01");
+    click("cmdload");
+    EXPECT_THAT(rows({"沖帳序號", "沖帳日期"}, "xbrowse1"),
+                ElementsAre("R02|2024.05.10", "R03|2024.05.20", "R01|2024.05.23"));
+    click("cmdall");
+    click("cmdbuild");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(rows({"沖帳序號", "傳票編號"}, "xbrowse1"),
+                ElementsAre("R01|A13050001", "R02|A13050002", "R03|A13050003"));
+}
+
 TEST_F(ReceiptPosting, AMonthSelectsTheReceiptsOfExactlyThatMonth)
 {
     for (const auto& [month, loaded] : {std::pair{"1305", QStringList{"R01", "R03"}},
