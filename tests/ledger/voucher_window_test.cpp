@@ -331,6 +331,34 @@ TEST_F(VoucherWindow, ASampleVoucherReplacesTheLinesOnlyWhenOneIsChosen)
     EXPECT_FALSE(isEnabled("scmdbtn4")) << "a shown voucher takes no sample";
 }
 
+TEST_F(VoucherWindow, AStoredVoucherTakesASamplesLinesInAnEditAndKeepsItsNumber)
+{
+    storeVoucher("A13050001", today(), {{"1101-000", 5, 0, "樣本"}, {"1201-000", 0, 5, "樣本"}});
+    storeVoucher("A13050002", today().addDays(-3), {{"1101-000", 9, 0, "舊的"}, {"1201-000", 0, 9, "舊的"}});
+    open("acc");
+    click("endbtn");
+    alt('E');
+    click("scmdbtn4");
+    fill("getkey1", "A13050001");
+    willAnswer(Answer::No);
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("此傳票已有資料,是否刪除重新抓入"));
+    EXPECT_EQ(cell(0, "摘要說明"), "舊的");
+    click("scmdbtn4");
+    fill("getkey1", "A13050001");
+    willAnswer(Answer::Yes);
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("此傳票已有資料,是否刪除重新抓入"));
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), IsEmpty());
+    // The sample's lines under the voucher's own number and date.
+    EXPECT_THAT(voucherLines(),
+                ElementsAre("A13050001|2024-05-24|1|1101-000|樣本|5|0", "A13050001|2024-05-24|2|1201-000|樣本|0|5",
+                            "A13050002|2024-05-21|1|1101-000|樣本|5|0", "A13050002|2024-05-21|2|1201-000|樣本|0|5"));
+    // The hidden main summary follows the first line.
+    EXPECT_THAT(vouchers(), testing::Contains("A13050002|2024-05-21|2024-05-21|樣本|5|5"));
+}
+
 TEST_F(VoucherWindow, VouchersAreFoundByNumberByDatesAndInASortedBrowse)
 {
     storeVoucher("A13050002", today(), {{"1101-000", 5, 0, "乙"}, {"1201-000", 0, 5}});
