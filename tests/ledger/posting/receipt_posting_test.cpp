@@ -226,6 +226,37 @@ TEST_F(ReceiptPosting, ANewBatchListsItsReceiptsByDateAndAStoredOneByNumber)
                 ElementsAre("R01|A13050001", "R02|A13050002", "R03|A13050003"));
 }
 
+TEST_F(ReceiptPosting, AFailedSaveInTheWindowEndsInBrowseModeAndItsNumbersStayTaken)
+{
+    open("cashiacc");
+    alt('A');
+    fill("bdate", "2024.05.01");
+    click("cmdload");
+    clickCell(1, "選取", "xbrowse1");
+    click("cmdbuild");
+    breakWritesTo(cashin::table);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+    EXPECT_EQ(front().mode(), Mode::Browse);
+    EXPECT_FALSE(isEnabled("cmdload"));
+    EXPECT_FALSE(isEnabled("cmdbuild"));
+    EXPECT_EQ(db().count(cashiacc::table), 0);
+    EXPECT_EQ(db().count(acc::table), 0);
+    EXPECT_THAT(receipts(), ElementsAre("R01|", "R02|", "R03|", "R04|A13050009", "R05|"));
+    mendWritesTo(cashin::table);
+
+    alt('A');
+    EXPECT_EQ(text("tranno"), "E00002");
+    fill("bdate", "2024.05.01");
+    click("cmdload");
+    clickCell(1, "選取", "xbrowse1");
+    click("cmdbuild");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(receipts(), testing::Contains("R02|A13050002"));
+}
+
 TEST_F(ReceiptPosting, AMonthSelectsTheReceiptsOfExactlyThatMonth)
 {
     for (const auto& [month, loaded] : {std::pair{"1305", QStringList{"R01", "R03"}},
