@@ -154,6 +154,28 @@ TEST_F(BookWindows, TheContinuousLedgerBySummaryAccountSumsItsAccountsUnderItsSi
                 ElementsAre("|200|", "A1130503|1200|-", "A1130504|1150|-", "A99999999|-8849|-"));
 }
 
+TEST_F(BookWindows, MonthlySubtotalsFollowEachMonthOfTheLedgerInTurn)
+{
+    voucher("A1121201", {2023, 12, 5}, {{"1101-000", 40, 0, "去年"}, {"4101-000", 0, 40, "去年"}});
+    voucher("A1131201", {2024, 12, 5}, {{"1101-000", 0, 25, "年底"}, {"6101-000", 25, 0, "年底"}});
+    open("pditem1");
+    fill("pchoice_w1.xbeginno", "1101-000");
+    fill("pchoice_w1.xendno", "1101-000");
+    fill("pchoice_x1.xbeginno", "2023.12.01");
+    fill("pchoice_x1.xendno", "2024.12.31");
+    click("check1");
+    const Printed& ledger = preview();
+    EXPECT_EQ(ledger.layout, "rpditem3");
+    QStringList subtotals;
+    for (const QString& line : ledger.lines()) {
+        if (line.contains("月份小計"))
+            subtotals << line;
+    }
+    // Two Decembers a year apart stay apart; a zero column prints blank.
+    EXPECT_THAT(subtotals, ElementsAre("12 月份小計|40", "4 月份小計|200", "5 月份小計|1,000|300", "6 月份小計|70",
+                                       "12 月份小計|25"));
+}
+
 TEST_F(BookWindows, TheTrialBalanceCarriesItsSixTotals)
 {
     open("ptrial");
