@@ -361,6 +361,30 @@ TEST_F(PurchasePosting, SupplierAccountsAreUndoneAndPrintedByTheirRange)
     EXPECT_THAT(printed.last().rows, IsEmpty());
 }
 
+TEST_F(PurchasePosting, APaymentBatchPrintsEachOfItsVouchersAsAReportOfItsOwn)
+{
+    Held held(paymentMember());
+    held.build(1);
+    ASSERT_EQ(saveBatch(held.member, held.batch), "F00001");
+    PrintedReports printed;
+    open("cashoacc");
+    click("prnbtn");
+    EXPECT_EQ(text("getkey1"), "F00001");
+    click("prvbtn");
+    ASSERT_EQ(printed.size(), 3);
+    for (int each = 0; each < 3; ++each) {
+        const Printed& voucher = printed[each];
+        EXPECT_EQ(voucher.layout, "rpaccfmt");
+        EXPECT_THAT(voucher.document.unsetNames, IsEmpty());
+        EXPECT_EQ(voucher.rows.size(), 10);
+        EXPECT_EQ(voucher.variable("nTpricea"), voucher.variable("nTpriceb"));
+    }
+    EXPECT_EQ(printed[0].variable("cAccno").toText(), "A13050001");
+    EXPECT_EQ(printed[2].variable("cAccno").toText(), "A13050003");
+    EXPECT_EQ(printed[0].variable("nTpricea").toDecimal(), 1760);
+    EXPECT_EQ(printed[0].rows[0].value("itemname").toText(), "應付帳款-大華");
+}
+
 TEST_F(PurchasePosting, SupplierAccountsAreKeptInOneGrid)
 {
     db().execute(Sql("DELETE FROM supitem"));
