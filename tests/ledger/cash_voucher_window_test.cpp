@@ -198,6 +198,21 @@ TEST_F(CashVoucherWindow, TheCashLineTakesWhicheverSideIsShort)
     }
 }
 
+TEST_F(CashVoucherWindow,
+       UnderTheSecondRuleLinesWithoutAccountOrAmountAreKeptAndMirroredAndAnAmountWithoutAccountDropped)
+{
+    settings().set(param::voucherLineDropRule, '1');
+    startVoucher();
+    typeLine("5121", "進貨", "10", "");
+    typeLine("", "廠商:大華", "", "");
+    typeLine("", "無科目", "99", "");
+    // The row below the last, which the grid gave on the last Enter, holds neither account nor amount either.
+    saveNew();
+    EXPECT_THAT(cashLines(),
+                ElementsAre("A13050001|1|5121-000|進貨|10|0", "A13050001|2||廠商:大華|0|0", "A13050001|3|||0|0"));
+    EXPECT_EQ(voucherLines().last(), "A13050001|2024-05-24|4|1101-000|進貨|0|10");
+}
+
 TEST_F(CashVoucherWindow, AVoucherWithNothingLeftToSaveOrWithBothSidesOnALineIsRefused)
 {
     startVoucher();
