@@ -1,6 +1,7 @@
 #include "admin/maintenance/data_copies.h"
 #include "admin/maintenance/upkeep.h"
 #include "data/database.h"
+#include "data/file_lock.h"
 #include "ledger/books/statements.h"
 #include "ledger_firm.h"
 #include "platform/paths.h"
@@ -129,6 +130,34 @@ TEST_F(CarryForward, ClosesTheYearIntoThePriorProfitAndMovesThePeriodIntoTheHist
     EXPECT_EQ(db().count(hitems::table), 7);
     EXPECT_EQ(db().count(acc::table), 0);
     EXPECT_EQ(db().count(hacitem::table), 9);
+}
+
+TEST_F(CarryForward, TheFirmsOwnProfitAccountsAreAddedUnderTheKindsOfTheirNumbers)
+{
+    settings().set(param::editableAccountDefaults, true);
+    settings().set(param::currentProfitAccount, "3220");
+    settings().set(param::priorProfitAccount, "3310");
+    EXPECT_THAT(carryUntil("2024.03.31"), ElementsAre("結轉開帳作業完成"));
+    // The usual 3219-000 is an account like any other now; the 400 goes through 3220-000 into 3310-000.
+    EXPECT_THAT(chart(),
+                ElementsAre("1101-000|現金|11|1730|0", "1101-001|** Unknown **|11|50|0", "1201-000|存貨|12|120|0",
+                            "2101-000|應付帳款|21|0|300", "3101-000|股本|31|0|1200", "3219-000|本期損益|32|0|0",
+                            "3220-000|本期損益|32|0|0", "3310-000|上期損益|33|0|400", "4101-000|銷貨收入|41|0|0",
+                            "6101-000|租金支出|56|0|0"));
+}
+
+TEST_F(CarryForward, AnotherWorkstationInTheLedgerStopsTheRunBeforeAnythingChanges)
+{
+    const QStringList before = chart();
+    {
+        const Presence anotherWorkstation(path("data"));
+        EXPECT_THAT(carryUntil("2024.03.31"), ElementsAre("帳務系統目前仍有使用者未離線,請確認後再執行!"));
+    }
+    EXPECT_EQ(chart(), before);
+    EXPECT_EQ(db().count(acc::table), 4);
+    EXPECT_EQ(db().count(hacc::table), 0);
+    EXPECT_EQ(db().count(hitems::table), 0);
+    EXPECT_EQ(db().count(cashacc::table), 2);
 }
 
 TEST_F(CarryForward, UnderPeriodicInventoryTheStockAccountOpensAtTheClosingValue)

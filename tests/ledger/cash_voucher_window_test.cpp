@@ -1,8 +1,11 @@
+#include "sample/subjects.h"
 #include "support/clerk.h"
 #include "support/printed_reports.h"
 
 namespace zf::test {
 namespace {
+
+using testing::Contains;
 
 class CashVoucherWindow : public WindowTest {
 protected:
@@ -88,6 +91,83 @@ TEST_F(CashVoucherWindow, ASavedCashVoucherIsMirroredByABalancedVoucherThatAnEdi
                                             "A13050001|2024-05-24|3|1101-000|進貨|0|200"));
 }
 
+TEST_F(CashVoucherWindow, EachSchemeShowsItsPeekAndTheSavePassesOverAVoucherThatHoldsIt)
+{
+    struct Case {
+        char scheme, dateStyle;
+        bool ownHead;
+        QString peeked, taken, counter;
+    };
+    // Working date 24 May 2024, the Republic's year 113.
+    for (const Case& each : {Case{'0', '0', true, "C13050001", "C13050002", "13050002"},
+                             {'2', '1', false, "2024052401", "2024052402", "2024052402"},
+                             {'3', '0', false, "1305240001", "1305240002", "1305240002"}}) {
+        settings().set(param::voucherNumbering, each.scheme);
+        settings().set(param::dateStyle, each.dateStyle);
+        settings().set(param::useOwnVoucherHead, each.ownHead);
+        settings().set(param::voucherHead, "C");
+        db().remove(acc::table, Sql());
+        db().remove(acitem::table, Sql());
+        db().remove(cashacc::table, Sql());
+        db().remove(cacitem::table, Sql());
+        db().remove(seqno::table, seqno::seqno != QString());
+        // A transfer voucher typed in under the number that the counter gives next.
+        db().insert(acc::table, {{acc::accno, each.peeked}, {acc::memo, "轉帳"}, {acc::tpricea, 5}, {acc::tpriceb, 5}});
+
+        startVoucher();
+        EXPECT_EQ(text("accno"), each.peeked);
+        typeLine("1201", "收回", "", "40");
+        saveNew();
+        EXPECT_EQ(text("accno"), each.taken);
+        EXPECT_THAT(stored(cashacc::table, {cashacc::accno}), ElementsAre(each.taken));
+        EXPECT_THAT(stored(cacitem::table, {cacitem::accno}), ElementsAre(each.taken));
+        EXPECT_THAT(vouchers(), ElementsAre(each.peeked + "||轉帳|5|5", each.taken + "|2024-05-24|收回|40|40"));
+        EXPECT_THAT(stored(acitem::table, {acitem::accno, acitem::itemno, acitem::pricea, acitem::priceb}),
+                    ElementsAre(each.taken + "|1201-000|0|40", each.taken + "|1101-000|40|0"));
+        EXPECT_THAT(stored(seqno::table, {seqno::seqno}), Contains(each.counter));
+        press(Qt::Key_Escape);
+    }
+}
+
+TEST_F(CashVoucherWindow, AnEditedDateKeepsTheNumberAndMovesTheMirrorWithIt)
+{
+    enterVoucher({{"10", ""}, {"", "4"}});
+    open("cashacc");
+    alt('E');
+    press(Qt::Key_F7);
+    enter("2024.06.03");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(cashVouchers(), ElementsAre("A13050001|1101-000|2024-06-03||10|4"));
+    EXPECT_THAT(stored(cacitem::table, {cacitem::accno, cacitem::accdate}),
+                ElementsAre("A13050001|2024-06-03", "A13050001|2024-06-03"));
+    EXPECT_THAT(vouchers(), ElementsAre("A13050001|2024-06-03||10|10"));
+    EXPECT_THAT(voucherLines(),
+                ElementsAre("A13050001|2024-06-03|1|1201-000||10|0", "A13050001|2024-06-03|2|1201-000||0|4",
+                            "A13050001|2024-06-03|3|1101-000||0|6"));
+}
+
+TEST_F(CashVoucherWindow, ACarryForwardTakesTheCashVoucherAwayAndItsMirrorIntoTheHistory)
+{
+    startVoucher();
+    typeLine("5121", "進貨", "300", "");
+    saveNew();
+    press(Qt::Key_Escape);
+    open("trans");
+    enter("2024.05.31");
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre("結轉開帳作業完成"));
+    EXPECT_THAT(cashVouchers(), IsEmpty());
+    EXPECT_THAT(cashLines(), IsEmpty());
+    EXPECT_THAT(vouchers(), IsEmpty());
+    EXPECT_THAT(stored(hacc::table, {hacc::accno, hacc::tpricea}), ElementsAre("A13050001|300"));
+    EXPECT_THAT(stored(hacitem::table, {hacitem::line_no, hacitem::itemno, hacitem::pricea, hacitem::priceb}),
+                ElementsAre("1|5121-000|300|0", "2|1101-000|0|300"));
+    // The cash paid out opens the next period; the purchase is closed into the profit accounts.
+    EXPECT_THAT(stored(items::table, {items::itemno, items::remaina, items::remainb}),
+                testing::IsSupersetOf({"1101-000|0|300", "5121-000|0|0", "3218-000|300|0"}));
+}
+
 TEST_F(CashVoucherWindow, TheCashLineTakesWhicheverSideIsShort)
 {
     struct Case {
@@ -116,6 +196,21 @@ TEST_F(CashVoucherWindow, TheCashLineTakesWhicheverSideIsShort)
                   each.cashLine)
             << number.toStdString();
     }
+}
+
+TEST_F(CashVoucherWindow,
+       UnderTheSecondRuleLinesWithoutAccountOrAmountAreKeptAndMirroredAndAnAmountWithoutAccountDropped)
+{
+    settings().set(param::voucherLineDropRule, '1');
+    startVoucher();
+    typeLine("5121", "進貨", "10", "");
+    typeLine("", "廠商:大華", "", "");
+    typeLine("", "無科目", "99", "");
+    // The row below the last, which the grid gave on the last Enter, holds neither account nor amount either.
+    saveNew();
+    EXPECT_THAT(cashLines(),
+                ElementsAre("A13050001|1|5121-000|進貨|10|0", "A13050001|2||廠商:大華|0|0", "A13050001|3|||0|0"));
+    EXPECT_EQ(voucherLines().last(), "A13050001|2024-05-24|4|1101-000|進貨|0|10");
 }
 
 TEST_F(CashVoucherWindow, AVoucherWithNothingLeftToSaveOrWithBothSidesOnALineIsRefused)
@@ -175,6 +270,32 @@ TEST_F(CashVoucherWindow, TheCopySymbolTakesTheSummaryOfAnEarlierRowByItsPlace)
     }
 }
 
+TEST_F(CashVoucherWindow, AChosenPhraseFollowsTheTypedSummaryFromAListOfEveryPhrase)
+{
+    sample::addRows(phrase::table, {phrase::phraseno, phrase::phrasename},
+                    {{"00001", "租金"}, {"00002", "文具用品"}, {"00003", "水電費水電費水電費水電費"}});
+    startVoucher();
+    typeLine("5121", "付 ", "", "");
+    doubleClickCell(0, "摘要說明");
+    EXPECT_EQ(frontName(), "seekphra");
+    // The typed text does not narrow the list.
+    EXPECT_EQ(rows({"片  語  內  容"}).size(), 3);
+    const int rent = static_cast<int>(rows({"片  語  內  容"}).indexOf("租金"));
+    doubleClickCell(rent, "片  語  內  容");
+    EXPECT_EQ(cell(0, "摘要說明"), "付租金");
+
+    // Cancelled, the summary stays. Typing stops at thirty-four bytes, but a phrase fills the field's fifty.
+    doubleClickCell(0, "摘要說明");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(cell(0, "摘要說明"), "付租金");
+    fillCell(0, "摘要說明", QString(16, u'付'));
+    doubleClickCell(0, "摘要說明");
+    doubleClickCell(static_cast<int>(rows({"片  語  內  容"}).indexOf("水電費水電費水電費水電費")), "片  語  內  容");
+    fillCell(0, "支出金額", "10");
+    saveNew();
+    EXPECT_THAT(cashLines(), ElementsAre("A13050001|1|5121-000|" + QString(16, u'付') + "水電費水電費水電費|10|0"));
+}
+
 TEST_F(CashVoucherWindow, ALineSummaryTakesThirtyFourBytesAsTyped)
 {
     // 17 characters of two bytes each, and no more.
@@ -231,6 +352,33 @@ TEST_F(CashVoucherWindow, ADeleteTakesTheMirrorWithIt)
     EXPECT_EQ(vouchers().size(), 1);
 }
 
+TEST_F(CashVoucherWindow, ADeleteShowsTheVoucherThatFollowedAndTheLastLeavesAnEmptyWindow)
+{
+    for (const QString amount : {"10", "20", "30"})
+        enterVoucher({{amount, ""}});
+    open("cashacc");
+    click("nextbtn");
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    EXPECT_EQ(text("accno"), "A13050003");
+    EXPECT_EQ(cell(0, "支出金額"), "30");
+    EXPECT_THAT(stored(acc::table, {acc::accno}), ElementsAre("A13050001", "A13050003"));
+
+    for (const QString shown : {"A13050003", "A13050001"}) {
+        EXPECT_EQ(text("accno"), shown);
+        willAnswer(Answer::Yes);
+        alt('D');
+        EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    }
+    EXPECT_EQ(text("accno"), "");
+    EXPECT_THAT(rows({"科目代號"}), IsEmpty());
+    EXPECT_THAT(cashVouchers(), IsEmpty());
+    EXPECT_THAT(cashLines(), IsEmpty());
+    EXPECT_THAT(vouchers(), IsEmpty());
+    EXPECT_THAT(voucherLines(), IsEmpty());
+}
+
 TEST_F(CashVoucherWindow, TheCashAccountIsChosenUnderItsPrefix)
 {
     db().insert(items::table, {{items::itemno, "1101-001"}, {items::itemname, "零用金"}});
@@ -251,6 +399,45 @@ TEST_F(CashVoucherWindow, TheCashAccountIsChosenUnderItsPrefix)
     click("scmdbtn5");
     EXPECT_THAT(messages(), ElementsAre("無此查詢資料"));
     EXPECT_EQ(text("caitemno"), "1102-000");
+}
+
+TEST_F(CashVoucherWindow, AnEmptyRangeQueryEndsOnTheFirstVoucherAndThePickListStartsAtItsValue)
+{
+    for (const QString amount : {"10", "20", "30"})
+        enterVoucher({{amount, ""}});
+    open("cashacc");
+    click("endbtn");
+    click("seabtn");
+    fill("pchoice_x1.xbeginno", "2024.06.01");
+    fill("pchoice_x1.xendno", "2024.06.30");
+    click("okbtn");
+    EXPECT_THAT(rows({"傳票編號"}), IsEmpty());
+    press(Qt::Key_Escape);
+    EXPECT_EQ(text("accno"), "A13050001");
+
+    click("seabtn");
+    fill("getkey1", "A13050002");
+    press(Qt::Key_F2);
+    EXPECT_EQ(frontName(), "seekcashacc");
+    EXPECT_THAT(rows({"傳票編號", "傳票總金額"}), ElementsAre("A13050002|20", "A13050003|30"));
+    doubleClickCell(1, "傳票編號");
+    click("okbtn");
+    EXPECT_EQ(text("accno"), "A13050003");
+}
+
+TEST_F(CashVoucherWindow, ACashAccountChangedInAnEditMovesTheMirrorsCashLine)
+{
+    db().insert(items::table, {{items::itemno, "1101-001"}, {items::itemname, "零用金"}});
+    enterVoucher({{"10", ""}});
+    open("cashacc");
+    alt('E');
+    click("scmdbtn5");
+    doubleClickCell(1, "科目代號");
+    EXPECT_EQ(text("caitemno"), "1101-001");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(cashVouchers(), ElementsAre("A13050001|1101-001|2024-05-24||10|0"));
+    EXPECT_EQ(voucherLines().last(), "A13050001|2024-05-24|2|1101-001||0|10");
 }
 
 TEST_F(CashVoucherWindow, QueriesListTheLargerTotalAndThePrintShowsTheLinesAsEntered)

@@ -4,6 +4,8 @@
 namespace zf::test {
 namespace {
 
+using testing::Contains;
+
 class ChartWindow : public WindowTest {
 protected:
     ChartWindow()
@@ -74,6 +76,65 @@ TEST_F(ChartWindow, ARangeIsEditedUnderBothChecksAndSavedInPlaceOfItsAccounts)
                             "1201-000", "1102-001"));
 }
 
+TEST_F(ChartWindow, ARowRemovedFromTheRangeLeavesTheChartAndACopiedRowIsARepeat)
+{
+    open("items");
+    editRange("1101-000", "1201-000");
+    clickCell(0, "科目名稱");
+    click("xbrowse1.scmdbtn3");
+    EXPECT_THAT(shown(), ElementsAre("1101-000|現金|+|11|800|0", "1201-000|存貨|+|12|0|0", "1101-000|現金|+|11|800|0"));
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("科目代號[1101-000]重覆,請修正!!"));
+
+    // The copy and then 存貨 deleted: the save takes 1201-000 out of the chart.
+    click("xbrowse1.scmdbtn2");
+    clickCell(1, "科目名稱");
+    click("xbrowse1.scmdbtn2");
+    EXPECT_THAT(shown(), ElementsAre("1101-000|現金|+|11|800|0"));
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(stored(items::table, {items::itemno}), testing::Not(Contains("1201-000")));
+    EXPECT_EQ(stored(items::table, {items::itemno}).size(), 7);
+}
+
+TEST_F(ChartWindow, AKindIsPickedFromItsListAndNamedBesideIt)
+{
+    open("items");
+    editRange("5210-000", "5210-000");
+    fillCell(0, "類別", "5");
+    press(Qt::Key_F2);
+    EXPECT_EQ(frontName(), "seekkind");
+    // From the typed start on.
+    EXPECT_EQ(rows({"類別代號"}).first(), "51");
+    const int expenses = static_cast<int>(rows({"類別代號"}).indexOf("56"));
+    doubleClickCell(expenses, "類別代號");
+    EXPECT_EQ(cell(0, "類別"), "56");
+    EXPECT_EQ(cell(0, "類別名稱"), "營業費用");
+    // A blank kind is accepted and names nothing.
+    fillCell(0, "類別", "");
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_EQ(cell(0, "類別名稱"), "");
+    press(Qt::Key_F3);
+    EXPECT_THAT(stored(items::table, {items::itemno, items::kindno}), Contains("5210-000|"));
+}
+
+TEST_F(ChartWindow, AFailedSaveKeepsTheChartAsItWasAndEndsTheEdit)
+{
+    open("items");
+    editRange("1101-000", "1201-000");
+    fillCell(0, "科目名稱", "庫存現金");
+    breakWritesTo(items::table);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+    EXPECT_EQ(front().mode(), Mode::Browse);
+    EXPECT_FALSE(isEnabled("xbrowse1.scmdbtn1"));
+    EXPECT_TRUE(isEnabled("addbtn"));
+    EXPECT_THAT(shown(), ElementsAre("1101-000|現金|+|11|800|0", "1201-000|存貨|+|12|0|0"));
+    EXPECT_EQ(stored(items::table, {items::itemno}).size(), 8);
+    EXPECT_THAT(stored(items::table, {items::itemname}), testing::Contains("現金"));
+}
+
 TEST_F(ChartWindow, TheQueryGoesToTheFirstAccountThatBeginsSoAndTheUndoShowsAll)
 {
     db().insert(items::table, {{items::itemno, "1101-001"}, {items::itemname, "零用金"}});
@@ -102,14 +163,24 @@ TEST_F(ChartWindow, TheQueryGoesToTheFirstAccountThatBeginsSoAndTheUndoShowsAll)
     EXPECT_EQ(rows({"科目代號"}).size(), 9);
 }
 
-TEST_F(ChartWindow, TheAddDialogRefusesAnAccountThatBeginsOneOnFile)
+TEST_F(ChartWindow, TheAddDialogRefusesAnAccountThatBeginsOneOnFileOrABlankOneAndStaysOpenAfterAFailedWrite)
 {
     open("items");
     alt('A');
-    enter("1101");
+    for (const QString typed : {"1101", ""}) {
+        fill("getkey1", typed);
+        click("okbtn");
+        EXPECT_THAT(messages(), ElementsAre("此科目代號已存在無法新增,請修正!")) << typed.toStdString();
+    }
+    fill("getkey1", "1102001");
+    fill("getkey2", "銀行存款");
+    breakWritesTo(items::table);
     click("okbtn");
-    EXPECT_THAT(messages(), ElementsAre("此科目代號已存在無法新增,請修正!"));
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+    EXPECT_EQ(text("getkey1"), "1102-001");
+    EXPECT_THAT(stored(items::table, {items::itemno}), testing::Not(Contains("1102-001")));
     click("quitbtn");
+    EXPECT_EQ(rows({"科目代號"}).size(), 8);
 }
 
 TEST_F(ChartWindow, ThePrintWithBalancesLeavesOutAccountsWhoseSidesAreEqual)
@@ -148,6 +219,25 @@ TEST_F(ChartWindow, AStockValueDateIsKeptOnce)
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), ElementsAre("此日期已建立存貨"));
     EXPECT_EQ(stored(totst::table, {totst::datadate}).size(), 2);
+}
+
+TEST_F(ChartWindow, AStockValueWithoutADateIsDroppedAndAFailedSaveKeepsTheValuesAsTheyWere)
+{
+    open("totst");
+    click("editbtn");
+    enter("", "500");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完畢!"));
+    EXPECT_THAT(stored(totst::table, {totst::datadate}), IsEmpty());
+
+    click("editbtn");
+    enter("2024.01.31", "1000");
+    breakWritesTo(totst::table);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功!請重存!"));
+    EXPECT_EQ(front().mode(), Mode::Browse);
+    EXPECT_THAT(rows({"庫存日期"}), IsEmpty());
+    EXPECT_THAT(stored(totst::table, {totst::datadate}), IsEmpty());
 }
 
 } // namespace

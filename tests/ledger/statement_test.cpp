@@ -143,6 +143,31 @@ TEST_F(BalanceSheets, TheAccountFormPutsLiabilitiesAndEquityBesideTheAssetsFromT
                             "◎  資產總額  ◎|0|2350|◎負債與業主權益總額◎|0|2350"));
 }
 
+TEST_F(BalanceSheets, TheAccountFormsColumnsRunOnAloneBelowTheShorterOne)
+{
+    const auto form = [] {
+        return textsOf(accountForm(sheet()),
+                       {work::itemname, work::pricea, work::priceb, work::itemname1, work::pricea1, work::priceb1});
+    };
+    // Without liabilities and capital the profit is the whole of the assets, and the assets run longer.
+    db().remove(items::table, items::itemno == "2101-000" || items::itemno == "3101-000");
+    EXPECT_THAT(form(),
+                ElementsAre("|0|0||0|0", "【流動資產】|0|1850|負債合計：|0|0", "現金|1900|0|【保留盈餘】|0|2350",
+                            "零用金|-50|0|本期損益|2350|0", "|0|0|業主權益合計：|0|2350", "【存貨】|0|500||0|0",
+                            "存貨|500|0||0|0", "◎  資產總額  ◎|0|2350|◎負債與業主權益總額◎|0|2350"));
+
+    // Without assets the right column starts on the first row, and the loss brings equity below zero.
+    db().execute(Sql("DELETE FROM items"));
+    sample::addRows(items::table, {items::itemno, items::itemname, items::kindno, items::short_, items::remainb},
+                    {{"2101-000", "應付帳款", "21", "-", 300},
+                     {"3101-000", "股本", "31", "-", 1200},
+                     {"3219-000", "本期損益", "32", "-", 0}});
+    EXPECT_THAT(form(), ElementsAre("|0|0|【流動負債】|0|300", "|0|0|應付帳款|300|0", "|0|0|負債合計：|0|300",
+                                    "|0|0|【資本】|0|1200", "|0|0|股本|1200|0", "|0|0|【保留盈餘】|0|-1500",
+                                    "|0|0|本期損益|-1500|0", "|0|0|業主權益合計：|0|-300",
+                                    "◎  資產總額  ◎|0|0|◎負債與業主權益總額◎|0|0"));
+}
+
 TEST_F(BalanceSheets, BothSidesOfAnAmountCountAndPeriodicStockStandsAtItsValue)
 {
     db().update(items::table, {{items::remainb, 100}}, items::itemno == "1201-000");

@@ -66,6 +66,20 @@ TEST_F(VoucherPrints, EachVoucherOfTheRangeIsFilledToWholePagesOnTheChosenLayout
     EXPECT_EQ(printed[1].pageCount(), 2);
     EXPECT_EQ(first.variable("cMemo"), Value("摘要A13050001"));
 
+    // A voucher of nine lines ends on the marker; a header without lines prints with no rows at all.
+    storeVoucher("A13050004", 8);
+    db().insert(acc::table, {{acc::accno, "A13050005"}, {acc::accdate, today()}});
+    open("ppriacc");
+    fill("pchoice_w1.xbeginno", "A13050004");
+    printed.clear();
+    click("prvbtn");
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_EQ(printed[0].rows.size(), 10);
+    EXPECT_EQ(printed[0].rows[9].value("memo").toText(), "***   以   下   空   白   ***");
+    EXPECT_THAT(printed[1].rows, IsEmpty());
+    EXPECT_EQ(printed[1].variable("cAccno"), Value("A13050005"));
+    press(Qt::Key_Escape);
+
     // A range whose first number sorts after its last prints nothing.
     open("ppriacc");
     fill("pchoice_w1.xbeginno", "A13050003");

@@ -117,6 +117,23 @@ TEST_F(VoucherWindow, AClerkAddsAccountsAndEntersABalancedVoucherByKeyboard)
                                             "A13050001|2024-05-24|3|4101-000|銷貨|0|3500"));
 }
 
+TEST_F(VoucherWindow, WithTwoDecimalsACentDecidesTheBalance)
+{
+    settings().set(param::ledgerDecimals, '2');
+    startVoucher();
+    typeLine("1101", "現銷", "1,234.56", "");
+    typeLine("4101", "現銷", "", "1234.55");
+    EXPECT_EQ(text("tpricea"), "1,234.56");
+    EXPECT_EQ(text("tpriceb"), "1,234.55");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("借貸金額不平衡"));
+    fillCell(1, "貸方金額", "1234.56");
+    saveNew();
+    EXPECT_THAT(voucherLines(), ElementsAre("A13050001|2024-05-24|1|1101-000|現銷|1234.56|0",
+                                            "A13050001|2024-05-24|2|4101-000|現銷|0|1234.56"));
+    EXPECT_THAT(vouchers(), ElementsAre("A13050001|2024-05-24|2024-05-24|現銷|1234.56|1234.56"));
+}
+
 TEST_F(VoucherWindow, AnEmptyOrUnbalancedVoucherIsRefusedAndAFailedSaveLeavesNothing)
 {
     startVoucher();
@@ -187,6 +204,49 @@ TEST_F(VoucherWindow, ATypedNumberOnFileIsRefused)
     EXPECT_THAT(vouchers(), testing::Contains("V1|2024-05-24|2024-05-24|收|7|7"));
 }
 
+TEST_F(VoucherWindow, ATypedSchemeRefusesABlankNumberAndEqualNegativeTotalsAreRefused)
+{
+    settings().set(param::voucherNumbering, '1');
+    open("acc");
+    alt('A');
+    press(Qt::Key_F6);
+    typeLine("1101", "沖", "-7", "");
+    typeLine("1201", "沖", "", "-7");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("借貸金額不可為負數"));
+    EXPECT_EQ(focused(), "line_no");
+    fillCell(0, "借方金額", "7");
+    fillCell(1, "貸方金額", "7");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("傳票編號不可空白"));
+    EXPECT_EQ(focused(), "accno");
+    EXPECT_EQ(front().mode(), Mode::New);
+    EXPECT_THAT(vouchers(), IsEmpty());
+    enter("V2");
+    saveNew();
+    EXPECT_THAT(vouchers(), ElementsAre("V2|2024-05-24|2024-05-24|沖|7|7"));
+}
+
+TEST_F(VoucherWindow, AnUndoneNewVoucherTakesNoNumberAndShowsTheLastVoucher)
+{
+    storeVoucher("A13050001", today(), {{"1101-000", 5, 0, "甲"}, {"1201-000", 0, 5}});
+    storeVoucher("A13050002", today(), {{"1101-000", 6, 0, "乙"}, {"1201-000", 0, 6}});
+    open("acc");
+    EXPECT_EQ(text("accno"), "A13050001");
+    alt('A');
+    enter("");
+    press(Qt::Key_F6);
+    typeLine("1101", "丙", "7", "");
+    press(Qt::Key_F4);
+    EXPECT_EQ(front().mode(), Mode::Browse);
+    EXPECT_EQ(text("accno"), "A13050002");
+    EXPECT_EQ(cell(0, "摘要說明"), "乙");
+    EXPECT_FALSE(isEnabled("xbrowse1.scmdbtn1"));
+    EXPECT_EQ(db().count(acc::table), 2);
+    // The peek took nothing.
+    EXPECT_THAT(stored(seqno::table, {seqno::seqno}), ElementsAre(""));
+}
+
 TEST_F(VoucherWindow, LinesAreBalancedCopiedAndSummarisedAsTheFirmChooses)
 {
     settings().set(param::balanceVoucherLines, true);
@@ -232,6 +292,20 @@ TEST_F(VoucherWindow, LinesAreBalancedCopiedAndSummarisedAsTheFirmChooses)
     EXPECT_FALSE(isShown("getkey4"));
 }
 
+TEST_F(VoucherWindow, AMainSummaryLeftEmptyIsTheFirstLinesUnlessTheFirmKeepsItAsTyped)
+{
+    for (const auto& [rule, stored] : {std::pair{'0', "收現"}, {'1', "收現"}, {'2', ""}}) {
+        settings().set(param::voucherMainSummary, rule);
+        db().remove(acc::table, Sql());
+        startVoucher();
+        typeLine("1101", "收現", "5", "");
+        typeLine("1201", "存貨", "", "5");
+        saveNew();
+        EXPECT_EQ(db().first(acc::table)[acc::memo], stored) << rule;
+        press(Qt::Key_Escape);
+    }
+}
+
 TEST_F(VoucherWindow, ASampleVoucherReplacesTheLinesOnlyWhenOneIsChosen)
 {
     storeVoucher("A13050001", today(), {{"1101-000", 5, 0, "樣本"}, {"1201-000", 0, 5, "樣本"}});
@@ -255,6 +329,34 @@ TEST_F(VoucherWindow, ASampleVoucherReplacesTheLinesOnlyWhenOneIsChosen)
     saveNew();
     EXPECT_THAT(voucherLines(), testing::Contains("A13050002|2024-05-24|2|1201-000|樣本|0|5"));
     EXPECT_FALSE(isEnabled("scmdbtn4")) << "a shown voucher takes no sample";
+}
+
+TEST_F(VoucherWindow, AStoredVoucherTakesASamplesLinesInAnEditAndKeepsItsNumber)
+{
+    storeVoucher("A13050001", today(), {{"1101-000", 5, 0, "樣本"}, {"1201-000", 0, 5, "樣本"}});
+    storeVoucher("A13050002", today().addDays(-3), {{"1101-000", 9, 0, "舊的"}, {"1201-000", 0, 9, "舊的"}});
+    open("acc");
+    click("endbtn");
+    alt('E');
+    click("scmdbtn4");
+    fill("getkey1", "A13050001");
+    willAnswer(Answer::No);
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("此傳票已有資料,是否刪除重新抓入"));
+    EXPECT_EQ(cell(0, "摘要說明"), "舊的");
+    click("scmdbtn4");
+    fill("getkey1", "A13050001");
+    willAnswer(Answer::Yes);
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("此傳票已有資料,是否刪除重新抓入"));
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), IsEmpty());
+    // The sample's lines under the voucher's own number and date.
+    EXPECT_THAT(voucherLines(),
+                ElementsAre("A13050001|2024-05-24|1|1101-000|樣本|5|0", "A13050001|2024-05-24|2|1201-000|樣本|0|5",
+                            "A13050002|2024-05-21|1|1101-000|樣本|5|0", "A13050002|2024-05-21|2|1201-000|樣本|0|5"));
+    // The hidden main summary follows the first line.
+    EXPECT_THAT(vouchers(), testing::Contains("A13050002|2024-05-21|2024-05-21|樣本|5|5"));
 }
 
 TEST_F(VoucherWindow, VouchersAreFoundByNumberByDatesAndInASortedBrowse)

@@ -2,6 +2,8 @@
 #include "support/clerk.h"
 #include "support/printed_reports.h"
 
+#include <QKeyEvent>
+
 namespace zf::test {
 namespace {
 
@@ -130,6 +132,20 @@ TEST_F(BatchFinders, EachVoucherOfTheBatchPrintsAsAReportOfItsOwnFilledToWholePa
     EXPECT_EQ(second.rows[10].value("memo").toText(), "第11行");
     EXPECT_EQ(second.rows[11].value("memo").toText(), "***   以   下   空   白   ***");
     EXPECT_THAT(second.document.unsetNames, IsEmpty());
+}
+
+TEST_F(BatchFinders, F4StopsTheVouchersOfABatchAfterTheOneBeingPrinted)
+{
+    open("outpacc");
+    click("prnbtn");
+    int runs = 0;
+    interceptReports([&runs](auto&&...) {
+        ++runs;
+        QCoreApplication::postEvent(&frontWidget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_F4, {}));
+    });
+    click("prvbtn");
+    EXPECT_EQ(runs, 1);
+    interceptReports({});
 }
 
 TEST_F(BatchFinders, TemplatesAndPartyAccountsPrintTheirRange)

@@ -64,6 +64,31 @@ TEST_F(PostingWindow, AClerkLoadsTicksBuildsAndSavesASalesBatch)
     EXPECT_EQ(text("accno"), "A13050001");
 }
 
+TEST_F(PostingWindow, UnderTypedVoucherNumbersASaveTakesNothingAndTheBatchStaysNew)
+{
+    settings().set(param::voucherNumbering, '1');
+    open("outpacc");
+    alt('A');
+    fill("bdate", "2024.05.01");
+    click("cmdload");
+    clickCell(0, "選取", "xbrowse1");
+    click("cmdbuild");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("傳票編號設為自行輸入,轉帳無法編號"));
+    EXPECT_EQ(front().mode(), Mode::New);
+    EXPECT_TRUE(isEnabled("cmdbuild"));
+    EXPECT_TRUE(isEnabled("cmdload"));
+    EXPECT_THAT(stored(acc::table, {acc::accno}), IsEmpty());
+    EXPECT_THAT(stored(outpacc::table, {outpacc::tranno}), IsEmpty());
+    EXPECT_THAT(stored(outp::table, {outp::accno}), ElementsAre("", "", ""));
+    // No batch number was taken either.
+    settings().set(param::voucherNumbering, '0');
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(stored(outpacc::table, {outpacc::tranno}), ElementsAre("A00001"));
+}
+
 TEST_F(PostingWindow, SlipsPostedOnTheirOwnDatesAreNumberedInTheirMonthsAndEveryLineTakesItsVouchersDate)
 {
     settings().set(param::postOnDocumentDate, true);
@@ -99,6 +124,41 @@ TEST_F(PostingWindow, SlipsPostedOnTheirOwnDatesAreNumberedInTheirMonthsAndEvery
         ElementsAre("A13050001|2024-05-02", "A13050001|2024-05-02", "A13050001|2024-05-02"));
     EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::accno}),
                 ElementsAre("S001|A13050001", "S002|A13050002", "S003|A13050003", "S004|A13040001"));
+}
+
+TEST_F(PostingWindow, UnderDailyNumbersSlipsShareEachDaysCounterWithTheCashVouchers)
+{
+    settings().set(param::voucherNumbering, '3');
+    settings().set(param::postOnDocumentDate, true);
+    addRows(outp::table,
+            {outp::tradeno, outp::tradedate, outp::ctmno, outp::taxmark, outp::amount, outp::tax, outp::tamount},
+            {{"S005", QDate(2024, 5, 24), "C2", 1, 20, 1, 21}});
+    // A cash voucher of the working day first.
+    open("cashacc");
+    alt('A');
+    enter("");
+    press(Qt::Key_F6);
+    enter("", "1201", "收", "", "9");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_EQ(text("accno"), "1305240001");
+    press(Qt::Key_Escape);
+
+    open("outpacc");
+    alt('A');
+    fill("bdate", "2024.05.01");
+    click("cmdload");
+    click("cmdall");
+    click("cmdbuild");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::accno}),
+                ElementsAre("S001|1305020001", "S002|1305200001", "S003|1305240002", "S005|1305240003"));
+    EXPECT_THAT(stored(acc::table, {acc::accno, acc::accdate}),
+                ElementsAre("1305240001|2024-05-24", "1305020001|2024-05-02", "1305200001|2024-05-20",
+                            "1305240002|2024-05-24", "1305240003|2024-05-24"));
 }
 
 TEST_F(PostingWindow, OneVoucherForAllHasTheSumsOfItsLinesThoughThePageShowsWholeUnits)
@@ -241,6 +301,32 @@ TEST_F(PostingWindow, CustomerAccountsAreKeptInOneGridAndARowWithoutACustomerIsD
     EXPECT_THAT(messages(), ElementsAre("存檔完畢!"));
     EXPECT_THAT(stored(ctmitem::table, {ctmitem::ctmno, ctmitem::itemno1, ctmitem::itemno2}),
                 ElementsAre("C1|1131-001|1121-001"));
+}
+
+TEST_F(PostingWindow, CustomerAccountsRefuseCodesNotOnFileAndAFailedSaveKeepsWhatWasStored)
+{
+    addRows(items::table, {items::itemno, items::itemname}, {{"1131-001", "應收帳款-永豐"}});
+    addRows(ctmitem::table, {ctmitem::ctmno, ctmitem::itemno1}, {{"C2", "1131-000"}});
+    open("ctmitem");
+    alt('E');
+    fillCell(0, "客戶代號", "C9");
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    EXPECT_EQ(focused(), "ctmno");
+    fillCell(0, "客戶代號", "C1");
+    press(Qt::Key_Return);
+    type("9999001");
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    EXPECT_EQ(focused(), "itemno1");
+    fillCell(0, "應收帳款科目", "1131001");
+
+    breakWritesTo(ctmitem::table);
+    click("savebtn");
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功!請重存!"));
+    EXPECT_EQ(front().mode(), Mode::Browse);
+    EXPECT_THAT(rows({"客戶代號", "應收帳款科目"}), ElementsAre("C2|1131-000"));
+    EXPECT_THAT(stored(ctmitem::table, {ctmitem::ctmno, ctmitem::itemno1}), ElementsAre("C2|1131-000"));
 }
 
 } // namespace

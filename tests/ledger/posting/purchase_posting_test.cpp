@@ -1,6 +1,7 @@
 #include "ledger/posting/posting.h"
 #include "sample/subjects.h"
 #include "support/clerk.h"
+#include "support/printed_reports.h"
 
 namespace zf::test {
 namespace {
@@ -313,6 +314,75 @@ TEST_F(PurchasePosting, TypedPaymentsAreRefusedWhenPostedOrInTheBatchAndASaveTha
                 ElementsAre("F00001|F01|40|A13050001", "F00001|F02|0|A13050001"));
     EXPECT_THAT(stored(cashout::table, {cashout::cashino, cashout::accno}),
                 ElementsAre("F01|A13050001", "F02|A13050001", "F03|A13050003"));
+}
+
+TEST_F(PurchasePosting, ThePaymentBrowseShowsTheMonthAndSortsDatesAsTheyAreShown)
+{
+    addRows(cashoacc::table, {cashoacc::tranno, cashoacc::datadate, cashoacc::supno, cashoacc::monthsec},
+            {{"F00001", QDate(2024, 5, 3), "S1", "202405"},
+             {"F00002", QDate(2023, 12, 1), "S2", "202312"},
+             {"F00003", QDate(2024, 1, 15), "", "202401"}});
+    settings().set(param::dateStyle, '1');
+    open("cashoacc");
+    click("browbtn");
+    EXPECT_THAT(rows({"轉帳單號", "廠商名稱", "帳款月份"}),
+                ElementsAre("F00001|大華|202405", "F00002|中興電機行有限公司|202312", "F00003||202401"));
+    // Month first: January of 2024 before May, and December of 2023 last.
+    choose("排序欄位", "轉帳日期");
+    EXPECT_THAT(rows({"轉帳單號", "轉帳日期"}),
+                ElementsAre("F00003|01/15/2024", "F00001|05/03/2024", "F00002|12/01/2023"));
+    fill("速        查", "05");
+    alt('O');
+    EXPECT_EQ(text("tranno"), "F00001");
+}
+
+TEST_F(PurchasePosting, SupplierAccountsAreUndoneAndPrintedByTheirRange)
+{
+    addRows(supitem::table, {supitem::supno, supitem::itemno1}, {{"S2", "2131-000"}});
+    open("supitem");
+    alt('E');
+    fillCell(0, "應付帳款科目", "2131000");
+    fillCell(1, "廠商代號", "S1");
+    press(Qt::Key_F4);
+    EXPECT_EQ(front().mode(), Mode::Browse);
+    EXPECT_THAT(rows({"廠商代號", "應付帳款科目"}), ElementsAre("S1|2131-001", "S2|2131-000"));
+
+    PrintedReports printed;
+    click("prnbtn");
+    EXPECT_EQ(text("pchoice_w1.xbeginno"), "S1");
+    click("prvbtn");
+    EXPECT_EQ(printed.last().layout, "rpsupitem");
+    EXPECT_THAT(printed.last().document.unsetNames, IsEmpty());
+    EXPECT_THAT(textsOf(printed.last().rows, {supitem::supno, sup::supname, supitem::itemno1, supitem::itemno2}),
+                ElementsAre("S1|大華|2131-001|2121-001", "S2|中興電機行有限公司|2131-000|"));
+    fill("pchoice_w1.xbeginno", "S2");
+    fill("pchoice_w1.xendno", "S1");
+    click("prvbtn");
+    EXPECT_THAT(printed.last().rows, IsEmpty());
+}
+
+TEST_F(PurchasePosting, APaymentBatchPrintsEachOfItsVouchersAsAReportOfItsOwn)
+{
+    Held held(paymentMember());
+    held.build(1);
+    ASSERT_EQ(saveBatch(held.member, held.batch), "F00001");
+    PrintedReports printed;
+    open("cashoacc");
+    click("prnbtn");
+    EXPECT_EQ(text("getkey1"), "F00001");
+    click("prvbtn");
+    ASSERT_EQ(printed.size(), 3);
+    for (int each = 0; each < 3; ++each) {
+        const Printed& voucher = printed[each];
+        EXPECT_EQ(voucher.layout, "rpaccfmt");
+        EXPECT_THAT(voucher.document.unsetNames, IsEmpty());
+        EXPECT_EQ(voucher.rows.size(), 10);
+        EXPECT_EQ(voucher.variable("nTpricea"), voucher.variable("nTpriceb"));
+    }
+    EXPECT_EQ(printed[0].variable("cAccno").toText(), "A13050001");
+    EXPECT_EQ(printed[2].variable("cAccno").toText(), "A13050003");
+    EXPECT_EQ(printed[0].variable("nTpricea").toDecimal(), 1760);
+    EXPECT_EQ(printed[0].rows[0].value("itemname").toText(), "應付帳款-大華");
 }
 
 TEST_F(PurchasePosting, SupplierAccountsAreKeptInOneGrid)

@@ -1,3 +1,4 @@
+#include "sample/subjects.h"
 #include "support/clerk.h"
 
 namespace zf::test {
@@ -57,6 +58,48 @@ TEST_F(TemplateWindow, TheQueryShowsTheTemplateNamedOrTheFirstForANumberNotOnFil
     EXPECT_EQ(text("getkey2"), "");
     click("okbtn");
     EXPECT_EQ(text("modelno"), "01");
+}
+
+TEST_F(TemplateWindow, AQueryWithoutANumberListsEveryTemplateAndTheBrowseSortsNamesByStrokes)
+{
+    open("model");
+    click("seabtn");
+    click("okbtn");
+    EXPECT_EQ(frontName(), "lookmodel");
+    EXPECT_EQ(rows({"分錄代號"}).size(), 6);
+    doubleClickCell(2, "分錄代號");
+    EXPECT_EQ(text("modelno"), "03");
+    EXPECT_EQ(cell(0, "科目代號"), "2131-000");
+
+    // Cancelled, the list leaves the window where it was.
+    click("seabtn");
+    click("okbtn");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(frontName(), "model");
+    EXPECT_EQ(text("modelno"), "03");
+
+    // 乙 has one stroke and 丁 two; a search between 丁 and 付 stops at 付款.
+    sample::addRows(model::table, {model::modelno, model::mname}, {{"07", "丁種"}, {"08", "乙種"}});
+    click("browbtn");
+    choose("排序欄位", "用途名稱");
+    EXPECT_THAT(rows({"用途名稱"}),
+                ElementsAre("乙種", "丁種", "付款", "收款", "進貨", "進貨退出", "銷貨", "銷貨退回"));
+    fill("速        查", "丙");
+    alt('O');
+    EXPECT_EQ(text("modelno"), "06");
+}
+
+TEST_F(TemplateWindow, ADeleteTakesTheTemplatesLinesWithIt)
+{
+    open("model");
+    click("endbtn");
+    EXPECT_EQ(text("modelno"), "06");
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("是否確定刪除?"));
+    EXPECT_EQ(text("modelno"), "05");
+    EXPECT_THAT(templateLines("06"), IsEmpty());
+    EXPECT_THAT(stored(model::table, {model::modelno}), ElementsAre("01", "02", "03", "04", "05"));
 }
 
 } // namespace
