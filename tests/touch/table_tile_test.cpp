@@ -6,6 +6,7 @@
 #include "touch/orders/menu_tables.h"
 #include "touch/orders/table_tile.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -298,6 +299,34 @@ TEST_P(TableTileTest, OrderingATableHoldsItsLockWhileTheOrderIsTakenAndShowsTheR
     EXPECT_EQ(window.orderings.size(), 2u);
     EXPECT_EQ(table("A1").value("opuser").toText(), "POS2");
     EXPECT_EQ(window.tiles.at(1)->dinersText(), "8人");
+}
+
+TEST_P(TableTileTest, TheGuestsScreenIsStartedAfterAnOrderOnlyWhileItsProgramIsNotRunning)
+{
+    setParameter('3', 91, "2");
+    ASSERT_FALSE(QFileInfo::exists(path("scr2.db")));
+    click(2);
+    EXPECT_EQ(window.displayStarts, 1);
+    const touch::SecondScreen screen(path("scr2.db"));
+    EXPECT_EQ(screen.autoexit(), 1);
+    {
+        Database file(path("scr2.db"), "scr2");
+        const Record row = file.queryOne("SELECT * FROM scr2_data");
+        EXPECT_EQ(row.value("scr_line1").toText(), "");
+        EXPECT_EQ(row.value("tamount").toDecimal(), Decimal());
+        EXPECT_EQ(file.integer(Sql("SELECT count(*) FROM scr2_data")), 1);
+    }
+    click(2);
+    EXPECT_EQ(window.displayStarts, 1);
+
+    // The program ended and said so: the next order starts it again; a table not opened starts nothing.
+    Database(path("scr2.db"), "scr2").execute(Sql("UPDATE scr2_data SET autoexit = -1"));
+    click(3);
+    EXPECT_THAT(messages(), ElementsAre("本桌保留中,無法執行點餐作業!"));
+    EXPECT_EQ(window.displayStarts, 1);
+    click(2);
+    EXPECT_EQ(window.displayStarts, 2);
+    EXPECT_EQ(window.orderings.size(), 3u);
 }
 
 TEST_P(TableTileTest, AStationOnAConnectionOfItsOwnKeepsOutOfATableBeingOrdered)
