@@ -482,6 +482,97 @@ TEST_P(TableTileTest, AChangeOfTableThatCannotBeWrittenLeavesTheOrderAndBothTabl
     EXPECT_EQ(table("A2").value("nowcond").toText(), "");
 }
 
+TEST_P(TableTileTest, AnOrderMovedToAnotherAreaAndAMergeAfterItLeaveEachTableWhatItHolds)
+{
+    using Frame = TableTile::Frame;
+    addBoth("tstable", {{"areano", "B"}, {"pkno", 9}, {"tableno", "B1"}});
+    addBoth("toutp", {{"deskno", "A1"}, {"tradeno", "T1"}});
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(1);
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定換桌至A2?", "換桌完成!"));
+    // The window's refresh shows both anew; then on from A2 to B1, a table of another area.
+    window.tiles.at(1)->draw(table("A1"));
+    window.tiles.at(2)->draw(table("A2"));
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(2);
+    EXPECT_EQ(window.mapState.poldtradeno, "T1");
+    TableTile& other = window.place(table("B1"));
+    willAnswer(Answer::Yes);
+    QTest::mouseClick(&other, Qt::LeftButton);
+    EXPECT_THAT(messages(), ElementsAre("確定換桌至B1?", "換桌完成!"));
+    const Record moved = table("B1");
+    EXPECT_EQ(moved.value("nowcond").toText(), "用餐中");
+    EXPECT_EQ(moved.value("intime").toText(), "18:00");
+    EXPECT_EQ(moved.value("inpeople").toInteger(), 4);
+    EXPECT_EQ(moved.value("tamount").toDecimal(), Decimal(100));
+    EXPECT_EQ(moved.value("prncond").toInteger(), 1);
+    for (const char* left : {"A1", "A2"}) {
+        const Record emptied = table(left);
+        EXPECT_EQ(emptied.value("nowcond").toText() + emptied.value("intime").toText(), "");
+        EXPECT_EQ(emptied.value("inpeople").toInteger() + emptied.value("prncond").toInteger(), 0);
+    }
+    EXPECT_EQ(table("A2").value("tbcolor").toInteger(), 255);
+    EXPECT_EQ(data.row("toutp", touch::equals("tradeno", "T1"))->value("deskno").toText(), "B1");
+    // In another area the source keeps its look until the window draws the map anew.
+    EXPECT_EQ(window.tiles.at(2)->frame(), Frame::Blue);
+    EXPECT_EQ(window.tiles.at(2)->stateText(), "用餐中");
+    window.tiles.at(2)->setFrame(Frame::None);
+    window.tiles.at(2)->draw(table("A2"));
+
+    // A2 is opened; then merged with A1; then ordered again for more guests, half an hour on.
+    update("A2", "usetime = 60");
+    window.duringOrdering = [this] { update("A2", "nowcond = '用餐中', intime = '19:15', inpeople = 2"); };
+    click(2);
+    window.mapState.pcmdtype = touch::TableCommand::Merge;
+    click(2);
+    click(1);
+    EXPECT_EQ(window.mapState.paddtableno, "A2");
+    EXPECT_EQ(window.mapState.ppklist, ",1");
+    update("A2", "tablebind = 1");
+    update("A1", "tablebind = 1, btableno = 'A2'");
+    for (const int pkno : {1, 2}) {
+        window.tiles.at(pkno)->ptablebind = 1;
+        window.tiles.at(pkno)->setFrame(Frame::None);
+    }
+    window.mapState = {.pnowareano = "A"};
+    window.mapState.paddmode = true;
+    window.clock = QDateTime(QDate(2026, 12, 30), QTime(19, 45));
+    window.duringOrdering = [this] { update("A2", "inpeople = 5, tamount = 45000000"); };
+    click(2);
+    ASSERT_EQ(window.orderings.size(), 2u);
+    EXPECT_TRUE(window.orderings[1].addMode);
+    EXPECT_FALSE(window.mapState.paddmode);
+    const Record joined = table("A1");
+    EXPECT_EQ(joined.value("nowcond").toText(), "用餐中");
+    EXPECT_EQ(joined.value("intime").toText(), "19:15");
+    EXPECT_EQ(joined.value("inpeople").toInteger(), 5);
+    EXPECT_EQ(joined.value("tamount").toDecimal(), Decimal(450));
+    EXPECT_EQ(joined.value("tablebind").toInteger(), 1);
+    for (const int pkno : {1, 2}) {
+        const TableTile& tile = *window.tiles.at(pkno);
+        SCOPED_TRACE(pkno);
+        EXPECT_EQ(tile.stateText(), "用餐中");
+        EXPECT_EQ(tile.seatedText(), "19:15");
+        EXPECT_EQ(tile.dinersText(), "5人");
+        EXPECT_EQ(tile.bodyColour(), window.tableColours.use);
+        // Thirty of its sixty minutes.
+        EXPECT_EQ(tile.barShare(), *Decimal::parse(u"0.5"));
+        EXPECT_FALSE(tile.firstWarningShown());
+    }
+
+    // A merged table is not moved; clearing the main table picks the one merged into it.
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("本桌已併桌,無法執行換桌作業!"));
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+    window.mapState.pcmdtype = touch::TableCommand::Clear;
+    click(2);
+    EXPECT_EQ(window.mapState.ppklist, ",2,1");
+    EXPECT_EQ(window.tiles.at(1)->frame(), Frame::Blue);
+}
+
 TEST_P(TableTileTest, AMergePicksAMainTableAndFurtherOnesThatAreNotDining)
 {
     window.mapState.pcmdtype = touch::TableCommand::Merge;
