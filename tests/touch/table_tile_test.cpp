@@ -717,6 +717,70 @@ TEST_P(SplitTest, ASplitAddsItsPartsAboveEveryKeyOfTheAreaAndItsUndoTakesThemAwa
     EXPECT_THAT(keys(), ElementsAre("2|A2|0|100", "9|A2-1|1|130", "10|A2-2|2|160"));
 }
 
+TEST_P(SplitTest, APartIsOrderedAndMovedAsATableAndKeepsTheSplitWhileItsGuestsSit)
+{
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("A2拆桌作業完成!"));
+    window.mapState.pcmdtype = touch::TableCommand::Ordering;
+    window.duringOrdering = [this] {
+        EXPECT_EQ(table("A2-1").value("opuser").toText(), "RUN1");
+        update("A2-1", "nowcond = '用餐中', intime = '19:00', inpeople = 2, tamount = 20000000, prncond = 1");
+    };
+    click(7);
+    ASSERT_EQ(window.orderings.size(), 1u);
+    EXPECT_EQ(window.orderings[0].tableno, "A2-1");
+    EXPECT_EQ(window.orderings[0].areano, "A");
+    EXPECT_EQ(table("A2-1").value("opmark").toInteger(), 0);
+    const TableTile& part = *window.tiles.at(7);
+    EXPECT_EQ(part.stateText(), "用餐中");
+    EXPECT_EQ(part.dinersText(), "2人");
+    // Fifteen of the mother table's sixty minutes.
+    EXPECT_EQ(part.barShare(), *Decimal::parse(u"0.25"));
+    EXPECT_TRUE(part.printedShown());
+    EXPECT_EQ(part.geometry(), QRect(130, 0, 30, 80));
+
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定執行還原拆桌處理?", "桌位A2-1用餐中無法取消拆桌!"));
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+
+    // The guests move to the other part, which keeps the split as long as they sit.
+    window.duringOrdering = {};
+    addBoth("toutp", {{"deskno", "A2-1"}, {"tradeno", "T7"}});
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(7);
+    willAnswer(Answer::Yes);
+    click(8);
+    EXPECT_THAT(messages(), ElementsAre("確定換桌至A2-2?", "換桌完成!"));
+    EXPECT_EQ(table("A2-2").value("inpeople").toInteger(), 2);
+    EXPECT_EQ(table("A2-2").value("tablebind").toInteger(), 2);
+    EXPECT_EQ(table("A2-1").value("nowcond").toText(), "");
+    EXPECT_EQ(part.barShare(), Decimal());
+    EXPECT_FALSE(part.printedShown());
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定執行還原拆桌處理?", "桌位A2-2用餐中無法取消拆桌!"));
+
+    // With the mother table's own guests seated, the undo is refused before it is asked.
+    update("A2", "nowcond = '用餐中'");
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("本桌用餐中,無法取消拆桌作業,請重新選擇"));
+    // A no to the question keeps the split and resets the command with the timer left off.
+    update("A2", "nowcond = ''");
+    update("A2-2", "nowcond = ''");
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    window.timer.clear();
+    willAnswer(Answer::No);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定執行還原拆桌處理?"));
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+    EXPECT_THAT(window.timer, ElementsAre(false));
+    EXPECT_EQ(keys().size(), 3);
+}
+
 TEST_P(SplitTest, ACompactSplitShowsCaptionsAndTheSeatedTimeAloneUntilItsUndo)
 {
     setParameter('7', 350, "0");
