@@ -1012,6 +1012,60 @@ TEST_P(AreaTileTest, AChangeOfTableMovesTheSlotsValuesWithTheOrder)
     EXPECT_EQ(window.tiles.at(1)->pnowcond, "");
 }
 
+TEST_P(AreaTileTest, SlotsOfTwoAreasTradeTheirGuestsAndAClearPicksTheTouchedTableAlone)
+{
+    for (Database* database : {&db(), server.get()})
+        database->execute(Sql::trusted(QString("UPDATE %1 SET tabno3 = 'B3', btrem1 = 'B1' WHERE areano = 'B'")
+                                           .arg(database == server.get() ? "ts_tstable" : "tstable")));
+    addBoth("toutp", {{"deskno", "A1"}, {"tradeno", "T1"}});
+    // The map of area B beside that of area A, as a second page of the window.
+    const auto areaB = [this](int slot) {
+        auto* tile = new TableTile(window, &window, touch::TableLayout::PerArea);
+        tile->ppkno = slot;
+        tile->pnowtableno = touch::textOf(areaRow("B"), touch::slotColumn("tabno", slot));
+        tile->drawSlot(areaRow("B"), slot);
+        return tile;
+    };
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(1);
+    TableTile* target = areaB(3);
+    willAnswer(Answer::Yes);
+    QTest::mouseClick(target, Qt::LeftButton);
+    EXPECT_THAT(messages(), ElementsAre("確定換桌至B3?", "換桌完成!"));
+    const Record from = areaRow("A");
+    EXPECT_EQ(from.value("ttime1").toText(), "");
+    EXPECT_EQ(from.value("tmqty1").toInteger(), 0);
+    EXPECT_EQ(from.value("tamo1").toDecimal(), Decimal());
+    const Record to = areaRow("B");
+    EXPECT_EQ(to.value("ttime3").toText(), "18:30");
+    EXPECT_EQ(to.value("tmqty3").toInteger(), 4);
+    EXPECT_EQ(to.value("tamo3").toDecimal(), Decimal(100));
+    EXPECT_EQ(to.value("tabno3").toText(), "B3");
+    EXPECT_EQ(data.row("toutp", touch::equals("tradeno", "T1"))->value("deskno").toText(), "B3");
+    // The source in another area keeps its look for the window to redraw.
+    EXPECT_EQ(window.tiles.at(1)->frame(), TableTile::Frame::Blue);
+    EXPECT_EQ(window.tiles.at(1)->pnowcond, "用餐中");
+
+    // A main table that names itself orders for itself in the window's area.
+    window.mapState.pnowareano = "B";
+    QTest::mouseClick(areaB(1), Qt::LeftButton);
+    ASSERT_EQ(window.orderings.size(), 1u);
+    EXPECT_EQ(window.orderings[0].tableno, "B1");
+    EXPECT_EQ(window.orderings[0].areano, "B");
+    window.mapState.pnowareano = "A";
+
+    // A clear picks the merged table without its main table, once; in English messages.
+    setParameter('0', 97, "!");
+    window.mapState.pcmdtype = touch::TableCommand::Clear;
+    window.timer.clear();
+    click(3);
+    click(3);
+    EXPECT_THAT(messages(), ElementsAre("This table has been selected,do not have to repeat the selected"));
+    EXPECT_EQ(window.mapState.ppklist, ",3");
+    EXPECT_EQ(window.tiles.at(3)->frame(), TableTile::Frame::Blue);
+    EXPECT_THAT(window.timer, ElementsAre(false, false));
+}
+
 class PayLockTest : public TableTileTest {};
 INSTANTIATE_TEST_SUITE_P(Server, PayLockTest, testing::Values(true));
 
