@@ -154,7 +154,8 @@ TEST_P(GoodsButtonsTest, EachTouchOrdersANewLineWithKeysOfItsOwnAndTheTotalsFoll
     EXPECT_EQ(boxes(), "240|240|0|2|2|雞腿飯|1");
     EXPECT_EQ(window.slipData.current, 1);
     EXPECT_EQ(window.gridRows(), 2);
-    EXPECT_THAT(window.focusedColumns, ElementsAre(1, 1));
+    // Each touch ends in the grid's second column.
+    EXPECT_THAT(window.focusedColumns, ElementsAre(1, 2, 1, 2));
     EXPECT_EQ(window.activeRow, 6);
 
     // A stopped goods and a cleared button order nothing.
@@ -255,6 +256,8 @@ TEST_P(GoodsButtonsTest, TheCustomersDiscountAndTheTriplicateInvoicesTax)
     EXPECT_EQ(window.slipData.lines[1].saleprice, Decimal(50));
     EXPECT_EQ(window.keypads, 1);
     EXPECT_EQ(window.slipData.current, 1);
+    // The keypad takes the line without the first column's focus.
+    EXPECT_THAT(window.focusedColumns, ElementsAre(1, 2, 2));
 
     // A tax of 5 % of the amount, whatever the slip's rate, unless the slip's rate is asked for.
     addLine(3, "服務費", 1, 848, {}, 9);
