@@ -1109,6 +1109,21 @@ TEST_P(PayLockTest, AHeldPayLockRefusesATouchWithoutAWaiterAndStaysHeld)
     EXPECT_TRUE(window.orderings.empty());
 }
 
+TEST_P(PayLockTest, ASourceTableThatCannotBeReadLeavesTheOrderWhereItWas)
+{
+    addBoth("toutp", {{"deskno", "A1"}, {"tradeno", "T1"}});
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(1);
+    server->execute("DROP TABLE st_tstable");
+    window.timer.clear();
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定換桌至A2?", "無法建立通道,請重新進入系統x"));
+    EXPECT_EQ(data.row("toutp", touch::equals("tradeno", "T1"))->value("deskno").toText(), "A1");
+    EXPECT_THAT(window.timer, ElementsAre(false));
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Change);
+}
+
 TEST_P(PayLockTest, AServerThatCannotBeReadEndsTheTouchWithTheTimerOff)
 {
     server->execute("DROP TABLE st_tstable");
