@@ -3,12 +3,18 @@
 #include "order_host_window.h"
 #include "tile_fixture.h"
 
+#include "touch/orders/flavour_buttons.h"
 #include "touch/orders/goods_buttons.h"
 #include "touch/orders/menu_buttons.h"
+#include "touch/orders/menu_item_buttons.h"
 #include "touch/orders/menu_tables.h"
 #include "touch/orders/option_buttons.h"
 #include "touch/orders/pick_record.h"
+#include "touch/orders/taste_buttons.h"
+#include "touch/orders/two_level_menu.h"
 
+#include <QGridLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -247,6 +253,168 @@ TEST_P(OrderWalkthroughTest, AnOrderPickedInTheRealDialogsIsPricedAndCountedAsTh
     EXPECT_EQ(window.box(OrderBox::LineCount), "5");
     EXPECT_EQ(window.box(OrderBox::LastGoods), "商業套餐");
     EXPECT_EQ(window.slipData.header.imaxno, 5);
+    EXPECT_EQ(window.slipData.header.bmaxno, 2);
+}
+
+/// The flavour dialog of one set: its tastes on the first buttons, the clerk's touches, and the choice confirmed.
+class FlavourDialog : public QWidget, public touch::FlavourHost {
+public:
+    FlavourDialog(touch::OrderData& data, const QString& set) : data_(data)
+    {
+        auto* grid = new QGridLayout(this);
+        for (int number = 1; number <= buttons; ++number) {
+            buttons_.push_back(new touch::OrderButton(this));
+            grid->addWidget(buttons_.back(), (number - 1) / 7, (number - 1) % 7);
+        }
+        flavour.pnowthno = set;
+    }
+
+    touch::OrderData& data() override { return data_; }
+    touch::OrderButton& button(int number) override { return *buttons_.at(number - 1); }
+    touch::FlavourState& state() override { return flavour; }
+    const touch::ParameterSource& parameters() const override { return parameters_; }
+    touch::Decimals decimals() const override { return {0, 0, 0}; }
+    void showNames(const QString& names) override { shownNames = names; }
+
+    touch::FlavourState flavour;
+    QString shownNames;
+
+private:
+    touch::OrderData& data_;
+    touch::InstallationParameters parameters_;
+    std::vector<touch::OrderButton*> buttons_;
+};
+
+/// The second layout's lunch (M1): beef noodles at 120 with the flavour set F1 (A1 加辣 +10 and C3 加大 +20, at
+/// most two, at least one), and a set meal at 200 of black tea from the drinks (M2) and a side dish; the tastes A1,
+/// B2 少冰 and C3 on a panel of four.
+class SecondLayoutWalkthroughTest : public BothSources {
+protected:
+    SecondLayoutWalkthroughTest() : BothSources(), window(data, 4, 2, 4), menu(window), items(window), tastes(window)
+    {
+        touch::createMenuTables(db(), localData);
+        touch::createMenuTables(*server, serverData);
+        server->execute("CREATE TABLE st_ctm (_id INTEGER PRIMARY KEY, ctmno TEXT(10) NOT NULL DEFAULT '', "
+                        "discrate SCALED_INT(10,4) NOT NULL DEFAULT 0)");
+        add("tsmenu", {{"tsmno", "M1"}, {"tsmname", "午餐"}, {"showmk", 1}});
+        add("tsmenu", {{"tsmno", "M2"}, {"tsmname", "飲料"}});
+        add("tsmenui", {{"tsmno", "M1"},
+                        {"pkno", 11},
+                        {"goodname", "牛肉麵"},
+                        {"goodno", "N1"},
+                        {"saleprice", Decimal(120)},
+                        {"goodtype", 1},
+                        {"tiindex", 1}});
+        add("tsmenui", {{"tsmno", "M1"},
+                        {"pkno", 12},
+                        {"goodname", "套餐"},
+                        {"goodno", "S1"},
+                        {"saleprice", Decimal(200)},
+                        {"goodtype", 2},
+                        {"tiindex", 2}});
+        add("tsmenui", {{"tsmno", "M2"}, {"pkno", 21}, {"goodname", "紅茶"}, {"goodno", "T1"}});
+        add("tsfset", {{"tsmno", "M1"}, {"pkno", 11}, {"fsetno", "F1"}});
+        insertRow(db(), "flavor", {{"fsetno", "F1"}, {"maxqty", 2}, {"minqty", 1}});
+        add("tststg", {{"tsmno", "M1"},
+                       {"pkno", 12},
+                       {"goodname", "紅茶"},
+                       {"saleprice", Decimal(200)},
+                       {"gtsmno", "M2"},
+                       {"igpkno", 21}});
+        add("tststg", {{"tsmno", "M1"}, {"pkno", 12}, {"goodname", "小菜"}, {"saleprice", Decimal(200)}});
+        for (const auto& [code, name, price] :
+             {std::tuple{"C3", "加大", 20}, std::tuple{"B2", "少冰", 0}, std::tuple{"A1", "加辣", 10}})
+            add("taste", {{"tasteno", code}, {"taname", name}, {"taprice", Decimal(price)}});
+        window.clock = QDateTime(QDate(2026, 12, 30), QTime(12, 0));
+        window.slipData.header.taxrate = 5;
+        window.setBox(OrderBox::InvoiceKind, "三聯");
+        setParameter('5', 373, "1");
+        setParameter('2', 392, "1");
+    }
+
+    void add(const std::string& table, const Fields& fields)
+    {
+        insertRow(db(), table, fields);
+        insertRow(*server, serverData.nameOf(table), fields);
+    }
+    QStringList lines()
+    {
+        return slipRows(window.slipData, [](const touch::SlipLine& line) {
+            return QStringList{line.line_no.toString(),
+                               line.goodname2,
+                               line.tradeqty.toString(),
+                               line.saleprice.toString(),
+                               line.oaddpri.toString(),
+                               QString::number(line.pkno),
+                               QString::number(line.bpkno),
+                               line.okind,
+                               line.rem};
+        });
+    }
+
+    OrderHostWindow window;
+    touch::TwoLevelMenu menu;
+    touch::MenuItemButtons items;
+    touch::TasteButtons tastes;
+};
+
+INSTANTIATE_TEST_SUITE_P(BothSources, SecondLayoutWalkthroughTest, testing::Bool(), sourceName);
+
+TEST_P(SecondLayoutWalkthroughTest, FlavoursASetMealOfTwoAndATasteOnItsSideDishMakeTheOrder)
+{
+    ASSERT_TRUE(menu.openMenus());
+    QTest::mouseClick(&window.panel(Level::Kind).button(1), Qt::LeftButton);
+    EXPECT_THAT(window.captions(Level::Goods), ElementsAre("牛肉麵", "套餐", "-", "-"));
+    ASSERT_TRUE(tastes.openTastes());
+    EXPECT_THAT(window.captions(Level::Menu), ElementsAre("加辣", "少冰", "加大", "-"));
+
+    // The extra-large, then the hot: named in the tastes' order.
+    QStringList said;
+    window.chooseFlavoursBy = [&](const touch::FlavourRequest& request) -> std::optional<touch::FlavourChoice> {
+        EXPECT_EQ(request.item, 11);
+        FlavourDialog dialog(data, "F1");
+        touch::FlavourButtons buttons(dialog);
+        const std::pair<const char*, int> set[] = {{"A1", 10}, {"C3", 20}};
+        for (int number = 1; number <= 2; ++number) {
+            touch::OrderButton& button = dialog.button(number);
+            button.ptasteno = set[number - 1].first;
+            button.pprice = set[number - 1].second;
+            buttons.show(button);
+        }
+        QTest::mouseClick(&dialog.button(2), Qt::LeftButton);
+        QTest::mouseClick(&dialog.button(1), Qt::LeftButton);
+        said << dialog.shownNames;
+        return touch::FlavourChoice{dialog.flavour.pmemo, dialog.flavour.prem, dialog.flavour.paddprice};
+    };
+    QTest::mouseClick(&window.panel(Level::Goods).button(1), Qt::LeftButton);
+    EXPECT_THAT(said, ElementsAre("加辣,加大"));
+    ASSERT_EQ(window.slipData.lines.size(), 1u);
+    EXPECT_EQ(window.slipData.lines[0].omemo, ",C3        ,A1        ");
+
+    // Two set meals, asked on the pictured button; their contents come in twos.
+    window.panel(Level::Goods).button(2).pimgmk = true;
+    window.itemQuantity = 2;
+    QTest::mouseClick(&window.panel(Level::Goods).button(2), Qt::LeftButton);
+    EXPECT_THAT(lines(), ElementsAre("1|牛肉麵|1|150|30|1|1||加辣,加大", "2|套餐|2|200|0|2|2||",
+                                     "3|-紅茶|2|0|0|3|2|附|", "4|-小菜|2|0|0|4|2|附|"));
+    EXPECT_EQ(window.slipData.lines[2].goodno, "T1");
+    // 150 + 2 × 200 = 550, and 5 % of it.
+    EXPECT_EQ(window.box(OrderBox::Amount), "550");
+    EXPECT_EQ(window.box(OrderBox::Total), "578");
+    EXPECT_EQ(window.box(OrderBox::TotalQuantity), "3");
+
+    // The hot on the side dish prices the set meal it belongs to, which becomes the current line.
+    window.slipData.current = 3;
+    QTest::mouseClick(&window.panel(Level::Menu).button(1), Qt::LeftButton);
+    EXPECT_THAT(lines(), ElementsAre("1|牛肉麵|1|150|30|1|1||加辣,加大", "2|套餐|2|210|10|2|2||",
+                                     "3|-紅茶|2|0|0|3|2|附|", "4|-小菜|2|0|10|4|2|附|加辣"));
+    EXPECT_EQ(window.slipData.current, 1);
+    // 150 + 420 = 570 and 28.5 of tax; the attached lines come to nothing.
+    EXPECT_EQ(window.box(OrderBox::Amount), "570");
+    EXPECT_EQ(window.box(OrderBox::DiscountTotal), "0");
+    EXPECT_EQ(window.box(OrderBox::Total), "599");
+    EXPECT_EQ(window.box(OrderBox::TotalQuantity), "3");
+    EXPECT_EQ(window.slipData.header.imaxno, 4);
     EXPECT_EQ(window.slipData.header.bmaxno, 2);
 }
 
