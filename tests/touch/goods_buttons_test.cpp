@@ -643,6 +643,24 @@ TEST_P(GoodsFailureTest, AServerThatCannotBeReadEndsTheTouchInTheWordsOfTheQuery
     EXPECT_EQ(window.slipData.header.imaxno, 0);
 }
 
+TEST_P(GoodsFailureTest, APromotionThatCannotBeReadLeavesTheLineWrittenAndTheTotalsAsTheyWere)
+{
+    setParameter('8', 363, "1");
+    window.setBox(OrderBox::Amount, "0");
+    server->execute("DROP TABLE ts_promotion1");
+    window.setMealDialog = [](touch::OptionChoices& choices) {
+        choices.lcPmemo = "," + touch::itemCode("DRINK", 1) + "    1";
+    };
+    click(3);
+    EXPECT_THAT(messages(), ElementsAre("無法建立通道,請重新進入系統"));
+    // The set meal is written and its keys taken; its item, not yet added, is lost.
+    EXPECT_THAT(lines(), ElementsAre("1|商業套餐|1|200|200|1|1|"));
+    EXPECT_EQ(window.slipData.header.imaxno, 1);
+    EXPECT_EQ(window.slipData.header.bmaxno, 1);
+    EXPECT_EQ(window.box(OrderBox::Amount), "0");
+    EXPECT_EQ(window.gridRows(), 0);
+}
+
 TEST_P(GoodsFailureTest, ALookUpThatTheServerDoesNotAnswerWaitsAndThenFindsNothing)
 {
     setParameter('8', 317, "1");
