@@ -203,6 +203,24 @@ TEST_P(OptionButtonsTest, TheGroupPagerTurnsOnInTheDefaultLookAndBackInTheLookIt
     EXPECT_EQ(first.ptsgsno, "KIND");
 }
 
+TEST_P(OptionButtonsTest, TheKindsGroupsAloneNameAndPriceThePicksOfAGoodsThatTakesThem)
+{
+    addBoth("tststm", {},
+            {{"gtstno", "KIND"}, {"pkno", 1}, {"tstname", "加湯"}, {"addprice", Decimal(5)}, {"line_no", Decimal(1)}});
+    window.optionState.podatatype = '1';
+    // A pick of the goods' own groups, left from before, is none of the kind's.
+    window.optionChoices.lcOmemo = "," + code("SPICE", 1);
+    touch::OptionButtons options(window, touch::OptionButtons::Dialog::Options);
+    ASSERT_TRUE(options.openGroups(OptionPanel::SeasoningGroups));
+    touch(OptionPanel::SeasoningGroups, 1);
+    EXPECT_THAT(window.captions(OptionPanel::SeasoningItems), ElementsAre("加湯", "-", "-"));
+    touch(OptionPanel::SeasoningItems, 1);
+    EXPECT_EQ(window.optionChoices.lcOmemo, "," + code("SPICE", 1) + "," + code("KIND", 1));
+    EXPECT_EQ(window.optionChoices.lcOmemon, "加湯(+5)");
+    EXPECT_EQ(window.optionChoices.lnOaddprice, Decimal(5));
+    EXPECT_EQ(window.box(OptionBox::SeasoningPrice), "5");
+}
+
 TEST_P(OptionButtonsTest, SetMealItemsTakeTheirQuantitiesAndEachGroupIsPricedByItsOwnRule)
 {
     window.optionState.ptsgno = 13;
