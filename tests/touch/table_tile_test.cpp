@@ -966,6 +966,26 @@ TEST_P(AreaLockTest, AnotherStationsLockKeepsTheTableOnTheServer)
     EXPECT_EQ(areaRow("A").value("opuser1").toText(), "192.168.0.9");
 }
 
+TEST_P(AreaLockTest, AStationThatTakesTheSlotBetweenTheReadAndTheWriteKeepsIt)
+{
+    // POS2 takes the table in the moment between this station's look and its write.
+    server->execute("CREATE TRIGGER other BEFORE UPDATE OF opuser1 ON ts_tstable WHEN NEW.opuser1 = 'POS1' "
+                    "BEGIN UPDATE ts_tstable SET opuser1 = 'POS2' WHERE areano = OLD.areano; "
+                    "SELECT RAISE(IGNORE); END");
+    click(1);
+    EXPECT_THAT(messages(), ElementsAre("目前此桌POS2已在點餐中"));
+    EXPECT_TRUE(window.orderings.empty());
+    EXPECT_EQ(areaRow("A").value("opuser1").toText(), "POS2");
+    EXPECT_THAT(window.timer, ElementsAre(false, true));
+
+    // A lock the station holds itself is taken again.
+    server->execute("DROP TRIGGER other");
+    server->execute("UPDATE ts_tstable SET opuser1 = 'POS1' WHERE areano = 'A'");
+    click(1);
+    EXPECT_EQ(window.orderings.size(), 1u);
+    EXPECT_EQ(areaRow("A").value("opuser1").toText(), "POS1");
+}
+
 TEST_P(AreaLockTest, AWriteThatTheServerRefusesOpensNothingAndMovesNothing)
 {
     server->execute("CREATE TRIGGER refuse BEFORE UPDATE ON ts_tstable BEGIN SELECT RAISE(ABORT, 'full'); END");

@@ -898,9 +898,22 @@ bool TableTile::openSlotForOrdering()
             host_.setTimer(true);
             return true;
         }
-        if (row && !write(assign(slotColumn("opuser", slot), station), areaRow)) {
-            host_.setTimer(true);
-            return true;
+        if (row) {
+            // Taken only while free or this station's, so that two stations cannot both hold it.
+            const Sql lock = Sql::name(slotColumn("opuser", slot));
+            const Sql takeable = Sql("coalesce(rtrim(") + lock + Sql("), '') IN ('', ?)", station);
+            int changed = 0;
+            if (!write(assign(slotColumn("opuser", slot), station), areaRow && takeable, &changed)) {
+                host_.setTimer(true);
+                return true;
+            }
+            if (changed == 0) {
+                const std::optional<Record> now = data.row("tstable", areaRow);
+                msgbox("S 目前此桌" + (now ? textOf(*now, slotColumn("opuser", slot)).trimmed() : QString()) +
+                       "已在點餐中");
+                host_.setTimer(true);
+                return true;
+            }
         }
     }
     const bool forMain = merged && pbtrem.trimmed() != own;
