@@ -154,6 +154,19 @@ TEST_P(MenuItemButtonsTest, AnItemIsOrderedFromItsOwnRowForHereOrForDelivery)
     EXPECT_EQ(window.panel(Level::Goods).button(2).figuresFont().family(), "Arial");
 }
 
+TEST_P(MenuItemButtonsTest, TheQuantityLeftToOrderIsWrittenAsAWholeNumber)
+{
+    setParameter('0', 196, "11");
+    for (const auto& [left, shown] : {std::pair{"12.4", "12"}, {"12.6", "13"}, {"0.5", "1"}}) {
+        for (Database* database : {&db(), server.get()})
+            database->execute(Sql::trusted(database == server.get() ? "UPDATE ts_tsmenui" : "UPDATE tsmenui") +
+                              Sql("SET avaqty = ? WHERE pkno = 11", *Decimal::parse(QString(left))));
+        click(1);
+        EXPECT_THAT(messages(), ElementsAre(QString("可訂量剩餘:") + shown)) << left;
+    }
+    EXPECT_EQ(window.slipData.lines.size(), 3u);
+}
+
 TEST_P(MenuItemButtonsTest, ASetMealBringsItsContentsAndFlavoursFollowThePromotionalPrice)
 {
     click(2);
