@@ -364,6 +364,33 @@ TEST_P(PromotionsTest, ATimeLimitedPromotionHoldsOnItsDaysAndHolidaysAsItsFlagsS
     }
 }
 
+TEST_P(PromotionsTest, APromotionsRefusalStillLetsTheLaterKindsRunAndCompoundsWithThem)
+{
+    setParameter('8', 363, "1");
+    setParameter('8', 364, "1");
+    setParameter('8', 365, "1");
+    // Weekends only, refused otherwise; on this Wednesday the quantity promotion is still offered.
+    addPromotion("promotion1", 11, {{"day6", 1}, {"day7", 1}, {"day10", 1}, {"promdis", Decimal(90)}});
+    addPromotion("promotion2", 11,
+                 {{"tsmno2", "M1"}, {"gpkno2", 21}, {"tradeqty", Decimal(1)}, {"tradeqty2", Decimal(1)}});
+    click(1);
+    EXPECT_THAT(messages(), ElementsAre("此商品為限時促銷"));
+    ASSERT_EQ(window.itemOffers.size(), 1u);
+    EXPECT_EQ(window.itemOffers[0].qualifying, Decimal(1));
+    EXPECT_TRUE(window.slipData.lines.empty());
+
+    // On a Saturday the promotion prices the goods at 90 %, and the full amount halves what it left: 54. The refused
+    // touch kept the group key it took.
+    db().execute(Sql("DELETE FROM promotion2"));
+    server->execute(Sql("DELETE FROM ts_promotion2"));
+    addPromotion("promotion4", 11, {{"dstype", 2}, {"setamo", Decimal(100)}, {"promdis", Decimal(50)}});
+    addLine(1, "前菜", 1, 100, {}, 1);
+    window.slipData.header.imaxno = 1;
+    at(2, 1, 2027, 12, 0);
+    click(1);
+    EXPECT_THAT(lines(), ElementsAre("1|前菜|1|100|0|1|0|", "2|雞腿飯|1|54|54|2|2|促"));
+}
+
 TEST_P(PromotionsTest, APromotionPricesTheSizeAndKeepsTheSurchargesButNotTheCustomersDiscount)
 {
     setParameter('8', 363, "1");
