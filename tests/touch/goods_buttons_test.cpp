@@ -438,6 +438,35 @@ TEST_P(PromotionsTest, AFullAmountPromotionCountsTheRestOfTheSlipOnly)
     EXPECT_EQ(lastPrice(), Decimal(50));
 }
 
+TEST_P(PromotionsTest, TheAddOnThatAQuantityPromotionGivesCountsTowardTheFullAmount)
+{
+    setParameter('8', 364, "1");
+    setParameter('8', 365, "1");
+    addPromotion("promotion2", 11,
+                 {{"tsmno2", "M1"},
+                  {"gpkno2", 21},
+                  {"tradeqty", Decimal(1)},
+                  {"tradeqty2", Decimal(1)},
+                  {"promprice", Decimal(45)}});
+    addPromotion("promotion4", 11, {{"dstype", 2}, {"setamo", Decimal(150)}, {"promprice", Decimal(60)}});
+    addLine(1, "前菜", 1, 110, {}, 1);
+    window.slipData.header.imaxno = 1;
+    window.itemAnswer = {true, 1};
+    click(1);
+    // 110 before and the add-on's 45 make 155, enough for 150.
+    EXPECT_THAT(lines(), ElementsAre("1|前菜|1|110|0|1|0|", "2|雞腿飯|1|60|60|2|1|促", "3|牛肉麵|1|45|45|3|2|促"));
+    EXPECT_EQ(window.box(OrderBox::Amount), "215");
+    EXPECT_EQ(window.box(OrderBox::TotalQuantity), "3");
+
+    // Declined, the add-on is not there to count: 110 alone is short of it.
+    window.slipData = {};
+    addLine(1, "前菜", 1, 110, {}, 1);
+    window.slipData.header.imaxno = 1;
+    window.itemAnswer = {};
+    click(1);
+    EXPECT_THAT(lines(), ElementsAre("1|前菜|1|110|0|1|0|", "2|雞腿飯|1|120|120|2|1|"));
+}
+
 TEST_P(PromotionsTest, AQuantityPromotionOffersItsGoodsForEachWholeMultipleBought)
 {
     setParameter('8', 364, "1");
