@@ -273,6 +273,23 @@ TEST_P(GoodsButtonsTest, TheCustomersDiscountAndTheTriplicateInvoicesTax)
     EXPECT_EQ(window.box(OrderBox::Total), "1157");
 }
 
+TEST_P(GoodsButtonsTest, WithAPriceDecimalEachLinesAmountIsRoundedBeforeTheyAreAdded)
+{
+    window.shownDecimals = {0, 1, 0};
+    window.refresh();
+    EXPECT_EQ(window.panel(Level::Goods).button(5).priceText(), "NT$50.0");
+    setParameter('8', 317, "1");
+    setParameter('3', 381, "0");
+    window.setBox(OrderBox::Customer, "C1");
+    window.setBox(OrderBox::InvoiceKind, "三聯");
+    click(5);
+    click(5);
+    // 85 % of 50 is 42.5, whose amount is 43: two of them make 86, not 85, and 4.3 of tax.
+    EXPECT_THAT(lines(), ElementsAre("1|鍋貼|1|42.5|50|1|1|", "2|鍋貼|1|42.5|50|2|2|"));
+    EXPECT_EQ(window.box(OrderBox::Amount), "86");
+    EXPECT_EQ(window.box(OrderBox::Total), "90");
+}
+
 /// Promotions of the plain goods G1 (120), running all December and January from 11:00 to 14:00.
 class PromotionsTest : public GoodsButtonsTest {
 protected:
