@@ -118,6 +118,38 @@ TEST_P(TasteButtonsTest, AnAttachedLinesTasteAddsToTheMainLinesOwn)
     EXPECT_EQ(line(0).saleprice, Decimal(100));
 }
 
+TEST_P(TasteButtonsTest, WithEnglishMessagesTheLinesAreToldByTheEnglishKindsAndTheInvoiceByItsEnglishName)
+{
+    setParameter('0', 97, "!");
+    window.slipData.lines[1].okind = "Attach";
+    window.setBox(OrderBox::InvoiceKind, "Plus_tax");
+    window.slipData.current = 1;
+    touch(1);
+    // The noodles' own 10 and the side dish's 10: 2 × 110, and 5 % of it.
+    EXPECT_EQ(line(0).oaddpri, Decimal(20));
+    EXPECT_EQ(line(0).saleprice, Decimal(110));
+    EXPECT_EQ(window.box(OrderBox::Amount), "220");
+    EXPECT_EQ(window.box(OrderBox::Total), "231");
+    EXPECT_EQ(window.box(OrderBox::TotalQuantity), "2");
+    EXPECT_EQ(button(1).captionFont().family(), "Arial");
+    EXPECT_EQ(button(1).figuresFont().family(), "Arial");
+
+    // "三聯" is no English invoice kind: the window's own tax stands.
+    window.setBox(OrderBox::InvoiceKind, "三聯");
+    ASSERT_EQ(window.slipData.current, 0);
+    touch(1);
+    EXPECT_EQ(line(0).saleprice, Decimal(100));
+    EXPECT_EQ(window.box(OrderBox::Total), "203");
+
+    // A line marked in Chinese is no attached line in the English set: it prices itself, not the noodles.
+    window.slipData.lines[1].okind = "附";
+    window.slipData.current = 1;
+    touch(3);
+    EXPECT_EQ(line(1).omemo, ",A1        ,B2        ");
+    EXPECT_EQ(line(1).saleprice, Decimal(10));
+    EXPECT_EQ(line(0).saleprice, Decimal(100));
+}
+
 TEST_P(TasteButtonsTest, OneEditionListsByItsOwnIndexAndLeavesOutStoppedAndPlatformTastes)
 {
     // C3 first by its index, A11 stopped, B2 on a delivery platform's menu.
