@@ -203,6 +203,22 @@ TEST_P(MenuItemButtonsTest, ASetMealBringsItsContentsAndFlavoursFollowThePromoti
     EXPECT_EQ(noodles.saleprice2, Decimal(80));
 }
 
+TEST_P(MenuItemButtonsTest, WithEnglishMessagesTheContentsTakeTheEnglishKindAndPlusTaxIsTheTaxedInvoice)
+{
+    setParameter('0', 97, "!");
+    window.setBox(OrderBox::InvoiceKind, "Plus_tax");
+    window.setBox(OrderBox::Tax, "7");
+    click(2);
+    EXPECT_THAT(lines(), ElementsAre("1|套餐|1|200|1|1|", "2|-紅茶|1|0|2|1|Attach", "3|-湯|1|0|3|1|Attach"));
+    EXPECT_EQ(window.box(OrderBox::TotalQuantity), "1");
+    EXPECT_EQ(window.box(OrderBox::Total), "210");
+    window.setBox(OrderBox::InvoiceKind, "三聯");
+    click(2);
+    // 400 and the window's own 7.
+    EXPECT_EQ(window.box(OrderBox::Total), "407");
+    EXPECT_EQ(window.box(OrderBox::TotalQuantity), "2");
+}
+
 TEST_P(MenuItemButtonsTest, AWeighedItemTakesTheScalesReadingInEitherProtocol)
 {
     setParameter('0', 172, "10");
