@@ -219,6 +219,42 @@ TEST_P(MenuItemButtonsTest, WithEnglishMessagesTheContentsTakeTheEnglishKindAndP
     EXPECT_EQ(window.box(OrderBox::TotalQuantity), "2");
 }
 
+TEST_P(MenuItemButtonsTest, TheGuestsScreenGetsEachLineAsItIsAddedAndTheLastWithTheQuantityOrdered)
+{
+    touch::SecondScreen(path("scr2.db")).create();
+    OrderHostWindow shown(data, 2, 2, 6, path("scr2.db"));
+    shown.slipData.header.taxrate = 5;
+    touch::TwoLevelMenu menus(shown);
+    touch::MenuItemButtons buttons(shown);
+    ASSERT_TRUE(menus.openMenus());
+    menus.chooseMenu(shown.panel(Level::Kind).button(1));
+    setParameter('1', 199, "10");
+    shown.setBox(OrderBox::InvoiceKind, "三聯");
+    shown.itemQuantity = 2;
+    shown.panel(Level::Goods).button(2).pimgmk = true;
+    setParameter('2', 392, "1");
+    QTest::mouseClick(&shown.panel(Level::Goods).button(2), Qt::LeftButton);
+    Database screen(path("scr2.db"), "scr2");
+    QStringList rows;
+    for (const Record& row : screen.query("SELECT * FROM scr2_datai ORDER BY _id"))
+        rows << QStringList{row.value("pkno").toText(), row.value("bpkno").toText(), row.value("goodname2").toText(),
+                            row.value("okind").toText(), row.value("tradeqty").toDecimal().toString()}
+                    .join(u'|');
+    EXPECT_THAT(rows, ElementsAre("1|1|套餐||2", "2|1|-紅茶|附|2", "3|1|-湯|附|2"));
+    // The last line, the two set meals as the quantity ordered, and 400 with its 5 %.
+    const Record summary = screen.queryOne("SELECT * FROM scr2_data");
+    EXPECT_EQ(summary.value("scr_line1").toText(), "-湯");
+    EXPECT_EQ(summary.value("scr_line2").toText(), "2 X 0=0");
+    EXPECT_EQ(summary.value("itemcount").toInteger(), 2);
+    EXPECT_EQ(summary.value("tamount").toDecimal(), Decimal(420));
+
+    // A screen that is fed only with the second switch '0' is left alone otherwise.
+    setParameter('1', 199, "11");
+    QTest::mouseClick(&shown.panel(Level::Goods).button(2), Qt::LeftButton);
+    EXPECT_EQ(screen.integer(Sql("SELECT count(*) FROM scr2_datai")), 3);
+    EXPECT_EQ(shown.slipData.lines.size(), 6u);
+}
+
 TEST_P(MenuItemButtonsTest, AWeighedItemTakesTheScalesReadingInEitherProtocol)
 {
     setParameter('0', 172, "10");
