@@ -335,5 +335,34 @@ TEST_P(PairingTest, APairingAddsItsItemAtASpecialPriceOrWithADiscountLine)
     EXPECT_EQ(window.pairingOffers, 0);
 }
 
+TEST_P(PairingTest, ASetMealsContentsFollowItsPairAndKeepTheSetMealsGroup)
+{
+    setParameter('9', 305, "1");
+    insertRow(db(), "promo",
+              {{"promono", "P3"},
+               {"tsmno", "M1"},
+               {"pkno", 12},
+               {"promtype", 2},
+               {"pbdate", QDate(2026, 12, 1)},
+               {"pedate", QDate(2026, 12, 31)},
+               {"pbtime", "11:00"},
+               {"petime", "14:00"},
+               {"togo", 1},
+               {"mtsmno", "M2"},
+               {"mpkno", 21},
+               {"mdis", Decimal(15)}});
+    window.slipData.header.tradedate = QDate(2026, 12, 30);
+    window.slipData.header.tradetime = "11:00";
+    window.slipData.header.sendtype = "外帶";
+    window.pairing = "P3";
+    click(2);
+    EXPECT_THAT(lines(), ElementsAre("1|套餐|1|200|1|1|", "2|紅茶|1|35|2|2|", "2.1|搭配促銷單品折讓|1|-15|3|2|折",
+                                     "3|-紅茶|1|0|4|1|附", "4|-湯|1|0|5|1|附"));
+    EXPECT_EQ(window.box(OrderBox::Amount), "220");
+    EXPECT_EQ(window.box(OrderBox::TotalQuantity), "2");
+    EXPECT_EQ(window.slipData.header.imaxno, 5);
+    EXPECT_EQ(window.slipData.header.bmaxno, 2);
+}
+
 } // namespace
 } // namespace zf::test
