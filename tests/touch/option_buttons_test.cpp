@@ -3,6 +3,7 @@
 #include "tile_fixture.h"
 
 #include "core/big5.h"
+#include "services/look.h"
 #include "touch/orders/menu_tables.h"
 #include "touch/orders/option_buttons.h"
 #include "touch/orders/pick_record.h"
@@ -201,6 +202,46 @@ TEST_P(OptionButtonsTest, TheGroupPagerTurnsOnInTheDefaultLookAndBackInTheLookIt
     ASSERT_TRUE(options.openGroups(OptionPanel::SeasoningGroups));
     EXPECT_THAT(window.captions(OptionPanel::SeasoningGroups), ElementsAre("", "-", "-"));
     EXPECT_EQ(first.ptsgsno, "KIND");
+}
+
+TEST_P(OptionButtonsTest, ItemsTakeTheirRowsLookOnlyWhenTheFirmSaysSoOnEveryPage)
+{
+    for (Database* database : {&db(), server.get()}) {
+        const bool remote = database == server.get();
+        database->execute(Sql::trusted(remote ? "UPDATE ts_tststm" : "UPDATE tststm") +
+                          Sql("SET bbackcolor = 255, gfontname = '標楷體,16,', gfontcolor = 65280 "
+                              "WHERE gtstno = 'ADD' AND pkno = 1"));
+        database->execute(Sql::trusted(remote ? "UPDATE ts_tststgi" : "UPDATE tststgi") +
+                          Sql("SET bbackcolor = 16711680, gfontname = 'Serif' WHERE gtstno = 'DRINK' AND pkno = 1"));
+    }
+    const auto looksOf = [](const touch::OrderButton& button) {
+        return QStringList{button.back().name(), button.captionFont().family(),
+                           QString::number(button.captionFont().pointSize()), button.captionColour().name()};
+    };
+    const QStringList plain = {window.optionLooks.itemBack.name(), "Sans", "11", QColor(Qt::black).name()};
+    touch::OptionButtons options(window, touch::OptionButtons::Dialog::Options);
+    ASSERT_TRUE(options.openGroups(OptionPanel::SeasoningGroups));
+    touch(OptionPanel::SeasoningGroups, 2);
+    EXPECT_EQ(looksOf(button(OptionPanel::SeasoningItems, 1)), plain);
+
+    setParameter('6', 55, "1");
+    touch(OptionPanel::SeasoningGroups, 2);
+    const QStringList own = {colourFromSetting(255).name(), "標楷體", "16", colourFromSetting(65280).name()};
+    EXPECT_EQ(looksOf(button(OptionPanel::SeasoningItems, 1)), own);
+    // A row without a look of its own keeps the clear's.
+    EXPECT_EQ(looksOf(button(OptionPanel::SeasoningItems, 2)), plain);
+    next(OptionPanel::SeasoningItems);
+    EXPECT_EQ(looksOf(button(OptionPanel::SeasoningItems, 1)), plain);
+    back(OptionPanel::SeasoningItems);
+    EXPECT_EQ(looksOf(button(OptionPanel::SeasoningItems, 1)), own);
+
+    // The set-meal items alike; a font text without a comma changes no font.
+    window.optionState.ptsgno = 13;
+    touch::OptionButtons setMeal(window, touch::OptionButtons::Dialog::SetMeal);
+    ASSERT_TRUE(setMeal.openGroups(OptionPanel::SetMealGroups));
+    touch(OptionPanel::SetMealGroups, 1);
+    EXPECT_EQ(looksOf(button(OptionPanel::SetMealItems, 1)),
+              (QStringList{colourFromSetting(16711680).name(), "Sans", "11", QColor(Qt::black).name()}));
 }
 
 TEST_P(OptionButtonsTest, TheKindsGroupsAloneNameAndPriceThePicksOfAGoodsThatTakesThem)
