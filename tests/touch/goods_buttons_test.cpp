@@ -290,6 +290,21 @@ TEST_P(GoodsButtonsTest, WithAPriceDecimalEachLinesAmountIsRoundedBeforeTheyAreA
     EXPECT_EQ(window.box(OrderBox::Total), "90");
 }
 
+TEST_P(GoodsButtonsTest, PricesShowInTheCurrencyThatTheFirmNames)
+{
+    setParameter('0', 92, "US !");
+    window.refresh();
+    EXPECT_EQ(window.panel(Level::Goods).button(1).priceText(), "US$120");
+    // A goods without a price shows none.
+    EXPECT_EQ(window.panel(Level::Goods).button(4).priceText(), "US$1");
+    window.panel(Level::Goods).button(4).pprice = {};
+    window.refresh();
+    EXPECT_EQ(window.panel(Level::Goods).button(4).priceText(), "");
+    setParameter('0', 95, " ");
+    window.refresh();
+    EXPECT_EQ(window.panel(Level::Goods).button(1).priceText(), "NT$120");
+}
+
 /// Promotions of the plain goods G1 (120), running all December and January from 11:00 to 14:00.
 class PromotionsTest : public GoodsButtonsTest {
 protected:

@@ -986,6 +986,16 @@ TEST_P(AreaLockTest, AStationThatTakesTheSlotBetweenTheReadAndTheWriteKeepsIt)
     EXPECT_EQ(areaRow("A").value("opuser1").toText(), "POS1");
 }
 
+TEST_P(AreaLockTest, AFirmWithoutTheLockNeitherReadsNorWritesIt)
+{
+    setParameter('0', 186, "!");
+    server->execute("UPDATE ts_tstable SET opuser1 = 'POS2' WHERE areano = 'A'");
+    click(1);
+    EXPECT_TRUE(messages().isEmpty());
+    ASSERT_EQ(window.orderings.size(), 1u);
+    EXPECT_EQ(areaRow("A").value("opuser1").toText(), "POS2");
+}
+
 TEST_P(AreaLockTest, AWriteThatTheServerRefusesOpensNothingAndMovesNothing)
 {
     server->execute("CREATE TRIGGER refuse BEFORE UPDATE ON ts_tstable BEGIN SELECT RAISE(ABORT, 'full'); END");
