@@ -1127,6 +1127,14 @@ TEST_P(PayLockTest, ThePayLockModeLocksOrReleasesATableAndAFailedWriteOpensNothi
     EXPECT_EQ(window.orderings.size(), 1u);
 }
 
+TEST_P(PayLockTest, AServerWithoutThePayLockColumnOrdersAsIfUnlocked)
+{
+    server->execute("ALTER TABLE st_tstable DROP COLUMN paylock");
+    click(1);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(window.orderings.size(), 1u);
+}
+
 TEST_P(PayLockTest, AHeldPayLockRefusesATouchWithoutAWaiterAndStaysHeld)
 {
     setParameter('8', 369, "0");
