@@ -543,6 +543,39 @@ TEST_P(PromotionsTest, AQuantityPromotionOffersItsGoodsForEachWholeMultipleBough
     EXPECT_EQ(screen.queryOne("SELECT okind, bpkno FROM scr2_datai WHERE pkno = 3").at(0).toText(), "");
 }
 
+TEST_P(PromotionsTest, ASetMealsAddOnComesBeforeItsItemsAndTheGuestsListGetsAllWithTheirKeys)
+{
+    setParameter('8', 364, "1");
+    setParameter('3', 91, "2");
+    setParameter('8', 390, "1");
+    addPromotion("promotion2", 13,
+                 {{"tsmno2", "M1"},
+                  {"gpkno2", 21},
+                  {"tradeqty", Decimal(1)},
+                  {"tradeqty2", Decimal(1)},
+                  {"promprice", Decimal(50)}});
+    window.itemAnswer = {true, 1};
+    window.setMealDialog = [](touch::OptionChoices& choices) {
+        choices.lcPmemo = "," + touch::itemCode("DRINK", 2) + "    1," + touch::itemCode("DRINK", 1) + "    2";
+    };
+    click(3);
+    EXPECT_THAT(lines(), ElementsAre("1|商業套餐|1|200|200|1|1|", "2|牛肉麵|1|50|50|2|2|促", "3|-綠茶|2|0|0|3|1|附",
+                                     "4|-紅茶|1|0|0|4|1|附"));
+    // The add-on counts as ordered; the items do not.
+    EXPECT_EQ(boxes(), "250|250|0|2|4|商業套餐|1");
+    Database screen(path("scr2.db"), "scr2");
+    QStringList rows;
+    for (const Record& row : screen.query("SELECT * FROM scr2_datai ORDER BY _id"))
+        rows << QStringList{row.value("pkno").toText(), row.value("bpkno").toText(), row.value("goodname2").toText(),
+                            row.value("okind").toText(), row.value("tradeqty").toDecimal().toString()}
+                    .join(u'|');
+    EXPECT_THAT(rows, ElementsAre("1|1|商業套餐||1", "2|2|牛肉麵||1", "3|1|-綠茶|附|2", "4|1|-紅茶|附|1"));
+    const Record summary = screen.queryOne("SELECT * FROM scr2_data");
+    EXPECT_EQ(summary.value("scr_line1").toText(), "-紅茶");
+    EXPECT_EQ(summary.value("itemcount").toInteger(), 4);
+    EXPECT_EQ(summary.value("tamount").toDecimal(), Decimal(250));
+}
+
 TEST_P(PromotionsTest, ACombinationPromotionAddsTheGoodsPickedFromItsList)
 {
     setParameter('8', 366, "1");
