@@ -717,6 +717,16 @@ TEST_P(SplitTest, ASplitAddsItsPartsAboveEveryKeyOfTheAreaAndItsUndoTakesThemAwa
     EXPECT_THAT(keys(), ElementsAre("2|A2|0|100", "9|A2-1|1|130", "10|A2-2|2|160"));
 }
 
+TEST_P(SplitTest, AnAreaWithoutItsCounterNumbersThePartsAboveItsTables)
+{
+    db().execute(Sql("DELETE FROM tsarea"));
+    server->execute(Sql("DELETE FROM st_tsarea"));
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("A2拆桌作業完成!"));
+    EXPECT_THAT(keys(), ElementsAre("2|A2|0|100", "7|A2-1|1|130", "8|A2-2|2|160"));
+    EXPECT_FALSE(data.row("tsarea", touch::equals("areano", "A")));
+}
+
 TEST_P(SplitTest, APartIsOrderedAndMovedAsATableAndKeepsTheSplitWhileItsGuestsSit)
 {
     click(2);
