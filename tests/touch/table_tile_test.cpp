@@ -618,6 +618,17 @@ TEST_P(TableTileTest, ALayoutPickHandsTheTablesLayoutToTheEditor)
     click(1);
     EXPECT_EQ(window.mapState.pprepkno, 2);
     EXPECT_TRUE(window.timer.empty());
+
+    // A table the editor's view no longer holds keeps the fields as they were, and is picked all the same.
+    window.mapState.ptablemove = false;
+    for (Database* database : {&db(), server.get()})
+        database->execute(Sql::trusted(database == server.get() ? "DELETE FROM st_tstable" : "DELETE FROM tstable") +
+                          Sql("WHERE pkno = 3"));
+    click(3);
+    EXPECT_EQ(window.layoutFields->pkno, 2);
+    EXPECT_EQ(window.tiles.at(3)->frame(), TableTile::Frame::Red);
+    EXPECT_EQ(window.tiles.at(2)->frame(), TableTile::Frame::None);
+    EXPECT_EQ(window.mapState.pprepkno, 3);
 }
 
 /// A2 split into its own part and two new ones, side by side in its place.
@@ -951,6 +962,19 @@ TEST_P(AreaTileTest, OrderingTakesTheSlotsLockOnTheServerAndAMergedTableOrdersFo
     // Drawn from its own slot in the main table's area.
     EXPECT_EQ(window.tiles.at(3)->dinersText(), "0人");
     EXPECT_THAT(window.timer, ElementsAre(false, true, false, true));
+
+    // In layout mode a slot is only picked: no layout field is filled.
+    for (const int slot : {1, 2})
+        window.tiles.at(slot)->prunmode = 1;
+    click(1);
+    click(2);
+    EXPECT_FALSE(window.layoutFields);
+    EXPECT_EQ(window.tiles.at(1)->frame(), TableTile::Frame::None);
+    EXPECT_EQ(window.tiles.at(2)->frame(), TableTile::Frame::Red);
+    EXPECT_EQ(window.mapState.pprepkno, 2);
+    EXPECT_EQ(window.orderings.size(), 2u);
+    for (const int slot : {1, 2})
+        window.tiles.at(slot)->prunmode = 0;
 
     // Reserving is not the slots' business.
     window.mapState.pcmdtype = touch::TableCommand::Reserve;
