@@ -45,7 +45,7 @@ public:
     void setTimer(bool on) override { timer.push_back(on); }
     QString lockMode() const override { return lockText; }
     void clearLockMode() override { lockText.clear(); }
-    QString currentUser() const override { return "clerk"; }
+    QString currentUser() const override { return user; }
     QString computerName() const override { return "POS1 # 192.168.0.9"; }
     QString runId() const override { return run; }
     bool remoteDesktop() const override { return remoteSession; }
@@ -128,6 +128,7 @@ public:
     bool remoteSession = false;
     QString edition;
     QString run = "RUN1";
+    QString user = "clerk";
     std::optional<std::vector<touch::SplitPart>> splitParts;
 
 private:
@@ -327,6 +328,15 @@ TEST_P(TableTileTest, TheGuestsScreenIsStartedAfterAnOrderOnlyWhileItsProgramIsN
     click(2);
     EXPECT_EQ(window.displayStarts, 2);
     EXPECT_EQ(window.orderings.size(), 3u);
+}
+
+TEST_P(TableTileTest, TheWaiterIsFoundByTheUserIdHeldToItsFullWidth)
+{
+    window.user = "clerk     ";
+    click(2);
+    EXPECT_TRUE(messages().isEmpty());
+    ASSERT_EQ(window.orderings.size(), 1u);
+    EXPECT_EQ(window.orderings[0].waiter, "W01");
 }
 
 TEST_P(TableTileTest, AStationOnAConnectionOfItsOwnKeepsOutOfATableBeingOrdered)
