@@ -889,6 +889,24 @@ TEST_P(SplitTest, AnUndoThatCannotBeWrittenKeepsTheSplitWhole)
     EXPECT_EQ(window.tiles.at(2)->geometry(), QRect(100, 0, 30, 80));
 }
 
+class SplitFailureTest : public SplitTest {};
+INSTANTIATE_TEST_SUITE_P(Server, SplitFailureTest, testing::Values(true));
+
+TEST_P(SplitFailureTest, AnAreaCounterThatCannotBeReadAfterTheDialogWritesNothing)
+{
+    server->execute("DROP TABLE st_tsarea");
+    window.timer.clear();
+    EXPECT_FALSE(window.tiles.at(2)->touch());
+    EXPECT_THAT(messages(), ElementsAre("無法建立通道,請重新進入系統"));
+    EXPECT_THAT(window.splitAsked, ElementsAre("A2|A|2"));
+    EXPECT_TRUE(keys().isEmpty());
+    EXPECT_EQ(table("A2").value("appmark").toInteger(), 0);
+    EXPECT_EQ(window.tiles.size(), 6u);
+    // The command was reset when the dialog closed; the timer stays off.
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+    EXPECT_THAT(window.timer, ElementsAre(false));
+}
+
 /// Tables kept one row an area: A1 dining since 18:30, A2 empty in its own colour, and A3 merged into B1, whose
 /// area holds it in its second slot.
 class AreaTileTest : public BothSources {
