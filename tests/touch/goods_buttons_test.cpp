@@ -747,6 +747,16 @@ TEST_P(OrderDisplayTest, EachPoleLayoutOfEitherSwitchSetSendsItsBytes)
     const std::size_t before = ports.sessionsOn(3).size();
     touch::OrderDisplay(window, SwitchSet::Second).showOnPole(line, 240);
     EXPECT_EQ(ports.sessionsOn(3).size(), before);
+
+    // Of a name of 20 bytes the first 16 reach the first layout's line.
+    setParameter('3', 91, "1");
+    setParameter('8', 396, "0");
+    setParameter('8', 397, "00");
+    setParameter('7', 367, "0");
+    line.goodname2 = "招牌紅燒牛肉麵特大碗";
+    touch::OrderDisplay(window, SwitchSet::First).showOnPole(line, 240);
+    EXPECT_EQ(ports.take(3), '\f' + big5::encode("招牌紅燒牛肉麵特" + QString("X    1     120") +
+                                                 "小計:" + QString(22, u' ') + "240"));
 }
 
 class GoodsFailureTest : public GoodsButtonsTest {};
