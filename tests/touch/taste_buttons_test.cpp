@@ -148,6 +148,13 @@ TEST_P(TasteButtonsTest, WithEnglishMessagesTheLinesAreToldByTheEnglishKindsAndT
     EXPECT_EQ(line(1).omemo, ",A1        ,B2        ");
     EXPECT_EQ(line(1).saleprice, Decimal(10));
     EXPECT_EQ(line(0).saleprice, Decimal(100));
+
+    // A panel set up under English messages pages with English captions.
+    const touch::TasteButtons english(window);
+    const touch::Pager& pager = window.panel(Level::Menu).pager();
+    EXPECT_EQ(pager.backButton().text(), "PgUp");
+    EXPECT_EQ(pager.nextButton().text(), "PgDn");
+    EXPECT_TRUE(pager.nextButton().font().bold());
 }
 
 TEST_P(TasteButtonsTest, OneEditionListsByItsOwnIndexAndLeavesOutStoppedAndPlatformTastes)
