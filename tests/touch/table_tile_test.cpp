@@ -605,6 +605,14 @@ TEST_P(TableTileTest, AMergePicksAMainTableAndFurtherOnesThatAreNotDining)
     click(1);
     EXPECT_EQ(window.mapState.ppklist, ",2,1");
     EXPECT_EQ(window.tiles.at(1)->frame(), TableTile::Frame::Green);
+
+    // A table taken off the map since it was drawn cannot join.
+    for (Database* database : {&db(), server.get()})
+        database->execute(Sql::trusted(database == server.get() ? "DELETE FROM st_tstable" : "DELETE FROM tstable") +
+                          Sql("WHERE pkno = 2"));
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("本桌已撤桌無法執行併桌作業,請重新選擇"));
+    EXPECT_EQ(window.mapState.ppklist, ",2,1");
 }
 
 TEST_P(TableTileTest, ALayoutPickHandsTheTablesLayoutToTheEditor)
