@@ -337,6 +337,12 @@ TEST_P(TableTileTest, TheWaiterIsFoundByTheUserIdHeldToItsFullWidth)
     EXPECT_TRUE(messages().isEmpty());
     ASSERT_EQ(window.orderings.size(), 1u);
     EXPECT_EQ(window.orderings[0].waiter, "W01");
+    // An id longer than ten characters is not cut short.
+    addBoth("psusermark", {{"logno", "headwaiter01"}, {"salesno", "W02"}});
+    window.user = "headwaiter01";
+    click(2);
+    ASSERT_EQ(window.orderings.size(), 2u);
+    EXPECT_EQ(window.orderings[1].waiter, "W02");
 }
 
 TEST_P(TableTileTest, AStationOnAConnectionOfItsOwnKeepsOutOfATableBeingOrdered)

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int tableKeyWidth = 20;
 constexpr int areaKeyWidth = 10;
-constexpr int userKeyWidth = 10;
 const QString paid = QStringLiteral("已結帳");
 const QString payLockMode = QStringLiteral("鎖定處理");
 
@@ -499,9 +498,9 @@ bool TableTile::openForOrdering()
     if (parameters.is(param::tableSkipsLogin, '0')) {
         waiter = host_.logIn(parameters.is(param::tableLoginForm, '0'));
     } else {
-        // The user id is a field of 10 characters, found whatever blanks pad it.
+        // The user id is held to its field's width: found whatever blanks pad it.
         const std::optional<Record> user =
-            host_.data().row("psusermark", keyEquals("logno", host_.currentUser(), userKeyWidth));
+            host_.data().row("psusermark", Sql("rtrim(logno) = rtrim(?)", host_.currentUser()));
         waiter.cUserno = user ? textOf(*user, "salesno") : QString();
     }
     const bool known = !waiter.cUserno.trimmed().isEmpty();
