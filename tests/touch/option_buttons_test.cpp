@@ -204,6 +204,42 @@ TEST_P(OptionButtonsTest, TheGroupPagerTurnsOnInTheDefaultLookAndBackInTheLookIt
     EXPECT_EQ(first.ptsgsno, "KIND");
 }
 
+TEST_P(OptionButtonsTest, AGroupCodeInChineseKeepsItsEntriesWholeByTheirBytes)
+{
+    const Fields bento = {{"tsmno", "M1"}, {"kpkno", 1}, {"gpkno", 14}};
+    addBoth("tsmmgp", bento, {{"gtstno", "飲料組"}, {"pkname", "飲料"}, {"line_no", Decimal(1)}});
+    addBoth("tststgi", {},
+            {{"gtstno", "飲料組"},
+             {"pkno", 1},
+             {"pkgoodname", "紅茶"},
+             {"addprice", Decimal(10)},
+             {"qtyflag", 1},
+             {"maxflag", 1},
+             {"line_no", Decimal(1)}});
+    addBoth("tststgi", {},
+            {{"gtstno", "飲料組"}, {"pkno", 2}, {"pkgoodname", "綠茶"}, {"maxflag", 1}, {"line_no", Decimal(2)}});
+    addBoth("tststg", {}, {{"gtstno", "飲料組"}, {"addmark", 1}});
+    window.optionState.ptsgno = 14;
+    window.quantity = 3;
+    touch::OptionButtons options(window, touch::OptionButtons::Dialog::SetMeal);
+    ASSERT_TRUE(options.openGroups(OptionPanel::SetMealGroups));
+    touch(OptionPanel::SetMealGroups, 1);
+    touch(OptionPanel::SetMealItems, 1);
+    // Six bytes of code and fourteen blanks make the group's twenty.
+    const QString code = "飲料組" + QString(14, u' ') + QString(9, u' ') + "1";
+    EXPECT_EQ(window.optionChoices.lcPmemo, "," + code + "    3");
+    EXPECT_EQ(button(OptionPanel::SetMealItems, 1).noteText(), "X3");
+    EXPECT_EQ(window.optionChoices.lcPmemon, "紅茶(+30)");
+    EXPECT_EQ(window.optionChoices.lnPaddprice, Decimal(30));
+    touch(OptionPanel::SetMealItems, 2);
+    EXPECT_THAT(messages(), ElementsAre("最多只能選1項"));
+    touch(OptionPanel::SetMealGroups, 1);
+    EXPECT_EQ(button(OptionPanel::SetMealItems, 1).pqty, 3);
+    touch(OptionPanel::SetMealItems, 1);
+    EXPECT_EQ(window.optionChoices.lcPmemo, "");
+    EXPECT_EQ(window.optionChoices.lnPaddprice, Decimal());
+}
+
 TEST_P(OptionButtonsTest, ItemsTakeTheirRowsLookOnlyWhenTheFirmSaysSoOnEveryPage)
 {
     for (Database* database : {&db(), server.get()}) {
