@@ -202,6 +202,12 @@ TEST_P(OptionButtonsTest, TheGroupPagerTurnsOnInTheDefaultLookAndBackInTheLookIt
     ASSERT_TRUE(options.openGroups(OptionPanel::SeasoningGroups));
     EXPECT_THAT(window.captions(OptionPanel::SeasoningGroups), ElementsAre("", "-", "-"));
     EXPECT_EQ(first.ptsgsno, "KIND");
+    // A group without items leaves its panel empty and the first item as it was.
+    window.optionState.ptsgxno = 7;
+    touch(OptionPanel::SeasoningGroups, 1);
+    EXPECT_THAT(window.captions(OptionPanel::SeasoningItems), ElementsAre("-", "-", "-"));
+    EXPECT_EQ(window.optionState.seasoningItems.pages, 0);
+    EXPECT_EQ(window.optionState.ptsgxno, 7);
 }
 
 TEST_P(OptionButtonsTest, AGroupCodeInChineseKeepsItsEntriesWholeByTheirBytes)
