@@ -280,11 +280,19 @@ TEST_P(MenuItemButtonsTest, AWeighedItemTakesTheScalesReadingInEitherProtocol)
     EXPECT_EQ(window.slipData.lines.back().tradeqty, *Decimal::parse(u"2.5"));
     EXPECT_EQ(window.slipData.lines.back().gnote1, "");
 
+    // A text reading in taels: 20.8 is a catty and 4.8 taels.
+    setParameter('0', 184, "1");
+    window.weights = {"20.8,ST"};
+    click(3);
+    EXPECT_EQ(window.slipData.lines.back().tradeqty, *Decimal::parse(u"1.3"));
+    EXPECT_EQ(window.slipData.lines.back().gnote1, "1斤4兩8");
+    setParameter('0', 184, "0");
+
     window.weights = {};
     click(3);
     EXPECT_THAT(messages(), ElementsAre("讀取重量為0,請重試!"));
-    EXPECT_EQ(window.slipData.lines.size(), 2u);
-    EXPECT_EQ(window.slipData.header.imaxno, 3);
+    EXPECT_EQ(window.slipData.lines.size(), 3u);
+    EXPECT_EQ(window.slipData.header.imaxno, 4);
     EXPECT_EQ(window.box(OrderBox::LastGoods), "");
     EXPECT_EQ(window.box(OrderBox::LastQuantity), "0");
 }
