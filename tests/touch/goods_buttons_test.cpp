@@ -305,6 +305,21 @@ TEST_P(GoodsButtonsTest, PricesShowInTheCurrencyThatTheFirmNames)
     EXPECT_EQ(window.panel(Level::Goods).button(1).priceText(), "NT$120");
 }
 
+TEST_P(GoodsButtonsTest, TheGuestsScreenWritesEachFigureWithItsOwnDecimals)
+{
+    window.shownDecimals = {3, 2, 0};
+    setParameter('3', 91, "2");
+    setParameter('8', 317, "1");
+    window.setBox(OrderBox::Customer, "C1");
+    click(5);
+    // 85 % of 50 is 42.50 a piece, 43 the line.
+    Database screen(path("scr2.db"), "scr2");
+    const Record summary = screen.queryOne("SELECT * FROM scr2_data");
+    EXPECT_EQ(summary.value("scr_line2").toText(), "1.000 X 42.50=43");
+    EXPECT_EQ(summary.value("tamount").toDecimal(), Decimal(43));
+    EXPECT_EQ(summary.value("itemcount").toInteger(), 1);
+}
+
 /// Promotions of the plain goods G1 (120), running all December and January from 11:00 to 14:00.
 class PromotionsTest : public GoodsButtonsTest {
 protected:
