@@ -458,6 +458,12 @@ TEST_P(TableTileTest, AChangeOfTableMovesTheOrderAndTheStateToAnEmptyTable)
     click(3);
     EXPECT_THAT(messages(), ElementsAre("本桌不是空桌,無法執行換桌作業,請重新點選"));
     EXPECT_EQ(window.mapState.poldpkno, 1);
+    // An empty table merged into another is no target either; the source stays recorded.
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(6);
+    EXPECT_THAT(messages(), ElementsAre("本桌已併桌,無法執行換桌作業,請重新點選"));
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+    EXPECT_EQ(window.mapState.poldpkno, 1);
 
     window.mapState.pcmdtype = touch::TableCommand::Change;
     willAnswer(Answer::Yes);
