@@ -464,6 +464,17 @@ TEST_P(TableTileTest, AChangeOfTableMovesTheOrderAndTheStateToAnEmptyTable)
     EXPECT_THAT(messages(), ElementsAre("本桌已併桌,無法執行換桌作業,請重新點選"));
     EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
     EXPECT_EQ(window.mapState.poldpkno, 1);
+    // A no moves nothing and forgets the source, whose frame stays for the window to take away.
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    willAnswer(Answer::No);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定換桌至A2?"));
+    EXPECT_EQ(window.mapState.poldpkno, 0);
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+    EXPECT_EQ(data.row("toutp", touch::equals("tradeno", "T1"))->value("deskno").toText(), "A1");
+    EXPECT_EQ(window.tiles.at(1)->frame(), TableTile::Frame::Blue);
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(1);
 
     window.mapState.pcmdtype = touch::TableCommand::Change;
     willAnswer(Answer::Yes);
