@@ -996,6 +996,8 @@ TEST_P(AreaTileTest, ASlotShowsItsDinersAmountAndTheMergedColour)
     EXPECT_EQ(window.tiles.at(2)->stateText(), "");
     EXPECT_EQ(window.tiles.at(3)->bodyColour(), window.tableColours.comb);
     EXPECT_EQ(window.tiles.at(3)->pbtrem, "B1");
+    // Diners without an amount show no amount.
+    EXPECT_EQ(window.tiles.at(3)->dinersText(), "2人");
     setParameter('0', 97, "!");
     window.tiles.at(1)->drawSlot(areaRow("A"), 1);
     EXPECT_EQ(dining.stateText(), "Dine In");
