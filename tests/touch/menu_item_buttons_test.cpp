@@ -154,6 +154,18 @@ TEST_P(MenuItemButtonsTest, AnItemIsOrderedFromItsOwnRowForHereOrForDelivery)
     EXPECT_EQ(window.panel(Level::Goods).button(2).figuresFont().family(), "Arial");
 }
 
+TEST_P(MenuItemButtonsTest, AQuantityWithADecimalCountsWithItInTheTotalQuantity)
+{
+    window.shownDecimals = {1, 0, 0};
+    setParameter('2', 392, "1");
+    window.panel(Level::Goods).button(1).pimgmk = true;
+    window.itemQuantity = *Decimal::parse(u"2.5");
+    click(1);
+    EXPECT_EQ(window.box(OrderBox::TotalQuantity), "2.5");
+    EXPECT_EQ(window.box(OrderBox::LastQuantity), "2.5");
+    EXPECT_EQ(window.box(OrderBox::Amount), "250");
+}
+
 TEST_P(MenuItemButtonsTest, TheQuantityLeftToOrderIsWrittenAsAWholeNumber)
 {
     setParameter('0', 196, "11");
