@@ -631,10 +631,17 @@ TEST_P(PromotionsTest, ACombinationPromotionAddsTheGoodsPickedFromItsList)
 TEST_P(GoodsButtonsTest, TheGuestSeesTheLineOnThePoleAndTheScreen)
 {
     setParameter('3', 91, "1");
+    setParameter('8', 390, "1");
     setParameter('8', 396, "0");
     setParameter('7', 367, "0");
     click(1);
     ports.take(3);
+    {
+        // The pole and the second screen exclude each other: the screen's tables are left alone.
+        Database screen(path("scr2.db"), "scr2");
+        EXPECT_EQ(screen.integer(Sql("SELECT count(*) FROM scr2_datai")), 0);
+        EXPECT_EQ(screen.queryOne("SELECT scr_line1 FROM scr2_data").at(0).toText(), "");
+    }
     const std::size_t before = ports.sessionsOn(3).size();
     click(1);
     const QString blanks10(10, u' ');
