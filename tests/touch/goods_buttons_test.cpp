@@ -154,7 +154,8 @@ TEST_P(GoodsButtonsTest, EachTouchOrdersANewLineWithKeysOfItsOwnAndTheTotalsFoll
     EXPECT_EQ(boxes(), "240|240|0|2|2|雞腿飯|1");
     EXPECT_EQ(window.slipData.current, 1);
     EXPECT_EQ(window.gridRows(), 2);
-    EXPECT_THAT(window.focusedColumns, ElementsAre(1, 1));
+    // Each touch ends in the grid's second column.
+    EXPECT_THAT(window.focusedColumns, ElementsAre(1, 2, 1, 2));
     EXPECT_EQ(window.activeRow, 6);
 
     // A stopped goods and a cleared button order nothing.
@@ -255,6 +256,8 @@ TEST_P(GoodsButtonsTest, TheCustomersDiscountAndTheTriplicateInvoicesTax)
     EXPECT_EQ(window.slipData.lines[1].saleprice, Decimal(50));
     EXPECT_EQ(window.keypads, 1);
     EXPECT_EQ(window.slipData.current, 1);
+    // The keypad takes the line without the first column's focus.
+    EXPECT_THAT(window.focusedColumns, ElementsAre(1, 2, 2));
 
     // A tax of 5 % of the amount, whatever the slip's rate, unless the slip's rate is asked for.
     addLine(3, "服務費", 1, 848, {}, 9);
@@ -268,6 +271,53 @@ TEST_P(GoodsButtonsTest, TheCustomersDiscountAndTheTriplicateInvoicesTax)
     setParameter('4', 235, "!");
     click(1);
     EXPECT_EQ(window.box(OrderBox::Total), "1157");
+}
+
+TEST_P(GoodsButtonsTest, WithAPriceDecimalEachLinesAmountIsRoundedBeforeTheyAreAdded)
+{
+    window.shownDecimals = {0, 1, 0};
+    window.refresh();
+    EXPECT_EQ(window.panel(Level::Goods).button(5).priceText(), "NT$50.0");
+    setParameter('8', 317, "1");
+    setParameter('3', 381, "0");
+    window.setBox(OrderBox::Customer, "C1");
+    window.setBox(OrderBox::InvoiceKind, "三聯");
+    click(5);
+    click(5);
+    // 85 % of 50 is 42.5, whose amount is 43: two of them make 86, not 85, and 4.3 of tax.
+    EXPECT_THAT(lines(), ElementsAre("1|鍋貼|1|42.5|50|1|1|", "2|鍋貼|1|42.5|50|2|2|"));
+    EXPECT_EQ(window.box(OrderBox::Amount), "86");
+    EXPECT_EQ(window.box(OrderBox::Total), "90");
+}
+
+TEST_P(GoodsButtonsTest, PricesShowInTheCurrencyThatTheFirmNames)
+{
+    setParameter('0', 92, "US !");
+    window.refresh();
+    EXPECT_EQ(window.panel(Level::Goods).button(1).priceText(), "US$120");
+    // A goods without a price shows none.
+    EXPECT_EQ(window.panel(Level::Goods).button(4).priceText(), "US$1");
+    window.panel(Level::Goods).button(4).pprice = {};
+    window.refresh();
+    EXPECT_EQ(window.panel(Level::Goods).button(4).priceText(), "");
+    setParameter('0', 95, " ");
+    window.refresh();
+    EXPECT_EQ(window.panel(Level::Goods).button(1).priceText(), "NT$120");
+}
+
+TEST_P(GoodsButtonsTest, TheGuestsScreenWritesEachFigureWithItsOwnDecimals)
+{
+    window.shownDecimals = {3, 2, 0};
+    setParameter('3', 91, "2");
+    setParameter('8', 317, "1");
+    window.setBox(OrderBox::Customer, "C1");
+    click(5);
+    // 85 % of 50 is 42.50 a piece, 43 the line.
+    Database screen(path("scr2.db"), "scr2");
+    const Record summary = screen.queryOne("SELECT * FROM scr2_data");
+    EXPECT_EQ(summary.value("scr_line2").toText(), "1.000 X 42.50=43");
+    EXPECT_EQ(summary.value("tamount").toDecimal(), Decimal(43));
+    EXPECT_EQ(summary.value("itemcount").toInteger(), 1);
 }
 
 /// Promotions of the plain goods G1 (120), running all December and January from 11:00 to 14:00.
@@ -361,6 +411,33 @@ TEST_P(PromotionsTest, ATimeLimitedPromotionHoldsOnItsDaysAndHolidaysAsItsFlagsS
     }
 }
 
+TEST_P(PromotionsTest, APromotionsRefusalStillLetsTheLaterKindsRunAndCompoundsWithThem)
+{
+    setParameter('8', 363, "1");
+    setParameter('8', 364, "1");
+    setParameter('8', 365, "1");
+    // Weekends only, refused otherwise; on this Wednesday the quantity promotion is still offered.
+    addPromotion("promotion1", 11, {{"day6", 1}, {"day7", 1}, {"day10", 1}, {"promdis", Decimal(90)}});
+    addPromotion("promotion2", 11,
+                 {{"tsmno2", "M1"}, {"gpkno2", 21}, {"tradeqty", Decimal(1)}, {"tradeqty2", Decimal(1)}});
+    click(1);
+    EXPECT_THAT(messages(), ElementsAre("此商品為限時促銷"));
+    ASSERT_EQ(window.itemOffers.size(), 1u);
+    EXPECT_EQ(window.itemOffers[0].qualifying, Decimal(1));
+    EXPECT_TRUE(window.slipData.lines.empty());
+
+    // On a Saturday the promotion prices the goods at 90 %, and the full amount halves what it left: 54. The refused
+    // touch kept the group key it took.
+    db().execute(Sql("DELETE FROM promotion2"));
+    server->execute(Sql("DELETE FROM ts_promotion2"));
+    addPromotion("promotion4", 11, {{"dstype", 2}, {"setamo", Decimal(100)}, {"promdis", Decimal(50)}});
+    addLine(1, "前菜", 1, 100, {}, 1);
+    window.slipData.header.imaxno = 1;
+    at(2, 1, 2027, 12, 0);
+    click(1);
+    EXPECT_THAT(lines(), ElementsAre("1|前菜|1|100|0|1|0|", "2|雞腿飯|1|54|54|2|2|促"));
+}
+
 TEST_P(PromotionsTest, APromotionPricesTheSizeAndKeepsTheSurchargesButNotTheCustomersDiscount)
 {
     setParameter('8', 363, "1");
@@ -408,6 +485,35 @@ TEST_P(PromotionsTest, AFullAmountPromotionCountsTheRestOfTheSlipOnly)
     EXPECT_EQ(lastPrice(), Decimal(50));
 }
 
+TEST_P(PromotionsTest, TheAddOnThatAQuantityPromotionGivesCountsTowardTheFullAmount)
+{
+    setParameter('8', 364, "1");
+    setParameter('8', 365, "1");
+    addPromotion("promotion2", 11,
+                 {{"tsmno2", "M1"},
+                  {"gpkno2", 21},
+                  {"tradeqty", Decimal(1)},
+                  {"tradeqty2", Decimal(1)},
+                  {"promprice", Decimal(45)}});
+    addPromotion("promotion4", 11, {{"dstype", 2}, {"setamo", Decimal(150)}, {"promprice", Decimal(60)}});
+    addLine(1, "前菜", 1, 110, {}, 1);
+    window.slipData.header.imaxno = 1;
+    window.itemAnswer = {true, 1};
+    click(1);
+    // 110 before and the add-on's 45 make 155, enough for 150.
+    EXPECT_THAT(lines(), ElementsAre("1|前菜|1|110|0|1|0|", "2|雞腿飯|1|60|60|2|1|促", "3|牛肉麵|1|45|45|3|2|促"));
+    EXPECT_EQ(window.box(OrderBox::Amount), "215");
+    EXPECT_EQ(window.box(OrderBox::TotalQuantity), "3");
+
+    // Declined, the add-on is not there to count: 110 alone is short of it.
+    window.slipData = {};
+    addLine(1, "前菜", 1, 110, {}, 1);
+    window.slipData.header.imaxno = 1;
+    window.itemAnswer = {};
+    click(1);
+    EXPECT_THAT(lines(), ElementsAre("1|前菜|1|110|0|1|0|", "2|雞腿飯|1|120|120|2|1|"));
+}
+
 TEST_P(PromotionsTest, AQuantityPromotionOffersItsGoodsForEachWholeMultipleBought)
 {
     setParameter('8', 364, "1");
@@ -452,6 +558,39 @@ TEST_P(PromotionsTest, AQuantityPromotionOffersItsGoodsForEachWholeMultipleBough
     EXPECT_EQ(screen.queryOne("SELECT okind, bpkno FROM scr2_datai WHERE pkno = 3").at(0).toText(), "");
 }
 
+TEST_P(PromotionsTest, ASetMealsAddOnComesBeforeItsItemsAndTheGuestsListGetsAllWithTheirKeys)
+{
+    setParameter('8', 364, "1");
+    setParameter('3', 91, "2");
+    setParameter('8', 390, "1");
+    addPromotion("promotion2", 13,
+                 {{"tsmno2", "M1"},
+                  {"gpkno2", 21},
+                  {"tradeqty", Decimal(1)},
+                  {"tradeqty2", Decimal(1)},
+                  {"promprice", Decimal(50)}});
+    window.itemAnswer = {true, 1};
+    window.setMealDialog = [](touch::OptionChoices& choices) {
+        choices.lcPmemo = "," + touch::itemCode("DRINK", 2) + "    1," + touch::itemCode("DRINK", 1) + "    2";
+    };
+    click(3);
+    EXPECT_THAT(lines(), ElementsAre("1|商業套餐|1|200|200|1|1|", "2|牛肉麵|1|50|50|2|2|促", "3|-綠茶|2|0|0|3|1|附",
+                                     "4|-紅茶|1|0|0|4|1|附"));
+    // The add-on counts as ordered; the items do not.
+    EXPECT_EQ(boxes(), "250|250|0|2|4|商業套餐|1");
+    Database screen(path("scr2.db"), "scr2");
+    QStringList rows;
+    for (const Record& row : screen.query("SELECT * FROM scr2_datai ORDER BY _id"))
+        rows << QStringList{row.value("pkno").toText(), row.value("bpkno").toText(), row.value("goodname2").toText(),
+                            row.value("okind").toText(), row.value("tradeqty").toDecimal().toString()}
+                    .join(u'|');
+    EXPECT_THAT(rows, ElementsAre("1|1|商業套餐||1", "2|2|牛肉麵||1", "3|1|-綠茶|附|2", "4|1|-紅茶|附|1"));
+    const Record summary = screen.queryOne("SELECT * FROM scr2_data");
+    EXPECT_EQ(summary.value("scr_line1").toText(), "-紅茶");
+    EXPECT_EQ(summary.value("itemcount").toInteger(), 4);
+    EXPECT_EQ(summary.value("tamount").toDecimal(), Decimal(250));
+}
+
 TEST_P(PromotionsTest, ACombinationPromotionAddsTheGoodsPickedFromItsList)
 {
     setParameter('8', 366, "1");
@@ -492,10 +631,17 @@ TEST_P(PromotionsTest, ACombinationPromotionAddsTheGoodsPickedFromItsList)
 TEST_P(GoodsButtonsTest, TheGuestSeesTheLineOnThePoleAndTheScreen)
 {
     setParameter('3', 91, "1");
+    setParameter('8', 390, "1");
     setParameter('8', 396, "0");
     setParameter('7', 367, "0");
     click(1);
     ports.take(3);
+    {
+        // The pole and the second screen exclude each other: the screen's tables are left alone.
+        Database screen(path("scr2.db"), "scr2");
+        EXPECT_EQ(screen.integer(Sql("SELECT count(*) FROM scr2_datai")), 0);
+        EXPECT_EQ(screen.queryOne("SELECT scr_line1 FROM scr2_data").at(0).toText(), "");
+    }
     const std::size_t before = ports.sessionsOn(3).size();
     click(1);
     const QString blanks10(10, u' ');
@@ -623,6 +769,16 @@ TEST_P(OrderDisplayTest, EachPoleLayoutOfEitherSwitchSetSendsItsBytes)
     const std::size_t before = ports.sessionsOn(3).size();
     touch::OrderDisplay(window, SwitchSet::Second).showOnPole(line, 240);
     EXPECT_EQ(ports.sessionsOn(3).size(), before);
+
+    // Of a name of 20 bytes the first 16 reach the first layout's line.
+    setParameter('3', 91, "1");
+    setParameter('8', 396, "0");
+    setParameter('8', 397, "00");
+    setParameter('7', 367, "0");
+    line.goodname2 = "招牌紅燒牛肉麵特大碗";
+    touch::OrderDisplay(window, SwitchSet::First).showOnPole(line, 240);
+    EXPECT_EQ(ports.take(3), '\f' + big5::encode("招牌紅燒牛肉麵特" + QString("X    1     120") +
+                                                 "小計:" + QString(22, u' ') + "240"));
 }
 
 class GoodsFailureTest : public GoodsButtonsTest {};
@@ -638,6 +794,24 @@ TEST_P(GoodsFailureTest, AServerThatCannotBeReadEndsTheTouchInTheWordsOfTheQuery
     click(1);
     EXPECT_THAT(messages(), ElementsAre("通道無法建立,請重新進入系統"));
     EXPECT_EQ(window.slipData.header.imaxno, 0);
+}
+
+TEST_P(GoodsFailureTest, APromotionThatCannotBeReadLeavesTheLineWrittenAndTheTotalsAsTheyWere)
+{
+    setParameter('8', 363, "1");
+    window.setBox(OrderBox::Amount, "0");
+    server->execute("DROP TABLE ts_promotion1");
+    window.setMealDialog = [](touch::OptionChoices& choices) {
+        choices.lcPmemo = "," + touch::itemCode("DRINK", 1) + "    1";
+    };
+    click(3);
+    EXPECT_THAT(messages(), ElementsAre("無法建立通道,請重新進入系統"));
+    // The set meal is written and its keys taken; its item, not yet added, is lost.
+    EXPECT_THAT(lines(), ElementsAre("1|商業套餐|1|200|200|1|1|"));
+    EXPECT_EQ(window.slipData.header.imaxno, 1);
+    EXPECT_EQ(window.slipData.header.bmaxno, 1);
+    EXPECT_EQ(window.box(OrderBox::Amount), "0");
+    EXPECT_EQ(window.gridRows(), 0);
 }
 
 TEST_P(GoodsFailureTest, ALookUpThatTheServerDoesNotAnswerWaitsAndThenFindsNothing)

@@ -159,6 +159,37 @@ TEST_P(MenuButtonsTest, AKindTouchShowsThePageOneOfItsGoodsWithoutAPagerWhenOneI
     EXPECT_EQ(window.menuState.goods.pages, 0);
 }
 
+TEST_P(MenuButtonsTest, APageWhoseRowsWereTakenAwayStaysEmptyWithoutItsPager)
+{
+    openLunch();
+    for (Database* database : {&db(), server.get()})
+        database->execute(Sql::trusted(database == server.get() ? "DELETE FROM ts_tsmmg" : "DELETE FROM tsmmg") +
+                          Sql("WHERE pkno > 13"));
+    touch::Pager& goods = window.panel(Level::Goods).pager();
+    ASSERT_TRUE(menu.pageNext(goods));
+    EXPECT_THAT(window.captions(Level::Goods), ElementsAre("-", "-", "-", "-"));
+    EXPECT_FALSE(goods.isVisibleTo(&window));
+    EXPECT_EQ(window.menuState.goods.current, 2);
+    // Only the kind's touch reaches its goods again.
+    button(Level::Kind, 1).touch();
+    EXPECT_THAT(window.captions(Level::Goods), ElementsAre("雞腿飯", "排骨飯", "魚排飯", "-"));
+    EXPECT_EQ(window.menuState.goods.pages, 1);
+    EXPECT_FALSE(goods.isVisibleTo(&window));
+}
+
+TEST_P(MenuButtonsTest, AGoodsCodeHeldToItsFullWidthIsStillFoundInTheGoodsMaster)
+{
+    // As a fixed-width field gives it back: the code and its padding blanks.
+    for (Database* database : {&db(), server.get()})
+        database->execute(Sql::trusted(QString("UPDATE %1 SET goodno = 'G1                  ' WHERE pkno = 11")
+                                           .arg(database == server.get() ? "ts_tsmmg" : "tsmmg")));
+    openLunch();
+    EXPECT_THAT(prices(), ElementsAre(Decimal(12), Decimal(20), Decimal(30)));
+    ASSERT_TRUE(menu.pageNext(window.panel(Level::Goods).pager()));
+    ASSERT_TRUE(menu.pageBack(window.panel(Level::Goods).pager()));
+    EXPECT_EQ(button(Level::Goods, 1).pprice, Decimal(12));
+}
+
 TEST_P(MenuButtonsTest, RowsStyleTheButtonsOnlyWhenTheWindowSaysSo)
 {
     window.orderLooks.rowStyling = true;

@@ -154,6 +154,31 @@ TEST_P(MenuItemButtonsTest, AnItemIsOrderedFromItsOwnRowForHereOrForDelivery)
     EXPECT_EQ(window.panel(Level::Goods).button(2).figuresFont().family(), "Arial");
 }
 
+TEST_P(MenuItemButtonsTest, AQuantityWithADecimalCountsWithItInTheTotalQuantity)
+{
+    window.shownDecimals = {1, 0, 0};
+    setParameter('2', 392, "1");
+    window.panel(Level::Goods).button(1).pimgmk = true;
+    window.itemQuantity = *Decimal::parse(u"2.5");
+    click(1);
+    EXPECT_EQ(window.box(OrderBox::TotalQuantity), "2.5");
+    EXPECT_EQ(window.box(OrderBox::LastQuantity), "2.5");
+    EXPECT_EQ(window.box(OrderBox::Amount), "250");
+}
+
+TEST_P(MenuItemButtonsTest, TheQuantityLeftToOrderIsWrittenAsAWholeNumber)
+{
+    setParameter('0', 196, "11");
+    for (const auto& [left, shown] : {std::pair{"12.4", "12"}, {"12.6", "13"}, {"0.5", "1"}}) {
+        for (Database* database : {&db(), server.get()})
+            database->execute(Sql::trusted(database == server.get() ? "UPDATE ts_tsmenui" : "UPDATE tsmenui") +
+                              Sql("SET avaqty = ? WHERE pkno = 11", *Decimal::parse(QString(left))));
+        click(1);
+        EXPECT_THAT(messages(), ElementsAre(QString("可訂量剩餘:") + shown)) << left;
+    }
+    EXPECT_EQ(window.slipData.lines.size(), 3u);
+}
+
 TEST_P(MenuItemButtonsTest, ASetMealBringsItsContentsAndFlavoursFollowThePromotionalPrice)
 {
     click(2);
@@ -190,6 +215,58 @@ TEST_P(MenuItemButtonsTest, ASetMealBringsItsContentsAndFlavoursFollowThePromoti
     EXPECT_EQ(noodles.saleprice2, Decimal(80));
 }
 
+TEST_P(MenuItemButtonsTest, WithEnglishMessagesTheContentsTakeTheEnglishKindAndPlusTaxIsTheTaxedInvoice)
+{
+    setParameter('0', 97, "!");
+    window.setBox(OrderBox::InvoiceKind, "Plus_tax");
+    window.setBox(OrderBox::Tax, "7");
+    click(2);
+    EXPECT_THAT(lines(), ElementsAre("1|套餐|1|200|1|1|", "2|-紅茶|1|0|2|1|Attach", "3|-湯|1|0|3|1|Attach"));
+    EXPECT_EQ(window.box(OrderBox::TotalQuantity), "1");
+    EXPECT_EQ(window.box(OrderBox::Total), "210");
+    window.setBox(OrderBox::InvoiceKind, "三聯");
+    click(2);
+    // 400 and the window's own 7.
+    EXPECT_EQ(window.box(OrderBox::Total), "407");
+    EXPECT_EQ(window.box(OrderBox::TotalQuantity), "2");
+}
+
+TEST_P(MenuItemButtonsTest, TheGuestsScreenGetsEachLineAsItIsAddedAndTheLastWithTheQuantityOrdered)
+{
+    touch::SecondScreen(path("scr2.db")).create();
+    OrderHostWindow shown(data, 2, 2, 6, path("scr2.db"));
+    shown.slipData.header.taxrate = 5;
+    touch::TwoLevelMenu menus(shown);
+    touch::MenuItemButtons buttons(shown);
+    ASSERT_TRUE(menus.openMenus());
+    menus.chooseMenu(shown.panel(Level::Kind).button(1));
+    setParameter('1', 199, "10");
+    shown.setBox(OrderBox::InvoiceKind, "三聯");
+    shown.itemQuantity = 2;
+    shown.panel(Level::Goods).button(2).pimgmk = true;
+    setParameter('2', 392, "1");
+    QTest::mouseClick(&shown.panel(Level::Goods).button(2), Qt::LeftButton);
+    Database screen(path("scr2.db"), "scr2");
+    QStringList rows;
+    for (const Record& row : screen.query("SELECT * FROM scr2_datai ORDER BY _id"))
+        rows << QStringList{row.value("pkno").toText(), row.value("bpkno").toText(), row.value("goodname2").toText(),
+                            row.value("okind").toText(), row.value("tradeqty").toDecimal().toString()}
+                    .join(u'|');
+    EXPECT_THAT(rows, ElementsAre("1|1|套餐||2", "2|1|-紅茶|附|2", "3|1|-湯|附|2"));
+    // The last line, the two set meals as the quantity ordered, and 400 with its 5 %.
+    const Record summary = screen.queryOne("SELECT * FROM scr2_data");
+    EXPECT_EQ(summary.value("scr_line1").toText(), "-湯");
+    EXPECT_EQ(summary.value("scr_line2").toText(), "2 X 0=0");
+    EXPECT_EQ(summary.value("itemcount").toInteger(), 2);
+    EXPECT_EQ(summary.value("tamount").toDecimal(), Decimal(420));
+
+    // A screen that is fed only with the second switch '0' is left alone otherwise.
+    setParameter('1', 199, "11");
+    QTest::mouseClick(&shown.panel(Level::Goods).button(2), Qt::LeftButton);
+    EXPECT_EQ(screen.integer(Sql("SELECT count(*) FROM scr2_datai")), 3);
+    EXPECT_EQ(shown.slipData.lines.size(), 6u);
+}
+
 TEST_P(MenuItemButtonsTest, AWeighedItemTakesTheScalesReadingInEitherProtocol)
 {
     setParameter('0', 172, "10");
@@ -215,11 +292,19 @@ TEST_P(MenuItemButtonsTest, AWeighedItemTakesTheScalesReadingInEitherProtocol)
     EXPECT_EQ(window.slipData.lines.back().tradeqty, *Decimal::parse(u"2.5"));
     EXPECT_EQ(window.slipData.lines.back().gnote1, "");
 
+    // A text reading in taels: 20.8 is a catty and 4.8 taels.
+    setParameter('0', 184, "1");
+    window.weights = {"20.8,ST"};
+    click(3);
+    EXPECT_EQ(window.slipData.lines.back().tradeqty, *Decimal::parse(u"1.3"));
+    EXPECT_EQ(window.slipData.lines.back().gnote1, "1斤4兩8");
+    setParameter('0', 184, "0");
+
     window.weights = {};
     click(3);
     EXPECT_THAT(messages(), ElementsAre("讀取重量為0,請重試!"));
-    EXPECT_EQ(window.slipData.lines.size(), 2u);
-    EXPECT_EQ(window.slipData.header.imaxno, 3);
+    EXPECT_EQ(window.slipData.lines.size(), 3u);
+    EXPECT_EQ(window.slipData.header.imaxno, 4);
     EXPECT_EQ(window.box(OrderBox::LastGoods), "");
     EXPECT_EQ(window.box(OrderBox::LastQuantity), "0");
 }
@@ -268,6 +353,35 @@ TEST_P(PairingTest, APairingAddsItsItemAtASpecialPriceOrWithADiscountLine)
     window.pairingOffers = 0;
     click(1);
     EXPECT_EQ(window.pairingOffers, 0);
+}
+
+TEST_P(PairingTest, ASetMealsContentsFollowItsPairAndKeepTheSetMealsGroup)
+{
+    setParameter('9', 305, "1");
+    insertRow(db(), "promo",
+              {{"promono", "P3"},
+               {"tsmno", "M1"},
+               {"pkno", 12},
+               {"promtype", 2},
+               {"pbdate", QDate(2026, 12, 1)},
+               {"pedate", QDate(2026, 12, 31)},
+               {"pbtime", "11:00"},
+               {"petime", "14:00"},
+               {"togo", 1},
+               {"mtsmno", "M2"},
+               {"mpkno", 21},
+               {"mdis", Decimal(15)}});
+    window.slipData.header.tradedate = QDate(2026, 12, 30);
+    window.slipData.header.tradetime = "11:00";
+    window.slipData.header.sendtype = "外帶";
+    window.pairing = "P3";
+    click(2);
+    EXPECT_THAT(lines(), ElementsAre("1|套餐|1|200|1|1|", "2|紅茶|1|35|2|2|", "2.1|搭配促銷單品折讓|1|-15|3|2|折",
+                                     "3|-紅茶|1|0|4|1|附", "4|-湯|1|0|5|1|附"));
+    EXPECT_EQ(window.box(OrderBox::Amount), "220");
+    EXPECT_EQ(window.box(OrderBox::TotalQuantity), "2");
+    EXPECT_EQ(window.slipData.header.imaxno, 5);
+    EXPECT_EQ(window.slipData.header.bmaxno, 2);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "tile_fixture.h"
 
 #include "core/big5.h"
+#include "services/look.h"
 #include "touch/orders/menu_tables.h"
 #include "touch/orders/option_buttons.h"
 #include "touch/orders/pick_record.h"
@@ -201,6 +202,106 @@ TEST_P(OptionButtonsTest, TheGroupPagerTurnsOnInTheDefaultLookAndBackInTheLookIt
     ASSERT_TRUE(options.openGroups(OptionPanel::SeasoningGroups));
     EXPECT_THAT(window.captions(OptionPanel::SeasoningGroups), ElementsAre("", "-", "-"));
     EXPECT_EQ(first.ptsgsno, "KIND");
+    // A group without items leaves its panel empty and the first item as it was.
+    window.optionState.ptsgxno = 7;
+    touch(OptionPanel::SeasoningGroups, 1);
+    EXPECT_THAT(window.captions(OptionPanel::SeasoningItems), ElementsAre("-", "-", "-"));
+    EXPECT_EQ(window.optionState.seasoningItems.pages, 0);
+    EXPECT_EQ(window.optionState.ptsgxno, 7);
+}
+
+TEST_P(OptionButtonsTest, AGroupCodeInChineseKeepsItsEntriesWholeByTheirBytes)
+{
+    const Fields bento = {{"tsmno", "M1"}, {"kpkno", 1}, {"gpkno", 14}};
+    addBoth("tsmmgp", bento, {{"gtstno", "飲料組"}, {"pkname", "飲料"}, {"line_no", Decimal(1)}});
+    addBoth("tststgi", {},
+            {{"gtstno", "飲料組"},
+             {"pkno", 1},
+             {"pkgoodname", "紅茶"},
+             {"addprice", Decimal(10)},
+             {"qtyflag", 1},
+             {"maxflag", 1},
+             {"line_no", Decimal(1)}});
+    addBoth("tststgi", {},
+            {{"gtstno", "飲料組"}, {"pkno", 2}, {"pkgoodname", "綠茶"}, {"maxflag", 1}, {"line_no", Decimal(2)}});
+    addBoth("tststg", {}, {{"gtstno", "飲料組"}, {"addmark", 1}});
+    window.optionState.ptsgno = 14;
+    window.quantity = 3;
+    touch::OptionButtons options(window, touch::OptionButtons::Dialog::SetMeal);
+    ASSERT_TRUE(options.openGroups(OptionPanel::SetMealGroups));
+    touch(OptionPanel::SetMealGroups, 1);
+    touch(OptionPanel::SetMealItems, 1);
+    // Six bytes of code and fourteen blanks make the group's twenty.
+    const QString code = "飲料組" + QString(14, u' ') + QString(9, u' ') + "1";
+    EXPECT_EQ(window.optionChoices.lcPmemo, "," + code + "    3");
+    EXPECT_EQ(button(OptionPanel::SetMealItems, 1).noteText(), "X3");
+    EXPECT_EQ(window.optionChoices.lcPmemon, "紅茶(+30)");
+    EXPECT_EQ(window.optionChoices.lnPaddprice, Decimal(30));
+    touch(OptionPanel::SetMealItems, 2);
+    EXPECT_THAT(messages(), ElementsAre("最多只能選1項"));
+    touch(OptionPanel::SetMealGroups, 1);
+    EXPECT_EQ(button(OptionPanel::SetMealItems, 1).pqty, 3);
+    touch(OptionPanel::SetMealItems, 1);
+    EXPECT_EQ(window.optionChoices.lcPmemo, "");
+    EXPECT_EQ(window.optionChoices.lnPaddprice, Decimal());
+}
+
+TEST_P(OptionButtonsTest, ItemsTakeTheirRowsLookOnlyWhenTheFirmSaysSoOnEveryPage)
+{
+    for (Database* database : {&db(), server.get()}) {
+        const bool remote = database == server.get();
+        database->execute(Sql::trusted(remote ? "UPDATE ts_tststm" : "UPDATE tststm") +
+                          Sql("SET bbackcolor = 255, gfontname = '標楷體,16,', gfontcolor = 65280 "
+                              "WHERE gtstno = 'ADD' AND pkno = 1"));
+        database->execute(Sql::trusted(remote ? "UPDATE ts_tststgi" : "UPDATE tststgi") +
+                          Sql("SET bbackcolor = 16711680, gfontname = 'Serif' WHERE gtstno = 'DRINK' AND pkno = 1"));
+    }
+    const auto looksOf = [](const touch::OrderButton& button) {
+        return QStringList{button.back().name(), button.captionFont().family(),
+                           QString::number(button.captionFont().pointSize()), button.captionColour().name()};
+    };
+    const QStringList plain = {window.optionLooks.itemBack.name(), "Sans", "11", QColor(Qt::black).name()};
+    touch::OptionButtons options(window, touch::OptionButtons::Dialog::Options);
+    ASSERT_TRUE(options.openGroups(OptionPanel::SeasoningGroups));
+    touch(OptionPanel::SeasoningGroups, 2);
+    EXPECT_EQ(looksOf(button(OptionPanel::SeasoningItems, 1)), plain);
+
+    setParameter('6', 55, "1");
+    touch(OptionPanel::SeasoningGroups, 2);
+    const QStringList own = {colourFromSetting(255).name(), "標楷體", "16", colourFromSetting(65280).name()};
+    EXPECT_EQ(looksOf(button(OptionPanel::SeasoningItems, 1)), own);
+    // A row without a look of its own keeps the clear's.
+    EXPECT_EQ(looksOf(button(OptionPanel::SeasoningItems, 2)), plain);
+    next(OptionPanel::SeasoningItems);
+    EXPECT_EQ(looksOf(button(OptionPanel::SeasoningItems, 1)), plain);
+    back(OptionPanel::SeasoningItems);
+    EXPECT_EQ(looksOf(button(OptionPanel::SeasoningItems, 1)), own);
+
+    // The set-meal items alike; a font text without a comma changes no font.
+    window.optionState.ptsgno = 13;
+    touch::OptionButtons setMeal(window, touch::OptionButtons::Dialog::SetMeal);
+    ASSERT_TRUE(setMeal.openGroups(OptionPanel::SetMealGroups));
+    touch(OptionPanel::SetMealGroups, 1);
+    EXPECT_EQ(looksOf(button(OptionPanel::SetMealItems, 1)),
+              (QStringList{colourFromSetting(16711680).name(), "Sans", "11", QColor(Qt::black).name()}));
+}
+
+TEST_P(OptionButtonsTest, TheKindsGroupsAloneNameAndPriceThePicksOfAGoodsThatTakesThem)
+{
+    addBoth("tststm", {},
+            {{"gtstno", "KIND"}, {"pkno", 1}, {"tstname", "加湯"}, {"addprice", Decimal(5)}, {"line_no", Decimal(1)}});
+    window.optionState.podatatype = '1';
+    // A pick of the goods' own groups, left from before, is none of the kind's.
+    window.optionChoices.lcOmemo = "," + code("SPICE", 1);
+    touch::OptionButtons options(window, touch::OptionButtons::Dialog::Options);
+    ASSERT_TRUE(options.openGroups(OptionPanel::SeasoningGroups));
+    touch(OptionPanel::SeasoningGroups, 1);
+    EXPECT_THAT(window.captions(OptionPanel::SeasoningItems), ElementsAre("加湯", "-", "-"));
+    touch(OptionPanel::SeasoningItems, 1);
+    EXPECT_EQ(window.optionChoices.lcOmemo, "," + code("SPICE", 1) + "," + code("KIND", 1));
+    EXPECT_EQ(window.optionChoices.lcOmemon, "加湯(+5)");
+    EXPECT_EQ(window.optionChoices.lnOaddprice, Decimal(5));
+    EXPECT_EQ(window.box(OptionBox::SeasoningPrice), "5");
 }
 
 TEST_P(OptionButtonsTest, SetMealItemsTakeTheirQuantitiesAndEachGroupIsPricedByItsOwnRule)

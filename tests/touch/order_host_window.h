@@ -52,7 +52,7 @@ public:
     std::optional<touch::FlavourChoice> chooseFlavours(const touch::FlavourRequest& request) override
     {
         flavourRequests.push_back(request);
-        return flavourChoice;
+        return chooseFlavoursBy ? chooseFlavoursBy(request) : flavourChoice;
     }
     QString choosePairing(const Records& offers) override
     {
@@ -107,6 +107,8 @@ public:
     int quantitiesAsked = 0;
     std::vector<touch::FlavourRequest> flavourRequests;
     std::optional<touch::FlavourChoice> flavourChoice;
+    /// A flavour dialog worked in place of the fixed answer.
+    std::function<std::optional<touch::FlavourChoice>(const touch::FlavourRequest&)> chooseFlavoursBy;
     int pairingOffers = 0;
     QString pairing;
     std::deque<QString> weights;

@@ -6,6 +6,7 @@
 #include "touch/orders/menu_tables.h"
 #include "touch/orders/table_tile.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -44,7 +45,7 @@ public:
     void setTimer(bool on) override { timer.push_back(on); }
     QString lockMode() const override { return lockText; }
     void clearLockMode() override { lockText.clear(); }
-    QString currentUser() const override { return "clerk"; }
+    QString currentUser() const override { return user; }
     QString computerName() const override { return "POS1 # 192.168.0.9"; }
     QString runId() const override { return run; }
     bool remoteDesktop() const override { return remoteSession; }
@@ -127,6 +128,7 @@ public:
     bool remoteSession = false;
     QString edition;
     QString run = "RUN1";
+    QString user = "clerk";
     std::optional<std::vector<touch::SplitPart>> splitParts;
 
 private:
@@ -300,6 +302,49 @@ TEST_P(TableTileTest, OrderingATableHoldsItsLockWhileTheOrderIsTakenAndShowsTheR
     EXPECT_EQ(window.tiles.at(1)->dinersText(), "8人");
 }
 
+TEST_P(TableTileTest, TheGuestsScreenIsStartedAfterAnOrderOnlyWhileItsProgramIsNotRunning)
+{
+    setParameter('3', 91, "2");
+    ASSERT_FALSE(QFileInfo::exists(path("scr2.db")));
+    click(2);
+    EXPECT_EQ(window.displayStarts, 1);
+    const touch::SecondScreen screen(path("scr2.db"));
+    EXPECT_EQ(screen.autoexit(), 1);
+    {
+        Database file(path("scr2.db"), "scr2");
+        const Record row = file.queryOne("SELECT * FROM scr2_data");
+        EXPECT_EQ(row.value("scr_line1").toText(), "");
+        EXPECT_EQ(row.value("tamount").toDecimal(), Decimal());
+        EXPECT_EQ(file.integer(Sql("SELECT count(*) FROM scr2_data")), 1);
+    }
+    click(2);
+    EXPECT_EQ(window.displayStarts, 1);
+
+    // The program ended and said so: the next order starts it again; a table not opened starts nothing.
+    Database(path("scr2.db"), "scr2").execute(Sql("UPDATE scr2_data SET autoexit = -1"));
+    click(3);
+    EXPECT_THAT(messages(), ElementsAre("本桌保留中,無法執行點餐作業!"));
+    EXPECT_EQ(window.displayStarts, 1);
+    click(2);
+    EXPECT_EQ(window.displayStarts, 2);
+    EXPECT_EQ(window.orderings.size(), 3u);
+}
+
+TEST_P(TableTileTest, TheWaiterIsFoundByTheUserIdHeldToItsFullWidth)
+{
+    window.user = "clerk     ";
+    click(2);
+    EXPECT_TRUE(messages().isEmpty());
+    ASSERT_EQ(window.orderings.size(), 1u);
+    EXPECT_EQ(window.orderings[0].waiter, "W01");
+    // An id longer than ten characters is not cut short.
+    addBoth("psusermark", {{"logno", "headwaiter01"}, {"salesno", "W02"}});
+    window.user = "headwaiter01";
+    click(2);
+    ASSERT_EQ(window.orderings.size(), 2u);
+    EXPECT_EQ(window.orderings[1].waiter, "W02");
+}
+
 TEST_P(TableTileTest, AStationOnAConnectionOfItsOwnKeepsOutOfATableBeingOrdered)
 {
     const std::unique_ptr<Database> connection =
@@ -413,6 +458,23 @@ TEST_P(TableTileTest, AChangeOfTableMovesTheOrderAndTheStateToAnEmptyTable)
     click(3);
     EXPECT_THAT(messages(), ElementsAre("本桌不是空桌,無法執行換桌作業,請重新點選"));
     EXPECT_EQ(window.mapState.poldpkno, 1);
+    // An empty table merged into another is no target either; the source stays recorded.
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(6);
+    EXPECT_THAT(messages(), ElementsAre("本桌已併桌,無法執行換桌作業,請重新點選"));
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+    EXPECT_EQ(window.mapState.poldpkno, 1);
+    // A no moves nothing and forgets the source, whose frame stays for the window to take away.
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    willAnswer(Answer::No);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定換桌至A2?"));
+    EXPECT_EQ(window.mapState.poldpkno, 0);
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+    EXPECT_EQ(data.row("toutp", touch::equals("tradeno", "T1"))->value("deskno").toText(), "A1");
+    EXPECT_EQ(window.tiles.at(1)->frame(), TableTile::Frame::Blue);
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(1);
 
     window.mapState.pcmdtype = touch::TableCommand::Change;
     willAnswer(Answer::Yes);
@@ -453,6 +515,97 @@ TEST_P(TableTileTest, AChangeOfTableThatCannotBeWrittenLeavesTheOrderAndBothTabl
     EXPECT_EQ(table("A2").value("nowcond").toText(), "");
 }
 
+TEST_P(TableTileTest, AnOrderMovedToAnotherAreaAndAMergeAfterItLeaveEachTableWhatItHolds)
+{
+    using Frame = TableTile::Frame;
+    addBoth("tstable", {{"areano", "B"}, {"pkno", 9}, {"tableno", "B1"}});
+    addBoth("toutp", {{"deskno", "A1"}, {"tradeno", "T1"}});
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(1);
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定換桌至A2?", "換桌完成!"));
+    // The window's refresh shows both anew; then on from A2 to B1, a table of another area.
+    window.tiles.at(1)->draw(table("A1"));
+    window.tiles.at(2)->draw(table("A2"));
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(2);
+    EXPECT_EQ(window.mapState.poldtradeno, "T1");
+    TableTile& other = window.place(table("B1"));
+    willAnswer(Answer::Yes);
+    QTest::mouseClick(&other, Qt::LeftButton);
+    EXPECT_THAT(messages(), ElementsAre("確定換桌至B1?", "換桌完成!"));
+    const Record moved = table("B1");
+    EXPECT_EQ(moved.value("nowcond").toText(), "用餐中");
+    EXPECT_EQ(moved.value("intime").toText(), "18:00");
+    EXPECT_EQ(moved.value("inpeople").toInteger(), 4);
+    EXPECT_EQ(moved.value("tamount").toDecimal(), Decimal(100));
+    EXPECT_EQ(moved.value("prncond").toInteger(), 1);
+    for (const char* left : {"A1", "A2"}) {
+        const Record emptied = table(left);
+        EXPECT_EQ(emptied.value("nowcond").toText() + emptied.value("intime").toText(), "");
+        EXPECT_EQ(emptied.value("inpeople").toInteger() + emptied.value("prncond").toInteger(), 0);
+    }
+    EXPECT_EQ(table("A2").value("tbcolor").toInteger(), 255);
+    EXPECT_EQ(data.row("toutp", touch::equals("tradeno", "T1"))->value("deskno").toText(), "B1");
+    // In another area the source keeps its look until the window draws the map anew.
+    EXPECT_EQ(window.tiles.at(2)->frame(), Frame::Blue);
+    EXPECT_EQ(window.tiles.at(2)->stateText(), "用餐中");
+    window.tiles.at(2)->setFrame(Frame::None);
+    window.tiles.at(2)->draw(table("A2"));
+
+    // A2 is opened; then merged with A1; then ordered again for more guests, half an hour on.
+    update("A2", "usetime = 60");
+    window.duringOrdering = [this] { update("A2", "nowcond = '用餐中', intime = '19:15', inpeople = 2"); };
+    click(2);
+    window.mapState.pcmdtype = touch::TableCommand::Merge;
+    click(2);
+    click(1);
+    EXPECT_EQ(window.mapState.paddtableno, "A2");
+    EXPECT_EQ(window.mapState.ppklist, ",1");
+    update("A2", "tablebind = 1");
+    update("A1", "tablebind = 1, btableno = 'A2'");
+    for (const int pkno : {1, 2}) {
+        window.tiles.at(pkno)->ptablebind = 1;
+        window.tiles.at(pkno)->setFrame(Frame::None);
+    }
+    window.mapState = {.pnowareano = "A"};
+    window.mapState.paddmode = true;
+    window.clock = QDateTime(QDate(2026, 12, 30), QTime(19, 45));
+    window.duringOrdering = [this] { update("A2", "inpeople = 5, tamount = 45000000"); };
+    click(2);
+    ASSERT_EQ(window.orderings.size(), 2u);
+    EXPECT_TRUE(window.orderings[1].addMode);
+    EXPECT_FALSE(window.mapState.paddmode);
+    const Record joined = table("A1");
+    EXPECT_EQ(joined.value("nowcond").toText(), "用餐中");
+    EXPECT_EQ(joined.value("intime").toText(), "19:15");
+    EXPECT_EQ(joined.value("inpeople").toInteger(), 5);
+    EXPECT_EQ(joined.value("tamount").toDecimal(), Decimal(450));
+    EXPECT_EQ(joined.value("tablebind").toInteger(), 1);
+    for (const int pkno : {1, 2}) {
+        const TableTile& tile = *window.tiles.at(pkno);
+        SCOPED_TRACE(pkno);
+        EXPECT_EQ(tile.stateText(), "用餐中");
+        EXPECT_EQ(tile.seatedText(), "19:15");
+        EXPECT_EQ(tile.dinersText(), "5人");
+        EXPECT_EQ(tile.bodyColour(), window.tableColours.use);
+        // Thirty of its sixty minutes.
+        EXPECT_EQ(tile.barShare(), *Decimal::parse(u"0.5"));
+        EXPECT_FALSE(tile.firstWarningShown());
+    }
+
+    // A merged table is not moved; clearing the main table picks the one merged into it.
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("本桌已併桌,無法執行換桌作業!"));
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+    window.mapState.pcmdtype = touch::TableCommand::Clear;
+    click(2);
+    EXPECT_EQ(window.mapState.ppklist, ",2,1");
+    EXPECT_EQ(window.tiles.at(1)->frame(), Frame::Blue);
+}
+
 TEST_P(TableTileTest, AMergePicksAMainTableAndFurtherOnesThatAreNotDining)
 {
     window.mapState.pcmdtype = touch::TableCommand::Merge;
@@ -475,6 +628,14 @@ TEST_P(TableTileTest, AMergePicksAMainTableAndFurtherOnesThatAreNotDining)
     click(1);
     EXPECT_EQ(window.mapState.ppklist, ",2,1");
     EXPECT_EQ(window.tiles.at(1)->frame(), TableTile::Frame::Green);
+
+    // A table taken off the map since it was drawn cannot join.
+    for (Database* database : {&db(), server.get()})
+        database->execute(Sql::trusted(database == server.get() ? "DELETE FROM st_tstable" : "DELETE FROM tstable") +
+                          Sql("WHERE pkno = 2"));
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("本桌已撤桌無法執行併桌作業,請重新選擇"));
+    EXPECT_EQ(window.mapState.ppklist, ",2,1");
 }
 
 TEST_P(TableTileTest, ALayoutPickHandsTheTablesLayoutToTheEditor)
@@ -498,6 +659,17 @@ TEST_P(TableTileTest, ALayoutPickHandsTheTablesLayoutToTheEditor)
     click(1);
     EXPECT_EQ(window.mapState.pprepkno, 2);
     EXPECT_TRUE(window.timer.empty());
+
+    // A table the editor's view no longer holds keeps the fields as they were, and is picked all the same.
+    window.mapState.ptablemove = false;
+    for (Database* database : {&db(), server.get()})
+        database->execute(Sql::trusted(database == server.get() ? "DELETE FROM st_tstable" : "DELETE FROM tstable") +
+                          Sql("WHERE pkno = 3"));
+    click(3);
+    EXPECT_EQ(window.layoutFields->pkno, 2);
+    EXPECT_EQ(window.tiles.at(3)->frame(), TableTile::Frame::Red);
+    EXPECT_EQ(window.tiles.at(2)->frame(), TableTile::Frame::None);
+    EXPECT_EQ(window.mapState.pprepkno, 3);
 }
 
 /// A2 split into its own part and two new ones, side by side in its place.
@@ -597,6 +769,80 @@ TEST_P(SplitTest, ASplitAddsItsPartsAboveEveryKeyOfTheAreaAndItsUndoTakesThemAwa
     EXPECT_THAT(keys(), ElementsAre("2|A2|0|100", "9|A2-1|1|130", "10|A2-2|2|160"));
 }
 
+TEST_P(SplitTest, AnAreaWithoutItsCounterNumbersThePartsAboveItsTables)
+{
+    db().execute(Sql("DELETE FROM tsarea"));
+    server->execute(Sql("DELETE FROM st_tsarea"));
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("A2拆桌作業完成!"));
+    EXPECT_THAT(keys(), ElementsAre("2|A2|0|100", "7|A2-1|1|130", "8|A2-2|2|160"));
+    EXPECT_FALSE(data.row("tsarea", touch::equals("areano", "A")));
+}
+
+TEST_P(SplitTest, APartIsOrderedAndMovedAsATableAndKeepsTheSplitWhileItsGuestsSit)
+{
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("A2拆桌作業完成!"));
+    window.mapState.pcmdtype = touch::TableCommand::Ordering;
+    window.duringOrdering = [this] {
+        EXPECT_EQ(table("A2-1").value("opuser").toText(), "RUN1");
+        update("A2-1", "nowcond = '用餐中', intime = '19:00', inpeople = 2, tamount = 20000000, prncond = 1");
+    };
+    click(7);
+    ASSERT_EQ(window.orderings.size(), 1u);
+    EXPECT_EQ(window.orderings[0].tableno, "A2-1");
+    EXPECT_EQ(window.orderings[0].areano, "A");
+    EXPECT_EQ(table("A2-1").value("opmark").toInteger(), 0);
+    const TableTile& part = *window.tiles.at(7);
+    EXPECT_EQ(part.stateText(), "用餐中");
+    EXPECT_EQ(part.dinersText(), "2人");
+    // Fifteen of the mother table's sixty minutes.
+    EXPECT_EQ(part.barShare(), *Decimal::parse(u"0.25"));
+    EXPECT_TRUE(part.printedShown());
+    EXPECT_EQ(part.geometry(), QRect(130, 0, 30, 80));
+
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定執行還原拆桌處理?", "桌位A2-1用餐中無法取消拆桌!"));
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+
+    // The guests move to the other part, which keeps the split as long as they sit.
+    window.duringOrdering = {};
+    addBoth("toutp", {{"deskno", "A2-1"}, {"tradeno", "T7"}});
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(7);
+    willAnswer(Answer::Yes);
+    click(8);
+    EXPECT_THAT(messages(), ElementsAre("確定換桌至A2-2?", "換桌完成!"));
+    EXPECT_EQ(table("A2-2").value("inpeople").toInteger(), 2);
+    EXPECT_EQ(table("A2-2").value("tablebind").toInteger(), 2);
+    EXPECT_EQ(table("A2-1").value("nowcond").toText(), "");
+    EXPECT_EQ(part.barShare(), Decimal());
+    EXPECT_FALSE(part.printedShown());
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定執行還原拆桌處理?", "桌位A2-2用餐中無法取消拆桌!"));
+
+    // With the mother table's own guests seated, the undo is refused before it is asked.
+    update("A2", "nowcond = '用餐中'");
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("本桌用餐中,無法取消拆桌作業,請重新選擇"));
+    // A no to the question keeps the split and resets the command with the timer left off.
+    update("A2", "nowcond = ''");
+    update("A2-2", "nowcond = ''");
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    window.timer.clear();
+    willAnswer(Answer::No);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定執行還原拆桌處理?"));
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+    EXPECT_THAT(window.timer, ElementsAre(false));
+    EXPECT_EQ(keys().size(), 3);
+}
+
 TEST_P(SplitTest, ACompactSplitShowsCaptionsAndTheSeatedTimeAloneUntilItsUndo)
 {
     setParameter('7', 350, "0");
@@ -674,6 +920,24 @@ TEST_P(SplitTest, AnUndoThatCannotBeWrittenKeepsTheSplitWhole)
     EXPECT_EQ(window.tiles.at(2)->geometry(), QRect(100, 0, 30, 80));
 }
 
+class SplitFailureTest : public SplitTest {};
+INSTANTIATE_TEST_SUITE_P(Server, SplitFailureTest, testing::Values(true));
+
+TEST_P(SplitFailureTest, AnAreaCounterThatCannotBeReadAfterTheDialogWritesNothing)
+{
+    server->execute("DROP TABLE st_tsarea");
+    window.timer.clear();
+    EXPECT_FALSE(window.tiles.at(2)->touch());
+    EXPECT_THAT(messages(), ElementsAre("無法建立通道,請重新進入系統"));
+    EXPECT_THAT(window.splitAsked, ElementsAre("A2|A|2"));
+    EXPECT_TRUE(keys().isEmpty());
+    EXPECT_EQ(table("A2").value("appmark").toInteger(), 0);
+    EXPECT_EQ(window.tiles.size(), 6u);
+    // The command was reset when the dialog closed; the timer stays off.
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+    EXPECT_THAT(window.timer, ElementsAre(false));
+}
+
 /// Tables kept one row an area: A1 dining since 18:30, A2 empty in its own colour, and A3 merged into B1, whose
 /// area holds it in its second slot.
 class AreaTileTest : public BothSources {
@@ -732,6 +996,8 @@ TEST_P(AreaTileTest, ASlotShowsItsDinersAmountAndTheMergedColour)
     EXPECT_EQ(window.tiles.at(2)->stateText(), "");
     EXPECT_EQ(window.tiles.at(3)->bodyColour(), window.tableColours.comb);
     EXPECT_EQ(window.tiles.at(3)->pbtrem, "B1");
+    // Diners without an amount show no amount.
+    EXPECT_EQ(window.tiles.at(3)->dinersText(), "2人");
     setParameter('0', 97, "!");
     window.tiles.at(1)->drawSlot(areaRow("A"), 1);
     EXPECT_EQ(dining.stateText(), "Dine In");
@@ -758,6 +1024,19 @@ TEST_P(AreaTileTest, OrderingTakesTheSlotsLockOnTheServerAndAMergedTableOrdersFo
     EXPECT_EQ(window.tiles.at(3)->dinersText(), "0人");
     EXPECT_THAT(window.timer, ElementsAre(false, true, false, true));
 
+    // In layout mode a slot is only picked: no layout field is filled.
+    for (const int slot : {1, 2})
+        window.tiles.at(slot)->prunmode = 1;
+    click(1);
+    click(2);
+    EXPECT_FALSE(window.layoutFields);
+    EXPECT_EQ(window.tiles.at(1)->frame(), TableTile::Frame::None);
+    EXPECT_EQ(window.tiles.at(2)->frame(), TableTile::Frame::Red);
+    EXPECT_EQ(window.mapState.pprepkno, 2);
+    EXPECT_EQ(window.orderings.size(), 2u);
+    for (const int slot : {1, 2})
+        window.tiles.at(slot)->prunmode = 0;
+
     // Reserving is not the slots' business.
     window.mapState.pcmdtype = touch::TableCommand::Reserve;
     click(2);
@@ -780,6 +1059,36 @@ TEST_P(AreaLockTest, AnotherStationsLockKeepsTheTableOnTheServer)
     server->execute("UPDATE ts_tstable SET opuser1 = '' WHERE areano = 'A'");
     click(1);
     EXPECT_EQ(areaRow("A").value("opuser1").toText(), "192.168.0.9");
+}
+
+TEST_P(AreaLockTest, AStationThatTakesTheSlotBetweenTheReadAndTheWriteKeepsIt)
+{
+    // POS2 takes the table in the moment between this station's look and its write.
+    server->execute("CREATE TRIGGER other BEFORE UPDATE OF opuser1 ON ts_tstable WHEN NEW.opuser1 = 'POS1' "
+                    "BEGIN UPDATE ts_tstable SET opuser1 = 'POS2' WHERE areano = OLD.areano; "
+                    "SELECT RAISE(IGNORE); END");
+    click(1);
+    EXPECT_THAT(messages(), ElementsAre("目前此桌POS2已在點餐中"));
+    EXPECT_TRUE(window.orderings.empty());
+    EXPECT_EQ(areaRow("A").value("opuser1").toText(), "POS2");
+    EXPECT_THAT(window.timer, ElementsAre(false, true));
+
+    // A lock the station holds itself is taken again.
+    server->execute("DROP TRIGGER other");
+    server->execute("UPDATE ts_tstable SET opuser1 = 'POS1' WHERE areano = 'A'");
+    click(1);
+    EXPECT_EQ(window.orderings.size(), 1u);
+    EXPECT_EQ(areaRow("A").value("opuser1").toText(), "POS1");
+}
+
+TEST_P(AreaLockTest, AFirmWithoutTheLockNeitherReadsNorWritesIt)
+{
+    setParameter('0', 186, "!");
+    server->execute("UPDATE ts_tstable SET opuser1 = 'POS2' WHERE areano = 'A'");
+    click(1);
+    EXPECT_TRUE(messages().isEmpty());
+    ASSERT_EQ(window.orderings.size(), 1u);
+    EXPECT_EQ(areaRow("A").value("opuser1").toText(), "POS2");
 }
 
 TEST_P(AreaLockTest, AWriteThatTheServerRefusesOpensNothingAndMovesNothing)
@@ -828,6 +1137,60 @@ TEST_P(AreaTileTest, AChangeOfTableMovesTheSlotsValuesWithTheOrder)
     EXPECT_EQ(window.tiles.at(1)->pnowcond, "");
 }
 
+TEST_P(AreaTileTest, SlotsOfTwoAreasTradeTheirGuestsAndAClearPicksTheTouchedTableAlone)
+{
+    for (Database* database : {&db(), server.get()})
+        database->execute(Sql::trusted(QString("UPDATE %1 SET tabno3 = 'B3', btrem1 = 'B1' WHERE areano = 'B'")
+                                           .arg(database == server.get() ? "ts_tstable" : "tstable")));
+    addBoth("toutp", {{"deskno", "A1"}, {"tradeno", "T1"}});
+    // The map of area B beside that of area A, as a second page of the window.
+    const auto areaB = [this](int slot) {
+        auto* tile = new TableTile(window, &window, touch::TableLayout::PerArea);
+        tile->ppkno = slot;
+        tile->pnowtableno = touch::textOf(areaRow("B"), touch::slotColumn("tabno", slot));
+        tile->drawSlot(areaRow("B"), slot);
+        return tile;
+    };
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(1);
+    TableTile* target = areaB(3);
+    willAnswer(Answer::Yes);
+    QTest::mouseClick(target, Qt::LeftButton);
+    EXPECT_THAT(messages(), ElementsAre("確定換桌至B3?", "換桌完成!"));
+    const Record from = areaRow("A");
+    EXPECT_EQ(from.value("ttime1").toText(), "");
+    EXPECT_EQ(from.value("tmqty1").toInteger(), 0);
+    EXPECT_EQ(from.value("tamo1").toDecimal(), Decimal());
+    const Record to = areaRow("B");
+    EXPECT_EQ(to.value("ttime3").toText(), "18:30");
+    EXPECT_EQ(to.value("tmqty3").toInteger(), 4);
+    EXPECT_EQ(to.value("tamo3").toDecimal(), Decimal(100));
+    EXPECT_EQ(to.value("tabno3").toText(), "B3");
+    EXPECT_EQ(data.row("toutp", touch::equals("tradeno", "T1"))->value("deskno").toText(), "B3");
+    // The source in another area keeps its look for the window to redraw.
+    EXPECT_EQ(window.tiles.at(1)->frame(), TableTile::Frame::Blue);
+    EXPECT_EQ(window.tiles.at(1)->pnowcond, "用餐中");
+
+    // A main table that names itself orders for itself in the window's area.
+    window.mapState.pnowareano = "B";
+    QTest::mouseClick(areaB(1), Qt::LeftButton);
+    ASSERT_EQ(window.orderings.size(), 1u);
+    EXPECT_EQ(window.orderings[0].tableno, "B1");
+    EXPECT_EQ(window.orderings[0].areano, "B");
+    window.mapState.pnowareano = "A";
+
+    // A clear picks the merged table without its main table, once; in English messages.
+    setParameter('0', 97, "!");
+    window.mapState.pcmdtype = touch::TableCommand::Clear;
+    window.timer.clear();
+    click(3);
+    click(3);
+    EXPECT_THAT(messages(), ElementsAre("This table has been selected,do not have to repeat the selected"));
+    EXPECT_EQ(window.mapState.ppklist, ",3");
+    EXPECT_EQ(window.tiles.at(3)->frame(), TableTile::Frame::Blue);
+    EXPECT_THAT(window.timer, ElementsAre(false, false));
+}
+
 class PayLockTest : public TableTileTest {};
 INSTANTIATE_TEST_SUITE_P(Server, PayLockTest, testing::Values(true));
 
@@ -859,6 +1222,14 @@ TEST_P(PayLockTest, ThePayLockModeLocksOrReleasesATableAndAFailedWriteOpensNothi
     EXPECT_EQ(window.orderings.size(), 1u);
 }
 
+TEST_P(PayLockTest, AServerWithoutThePayLockColumnOrdersAsIfUnlocked)
+{
+    server->execute("ALTER TABLE st_tstable DROP COLUMN paylock");
+    click(1);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(window.orderings.size(), 1u);
+}
+
 TEST_P(PayLockTest, AHeldPayLockRefusesATouchWithoutAWaiterAndStaysHeld)
 {
     setParameter('8', 369, "0");
@@ -869,6 +1240,21 @@ TEST_P(PayLockTest, AHeldPayLockRefusesATouchWithoutAWaiterAndStaysHeld)
     EXPECT_FALSE(window.mapState.paddlock);
     EXPECT_EQ(table("A1").value("paylock").toInteger(), 1);
     EXPECT_TRUE(window.orderings.empty());
+}
+
+TEST_P(PayLockTest, ASourceTableThatCannotBeReadLeavesTheOrderWhereItWas)
+{
+    addBoth("toutp", {{"deskno", "A1"}, {"tradeno", "T1"}});
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(1);
+    server->execute("DROP TABLE st_tstable");
+    window.timer.clear();
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定換桌至A2?", "無法建立通道,請重新進入系統x"));
+    EXPECT_EQ(data.row("toutp", touch::equals("tradeno", "T1"))->value("deskno").toText(), "A1");
+    EXPECT_THAT(window.timer, ElementsAre(false));
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Change);
 }
 
 TEST_P(PayLockTest, AServerThatCannotBeReadEndsTheTouchWithTheTimerOff)

@@ -118,6 +118,84 @@ TEST_P(TasteButtonsTest, AnAttachedLinesTasteAddsToTheMainLinesOwn)
     EXPECT_EQ(line(0).saleprice, Decimal(100));
 }
 
+TEST_P(TasteButtonsTest, WithEnglishMessagesTheLinesAreToldByTheEnglishKindsAndTheInvoiceByItsEnglishName)
+{
+    setParameter('0', 97, "!");
+    window.slipData.lines[1].okind = "Attach";
+    window.setBox(OrderBox::InvoiceKind, "Plus_tax");
+    window.slipData.current = 1;
+    touch(1);
+    // The noodles' own 10 and the side dish's 10: 2 × 110, and 5 % of it.
+    EXPECT_EQ(line(0).oaddpri, Decimal(20));
+    EXPECT_EQ(line(0).saleprice, Decimal(110));
+    EXPECT_EQ(window.box(OrderBox::Amount), "220");
+    EXPECT_EQ(window.box(OrderBox::Total), "231");
+    EXPECT_EQ(window.box(OrderBox::TotalQuantity), "2");
+    EXPECT_EQ(button(1).captionFont().family(), "Arial");
+    EXPECT_EQ(button(1).figuresFont().family(), "Arial");
+
+    // "三聯" is no English invoice kind: the window's own tax stands.
+    window.setBox(OrderBox::InvoiceKind, "三聯");
+    ASSERT_EQ(window.slipData.current, 0);
+    touch(1);
+    EXPECT_EQ(line(0).saleprice, Decimal(100));
+    EXPECT_EQ(window.box(OrderBox::Total), "203");
+
+    // A line marked in Chinese is no attached line in the English set: it prices itself, not the noodles.
+    window.slipData.lines[1].okind = "附";
+    window.slipData.current = 1;
+    touch(3);
+    EXPECT_EQ(line(1).omemo, ",A1        ,B2        ");
+    EXPECT_EQ(line(1).saleprice, Decimal(10));
+    EXPECT_EQ(line(0).saleprice, Decimal(100));
+
+    // A panel set up under English messages pages with English captions.
+    const touch::TasteButtons english(window);
+    const touch::Pager& pager = window.panel(Level::Menu).pager();
+    EXPECT_EQ(pager.backButton().text(), "PgUp");
+    EXPECT_EQ(pager.nextButton().text(), "PgDn");
+    EXPECT_TRUE(pager.nextButton().font().bold());
+}
+
+TEST_P(TasteButtonsTest, OneEditionListsByItsOwnIndexAndLeavesOutStoppedAndPlatformTastes)
+{
+    // C3 first by its index, A11 stopped, B2 on a delivery platform's menu.
+    for (Database* database : {&db(), server.get()}) {
+        const QString table = database == server.get() ? "ts_taste" : "taste";
+        database->execute(Sql::trusted("UPDATE " + table + " SET tindex = 2"));
+        database->execute(Sql::trusted("UPDATE " + table + " SET tindex = 1 WHERE tasteno = 'C3'"));
+        database->execute(Sql::trusted("UPDATE " + table + " SET stopmk = 1 WHERE tasteno = 'A11'"));
+        database->execute(Sql::trusted("UPDATE " + table + " SET ubermk = 1 WHERE tasteno = 'B2'"));
+    }
+    window.edition = "QUIDELMA";
+    setParameter('0', 199, "!");
+    ASSERT_TRUE(tastes.openTastes());
+    // The server lists every taste by its code, in any edition.
+    if (GetParam()) {
+        EXPECT_THAT(window.captions(Level::Menu), ElementsAre("加辣", "去辣", "少冰", "-"));
+        setParameter('0', 204, "!");
+        ASSERT_TRUE(tastes.openTastes());
+        EXPECT_THAT(window.captions(Level::Menu), ElementsAre("加辣", "少冰", "加料", "-"));
+        return;
+    }
+    EXPECT_THAT(window.captions(Level::Menu), ElementsAre("加料", "加辣", "-", "-"));
+    EXPECT_EQ(window.menuState.menus.pages, 1);
+
+    // The line's B2 is no longer listed: it keeps its place but names and prices nothing.
+    window.slipData.lines[0].omemo = ",A1        ,B2        ";
+    window.slipData.current = 0;
+    touch(1);
+    EXPECT_EQ(line(0).omemo, ",A1        ,B2        ,C3        ");
+    EXPECT_EQ(line(0).rem, "加料,加辣");
+    EXPECT_EQ(line(0).oaddpri, Decimal(30));
+    EXPECT_EQ(line(0).saleprice, Decimal(120));
+
+    // Without the platforms' switch only the stopped taste is left out, the index still first.
+    setParameter('0', 199, " ");
+    ASSERT_TRUE(tastes.openTastes());
+    EXPECT_THAT(window.captions(Level::Menu), ElementsAre("加料", "加辣", "少冰", "-"));
+}
+
 TEST_P(TasteButtonsTest, ThePagerMarksTheTastesOfTheLineAndTheGuestSeesIt)
 {
     setParameter('1', 199, "10");

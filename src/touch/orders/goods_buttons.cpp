@@ -346,6 +346,8 @@ void GoodsButtons::showTotals(const Touch& touch, bool refused)
         display_.showOnPole(current, totals.total);
         display_.showOnScreen(current, Decimal::leading(host_.box(OrderBox::LineCount)), totals.total);
     }
+    // The touch ends in the grid's second column, on the row below the one it marks.
+    host_.focusGrid(2);
     host_.advanceGrid();
 }
 

@@ -7,6 +7,7 @@ namespace zf::touch {
 namespace {
 
 constexpr int menuKeyWidth = 10;
+constexpr int goodsKeyWidth = 20;
 
 struct ListOf {
     std::string_view table;
@@ -94,7 +95,8 @@ std::optional<Record> ThreeLevelMenu::currentKind()
 
 Decimal ThreeLevelMenu::priceOf(const Record& goodsRow)
 {
-    const std::optional<Record> goods = host_.data().row("goods", equals("goodno", textOf(goodsRow, "goodno")));
+    const std::optional<Record> goods =
+        host_.data().row("goods", keyEquals("goodno", textOf(goodsRow, "goodno"), goodsKeyWidth));
     const Decimal master = goods ? numberOf(*goods, "listprice") : Decimal();
     return master != Decimal() ? master : numberOf(goodsRow, "listprice");
 }

@@ -104,7 +104,7 @@ bool MenuItemButtons::run(Touch& touch)
     const Sql itemKey = keyEquals("tsmno", touch.menu, menuKeyWidth) && equals("pkno", touch.item);
     if (parameters.is(param::orderableQuantity1, '1') && parameters.is(param::orderableQuantity2, '1')) {
         if (const std::optional<Record> left = data.row("tsmenui", itemKey && equals("chkqty", 1)))
-            msgbox("S 可訂量剩餘:" + QString::number(numberOf(*left, "avaqty").toInteger()));
+            msgbox("S 可訂量剩餘:" + numberOf(*left, "avaqty").rounded().toString(0));
     }
     const LineKindNames names = kindNames();
     if (touch.name.isEmpty())

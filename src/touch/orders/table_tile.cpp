@@ -498,7 +498,9 @@ bool TableTile::openForOrdering()
     if (parameters.is(param::tableSkipsLogin, '0')) {
         waiter = host_.logIn(parameters.is(param::tableLoginForm, '0'));
     } else {
-        const std::optional<Record> user = host_.data().row("psusermark", equals("logno", host_.currentUser()));
+        // The user id is held to its field's width: found whatever blanks pad it.
+        const std::optional<Record> user =
+            host_.data().row("psusermark", Sql("rtrim(logno) = rtrim(?)", host_.currentUser()));
         waiter.cUserno = user ? textOf(*user, "salesno") : QString();
     }
     const bool known = !waiter.cUserno.trimmed().isEmpty();
@@ -898,9 +900,22 @@ bool TableTile::openSlotForOrdering()
             host_.setTimer(true);
             return true;
         }
-        if (row && !write(assign(slotColumn("opuser", slot), station), areaRow)) {
-            host_.setTimer(true);
-            return true;
+        if (row) {
+            // Taken only while free or this station's, so that two stations cannot both hold it.
+            const Sql lock = Sql::name(slotColumn("opuser", slot));
+            const Sql takeable = Sql("coalesce(rtrim(") + lock + Sql("), '') IN ('', ?)", station);
+            int changed = 0;
+            if (!write(assign(slotColumn("opuser", slot), station), areaRow && takeable, &changed)) {
+                host_.setTimer(true);
+                return true;
+            }
+            if (changed == 0) {
+                const std::optional<Record> now = data.row("tstable", areaRow);
+                msgbox("S 目前此桌" + (now ? textOf(*now, slotColumn("opuser", slot)).trimmed() : QString()) +
+                       "已在點餐中");
+                host_.setTimer(true);
+                return true;
+            }
         }
     }
     const bool forMain = merged && pbtrem.trimmed() != own;
