@@ -1,0 +1,76 @@
+#include "cashier/till_firm.h"
+#include "schema/cashier_tables.h"
+#include "support/printed_reports.h"
+
+namespace zf::test {
+namespace {
+
+/// The counter prints its invoices through the company's layout and buys its ranges at the till.
+class TillInvoices : public TillFirm {
+protected:
+    TillInvoices() { settings().set(param::checkoutOutput, '1'); }
+
+    /// Through the 發票 button and the touch keyboard's boxes.
+    void buyRange(const QString& letters, const QString& first, const QString& last)
+    {
+        click("發票");
+        ASSERT_EQ(frontName(), "recpall");
+        click("buybtn");
+        ASSERT_EQ(frontName(), "recpadd");
+        fill("getkey1", letters);
+        fill("getkey2", first);
+        fill("getkey3", last);
+        click("okbtn");
+    }
+
+    void sell(const char* goods)
+    {
+        enter(goods);
+        click("現金");
+    }
+
+    static QStringList invoiced() { return stored(outp::table, {outp::tradeno, outp::taxmark, outp::recpno}); }
+
+    PrintedReports printed;
+};
+
+TEST_F(TillInvoices, ARangeBoughtAtTheTillIsOneRunForBothKindsAndANewOneTakesOverWhenItIsUsedUp)
+{
+    open("outputm");
+    EXPECT_EQ(text("nowrecp"), "");
+    buyRange("ab", "1", "3");
+    EXPECT_THAT(messages(), ElementsAre("新增購買發票序號:V00001"));
+    ASSERT_EQ(frontName(), "outputm");
+    EXPECT_EQ(text("nowrecp"), "AB00000000");
+
+    // A three-part sale and a two-part one draw on the two counters of one run of numbers.
+    sell("A");
+    settings().set(param::defaultTaxKind, '1');
+    click("cancelbtn");
+    EXPECT_EQ(text("taxkind"), "二聯");
+    sell("B");
+    EXPECT_EQ(text("nowrecp"), "AB00000002");
+    sell("A");
+    EXPECT_THAT(invoiced(), ElementsAre("S00001|1|AB00000001", "S00002|2|AB00000002", "S00003|2|AB00000003"));
+    EXPECT_THAT(stored(recpseq::table, {recpseq::nowcount3, recpseq::nowcount2, recpseq::clsmark}),
+                ElementsAre("00000003|00000003|1"));
+
+    // Used up, the range refuses the next sale, which keeps its goods and takes no slip number.
+    sell("B");
+    EXPECT_THAT(messages(), ElementsAre("發票號碼已用完,請輸入另一組新的號碼"));
+    EXPECT_EQ(text("items"), "1");
+    EXPECT_EQ(db().first(stseqno::table)[stseqno::outseqno], "S00003");
+    EXPECT_EQ(printed.size(), 3);
+
+    // A range bought for it now serves the same sale.
+    buyRange("CD", "00000051", "00000100");
+    EXPECT_THAT(messages(), ElementsAre("新增購買發票序號:V00002"));
+    EXPECT_EQ(text("nowrecp"), "CD00000050");
+    click("現金");
+    EXPECT_EQ(invoiced().last(), "S00004|2|CD00000051");
+    EXPECT_EQ(printed.last().variable("cRecpno").toText(), "CD00000051");
+    EXPECT_EQ(printed.size(), 4);
+}
+
+} // namespace
+} // namespace zf::test
