@@ -72,5 +72,33 @@ TEST_F(TillInvoices, ARangeBoughtAtTheTillIsOneRunForBothKindsAndANewOneTakesOve
     EXPECT_EQ(printed.size(), 4);
 }
 
+TEST_F(TillInvoices, AFirmOfItsOwnRateAndCurrencyTaxesTheSaleAndItsInvoiceAtThem)
+{
+    settings().set(param::useCustomTaxRate, true);
+    settings().set(param::customTaxRate, "7.5");
+    settings().set(param::homeCurrency, "USD");
+    open("outputm");
+    buyRange("AB", "1", "50");
+    messages();
+    enter("A", "B");
+    // 7.5 per cent of 350 is 26.25.
+    EXPECT_EQ(text("tax"), "26");
+    EXPECT_EQ(text("tamount"), "376");
+    click("現金");
+
+    EXPECT_THAT(stored(outp::table, {outp::taxrate, outp::amount, outp::tax, outp::tamount, outp::curtype, outp::recpno,
+                                     outp::cashpay}),
+                ElementsAre("7.5|350|26|376|USD|AB00000001|376"));
+    // The lines' 7.5 and 18.75 round to 8 and 19; the first gives back the one that the slip's tax has less.
+    EXPECT_THAT(stored(opitem::table, {opitem::goodno, opitem::taxrate, opitem::taxamt}),
+                ElementsAre("A|7.5|7", "B|7.5|19"));
+    EXPECT_THAT(stored(cashin::table, {cashin::curtype, cashin::totpay}), ElementsAre("USD|376"));
+    const Printed& invoice = printed.last();
+    EXPECT_EQ(invoice.variable("nTax").toDecimal(), 26);
+    EXPECT_EQ(invoice.variable("nTamount").toDecimal(), 376);
+    EXPECT_EQ(invoice.variable("cCurtype").toText(), "USD");
+    EXPECT_EQ(invoice.variable("cCapprice").toText(), "參佰柒拾陸圓整");
+}
+
 } // namespace
 } // namespace zf::test
