@@ -1,4 +1,5 @@
 #include "cashier/till_firm.h"
+#include "core/clock.h"
 #include "schema/cashier_tables.h"
 #include "support/printed_reports.h"
 
@@ -98,6 +99,63 @@ TEST_F(TillInvoices, AFirmOfItsOwnRateAndCurrencyTaxesTheSaleAndItsInvoiceAtThem
     EXPECT_EQ(invoice.variable("nTamount").toDecimal(), 376);
     EXPECT_EQ(invoice.variable("cCurtype").toText(), "USD");
     EXPECT_EQ(invoice.variable("cCapprice").toText(), "參佰柒拾陸圓整");
+}
+
+/// The counter prints a sales slip at checkout, and dispatch tickets on its receipt printer after each save.
+class TillSlips : public TillFirm {
+protected:
+    PrintedReports printed;
+};
+
+TEST_F(TillSlips, TheCheckoutsSlipRunsTenLinesAPageAndTotalsOnTheLast)
+{
+    settings().set(param::checkoutOutput, '3');
+    open("outputm");
+    for (int line = 0; line < 12; ++line)
+        enter(line % 2 ? "B" : "A");
+    click("現金");
+
+    ASSERT_EQ(printed.size(), 1);
+    const Printed& slip = printed.last();
+    EXPECT_EQ(slip.layout, "rpoutfmt7");
+    EXPECT_EQ(slip.pageCount(), 2);
+    const QStringList first = slip.lines(1);
+    EXPECT_TRUE(first.join('\n').contains("頁次:1/2"));
+    EXPECT_TRUE(first.contains("1|A|棉襪|1|雙|100.00|100"));
+    EXPECT_TRUE(first.contains("10|B|圍巾|1|條|250.00|250"));
+    EXPECT_FALSE(first.join('\n').contains("合    計"));
+    // Six socks and six scarves make 2,100, and 105 of tax.
+    const QStringList last = slip.lines(2);
+    EXPECT_THAT(last.mid(last.indexOf("11|A|棉襪|1|雙|100.00|100"), 6),
+                ElementsAre("11|A|棉襪|1|雙|100.00|100", "12|B|圍巾|1|條|250.00|250", "***以下空白***",
+                            "備    註|前檯|合    計|2,100", "付款方式|營 業 稅|105",
+                            "NTD  貳仟貳佰零伍圓整|總    計|2,205"));
+}
+
+TEST_F(TillSlips, TheTicketAfterTheSaveHasARowForEachGoodsRemarkAndPriceAndWhatWasPaid)
+{
+    settings().set(param::receiptPrinterName1, "COUNTER");
+    settings().set(param::receiptCopies1, " 1");
+    settings().set(param::receiptAtCheckout, '1');
+    clock::fix(QDateTime(today(), QTime(14, 5, 9)));
+    open("outputm");
+    enter("A", "B", "A", "A");
+    press(Qt::Key_F8);
+    enter("3");
+    fill("qtyrem", "禮盒");
+    click("qtyok");
+    // 550 and 27.5 of tax, rounded to 28, paid with 600 in cash.
+    press(Qt::Key_F3);
+    fill("收現金額", "600");
+    press(Qt::Key_F3);
+
+    ASSERT_EQ(printed.size(), 1);
+    const Printed& ticket = printed.last();
+    EXPECT_EQ(ticket.printer, "COUNTER");
+    // Stamped with the time of printing; the socks without a remark are one row of two.
+    EXPECT_THAT(ticket.lines(),
+                ElementsAre("送貨單", "單號|S00001", "日期|2024.05.24 14:05", "收銀|機號", "送貨", "品名|數量|單價",
+                            "棉襪|2|100.00", "棉襪 禮盒|1|100.00", "圍巾|1|250.00", "合計|578", "收現|600|找零|22"));
 }
 
 } // namespace
