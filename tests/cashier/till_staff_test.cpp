@@ -120,5 +120,103 @@ TEST_F(TillStaff, ThePriceLockOfThePictureEditorIsTheCashiersOnDuty)
     EXPECT_THAT(stored(tsclasslog::table, {tsclasslog::salesno}), IsEmpty());
 }
 
+/// The customer panel at a counter without the login.
+class TillCustomers : public TillFirm {
+protected:
+    TillCustomers()
+    {
+        db().transaction([] {
+            db().update(ctm::table,
+                        {{ctm::stopmk, 1}, {ctm::taxmark, 1}, {ctm::mobtel, "0912345678"}, {ctm::attention, "林小姐"}},
+                        ctm::ctmno == "C1");
+        });
+    }
+
+    void search(const QString& box, const QString& value)
+    {
+        click("客查");
+        fill(box, value);
+        click("pokbtn");
+    }
+
+    static QStringList boxes()
+    {
+        QStringList held;
+        for (const char* box : {"pctmno", "pctmname", "pattention", "ptel", "pmobtel", "paddress"})
+            held << text(box);
+        return held;
+    }
+};
+
+TEST_F(TillCustomers, ASuspendedCustomerIsAskedAboutOrRefusedAndTheSaleKeepsItsOwn)
+{
+    open("outputm");
+    enter("A");
+    willAnswer(Answer::No);
+    search("pmobtel", "0912345678");
+    EXPECT_THAT(messages(), ElementsAre("此客戶已暫停交易，是否繼續"));
+    EXPECT_TRUE(isShown("pctmno"));
+    EXPECT_EQ(boxes(), QStringList(6, QString()));
+    EXPECT_EQ(text("ctmno"), "C2");
+
+    settings().set(param::suspendedCustomerRule, '2');
+    fill("pattention", "林小姐");
+    click("pokbtn");
+    EXPECT_THAT(messages(), ElementsAre("此客戶已暫停交易"));
+    EXPECT_EQ(boxes(), QStringList(6, QString()));
+    EXPECT_EQ(text("ctmno"), "C2");
+
+    // Passed without a word, the customer comes with the account month of his closing day, and without an address.
+    settings().set(param::suspendedCustomerRule, '1');
+    fill("pctmname", "永豐行");
+    click("pokbtn");
+    EXPECT_FALSE(isShown("pctmno"));
+    EXPECT_EQ(text("ctmno"), "C1");
+    EXPECT_EQ(text("entrymode"), "新增項目");
+    click("cmdmenu1.savebtn");
+    EXPECT_THAT(stored(outp::table, {outp::ctmno, outp::monthsec, outp::addresss}), ElementsAre("C1|1305|"));
+}
+
+TEST_F(TillCustomers, ThePanelLeavesTheTaxKindWhereTheCustomerCodeWordFollowsTheCustomer)
+{
+    settings().set(param::defaultTaxKind, '3');
+    open("outputm");
+    // C2 names none of the three kinds, so the sale is a two-part one.
+    EXPECT_EQ(text("taxkind"), "二聯");
+    enter("A");
+    settings().set(param::suspendedCustomerRule, '1');
+    search("pctmno", "C1");
+    EXPECT_EQ(text("ctmno"), "C1");
+    EXPECT_EQ(text("taxkind"), "二聯");
+    EXPECT_EQ(text("tamount"), "100");
+
+    click("客修");
+    enter("C1");
+    EXPECT_EQ(text("taxkind"), "三聯");
+    EXPECT_EQ(text("tamount"), "105");
+}
+
+TEST_F(TillCustomers, ACustomerThatCannotBeAddedLeavesThePanelClosedAndTheSaleAsItWas)
+{
+    open("outputm");
+    click("客查");
+    fill("pctmname", "新客人");
+    click("paddbtn");
+    EXPECT_THAT(messages(), ElementsAre("客戶代號不可為空白"));
+    EXPECT_TRUE(isShown("pctmno"));
+    EXPECT_EQ(text("pctmname"), "新客人");
+
+    breakWritesTo(ctm::table);
+    fill("pctmno", "N1");
+    click("paddbtn");
+    EXPECT_THAT(messages(), ElementsAre("轉入失敗,請重存!"));
+    EXPECT_FALSE(isShown("pctmno"));
+    EXPECT_EQ(text("ctmno"), "C2");
+    mendWritesTo(ctm::table);
+    EXPECT_THAT(stored(ctm::table, {ctm::ctmno}), ElementsAre("0000", "C1", "C2"));
+    click("客查");
+    EXPECT_EQ(boxes(), QStringList(6, QString()));
+}
+
 } // namespace
 } // namespace zf::test
