@@ -742,6 +742,22 @@ TEST_F(Till, AnEditedSaleMovesStockAndChargeByTheDifferenceAndKeepsItsOneReceipt
     EXPECT_THAT(totalStock(), ElementsAre("DISC|-1", "A|97", "B|8"));
 }
 
+TEST_F(Till, ASaleCheckedOutAfterMidnightIsNumberedForTheDayItBeganAndBelongsToTheMonthOfItsDate)
+{
+    settings().set(param::slipNumbering, '2');
+    clock::fix(QDateTime(QDate(2024, 5, 31), QTime(23, 58)));
+    open("outputm");
+    EXPECT_EQ(text("tradeno"), "0113053101");
+    enter("A");
+    clock::fix(QDateTime(QDate(2024, 6, 1), QTime(0, 2)));
+    click("現金");
+    // C2 closes on the month's last day, so a sale of 1 June is on June's statement.
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tradedate, outp::tradetime, outp::monthsec}),
+                ElementsAre("0113053101|2024-06-01|00:02|1306"));
+    EXPECT_THAT(stored(cashin::table, {cashin::datadate}), ElementsAre("2024-06-01"));
+    EXPECT_EQ(text("tradeno"), "0113060101");
+}
+
 TEST_F(Till, WhereNumbersAreTypedTheyAreAskedForAndABlankOrStoredOneIsRefused)
 {
     settings().set(param::slipNumbering, '1');

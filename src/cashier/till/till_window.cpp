@@ -758,8 +758,7 @@ private:
                          outp::pcardpay, outp::debtamt, outp::prepay, outp::othpay1, outp::othpay2, outp::discount,
                          outp::taxmark, outp::tax, outp::tamount, outp::taxamount});
         checkout.printing = payment->printing;
-        const QDateTime now = clock::now();
-        master.set(outp::tradetime, now.toString("HH:mm")).set(outp::tradedate, now.date());
+        sale_.stamp(clock::now());
         Decimal cash = master[outp::tamount];
         for (const DecimalField& tender : {outp::discount, outp::billpay, outp::pcardpay, outp::crdpay, outp::prepay,
                                            outp::othpay1, outp::othpay2, outp::debtamt})
