@@ -2,6 +2,7 @@
 #include "core/clock.h"
 #include "schema/cashier_tables.h"
 #include "support/printed_reports.h"
+#include "support/stand_ins.h"
 
 namespace zf::test {
 namespace {
@@ -156,6 +157,32 @@ TEST_F(TillSlips, TheTicketAfterTheSaveHasARowForEachGoodsRemarkAndPriceAndWhatW
     EXPECT_THAT(ticket.lines(),
                 ElementsAre("送貨單", "單號|S00001", "日期|2024.05.24 14:05", "收銀|機號", "送貨", "品名|數量|單價",
                             "棉襪|2|100.00", "棉襪 禮盒|1|100.00", "圍巾|1|250.00", "合計|578", "收現|600|找零|22"));
+}
+
+TEST_F(TillInvoices, AnInvoicePrinterThatDoesNotAnswerStopsTheCheckoutBeforeAnyNumberIsTaken)
+{
+    RecordingSerialPorts ports;
+    settings().set(param::checkoutOutput, '2');
+    settings().set(param::probeInvoicePrinter, true);
+    open("outputm");
+    buyRange("AB", "1", "50");
+    messages();
+    enter("A");
+    click("現金");
+    ASSERT_EQ(frontName(), "errorhint");
+    click("quitbtn");
+    EXPECT_EQ(frontName(), "outputm");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
+    EXPECT_EQ(db().first(stseqno::table)[stseqno::outseqno], "");
+    EXPECT_EQ(text("nowrecp"), "AB00000000");
+    ASSERT_EQ(ports.sessions.size(), 1u);
+    EXPECT_EQ(ports.sessions[0].handshake, Handshake::RequestToSend);
+    EXPECT_EQ(ports.take(1), QByteArray("\x1b\x40\x10\x04\x01", 5));
+
+    // Ready, it answers 22, and the sale goes through with its first number.
+    ports.answers.push_back(QByteArray(1, 22));
+    click("現金");
+    EXPECT_THAT(invoiced(), ElementsAre("S00001|1|AB00000001"));
 }
 
 } // namespace
