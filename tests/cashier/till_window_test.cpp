@@ -1159,6 +1159,33 @@ TEST_F(Till, ThePaymentDialogClearsItsTendersOpensTheDrawerAndPaysTheRestInCash)
                 ElementsAre("105|100|100|0|"));
 }
 
+TEST_F(Till, ASaleChargedAtTheTillIsPaidOffAtItsCounterAndTheBalanceShownAnew)
+{
+    settings().set(param::receiptNumbering, '2');
+    open("outputm");
+    enter("A");
+    press(Qt::Key_F3);
+    fill("簽帳金額", "105");
+    press(Qt::Key_F3);
+    EXPECT_EQ(text("unpay"), "105");
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|105"));
+
+    click("入金");
+    ASSERT_EQ(frontName(), "getmoney3");
+    EXPECT_THAT(rows({"銷貨單號", "銷貨金額", "目前未收額"}), ElementsAre("S00001|105|105"));
+    enter("105");
+    click("autobtn");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("已完成沖帳！"));
+    EXPECT_EQ(frontName(), "outputm");
+    EXPECT_EQ(text("unpay"), "0");
+    // The sale's own receipt of nothing is numbered by the date; the counter's takes a serial number.
+    EXPECT_THAT(stored(cashin::table, {cashin::cashino, cashin::totpay, cashin::remark}),
+                ElementsAre("0113052401|0|前台收銀轉帳", "C00001|105|前台入金沖帳"));
+    EXPECT_THAT(stored(outp::table, {outp::moneypay, outp::unpay, outp::clsmark}), ElementsAre("105|0|Y"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|0"));
+}
+
 TEST_F(Till, AShiftLogInMakesTheNewCashierTheSalesStaffAndTheCounterPaymentNeedsACustomer)
 {
     settings().set(param::loginByUserTable, true);
