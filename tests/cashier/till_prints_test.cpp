@@ -1,6 +1,8 @@
 #include "cashier/till_firm.h"
+#include "core/big5.h"
 #include "core/clock.h"
 #include "schema/cashier_tables.h"
+#include "schema/ledger_tables.h"
 #include "support/printed_reports.h"
 #include "support/stand_ins.h"
 
@@ -183,6 +185,53 @@ TEST_F(TillInvoices, AnInvoicePrinterThatDoesNotAnswerStopsTheCheckoutBeforeAnyN
     ports.answers.push_back(QByteArray(1, 22));
     click("現金");
     EXPECT_THAT(invoiced(), ElementsAre("S00001|1|AB00000001"));
+}
+
+TEST_F(TillInvoices, TheLibraryPrinterHeadsEachInvoiceWithTheCompanyAndEndsEachForm)
+{
+    RecordingSerialPorts ports;
+    RecordingInvoicePrinterLibrary library;
+    settings().set(param::checkoutOutput, '2');
+    settings().set(param::invoicePrinterModel, '2');
+    settings().set(param::invoicePrinterPort, " 3");
+    settings().set(param::drawerPort, " 4");
+    settings().set(param::companyOnTwoPartInvoice, true);
+    db().transaction([] {
+        db().update(company::table,
+                    {{company::titlename, "帳房商行"},
+                     {company::idno, "12345675"},
+                     {company::addresss, "台北市中正區忠孝西路一段一百號"},
+                     {company::tel1, "02-2345-6789"}},
+                    company::titleno == "01");
+    });
+    open("outputm");
+    buyRange("AB", "1", "50");
+    messages();
+    for (int line = 0; line < 8; ++line)
+        enter(line % 2 ? "B" : "A");
+    click("現金");
+
+    // The drawer on its own port first; then two forms of 23 and 15 rows on the printer's.
+    const QString row = "P20Prn 3 0 1";
+    QStringList expected{"WPOpenPort 4 9600,N,8,1", "P20Open 4", "WPClosePort 4", "WPOpenPort 3 9600,N,8,1"};
+    expected << QStringList(23, row) << "P20CutFom 3 0" << QStringList(15, row) << "P20CutFom 3 0"
+             << "WPClosePort 3";
+    EXPECT_EQ(library.calls, expected);
+    EXPECT_TRUE(ports.sessions.empty());
+    QStringList rows;
+    for (const QByteArray& bytes : library.rows)
+        rows << big5::decode(bytes);
+    const QStringList title{"帳房商行                ", "12345675                ", "台北市中正區忠孝西路一段",
+                            "一百號                  ", "02-2345-6789            "};
+    EXPECT_EQ(rows.mid(0, 5), title);
+    EXPECT_EQ(rows[22], "                *續下頁*");
+    EXPECT_EQ(rows.mid(23, 5), title);
+    EXPECT_THAT(rows.mid(28),
+                ElementsAre("20240524 10:30 機:      ", "統編:         人員:     ", "序:S00001     頁:2/2    ",
+                            "圍巾                    ", "$250.00*  1         250T", "合計:          $    1400",
+                            "其它收款:      $       0", "應收:          $    1470", "收現:          $    1470",
+                            "找零:          $       0"));
+    EXPECT_THAT(stored(outp::table, {outp::recpno, outp::rem}), ElementsAre("AB00000002|/AB00000001/AB00000002"));
 }
 
 } // namespace
