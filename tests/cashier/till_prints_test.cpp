@@ -234,5 +234,27 @@ TEST_F(TillInvoices, TheLibraryPrinterHeadsEachInvoiceWithTheCompanyAndEndsEachF
     EXPECT_THAT(stored(outp::table, {outp::recpno, outp::rem}), ElementsAre("AB00000002|/AB00000001/AB00000002"));
 }
 
+TEST_F(TillInvoices, TheHistoryListsTheCustomersStoredSalesWithTheirInvoicesButNotTheSaleInHand)
+{
+    open("outputm");
+    click("歷史");
+    EXPECT_THAT(messages(), ElementsAre("目前尚無歷史資料"));
+    buyRange("AB", "1", "50");
+    messages();
+    enter("A", "A");
+    click("統編");
+    enter("12345675");
+    click("現金");
+    enter("B");
+    click("歷史");
+    ASSERT_EQ(frontName(), "lookoutph");
+    EXPECT_THAT(
+        rows({"銷貨單號", "發票號碼", "統一編號", "貨品名稱", "數量", "單價", "小計"}),
+        ElementsAre("S00001|AB00000001|12345675|棉襪|1|100.00|100", "S00001|AB00000001|12345675|棉襪|1|100.00|100"));
+    doubleClickCell(0, "銷貨單號");
+    EXPECT_EQ(frontName(), "outputm");
+    EXPECT_EQ(text("items"), "1");
+}
+
 } // namespace
 } // namespace zf::test
