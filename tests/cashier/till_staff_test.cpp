@@ -1,4 +1,5 @@
 #include "cashier/till_firm.h"
+#include "core/files.h"
 #include "schema/cashier_tables.h"
 #include "services/login.h"
 #include "support/printed_reports.h"
@@ -216,6 +217,30 @@ TEST_F(TillCustomers, ACustomerThatCannotBeAddedLeavesThePanelClosedAndTheSaleAs
     EXPECT_THAT(stored(ctm::table, {ctm::ctmno}), ElementsAre("0000", "C1", "C2"));
     click("客查");
     EXPECT_EQ(boxes(), QStringList(6, QString()));
+}
+
+TEST_F(TillStaff, TheKeyboardButtonsOfTheShiftLogInTheCounterPaymentAndTheDrawerCheckCallTheScreenKeyboard)
+{
+    RecordingDesktop desktop;
+    settings().set(param::screenKeyboard, '2');
+    makeFolder(path("lib/kb"));
+    writeFile(path("lib/kb/click-n-type.exe"), {});
+    open("outputm", {.position = MenuPosition{16, 61}});
+    click("換班");
+    click("人員帳號");
+    click("keybbtn");
+    EXPECT_EQ(focused(), "keybox");
+    click("quitbtn");
+    click("入金");
+    ASSERT_EQ(frontName(), "getmoney3");
+    click("keybbtn");
+    click("quitbtn");
+    click("endbtn");
+    open("chklogin3");
+    click("登入密碼");
+    click("keybbtn");
+    EXPECT_EQ(focused(), "getkey1");
+    EXPECT_EQ(desktop.programs, std::vector<QStringList>(3, {path("lib/kb/click-n-type.exe")}));
 }
 
 } // namespace
