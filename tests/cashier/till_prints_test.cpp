@@ -256,5 +256,28 @@ TEST_F(TillInvoices, TheHistoryListsTheCustomersStoredSalesWithTheirInvoicesButN
     EXPECT_EQ(text("items"), "1");
 }
 
+TEST_F(TillInvoices, WithoutARangeTheSaleWaitsForOneAndAUsedUpRangeIsNoLongerOffered)
+{
+    open("outputm");
+    enter("A");
+    click("現金");
+    EXPECT_THAT(messages(), ElementsAre("發票資料設定有誤,請重新確認03"));
+    EXPECT_EQ(text("items"), "1");
+    EXPECT_EQ(db().first(stseqno::table)[stseqno::outseqno], "");
+    EXPECT_TRUE(printed.empty());
+
+    buyRange("AB", "1", "1");
+    messages();
+    click("現金");
+    EXPECT_THAT(invoiced(), ElementsAre("S00001|1|AB00000001"));
+    EXPECT_THAT(stored(recpseq::table, {recpseq::clsmark}), ElementsAre("1"));
+    click("發票");
+    click("switchbtn");
+    EXPECT_EQ(text("目前發票號碼"), "");
+    click("發票購買序號");
+    ASSERT_EQ(frontName(), "lookrecpseq");
+    EXPECT_THAT(rows({"序號"}), IsEmpty());
+}
+
 } // namespace
 } // namespace zf::test
