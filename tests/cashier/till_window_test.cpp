@@ -680,6 +680,47 @@ TEST_F(Till, TheMatrixOpensAgainAfterEachPickUntilItIsCancelled)
     EXPECT_EQ(focused(), "getkey1");
 }
 
+TEST_F(Till, APickOfSizesIsPricedForTheDealerAtTheStandardCostAndTakenBackNegativeInReturnMode)
+{
+    sample::addRows(gitem::table, {gitem::gitemno}, {{"T1"}});
+    sample::addRows(goods::table,
+                    {goods::goodno, goods::gitemno, goods::listprice, goods::listprice3, goods::cost, goods::scost},
+                    {{"T1-RED-尺寸1", "T1", 300, 270, 150, 120}});
+    settings().set(param::cashierPriceRule, '1');
+    settings().set(param::dealerPrices, true);
+    settings().set(param::costRule, false);
+    settings().set(param::matrixColourSource, '1');
+    settings().set(param::defaultColours, QString("RED,"));
+    settings().set(param::matrixAddsNoGoods, true);
+    open("outputm");
+    click("客修");
+    enter("C1");
+    click("色盤");
+    enter("T1");
+    fillCell(0, "尺寸1", "2");
+    fillCell(0, "尺寸2", "1");
+    alt('O');
+    alt('C');
+    click("退貨");
+    click("色盤");
+    enter("T1");
+    fillCell(0, "尺寸1", "1");
+    alt('O');
+    alt('C');
+    // C1 buys at level 3; the size that is no goods is priced at nothing.
+    EXPECT_THAT(rows({"產品編號", "數量", "單價"}),
+                ElementsAre("T1-RED-尺寸1|2|270.00", "T1-RED-尺寸2|1|0.00", "T1-RED-尺寸1|-1|270.00"));
+    EXPECT_EQ(text("soldamt"), "540");
+    EXPECT_EQ(text("backamt"), "270");
+    click("cmdmenu1.savebtn");
+    EXPECT_THAT(
+        stored(opitem::table, {opitem::line_no, opitem::goodno, opitem::tradeqty, opitem::saleprice, opitem::saleprice2,
+                               opitem::discrate, opitem::cost}),
+        ElementsAre("1|T1-RED-尺寸1|2|270|300|90|120", "2|T1-RED-尺寸2|1|0|0|0|0", "3|T1-RED-尺寸1|-1|270|300|90|120"));
+    EXPECT_THAT(stored(outp::table, {outp::ctmno, outp::amount, outp::tax, outp::tamount}),
+                ElementsAre("C1|270|14|284"));
+}
+
 TEST_F(Till, ThePictureBrowserChangesAndDeletesTheSalesLinesEightToAPage)
 {
     open("outputm");
