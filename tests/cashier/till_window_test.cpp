@@ -1203,6 +1203,8 @@ TEST_F(Till, ThePaymentDialogClearsItsTendersOpensTheDrawerAndPaysTheRestInCash)
 TEST_F(Till, ASaleChargedAtTheTillIsPaidOffAtItsCounterAndTheBalanceShownAnew)
 {
     settings().set(param::receiptNumbering, '2');
+    // A firm that names no home currency keeps its accounts in NTD.
+    settings().set(param::homeCurrency, "");
     open("outputm");
     enter("A");
     press(Qt::Key_F3);
@@ -1223,7 +1225,8 @@ TEST_F(Till, ASaleChargedAtTheTillIsPaidOffAtItsCounterAndTheBalanceShownAnew)
     // The sale's own receipt of nothing is numbered by the date; the counter's takes a serial number.
     EXPECT_THAT(stored(cashin::table, {cashin::cashino, cashin::totpay, cashin::remark}),
                 ElementsAre("0113052401|0|前台收銀轉帳", "C00001|105|前台入金沖帳"));
-    EXPECT_THAT(stored(outp::table, {outp::moneypay, outp::unpay, outp::clsmark}), ElementsAre("105|0|Y"));
+    EXPECT_THAT(stored(outp::table, {outp::curtype, outp::moneypay, outp::unpay, outp::clsmark}),
+                ElementsAre("NTD|105|0|Y"));
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|0"));
 }
 
