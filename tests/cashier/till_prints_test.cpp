@@ -279,5 +279,36 @@ TEST_F(TillInvoices, WithoutARangeTheSaleWaitsForOneAndAUsedUpRangeIsNoLongerOff
     EXPECT_THAT(rows({"序號"}), IsEmpty());
 }
 
+TEST_F(TillInvoices, APrintedSaleWhoseSaveFailsIsStoredLaterWithItsInvoiceAndPrintedOnce)
+{
+    RecordingSerialPorts ports;
+    settings().set(param::checkoutOutput, '2');
+    open("outputm");
+    buyRange("AB", "1", "50");
+    messages();
+    enter("A");
+    breakWritesTo(outp::table);
+    click("現金");
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+    EXPECT_TRUE(ports.take(1).contains(big5::encode(u"序:S00001")));
+    EXPECT_EQ(text("recpno"), "AB00000001");
+    // Paid and printed, it waits for 存檔: a second checkout would print it again under the next number.
+    for (const char* button : {"結帳", "現金", "退貨", "折扣"})
+        EXPECT_FALSE(isEnabled(button)) << button;
+    press(Qt::Key_F5);
+    enter("B");
+    EXPECT_EQ(frontName(), "outputm");
+    EXPECT_TRUE(ports.sessions.size() == 2u);
+    EXPECT_EQ(text("items"), "1");
+
+    mendWritesTo(outp::table);
+    click("cmdmenu1.savebtn");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno, outp::rem, outp::cashpay}),
+                ElementsAre("S00001|AB00000001|/AB00000001|105"));
+    EXPECT_TRUE(ports.take(1).isEmpty());
+    EXPECT_EQ(text("nowrecp"), "AB00000001");
+    EXPECT_EQ(text("tradeno"), "S00002");
+}
+
 } // namespace
 } // namespace zf::test

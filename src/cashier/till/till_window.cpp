@@ -228,8 +228,12 @@ private:
     /// A touch button that changes the sale, and so works only while one is open.
     Button& onSale(const QString& name, const QString& caption, Action action)
     {
-        return touch(name, caption, std::move(action)).enabledWhen([this] { return isEditing(); });
+        return touch(name, caption, std::move(action)).enabledWhen([this] { return mayChangeSale(); });
     }
+
+    /// A sale whose save failed is paid, numbered and printed: it waits for 存檔 as it stands, for a second checkout
+    /// would print it again under new numbers.
+    bool mayChangeSale() const { return isEditing() && !awaitingSave_; }
 
     /// A touch button: it takes no focus, so what the entry box holds stays unconfirmed.
     Button& touch(const QString& name, const QString& caption, Action action)
@@ -363,6 +367,7 @@ private:
         if (!numbering.isTyped())
             master.set(outp::tradeno, numbering.next(workingDate(), Draw::Peek));
         sale_.start();
+        awaitingSave_ = false;
         showReturnMode();
         mode_ = EntryMode::AddGoods;
         quickCash_ = false;
@@ -411,7 +416,7 @@ private:
 
     void confirmEntry()
     {
-        if (!isEditing() || !passesCustomerCheck())
+        if (!mayChangeSale() || !passesCustomerCheck())
             return;
         const QString text = entry_.text().trimmed();
         const Decimal number = Decimal::parse(text).value_or(Decimal());
@@ -682,6 +687,12 @@ private:
         sale_.unpaid = unpaidBalance(partyCode());
     }
 
+    void undoRecord() override
+    {
+        awaitingSave_ = false;
+        DocumentWindow::undoRecord();
+    }
+
     void leave()
     {
         undoRecord();
@@ -737,7 +748,7 @@ private:
     {
         // Whatever ends the checkout, the next one asks for the payment again.
         const auto quickCash = std::exchange(quickCash_, false);
-        if (!isEditing())
+        if (!mayChangeSale())
             return;
         if (!hasGoods()) {
             msgbox("S 無消費明細,故不可結帳");
@@ -952,6 +963,7 @@ private:
         const bool stored =
             tryTransaction([&] { writeSale(master.original(), slip, rows, receiptNumber_); }, saleWritten());
         if (!stored) {
+            awaitingSave_ = true;
             msgbox("S存檔不成功,請重存!");
             tellFailureReason();
             return false;
@@ -989,6 +1001,7 @@ private:
     QString panelWord_;
     int panelLine_ = 0;
     QString panelDescription_;
+    bool awaitingSave_ = false;
     /// Taken for the sale on screen, and kept through a failed save.
     QString slipNumber_;
     QString receiptNumber_;
