@@ -310,5 +310,37 @@ TEST_F(TillInvoices, APrintedSaleWhoseSaveFailsIsStoredLaterWithItsInvoiceAndPri
     EXPECT_EQ(text("tradeno"), "S00002");
 }
 
+TEST_F(TillSlips, TheSaveThatOpensTheDrawerAfterItsTicketDoesSoOnlyOnceStoredAndTheDrawerModeKicksAgain)
+{
+    RecordingSerialPorts ports;
+    settings().set(param::operationLog, true);
+    settings().set(param::receiptPrinterName1, "COUNTER");
+    settings().set(param::receiptCopies1, " 1");
+    settings().set(param::receiptAtCheckout, '2');
+    settings().set(param::checkoutOutput, '4');
+    open("outputm");
+    enter("A");
+    breakWritesTo(cashin::table);
+    click("現金");
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+    EXPECT_TRUE(printed.empty());
+    EXPECT_TRUE(ports.sessions.empty());
+
+    mendWritesTo(cashin::table);
+    click("cmdmenu1.savebtn");
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed.last().printer, "COUNTER");
+    EXPECT_EQ(ports.take(1), QByteArray("\x1b\x70\x00\x19\xfa\x0a\x05\x01", 8));
+
+    // A checkout in the drawer mode opens it after the save's own opening, by which time the next sale is on screen.
+    enter("B");
+    click("現金");
+    EXPECT_EQ(printed.size(), 2);
+    EXPECT_EQ(ports.take(1), QByteArray("\x1b\x70\x00\x19\xfa\x0a\x05\x01", 8).repeated(2));
+    EXPECT_THAT(textsOf(installation().log.database().select(sysapplog::table, sysapplog::okmark == "錢櫃"),
+                        {sysapplog::tradeno, sysapplog::cmdname}),
+                ElementsAre("S00001|Shape46", "S00002|Shape46", "S00003|Shape46"));
+}
+
 } // namespace
 } // namespace zf::test
