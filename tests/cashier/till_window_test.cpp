@@ -1006,6 +1006,23 @@ TEST_F(Till, TheButtonsThatOpenWindowsTestTheUseRightAtTheirOwnPlaces)
     EXPECT_THAT(usableButtons("cmdmenu1"), ElementsAre("closebtn"));
 }
 
+TEST_F(Till, InTheSalesEditionTheVoidedInvoicesTakeTheRightsOfThatEditionsPlace)
+{
+    settings().set(param::combinedEdition, '0');
+    settings().set(param::salesEdition, '1');
+    settings().set(param::loginRequired, true);
+    session().rights[{16, 60}] = Rights("1111111111");
+    session().rights[{11, 53}] = Rights("0111111111");
+    open("outputm");
+    click("作廢");
+    EXPECT_THAT(messages(), ElementsAre("使用權限不足,不可使用此功能"));
+    session().rights[{16, 60}] = Rights("0000000000");
+    session().rights[{11, 53}] = Rights("1000010000");
+    click("作廢");
+    ASSERT_EQ(frontName(), "badrecp");
+    EXPECT_THAT(usableButtons("cmdmenu1"), ElementsAre("closebtn"));
+}
+
 TEST_F(Till, TheSlipButtonOpensTheSlipWindowOfTheFirmsLayout)
 {
     for (const auto& [layout, window] : {std::pair{'6', "output1"}, {'0', "output"}}) {
