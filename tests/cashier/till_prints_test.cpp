@@ -342,5 +342,29 @@ TEST_F(TillSlips, TheSaveThatOpensTheDrawerAfterItsTicketDoesSoOnlyOnceStoredAnd
                 ElementsAre("S00001|Shape46", "S00002|Shape46", "S00003|Shape46"));
 }
 
+TEST_F(TillInvoices, ARangeSwitchedToAtTheTillServesTheNextSale)
+{
+    open("outputm");
+    buyRange("AB", "1", "50");
+    buyRange("CD", "101", "150");
+    messages();
+    EXPECT_EQ(text("nowrecp"), "CD00000100");
+    click("發票");
+    click("switchbtn");
+    ASSERT_EQ(frontName(), "recpseqset");
+    EXPECT_EQ(text("目前購買序號"), "V00002");
+    click("發票購買序號");
+    ASSERT_EQ(frontName(), "lookrecpseq");
+    doubleClickCell(0, "序號");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("系統參數更新完成"));
+    ASSERT_EQ(frontName(), "recpall");
+    click("quitbtn");
+    EXPECT_EQ(text("nowrecp"), "AB00000000");
+    enter("A");
+    click("現金");
+    EXPECT_THAT(invoiced(), ElementsAre("S00001|1|AB00000001"));
+}
+
 } // namespace
 } // namespace zf::test
