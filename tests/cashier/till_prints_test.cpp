@@ -287,9 +287,11 @@ TEST_F(TillInvoices, APrintedSaleWhoseSaveFailsIsStoredLaterWithItsInvoiceAndPri
     buyRange("AB", "1", "50");
     messages();
     enter("A");
+    click("客查");
     breakWritesTo(outp::table);
     click("現金");
     EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+    EXPECT_FALSE(isShown("pokbtn"));
     EXPECT_TRUE(ports.take(1).contains(big5::encode(u"序:S00001")));
     EXPECT_EQ(text("recpno"), "AB00000001");
     // Paid and printed, it waits for 存檔: a second checkout would print it again under the next number.

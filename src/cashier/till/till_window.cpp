@@ -963,7 +963,10 @@ private:
         const bool stored =
             tryTransaction([&] { writeSale(master.original(), slip, rows, receiptNumber_); }, saleWritten());
         if (!stored) {
+            // Nor do the panels change it any more.
             awaitingSave_ = true;
+            panelOpen_ = false;
+            customerPanelOpen_ = false;
             msgbox("S存檔不成功,請重存!");
             tellFailureReason();
             return false;
