@@ -368,5 +368,26 @@ TEST_F(TillInvoices, ARangeSwitchedToAtTheTillServesTheNextSale)
     EXPECT_THAT(invoiced(), ElementsAre("S00001|1|AB00000001"));
 }
 
+TEST_F(TillInvoices, ATypedSlipNumberLeftOutTakesNoInvoiceNumber)
+{
+    settings().set(param::slipNumbering, '1');
+    open("outputm");
+    buyRange("AB", "1", "50");
+    messages();
+    enter("A");
+    click("現金");
+    ASSERT_EQ(frontName(), "gettradeno");
+    click("quitbtn");
+    EXPECT_THAT(messages(), ElementsAre("銷貨單號無法為空白,故不可存檔"));
+    EXPECT_EQ(text("nowrecp"), "AB00000000");
+    EXPECT_TRUE(printed.empty());
+
+    click("現金");
+    enter("X1");
+    click("okbtn");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno}), ElementsAre("X1|AB00000001"));
+    EXPECT_EQ(printed.last().variable("cTradeno").toText(), "X1");
+}
+
 } // namespace
 } // namespace zf::test

@@ -869,8 +869,9 @@ private:
         return !run.ranOut;
     }
 
-    /// The uniform invoice on an ordinary printer, through the layout of the range's company form. A refusal takes no
-    /// slip number; an invoice number taken stays used whatever follows. A sale without tax gets only its number.
+    /// The uniform invoice on an ordinary printer, through the layout of the range's company form. A refusal of the
+    /// range or form takes no number; an invoice number taken stays used whatever follows. A sale without tax gets only
+    /// its slip number.
     bool printInvoiceByLayout(Checkout& checkout)
     {
         const TaxKind kind = sale_.taxKind();
@@ -898,6 +899,10 @@ private:
             msgbox("W(發票格式)資料不完全，無法列印發票");
             return false;
         }
+        // The slip's number first: a typed one may be refused or not given, which must not leave an invoice number
+        // unprinted.
+        if (takesNumber && !takeUnloggedNumber(checkout))
+            return false;
         const bool triplicate = taxmark == 1 || range[recpseq::rfixmark] == 1;
         const auto number = takeInvoiceNumber(range[recpseq::tradeno],
                                               triplicate ? InvoiceCounter::Triplicate : InvoiceCounter::Duplicate);
@@ -906,8 +911,6 @@ private:
             return false;
         }
         master.set(outp::recpno, *number);
-        if (takesNumber && !takeUnloggedNumber(checkout))
-            return false;
 
         const Decimal rate = settings().on(param::useCustomTaxRate) ? master[outp::taxrate] : Decimal(5);
         Report invoice = invoiceReport(header(), lines, *form, company[company::chkrpno], rate);
