@@ -389,5 +389,31 @@ TEST_F(TillInvoices, ATypedSlipNumberLeftOutTakesNoInvoiceNumber)
     EXPECT_EQ(printed.last().variable("cTradeno").toText(), "X1");
 }
 
+TEST_F(TillInvoices, APrintedSaleWithoutItsTypedReceiptNumberWaitsForItAtTheSave)
+{
+    RecordingSerialPorts ports;
+    settings().set(param::checkoutOutput, '2');
+    settings().set(param::receiptNumbering, '1');
+    open("outputm");
+    buyRange("AB", "1", "50");
+    messages();
+    enter("A");
+    click("現金");
+    ASSERT_EQ(frontName(), "getcashino");
+    click("quitbtn");
+    EXPECT_THAT(messages(), ElementsAre("沖帳序號不可為空白"));
+    EXPECT_FALSE(isEnabled("現金"));
+    press(Qt::Key_F3);
+    EXPECT_EQ(frontName(), "outputm");
+
+    click("cmdmenu1.savebtn");
+    ASSERT_EQ(frontName(), "getcashino");
+    enter("R1");
+    click("okbtn");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno}), ElementsAre("S00001|AB00000001"));
+    EXPECT_THAT(stored(cashin::table, {cashin::cashino, cashin::totpay}), ElementsAre("R1|105"));
+    EXPECT_EQ(ports.sessions.size(), 2u);
+}
+
 } // namespace
 } // namespace zf::test

@@ -231,8 +231,8 @@ private:
         return touch(name, caption, std::move(action)).enabledWhen([this] { return mayChangeSale(); });
     }
 
-    /// A sale whose save failed is paid, numbered and printed: it waits for 存檔 as it stands, for a second checkout
-    /// would print it again under new numbers.
+    /// A sale whose save failed, or was refused for want of a receipt number, is paid, numbered and printed: it waits
+    /// for 存檔 as it stands, for a second checkout would print it again under new numbers.
     bool mayChangeSale() const { return isEditing() && !awaitingSave_; }
 
     /// A touch button: it takes no focus, so what the entry box holds stays unconfirmed.
@@ -939,6 +939,14 @@ private:
 
     /// The save of the sale on screen, which the checkout and 存檔 share. A failure keeps the sale, its payment and
     /// its numbers on screen, so that 存檔 can store it again.
+    /// Nor do the panels change it any more.
+    void awaitSave()
+    {
+        awaitingSave_ = true;
+        panelOpen_ = false;
+        customerPanelOpen_ = false;
+    }
+
     bool storeSale()
     {
         focusPath().abandon();
@@ -955,6 +963,7 @@ private:
             if (receiptNumber_.isEmpty() && Numbering(receiptNumbering).isTyped())
                 receiptNumber_ = open("getcashino").key.trimmed();
             if (receiptNumber_.isEmpty()) {
+                awaitSave();
                 msgbox("S 沖帳序號不可為空白");
                 return false;
             }
@@ -966,10 +975,7 @@ private:
         const bool stored =
             tryTransaction([&] { writeSale(master.original(), slip, rows, receiptNumber_); }, saleWritten());
         if (!stored) {
-            // Nor do the panels change it any more.
-            awaitingSave_ = true;
-            panelOpen_ = false;
-            customerPanelOpen_ = false;
+            awaitSave();
             msgbox("S存檔不成功,請重存!");
             tellFailureReason();
             return false;
