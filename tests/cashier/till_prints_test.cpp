@@ -415,5 +415,32 @@ TEST_F(TillInvoices, APrintedSaleWithoutItsTypedReceiptNumberWaitsForItAtTheSave
     EXPECT_EQ(ports.sessions.size(), 2u);
 }
 
+TEST_F(TillInvoices, TheInvoiceListShowsAVoidedInvoiceOfTheTillButLeavesItOutOfItsTotals)
+{
+    open("outputm");
+    buyRange("AB", "1", "50");
+    messages();
+    for (const char* goods : {"A", "B"}) {
+        enter(goods);
+        click("現金");
+    }
+    click("作廢");
+    alt('A');
+    enter("AB00000001");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    click("cmdmenu1.closebtn");
+    click("endbtn");
+
+    open("precp");
+    click("prvbtn");
+    ASSERT_EQ(printed.last().layout, "rprecp");
+    const QString list = printed.last().text();
+    EXPECT_TRUE(list.contains("AB00000001|2024.05.24|S00001|C2 大同商號|三聯|100|0|5|105|作廢")) << list.toStdString();
+    EXPECT_TRUE(list.contains("AB00000002|2024.05.24|S00002|C2 大同商號|三聯|250|0|13|263")) << list.toStdString();
+    EXPECT_TRUE(list.contains("總計 1 張|250|0|13|263")) << list.toStdString();
+}
+
 } // namespace
 } // namespace zf::test
