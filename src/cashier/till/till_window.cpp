@@ -231,8 +231,8 @@ private:
         return touch(name, caption, std::move(action)).enabledWhen([this] { return mayChangeSale(); });
     }
 
-    /// A sale whose save failed, or was refused for want of a receipt number, is paid, numbered and printed: it waits
-    /// for 存檔 as it stands, for a second checkout would print it again under new numbers.
+    /// A sale whose save failed, or that could not have its receipt number, is paid, numbered and printed: it waits for
+    /// 存檔 as it stands, for a second checkout would print it again under new numbers.
     bool mayChangeSale() const { return isEditing() && !awaitingSave_; }
 
     /// A touch button: it takes no focus, so what the entry box holds stays unconfirmed.
@@ -959,7 +959,10 @@ private:
             wasNew && slipNumber_.isEmpty() && !takeNumber(checkout))
             return false;
         if (wasNew && receiptNumber_.isEmpty()) {
-            receiptNumber_ = takeReceiptNumber(master[outp::tradedate]);
+            if (!guarded([&] { receiptNumber_ = takeReceiptNumber(master[outp::tradedate]); })) {
+                awaitSave();
+                return false;
+            }
             if (receiptNumber_.isEmpty() && Numbering(receiptNumbering).isTyped())
                 receiptNumber_ = open("getcashino").key.trimmed();
             if (receiptNumber_.isEmpty()) {
