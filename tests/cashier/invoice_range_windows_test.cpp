@@ -3,6 +3,7 @@
 
 #include "data/database.h"
 #include "schema/cashier_tables.h"
+#include "schema/ledger_tables.h"
 #include "support/clerk.h"
 
 namespace zf::cashier {
@@ -100,6 +101,18 @@ TEST_F(InvoiceRangeWindows, TheCounterIsSetAndTheCurrentRangeSwitched)
     click("okbtn");
     EXPECT_THAT(messages(), ElementsAre("系統參數更新完成"));
     EXPECT_EQ(settings().text(param::invoiceRangeInUse), "V00001");
+}
+
+TEST_F(InvoiceRangeWindows, WithoutACompanyNoRangeIsRegisteredAndNoIdTaken)
+{
+    db().transaction([] { db().update(company::table, {{company::titleno, ""}}, Sql()); });
+    open("recpall", {.key = "M01"});
+    buy({"keyA", "keyB"}, "1", "50");
+    EXPECT_THAT(messages(), ElementsAre("未設定公司代號,請檢查"));
+    EXPECT_EQ(frontName(), "recpall");
+    EXPECT_THAT(ranges(), IsEmpty());
+    EXPECT_THAT(stored(seqno::table, {seqno::recpseqno}), ElementsAre(""));
+    EXPECT_EQ(settings().text(param::invoiceRangeInUse), "");
 }
 
 } // namespace

@@ -73,5 +73,25 @@ TEST_F(SaleNumbers, AReceiptNumberPassesTheHighestStoredReceipt)
     EXPECT_EQ(cashier::takeReceiptNumber(today()), "0113052401");
 }
 
+TEST_F(SaleNumbers, TwoTillsOnOneFolderNeverTakeTheSameSlipOrReceiptNumber)
+{
+    constexpr int rounds = 30;
+    // Slips and receipts stored under typed numbers lie ahead of the counters; the correction onto the number after
+    // them must not let the other till in between.
+    db().transaction([] {
+        store(outp::table, outp::tradeno, "S00010");
+        store(cashin::table, cashin::cashino, "C00010");
+    });
+    QStringList taken = takenByTwoPrograms([] {
+        QStringList taken;
+        for (int round = 0; round < rounds; ++round)
+            taken << cashier::takeSlipNumber(today(), {}, NumberLog::Skipped) << cashier::takeReceiptNumber(today());
+        return taken;
+    });
+    EXPECT_FALSE(taken.contains("S00001") || taken.contains("C00001"));
+    taken.removeDuplicates();
+    EXPECT_EQ(taken.size(), 4 * rounds);
+}
+
 } // namespace
 } // namespace zf::test

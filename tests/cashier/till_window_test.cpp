@@ -680,6 +680,47 @@ TEST_F(Till, TheMatrixOpensAgainAfterEachPickUntilItIsCancelled)
     EXPECT_EQ(focused(), "getkey1");
 }
 
+TEST_F(Till, APickOfSizesIsPricedForTheDealerAtTheStandardCostAndTakenBackNegativeInReturnMode)
+{
+    sample::addRows(gitem::table, {gitem::gitemno}, {{"T1"}});
+    sample::addRows(goods::table,
+                    {goods::goodno, goods::gitemno, goods::listprice, goods::listprice3, goods::cost, goods::scost},
+                    {{"T1-RED-尺寸1", "T1", 300, 270, 150, 120}});
+    settings().set(param::cashierPriceRule, '1');
+    settings().set(param::dealerPrices, true);
+    settings().set(param::costRule, false);
+    settings().set(param::matrixColourSource, '1');
+    settings().set(param::defaultColours, QString("RED,"));
+    settings().set(param::matrixAddsNoGoods, true);
+    open("outputm");
+    click("客修");
+    enter("C1");
+    click("色盤");
+    enter("T1");
+    fillCell(0, "尺寸1", "2");
+    fillCell(0, "尺寸2", "1");
+    alt('O');
+    alt('C');
+    click("退貨");
+    click("色盤");
+    enter("T1");
+    fillCell(0, "尺寸1", "1");
+    alt('O');
+    alt('C');
+    // C1 buys at level 3; the size that is no goods is priced at nothing.
+    EXPECT_THAT(rows({"產品編號", "數量", "單價"}),
+                ElementsAre("T1-RED-尺寸1|2|270.00", "T1-RED-尺寸2|1|0.00", "T1-RED-尺寸1|-1|270.00"));
+    EXPECT_EQ(text("soldamt"), "540");
+    EXPECT_EQ(text("backamt"), "270");
+    click("cmdmenu1.savebtn");
+    EXPECT_THAT(
+        stored(opitem::table, {opitem::line_no, opitem::goodno, opitem::tradeqty, opitem::saleprice, opitem::saleprice2,
+                               opitem::discrate, opitem::cost}),
+        ElementsAre("1|T1-RED-尺寸1|2|270|300|90|120", "2|T1-RED-尺寸2|1|0|0|0|0", "3|T1-RED-尺寸1|-1|270|300|90|120"));
+    EXPECT_THAT(stored(outp::table, {outp::ctmno, outp::amount, outp::tax, outp::tamount}),
+                ElementsAre("C1|270|14|284"));
+}
+
 TEST_F(Till, ThePictureBrowserChangesAndDeletesTheSalesLinesEightToAPage)
 {
     open("outputm");
@@ -740,6 +781,22 @@ TEST_F(Till, AnEditedSaleMovesStockAndChargeByTheDifferenceAndKeepsItsOneReceipt
     EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tamount}), ElementsAre("S00001|788"));
     EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|400|0|400|前台收銀轉帳", "C00001|S00001|400|0"));
     EXPECT_THAT(totalStock(), ElementsAre("DISC|-1", "A|97", "B|8"));
+}
+
+TEST_F(Till, ASaleCheckedOutAfterMidnightIsNumberedForTheDayItBeganAndBelongsToTheMonthOfItsDate)
+{
+    settings().set(param::slipNumbering, '2');
+    clock::fix(QDateTime(QDate(2024, 5, 31), QTime(23, 58)));
+    open("outputm");
+    EXPECT_EQ(text("tradeno"), "0113053101");
+    enter("A");
+    clock::fix(QDateTime(QDate(2024, 6, 1), QTime(0, 2)));
+    click("現金");
+    // C2 closes on the month's last day, so a sale of 1 June is on June's statement.
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tradedate, outp::tradetime, outp::monthsec}),
+                ElementsAre("0113053101|2024-06-01|00:02|1306"));
+    EXPECT_THAT(stored(cashin::table, {cashin::datadate}), ElementsAre("2024-06-01"));
+    EXPECT_EQ(text("tradeno"), "0113060101");
 }
 
 TEST_F(Till, WhereNumbersAreTypedTheyAreAskedForAndABlankOrStoredOneIsRefused)
@@ -949,6 +1006,23 @@ TEST_F(Till, TheButtonsThatOpenWindowsTestTheUseRightAtTheirOwnPlaces)
     EXPECT_THAT(usableButtons("cmdmenu1"), ElementsAre("closebtn"));
 }
 
+TEST_F(Till, InTheSalesEditionTheVoidedInvoicesTakeTheRightsOfThatEditionsPlace)
+{
+    settings().set(param::combinedEdition, '0');
+    settings().set(param::salesEdition, '1');
+    settings().set(param::loginRequired, true);
+    session().rights[{16, 60}] = Rights("1111111111");
+    session().rights[{11, 53}] = Rights("0111111111");
+    open("outputm");
+    click("作廢");
+    EXPECT_THAT(messages(), ElementsAre("使用權限不足,不可使用此功能"));
+    session().rights[{16, 60}] = Rights("0000000000");
+    session().rights[{11, 53}] = Rights("1000010000");
+    click("作廢");
+    ASSERT_EQ(frontName(), "badrecp");
+    EXPECT_THAT(usableButtons("cmdmenu1"), ElementsAre("closebtn"));
+}
+
 TEST_F(Till, TheSlipButtonOpensTheSlipWindowOfTheFirmsLayout)
 {
     for (const auto& [layout, window] : {std::pair{'6', "output1"}, {'0', "output"}}) {
@@ -1141,6 +1215,36 @@ TEST_F(Till, ThePaymentDialogClearsItsTendersOpensTheDrawerAndPaysTheRestInCash)
     alt('5');
     EXPECT_THAT(stored(outp::table, {outp::cashpay, outp::billpay, outp::retcash, outp::othpay1, outp::crdno}),
                 ElementsAre("105|100|100|0|"));
+}
+
+TEST_F(Till, ASaleChargedAtTheTillIsPaidOffAtItsCounterAndTheBalanceShownAnew)
+{
+    settings().set(param::receiptNumbering, '2');
+    // A firm that names no home currency keeps its accounts in NTD.
+    settings().set(param::homeCurrency, "");
+    open("outputm");
+    enter("A");
+    press(Qt::Key_F3);
+    fill("簽帳金額", "105");
+    press(Qt::Key_F3);
+    EXPECT_EQ(text("unpay"), "105");
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|105"));
+
+    click("入金");
+    ASSERT_EQ(frontName(), "getmoney3");
+    EXPECT_THAT(rows({"銷貨單號", "銷貨金額", "目前未收額"}), ElementsAre("S00001|105|105"));
+    enter("105");
+    click("autobtn");
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("已完成沖帳！"));
+    EXPECT_EQ(frontName(), "outputm");
+    EXPECT_EQ(text("unpay"), "0");
+    // The sale's own receipt of nothing is numbered by the date; the counter's takes a serial number.
+    EXPECT_THAT(stored(cashin::table, {cashin::cashino, cashin::totpay, cashin::remark}),
+                ElementsAre("0113052401|0|前台收銀轉帳", "C00001|105|前台入金沖帳"));
+    EXPECT_THAT(stored(outp::table, {outp::curtype, outp::moneypay, outp::unpay, outp::clsmark}),
+                ElementsAre("NTD|105|0|Y"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|0"));
 }
 
 TEST_F(Till, AShiftLogInMakesTheNewCashierTheSalesStaffAndTheCounterPaymentNeedsACustomer)

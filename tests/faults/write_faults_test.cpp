@@ -531,8 +531,9 @@ protected:
         enter("A", "B");
     }
 
-    /// 65 of the sale on C2's account and the rest in cash, with change. A sale whose save failed is stored again
-    /// by 存檔, as the till tells the cashier; one that failed before is checked out again.
+    /// 65 of the sale on C2's account and the rest in cash, with change. A sale whose save failed, or that could not
+    /// have its receipt number, waits for 存檔, as the till tells the cashier; one that failed before is checked out
+    /// again.
     void checkOut()
     {
         if (saveFailed) {
@@ -545,7 +546,7 @@ protected:
             press(Qt::Key_F3);
         }
         said = messages();
-        saveFailed = said.contains("存檔不成功,請重存!");
+        saveFailed = frontName() == "outputm" && !isEnabled("結帳");
     }
 
     /// The invoice number that a checkout takes stays used once the invoice has printed, whatever the save does.

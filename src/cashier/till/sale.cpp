@@ -84,13 +84,25 @@ void Sale::start()
     recount();
 }
 
-/// The customer's balance and account month; one not on file owes nothing and closes with the month.
+/// The customer's balance and account month; one not on file owes nothing.
 void Sale::takeCustomer(const QString& code)
+{
+    const bool known = !code.trimmed().isEmpty() && lookUp(ctm::ctmno, code).isStored();
+    unpaid = known ? unpaidBalance(code) : Decimal();
+    header().set(outp::monthsec, accountMonthOf(code));
+}
+
+QString Sale::accountMonthOf(const QString& code) const
 {
     const Record customer = lookUp(ctm::ctmno, code);
     const bool known = !code.trimmed().isEmpty() && customer.isStored();
-    unpaid = known ? unpaidBalance(code) : Decimal();
-    header().set(outp::monthsec, accountMonth(known ? customer[ctm::debtday] : 0, header()[outp::tradedate]));
+    return accountMonth(known ? customer[ctm::debtday] : 0, header()[outp::tradedate]);
+}
+
+void Sale::stamp(const QDateTime& now)
+{
+    header().set(outp::tradetime, now.toString("HH:mm")).set(outp::tradedate, now.date());
+    header().set(outp::monthsec, accountMonthOf(header()[outp::ctmno]));
 }
 
 std::optional<TaxKind> taxKindFor(const QString& customer)

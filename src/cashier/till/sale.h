@@ -79,6 +79,10 @@ public:
     /// time, tax kind and rate, account month. Resets the counts and return mode.
     void start();
 
+    /// The time of the checkout. The account month follows the date, which may have passed midnight since the sale
+    /// began.
+    void stamp(const QDateTime& now);
+
     /// The one summary of the lines: subtotal, invoice amounts, tax and total by the tax kind, and the counts. The
     /// current line stays current.
     void recount();
@@ -131,6 +135,8 @@ private:
     void renumber();
     void showLine(const Record& line);
     void takeCustomer(const QString& code);
+    /// By the closing day of the customer, on the sale's date; one not on file closes with the month.
+    QString accountMonthOf(const QString& code) const;
 
     Cursor& header_;
 };

@@ -228,8 +228,12 @@ private:
     /// A touch button that changes the sale, and so works only while one is open.
     Button& onSale(const QString& name, const QString& caption, Action action)
     {
-        return touch(name, caption, std::move(action)).enabledWhen([this] { return isEditing(); });
+        return touch(name, caption, std::move(action)).enabledWhen([this] { return mayChangeSale(); });
     }
+
+    /// A sale whose save failed, or that could not have its receipt number, is paid, numbered and printed: it waits for
+    /// 存檔 as it stands, for a second checkout would print it again under new numbers.
+    bool mayChangeSale() const { return isEditing() && !awaitingSave_; }
 
     /// A touch button: it takes no focus, so what the entry box holds stays unconfirmed.
     Button& touch(const QString& name, const QString& caption, Action action)
@@ -363,6 +367,7 @@ private:
         if (!numbering.isTyped())
             master.set(outp::tradeno, numbering.next(workingDate(), Draw::Peek));
         sale_.start();
+        awaitingSave_ = false;
         showReturnMode();
         mode_ = EntryMode::AddGoods;
         quickCash_ = false;
@@ -411,7 +416,7 @@ private:
 
     void confirmEntry()
     {
-        if (!isEditing() || !passesCustomerCheck())
+        if (!mayChangeSale() || !passesCustomerCheck())
             return;
         const QString text = entry_.text().trimmed();
         const Decimal number = Decimal::parse(text).value_or(Decimal());
@@ -682,6 +687,12 @@ private:
         sale_.unpaid = unpaidBalance(partyCode());
     }
 
+    void undoRecord() override
+    {
+        awaitingSave_ = false;
+        DocumentWindow::undoRecord();
+    }
+
     void leave()
     {
         undoRecord();
@@ -737,7 +748,7 @@ private:
     {
         // Whatever ends the checkout, the next one asks for the payment again.
         const auto quickCash = std::exchange(quickCash_, false);
-        if (!isEditing())
+        if (!mayChangeSale())
             return;
         if (!hasGoods()) {
             msgbox("S 無消費明細,故不可結帳");
@@ -758,8 +769,7 @@ private:
                          outp::pcardpay, outp::debtamt, outp::prepay, outp::othpay1, outp::othpay2, outp::discount,
                          outp::taxmark, outp::tax, outp::tamount, outp::taxamount});
         checkout.printing = payment->printing;
-        const QDateTime now = clock::now();
-        master.set(outp::tradetime, now.toString("HH:mm")).set(outp::tradedate, now.date());
+        sale_.stamp(clock::now());
         Decimal cash = master[outp::tamount];
         for (const DecimalField& tender : {outp::discount, outp::billpay, outp::pcardpay, outp::crdpay, outp::prepay,
                                            outp::othpay1, outp::othpay2, outp::debtamt})
@@ -859,8 +869,9 @@ private:
         return !run.ranOut;
     }
 
-    /// The uniform invoice on an ordinary printer, through the layout of the range's company form. A refusal takes no
-    /// slip number; an invoice number taken stays used whatever follows. A sale without tax gets only its number.
+    /// The uniform invoice on an ordinary printer, through the layout of the range's company form. A refusal of the
+    /// range or form takes no number; an invoice number taken stays used whatever follows. A sale without tax gets only
+    /// its slip number.
     bool printInvoiceByLayout(Checkout& checkout)
     {
         const TaxKind kind = sale_.taxKind();
@@ -888,6 +899,10 @@ private:
             msgbox("W(發票格式)資料不完全，無法列印發票");
             return false;
         }
+        // The slip's number first: a typed one may be refused or not given, which must not leave an invoice number
+        // unprinted.
+        if (takesNumber && !takeUnloggedNumber(checkout))
+            return false;
         const bool triplicate = taxmark == 1 || range[recpseq::rfixmark] == 1;
         const auto number = takeInvoiceNumber(range[recpseq::tradeno],
                                               triplicate ? InvoiceCounter::Triplicate : InvoiceCounter::Duplicate);
@@ -896,8 +911,6 @@ private:
             return false;
         }
         master.set(outp::recpno, *number);
-        if (takesNumber && !takeUnloggedNumber(checkout))
-            return false;
 
         const Decimal rate = settings().on(param::useCustomTaxRate) ? master[outp::taxrate] : Decimal(5);
         Report invoice = invoiceReport(header(), lines, *form, company[company::chkrpno], rate);
@@ -926,6 +939,14 @@ private:
 
     /// The save of the sale on screen, which the checkout and 存檔 share. A failure keeps the sale, its payment and
     /// its numbers on screen, so that 存檔 can store it again.
+    /// Nor do the panels change it any more.
+    void awaitSave()
+    {
+        awaitingSave_ = true;
+        panelOpen_ = false;
+        customerPanelOpen_ = false;
+    }
+
     bool storeSale()
     {
         focusPath().abandon();
@@ -938,10 +959,14 @@ private:
             wasNew && slipNumber_.isEmpty() && !takeNumber(checkout))
             return false;
         if (wasNew && receiptNumber_.isEmpty()) {
-            receiptNumber_ = takeReceiptNumber(master[outp::tradedate]);
+            if (!guarded([&] { receiptNumber_ = takeReceiptNumber(master[outp::tradedate]); })) {
+                awaitSave();
+                return false;
+            }
             if (receiptNumber_.isEmpty() && Numbering(receiptNumbering).isTyped())
                 receiptNumber_ = open("getcashino").key.trimmed();
             if (receiptNumber_.isEmpty()) {
+                awaitSave();
                 msgbox("S 沖帳序號不可為空白");
                 return false;
             }
@@ -953,6 +978,7 @@ private:
         const bool stored =
             tryTransaction([&] { writeSale(master.original(), slip, rows, receiptNumber_); }, saleWritten());
         if (!stored) {
+            awaitSave();
             msgbox("S存檔不成功,請重存!");
             tellFailureReason();
             return false;
@@ -990,6 +1016,7 @@ private:
     QString panelWord_;
     int panelLine_ = 0;
     QString panelDescription_;
+    bool awaitingSave_ = false;
     /// Taken for the sale on screen, and kept through a failed save.
     QString slipNumber_;
     QString receiptNumber_;
