@@ -330,6 +330,44 @@ TEST_F(SalesTileTest, TheQuantityPromotionOffersAnAddOnForEachWholeSet)
     EXPECT_EQ(host.offers.back().maxQuantity, 2);
 }
 
+TEST_F(SalesTileTest, TheQuantityPromotionCountsOnlyPlainLinesAndHoldsOnItsWeekdays)
+{
+    addGoods({{"goodno", "G"}, {"goodname", "杯墊"}, {"listprice", 30_d}});
+    set('9', 300, "1");
+    set('6', 208, "1");
+    set('6', 308, "1");
+    add(db(), "promotion2",
+        promotion("A", {{"goodno2", "G"}, {"tradeqty", 2_d}, {"tradeqty2", 1_d}, {"promprice", 12_d}, {"day5", 1}}));
+    // Lines of the goods that a promotion priced, that are attached, or that already earned an add-on do not count.
+    host.slipData.header.imaxno = 3;
+    host.slipData.lines = {
+        {.line_no = 1, .goodno = "A", .tradeqty = 1, .saleprice = 40_d, .okind = "促", .pkno = 1},
+        {.line_no = 2, .goodno = "A", .tradeqty = 5, .okind = "附", .prodno = "X", .pkno = 2},
+        {.line_no = 3, .goodno = "A", .tradeqty = 1, .saleprice = 50_d, .gnote15 = "Y", .pkno = 3},
+    };
+    touch("A");
+    EXPECT_THAT(host.offers, IsEmpty());
+    // Declined: no add-on, no marks, no key.
+    touch("A");
+    ASSERT_EQ(host.offers.size(), 1u);
+    EXPECT_EQ(host.offers[0].maxQuantity, 1);
+    EXPECT_EQ(host.slipData.header.imaxno, 5);
+    host.addOn = touch::AddOnChoice{"G", 1};
+    touch("A");
+    ASSERT_EQ(host.offers.size(), 2u);
+    EXPECT_EQ(host.offers[1].maxQuantity, 1);
+    EXPECT_THAT(lines(host.slipData), ElementsAre("1|A|1|40|1|促|Y", "2|A|5|0|2|附|Y", "3|A|1|50|3||Y", "4|A|1|50|4||Y",
+                                                  "5|A|1|50|5||Y", "6|A|1|50|6||Y", "7|G|1|12|7|促|Y"));
+    EXPECT_EQ(screenLines().back(), "7|杯墊|1|12|0");
+    EXPECT_EQ(host.box(Box::CurrentLineNo), "6");
+
+    // A row for Saturdays only does not hold on this Friday.
+    db().execute("UPDATE promotion2 SET day5 = 0, day6 = 1");
+    touch("A");
+    touch("A");
+    EXPECT_EQ(host.offers.size(), 2u);
+}
+
 TEST_F(SalesTileTest, TaxesAtTheSlipsRateByTheGoodsMarks)
 {
     addGoods({{"goodno", "N"}, {"listprice", 100_d}, {"notaxmk", 1}});
