@@ -256,6 +256,15 @@ TEST_F(StopCheckTileTest, AGroupsCurrentLineIsTheFirstLineAddedForIt)
     EXPECT_EQ(host.slipData.header.imaxno, 3);
     EXPECT_EQ(host.slipData.lines.size(), 3u);
     EXPECT_EQ(host.box(Box::EntryStatus), "新增項目");
+
+    add(db(), "goods", {{"goodno", "G0"}, {"listprice", 5_d}, {"gpmark", 1}});
+    host.setBox(Box::Entry, "G0");
+    touch("G0");
+    EXPECT_THAT(messages(), ElementsAre("此貨組尚未建立明細"));
+    EXPECT_EQ(host.slipData.header.imaxno, 3);
+    EXPECT_EQ(host.slipData.lines.size(), 3u);
+    EXPECT_EQ(host.box(Box::Amount), "51");
+    EXPECT_EQ(host.box(Box::Entry), "");
 }
 
 } // namespace
