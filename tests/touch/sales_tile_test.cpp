@@ -412,6 +412,18 @@ TEST_F(SalesTileTest, DrivesThePoleDisplayInItsLayouts)
     EXPECT_EQ(touched("1", "0", "  "),
               '\f' + big5::encode("紅茶綠茶奶茶" + blank.repeated(9) + "Ｘ" + blank.repeated(4) + "１" +
                                   blank.repeated(7) + "５０" + "小計：" + blank.repeated(10) + "５０"));
+    // The wide layout gives the name two widths and the figures the third.
+    EXPECT_EQ(touched("2", "0", "30"),
+              '\f' + big5::encode("紅茶綠茶奶茶" + blank.repeated(24) + "Ｘ" + blank.repeated(4) + "１" +
+                                  blank.repeated(7) + "５０" + "小計：" + blank.repeated(10) + "５０"));
+    EXPECT_EQ(touched("2", "1", "20"), "\fPRICE:            50" + QByteArray(40, ' ') + "TOTAL:            50");
+    EXPECT_EQ(touched("0", "3", "20"), QByteArray("\fPRICE:            50TOTAL:            50"));
+    set('0', 171, "0");
+    EXPECT_EQ(touched("0", "2", "20"), QByteArray());
+    EXPECT_EQ(ports.take(host.digitPort), QByteArray("\x1bQA50.00\r\x1bs1"));
+    set('0', 171, "1");
+    touched("0", "2", "20");
+    EXPECT_EQ(ports.take(host.digitPort), QByteArray("\x1bQA50\r\x1bs2"));
     const size_t shown = ports.sessionsOn(host.polePort).size();
     EXPECT_EQ(touched("9", "0", "20"), QByteArray());
     EXPECT_EQ(ports.sessionsOn(host.polePort).size(), shown);
