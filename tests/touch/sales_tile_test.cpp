@@ -449,5 +449,18 @@ TEST_F(SalesTileTest, TheSecondScreenTakesTheDisplaysPlace)
     EXPECT_THAT(ports.sessionsOn(host.polePort), IsEmpty());
 }
 
+TEST_F(SalesTileTest, AMissingScreenTableIsToldOnceAndTheTouchFinishes)
+{
+    set('6', 208, "1");
+    set('6', 308, "1");
+    set('9', 299, "1");
+    Database(screenFile, "scr2").execute("DROP TABLE scr2_datai");
+    touch("A");
+    EXPECT_THAT(messages(), ElementsAre(HasText("scr2_datai")));
+    EXPECT_THAT(lines(host.slipData), ElementsAre("1|A|1|50|1||"));
+    EXPECT_EQ(host.box(Box::Amount), "50");
+    EXPECT_EQ(host.box(Box::Total), "50");
+}
+
 } // namespace
 } // namespace zf::test

@@ -1002,14 +1002,18 @@ private:
         onScreen([&] { host_.secondScreen().append(row); });
     }
 
-    /// The slip is already right; a screen that cannot be written only misses this touch.
-    static void onScreen(const std::function<void()>& write)
+    /// The slip is already right; a screen that cannot be written only misses the rest of this touch, and the clerk
+    /// hears of it once.
+    void onScreen(const std::function<void()>& write)
     {
+        if (screenFailed_)
+            return;
         try {
             write();
         } catch (const RemoteFailure&) {
             throw;
         } catch (const Error& failure) {
+            screenFailed_ = true;
             msgbox("S 客戶顯示畫面無法更新:" + failure.message());
         }
     }
@@ -1342,16 +1346,12 @@ private:
                              .saleprice = line.saleprice,
                              .prtmark = line.prtmark});
         }
-        try {
+        onScreen([&] {
             if (summaryOnly)
                 host_.secondScreen().showSummary(summary);
             else
                 host_.secondScreen().show(summary, lines);
-        } catch (const RemoteFailure&) {
-            throw;
-        } catch (const Error& failure) {
-            msgbox("S 客戶顯示畫面無法更新:" + failure.message());
-        }
+        });
     }
 
 public:
@@ -1392,6 +1392,7 @@ private:
     Decimal carriedTare_;
     QString bareText_;
     bool appendedByPromotions_ = false;
+    bool screenFailed_ = false;
 };
 
 } // namespace
