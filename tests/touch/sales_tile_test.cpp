@@ -460,6 +460,13 @@ TEST_F(SalesTileTest, AMissingScreenTableIsToldOnceAndTheTouchFinishes)
     EXPECT_THAT(lines(host.slipData), ElementsAre("1|A|1|50|1||"));
     EXPECT_EQ(host.box(Box::Amount), "50");
     EXPECT_EQ(host.box(Box::Total), "50");
+
+    // Only that touch missed the screen: the next one writes it again.
+    touch::SecondScreen(screenFile).create();
+    touch("B");
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(screenLines(), ElementsAre("2|綠茶|1|30|0"));
+    EXPECT_EQ(screenSummary(), "綠茶|1 X 30.00=30|2|80");
 }
 
 } // namespace
