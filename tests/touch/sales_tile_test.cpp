@@ -246,6 +246,19 @@ TEST_F(SalesTileTest, TheTimeLimitedPromotionPricesTheLine)
     EXPECT_EQ(lines(host.slipData).back(), "3|B|1|27|3|促|");
 }
 
+TEST_F(SalesTileTest, APercentagePromotionIsTakenOffOnceHoweverOftenTheLineIsAddedTo)
+{
+    set('9', 299, "1");
+    set('9', 393, "1");
+    add(db(), "promotion1", promotion("A", {{"promdis", 90_d}}));
+    touch("A");
+    touch("A");
+    touch("A");
+    EXPECT_THAT(lines(host.slipData), ElementsAre("1|A|3|45|1|促|"));
+    EXPECT_EQ(host.slipData.lines[0].saleprice2, 45);
+    EXPECT_EQ(host.box(Box::Amount), "135");
+}
+
 TEST_F(SalesTileTest, ACustomerPriceCompetesWithThePromotionAndItsFloor)
 {
     addGoods({{"goodno", "F"}, {"listprice", 120_d}, {"listprice3", 100_d}, {"limitprice", 90_d}});

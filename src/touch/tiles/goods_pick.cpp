@@ -762,6 +762,7 @@ private:
         line.saleprice = line.saleprice2 = tierPrice.value_or(listPrice);
         line.discrate = 100;
         setAmount(line);
+        tierPriced_ = true;
     }
 
     void addComponents()
@@ -839,7 +840,9 @@ private:
             priority_ = false;
         bool refused = false;
         SlipLine& line = touched();
-        const Decimal given = line.saleprice2;
+        // A line added to carries the promotion of its earlier touches: the promotion starts again from this
+        // touch's price, so that a percentage is not taken off twice.
+        const Decimal given = madeLine_ || tierPriced_ ? line.saleprice2 : price_;
         const auto floor = [&] {
             if (given < terms_.lowest)
                 line.saleprice = line.saleprice2 = terms_.lowest;
@@ -851,9 +854,9 @@ private:
             if (const std::optional<Period> period = activePeriod("promotion1")) {
                 const bool onlyOnItsDays = numberOf(period->row, "day10") == 1;
                 if (period->weekdaysUnset() && !onlyOnItsDays)
-                    applyFirstPromotion(line, period->row);
+                    applyFirstPromotion(line, period->row, given);
                 else if (period->on(host_.now().date()))
-                    applyFirstPromotion(line, period->row);
+                    applyFirstPromotion(line, period->row, given);
                 else if (onlyOnItsDays)
                     refused = true;
             } else if (priority_) {
@@ -870,9 +873,8 @@ private:
             secondPromotion();
     }
 
-    void applyFirstPromotion(SlipLine& line, const Record& row)
+    void applyFirstPromotion(SlipLine& line, const Record& row, Decimal given)
     {
-        const Decimal given = line.saleprice2;
         const Decimal promprice = numberOf(row, "promprice");
         const Decimal promdis = numberOf(row, "promdis");
         Decimal offered;
@@ -1393,6 +1395,7 @@ private:
     QString bareText_;
     bool appendedByPromotions_ = false;
     bool screenFailed_ = false;
+    bool tierPriced_ = false;
 };
 
 } // namespace
