@@ -67,6 +67,26 @@ TEST_F(StopCheckTileTest, GoodsNoLongerSoldAreRefusedAndTheClerkIsBackAtTheEntry
     EXPECT_EQ(host.box(Box::EntryStatus), "新增項目");
 }
 
+TEST_F(StopCheckTileTest, AddingToAPackUnitsLineCountsItsBaseUnits)
+{
+    add(db(), "goods",
+        {{"goodno", "A12"}, {"goodname", "白菜箱"}, {"pgoodno", "A"}, {"pqty", 12_d}, {"listprice", 400_d}});
+    set('7', 66, "1");
+    set('6', 34, "1");
+    host.chosenUnit = "A12";
+    touch("A");
+    touch("A");
+    ASSERT_EQ(host.slipData.lines.size(), 1u);
+    const touch::SlipLine& line = host.slipData.lines[0];
+    EXPECT_EQ(line.goodno, "A12");
+    EXPECT_EQ(line.goodno2, "A");
+    EXPECT_EQ(line.tradeqty, 2);
+    EXPECT_EQ(line.wtradeqty, 24);
+    EXPECT_EQ(line.saleprice, 400);
+    EXPECT_EQ(host.box(Box::Amount), "800");
+    EXPECT_EQ(host.box(Box::CurrentQuantity), "2");
+}
+
 TEST_F(StopCheckTileTest, WeighsInCattiesOffTheCarrierAndReadsTheScaleOnce)
 {
     weighInTaels();
