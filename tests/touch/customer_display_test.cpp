@@ -51,6 +51,19 @@ TEST_F(CustomerDisplayTest, TheTextDisplayGetsTheLineInTwoPiecesAndTheTotal)
     EXPECT_TRUE(shown[0].closed && shown[1].closed);
 }
 
+TEST_F(CustomerDisplayTest, AServerNameFillsItsPieceAsALocalOneDoes)
+{
+    set('1', 300, "1");
+    set('1', 387, "0");
+    const QByteArray shown = '\f' + big5::encode("蘋果" + spaces(13) + "Ｘ" + spaces(4) + "１" + spaces(7) + "１６" +
+                                                 "小計：" + spaces(10) + "１６");
+    touch::GoodsTile& remote = serverHost.place(touch::basicProfile, "A");
+    serverHost.click(remote);
+    EXPECT_EQ(ports.take(serverHost.polePort), shown);
+    host.click(tileA);
+    EXPECT_EQ(ports.take(host.polePort), shown);
+}
+
 TEST_F(CustomerDisplayTest, TheTwoLineDisplayShowsTheLineAmountAfterPrice)
 {
     set('1', 300, "1");

@@ -1,5 +1,7 @@
 #include "tile_fixture.h"
 
+#include "core/big5.h"
+
 namespace zf::test {
 namespace {
 
@@ -164,6 +166,19 @@ TEST_F(ServerSalesTileTest, TheAddOnCarriesItsAmountAndThePoleAndFollowUpHaveThe
     set('6', 308, "1");
     touch("B");
     EXPECT_THAT(screenLines(), IsEmpty());
+}
+
+TEST_F(ServerSalesTileTest, TheServersShortNameStillFillsItsPieceOfTheDisplay)
+{
+    set('4', 80, "1");
+    set('6', 376, "1");
+    set('6', 377, "0");
+    set('6', 378, "  ");
+    touch("A");
+    const QString blank(1, QChar(0x3000));
+    EXPECT_EQ(ports.take(serverHost.polePort),
+              '\f' + big5::encode("紅茶" + blank.repeated(13) + "Ｘ" + blank.repeated(4) + "１" + blank.repeated(7) +
+                                  "５０" + "小計：" + blank.repeated(10) + "５０"));
 }
 
 TEST_F(ServerSalesTileTest, TaxesAtFivePercentWhateverTheSlipsRate)
