@@ -58,8 +58,13 @@ QString fullWidth(const QString& text)
 
 QString fixed(Decimal number, int width, int places)
 {
-    const QString text = number.toString(places);
-    return text.size() > width ? QString(width, u'*') : text.rightJustified(width);
+    // Decimals give way first: a weight of 12.5 with three quantity decimals still shows in five places.
+    for (int shown = places; shown >= 0; --shown) {
+        const QString text = number.toString(shown);
+        if (text.size() <= width)
+            return text.rightJustified(width);
+    }
+    return QString(width, u'*');
 }
 
 QByteArray textDisplayBytes(const PoleFigures& figures)
