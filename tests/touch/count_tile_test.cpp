@@ -311,6 +311,21 @@ TEST_F(TimedTileTest, ThePoleShowsTheUnitPriceOrTheTotalAndTheLineInFullWidth)
                                   blank.repeated(5) + "５０" + "小計：" + blank.repeated(9) + "２００"));
 }
 
+TEST_F(TimedTileTest, AServerThatDropsAtTheCustomerAddsNothing)
+{
+    // The stop mark is read; the customer is not.
+    FailingData failing(serverData, 1);
+    TileHostWindow window(failing, screenFile, &localData);
+    window.setBox(Box::Customer, "C1");
+    touch::CountTile tile(window, touch::Counted::TimeUnits, &window);
+    tile.pgoodno = "T1";
+    EXPECT_FALSE(tile.touch());
+    EXPECT_THAT(messages(), ElementsAre("無法建立通道,請重新進入系統"));
+    EXPECT_TRUE(window.slipData.lines.empty());
+    EXPECT_EQ(window.slipData.header.imaxno, 0);
+    EXPECT_EQ(window.box(Box::LineCount), "");
+}
+
 TEST_F(TimedTileTest, ShowsTheLinesAndTheMemberOnTheSecondScreen)
 {
     set('5', 178, "1");
