@@ -316,6 +316,25 @@ TEST_F(SalesTileTest, ARefusedTouchOnALineOnTheSecondScreenPutsItsRowBackToo)
     EXPECT_EQ(screenSummary(), "紅茶|1 X 50.00=50|1|50");
 }
 
+TEST_F(SalesTileTest, ARefusedNewLineLeavesTheSecondScreenWithItsComponents)
+{
+    addGoods({{"goodno", "K"}, {"goodname", "禮盒"}, {"listprice", 300_d}, {"cobmk", 1}});
+    addGoods({{"goodno", "C1"}, {"goodname", "茶葉"}});
+    add(db(), "bom", {{"prodno", "K"}});
+    add(db(), "bitem", {{"prodno", "K"}, {"goodno", "C1"}, {"bomqty", 2_d}, {"line_no", 1_d}});
+    set('7', 84, "1");
+    set('9', 299, "1");
+    set('6', 208, "1");
+    set('6', 308, "1");
+    add(db(), "promotion1", promotion("K", {{"promprice", 250_d}, {"day6", 1}, {"day10", 1}}));
+    touch("B");
+    touch("K");
+    EXPECT_THAT(messages(), ElementsAre("此商品為限時促銷"));
+    EXPECT_THAT(lines(host.slipData), ElementsAre("1|B|1|30|1||"));
+    EXPECT_THAT(screenLines(), ElementsAre("1|綠茶|1|30|0", "2|禮盒|1|300|1", "3|茶葉|2|0|1"));
+    EXPECT_EQ(screenSummary(), "綠茶|1 X 30.00=30|1|30");
+}
+
 TEST_F(SalesTileTest, TheQuantityPromotionOffersAnAddOnForEachWholeSet)
 {
     addGoods({{"goodno", "G"}, {"goodname", "杯墊"}, {"listprice", 30_d}, {"cost", 10_d}});

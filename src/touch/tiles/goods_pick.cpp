@@ -967,6 +967,12 @@ private:
             std::erase_if(slip_.lines, [this](const SlipLine& line) {
                 return line.pkno == currentKey_ || std::ranges::find(componentKeys_, line.pkno) != componentKeys_.end();
             });
+            // The customer's screen already lists them: they leave it as they left the slip.
+            if (!twin() && screenLinesOn()) {
+                std::vector<int> gone = componentKeys_;
+                gone.push_back(currentKey_);
+                onScreen([&] { host_.secondScreen().markGone(gone); });
+            }
         } else if (before_) {
             SlipLine& line = touched();
             line.tradeqty = before_->tradeqty;
