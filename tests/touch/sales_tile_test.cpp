@@ -388,7 +388,7 @@ TEST_F(SalesTileTest, TheQuantityPromotionCountsOnlyPlainLinesAndHoldsOnItsWeekd
     touch("A");
     ASSERT_EQ(host.offers.size(), 2u);
     EXPECT_EQ(host.offers[1].maxQuantity, 1);
-    EXPECT_THAT(lines(host.slipData), ElementsAre("1|A|1|40|1|促|Y", "2|A|5|0|2|附|Y", "3|A|1|50|3||Y", "4|A|1|50|4||Y",
+    EXPECT_THAT(lines(host.slipData), ElementsAre("1|A|1|40|1|促|Y", "2|A|5|0|2|附|", "3|A|1|50|3||Y", "4|A|1|50|4||Y",
                                                   "5|A|1|50|5||Y", "6|A|1|50|6||Y", "7|G|1|12|7|促|Y"));
     EXPECT_EQ(screenLines().back(), "7|杯墊|1|12|0");
     EXPECT_EQ(host.box(Box::CurrentLineNo), "6");
@@ -398,6 +398,27 @@ TEST_F(SalesTileTest, TheQuantityPromotionCountsOnlyPlainLinesAndHoldsOnItsWeekd
     touch("A");
     touch("A");
     EXPECT_EQ(host.offers.size(), 2u);
+}
+
+TEST_F(SalesTileTest, AnAddOnLeavesTheGoodsComponentLinesTheirQuantityPerSet)
+{
+    addGoods({{"goodno", "K"}, {"goodname", "禮盒"}, {"listprice", 300_d}, {"cobmk", 1}});
+    addGoods({{"goodno", "G"}, {"goodname", "杯墊"}, {"listprice", 30_d}});
+    add(db(), "bom", {{"prodno", "K"}});
+    add(db(), "bitem", {{"prodno", "K"}, {"goodno", "A"}, {"bomqty", 2_d}, {"line_no", 1_d}});
+    set('7', 84, "1");
+    set('9', 300, "1");
+    set('9', 393, "1");
+    add(db(), "promotion2",
+        promotion("A", {{"goodno2", "G"}, {"tradeqty", 2_d}, {"tradeqty2", 1_d}, {"promprice", 12_d}}));
+    host.addOn = touch::AddOnChoice{"G", 1};
+    // The box holds two of the tea that earns the add-on when bought on its own.
+    touch("K");
+    touch("A");
+    touch("A");
+    touch("K");
+    EXPECT_THAT(lines(host.slipData),
+                ElementsAre("1|K|2|300|1||", "2|A|4|0|2|附|2", "3|A|2|50|3||Y", "4|G|1|12|4|促|Y"));
 }
 
 TEST_F(SalesTileTest, TaxesAtTheSlipsRateByTheGoodsMarks)

@@ -938,7 +938,8 @@ private:
             return;
         const int key = slip_.takeKey();
         for (SlipLine& line : slip_.lines) {
-            if (line.goodno == resolved_)
+            // A component line keeps the quantity it takes of its combination goods there; it never counts anyway.
+            if (line.goodno == resolved_ && line.okind.trimmed() != attachedWord_)
                 line.gnote15 = "Y";
         }
         const Decimal price =
