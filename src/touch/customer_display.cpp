@@ -14,6 +14,13 @@ QByteArray bytesOf(const QString& text)
     return big5::encode(text);
 }
 
+/// A goods name as the local goods field holds it, filled with blanks to its 40 bytes: a name from the server's
+/// table comes without them, and what follows the name on the display must keep its place.
+QString asNameField(const QString& name)
+{
+    return big5::padRight(name, 40);
+}
+
 /// Cut or filled with single-byte blanks to `width` bytes, from byte `from` on.
 QString piece(const QString& text, int from, int width)
 {
@@ -51,14 +58,19 @@ QString fullWidth(const QString& text)
 
 QString fixed(Decimal number, int width, int places)
 {
-    const QString text = number.toString(places);
-    return text.size() > width ? QString(width, u'*') : text.rightJustified(width);
+    // Decimals give way first: a weight of 12.5 with three quantity decimals still shows in five places.
+    for (int shown = places; shown >= 0; --shown) {
+        const QString text = number.toString(shown);
+        if (text.size() <= width)
+            return text.rightJustified(width);
+    }
+    return QString(width, u'*');
 }
 
 QByteArray textDisplayBytes(const PoleFigures& figures)
 {
     const Decimals& decimals = figures.decimals;
-    const QString name = big5::left(fullWidth(figures.name), 30);
+    const QString name = big5::left(fullWidth(asNameField(figures.name)), 30);
     QString quantity = fullWidth("X" + fixed(figures.quantity, 5, decimals.quantity) + "  " +
                                  fixed(figures.lineAmount, 7, decimals.amount));
     if (!figures.remark.isEmpty()) {
@@ -127,11 +139,11 @@ QByteArray layoutBytes(const PoleFigures& figures, const PoleLayout& layout)
     QString line2;
     if (layout.goodsText) {
         if (layout.layout == '0') {
-            line1 = big5::left(figures.name, w - 14) + "X" + quantity + " " + amount;
+            line1 = big5::left(asNameField(figures.name), w - 14) + "X" + quantity + " " + amount;
             const QString total = fixed(figures.total, 14, decimals.amount).trimmed();
             line2 = "小計:" + total.rightJustified(std::max(w - 5, 0));
         } else {
-            line1 = big5::left(fullWidth(figures.name), layout.layout == '2' ? 2 * w : w) +
+            line1 = big5::left(fullWidth(asNameField(figures.name)), layout.layout == '2' ? 2 * w : w) +
                     fullWidth("X" + quantity + QString(std::max(w / 2 - 13, 0), u' ') + amount);
             const QString total = fixed(figures.total, 7, decimals.amount).trimmed();
             line2 = "小計：" + fullWidth(QString(std::max<qsizetype>(w / 2 - 3 - total.size(), 0), u' ') + total);

@@ -14,7 +14,8 @@ QString fullWidth(const QString& text);
 /// Without the single-byte blanks at either end; a full-width blank is a character that a display shows.
 QString trimmedSingle(const QString& text);
 
-/// A number right-aligned in `width` characters with `places` decimals; asterisks when it does not fit.
+/// A number right-aligned in `width` characters with `places` decimals, or as many of them as fit; asterisks when
+/// even its whole part does not fit.
 QString fixed(Decimal number, int width, int places);
 
 struct Decimals {

@@ -180,6 +180,14 @@ void SecondScreen::refresh(const std::vector<ScreenLine>& lines) const
     });
 }
 
+void SecondScreen::markGone(const std::vector<int>& keys) const
+{
+    write([&](Database& file) {
+        for (const int key : keys)
+            file.execute(Sql("UPDATE scr2_datai SET delmark = 1 WHERE pkno = ?", key));
+    });
+}
+
 void SecondScreen::append(const ScreenLine& line) const
 {
     write([&](Database& file) { appendLine(file, line); });

@@ -91,6 +91,8 @@ public:
     void showSummary(const ScreenSummary& summary) const;
     /// Brings the rows of these keys in step, adding none.
     void refresh(const std::vector<ScreenLine>& lines) const;
+    /// Marks the rows of these keys as lines no longer on the slip.
+    void markGone(const std::vector<int>& keys) const;
     void append(const ScreenLine& line) const;
     /// Adds the lines in one write.
     void append(const std::vector<ScreenLine>& lines) const;

@@ -110,5 +110,38 @@ TEST_F(BasketTileTest, TheRightClickOpensTheGoodsMasterForAUserWithTheRight)
     goods->close();
 }
 
+TEST_F(BasketTileTest, APickIsCutToTheGoodsFieldsWidths)
+{
+    window.tile.pgoodno = QString(25, u'9');
+    window.tile.pgoodname = QString(25, u'茶');
+    window.tile.ppath = QString(60, u'p');
+    click();
+    EXPECT_EQ(window.slots[0].goodno, QString(20, u'9'));
+    EXPECT_EQ(window.slots[0].goodname, QString(20, u'茶'));
+    EXPECT_EQ(window.slots[0].path, QString(50, u'p'));
+}
+
+TEST_F(BasketTileTest, WithoutLoginTheGoodsMasterOpensAtTheEditionsPlace)
+{
+    settings().set(param::loginRequired, false);
+    session().rights[{12, 7}] = Rights("0111111111");
+    click(Qt::RightButton);
+    ASSERT_FALSE(openWindows().empty());
+    EXPECT_EQ(openWindows().back()->opening().position, (MenuPosition{12, 7}));
+    openWindows().back()->close();
+
+    // Another edition keeps the goods master one column to the left.
+    settings().write('1', 374, 1, "0");
+    settings().set(param::loginRequired, true);
+    session().rights[{11, 7}] = Rights("0111111111");
+    click(Qt::RightButton);
+    EXPECT_THAT(messages(), ElementsAre("使用權限不足,不可使用此功能"));
+    session().rights[{11, 7}] = Rights("1111111111");
+    click(Qt::RightButton);
+    ASSERT_FALSE(openWindows().empty());
+    EXPECT_EQ(openWindows().back()->opening().position, (MenuPosition{11, 7}));
+    openWindows().back()->close();
+}
+
 } // namespace
 } // namespace zf::test

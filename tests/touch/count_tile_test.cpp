@@ -2,6 +2,8 @@
 
 #include "touch/tiles/count_tile.h"
 
+#include "core/big5.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -289,6 +291,39 @@ TEST_F(TimedTileTest, PricesByTheCustomersTerms)
         touch("T1");
         EXPECT_EQ(host.slipData.lines.back().saleprice, price) << rule << " " << customer;
     }
+}
+
+TEST_F(TimedTileTest, ThePoleShowsTheUnitPriceOrTheTotalAndTheLineInFullWidth)
+{
+    set('4', 67, "1");
+    set('4', 70, "2");
+    set('0', 171, "0");
+    touch("T1");
+    EXPECT_EQ(ports.take(host.digitPort), QByteArray("\x1bQA100.00\r\x1bs1"));
+    set('0', 171, "1");
+    touch("T2");
+    EXPECT_EQ(ports.take(host.digitPort), QByteArray("\x1bQA150\r\x1bs2"));
+    set('4', 70, "0");
+    touch("T2");
+    const QString blank(1, QChar(0x3000));
+    EXPECT_EQ(ports.take(host.polePort),
+              '\f' + big5::encode("延時" + blank.repeated(13) + "Ｘ" + blank.repeated(4) + "１" + blank.repeated(2) +
+                                  blank.repeated(5) + "５０" + "小計：" + blank.repeated(9) + "２００"));
+}
+
+TEST_F(TimedTileTest, AServerThatDropsAtTheCustomerAddsNothing)
+{
+    // The stop mark is read; the customer is not.
+    FailingData failing(serverData, 1);
+    TileHostWindow window(failing, screenFile, &localData);
+    window.setBox(Box::Customer, "C1");
+    touch::CountTile tile(window, touch::Counted::TimeUnits, &window);
+    tile.pgoodno = "T1";
+    EXPECT_FALSE(tile.touch());
+    EXPECT_THAT(messages(), ElementsAre("無法建立通道,請重新進入系統"));
+    EXPECT_TRUE(window.slipData.lines.empty());
+    EXPECT_EQ(window.slipData.header.imaxno, 0);
+    EXPECT_EQ(window.box(Box::LineCount), "");
 }
 
 TEST_F(TimedTileTest, ShowsTheLinesAndTheMemberOnTheSecondScreen)

@@ -51,6 +51,19 @@ TEST_F(CustomerDisplayTest, TheTextDisplayGetsTheLineInTwoPiecesAndTheTotal)
     EXPECT_TRUE(shown[0].closed && shown[1].closed);
 }
 
+TEST_F(CustomerDisplayTest, AServerNameFillsItsPieceAsALocalOneDoes)
+{
+    set('1', 300, "1");
+    set('1', 387, "0");
+    const QByteArray shown = '\f' + big5::encode("蘋果" + spaces(13) + "Ｘ" + spaces(4) + "１" + spaces(7) + "１６" +
+                                                 "小計：" + spaces(10) + "１６");
+    touch::GoodsTile& remote = serverHost.place(touch::basicProfile, "A");
+    serverHost.click(remote);
+    EXPECT_EQ(ports.take(serverHost.polePort), shown);
+    host.click(tileA);
+    EXPECT_EQ(ports.take(host.polePort), shown);
+}
+
 TEST_F(CustomerDisplayTest, TheTwoLineDisplayShowsTheLineAmountAfterPrice)
 {
     set('1', 300, "1");
@@ -137,6 +150,24 @@ TEST(DisplayText, FullWidthAndFixedNumbers)
     EXPECT_EQ(touch::fixed(15.5_d, 7, 2), "  15.50");
     EXPECT_EQ(touch::fixed(-1.25_d, 5, 1), " -1.3");
     EXPECT_EQ(touch::fixed(123456, 5, 0), "*****");
+    EXPECT_EQ(touch::fixed(12.5_d, 5, 3), "12.50");
+    EXPECT_EQ(touch::fixed(12345.67_d, 7, 2), "12345.7");
+    EXPECT_EQ(touch::fixed(99999.96_d, 7, 2), " 100000");
+    EXPECT_EQ(touch::fixed(-1234567.8_d, 7, 1), "*******");
+}
+
+TEST_F(CustomerDisplayTest, AWeightTooLongForItsDecimalsShowsWithFewer)
+{
+    addGoods({{"goodno", "W"}, {"goodname", "牛肉"}, {"listprice", 100_d}, {"weightmk", 1}});
+    touch::GoodsTile& tileW = host.place(touch::basicProfile, "W");
+    set('0', 172, "1");
+    set('1', 250, "3");
+    set('1', 300, "1");
+    set('1', 387, "0");
+    host.weights = {"12.5,12.8.0"};
+    host.click(tileW);
+    EXPECT_EQ(ports.take(host.polePort), '\f' + big5::encode("牛肉" + spaces(13) + "Ｘ１２．５０" + spaces(5) +
+                                                             "１２５０" + "小計：" + spaces(8) + "１２５０"));
 }
 
 } // namespace

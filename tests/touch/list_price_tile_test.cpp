@@ -108,6 +108,46 @@ TEST_F(ListPriceTileTest, WeighsInGramsIntoCattiesAndShowsTheWeightOnTheDigits)
     EXPECT_EQ(host.slipData.lines.size(), 2u);
 }
 
+TEST_F(ListPriceTileTest, TakesTheCarriersTareOffInTaelsAndNotesIt)
+{
+    addGoods(
+        {{"goodno", "W"}, {"goodname", "牛肉"}, {"listprice", 200_d}, {"weightmk", 1}, {"gw", 0.25_d}, {"taremk", 1}});
+    set('1', 250, "3");
+    set('0', 172, "1");
+    set('0', 184, "1");
+    set('0', 189, "2");
+    set('0', 193, "1");
+    set('5', 1, "1");
+    set('5', 60, "1");
+    set('0', 171, "2");
+    set('0', 176, "1");
+    set('5', 2, "1");
+    set('5', 3, "0");
+    // 1000 grams are 26.6667 taels; the carrier's 4 taels off leave 22.6667, 1 catty 6 taels 6 mace.
+    host.weights = {"1000"};
+    touch("W");
+    ASSERT_EQ(host.slipData.lines.size(), 1u);
+    EXPECT_EQ(host.slipData.lines[0].tradeqty.rounded(5), 1.41667_d);
+    EXPECT_EQ(host.slipData.lines[0].rem, "1斤6兩6載具重:4兩");
+    EXPECT_EQ(host.box(Box::CurrentName), "283");
+    EXPECT_EQ(ports.take(host.digitPort), QByteArray("\x1bQA   1   6\r\x1bs2"));
+    EXPECT_EQ(screenSummary().section(u'|', 0, 1), "牛肉|1.417 X 200.00=283");
+
+    // An entered tare takes the goods' place; none entered takes nothing off and notes nothing.
+    set('0', 192, "1");
+    host.tare = 0.5_d;
+    host.weights = {"1000"};
+    touch("W");
+    EXPECT_EQ(host.slipData.lines[1].rem, "1斤2兩6載具重:8兩");
+    host.tare = 0_d;
+    host.weights = {"1000"};
+    touch("W");
+    EXPECT_EQ(host.slipData.lines[2].rem, "1斤10兩6");
+    // 283.33 + 233.33 + 333.33, each line rounded.
+    EXPECT_EQ(host.box(Box::CurrentName), "849");
+    EXPECT_EQ(host.box(Box::Total), "849");
+}
+
 TEST_F(ListPriceTileTest, FindsNoGoodsInServerMode)
 {
     touch::GoodsTile& remote = serverHost.place(touch::listPriceTouch, "A", touch::GoodsTile::Face::SharedPicture);

@@ -184,6 +184,40 @@ TEST_F(MaterialsTileTest, AFailedQueryInTheInvoiceAmountsKeepsTheLineAndEndsTheT
     EXPECT_EQ(window.box(Box::Tax), "7");
 }
 
+TEST_F(MaterialsTileTest, TaxesAtTheSlipsRateByTheGoodsMarksInTheEnglishSetToo)
+{
+    addGoods({{"goodno", "Z"}, {"listprice", 200_d}, {"zmark", 1}});
+    addGoods({{"goodno", "N"}, {"listprice", 50_d}, {"notaxmk", 1}});
+    set('0', 97, "!");
+    set('6', 351, "1");
+    host.slipData.header.taxrate = 10;
+    host.setBox(Box::InvoiceKind, "Plus_tax");
+    for (const char* code : {"P", "Z", "N"})
+        touch(code);
+    // 300 taxable, 200 of it at the zero rate: 10 % of 100.
+    EXPECT_EQ(host.slipData.header.taxamount, 300);
+    EXPECT_EQ(host.slipData.header.taxamount0, 200);
+    EXPECT_EQ(host.box(Box::Tax), "10");
+    EXPECT_EQ(host.box(Box::Total), "360");
+
+    // The attached lines keep their Chinese word and, with no goods of their own, add nothing taxable.
+    host.materials = choosing({0}, 2, 300);
+    touch("M");
+    EXPECT_EQ(lines(host.slipData).mid(3), (QStringList{"4|M||2|300|4|4|||3,", "5||-燙金|2|0|5|4|附|金色|3,"}));
+    EXPECT_EQ(host.slipData.header.taxamount, 900);
+    EXPECT_EQ(host.box(Box::Tax), "70");
+    EXPECT_EQ(host.box(Box::Total), "1020");
+    EXPECT_EQ(host.box(Box::CurrentLineNo), "4");
+
+    host.setBox(Box::InvoiceKind, "三聯");
+    host.setBox(Box::Tax, "5");
+    touch("X");
+    EXPECT_THAT(messages(), ElementsAre("The absence of such goods, please re-enter"));
+    EXPECT_EQ(host.box(Box::Tax), "5");
+    EXPECT_EQ(host.box(Box::Total), "955");
+    EXPECT_EQ(host.box(Box::CurrentLineNo), "5");
+}
+
 TEST_F(MaterialsTileTest, ThePoleHasTwoTypesAndADeadOneIsOnlyANotice)
 {
     set('6', 64, "1");

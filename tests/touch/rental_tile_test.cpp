@@ -2,6 +2,8 @@
 
 #include "touch/tiles/goods_pick.h"
 
+#include "core/big5.h"
+
 namespace zf::test {
 namespace {
 
@@ -89,6 +91,48 @@ TEST_F(RentalTileTest, UnknownGoodsStillTotalsShowsAndFollowsUp)
     EXPECT_EQ(host.box(Box::CurrentQuantity), "0");
     EXPECT_EQ(host.followUps, 1);
     EXPECT_EQ(ports.take(host.polePort), QByteArray("\fPRICE:             0TOTAL:             0"));
+}
+
+TEST_F(RentalTileTest, TheEnglishSetKeepsTheChineseWords)
+{
+    set('0', 97, "!");
+    host.setBox(Box::InvoiceKind, "Plus_tax");
+    host.setBox(Box::Tax, "7");
+    touch("R");
+    EXPECT_EQ(host.box(Box::Tax), "7");
+    host.setBox(Box::InvoiceKind, "三聯");
+    touch("NONE");
+    EXPECT_THAT(messages(), ElementsAre("無此貨品,請重新輸入"));
+    EXPECT_EQ(host.box(Box::Tax), "60");
+    EXPECT_EQ(host.box(Box::Total), "1260");
+}
+
+TEST_F(RentalTileTest, TheDisplaysCountTheRentalQuantity)
+{
+    // A line the host let out for three days: the rental quantity counts, not the sales quantity.
+    host.slipData.header.imaxno = 1;
+    host.slipData.lines.push_back(
+        {.line_no = 1, .goodno = "R", .tradeqty = 1, .saleprice = 500_d, .pkno = 1, .rentqty = 3});
+    set('6', 80, "1");
+    set('6', 83, "0");
+    touch("NONE");
+    EXPECT_EQ(host.box(Box::LineCount), "1");
+    EXPECT_EQ(host.box(Box::TotalQuantity), "3");
+    EXPECT_EQ(host.box(Box::Amount), "1500");
+    EXPECT_EQ(host.box(Box::CurrentQuantity), "3");
+    const QString blank(1, QChar(0x3000));
+    EXPECT_EQ(ports.take(host.polePort),
+              '\f' + big5::encode("禮服" + blank.repeated(13) + "Ｘ" + blank.repeated(4) + "３" + blank.repeated(2) +
+                                  blank.repeated(3) + "１５００" + "小計：" + blank.repeated(8) + "１５００"));
+
+    set('6', 83, "2");
+    set('0', 171, "0");
+    touch("NONE");
+    EXPECT_EQ(ports.take(host.digitPort), QByteArray("\x1bQA500.00\r\x1bs1"));
+    set('0', 171, "1");
+    touch("R");
+    EXPECT_EQ(ports.take(host.digitPort), QByteArray("\x1bQA2700\r\x1bs2"));
+    EXPECT_THAT(messages(), ElementsAre("無此貨品,請重新輸入", "無此貨品,請重新輸入"));
 }
 
 } // namespace

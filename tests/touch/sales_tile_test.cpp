@@ -246,6 +246,19 @@ TEST_F(SalesTileTest, TheTimeLimitedPromotionPricesTheLine)
     EXPECT_EQ(lines(host.slipData).back(), "3|B|1|27|3|促|");
 }
 
+TEST_F(SalesTileTest, APercentagePromotionIsTakenOffOnceHoweverOftenTheLineIsAddedTo)
+{
+    set('9', 299, "1");
+    set('9', 393, "1");
+    add(db(), "promotion1", promotion("A", {{"promdis", 90_d}}));
+    touch("A");
+    touch("A");
+    touch("A");
+    EXPECT_THAT(lines(host.slipData), ElementsAre("1|A|3|45|1|促|"));
+    EXPECT_EQ(host.slipData.lines[0].saleprice2, 45);
+    EXPECT_EQ(host.box(Box::Amount), "135");
+}
+
 TEST_F(SalesTileTest, ACustomerPriceCompetesWithThePromotionAndItsFloor)
 {
     addGoods({{"goodno", "F"}, {"listprice", 120_d}, {"listprice3", 100_d}, {"limitprice", 90_d}});
@@ -303,6 +316,25 @@ TEST_F(SalesTileTest, ARefusedTouchOnALineOnTheSecondScreenPutsItsRowBackToo)
     EXPECT_EQ(screenSummary(), "紅茶|1 X 50.00=50|1|50");
 }
 
+TEST_F(SalesTileTest, ARefusedNewLineLeavesTheSecondScreenWithItsComponents)
+{
+    addGoods({{"goodno", "K"}, {"goodname", "禮盒"}, {"listprice", 300_d}, {"cobmk", 1}});
+    addGoods({{"goodno", "C1"}, {"goodname", "茶葉"}});
+    add(db(), "bom", {{"prodno", "K"}});
+    add(db(), "bitem", {{"prodno", "K"}, {"goodno", "C1"}, {"bomqty", 2_d}, {"line_no", 1_d}});
+    set('7', 84, "1");
+    set('9', 299, "1");
+    set('6', 208, "1");
+    set('6', 308, "1");
+    add(db(), "promotion1", promotion("K", {{"promprice", 250_d}, {"day6", 1}, {"day10", 1}}));
+    touch("B");
+    touch("K");
+    EXPECT_THAT(messages(), ElementsAre("此商品為限時促銷"));
+    EXPECT_THAT(lines(host.slipData), ElementsAre("1|B|1|30|1||"));
+    EXPECT_THAT(screenLines(), ElementsAre("1|綠茶|1|30|0", "2|禮盒|1|300|1", "3|茶葉|2|0|1"));
+    EXPECT_EQ(screenSummary(), "綠茶|1 X 30.00=30|1|30");
+}
+
 TEST_F(SalesTileTest, TheQuantityPromotionOffersAnAddOnForEachWholeSet)
 {
     addGoods({{"goodno", "G"}, {"goodname", "杯墊"}, {"listprice", 30_d}, {"cost", 10_d}});
@@ -328,6 +360,65 @@ TEST_F(SalesTileTest, TheQuantityPromotionOffersAnAddOnForEachWholeSet)
     host.slipData.lines.push_back({.line_no = 1, .goodno = "A", .tradeqty = 3, .saleprice = 50_d});
     touch("A");
     EXPECT_EQ(host.offers.back().maxQuantity, 2);
+}
+
+TEST_F(SalesTileTest, TheQuantityPromotionCountsOnlyPlainLinesAndHoldsOnItsWeekdays)
+{
+    addGoods({{"goodno", "G"}, {"goodname", "杯墊"}, {"listprice", 30_d}});
+    set('9', 300, "1");
+    set('6', 208, "1");
+    set('6', 308, "1");
+    add(db(), "promotion2",
+        promotion("A", {{"goodno2", "G"}, {"tradeqty", 2_d}, {"tradeqty2", 1_d}, {"promprice", 12_d}, {"day5", 1}}));
+    // Lines of the goods that a promotion priced, that are attached, or that already earned an add-on do not count.
+    host.slipData.header.imaxno = 3;
+    host.slipData.lines = {
+        {.line_no = 1, .goodno = "A", .tradeqty = 1, .saleprice = 40_d, .okind = "促", .pkno = 1},
+        {.line_no = 2, .goodno = "A", .tradeqty = 5, .okind = "附", .prodno = "X", .pkno = 2},
+        {.line_no = 3, .goodno = "A", .tradeqty = 1, .saleprice = 50_d, .gnote15 = "Y", .pkno = 3},
+    };
+    touch("A");
+    EXPECT_THAT(host.offers, IsEmpty());
+    // Declined: no add-on, no marks, no key.
+    touch("A");
+    ASSERT_EQ(host.offers.size(), 1u);
+    EXPECT_EQ(host.offers[0].maxQuantity, 1);
+    EXPECT_EQ(host.slipData.header.imaxno, 5);
+    host.addOn = touch::AddOnChoice{"G", 1};
+    touch("A");
+    ASSERT_EQ(host.offers.size(), 2u);
+    EXPECT_EQ(host.offers[1].maxQuantity, 1);
+    EXPECT_THAT(lines(host.slipData), ElementsAre("1|A|1|40|1|促|Y", "2|A|5|0|2|附|", "3|A|1|50|3||Y", "4|A|1|50|4||Y",
+                                                  "5|A|1|50|5||Y", "6|A|1|50|6||Y", "7|G|1|12|7|促|Y"));
+    EXPECT_EQ(screenLines().back(), "7|杯墊|1|12|0");
+    EXPECT_EQ(host.box(Box::CurrentLineNo), "6");
+
+    // A row for Saturdays only does not hold on this Friday.
+    db().execute("UPDATE promotion2 SET day5 = 0, day6 = 1");
+    touch("A");
+    touch("A");
+    EXPECT_EQ(host.offers.size(), 2u);
+}
+
+TEST_F(SalesTileTest, AnAddOnLeavesTheGoodsComponentLinesTheirQuantityPerSet)
+{
+    addGoods({{"goodno", "K"}, {"goodname", "禮盒"}, {"listprice", 300_d}, {"cobmk", 1}});
+    addGoods({{"goodno", "G"}, {"goodname", "杯墊"}, {"listprice", 30_d}});
+    add(db(), "bom", {{"prodno", "K"}});
+    add(db(), "bitem", {{"prodno", "K"}, {"goodno", "A"}, {"bomqty", 2_d}, {"line_no", 1_d}});
+    set('7', 84, "1");
+    set('9', 300, "1");
+    set('9', 393, "1");
+    add(db(), "promotion2",
+        promotion("A", {{"goodno2", "G"}, {"tradeqty", 2_d}, {"tradeqty2", 1_d}, {"promprice", 12_d}}));
+    host.addOn = touch::AddOnChoice{"G", 1};
+    // The box holds two of the tea that earns the add-on when bought on its own.
+    touch("K");
+    touch("A");
+    touch("A");
+    touch("K");
+    EXPECT_THAT(lines(host.slipData),
+                ElementsAre("1|K|2|300|1||", "2|A|4|0|2|附|2", "3|A|2|50|3||Y", "4|G|1|12|4|促|Y"));
 }
 
 TEST_F(SalesTileTest, TaxesAtTheSlipsRateByTheGoodsMarks)
@@ -374,6 +465,18 @@ TEST_F(SalesTileTest, DrivesThePoleDisplayInItsLayouts)
     EXPECT_EQ(touched("1", "0", "  "),
               '\f' + big5::encode("紅茶綠茶奶茶" + blank.repeated(9) + "Ｘ" + blank.repeated(4) + "１" +
                                   blank.repeated(7) + "５０" + "小計：" + blank.repeated(10) + "５０"));
+    // The wide layout gives the name two widths and the figures the third.
+    EXPECT_EQ(touched("2", "0", "30"),
+              '\f' + big5::encode("紅茶綠茶奶茶" + blank.repeated(24) + "Ｘ" + blank.repeated(4) + "１" +
+                                  blank.repeated(7) + "５０" + "小計：" + blank.repeated(10) + "５０"));
+    EXPECT_EQ(touched("2", "1", "20"), "\fPRICE:            50" + QByteArray(40, ' ') + "TOTAL:            50");
+    EXPECT_EQ(touched("0", "3", "20"), QByteArray("\fPRICE:            50TOTAL:            50"));
+    set('0', 171, "0");
+    EXPECT_EQ(touched("0", "2", "20"), QByteArray());
+    EXPECT_EQ(ports.take(host.digitPort), QByteArray("\x1bQA50.00\r\x1bs1"));
+    set('0', 171, "1");
+    touched("0", "2", "20");
+    EXPECT_EQ(ports.take(host.digitPort), QByteArray("\x1bQA50\r\x1bs2"));
     const size_t shown = ports.sessionsOn(host.polePort).size();
     EXPECT_EQ(touched("9", "0", "20"), QByteArray());
     EXPECT_EQ(ports.sessionsOn(host.polePort).size(), shown);
@@ -397,6 +500,26 @@ TEST_F(SalesTileTest, TheSecondScreenTakesTheDisplaysPlace)
     EXPECT_EQ(kept.value("prtmark").toInteger(), 1);
     EXPECT_EQ(screenSummary(), "紅茶|2 X 50.00=100|3|130");
     EXPECT_THAT(ports.sessionsOn(host.polePort), IsEmpty());
+}
+
+TEST_F(SalesTileTest, AMissingScreenTableIsToldOnceAndTheTouchFinishes)
+{
+    set('6', 208, "1");
+    set('6', 308, "1");
+    set('9', 299, "1");
+    Database(screenFile, "scr2").execute("DROP TABLE scr2_datai");
+    touch("A");
+    EXPECT_THAT(messages(), ElementsAre(HasText("scr2_datai")));
+    EXPECT_THAT(lines(host.slipData), ElementsAre("1|A|1|50|1||"));
+    EXPECT_EQ(host.box(Box::Amount), "50");
+    EXPECT_EQ(host.box(Box::Total), "50");
+
+    // Only that touch missed the screen: the next one writes it again.
+    touch::SecondScreen(screenFile).create();
+    touch("B");
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(screenLines(), ElementsAre("2|綠茶|1|30|0"));
+    EXPECT_EQ(screenSummary(), "綠茶|1 X 30.00=30|2|80");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "tile_fixture.h"
 
+#include "core/big5.h"
+
 namespace zf::test {
 namespace {
 
@@ -124,6 +126,59 @@ TEST_F(ServerSalesTileTest, TiersComeFromTheirOwnTableAndCombinationsExpandInAny
     touch("K");
     EXPECT_THAT(lines(serverHost.slipData),
                 ElementsAre("1|A|1|44|44||", "2|B|1|30|30||", "3|K|1|300|300||", "4|B|2|0|0|附|"));
+}
+
+TEST_F(ServerSalesTileTest, TheAddOnCarriesItsAmountAndThePoleAndFollowUpHaveTheirOwnSwitches)
+{
+    addGoods({{"goodno", "G"}, {"goodname", "杯墊"}, {"listprice", 30_d}, {"cost", 10_d}});
+    add(*server, "st_promotion2",
+        {{"goodno", "A"},
+         {"goodno2", "G"},
+         {"tradeqty", 2_d},
+         {"tradeqty2", 1_d},
+         {"promdis", 50_d},
+         {"begdate", QDate(2024, 5, 1)},
+         {"enddate", QDate(2024, 5, 31)},
+         {"endhour", 23},
+         {"endmin", 59}});
+    set('a', 112, "1");
+    set('4', 80, "1");
+    set('4', 81, "1");
+    set('6', 376, "0");
+    set('6', 377, "1");
+    set('6', 378, "20");
+    serverHost.addOn = touch::AddOnChoice{"G", 1};
+    touch("A");
+    touch("A");
+    ASSERT_EQ(serverHost.offers.size(), 1u);
+    EXPECT_EQ(serverHost.offers[0].boughtName, "紅茶");
+    EXPECT_THAT(lines(serverHost.slipData), ElementsAre("1|A|1|50|50||", "2|A|1|50|50||", "3|G|1|15|15|促|"));
+    EXPECT_EQ(serverHost.slipData.lines[2].cost, 10);
+    EXPECT_EQ(serverHost.slipData.lines[2].gnote15, "Y");
+    EXPECT_EQ(serverHost.slipData.lines[1].gnote15, "Y");
+    EXPECT_EQ(serverHost.box(Box::Amount), "115");
+    EXPECT_EQ(serverHost.box(Box::CurrentLineNo), "2");
+    EXPECT_EQ(ports.take(serverHost.polePort), QByteArray("\fPRICE:            50TOTAL:            50"
+                                                          "\fPRICE:            50TOTAL:           115"));
+    EXPECT_EQ(serverHost.followUps, 2);
+    // The twin writes no second-screen rows.
+    set('6', 208, "1");
+    set('6', 308, "1");
+    touch("B");
+    EXPECT_THAT(screenLines(), IsEmpty());
+}
+
+TEST_F(ServerSalesTileTest, TheServersShortNameStillFillsItsPieceOfTheDisplay)
+{
+    set('4', 80, "1");
+    set('6', 376, "1");
+    set('6', 377, "0");
+    set('6', 378, "  ");
+    touch("A");
+    const QString blank(1, QChar(0x3000));
+    EXPECT_EQ(ports.take(serverHost.polePort),
+              '\f' + big5::encode("紅茶" + blank.repeated(13) + "Ｘ" + blank.repeated(4) + "１" + blank.repeated(7) +
+                                  "５０" + "小計：" + blank.repeated(10) + "５０"));
 }
 
 TEST_F(ServerSalesTileTest, TaxesAtFivePercentWhateverTheSlipsRate)

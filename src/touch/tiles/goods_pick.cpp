@@ -762,6 +762,7 @@ private:
         line.saleprice = line.saleprice2 = tierPrice.value_or(listPrice);
         line.discrate = 100;
         setAmount(line);
+        tierPriced_ = true;
     }
 
     void addComponents()
@@ -839,7 +840,9 @@ private:
             priority_ = false;
         bool refused = false;
         SlipLine& line = touched();
-        const Decimal given = line.saleprice2;
+        // A line added to carries the promotion of its earlier touches: the promotion starts again from this
+        // touch's price, so that a percentage is not taken off twice.
+        const Decimal given = madeLine_ || tierPriced_ ? line.saleprice2 : price_;
         const auto floor = [&] {
             if (given < terms_.lowest)
                 line.saleprice = line.saleprice2 = terms_.lowest;
@@ -851,9 +854,9 @@ private:
             if (const std::optional<Period> period = activePeriod("promotion1")) {
                 const bool onlyOnItsDays = numberOf(period->row, "day10") == 1;
                 if (period->weekdaysUnset() && !onlyOnItsDays)
-                    applyFirstPromotion(line, period->row);
+                    applyFirstPromotion(line, period->row, given);
                 else if (period->on(host_.now().date()))
-                    applyFirstPromotion(line, period->row);
+                    applyFirstPromotion(line, period->row, given);
                 else if (onlyOnItsDays)
                     refused = true;
             } else if (priority_) {
@@ -870,9 +873,8 @@ private:
             secondPromotion();
     }
 
-    void applyFirstPromotion(SlipLine& line, const Record& row)
+    void applyFirstPromotion(SlipLine& line, const Record& row, Decimal given)
     {
-        const Decimal given = line.saleprice2;
         const Decimal promprice = numberOf(row, "promprice");
         const Decimal promdis = numberOf(row, "promdis");
         Decimal offered;
@@ -936,7 +938,8 @@ private:
             return;
         const int key = slip_.takeKey();
         for (SlipLine& line : slip_.lines) {
-            if (line.goodno == resolved_)
+            // A component line keeps the quantity it takes of its combination goods there; it never counts anyway.
+            if (line.goodno == resolved_ && line.okind.trimmed() != attachedWord_)
                 line.gnote15 = "Y";
         }
         const Decimal price =
@@ -965,6 +968,12 @@ private:
             std::erase_if(slip_.lines, [this](const SlipLine& line) {
                 return line.pkno == currentKey_ || std::ranges::find(componentKeys_, line.pkno) != componentKeys_.end();
             });
+            // The customer's screen already lists them: they leave it as they left the slip.
+            if (!twin() && screenLinesOn()) {
+                std::vector<int> gone = componentKeys_;
+                gone.push_back(currentKey_);
+                onScreen([&] { host_.secondScreen().markGone(gone); });
+            }
         } else if (before_) {
             SlipLine& line = touched();
             line.tradeqty = before_->tradeqty;
@@ -1002,14 +1011,18 @@ private:
         onScreen([&] { host_.secondScreen().append(row); });
     }
 
-    /// The slip is already right; a screen that cannot be written only misses this touch.
-    static void onScreen(const std::function<void()>& write)
+    /// The slip is already right; a screen that cannot be written only misses the rest of this touch, and the clerk
+    /// hears of it once.
+    void onScreen(const std::function<void()>& write)
     {
+        if (screenFailed_)
+            return;
         try {
             write();
         } catch (const RemoteFailure&) {
             throw;
         } catch (const Error& failure) {
+            screenFailed_ = true;
             msgbox("S 客戶顯示畫面無法更新:" + failure.message());
         }
     }
@@ -1342,16 +1355,12 @@ private:
                              .saleprice = line.saleprice,
                              .prtmark = line.prtmark});
         }
-        try {
+        onScreen([&] {
             if (summaryOnly)
                 host_.secondScreen().showSummary(summary);
             else
                 host_.secondScreen().show(summary, lines);
-        } catch (const RemoteFailure&) {
-            throw;
-        } catch (const Error& failure) {
-            msgbox("S 客戶顯示畫面無法更新:" + failure.message());
-        }
+        });
     }
 
 public:
@@ -1392,6 +1401,8 @@ private:
     Decimal carriedTare_;
     QString bareText_;
     bool appendedByPromotions_ = false;
+    bool screenFailed_ = false;
+    bool tierPriced_ = false;
 };
 
 } // namespace
