@@ -61,3 +61,60 @@ TEST_F(ConsignmentFinders, TheReturnQueryListsOnlyReturnsOfKnownCustomersAndTheS
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// A query that is quit leaves the window where it is; a result list that is quit hands back no number, which sends
+// the placement and the sale to their first document and leaves the return where it is.
+TEST_F(ConsignmentFinders, WhatEachWindowDoesWhenItsQueryOrItsResultListIsQuit)
+{
+    for (const auto& [customer, days] : {std::pair{"C1", -5}, {"C2", 0}}) {
+        for (const DocumentKind* kind : {&placements(), &consignmentReturns(), &consignmentSales()}) {
+            Document document = kind->blank(today().addDays(days));
+            document.header.set(kind->is.party.code, customer);
+            if (kind == &consignmentSales())
+                document.header.set(upoi::tradeno, QString("S0000%1").arg(-days));
+            kind->save(document);
+        }
+    }
+    struct Case {
+        QString window, query, list, first, last, afterListQuit;
+    };
+    for (const auto& [window, query, list, first, last, afterListQuit] :
+         {Case{"cabinet", "cabsfmt", "lookcab", "G00001", "G00002", "G00001"},
+          {"upob", "upobsfmt", "lookupob", "H00001", "H00002", "H00002"},
+          {"upoi", "upoisfmt", "lookupoi", "J00001", "J00002", "J00001"}}) {
+        SCOPED_TRACE(window.toStdString());
+        const char* number = window == "cabinet" ? "cabino" : "upno";
+        open(window);
+        click("endbtn");
+        ASSERT_EQ(text(number), last);
+        alt('R');
+        ASSERT_EQ(frontName(), query);
+        click("quitbtn");
+        EXPECT_EQ(text(number), last);
+
+        // Both are found from five days back; a number typed in answers at once, and one not on file is kept.
+        alt('R');
+        fill("pchoice_x1.xbeginno", formatDate(today().addDays(-5)));
+        click("okbtn");
+        ASSERT_EQ(frontName(), list);
+        EXPECT_EQ(rows({}).size(), 2);
+        press(Qt::Key_Escape);
+        EXPECT_EQ(text(number), afterListQuit);
+
+        click("endbtn");
+        alt('R');
+        fill("fgetkey1", "X9");
+        press(Qt::Key_Tab);
+        EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+        EXPECT_FALSE(isEnabled("fgetkey2"));
+        click("okbtn");
+        EXPECT_EQ(text(number), first);
+        alt('C');
+    }
+}
+
+} // namespace
+} // namespace zf::test

@@ -17,7 +17,8 @@ public:
                                       .priceRule = param::consignmentReturnPriceRule,
                                       .history = placementHistory})
     {
-        queryWith("upobsfmt", NoChoice::FirstUnlessCancelled);
+        // Its query hands back nothing when its result list is quit, so the return shown stays.
+        queryWith("upobsfmt", NoChoice::Stay);
         browseWith("lookupobbrs", NoChoice::Stay);
         onPrint([this] {
             open(settings().on(param::printConsignmentReturnByColour) ? "pupobcolor" : "pupob", {.key = key()});
