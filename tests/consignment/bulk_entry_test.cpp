@@ -246,3 +246,87 @@ TEST_F(BulkEntry, TheCustomerSearchWantsEditingAndTheCustomerWindowItsRight)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+/// Goods code in 20 columns, then the quantity.
+QString writeReadings(const QTemporaryDir& folder, const QStringList& readings)
+{
+    const QString path = folder.filePath("READ.TXT");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    for (const QString& reading : readings)
+        file.write(reading.section(u' ', 0, 0).leftJustified(20).toLatin1() + reading.section(u' ', 1).toLatin1() +
+                   "\r\n");
+    return path;
+}
+
+// Whatever stops the import, the sale keeps its lines.
+TEST_F(BulkEntry, AnImportThatIsDeclinedOrCannotReadKeepsTheSalesLines)
+{
+    QTemporaryDir folder;
+    const QString path = writeReadings(folder, {"A 3"});
+    start("upoi");
+    fillCell(0, "貨品代號", "B");
+    fillCell(0, "數量", "1");
+    const auto importFrom = [this](const QString& file, Answer answer) {
+        click("scmdbtn10");
+        fill("getkey1", file);
+        willAnswer(answer);
+        click("importbtn");
+    };
+
+    importFrom(path, Answer::No);
+    EXPECT_THAT(messages(), ElementsAre("此寄櫃單已有資料,是否刪除重新抓入"));
+    EXPECT_EQ(frontName(), "upoi");
+
+    importFrom(folder.filePath("NONE.TXT"), Answer::Yes);
+    const QStringList said = messages();
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_TRUE(said.back().startsWith("無法讀取檔案"));
+    EXPECT_EQ(frontName(), "chkupiin");
+    click("quitbtn");
+
+    for (const auto& field : {param::collectorHasGoods, param::collectorHasQuantity, param::collectorHasWarehouse})
+        settings().set(field, false);
+    importFrom(path, Answer::Yes);
+    EXPECT_THAT(messages(), ElementsAre("此寄櫃單已有資料,是否刪除重新抓入", "參數寄櫃匯入檔案格式至少要選擇一個"));
+    EXPECT_EQ(frontName(), "chkupiin");
+    click("quitbtn");
+    EXPECT_THAT(rows({"貨品代號", "數量"}), ElementsAre("B|1"));
+}
+
+// At the latest price that the customer was sold the goods at on consignment; without quantities nothing is kept.
+TEST_F(BulkEntry, AnImportAtTheLatestSalePriceAndWithoutQuantitiesNothingToSave)
+{
+    settings().set(param::consignmentSalePriceRule, '2');
+    sample::addRows(upoitem::table, {upoitem::ctmno, upoitem::goodno, upoitem::tradedate, upoitem::saleprice2},
+                    {{"C1", "A", today().addDays(-9), 60}, {"C1", "A", today().addDays(-2), 75},
+                     {"C2", "A", today().addDays(-1), 50}});
+    sample::addRows(cabitem::table, {cabitem::ctmno, cabitem::goodno, cabitem::datadate, cabitem::saleprice2},
+                    {{"C1", "A", today(), 70}});
+    QTemporaryDir folder;
+    const QString path = writeReadings(folder, {"A 3", "A 1"});
+    start("upoi");
+    click("scmdbtn10");
+    fill("getkey1", path);
+    click("importbtn");
+    EXPECT_THAT(rows({"貨品代號", "數量", "售價", "折數%", "單價"}),
+                ElementsAre("A|3|100.00|75|75.00", "A|1|100.00|75|75.00"));
+
+    settings().set(param::collectorHasQuantity, false);
+    click("scmdbtn10");
+    fill("getkey1", path);
+    willAnswer(Answer::Yes);
+    click("importbtn");
+    EXPECT_THAT(messages(), ElementsAre("此寄櫃單已有資料,是否刪除重新抓入"));
+    EXPECT_THAT(rows({"貨品代號", "數量"}), ElementsAre("A|0", "A|0"));
+    saveNew();
+    EXPECT_FALSE(db().exists(upoitem::table, upoitem::upno == "J00001"));
+    EXPECT_THAT(stored(upoi::table, {upoi::upno, upoi::amount}), ElementsAre("J00001|0"));
+}
+
+} // namespace
+} // namespace zf::test
