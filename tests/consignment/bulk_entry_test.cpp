@@ -330,3 +330,47 @@ TEST_F(BulkEntry, AnImportAtTheLatestSalePriceAndWithoutQuantitiesNothingToSave)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// Each load adds its range again, and each row that is ticked becomes a line of its own.
+TEST_F(BulkEntry, ThePlacementsPickerListsARangeAsOftenAsItIsLoaded)
+{
+    start("cabinet");
+    alt('N');
+    EXPECT_EQ(text("pchoice_w1.xbeginno"), "A");
+    EXPECT_EQ(text("pchoice_w1.xendno"), "DISC");
+    fill("pchoice_w1.xbeginno", "Z9");
+    press(Qt::Key_Tab);
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    fill("pchoice_w1.xbeginno", "B");
+    rightClick("pchoice_w1.xendno");
+    EXPECT_EQ(text("pchoice_w1.xendno"), "B");
+    click("loadbtn");
+    click("loadbtn");
+    EXPECT_THAT(rows({"貨品代號", "目前庫存", "本次數量", "標準售價"}), ElementsAre("B|10|0|250.00", "B|10|0|250.00"));
+    clickCell(0, "選擇");
+    fillCell(0, "本次數量", "1");
+    clickCell(1, "選擇");
+    fillCell(1, "本次數量", "2");
+    click("okbtn");
+    // At C1's discount of 90 % of the list price.
+    EXPECT_THAT(rows(priced), ElementsAre("B|1|250.00|90|225.00|225", "B|2|250.00|90|225.00|450"));
+
+    // A range that runs backwards lists nothing, and an empty list adds nothing.
+    alt('N');
+    fill("pchoice_w1.xbeginno", "B");
+    fill("pchoice_w1.xendno", "A");
+    click("loadbtn");
+    EXPECT_TRUE(rows({"貨品代號"}).empty());
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("無資料代入"));
+    EXPECT_EQ(rows(priced).size(), 2);
+    saveNew();
+    EXPECT_THAT(stored(cabitem::table, {cabitem::goodno, cabitem::tradeqty, cabitem::pkno, cabitem::line_no}),
+                ElementsAre("B|1|1|1", "B|2|2|2"));
+}
+
+} // namespace
+} // namespace zf::test
