@@ -47,7 +47,9 @@ TEST_F(BulkEntry, ThePlacementsBatchAndMatrixTakeTheCustomersTermsWithTheirNetPr
     EXPECT_THAT(rows(priced), ElementsAre("A|2|100.00|90|90.00|180", "B|3|240.00|80|192.00|576",
                                           "T-WH-S|2|300.00|90|270.00|540", "T-WH-M|1|320.00|90|288.00|288"));
     saveNew();
-    EXPECT_THAT(stored(cabinet::table, {cabinet::tamount, cabinet::totqty, cabinet::imaxno}), ElementsAre("1584|8|4"));
+    // Serials 1 for the line typed first and 2 for the first picked line, whose goods the focus came back to; the
+    // matrix gave all four lines new ones.
+    EXPECT_THAT(stored(cabinet::table, {cabinet::tamount, cabinet::totqty, cabinet::imaxno}), ElementsAre("1584|8|6"));
 }
 
 TEST_F(BulkEntry, ThePlacementsPickerTicksEveryRowAndClearsThemByTwoButtons)
@@ -303,7 +305,8 @@ TEST_F(BulkEntry, AnImportAtTheLatestSalePriceAndWithoutQuantitiesNothingToSave)
 {
     settings().set(param::consignmentSalePriceRule, '2');
     sample::addRows(upoitem::table, {upoitem::ctmno, upoitem::goodno, upoitem::tradedate, upoitem::saleprice2},
-                    {{"C1", "A", today().addDays(-9), 60}, {"C1", "A", today().addDays(-2), 75},
+                    {{"C1", "A", today().addDays(-9), 60},
+                     {"C1", "A", today().addDays(-2), 75},
                      {"C2", "A", today().addDays(-1), 50}});
     sample::addRows(cabitem::table, {cabitem::ctmno, cabitem::goodno, cabitem::datadate, cabitem::saleprice2},
                     {{"C1", "A", today(), 70}});
@@ -368,8 +371,51 @@ TEST_F(BulkEntry, ThePlacementsPickerListsARangeAsOftenAsItIsLoaded)
     EXPECT_THAT(messages(), ElementsAre("無資料代入"));
     EXPECT_EQ(rows(priced).size(), 2);
     saveNew();
+    // The line that the batch took the place of had serial 1; the focus came back to the first picked line.
     EXPECT_THAT(stored(cabitem::table, {cabitem::goodno, cabitem::tradeqty, cabitem::pkno, cabitem::line_no}),
-                ElementsAre("B|1|1|1", "B|2|2|2"));
+                ElementsAre("B|1|2|1", "B|2|3|2"));
+}
+
+} // namespace
+} // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// With the firm's colours offered and each pass replacing the lines, only the last pass is left, priced by each
+// window's own terms.
+TEST_F(BulkEntry, EachMatrixPassReplacesTheLinesWhereTheFirmWantsIt)
+{
+    addSizedGoods();
+    settings().set(param::matrixKeepsLines, false);
+    settings().set(param::matrixColourSource, '1');
+    settings().set(param::defaultColours, "WH,");
+    for (const auto& [window, quantity, listPrice] :
+         {std::tuple{"cabinet", "寄櫃數量", "標準售價"}, {"upob", "數量", "標準售價"}, {"upoi", "數量", "售價"}}) {
+        SCOPED_TRACE(window);
+        start(window);
+        fillCell(0, "貨品代號", "A");
+        fillCell(0, quantity, "1");
+        if (window == std::string_view("cabinet")) {
+            EXPECT_EQ(cell(0, "上櫃序"), "1");
+        }
+        click("xbrowse1.scmdbtn6");
+        enter("T");
+        EXPECT_EQ(cell(0, "顏色代號"), "WH");
+        fillCell(0, "S", "2");
+        click("okbtn");
+        enter("T");
+        fillCell(0, "M", "1");
+        click("okbtn");
+        click("quitbtn");
+        EXPECT_THAT(rows({"貨品代號", quantity, listPrice, "折數%", "單價", "小計"}),
+                    ElementsAre("T-WH-M|1|320.00|90|288.00|288"));
+        saveNew();
+        alt('C');
+    }
+    // Serial 1 for the typed line, then a new one for every line of each pass.
+    EXPECT_THAT(stored(cabinet::table, {cabinet::imaxno, cabinet::tamount}), ElementsAre("3|288"));
+    EXPECT_THAT(stored(cabitem::table, {cabitem::goodno, cabitem::pkno}), ElementsAre("T-WH-M|3"));
 }
 
 } // namespace

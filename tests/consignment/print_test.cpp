@@ -179,7 +179,10 @@ TEST_F(ConsignmentPrints, BySizeTheColumnsFollowThePrintedSizesAndEachPrintItsSe
     sale.header.set(upoi::tradeno, "S00001");
     for (const auto& [goods, quantity, price] : lines) {
         back.lines.append().set(upitem::goodno, goods).set(upitem::tradeqty, quantity).set(upitem::saleprice2, price);
-        sale.lines.append().set(upoitem::goodno, goods).set(upoitem::tradeqty, quantity).set(upoitem::saleprice2, price);
+        sale.lines.append()
+            .set(upoitem::goodno, goods)
+            .set(upoitem::tradeqty, quantity)
+            .set(upoitem::saleprice2, price);
     }
     consignmentReturns().save(back);
     consignmentSales().save(sale);
@@ -199,8 +202,8 @@ TEST_F(ConsignmentPrints, BySizeTheColumnsFollowThePrintedSizesAndEachPrintItsSe
     const Printed& returned = printed.last();
     EXPECT_EQ(returned.layout, "rpupobcolor");
     EXPECT_EQ(sizes(returned), "S=01 M=02 XL=XL =");
-    EXPECT_THAT(textsOf(returned.rows, {citemno, Field::named("sizeq1"), Field::named("sizeq2"),
-                                        Field::named("sizeq3"), upitem::tradeqty}),
+    EXPECT_THAT(textsOf(returned.rows, {citemno, Field::named("sizeq1"), Field::named("sizeq2"), Field::named("sizeq3"),
+                                        upitem::tradeqty}),
                 ElementsAre("T1/BLUE|3|0|1|4", "T1/RED|2|1|0|3"));
     EXPECT_EQ(returned.variable("nTotq1"), 7);
     EXPECT_EQ(returned.variable("nTotm1"), 690);

@@ -92,9 +92,8 @@ namespace {
 // first and last sale.
 TEST_F(ConsignmentReports, ASalesPeriodLinesComeByDateAndSlipNumber)
 {
-    for (const auto& [number, slip, days, customer] : {std::tuple{"J1", "S00002", 0, "C1"},
-                                                       {"J2", "S00001", 0, "C2"},
-                                                       {"J3", "S00003", -3, "C2"}}) {
+    for (const auto& [number, slip, days, customer] :
+         {std::tuple{"J1", "S00002", 0, "C1"}, {"J2", "S00001", 0, "C2"}, {"J3", "S00003", -3, "C2"}}) {
         Document sale = consignmentSales().blank(today().addDays(days));
         sale.header.set(upoi::upno, number).set(upoi::ctmno, customer).set(upoi::tradeno, slip);
         sale.header.set(upoi::salesno, customer == QString("C1") ? "R1" : "");

@@ -62,7 +62,13 @@ private:
 
     void addColumns()
     {
-        goodsCodeColumn("貨品代號");
+        // A line has its serial, which sale lines and the stock rows point to, from the moment its goods are entered.
+        goodsCodeColumn("貨品代號").onEntered([this] {
+            if (isEditing() && lines[cabitem::pkno] == 0) {
+                header().set(cabinet::imaxno, header()[cabinet::imaxno] + 1);
+                lines.set(cabitem::pkno, header()[cabinet::imaxno]);
+            }
+        });
         groupColumns("cabrem", cabitem::rem);
         nameColumn(cabitem::rem);
         quantityColumn("寄櫃數量").onLeft([this] { warnOfLowStock(); });
