@@ -259,3 +259,69 @@ TEST_F(ConsignmentWindows, APlacementLineIsLinkedToASaleLineOfItsGoodsAndKeepsAD
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// The refill moves with the link, and a sale number must be on file.
+TEST_F(ConsignmentWindows, APlacementsEditedLinkMovesItsRefillToTheOtherSaleLine)
+{
+    for (const char* slip : {"S00008", "S00009"}) {
+        Document sale = consignmentSales().blank(today());
+        sale.header.set(upoi::ctmno, "C1").set(upoi::tradeno, slip);
+        sale.lines.append().set(upoitem::goodno, "A").set(upoitem::tradeqty, 5);
+        consignmentSales().save(sale);
+    }
+    const auto refilled = [] { return stored(upoitem::table, {upoitem::upno, upoitem::pkno, upoitem::shipqty}); };
+    start("cabinet");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "寄櫃數量", "2");
+    doubleClickCell(0, "寄銷單號");
+    ASSERT_EQ(frontName(), "seekupoi2");
+    press(Qt::Key_Return);
+    saveNew();
+    EXPECT_THAT(refilled(), ElementsAre("J00001|1|2", "J00002|1|0"));
+
+    alt('E');
+    fillCell(0, "寄銷單號", "X9");
+    press(Qt::Key_Tab);
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    EXPECT_EQ(focused(), "upno");
+    fillCell(0, "寄銷單號", "J00002");
+    fillCell(0, "寄銷序", "1");
+    press(Qt::Key_F3);
+    EXPECT_THAT(refilled(), ElementsAre("J00001|1|0", "J00002|1|2"));
+    EXPECT_THAT(stored(cabitem::table, {cabitem::upno, cabitem::upkno}), ElementsAre("J00002|1"));
+}
+
+} // namespace
+} // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// The placement only warns of a customer that is not on file, and stores it; the others refuse it.
+TEST_F(ConsignmentWindows, ACustomerNotOnFileIsWarnedOfByThePlacementAndRefusedByTheOthers)
+{
+    for (const auto& [window, stays] : {std::pair{"cabinet", true}, {"upob", false}, {"upoi", false}}) {
+        SCOPED_TRACE(window);
+        open(window);
+        alt('A');
+        fill("ctmno", "C9");
+        press(Qt::Key_Tab);
+        EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+        EXPECT_EQ(focused() != "ctmno", stays);
+        EXPECT_EQ(text("ctmno"), "C9");
+        press(Qt::Key_F4);
+        alt('C');
+    }
+    start("cabinet", "C9");
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "寄櫃數量", "1");
+    saveNew();
+    EXPECT_THAT(counters(), ElementsAre("C9|A|1"));
+}
+
+} // namespace
+} // namespace zf::test

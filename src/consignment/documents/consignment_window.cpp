@@ -21,7 +21,7 @@ ConsignmentWindow::ConsignmentWindow(const Opening& opening, const Description& 
     setFocusKey(Qt::Key_F5, "fgetkey2");
     if (is_.unknownCustomerStays)
         customerInput.onUnknownCode([] {
-            msgbox("此資料不在檔內");
+            sayCodeIsUnknown();
             return true;
         });
 }

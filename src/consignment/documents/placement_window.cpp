@@ -123,7 +123,7 @@ private:
         sale.onCheck([&sale] {
             if (sale.isEmpty() || db().exists(upoi::upno, sale.value()))
                 return true;
-            msgbox("此資料不在檔內");
+            sayCodeIsUnknown();
             return false;
         });
         const auto choose = [this] {
