@@ -118,3 +118,57 @@ TEST_F(ConsignmentFinders, WhatEachWindowDoesWhenItsQueryOrItsResultListIsQuit)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// A document's number field and the fields that name another document list those documents with their customer's
+// name; a choice goes into the field.
+TEST_F(ConsignmentFinders, PickListsOfferTheDocumentsWithTheirCustomersNames)
+{
+    Document placement = placements().blank(today());
+    placement.header.set(cabinet::ctmno, "C1").set(cabinet::stno, "W1");
+    placement.lines.append().set(cabitem::goodno, "A").set(cabitem::tradeqty, 4);
+    placements().save(placement);
+    Document sale = consignmentSales().blank(today());
+    sale.header.set(upoi::ctmno, "C2").set(upoi::tradeno, "S00007");
+    consignmentSales().save(sale);
+
+    start("upob", "");
+    doubleClick("getkey9");
+    ASSERT_EQ(frontName(), "seekcabinet");
+    EXPECT_EQ(front().caption(), "寄櫃瀏覽視窗");
+    EXPECT_THAT(rows({"上櫃單號", "客戶代號", "客戶名稱", "出庫倉庫"}), ElementsAre("G00001|C1|永豐行|W1"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("getkey9"), "G00001");
+    click("scmdbtn3");
+    EXPECT_THAT(rows({"貨品代號", "數量"}), ElementsAre("A|4"));
+    saveNew();
+    alt('C');
+
+    open("upoi");
+    alt('E');
+    doubleClick("getkey9");
+    ASSERT_EQ(frontName(), "seekcabinet");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(text("getkey9"), "");
+    press(Qt::Key_F4);
+    alt('C');
+
+    open("pupob", {.key = ""});
+    press(Qt::Key_F2);
+    ASSERT_EQ(frontName(), "seekupob");
+    EXPECT_EQ(front().caption(), "上櫃退貨查詢");
+    EXPECT_THAT(rows({"退回單號", "客戶代號", "客戶名稱"}), ElementsAre("H00001|C1|永豐行"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("fgetkey1"), "H00001");
+    press(Qt::Key_Escape);
+
+    open("upoisfmt");
+    press(Qt::Key_F2);
+    ASSERT_EQ(frontName(), "seekupoi");
+    EXPECT_THAT(rows({"寄售銷貨單號", "客戶名稱", "銷貨單號"}), ElementsAre("J00001|大同商號|S00007"));
+}
+
+} // namespace
+} // namespace zf::test
