@@ -172,3 +172,42 @@ TEST_F(ConsignmentFinders, PickListsOfferTheDocumentsWithTheirCustomersNames)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// Dates sort as they are shown, month first here; a search past every key finds nothing, and the window stays.
+TEST_F(ConsignmentFinders, TheReturnsBrowseSortsDatesAsShownAndASearchPastTheEndChoosesNothing)
+{
+    settings().set(param::dateStyle, '1');
+    for (const QDate day : {QDate(2024, 5, 24), QDate(2023, 12, 31), QDate(2024, 1, 15)}) {
+        Document back = consignmentReturns().blank(day);
+        back.header.set(upob::ctmno, "C1");
+        consignmentReturns().save(back);
+    }
+    open("upob");
+    click("endbtn");
+    alt('M');
+    ASSERT_EQ(frontName(), "lookupobbrs");
+    EXPECT_THAT(rows({"退回單號"}), ElementsAre("H00001", "H00002", "H00003"));
+    choose("排序欄位", "退貨日期");
+    EXPECT_THAT(rows({"退回單號", "退貨日期"}),
+                ElementsAre("H00003|01/15/2024", "H00001|05/24/2024", "H00002|12/31/2023"));
+    fill("速查", "05");
+    alt('O');
+    EXPECT_EQ(text("upno"), "H00001");
+
+    alt('M');
+    choose("排序欄位", "退貨日期");
+    fill("速查", "13");
+    alt('O');
+    EXPECT_EQ(text("upno"), "H00001");
+    click("endbtn");
+    alt('M');
+    fill("速查", "H00009");
+    alt('O');
+    EXPECT_EQ(text("upno"), "H00003");
+}
+
+} // namespace
+} // namespace zf::test
