@@ -325,3 +325,71 @@ TEST_F(ConsignmentWindows, ACustomerNotOnFileIsWarnedOfByThePlacementAndRefusedB
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// What the sale's fetch and the return's load do when there is nothing to take.
+TEST_F(ConsignmentWindows, FetchingAPlacementWithoutLinesOrForACustomerWithoutPlacements)
+{
+    Document placement = placements().blank(today());
+    placement.header.set(cabinet::ctmno, "C1").set(cabinet::stno, "W2");
+    placements().save(placement);
+
+    start("upoi", "C2");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "數量", "1");
+    willAnswer(Answer::Yes);
+    click("scmdbtn3");
+    EXPECT_THAT(messages(), ElementsAre("此寄售銷貨單已有資料,是否刪除重新抓入", "此客戶無寄售出貨單資料"));
+    fill("ctmno", "C1");
+    press(Qt::Key_Tab);
+    willAnswer(Answer::Yes);
+    click("scmdbtn3");
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre("此寄售銷貨單已有資料,是否刪除重新抓入", "此寄售出貨單無資料"));
+    EXPECT_THAT(rows({"貨品代號", "數量"}), ElementsAre("A|1"));
+    EXPECT_EQ(text("cabino"), "");
+    press(Qt::Key_F4);
+    alt('C');
+
+    // The return takes the placement's customer and warehouse and is left without lines.
+    start("upob", "C2");
+    fillCell(0, "貨品代號", "A");
+    fill("cabino", "G00001");
+    press(Qt::Key_Tab);
+    willAnswer(Answer::Yes);
+    click("scmdbtn3");
+    EXPECT_THAT(messages(), ElementsAre("此退回單已有資料,是否刪除重新抓入"));
+    EXPECT_TRUE(rows({"貨品代號"}).empty());
+    EXPECT_EQ(text("ctmno"), "C1");
+    EXPECT_EQ(text("stno"), "W2");
+}
+
+TEST_F(ConsignmentWindows, TheReturnsBarcodePanelTakesATypedQuantityForTheGoodsScannedLast)
+{
+    sample::addRows(cgoods::table, {cgoods::ctmno, cgoods::goodno, cgoods::discrate, cgoods::price},
+                    {{"C1", "B", 80, 240}});
+    start("upob");
+    click("readbarcode");
+    enter("4710002", "4710001");
+    EXPECT_EQ(text("getkey19"), "A");
+    click("scmdbtn11");
+    EXPECT_EQ(text("getkey20"), "1");
+    EXPECT_FALSE(isEditable("getkey18"));
+    enter("3");
+    EXPECT_EQ(focused(), "getkey18");
+    EXPECT_FALSE(isEditable("getkey20"));
+    enter("4710002");
+    // B at what C1 holds it at, 240 less 20 %; A not held, so at nothing.
+    EXPECT_THAT(rows({"貨品代號", "數量", "標準售價", "折數%", "單價", "小計"}),
+                ElementsAre("B|2|240.00|80|192.00|384", "A|3|0.00|90|0.00|0"));
+    EXPECT_EQ(text("totqty"), "5");
+    EXPECT_EQ(text("tamount"), "384");
+    saveNew();
+    EXPECT_THAT(stored(upob::table, {upob::totqty, upob::tamount}), ElementsAre("5|384"));
+    EXPECT_FALSE(isShown("getkey18"));
+}
+
+} // namespace
+} // namespace zf::test
