@@ -393,3 +393,44 @@ TEST_F(ConsignmentWindows, TheReturnsBarcodePanelTakesATypedQuantityForTheGoodsS
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// A copied line is a line of its own: a new serial, and nothing yet refilled against it.
+TEST_F(ConsignmentWindows, ACopiedLineHasItsOwnSerialAndNothingRefilled)
+{
+    start("cabinet");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "寄櫃數量", "2");
+    click("xbrowse1.scmdbtn3");
+    EXPECT_EQ(focused(), "goodno");
+    EXPECT_THAT(rows({"貨品代號", "寄櫃數量", "項次", "上櫃序"}), ElementsAre("A|2|1.0|1", "A|2|2.0|2"));
+    saveNew();
+    alt('C');
+
+    Document sale = consignmentSales().blank(today());
+    sale.header.set(upoi::ctmno, "C1").set(upoi::tradeno, "S00009");
+    sale.lines.append().set(upoitem::goodno, "A").set(upoitem::tradeqty, 3);
+    consignmentSales().save(sale);
+    Document refill = placements().blank(today());
+    refill.header.set(cabinet::ctmno, "C1");
+    refill.lines.append()
+        .set(cabitem::goodno, "A")
+        .set(cabitem::tradeqty, 1)
+        .set(cabitem::upno, "J00001")
+        .set(cabitem::upkno, 1);
+    placements().save(refill);
+
+    open("upoi");
+    alt('E');
+    clickCell(0, "數量");
+    click("xbrowse1.scmdbtn3");
+    press(Qt::Key_F3);
+    EXPECT_THAT(stored(upoitem::table, {upoitem::line_no, upoitem::pkno, upoitem::tradeqty, upoitem::shipqty}),
+                ElementsAre("1|1|3|1", "2|2|3|0"));
+    EXPECT_THAT(stored(upoi::table, {upoi::imaxno}), ElementsAre("2"));
+}
+
+} // namespace
+} // namespace zf::test
