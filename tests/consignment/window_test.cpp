@@ -434,3 +434,70 @@ TEST_F(ConsignmentWindows, ACopiedLineHasItsOwnSerialAndNothingRefilled)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// What the customer holds, less what the stored return took back; each goods summed over its lines.
+TEST_F(ConsignmentWindows, AReturnsStockCheckLooksAtWhatItsCustomerHolds)
+{
+    settings().set(param::checkStockOnConsignmentReturn, true);
+    Document placement = placements().blank(today());
+    placement.header.set(cabinet::ctmno, "C1").set(cabinet::stno, "W1");
+    placement.lines.append().set(cabitem::goodno, "A").set(cabitem::tradeqty, 10);
+    placements().save(placement);
+
+    start("upob");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "數量", "6");
+    press(Qt::Key_Down);
+    fillCell(1, "貨品代號", "A");
+    fillCell(1, "數量", "5");
+    press(Qt::Key_Down);
+    fillCell(2, "貨品代號", "B");
+    fillCell(2, "數量", "1");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("目前A的庫存數為10不足", "目前B的庫存數不足"));
+    EXPECT_EQ(front().mode(), Mode::New);
+    EXPECT_EQ(text("upno"), "H00001");
+    EXPECT_EQ(db().count(upob::table), 0);
+
+    fillCell(1, "數量", "4");
+    fillCell(2, "數量", "0");
+    saveNew();
+    EXPECT_THAT(counters(), ElementsAre("C1|A|0"));
+
+    // Its own ten count as there again; C2 holds none.
+    alt('E');
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre());
+    alt('E');
+    fill("ctmno", "C2");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("目前A的庫存數不足"));
+    EXPECT_EQ(front().mode(), Mode::Edit);
+    EXPECT_THAT(counters(), ElementsAre("C1|A|0"));
+}
+
+TEST_F(ConsignmentWindows, ANewPlacementWarnsOfStockBelowItsSafetyLevel)
+{
+    db().update(goods::table, {{goods::safeqty, 95}}, goods::goodno == "A");
+    start("cabinet");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "寄櫃數量", "5");
+    press(Qt::Key_Tab);
+    EXPECT_THAT(messages(), ElementsAre());
+    fillCell(0, "寄櫃數量", "6");
+    press(Qt::Key_Tab);
+    EXPECT_THAT(messages(), ElementsAre("注意!銷貨後,庫存量將小於安全庫存"));
+    EXPECT_THAT(rows({"貨品代號", "寄櫃數量"}), ElementsAre("A|6"));
+    saveNew();
+
+    alt('E');
+    fillCell(0, "寄櫃數量", "7");
+    press(Qt::Key_Tab);
+    EXPECT_THAT(messages(), ElementsAre());
+}
+
+} // namespace
+} // namespace zf::test
