@@ -420,3 +420,34 @@ TEST_F(BulkEntry, EachMatrixPassReplacesTheLinesWhereTheFirmWantsIt)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// The sale's batch prices every picked goods afresh; its own switch decides whether a discount of 0 becomes 100.
+TEST_F(BulkEntry, TheSalesBatchKeepsOrFillsAZeroDiscountByItsOwnSwitch)
+{
+    settings().set(param::consignmentSalePriceRule, '3');
+    settings().set(param::dealerPrices, true);
+    settings().set(param::keepZeroDiscount, true);
+    for (const auto& [keeps, line] : {std::pair{false, "B|1|250.00|100|0.00"}, {true, "B|1|250.00|0|0.00"}}) {
+        SCOPED_TRACE(keeps);
+        settings().set(param::keepZeroDiscountAfterMatrix, keeps);
+        start("upoi");
+        fillCell(0, "貨品代號", "A");
+        alt('N');
+        fill("pchoice_w1.xbeginno", "B");
+        fill("pchoice_w1.xendno", "B");
+        click("loadbtn");
+        clickCell(0, "選擇");
+        fillCell(0, "本次數量", "1");
+        click("okbtn");
+        // A, still without a quantity, gives way; B has no dealer price at C1's level.
+        EXPECT_THAT(rows({"貨品代號", "數量", "售價", "折數%", "單價"}), ElementsAre(line));
+        press(Qt::Key_F4);
+        alt('C');
+    }
+}
+
+} // namespace
+} // namespace zf::test
