@@ -110,5 +110,27 @@ TEST_F(ConsignmentNumbering, ADateNumberWaitsForItsDate)
     EXPECT_EQ(db().count(cbseqno::table) + db().count(upseqno::table) + db().count(upoiseqno::table), 0);
 }
 
+// The placement and the return follow a change of their numbering at the next document; the sale keeps its own until
+// it is opened again.
+TEST_F(ConsignmentNumbering, AChangedSchemeCountsFromTheNextDocumentOrTheNextOpening)
+{
+    for (const auto& [window, scheme, shown] : {std::tuple{"cabinet", &param::placementNumbering, "0113052401"},
+                                                {"upob", &param::consignmentReturnNumbering, "0113052401"},
+                                                {"upoi", &param::consignmentSaleNumbering, "J00001"}}) {
+        SCOPED_TRACE(window);
+        open(window);
+        settings().set(*scheme, '2');
+        alt('A');
+        fill("ctmno", "C1");
+        clickCell(0, "貨品代號");
+        EXPECT_EQ(text(numberOf(window)), shown);
+        fillCell(0, "貨品代號", "A");
+        fillCell(0, quantityOf(window), "1");
+        saveNew();
+        EXPECT_EQ(text(numberOf(window)), shown);
+        alt('C');
+    }
+}
+
 } // namespace
 } // namespace zf::test

@@ -14,6 +14,7 @@ ConsignmentWindow::ConsignmentWindow(const Opening& opening, const Description& 
                      {.caption = description.caption,
                       .blankNumber = description.blankNumber,
                       .missingDate = description.missingDate,
+                      .numberingReadAtEachNew = description.numberingReadAtEachNew,
                       .notDeleted = description.notDeleted}),
       is_(description), dateInput(dateField(description.dateCaption)),
       customerInput(fields.party("客戶代號", [this](const Record& customer) { fillInCustomer(customer); }))

@@ -16,6 +16,8 @@ public:
                                       .blankNumber = "S 寄售銷貨單號無法為空白,故不可存檔",
                                       .missingDate = "X寄櫃日期未輸入",
                                       .dateCaption = "建檔日期",
+                                      // Its own numbering as it was when it opened.
+                                      .numberingReadAtEachNew = false,
                                       .priceRule = param::consignmentSalePriceRule,
                                       .history = consignmentSaleHistory})
     {
