@@ -128,3 +128,30 @@ TEST_F(ConsignmentReports, ASalesPeriodLinesComeByDateAndSlipNumber)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// Any goods code bounds the period reports, while customers and representatives must be on file.
+TEST_F(ConsignmentReports, APeriodReportTakesAnyGoodsCodeButOnlyKnownCustomersAndRepresentatives)
+{
+    for (const char* window : {"pdaycb", "pdayub", "pdayupoi"}) {
+        SCOPED_TRACE(window);
+        open(window);
+        fill("pchoice_w2.xbeginno", "ZZZ");
+        press(Qt::Key_Tab);
+        EXPECT_THAT(messages(), ElementsAre());
+        for (const char* field : {"pchoice_w1.xendno", "pchoice_w3.xendno"}) {
+            fill(field, "X9");
+            press(Qt::Key_Tab);
+            EXPECT_THAT(messages(), ElementsAre("此資料不在檔內")) << field;
+            EXPECT_EQ(focused(), "xendno");
+            fill(field, "");
+            press(Qt::Key_Tab);
+        }
+        alt('C');
+    }
+}
+
+} // namespace
+} // namespace zf::test
