@@ -395,3 +395,38 @@ TEST_F(Cycle, TwoCountersUnderTheirPriceRulesWithASaleOfTaxIncludedThenAdded)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// After a delete the next document is shown, or the new last one with no way forward; the last gone, none.
+TEST_F(Cycle, ADeleteShowsTheFollowingDocumentOrTheNewLastOne)
+{
+    for (int count = 0; count < 3; ++count) {
+        Document back = consignmentReturns().blank(today());
+        back.header.set(upob::ctmno, "C1").set(upob::stno, "W1");
+        back.lines.append().set(upitem::goodno, "A").set(upitem::tradeqty, 1);
+        consignmentReturns().save(back);
+    }
+    open("upob");
+    click("nextbtn");
+    ASSERT_EQ(text("upno"), "H00002");
+    const auto erase = [this] {
+        willAnswer(Answer::Yes);
+        alt('D');
+        EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    };
+    erase();
+    EXPECT_EQ(text("upno"), "H00003");
+    EXPECT_THAT(usableButtons("fpointer1"), ElementsAre("topbtn", "backbtn", "nextbtn", "endbtn", "browbtn"));
+    erase();
+    EXPECT_EQ(text("upno"), "H00001");
+    EXPECT_THAT(usableButtons("fpointer1"), ElementsAre("topbtn", "backbtn", "browbtn"));
+    erase();
+    EXPECT_EQ(text("upno"), "");
+    EXPECT_EQ(db().count(upob::table), 0);
+    EXPECT_THAT(stockFigures(), ElementsAre("A|100", "B|10", "W1|A|100", "W1|B|10"));
+}
+
+} // namespace
+} // namespace zf::test
