@@ -111,3 +111,29 @@ TEST_F(ConsignmentDialogs, AnAddressShortcutTakesTheCustomersAddressOfThatNumber
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// Without a default kind the sale is untaxed until one is chosen; the firm's own rate is the new sale's.
+TEST_F(ConsignmentDialogs, ASaleWithoutADefaultTaxKindAndAtTheFirmsOwnRate)
+{
+    settings().set(param::defaultTaxKind, '3');
+    settings().set(param::useCustomTaxRate, true);
+    settings().set(param::customTaxRate, "10");
+    const auto totals = [] { return QStringList{text("amount"), text("tax"), text("tamount")}.join(u'|'); };
+    start("upoi");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "數量", "2");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(totals(), "180|0|180");
+    click("taxmark/外加");
+    EXPECT_EQ(totals(), "180|18|198");
+    saveNew();
+    EXPECT_THAT(stored(outp::table, {outp::taxmark, outp::tax, outp::tamount, outp::taxrate}),
+                ElementsAre("1|18|198|10"));
+    EXPECT_THAT(stored(opitem::table, {opitem::taxamt, opitem::taxrate}), ElementsAre("18|10"));
+}
+
+} // namespace
+} // namespace zf::test
