@@ -110,6 +110,24 @@ TEST_F(ConsignmentNumbering, ADateNumberWaitsForItsDate)
     EXPECT_EQ(db().count(cbseqno::table) + db().count(upseqno::table) + db().count(upoiseqno::table), 0);
 }
 
+// A stored document's numbers never change, whatever its date becomes.
+TEST_F(ConsignmentNumbering, AnEditedSaleKeepsItsNumberAndItsSlipsInAnotherMonth)
+{
+    settings().set(param::consignmentSaleNumbering, '3');
+    settings().set(param::slipNumbering, '3');
+    start("upoi");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "數量", "1");
+    saveNew();
+    alt('E');
+    fill("getkey1", "2024.06.03");
+    press(Qt::Key_F3);
+    EXPECT_THAT(stored(upoi::table, {upoi::upno, upoi::tradeno, upoi::tradedate}),
+                ElementsAre("J13050001|S13050001|2024-06-03"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tradedate}), ElementsAre("S13050001|2024-06-03"));
+    EXPECT_EQ(db().count(oseqno::table), 1);
+}
+
 // The placement and the return follow a change of their numbering at the next document; the sale keeps its own until
 // it is opened again.
 TEST_F(ConsignmentNumbering, AChangedSchemeCountsFromTheNextDocumentOrTheNextOpening)
