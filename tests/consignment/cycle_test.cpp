@@ -430,3 +430,44 @@ TEST_F(Cycle, ADeleteShowsTheFollowingDocumentOrTheNewLastOne)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// Accessories go with the placement at their own warehouses: '-' handed out, '+' taken back. Saved again unchanged it
+// nets to nothing, and deleted it gives everything back.
+TEST_F(Cycle, APlacementsAccessoriesMoveBothStocksAtTheirOwnWarehouses)
+{
+    sample::addRows(cabitembl::table,
+                    {cabitembl::cabino, cabitembl::line_no, cabitembl::goodno, cabitembl::tradeqty, cabitembl::stno,
+                     cabitembl::ttype},
+                    {{"G00001", 1, "B", 2, "W2", "-"}, {"G00001", 2, "A", 1, "W1", "+"}});
+    Document placement = placements().blank(today());
+    placement.header.set(cabinet::ctmno, "C1").set(cabinet::stno, "W1");
+    placement.lines.append().set(cabitem::goodno, "A").set(cabitem::tradeqty, 10);
+    ASSERT_EQ(placements().save(placement), "G00001");
+    const QStringList placed{"A|91", "B|8", "W1|A|91", "W1|B|10", "W2|B|-2", "C1|A|9", "C1|B|2"};
+    EXPECT_THAT(stockFigures(), testing::UnorderedElementsAreArray(placed));
+    EXPECT_THAT(stored(cabitembl::table, {cabitembl::ctmno, cabitembl::datadate}),
+                ElementsAre("C1|2024-05-24", "C1|2024-05-24"));
+
+    open("cabinet");
+    alt('E');
+    fill("ctmno", "C2");
+    press(Qt::Key_F3);
+    EXPECT_THAT(stockFigures(),
+                testing::UnorderedElementsAreArray({"A|91", "B|8", "W1|A|91", "W1|B|10", "W2|B|-2", "C2|A|9", "C2|B|2"}));
+    alt('E');
+    fill("ctmno", "C1");
+    press(Qt::Key_F3);
+    EXPECT_THAT(stockFigures(), testing::UnorderedElementsAreArray(placed));
+
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    EXPECT_THAT(stockFigures(), testing::UnorderedElementsAre("A|100", "B|10", "W1|A|100", "W1|B|10"));
+    EXPECT_FALSE(db().exists(cabitembl::table));
+}
+
+} // namespace
+} // namespace zf::test
