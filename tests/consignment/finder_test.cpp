@@ -211,3 +211,41 @@ TEST_F(ConsignmentFinders, TheReturnsBrowseSortsDatesAsShownAndASearchPastTheEnd
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// A number on file shows its document's customer and date; cleared, the search is open again.
+TEST_F(ConsignmentFinders, ANumberInAQueryShowsItsDocumentsCustomerAndDate)
+{
+    for (const DocumentKind* kind : {&placements(), &consignmentReturns(), &consignmentSales()}) {
+        Document document = kind->blank(today().addDays(-4));
+        document.header.set(kind->is.party.code, "C2");
+        if (kind == &consignmentSales())
+            document.header.set(upoi::tradeno, "S00001");
+        kind->save(document);
+    }
+    for (const auto& [window, number] : {std::pair{"cabinet", "G00001"}, {"upob", "H00001"}, {"upoi", "J00001"}}) {
+        SCOPED_TRACE(window);
+        open(window);
+        alt('R');
+        fill("fgetkey1", number);
+        press(Qt::Key_Tab);
+        EXPECT_EQ(text("fgetkey2"), "C2");
+        EXPECT_EQ(text("getkey3"), "大同商號");
+        EXPECT_EQ(text("pchoice_x1.xbeginno"), formatDate(today().addDays(-4)));
+        EXPECT_FALSE(isEnabled("pchoice_x1.xbeginno"));
+        fill("fgetkey1", "");
+        press(Qt::Key_Tab);
+        EXPECT_TRUE(isEnabled("fgetkey2"));
+        EXPECT_TRUE(isEnabled("pchoice_x1.xendno"));
+        fill("fgetkey2", "C9");
+        press(Qt::Key_Tab);
+        EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+        press(Qt::Key_Escape);
+        alt('C');
+    }
+}
+
+} // namespace
+} // namespace zf::test
