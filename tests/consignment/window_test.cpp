@@ -501,3 +501,30 @@ TEST_F(ConsignmentWindows, ANewPlacementWarnsOfStockBelowItsSafetyLevel)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+TEST_F(ConsignmentWindows, FunctionKeysMoveToTheCustomerTheLinesAndTheDate)
+{
+    for (const auto& [window, date] : {std::pair{"cabinet", "datadate"}, {"upob", "tradedate"}}) {
+        SCOPED_TRACE(window);
+        open(window);
+        alt('A');
+        press(Qt::Key_F5);
+        EXPECT_EQ(focused(), "ctmno");
+        press(Qt::Key_F6);
+        EXPECT_EQ(focused(), "goodno");
+        press(Qt::Key_F7);
+        EXPECT_EQ(focused(), date);
+        if (window == std::string_view("cabinet")) {
+            press(Qt::Key_F8);
+            EXPECT_EQ(focused(), "salesno");
+        }
+        press(Qt::Key_F4);
+        alt('C');
+    }
+}
+
+} // namespace
+} // namespace zf::test
