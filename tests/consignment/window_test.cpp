@@ -528,3 +528,35 @@ TEST_F(ConsignmentWindows, FunctionKeysMoveToTheCustomerTheLinesAndTheDate)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// C1 closes on the 25th, so a sale of the 26th falls in the next month; a month that is there stays.
+TEST_F(ConsignmentWindows, ASalesAccountMonthFollowsTheCustomersClosingDayWhenItIsBlank)
+{
+    open("upoi");
+    alt('A');
+    fill("getkey1", "2024.05.26");
+    fill("ctmno", "C1");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(text("monthsec"), "1306");
+    EXPECT_EQ(text("salesno"), "R1");
+    fill("ctmno", "C2");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(text("monthsec"), "1306");
+    // C2 has no representative of its own.
+    EXPECT_EQ(text("salesno"), "");
+    fill("monthsec", "");
+    fill("ctmno", "C1");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(text("monthsec"), "1306");
+    fill("getkey1", "2024.05.25");
+    fill("monthsec", "");
+    fill("ctmno", "C2");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(text("monthsec"), "1305");
+}
+
+} // namespace
+} // namespace zf::test
