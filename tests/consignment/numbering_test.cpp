@@ -110,6 +110,22 @@ TEST_F(ConsignmentNumbering, ADateNumberWaitsForItsDate)
     EXPECT_EQ(db().count(cbseqno::table) + db().count(upseqno::table) + db().count(upoiseqno::table), 0);
 }
 
+// The number shown is only a preview: another workstation may take it first.
+TEST_F(ConsignmentNumbering, APreviewedNumberTakenMeanwhileGivesTheNextOne)
+{
+    settings().set(param::consignmentReturnNumbering, '3');
+    start("upob");
+    EXPECT_EQ(text("upno"), "H13050001");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "數量", "1");
+    Document other = consignmentReturns().blank(today());
+    other.header.set(upob::ctmno, "C2");
+    EXPECT_EQ(consignmentReturns().save(other), "H13050001");
+    saveNew();
+    EXPECT_EQ(text("upno"), "H13050002");
+    EXPECT_THAT(stored(upob::table, {upob::upno, upob::ctmno}), ElementsAre("H13050001|C2", "H13050002|C1"));
+}
+
 // A stored document's numbers never change, whatever its date becomes.
 TEST_F(ConsignmentNumbering, AnEditedSaleKeepsItsNumberAndItsSlipsInAnotherMonth)
 {
