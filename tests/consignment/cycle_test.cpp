@@ -455,8 +455,8 @@ TEST_F(Cycle, APlacementsAccessoriesMoveBothStocksAtTheirOwnWarehouses)
     alt('E');
     fill("ctmno", "C2");
     press(Qt::Key_F3);
-    EXPECT_THAT(stockFigures(),
-                testing::UnorderedElementsAreArray({"A|91", "B|8", "W1|A|91", "W1|B|10", "W2|B|-2", "C2|A|9", "C2|B|2"}));
+    EXPECT_THAT(stockFigures(), testing::UnorderedElementsAreArray(
+                                    {"A|91", "B|8", "W1|A|91", "W1|B|10", "W2|B|-2", "C2|A|9", "C2|B|2"}));
     alt('E');
     fill("ctmno", "C1");
     press(Qt::Key_F3);

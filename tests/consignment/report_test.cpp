@@ -132,6 +132,20 @@ TEST_F(ConsignmentReports, ASalesPeriodLinesComeByDateAndSlipNumber)
 namespace zf::test {
 namespace {
 
+// Within the goods and customers on file, by goods, with the groups' layout and the total held.
+TEST_F(ConsignmentReports, TheCounterStockWindowPrintsByGoodsWithTheGroupsLayout)
+{
+    open("pctmqty");
+    click("opkey1/貨品");
+    click("chkbox2");
+    click("prvbtn");
+    const Printed& print = printed.last();
+    EXPECT_EQ(print.layout, "rpctmqtys");
+    EXPECT_THAT(textsOf(print.rows, {cgoods::goodno, cgoods::ctmno, cgoods::tradeqty}),
+                ElementsAre("A|C1|-1", "A|C2|4", "B|C1|0"));
+    EXPECT_EQ(print.lines().last(), "總計|3");
+}
+
 // Any goods code bounds the period reports, while customers and representatives must be on file.
 TEST_F(ConsignmentReports, APeriodReportTakesAnyGoodsCodeButOnlyKnownCustomersAndRepresentatives)
 {
