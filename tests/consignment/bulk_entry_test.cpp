@@ -416,6 +416,14 @@ TEST_F(BulkEntry, EachMatrixPassReplacesTheLinesWhereTheFirmWantsIt)
     // Serial 1 for the typed line, then a new one for every line of each pass.
     EXPECT_THAT(stored(cabinet::table, {cabinet::imaxno, cabinet::tamount}), ElementsAre("3|288"));
     EXPECT_THAT(stored(cabitem::table, {cabitem::goodno, cabitem::pkno}), ElementsAre("T-WH-M|3"));
+    // Each line keeps its goods' group, colour and size, and so does the sale's slip.
+    for (const auto& [table, group] : {std::pair{&cabitem::table, cabitem::tgitemno},
+                                       {&upitem::table, upitem::tgitemno},
+                                       {&upoitem::table, upoitem::tgitemno},
+                                       {&opitem::table, opitem::tgitemno}})
+        EXPECT_THAT(stored(*table, {group, (*table)[cabitem::tcolor], (*table)[cabitem::tsize]}),
+                    ElementsAre("T|WH|M"))
+            << table->name;
 }
 
 } // namespace
