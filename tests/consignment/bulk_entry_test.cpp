@@ -421,8 +421,7 @@ TEST_F(BulkEntry, EachMatrixPassReplacesTheLinesWhereTheFirmWantsIt)
                                        {&upitem::table, upitem::tgitemno},
                                        {&upoitem::table, upoitem::tgitemno},
                                        {&opitem::table, opitem::tgitemno}})
-        EXPECT_THAT(stored(*table, {group, (*table)[cabitem::tcolor], (*table)[cabitem::tsize]}),
-                    ElementsAre("T|WH|M"))
+        EXPECT_THAT(stored(*table, {group, (*table)[cabitem::tcolor], (*table)[cabitem::tsize]}), ElementsAre("T|WH|M"))
             << table->name;
 }
 

@@ -142,6 +142,10 @@ TEST_F(ConsignmentPrints, ASalePrintsItsStoredLinesAndItsSlipsNumber)
     press(Qt::Key_Down);
     fillCell(1, "貨品代號", "A");
     fillCell(1, "數量", "2");
+    // The sale's remark takes 31 places of its 50.
+    click("getkey11");
+    type(QString(34, u'x'));
+    EXPECT_EQ(text("getkey11"), QString(31, u'x'));
     fill("getkey11", "週結");
     saveNew();
     alt('P');

@@ -51,7 +51,7 @@ private:
                  {Row{placement, fetch}, Span{addressInput.width(50), 2}},
                  {today("getkey13", "預收兌現日", upoi::paydate), today("getkey14", "預計收款日", upoi::paymdate),
                   fields("getkey10", "發票號碼", upoi::recpno)},
-                 {Span{fields("getkey11", "備　　註", upoi::remark).width(31), 2},
+                 {Span{fields("getkey11", "備　　註", upoi::remark).width(31).typedWidth(31), 2},
                   Row{fields.currency("combo4", "幣　　別"), fields.exchangeRate("getkey15")}}}};
     }
 
