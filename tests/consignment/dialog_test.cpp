@@ -137,3 +137,31 @@ TEST_F(ConsignmentDialogs, ASaleWithoutADefaultTaxKindAndAtTheFirmsOwnRate)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// A typed tax stands through later changes of the lines, and the slip's line taxes add up to it.
+TEST_F(ConsignmentDialogs, ATypedTaxStaysWhenTheLinesChange)
+{
+    settings().set(param::typedTax, true);
+    const auto totals = [] { return QStringList{text("amount"), text("tax"), text("tamount")}.join(u'|'); };
+    start("upoi");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "數量", "2");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(totals(), "180|9|189");
+    fill("tax", "10");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(totals(), "180|10|190");
+    fillCell(0, "數量", "3");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(totals(), "270|10|280");
+    saveNew();
+    EXPECT_THAT(stored(outp::table, {outp::amount, outp::tax, outp::tamount}), ElementsAre("270|10|280"));
+    // 5 % of 270 is 14, less the 4 that the typed tax leaves out.
+    EXPECT_THAT(stored(opitem::table, {opitem::taxamt}), ElementsAre("10"));
+}
+
+} // namespace
+} // namespace zf::test
