@@ -560,3 +560,24 @@ TEST_F(ConsignmentWindows, ASalesAccountMonthFollowsTheCustomersClosingDayWhenIt
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// The dates of payment take the working day when they are entered empty; the slip keeps the cashing day as text in
+// the firm's style.
+TEST_F(ConsignmentWindows, ASalesSlipTakesItsCashingDayAsTextInTheFirmsStyle)
+{
+    settings().set(param::dateStyle, '1');
+    start("upoi");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "數量", "1");
+    click("getkey13");
+    EXPECT_EQ(text("getkey13"), "05/24/2024");
+    fill("getkey14", "06/30/2024");
+    saveNew();
+    EXPECT_THAT(stored(outp::table, {outp::pcashdate, outp::paymdate}), ElementsAre("05/24/2024|2024-06-30"));
+}
+
+} // namespace
+} // namespace zf::test
