@@ -581,3 +581,53 @@ TEST_F(ConsignmentWindows, ASalesSlipTakesItsCashingDayAsTextInTheFirmsStyle)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// The sale logs each step with its mark, a refused save only its start; the placement logs none of its own.
+TEST_F(ConsignmentWindows, TheSaleLogsItsStepsAndThePlacementOnlyTheToolbars)
+{
+    settings().set(param::operationLog, true);
+    const auto logged = [] {
+        QStringList entries = textsOf(installation().log.database().select(sysapplog::table),
+                                      {sysapplog::sysname, sysapplog::tradeno, sysapplog::cmdname, sysapplog::okmark});
+        entries.removeIf([](const QString& entry) { return entry.contains("|Form1|"); });
+        return entries;
+    };
+
+    start("upoi");
+    fillCell(0, "貨品代號", "A");
+    saveNew();
+    settings().set(param::slipNumbering, '1');
+    alt('E');
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("銷貨單號請設定為流水號"));
+    press(Qt::Key_F4);
+    settings().set(param::slipNumbering, '0');
+    willAnswer(Answer::No);
+    alt('D');
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料", "確定刪除本筆資料"));
+    const QString sale = "寄售銷貨管理系統|J00001|";
+    const QStringList ofSale{sale + "新增|",      sale + "存檔|START", sale + "存檔|COMMIT", sale + "修改|",
+                             sale + "存檔|START", sale + "放棄|",      sale + "放棄|",       sale + "刪除|START",
+                             sale + "刪除|ABORT", sale + "刪除|START", sale + "刪除|COMMIT"};
+    EXPECT_EQ(logged(), ofSale);
+    alt('C');
+
+    start("cabinet");
+    fillCell(0, "貨品代號", "A");
+    saveNew();
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    alt('C');
+    // Each closed on no document, its only one deleted.
+    const QStringList closed{"寄售銷貨管理系統||closebtn|", "寄售上櫃管理系統||closebtn|"};
+    EXPECT_EQ(logged(), ofSale + closed);
+}
+
+} // namespace
+} // namespace zf::test
