@@ -152,6 +152,10 @@ TEST_F(ConsignmentReports, APeriodReportTakesAnyGoodsCodeButOnlyKnownCustomersAn
     for (const char* window : {"pdaycb", "pdayub", "pdayupoi"}) {
         SCOPED_TRACE(window);
         open(window);
+        // Without documents of the kind there are no dates to start from, nor lines.
+        EXPECT_EQ(text("pchoice_x1.xbeginno") + text("pchoice_x1.xendno"), "");
+        click("prvbtn");
+        EXPECT_THAT(messages(), ElementsAre("無資料"));
         fill("pchoice_w2.xbeginno", "ZZZ");
         press(Qt::Key_Tab);
         EXPECT_THAT(messages(), ElementsAre());
