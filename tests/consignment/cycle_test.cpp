@@ -471,3 +471,45 @@ TEST_F(Cycle, APlacementsAccessoriesMoveBothStocksAtTheirOwnWarehouses)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// A save that cannot be written loses its entry and its number, stores nothing, and leaves the window browsing.
+TEST_F(Cycle, ANewDocumentThatCannotBeWrittenLeavesAGapInItsNumbers)
+{
+    for (const auto& [window, quantity, numbers] : {std::tuple{"cabinet", "寄櫃數量", QStringList{"G00002"}},
+                                                    {"upob", "數量", QStringList{"H00002"}},
+                                                    {"upoi", "數量", QStringList{"J00002", "S00002"}}}) {
+        SCOPED_TRACE(window);
+        const bool selling = window == std::string_view("upoi");
+        breakWritesTo(cgoods::table);
+        start(window);
+        fillCell(0, "貨品代號", "A");
+        fillCell(0, quantity, "1");
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+        EXPECT_EQ(front().mode(), Mode::Browse);
+        EXPECT_TRUE(rows({"貨品代號"}).empty());
+        mendWritesTo(cgoods::table);
+
+        alt('A');
+        fill("ctmno", "C1");
+        clickCell(0, "貨品代號");
+        fillCell(0, "貨品代號", "A");
+        fillCell(0, quantity, "1");
+        saveNew();
+        EXPECT_EQ(text(window == std::string_view("cabinet") ? "cabino" : "upno"), numbers[0]);
+        if (selling) {
+            EXPECT_EQ(text("tradeno"), numbers[1]);
+        }
+        alt('C');
+    }
+    EXPECT_EQ(db().count(cabinet::table) + db().count(upob::table) + db().count(upoi::table), 3);
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), ElementsAre("S00002"));
+    // One placed, returned and sold once each, and nothing of the failed saves.
+    EXPECT_THAT(stockFigures(), ElementsAre("A|100", "B|10", "W1|A|100", "W1|B|10", "C1|A|-1"));
+}
+
+} // namespace
+} // namespace zf::test
