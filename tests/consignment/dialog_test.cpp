@@ -123,6 +123,10 @@ TEST_F(ConsignmentDialogs, ASaleWithoutADefaultTaxKindAndAtTheFirmsOwnRate)
     settings().set(param::customTaxRate, "10");
     const auto totals = [] { return QStringList{text("amount"), text("tax"), text("tamount")}.join(u'|'); };
     start("upoi");
+    // The rate's button, and neither a tax to type nor the button that takes tax out of prices.
+    EXPECT_TRUE(isShown("scmdbtn17"));
+    EXPECT_FALSE(isEditable("tax"));
+    EXPECT_FALSE(isShown("form1.scmdbtn4"));
     fillCell(0, "貨品代號", "A");
     fillCell(0, "數量", "2");
     press(Qt::Key_Tab);
@@ -147,6 +151,8 @@ TEST_F(ConsignmentDialogs, ATypedTaxStaysWhenTheLinesChange)
     settings().set(param::typedTax, true);
     const auto totals = [] { return QStringList{text("amount"), text("tax"), text("tamount")}.join(u'|'); };
     start("upoi");
+    EXPECT_FALSE(isShown("scmdbtn17"));
+    EXPECT_TRUE(isShown("form1.scmdbtn4"));
     fillCell(0, "貨品代號", "A");
     fillCell(0, "數量", "2");
     press(Qt::Key_Tab);
