@@ -631,3 +631,23 @@ TEST_F(ConsignmentWindows, TheSaleLogsItsStepsAndThePlacementOnlyTheToolbars)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+TEST_F(ConsignmentWindows, TheWarehousesNameShowsBesideItsCode)
+{
+    for (const char* window : {"cabinet", "upob"}) {
+        SCOPED_TRACE(window);
+        start(window);
+        EXPECT_EQ(text("getkey16"), "一倉");
+        fill("stno", "W2");
+        press(Qt::Key_Tab);
+        EXPECT_EQ(text("getkey16"), "二倉");
+        press(Qt::Key_F4);
+        alt('C');
+    }
+}
+
+} // namespace
+} // namespace zf::test

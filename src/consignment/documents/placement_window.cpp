@@ -43,8 +43,8 @@ private:
                  {Span{fields("getkey5", "送貨方式", cabinet::sendtype).phrases(), 2},
                   Row{fields("getkey6", "備        註", cabinet::rem).phrases(),
                       button("scmdbtn9", "詳細備註", [this] { editDetailedRemark(); })}},
-                 {fields.warehouse("combo2", "庫別代號"), fields.representative("combo1", "業務代號"),
-                  fields.representativeName("getkey17")},
+                 {Row{fields.warehouse("combo2", "庫別代號"), fields.warehouseName("getkey16", "庫別名稱").width(14)},
+                  fields.representative("combo1", "業務代號"), fields.representativeName("getkey17")},
                  {fields.currency("combo4", "幣        別"), fields.exchangeRate("getkey15")}}};
     }
 
