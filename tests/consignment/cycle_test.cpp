@@ -513,3 +513,29 @@ TEST_F(Cycle, ANewDocumentThatCannotBeWrittenLeavesAGapInItsNumbers)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// A placement keeps a line without a quantity; a return and a sale drop it, and number what is left from 1.
+TEST_F(Cycle, OnlyAPlacementKeepsALineWithoutAQuantity)
+{
+    for (const auto& [window, quantity, table, kept] :
+         {std::tuple{"cabinet", "寄櫃數量", &cabitem::table, QStringList{"1|A|0", "2|B|1"}},
+          {"upob", "數量", &upitem::table, QStringList{"1|B|1"}},
+          {"upoi", "數量", &upoitem::table, QStringList{"1|B|1"}}}) {
+        SCOPED_TRACE(window);
+        start(window);
+        fillCell(0, "貨品代號", "A");
+        press(Qt::Key_Down);
+        fillCell(1, "貨品代號", "B");
+        fillCell(1, quantity, "1");
+        saveNew();
+        EXPECT_EQ(stored(*table, {(*table)[cabitem::line_no], (*table)[cabitem::goodno], (*table)[cabitem::tradeqty]}),
+                  kept);
+        alt('C');
+    }
+}
+
+} // namespace
+} // namespace zf::test
