@@ -539,3 +539,27 @@ TEST_F(Cycle, OnlyAPlacementKeepsALineWithoutAQuantity)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// Without foreign currencies each document is in the firm's own, at rate 1; NTD when the firm names none.
+TEST_F(Cycle, EachDocumentIsInTheFirmsCurrencyAtRateOne)
+{
+    for (const auto& [currency, kept] : {std::pair{"", "NTD|1"}, {"HKD", "HKD|1"}}) {
+        settings().set(param::homeCurrency, QString(currency));
+        for (const auto& [window, table] :
+             {std::pair{"cabinet", &cabinet::table}, {"upob", &upob::table}, {"upoi", &upoi::table}}) {
+            SCOPED_TRACE(window);
+            start(window);
+            EXPECT_FALSE(isShown("combo4"));
+            fillCell(0, "貨品代號", "A");
+            saveNew();
+            alt('C');
+            EXPECT_EQ(stored(*table, {(*table)[cabinet::curtype], (*table)[cabinet::exrate]}).last(), kept);
+        }
+    }
+}
+
+} // namespace
+} // namespace zf::test
