@@ -407,6 +407,16 @@ TEST_F(ConsignmentWindows, ACopiedLineHasItsOwnSerialAndNothingRefilled)
     EXPECT_EQ(focused(), "goodno");
     EXPECT_THAT(rows({"貨品代號", "寄櫃數量", "項次", "上櫃序"}), ElementsAre("A|2|1.0|1", "A|2|2.0|2"));
     saveNew();
+
+    // Serials handed out and then undone are handed out again.
+    for (int time = 0; time < 2; ++time) {
+        alt('E');
+        clickCell(1, "寄櫃數量");
+        press(Qt::Key_Down);
+        fillCell(2, "貨品代號", "B");
+        EXPECT_EQ(cell(2, "上櫃序"), "3");
+        press(Qt::Key_F4);
+    }
     alt('C');
 
     Document sale = consignmentSales().blank(today());
