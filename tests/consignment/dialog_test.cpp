@@ -31,6 +31,9 @@ TEST_F(ConsignmentDialogs, ALinesRemarkGoesWithTheDocumentAndTheSalesNoteStaysOf
         saveNew();
         EXPECT_THAT(remark(), ElementsAre("三樓"));
 
+        // Only while editing.
+        rightClickCell(0, remarkCell);
+        EXPECT_EQ(frontName(), window);
         alt('E');
         rightClickCell(0, remarkCell);
         enter("四樓");
