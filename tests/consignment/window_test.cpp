@@ -661,3 +661,25 @@ TEST_F(ConsignmentWindows, TheWarehousesNameShowsBesideItsCode)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// The placement line's remark comes back as the return line's, beside the goods' name.
+TEST_F(ConsignmentWindows, AReturnLoadsThePlacementsLinesWithTheirRemarks)
+{
+    Document placement = placements().blank(today());
+    placement.header.set(cabinet::ctmno, "C1").set(cabinet::stno, "W1");
+    placement.lines.append().set(cabitem::goodno, "A").set(cabitem::tradeqty, 3).set(cabitem::rem, "樣品");
+    placements().save(placement);
+    start("upob", "");
+    fill("cabino", "G00001");
+    click("scmdbtn3");
+    EXPECT_THAT(rows({"貨品代號", "貨品名稱", "數量", "備註"}), ElementsAre("A|棉襪  樣品|3|樣品"));
+    saveNew();
+    EXPECT_THAT(stored(upitem::table, {upitem::goodno, upitem::rem1, upitem::ctmno, upitem::stno}),
+                ElementsAre("A|樣品|C1|W1"));
+}
+
+} // namespace
+} // namespace zf::test
