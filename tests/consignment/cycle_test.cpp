@@ -563,3 +563,34 @@ TEST_F(Cycle, EachDocumentIsInTheFirmsCurrencyAtRateOne)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// F3 takes the quantity still being typed, and the totals stored are those of the lines stored.
+TEST_F(Cycle, TheSaveTakesTheQuantityStillBeingTyped)
+{
+    struct Case {
+        const char* window;
+        const char* quantity;
+        const Table* table;
+        std::vector<Field> totals;
+        QString stored;
+    };
+    // 7 at C1's 90; the sale with its 5 % added.
+    for (const auto& [window, quantity, table, totals, kept] :
+         {Case{"cabinet", "寄櫃數量", &cabinet::table, {cabinet::totqty, cabinet::tamount}, "7|630"},
+          {"upob", "數量", &upob::table, {upob::totqty, upob::tamount}, "7|630"},
+          {"upoi", "數量", &upoi::table, {upoi::amount, upoi::tamount}, "630|662"}}) {
+        SCOPED_TRACE(window);
+        start(window);
+        fillCell(0, "貨品代號", "A");
+        fillCell(0, quantity, "7");
+        saveNew();
+        EXPECT_THAT(stored(*table, totals), ElementsAre(kept));
+        alt('C');
+    }
+}
+
+} // namespace
+} // namespace zf::test
