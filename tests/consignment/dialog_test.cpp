@@ -98,6 +98,7 @@ TEST_F(ConsignmentDialogs, AnAddressShortcutTakesTheCustomersAddressOfThatNumber
         SCOPED_TRACE(window);
         start(window);
         EXPECT_EQ(text("getkey4"), "台北市中山路1號");
+        EXPECT_EQ(control("getkey4").widget()->toolTip(), "#1台北市中山路1號\n#2新北市文化路2號\n#3");
         fill("getkey4", "#2");
         press(Qt::Key_Tab);
         EXPECT_EQ(text("getkey4"), "新北市文化路2號");
