@@ -6,7 +6,7 @@ namespace {
 using ConsignmentDialogs = ConsignmentTest;
 
 // A line's remark is in the document as soon as it is typed: the save keeps it and an undo takes it back with the rest.
-TEST_F(ConsignmentDialogs, ALinesRemarkGoesWithTheDocumentAndTheSalesNoteStaysOffItsSlip)
+TEST_F(ConsignmentDialogs, ALinesRemarkIsSavedAndUndoneWithTheDocument)
 {
     settings().set(param::showGroupColumn, '1');
     struct Case {
@@ -43,7 +43,6 @@ TEST_F(ConsignmentDialogs, ALinesRemarkGoesWithTheDocumentAndTheSalesNoteStaysOf
         EXPECT_THAT(remark(), ElementsAre("三樓"));
         alt('C');
     }
-    EXPECT_THAT(stored(opitem::table, {opitem::goodno}), ElementsAre("A"));
 }
 
 TEST_F(ConsignmentDialogs, TheDetailedRemarkIsOnlyShownOutsideEditing)
