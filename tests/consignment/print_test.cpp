@@ -67,6 +67,29 @@ TEST_F(ConsignmentPrints, AReturnsPrintTakesAnyReturnOnFileOrNoneAtAll)
     }
 }
 
+// Printing another return leaves the window on its own.
+TEST_F(ConsignmentPrints, TheReturnWindowStaysOnItsReturnWhenAnotherIsPrinted)
+{
+    for (const char* goods : {"A", "B"}) {
+        Document sent = consignmentReturns().blank(today());
+        sent.header.set(upob::ctmno, "C1").set(upob::stno, "W1");
+        sent.lines.append().set(upitem::goodno, goods).set(upitem::tradeqty, 1);
+        consignmentReturns().save(sent);
+    }
+    open("upob");
+    ASSERT_EQ(text("upno"), "H00001");
+    alt('P');
+    EXPECT_EQ(text("fgetkey1"), "H00001");
+    fill("fgetkey1", "H00002");
+    click("prvbtn");
+    EXPECT_EQ(printed.last().variable("cUpno"), "H00002");
+    EXPECT_EQ(printed.last().rows[0][upitem::goodno], "B");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(frontName(), "upob");
+    EXPECT_EQ(text("upno"), "H00001");
+    EXPECT_THAT(rows({"貨品代號"}), ElementsAre("A"));
+}
+
 TEST_F(ConsignmentPrints, APlacementPrintsItsLinesAsEnteredOrByLineNumber)
 {
     Document placement = placements().blank(today());
