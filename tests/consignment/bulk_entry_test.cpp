@@ -329,6 +329,13 @@ TEST_F(BulkEntry, AnImportAtTheLatestSalePriceAndWithoutQuantitiesNothingToSave)
     saveNew();
     EXPECT_FALSE(db().exists(upoitem::table, upoitem::upno == "J00001"));
     EXPECT_THAT(stored(upoi::table, {upoi::upno, upoi::amount}), ElementsAre("J00001|0"));
+
+    // Without the stock-count module there is nothing to import from.
+    alt('C');
+    settings().set(param::stockCountModule, false);
+    open("upoi");
+    EXPECT_FALSE(isShown("scmdbtn10"));
+    EXPECT_FALSE(isShown("image1"));
 }
 
 } // namespace
