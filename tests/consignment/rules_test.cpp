@@ -165,5 +165,22 @@ TEST_F(ConsignmentRules, ASalesLineCostsWhatItsGoodsCostAtTheSalesRate)
                 ElementsAre("A|100.00|90|90.00|10.00", "B|250.00|100|0.00|40.00"));
 }
 
+TEST_F(ConsignmentRules, TheSalesColumnsFollowTheFirmsSwitches)
+{
+    // A firm that hides costs shows no cost column.
+    settings().set(param::showCosts, false);
+    open("upoi");
+    EXPECT_THAT(headings(), ElementsAre("項次", "貨品代號", "貨品名稱", "數量", "售價", "折數%", "單價", "小計"));
+    alt('C');
+    // The goods' group, colour and size each by its switch, and all three when a switch holds something else.
+    for (const auto& [colour, shown] :
+         {std::pair{'1', QStringList{"顏色"}}, {'?', QStringList{"貨組代號", "顏色", "尺寸"}}}) {
+        settings().set(param::showColourColumn, colour);
+        open("upoi");
+        EXPECT_EQ(headings().mid(2, shown.size()), shown);
+        alt('C');
+    }
+}
+
 } // namespace
 } // namespace zf::test
