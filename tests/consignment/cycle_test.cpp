@@ -594,3 +594,28 @@ TEST_F(Cycle, TheSaveTakesTheQuantityStillBeingTyped)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// The sale and its slip stay whole, and the counter as it was.
+TEST_F(Cycle, ASaleWhoseDeleteCannotBeWrittenKeepsItsSlip)
+{
+    start("upoi");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "數量", "2");
+    saveNew();
+    const QStringList before = counters();
+    breakWritesTo(opitem::table);
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料", "存檔不成功,請重存!"));
+    EXPECT_EQ(text("upno"), "J00001");
+    EXPECT_EQ(front().mode(), Mode::Browse);
+    EXPECT_EQ(counters(), before);
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::upno}), ElementsAre("S00001|J00001"));
+    EXPECT_EQ(db().count(opitem::table), 1);
+}
+
+} // namespace
+} // namespace zf::test
