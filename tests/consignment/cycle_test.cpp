@@ -619,3 +619,36 @@ TEST_F(Cycle, ASaleWhoseDeleteCannotBeWrittenKeepsItsSlip)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// Yes after a new document starts the next at once; an edit is saved without the question.
+TEST_F(Cycle, AnsweringYesAfterANewDocumentStartsTheNext)
+{
+    for (const auto& [window, next, date] : {std::tuple{"cabinet", "G00002", "datadate"},
+                                             {"upob", "H00002", "tradedate"},
+                                             {"upoi", "J00002", "tradedate"}}) {
+        SCOPED_TRACE(window);
+        const char* number = window == std::string_view("cabinet") ? "cabino" : "upno";
+        start(window);
+        fillCell(0, "貨品代號", "A");
+        willAnswer(Answer::Yes);
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+        EXPECT_EQ(front().mode(), Mode::New);
+        EXPECT_EQ(text(number), next);
+        EXPECT_EQ(focused(), date);
+        EXPECT_TRUE(rows({"貨品代號"}).empty());
+        press(Qt::Key_F4);
+
+        alt('E');
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre());
+        EXPECT_EQ(front().mode(), Mode::Browse);
+        alt('C');
+    }
+}
+
+} // namespace
+} // namespace zf::test
