@@ -250,6 +250,26 @@ TEST_F(ConsignmentPrints, BySizeTheColumnsFollowThePrintedSizesAndEachPrintItsSe
     EXPECT_EQ(sold.variable("nTotm1"), 690);
 }
 
+// Two codes printed alike share a column, headed by the code of the first line that has it.
+TEST_F(ConsignmentPrints, BySizeTwoCodesPrintedAlikeShareAColumn)
+{
+    settings().set(param::sizeCodes1, "M  L  F  ");
+    settings().set(param::printedSizes1, "02 03 02 ");
+    settings().set(param::printPlacementByColour, true);
+    Document placement = placements().blank(today());
+    for (const auto& [goods, quantity] : {std::pair{"T-R-F", 1}, {"T-R-L", 2}, {"T-R-M", 4}})
+        placement.lines.append().set(cabitem::goodno, goods).set(cabitem::tradeqty, quantity);
+    placements().save(placement);
+    open("cabinet");
+    alt('P');
+    click("prvbtn");
+    const Printed& print = printed.last();
+    EXPECT_EQ(print.variable("lcSize1").toText() + "=" + print.variable("lcFs1").toText(), "F=02");
+    EXPECT_EQ(print.variable("lcSize2").toText() + "=" + print.variable("lcFs2").toText(), "L=03");
+    EXPECT_EQ(print.variable("lcFs3"), "");
+    EXPECT_THAT(textsOf(print.rows, {Field::named("sizeq1"), Field::named("sizeq2")}), ElementsAre("5|2"));
+}
+
 TEST_F(ConsignmentPrints, BySizeAFifteenthSizeJoinsTheLastColumn)
 {
     settings().set(param::printPlacementByColour, true);
