@@ -270,6 +270,22 @@ TEST_F(ConsignmentPrints, BySizeTwoCodesPrintedAlikeShareAColumn)
     EXPECT_THAT(textsOf(print.rows, {Field::named("sizeq1"), Field::named("sizeq2")}), ElementsAre("5|2"));
 }
 
+// Groups apart by their whole codes, each row keyed by the first 15 characters that the layouts print.
+TEST_F(ConsignmentPrints, BySizeLongGroupsStayApartUnderTheirPrintedKey)
+{
+    settings().set(param::printConsignmentSaleByColour, true);
+    Document sale = consignmentSales().blank(today());
+    sale.header.set(upoi::tradeno, "S00001");
+    for (const auto& [goods, quantity] : {std::pair{"LONGSLEEVESHIRT1-RED-S", 1}, {"LONGSLEEVESHIRT2-RED-S", 2}})
+        sale.lines.append().set(upoitem::goodno, goods).set(upoitem::tradeqty, quantity);
+    consignmentSales().save(sale);
+    open("upoi");
+    alt('P');
+    click("prvbtn");
+    EXPECT_THAT(textsOf(printed.last().rows, {Field::named("citemno"), Field::named("itemno"), Field::named("sizeq1")}),
+                ElementsAre("LONGSLEEVESHIRT|LONGSLEEVESHIRT1|1", "LONGSLEEVESHIRT|LONGSLEEVESHIRT2|2"));
+}
+
 TEST_F(ConsignmentPrints, BySizeAFifteenthSizeJoinsTheLastColumn)
 {
     settings().set(param::printPlacementByColour, true);
