@@ -683,3 +683,41 @@ TEST_F(ConsignmentWindows, AReturnLoadsThePlacementsLinesWithTheirRemarks)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// Without a customer the sale may fetch any placement, and takes its customer, address, warehouse and representative.
+TEST_F(ConsignmentWindows, AFetchedPlacementGivesTheSaleItsHeader)
+{
+    for (const auto& [customer, address] : {std::pair{"C2", "台中市"}, {"C1", "百貨三樓"}}) {
+        Document placement = placements().blank(today());
+        placement.header.set(cabinet::ctmno, customer)
+            .set(cabinet::stno, "W2")
+            .set(cabinet::salesno, "R1")
+            .set(cabinet::addresss, address);
+        placement.lines.append().set(cabitem::goodno, "A").set(cabitem::tradeqty, 2);
+        placements().save(placement);
+    }
+    open("upoi");
+    alt('A');
+    click("scmdbtn3");
+    ASSERT_EQ(frontName(), "lookcab");
+    EXPECT_THAT(rows({"上櫃單號", "客戶名稱"}), ElementsAre("G00001|大同商號", "G00002|永豐行"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    for (const auto& [field, value] : {std::pair{"cabino", "G00002"},
+                                       {"ctmno", "C1"},
+                                       {"getkey12", "永豐行"},
+                                       {"getkey4", "百貨三樓"},
+                                       {"stno", "W2"},
+                                       {"salesno", "R1"},
+                                       {"monthsec", "1305"}})
+        EXPECT_EQ(text(field), value) << field;
+    saveNew();
+    EXPECT_THAT(stored(upoitem::table, {upoitem::goodno, upoitem::tradeqty, upoitem::stno, upoitem::ctmno}),
+                ElementsAre("A|2|W2|C1"));
+}
+
+} // namespace
+} // namespace zf::test
