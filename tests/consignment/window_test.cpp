@@ -292,6 +292,18 @@ TEST_F(ConsignmentWindows, APlacementsEditedLinkMovesItsRefillToTheOtherSaleLine
     press(Qt::Key_F3);
     EXPECT_THAT(refilled(), ElementsAre("J00001|1|0", "J00002|1|2"));
     EXPECT_THAT(stored(cabitem::table, {cabitem::upno, cabitem::upkno}), ElementsAre("J00002|1"));
+
+    // Quitting the list leaves the link; OK where no line is left to choose clears it.
+    alt('E');
+    doubleClickCell(0, "寄銷單號");
+    press(Qt::Key_Escape);
+    EXPECT_THAT(rows({"寄銷單號", "寄銷序"}), ElementsAre("J00002|1"));
+    db().remove(upoitem::table, upoitem::goodno == "A");
+    doubleClickCell(0, "寄銷單號");
+    ASSERT_EQ(frontName(), "seekupoi2");
+    EXPECT_TRUE(rows({"寄售銷貨單號"}).empty());
+    alt('O');
+    EXPECT_THAT(rows({"寄銷單號", "寄銷序"}), ElementsAre("|0"));
 }
 
 } // namespace

@@ -133,8 +133,11 @@ private:
             }
             const Listing saleLines("SELECT * FROM upoitem" + where(upoitem::goodno == lines[cabitem::goodno]),
                                     listOf({upoitem::upno, upoitem::pkno, rowIdOf(upoitem::table)}));
-            if (const auto chosen = open("seekupoi2", {.argument = saleLines}).as<Record>())
-                lines.set(cabitem::upno, (*chosen)[upoitem::upno]).set(cabitem::upkno, (*chosen)[upoitem::pkno]);
+            const Outcome picked = open("seekupoi2", {.argument = saleLines});
+            if (picked.isCancelled())
+                return;
+            const Record chosen = picked.as<Record>().value_or(Record(upoitem::table));
+            lines.set(cabitem::upno, chosen[upoitem::upno]).set(cabitem::upkno, chosen[upoitem::pkno]);
         };
         sale.onDoubleClick(choose).onKey(Qt::Key_F2, choose);
     }
