@@ -395,3 +395,260 @@ TEST_F(Cycle, TwoCountersUnderTheirPriceRulesWithASaleOfTaxIncludedThenAdded)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// After a delete the next document is shown, or the new last one with no way forward; the last gone, none.
+TEST_F(Cycle, ADeleteShowsTheFollowingDocumentOrTheNewLastOne)
+{
+    for (int count = 0; count < 3; ++count) {
+        Document back = consignmentReturns().blank(today());
+        back.header.set(upob::ctmno, "C1").set(upob::stno, "W1");
+        back.lines.append().set(upitem::goodno, "A").set(upitem::tradeqty, 1);
+        consignmentReturns().save(back);
+    }
+    open("upob");
+    click("nextbtn");
+    ASSERT_EQ(text("upno"), "H00002");
+    const auto erase = [this] {
+        willAnswer(Answer::Yes);
+        alt('D');
+        EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    };
+    erase();
+    EXPECT_EQ(text("upno"), "H00003");
+    EXPECT_THAT(usableButtons("fpointer1"), ElementsAre("topbtn", "backbtn", "nextbtn", "endbtn", "browbtn"));
+    erase();
+    EXPECT_EQ(text("upno"), "H00001");
+    EXPECT_THAT(usableButtons("fpointer1"), ElementsAre("topbtn", "backbtn", "browbtn"));
+    erase();
+    EXPECT_EQ(text("upno"), "");
+    EXPECT_EQ(db().count(upob::table), 0);
+    EXPECT_THAT(stockFigures(), ElementsAre("A|100", "B|10", "W1|A|100", "W1|B|10"));
+}
+
+} // namespace
+} // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// Accessories go with the placement at their own warehouses: '-' handed out, '+' taken back. Saved again unchanged it
+// nets to nothing, and deleted it gives everything back.
+TEST_F(Cycle, APlacementsAccessoriesMoveBothStocksAtTheirOwnWarehouses)
+{
+    sample::addRows(cabitembl::table,
+                    {cabitembl::cabino, cabitembl::line_no, cabitembl::goodno, cabitembl::tradeqty, cabitembl::stno,
+                     cabitembl::ttype},
+                    {{"G00001", 1, "B", 2, "W2", "-"}, {"G00001", 2, "A", 1, "W1", "+"}});
+    Document placement = placements().blank(today());
+    placement.header.set(cabinet::ctmno, "C1").set(cabinet::stno, "W1");
+    placement.lines.append().set(cabitem::goodno, "A").set(cabitem::tradeqty, 10);
+    ASSERT_EQ(placements().save(placement), "G00001");
+    const QStringList placed{"A|91", "B|8", "W1|A|91", "W1|B|10", "W2|B|-2", "C1|A|9", "C1|B|2"};
+    EXPECT_THAT(stockFigures(), testing::UnorderedElementsAreArray(placed));
+    EXPECT_THAT(stored(cabitembl::table, {cabitembl::ctmno, cabitembl::datadate}),
+                ElementsAre("C1|2024-05-24", "C1|2024-05-24"));
+
+    open("cabinet");
+    alt('E');
+    fill("ctmno", "C2");
+    press(Qt::Key_F3);
+    EXPECT_THAT(stockFigures(), testing::UnorderedElementsAreArray(
+                                    {"A|91", "B|8", "W1|A|91", "W1|B|10", "W2|B|-2", "C2|A|9", "C2|B|2"}));
+    alt('E');
+    fill("ctmno", "C1");
+    press(Qt::Key_F3);
+    EXPECT_THAT(stockFigures(), testing::UnorderedElementsAreArray(placed));
+
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    EXPECT_THAT(stockFigures(), testing::UnorderedElementsAre("A|100", "B|10", "W1|A|100", "W1|B|10"));
+    EXPECT_FALSE(db().exists(cabitembl::table));
+}
+
+} // namespace
+} // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// A save that cannot be written loses its entry and its number, stores nothing, and leaves the window browsing.
+TEST_F(Cycle, ANewDocumentThatCannotBeWrittenLeavesAGapInItsNumbers)
+{
+    for (const auto& [window, quantity, numbers] : {std::tuple{"cabinet", "寄櫃數量", QStringList{"G00002"}},
+                                                    {"upob", "數量", QStringList{"H00002"}},
+                                                    {"upoi", "數量", QStringList{"J00002", "S00002"}}}) {
+        SCOPED_TRACE(window);
+        const bool selling = window == std::string_view("upoi");
+        breakWritesTo(cgoods::table);
+        start(window);
+        fillCell(0, "貨品代號", "A");
+        fillCell(0, quantity, "1");
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+        EXPECT_EQ(front().mode(), Mode::Browse);
+        EXPECT_TRUE(rows({"貨品代號"}).empty());
+        mendWritesTo(cgoods::table);
+
+        alt('A');
+        fill("ctmno", "C1");
+        clickCell(0, "貨品代號");
+        fillCell(0, "貨品代號", "A");
+        fillCell(0, quantity, "1");
+        saveNew();
+        EXPECT_EQ(text(window == std::string_view("cabinet") ? "cabino" : "upno"), numbers[0]);
+        if (selling) {
+            EXPECT_EQ(text("tradeno"), numbers[1]);
+        }
+        alt('C');
+    }
+    EXPECT_EQ(db().count(cabinet::table) + db().count(upob::table) + db().count(upoi::table), 3);
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), ElementsAre("S00002"));
+    // One placed, returned and sold once each, and nothing of the failed saves.
+    EXPECT_THAT(stockFigures(), ElementsAre("A|100", "B|10", "W1|A|100", "W1|B|10", "C1|A|-1"));
+}
+
+} // namespace
+} // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// A placement keeps a line without a quantity; a return and a sale drop it, and number what is left from 1.
+TEST_F(Cycle, OnlyAPlacementKeepsALineWithoutAQuantity)
+{
+    for (const auto& [window, quantity, table, kept] :
+         {std::tuple{"cabinet", "寄櫃數量", &cabitem::table, QStringList{"1|A|0", "2|B|1"}},
+          {"upob", "數量", &upitem::table, QStringList{"1|B|1"}},
+          {"upoi", "數量", &upoitem::table, QStringList{"1|B|1"}}}) {
+        SCOPED_TRACE(window);
+        start(window);
+        fillCell(0, "貨品代號", "A");
+        press(Qt::Key_Down);
+        fillCell(1, "貨品代號", "B");
+        fillCell(1, quantity, "1");
+        saveNew();
+        EXPECT_EQ(stored(*table, {(*table)[cabitem::line_no], (*table)[cabitem::goodno], (*table)[cabitem::tradeqty]}),
+                  kept);
+        alt('C');
+    }
+}
+
+} // namespace
+} // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// Without foreign currencies each document is in the firm's own, at rate 1; NTD when the firm names none.
+TEST_F(Cycle, EachDocumentIsInTheFirmsCurrencyAtRateOne)
+{
+    for (const auto& [currency, kept] : {std::pair{"", "NTD|1"}, {"HKD", "HKD|1"}}) {
+        settings().set(param::homeCurrency, QString(currency));
+        for (const auto& [window, table] :
+             {std::pair{"cabinet", &cabinet::table}, {"upob", &upob::table}, {"upoi", &upoi::table}}) {
+            SCOPED_TRACE(window);
+            start(window);
+            EXPECT_FALSE(isShown("combo4"));
+            fillCell(0, "貨品代號", "A");
+            saveNew();
+            alt('C');
+            EXPECT_EQ(stored(*table, {(*table)[cabinet::curtype], (*table)[cabinet::exrate]}).last(), kept);
+        }
+    }
+}
+
+} // namespace
+} // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// F3 takes the quantity still being typed, and the totals stored are those of the lines stored.
+TEST_F(Cycle, TheSaveTakesTheQuantityStillBeingTyped)
+{
+    struct Case {
+        const char* window;
+        const char* quantity;
+        const Table* table;
+        std::vector<Field> totals;
+        QString stored;
+    };
+    // 7 at C1's 90; the sale with its 5 % added.
+    for (const auto& [window, quantity, table, totals, kept] :
+         {Case{"cabinet", "寄櫃數量", &cabinet::table, {cabinet::totqty, cabinet::tamount}, "7|630"},
+          {"upob", "數量", &upob::table, {upob::totqty, upob::tamount}, "7|630"},
+          {"upoi", "數量", &upoi::table, {upoi::amount, upoi::tamount}, "630|662"}}) {
+        SCOPED_TRACE(window);
+        start(window);
+        fillCell(0, "貨品代號", "A");
+        fillCell(0, quantity, "7");
+        saveNew();
+        EXPECT_THAT(stored(*table, totals), ElementsAre(kept));
+        alt('C');
+    }
+}
+
+} // namespace
+} // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// The sale and its slip stay whole, and the counter as it was.
+TEST_F(Cycle, ASaleWhoseDeleteCannotBeWrittenKeepsItsSlip)
+{
+    start("upoi");
+    fillCell(0, "貨品代號", "A");
+    fillCell(0, "數量", "2");
+    saveNew();
+    const QStringList before = counters();
+    breakWritesTo(opitem::table);
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料", "存檔不成功,請重存!"));
+    EXPECT_EQ(text("upno"), "J00001");
+    EXPECT_EQ(front().mode(), Mode::Browse);
+    EXPECT_EQ(counters(), before);
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::upno}), ElementsAre("S00001|J00001"));
+    EXPECT_EQ(db().count(opitem::table), 1);
+}
+
+} // namespace
+} // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// Yes after a new document starts the next at once; an edit is saved without the question.
+TEST_F(Cycle, AnsweringYesAfterANewDocumentStartsTheNext)
+{
+    for (const auto& [window, next, date] : {std::tuple{"cabinet", "G00002", "datadate"},
+                                             {"upob", "H00002", "tradedate"},
+                                             {"upoi", "J00002", "tradedate"}}) {
+        SCOPED_TRACE(window);
+        const char* number = window == std::string_view("cabinet") ? "cabino" : "upno";
+        start(window);
+        fillCell(0, "貨品代號", "A");
+        willAnswer(Answer::Yes);
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+        EXPECT_EQ(front().mode(), Mode::New);
+        EXPECT_EQ(text(number), next);
+        EXPECT_EQ(focused(), date);
+        EXPECT_TRUE(rows({"貨品代號"}).empty());
+        press(Qt::Key_F4);
+
+        alt('E');
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre());
+        EXPECT_EQ(front().mode(), Mode::Browse);
+        alt('C');
+    }
+}
+
+} // namespace
+} // namespace zf::test

@@ -102,3 +102,34 @@ TEST_F(CounterMovements, AListOrdersADaysLinesByNumberAndLeavesOutWhatIsZero)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// Goods are needed, and something in the ranges; a plain list of nothing but zeros prints empty, without a word.
+TEST_F(CounterMovements, TheReportWantsGoodsAndSaysWhenThereIsNothing)
+{
+    addLines(cabitem::table, cabitem::datadate, cabitem::cabino, {{3, 0}});
+    open("pgctmio");
+    fill("pchoice_w1.xbeginno", "");
+    fill("pchoice_w1.xendno", "");
+    click("prvbtn");
+    EXPECT_THAT(messages(), ElementsAre("請輸入貨品代號"));
+    EXPECT_TRUE(printed.empty());
+
+    fill("pchoice_w1.xendno", "A");
+    click("prvbtn");
+    EXPECT_THAT(messages(), ElementsAre());
+    EXPECT_EQ(printed.last().rows.size(), 0);
+    click("chkbox2");
+    click("prvbtn");
+    EXPECT_EQ(printed.last().rows.size(), 1);
+
+    fill("pchoice_x1.xendno", "2024.05.02");
+    click("prvbtn");
+    EXPECT_THAT(messages(), ElementsAre("無此資料"));
+    EXPECT_EQ(printed.size(), 2);
+}
+
+} // namespace
+} // namespace zf::test

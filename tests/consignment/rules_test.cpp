@@ -110,3 +110,77 @@ TEST_F(ConsignmentRules, ASalesTaxFollowsItsKindAtItsOwnAmountDecimals)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// The modes that the rules' own cases leave to the windows, each where its window looks for a latest price: the
+// return among placements, the sale among sales.
+TEST_F(ConsignmentRules, EachWindowPricesATypedLineByItsOwnMode)
+{
+    settings().set(param::dealerPrices, true);
+    sample::addRows(cabitem::table, {cabitem::ctmno, cabitem::goodno, cabitem::datadate, cabitem::saleprice2},
+                    {{"C1", "A", today().addDays(-3), 75}});
+    sample::addRows(upoitem::table, {upoitem::ctmno, upoitem::goodno, upoitem::tradedate, upoitem::saleprice2},
+                    {{"C1", "A", today().addDays(-1), 60}});
+    struct Case {
+        QString window;
+        Switch mode;
+        char value;
+        QString customer, goods, line;
+    };
+    for (const auto& [window, mode, value, customer, goods, line] :
+         {Case{"upob", param::consignmentReturnPriceRule, '2', "C1", "A", "100.00|75|75.00"},
+          {"upoi", param::consignmentSalePriceRule, '2', "C1", "A", "100.00|60|60.00"},
+          {"cabinet", param::placementPriceRule, '4', "C2", "A", "100.00|100|100.00"},
+          {"cabinet", param::placementPriceRule, '7', "C1", "B", "250.00|80|200.00"},
+          {"upob", param::consignmentReturnPriceRule, '5', "C1", "A", "100.00|90|90.00"},
+          {"upoi", param::consignmentSalePriceRule, '3', "C1", "B", "250.00|100|0.00"}}) {
+        SCOPED_TRACE((window + " " + value).toStdString());
+        settings().set(mode, value);
+        start(window, customer);
+        fillCell(0, "貨品代號", goods);
+        press(Qt::Key_Tab);
+        EXPECT_THAT(rows({window == "upoi" ? "售價" : "標準售價", "折數%", "單價"}), ElementsAre(line));
+        press(Qt::Key_F4);
+        alt('C');
+    }
+}
+
+// The sale's cost is in its own currency, standard or average as the firm says.
+TEST_F(ConsignmentRules, ASalesLineCostsWhatItsGoodsCostAtTheSalesRate)
+{
+    settings().set(param::foreignCurrencies, true);
+    settings().set(param::consignmentSalePriceRule, '3');
+    settings().set(param::dealerPrices, true);
+    start("upoi");
+    fill("getkey15", "5");
+    fillCell(0, "貨品代號", "A");
+    press(Qt::Key_Down);
+    settings().set(param::consignmentCostRule, true);
+    fillCell(1, "貨品代號", "B");
+    press(Qt::Key_Tab);
+    // A at C1's dealer price of 90 and 50 / 5; B without a dealer price, at 200 / 5.
+    EXPECT_THAT(rows({"貨品代號", "售價", "折數%", "單價", "成本"}),
+                ElementsAre("A|100.00|90|90.00|10.00", "B|250.00|100|0.00|40.00"));
+}
+
+TEST_F(ConsignmentRules, TheSalesColumnsFollowTheFirmsSwitches)
+{
+    // A firm that hides costs shows no cost column.
+    settings().set(param::showCosts, false);
+    open("upoi");
+    EXPECT_THAT(headings(), ElementsAre("項次", "貨品代號", "貨品名稱", "數量", "售價", "折數%", "單價", "小計"));
+    alt('C');
+    // The goods' group, colour and size each by its switch, and all three when a switch holds something else.
+    for (const auto& [colour, shown] :
+         {std::pair{'1', QStringList{"顏色"}}, {'?', QStringList{"貨組代號", "顏色", "尺寸"}}}) {
+        settings().set(param::showColourColumn, colour);
+        open("upoi");
+        EXPECT_EQ(headings().mid(2, shown.size()), shown);
+        alt('C');
+    }
+}
+
+} // namespace
+} // namespace zf::test

@@ -47,7 +47,9 @@ void consignment::registerDialogs()
                                           {"寄銷序", upoitem::pkno},
                                           {"寄銷數", upoitem::tradeqty, quantityMask},
                                           {"寄銷已補", upoitem::shipqty, quantityMask}},
-                              .result = upoitem::upno},
+                              .result = upoitem::upno,
+                              // Quitting leaves the link; OK with no line chosen clears it.
+                              .onQuit = Outcome::Kind::Cancelled},
                    {.sample = [] { return Opening{.argument = Listing(db().select(upoitem::table, {}, {}))}; }});
 }
 

@@ -14,6 +14,7 @@ ConsignmentWindow::ConsignmentWindow(const Opening& opening, const Description& 
                      {.caption = description.caption,
                       .blankNumber = description.blankNumber,
                       .missingDate = description.missingDate,
+                      .numberingReadAtEachNew = description.numberingReadAtEachNew,
                       .notDeleted = description.notDeleted}),
       is_(description), dateInput(dateField(description.dateCaption)),
       customerInput(fields.party("客戶代號", [this](const Record& customer) { fillInCustomer(customer); }))
@@ -21,7 +22,7 @@ ConsignmentWindow::ConsignmentWindow(const Opening& opening, const Description& 
     setFocusKey(Qt::Key_F5, "fgetkey2");
     if (is_.unknownCustomerStays)
         customerInput.onUnknownCode([] {
-            msgbox("此資料不在檔內");
+            sayCodeIsUnknown();
             return true;
         });
 }

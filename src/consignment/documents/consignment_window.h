@@ -17,6 +17,8 @@ public:
         QString missingDate;
         QString dateCaption;
         QString notDeleted = "S存檔不成功,請重存!";
+        /// The numbering follows a change of its parameters at the next new document, not only on opening.
+        bool numberingReadAtEachNew = true;
         /// A customer not on file is only warned of.
         bool unknownCustomerStays = false;
         /// The firm's price rule for lines that are typed.

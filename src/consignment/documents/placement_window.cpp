@@ -43,8 +43,8 @@ private:
                  {Span{fields("getkey5", "送貨方式", cabinet::sendtype).phrases(), 2},
                   Row{fields("getkey6", "備        註", cabinet::rem).phrases(),
                       button("scmdbtn9", "詳細備註", [this] { editDetailedRemark(); })}},
-                 {fields.warehouse("combo2", "庫別代號"), fields.representative("combo1", "業務代號"),
-                  fields.representativeName("getkey17")},
+                 {Row{fields.warehouse("combo2", "庫別代號"), fields.warehouseName("getkey16", "庫別名稱").width(14)},
+                  fields.representative("combo1", "業務代號"), fields.representativeName("getkey17")},
                  {fields.currency("combo4", "幣        別"), fields.exchangeRate("getkey15")}}};
     }
 
@@ -62,7 +62,13 @@ private:
 
     void addColumns()
     {
-        goodsCodeColumn("貨品代號");
+        // A line has its serial, which sale lines and the stock rows point to, from the moment its goods are entered.
+        goodsCodeColumn("貨品代號").onEntered([this] {
+            if (isEditing() && lines[cabitem::pkno] == 0) {
+                header().set(cabinet::imaxno, header()[cabinet::imaxno] + 1);
+                lines.set(cabitem::pkno, header()[cabinet::imaxno]);
+            }
+        });
         groupColumns("cabrem", cabitem::rem);
         nameColumn(cabitem::rem);
         quantityColumn("寄櫃數量").onLeft([this] { warnOfLowStock(); });
@@ -117,7 +123,7 @@ private:
         sale.onCheck([&sale] {
             if (sale.isEmpty() || db().exists(upoi::upno, sale.value()))
                 return true;
-            msgbox("此資料不在檔內");
+            sayCodeIsUnknown();
             return false;
         });
         const auto choose = [this] {
@@ -127,8 +133,11 @@ private:
             }
             const Listing saleLines("SELECT * FROM upoitem" + where(upoitem::goodno == lines[cabitem::goodno]),
                                     listOf({upoitem::upno, upoitem::pkno, rowIdOf(upoitem::table)}));
-            if (const auto chosen = open("seekupoi2", {.argument = saleLines}).as<Record>())
-                lines.set(cabitem::upno, (*chosen)[upoitem::upno]).set(cabitem::upkno, (*chosen)[upoitem::pkno]);
+            const Outcome picked = open("seekupoi2", {.argument = saleLines});
+            if (picked.isCancelled())
+                return;
+            const Record chosen = picked.as<Record>().value_or(Record(upoitem::table));
+            lines.set(cabitem::upno, chosen[upoitem::upno]).set(cabitem::upkno, chosen[upoitem::pkno]);
         };
         sale.onDoubleClick(choose).onKey(Qt::Key_F2, choose);
     }

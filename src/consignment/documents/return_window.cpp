@@ -17,7 +17,8 @@ public:
                                       .priceRule = param::consignmentReturnPriceRule,
                                       .history = placementHistory})
     {
-        queryWith("upobsfmt", NoChoice::FirstUnlessCancelled);
+        // Its query hands back nothing when its result list is quit, so the return shown stays.
+        queryWith("upobsfmt", NoChoice::Stay);
         browseWith("lookupobbrs", NoChoice::Stay);
         onPrint([this] {
             open(settings().on(param::printConsignmentReturnByColour) ? "pupobcolor" : "pupob", {.key = key()});
@@ -41,8 +42,8 @@ private:
              fields.partyDetail("getkey12", "電        話", ctm::tel1).width(13)},
             {Span{fields("getkey5", "備        註", upob::rem).phrases(), 2},
              fields.partyDetail("getkey13", "傳        真", ctm::fax1).width(13)},
-            {fields.warehouse("combo2", "庫        別"), fields.representative("combo1", "業務代號"),
-             fields.representativeName("getkey17")},
+            {Row{fields.warehouse("combo2", "庫        別"), fields.warehouseName("getkey16", "").width(14)},
+             fields.representative("combo1", "業務代號"), fields.representativeName("getkey17")},
             {fields.currency("combo4", "幣        別"), fields.exchangeRate("getkey15")}}};
     }
 

@@ -16,6 +16,8 @@ public:
                                       .blankNumber = "S 寄售銷貨單號無法為空白,故不可存檔",
                                       .missingDate = "X寄櫃日期未輸入",
                                       .dateCaption = "建檔日期",
+                                      // Its own numbering as it was when it opened.
+                                      .numberingReadAtEachNew = false,
                                       .priceRule = param::consignmentSalePriceRule,
                                       .history = consignmentSaleHistory})
     {
@@ -49,7 +51,7 @@ private:
                  {Row{placement, fetch}, Span{addressInput.width(50), 2}},
                  {today("getkey13", "預收兌現日", upoi::paydate), today("getkey14", "預計收款日", upoi::paymdate),
                   fields("getkey10", "發票號碼", upoi::recpno)},
-                 {Span{fields("getkey11", "備　　註", upoi::remark).width(31), 2},
+                 {Span{fields("getkey11", "備　　註", upoi::remark).width(31).typedWidth(31), 2},
                   Row{fields.currency("combo4", "幣　　別"), fields.exchangeRate("getkey15")}}}};
     }
 

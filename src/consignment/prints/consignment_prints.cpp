@@ -1,5 +1,6 @@
 #include "consignment/documents/consignment_kinds.h"
 #include "consignment/windows.h"
+#include "core/big5.h"
 #include "services/look_up.h"
 #include "services/settings/settings.h"
 #include "trade/printing/document_print.h"
@@ -107,6 +108,10 @@ QString printedSeparator()
 Report bySize(Report report, const Records& lines, const Field& number, const QString& separator)
 {
     SizeGrid grid = foldBySize(lines, separator, {.alsoBy = number});
+    // Grouped by the whole key, each row still hands the layouts the key's first 15 characters, as they expect.
+    const Field key = Field::named("citemno");
+    for (Record& row : grid.rows)
+        row.set(key, big5::left(row.value(key).toText(), 15));
     grid.variables["nTotm1"] = sumOfLines(lines, cabitem::saleprice2);
     report.rows = std::move(grid.rows);
     report.variables.merge(grid.variables);

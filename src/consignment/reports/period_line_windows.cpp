@@ -22,6 +22,9 @@ public:
     {
         customers_.withQuery("ctmsfmt").tip("按滑鼠二下可瀏覽資料,按滑鼠右鍵可查詢客戶資料");
         goods_.withQuery("goodsfmt").tip("按滑鼠二下可瀏覽資料,按滑鼠右鍵可查詢貨品資料");
+        // A goods code bounds the lines whether or not it is on file; lines of goods no longer on file stay listed.
+        goods_.from.anyCode();
+        goods_.to.anyCode();
         representatives_.from.setValue({});
         setBody(Form{{period_}, {customers_}, {goods_}, {representatives_}, {groups_}});
     }

@@ -144,7 +144,13 @@ void ListWindow::showFrom(const View& view, const QString& key)
 
 void ListWindow::setBody(const Piece& more)
 {
-    Button& ok = button("command1", bilingual("確定", "OK"), [this] { list.choose(); });
+    // With no row to choose, as past the end of the list after a search, OK ends the list without a choice.
+    Button& ok = button("command1", bilingual("確定", "OK"), [this] {
+        if (list.current())
+            list.choose();
+        else
+            finish(Outcome::blank());
+    });
     Button& quit = button("command2", bilingual("離開", "Quit"), [this] { finish({onQuit_}); });
     ok.icon("ok").key('O');
     Window::setBody(Column{list, Row{more, Stretch{}, ok, quit.icon("cancel").key('C').cancels()}});

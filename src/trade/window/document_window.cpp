@@ -73,6 +73,8 @@ void DocumentWindow::writeLog(Command command, const QString& mark, const QStrin
 
 void DocumentWindow::prepareNewRecord()
 {
+    if (texts_.numberingReadAtEachNew)
+        numbering = Numbering(kind.is.numbering);
     kind.startHeader(header());
     if (numbering.followsDate())
         master.set(kind.is.date, workingDate());
@@ -99,6 +101,8 @@ void DocumentWindow::editRecord()
 bool DocumentWindow::prepareSave()
 {
     log(Command::Save, "START");
+    if (texts_.numberingReadAtEachNew)
+        numbering = Numbering(kind.is.numbering);
     if (isBlank(key())) {
         msgbox(texts_.blankNumber);
         return false;

@@ -44,6 +44,8 @@ protected:
         QString blankNumber;
         QString missingDate;
         EmptyDate emptyDate = EmptyDate::Refused;
+        /// The parameters of the numbering are read again at each new document and each save, not only on opening.
+        bool numberingReadAtEachNew = false;
         /// When a delete cannot be written.
         QString notDeleted = "S存檔不成功,請重存!";
     };
@@ -77,7 +79,8 @@ protected:
     /// Save and delete ask and answer with the record toolbar's own questions and messages.
     bool keepsToolbarSteps = false;
 
-    const Numbering numbering{kind.is.numbering};
+    /// As the parameters were when the window opened, or at the new document or save, as `Texts` says.
+    Numbering numbering{kind.is.numbering};
     HeaderFields fields{*this};
     LineColumns columns{*this};
     LineTools tools{*this};

@@ -125,6 +125,12 @@ Input& HeaderFields::warehouse(const QString& name, const QString& caption)
     return window_.combo(name, caption, {window_.master, head::stno}, Choices::ofTable(stock::stno, stock::stname));
 }
 
+Input& HeaderFields::warehouseName(const QString& name, const QString& caption)
+{
+    const auto read = [this] { return lookUp(stock::stno, window_.master[head::stno])[stock::stname]; };
+    return window_.input(name, caption, {stock::stname, read, {}});
+}
+
 Input& HeaderFields::currency(const QString& name, const QString& caption)
 {
     const auto fillRate = [this] {

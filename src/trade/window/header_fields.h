@@ -33,6 +33,8 @@ public:
     Input& representativeName(const QString& name);
 
     Input& warehouse(const QString& name, const QString& caption);
+    /// The name of the warehouse chosen, shown beside it.
+    Input& warehouseName(const QString& name, const QString& caption);
     // Both only for firms that deal in foreign currencies.
     Input& currency(const QString& name, const QString& caption);
     Input& exchangeRate(const QString& name);
