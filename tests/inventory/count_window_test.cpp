@@ -329,5 +329,36 @@ TEST_F(CountWindow, TheBatchPickerFiltersByTheGoodsDetails)
     }
 }
 
+TEST_F(CountWindow, TheBatchPickerFiltersAndShowsTheUserFieldsAndTicksAllOrNone)
+{
+    settings().set(param::goodsUserFieldShown1, true);
+    settings().set(param::goodsUserFieldCaption1, "材質");
+    settings().set(param::goodsUserFieldShown3, true);
+    sample::addRows(goods::table, {goods::goodno, goods::udcname1, goods::udcname3},
+                    {{"C", "AB棉", "冬"}, {"D", "XAB", ""}, {"E", "ab", ""}});
+    startCount();
+    click("xbrowse1.scmdbtn5");
+    EXPECT_THAT(headings(),
+                ElementsAre("選擇", "貨品代號", "貨品名稱", "目前庫存", "本次數量", "單位", "標準售價", "材質", ""));
+    EXPECT_FALSE(isShown("getkey6") || isShown("getkey8"));
+    click("udfbtn");
+    EXPECT_TRUE(isShown("材質") && isShown("自定(C3)"));
+    EXPECT_FALSE(isShown("getkey7"));
+    fill("材質", "AB"); // Begins with it, as typed.
+    click("loadbtn");
+    EXPECT_THAT(rows({"貨品代號", "材質"}), ElementsAre("C|AB棉"));
+    fill("材質", "");
+    fill("自定(C3)", "冬");
+    click("loadbtn");
+    clickCell(0, "選擇");
+    click("allbtn"); // Ticks every row, however many are ticked already.
+    EXPECT_THAT(rows({"選擇", "貨品代號"}), ElementsAre("1|C", "1|C"));
+    click("clrbtn");
+    EXPECT_THAT(rows({"選擇", "貨品代號"}), ElementsAre("0|C", "0|C"));
+    click("allbtn");
+    click("okbtn");
+    EXPECT_THAT(rows({"貨品代號", "序"}), ElementsAre("C|1", "C|2"));
+}
+
 } // namespace
 } // namespace zf::test
