@@ -119,6 +119,7 @@ TEST_F(StockReport, ApparelStockPrintsAsASizeMatrixPerItemColourAndWarehouse)
         // Items and colours that agree in their first fifteen characters stay apart.
         ElementsAre("T-BK|W1|5|0", "T-WH|W1|3|2", "T-WH|W2|4|0", "TSHIRT00001-BLU|W1|0|6", "TSHIRT00001-BLUE2|W1|0|7"));
     EXPECT_THAT(matrix.lines(), testing::Contains(HasText("WH 白色|W1|3|2|5")));
+    EXPECT_THAT(textsOf(matrix.rows, {opitem::saleprice}), testing::Each("0"));
 }
 
 } // namespace
