@@ -274,6 +274,50 @@ TEST_F(CountWindow, TheCountPrintsAsEitherSheetInEveryOrderOneWarehouseAtATime)
     EXPECT_THAT(messages(), ElementsAre("無資料"));
 }
 
+TEST_F(CountWindow, ATypedNumberIsRefusedWhenTakenOrBlank)
+{
+    settings().set(param::stockCountNumbering, '1');
+    const QString taken = count({{"B", "W1", 10, 10}});
+    open("chkstock");
+    alt('A');
+    EXPECT_TRUE(isEditable("tradeno"));
+    EXPECT_EQ(text("tradeno"), "");
+    enter(taken);
+    EXPECT_THAT(messages(), ElementsAre("此編號已存在檔內"));
+    EXPECT_EQ(focused(), "tradeno");
+    fill("盤點單號", "");
+    press(Qt::Key_F6);
+    enter("A", "W1", "", "90");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("盤點單號不可為空白"));
+    EXPECT_EQ(front().mode(), Mode::New);
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10"));
+    fill("盤點單號", "MAY-W1");
+    saveNew();
+    EXPECT_THAT(stored(sgoods::table, {sgoods::tradeno, sgoods::imaxno}), ElementsAre(taken + "|1", "MAY-W1|1"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|90", "W1|B|10"));
+}
+
+TEST_F(CountWindow, ADeletedCountGivesWayToTheNextOrToTheNewLast)
+{
+    for (const int found : {99, 98, 97})
+        count({{"A", "W1", found + 1, found}});
+    open("chkstock");
+    click("topbtn");
+    click("nextbtn");
+    const auto deleteShown = [this] {
+        willAnswer(Answer::Yes);
+        alt('D');
+        EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+        return text("tradeno") + ' ' + (isEnabled("nextbtn") ? '1' : '0') + (isEnabled("endbtn") ? '1' : '0');
+    };
+    EXPECT_EQ(deleteShown(), "K00003 11");
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|98", "W1|B|10"));
+    EXPECT_EQ(deleteShown(), "K00001 00");
+    EXPECT_THAT(shownLines(), ElementsAre("A|W1|100|99|-1|0.00|1"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|99", "W1|B|10"));
+}
+
 TEST_F(CountWindow, TheQueryAndTheBrowseFindACount)
 {
     saveCount(countOf({{"A", "W1", 100, 100}}, "COUNT-2024-MAY"));
