@@ -69,8 +69,9 @@ public:
                                     .key('A')
                                     .tip("全選/全不選");
         const Piece clear = picker.clearsApart ? button("clrbtn", "取消", [this] { tickEvery(0); }) : Piece();
-        const Piece showUserFilters =
-            picker.filtersByUserFields ? button("udfbtn", "自訂欄位", [this] { userFiltersShown_ = true; }) : Piece();
+        const Piece showUserFilters = picker.filtersByUserFields
+                                          ? button("udfbtn", "自訂欄位", [this] { userFiltersShown_ = true; }).key('U')
+                                          : Piece();
         // The name filter reaches to the button; without it, the button keeps its own size at the end.
         const Piece room = picker.filtersByName ? Piece() : Stretch{};
         std::vector<Pieces> filters{{*source_, period_},
