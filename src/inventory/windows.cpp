@@ -13,7 +13,11 @@ void registerWindows()
     registerStockReports();
     registerLabelWindows();
     registerLabelPrints();
-    registerWindow(BatchPicker{.name = "ogoodadd", .quantityCaption = "本次數量", .filtersByDetails = true});
+    registerWindow(BatchPicker{.name = "ogoodadd",
+                               .quantityCaption = "本次數量",
+                               .filtersByDetails = true,
+                               .clearsApart = true,
+                               .filtersByUserFields = true});
 }
 
 } // namespace zf::inventory

@@ -274,6 +274,50 @@ TEST_F(CountWindow, TheCountPrintsAsEitherSheetInEveryOrderOneWarehouseAtATime)
     EXPECT_THAT(messages(), ElementsAre("無資料"));
 }
 
+TEST_F(CountWindow, ATypedNumberIsRefusedWhenTakenOrBlank)
+{
+    settings().set(param::stockCountNumbering, '1');
+    const QString taken = count({{"B", "W1", 10, 10}});
+    open("chkstock");
+    alt('A');
+    EXPECT_TRUE(isEditable("tradeno"));
+    EXPECT_EQ(text("tradeno"), "");
+    enter(taken);
+    EXPECT_THAT(messages(), ElementsAre("此編號已存在檔內"));
+    EXPECT_EQ(focused(), "tradeno");
+    fill("盤點單號", "");
+    press(Qt::Key_F6);
+    enter("A", "W1", "", "90");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("盤點單號不可為空白"));
+    EXPECT_EQ(front().mode(), Mode::New);
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10"));
+    fill("盤點單號", "MAY-W1");
+    saveNew();
+    EXPECT_THAT(stored(sgoods::table, {sgoods::tradeno, sgoods::imaxno}), ElementsAre(taken + "|1", "MAY-W1|1"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|90", "W1|B|10"));
+}
+
+TEST_F(CountWindow, ADeletedCountGivesWayToTheNextOrToTheNewLast)
+{
+    for (const int found : {99, 98, 97})
+        count({{"A", "W1", found + 1, found}});
+    open("chkstock");
+    click("topbtn");
+    click("nextbtn");
+    const auto deleteShown = [this] {
+        willAnswer(Answer::Yes);
+        alt('D');
+        EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+        return text("tradeno") + ' ' + (isEnabled("nextbtn") ? '1' : '0') + (isEnabled("endbtn") ? '1' : '0');
+    };
+    EXPECT_EQ(deleteShown(), "K00003 11");
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|98", "W1|B|10"));
+    EXPECT_EQ(deleteShown(), "K00001 00");
+    EXPECT_THAT(shownLines(), ElementsAre("A|W1|100|99|-1|0.00|1"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|99", "W1|B|10"));
+}
+
 TEST_F(CountWindow, TheQueryAndTheBrowseFindACount)
 {
     saveCount(countOf({{"A", "W1", 100, 100}}, "COUNT-2024-MAY"));
@@ -327,6 +371,37 @@ TEST_F(CountWindow, TheBatchPickerFiltersByTheGoodsDetails)
         click("quitbtn");
         EXPECT_THAT(messages(), ElementsAre("無資料代入"));
     }
+}
+
+TEST_F(CountWindow, TheBatchPickerFiltersAndShowsTheUserFieldsAndTicksAllOrNone)
+{
+    settings().set(param::goodsUserFieldShown1, true);
+    settings().set(param::goodsUserFieldCaption1, "材質");
+    settings().set(param::goodsUserFieldShown3, true);
+    sample::addRows(goods::table, {goods::goodno, goods::udcname1, goods::udcname3},
+                    {{"C", "AB棉", "冬"}, {"D", "XAB", ""}, {"E", "ab", ""}});
+    startCount();
+    click("xbrowse1.scmdbtn5");
+    EXPECT_THAT(headings(),
+                ElementsAre("選擇", "貨品代號", "貨品名稱", "目前庫存", "本次數量", "單位", "標準售價", "材質", ""));
+    EXPECT_FALSE(isShown("getkey6") || isShown("getkey8"));
+    click("udfbtn");
+    EXPECT_TRUE(isShown("材質") && isShown("自定(C3)"));
+    EXPECT_FALSE(isShown("getkey7"));
+    fill("材質", "AB"); // Begins with it, as typed.
+    click("loadbtn");
+    EXPECT_THAT(rows({"貨品代號", "材質"}), ElementsAre("C|AB棉"));
+    fill("材質", "");
+    fill("自定(C3)", "冬");
+    click("loadbtn");
+    clickCell(0, "選擇");
+    click("allbtn"); // Ticks every row, however many are ticked already.
+    EXPECT_THAT(rows({"選擇", "貨品代號"}), ElementsAre("1|C", "1|C"));
+    click("clrbtn");
+    EXPECT_THAT(rows({"選擇", "貨品代號"}), ElementsAre("0|C", "0|C"));
+    click("allbtn");
+    click("okbtn");
+    EXPECT_THAT(rows({"貨品代號", "序"}), ElementsAre("C|1", "C|2"));
 }
 
 } // namespace

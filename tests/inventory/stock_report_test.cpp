@@ -1,4 +1,6 @@
 #include "count_test.h"
+#include "inventory/stock/recount.h"
+#include "purchasing/purchase_documents.h"
 #include "support/printed_reports.h"
 
 namespace zf::test {
@@ -119,6 +121,70 @@ TEST_F(StockReport, ApparelStockPrintsAsASizeMatrixPerItemColourAndWarehouse)
         // Items and colours that agree in their first fifteen characters stay apart.
         ElementsAre("T-BK|W1|5|0", "T-WH|W1|3|2", "T-WH|W2|4|0", "TSHIRT00001-BLU|W1|0|6", "TSHIRT00001-BLUE2|W1|0|7"));
     EXPECT_THAT(matrix.lines(), testing::Contains(HasText("WH 白色|W1|3|2|5")));
+    EXPECT_THAT(textsOf(matrix.rows, {opitem::saleprice}), testing::Each("0"));
+}
+
+TEST_F(StockReport, ApparelCountedInTwoWarehousesAndMovedBetweenThemPrintsAsCountedAndValuedAtCost)
+{
+    sample::addRows(goods::table, {goods::goodno, goods::goodname, goods::unit},
+                    {{"T01-WH-S", "短T白S", "件"}, {"T01-WH-M", "短T白M", "件"}, {"T01-BK-M", "短T黑M", "件"}});
+    purchases().save(
+        documentOf(purchases(), "V1", {{"T01-WH-S", 10, 120}, {"T01-WH-M", 12, 130}, {"T01-BK-M", 8, 150}}));
+    open("chkstock");
+    alt('A');
+    fill("代入庫別", "W1");
+    press(Qt::Key_F6);
+    enter("T01-WH-S", "W1", "", "9");
+    enter("", "", "T01-WH-M", "W1", "", "12");
+    enter("", "", "T01-BK-M", "W1", "", "10");
+    enter("", "", "T01-WH-M", "W2", "", "3");
+    willAnswer(Answer::Yes);
+    press(Qt::Key_F3);
+    // The next sheet moves five from the first warehouse to the second.
+    press(Qt::Key_F6);
+    enter("T01-WH-M", "W1", "", "7");
+    enter("", "", "T01-WH-M", "W2", "", "8");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續", "存檔完成,是否繼續"));
+    alt('J');
+    alt('E');
+    fillCell(2, "實際盤點", "11");
+    press(Qt::Key_F3);
+    EXPECT_THAT(countLines(), ElementsAre("T01-WH-M|W1|12|7|-5|1", "T01-WH-M|W2|3|8|5|2", "T01-WH-S|W1|10|9|-1|1",
+                                          "T01-WH-M|W1|12|12|0|2", "T01-BK-M|W1|8|11|3|3", "T01-WH-M|W2|0|3|3|4"));
+    alt('C');
+
+    open("pdgqty");
+    fill("pchoice_w1.xbeginno", "T01-BK-M");
+    EXPECT_THAT(preview().lines(),
+                testing::IsSupersetOf({"T01-BK-M|短T黑M|W1|一倉|件|11", "T01-WH-M|短T白M|W1|一倉|件|7", "W2|二倉|件|8",
+                                       "小計|15", "T01-WH-S|短T白S|W1|一倉|件|9", "總計|35"}));
+    click("exitbtn");
+    settings().set(param::printWarehouseStockByColour, true);
+    open("pdgqty");
+    fill("pchoice_w1.xbeginno", "T01-BK-M");
+    EXPECT_THAT(preview().lines(), testing::IsSupersetOf({"款式|品名|顏色|庫別|M|S|合計", "T01|短T黑M|BK|W1|11|11",
+                                                          "T01|短T白M|WH|W1|7|9|16", "WH|W2|8|8", "總計|26|9|35"}));
+    click("exitbtn");
+    open("pdgtot");
+    fill("pchoice_w1.xbeginno", "T01-BK-M");
+    EXPECT_THAT(preview().lines(),
+                testing::IsSupersetOf({"T01-BK-M|短T黑M|件|11|150.00|1,650", "T01-WH-M|短T白M|件|15|130.00|1,950",
+                                       "T01-WH-S|短T白S|件|9|120.00|1,080", "總計|35|4,680"}));
+    click("exitbtn");
+    open("pgio");
+    enter("T01-WH-M");
+    const QStringList moved = preview().lines();
+    EXPECT_THAT(moved, testing::Contains("2024.05.24|進貨|B00001|W1|南方紡織|12|12"));
+    EXPECT_THAT(moved, testing::Contains(HasText("K00002|W1|-5|")));
+    EXPECT_THAT(moved, testing::Contains("總計|15"));
+    EXPECT_TRUE(moved[moved.indexOf("總計|15") - 1].endsWith("|15"));
+
+    // Only the fixture's own goods A and B came without documents.
+    db().transaction(recountStock);
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|T01-BK-M|11", "W1|T01-WH-M|7", "W1|T01-WH-S|9", "W2|T01-WH-M|8"));
+    EXPECT_THAT(totalStock(), testing::IsSupersetOf({"T01-WH-S|9", "T01-WH-M|15", "T01-BK-M|11"}));
 }
 
 } // namespace

@@ -183,6 +183,12 @@ TEST_F(StockMovements, TheSummaryOpensWithEarlierLinesAndClosesWithThePeriods)
     document(outp::table, opitem::table, "S2", today(), "W1", "B", 0, 0);
     EXPECT_THAT(summary(ZeroRows::Shown), ElementsAre("A|-3|-1|2|20|4|16", "B|0|0|0|0|0|0"));
     EXPECT_THAT(summary(ZeroRows::AllZeroDropped), ElementsAre("A|-3|-1|2|20|4|16"));
+
+    const Records rows = movementSummary(next, next, Sql(), ZeroRows::Shown);
+    QStringList columns;
+    for (const Field& field : rows.shape().fields())
+        columns << field.nameText();
+    EXPECT_EQ(columns.join(u' '), "tgitemno tcolor tsize tradeqty qty1 qty2 qty3 qty4 qty5 gmark goodno");
 }
 
 } // namespace

@@ -141,7 +141,8 @@ private:
             SizeGrid grid =
                 foldBySize(rows, codeSeparator(),
                            {.alsoBy = dgoods::stno, .quantity = goods::quantity, .keepsFirstQuantity = true});
-            rows = std::move(grid.rows);
+            // The matrix's table has a price column, which stock leaves empty.
+            rows = grid.rows.with({opitem::saleprice});
             headings = std::move(grid.variables);
             layout = "rpdgqtycolor";
         }

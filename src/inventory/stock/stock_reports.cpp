@@ -185,6 +185,8 @@ Records movementSummary(QDate from, QDate to, const Sql& goods, ZeroRows zeroRow
     constexpr DecimalField bought{"qty3", type::decimal(14, 4)};
     constexpr DecimalField sentBack{"qty4", type::decimal(14, 4)};
     constexpr DecimalField closing{"qty5", type::decimal(14, 4)};
+    // Of the rows the summary was built from; no figure of it, but its table has the column.
+    constexpr TextField kindMark{"gmark", type::text(1)};
     const auto columnOf = [&](Movement kind) {
         switch (kind) {
         case Movement::Sale: return sold;
@@ -195,7 +197,7 @@ Records movementSummary(QDate from, QDate to, const Sql& goods, ZeroRows zeroRow
     };
 
     Records rows(Shape{opitem::tgitemno, opitem::tcolor, opitem::tsize, opening, sold, returned, bought, sentBack,
-                       closing, opitem::goodno});
+                       closing, kindMark, opitem::goodno});
     const Sql chosen = Sql("tradedate <= ?", to) && goods;
     for (const Record& line :
          db().query("SELECT" + movementColumns() + "FROM" + movements(documents) + where(chosen) + "ORDER BY goodno")) {

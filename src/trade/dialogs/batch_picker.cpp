@@ -15,10 +15,26 @@ const std::vector<Field> offered{goods::goodno,    goods::goodname, goods::quant
                                  goods::listprice, goods::cost,     goods::scost,    goods::punit1,
                                  goods::punit2,    goods::pquan1,   goods::pquan2};
 
+TextField userField(int index)
+{
+    return goods::udcname1.plus(index);
+}
+
+std::vector<Field> offeredBy(const BatchPicker& picker)
+{
+    std::vector<Field> fields = offered;
+    if (picker.filtersByUserFields) {
+        for (int index = 0; index < std::ssize(param::goodsUserFields); ++index)
+            fields.push_back(userField(index));
+    }
+    return fields;
+}
+
 class BatchWindow : public Window {
 public:
     BatchWindow(const Opening& opening, const BatchPicker& picker)
-        : Window(opening, {.caption = picker.caption}), histories_(picker.histories)
+        : Window(opening, {.caption = picker.caption}), histories_(picker.histories), fields_(offeredBy(picker)),
+          rows_(Shape(fields_).with({chktype, line::tradeqty, line::discrate, line::saleprice2, line::saleprice}))
     {
         QStringList sources{"貨品基本檔"};
         for (const BatchPicker::History& history : histories_)
@@ -38,6 +54,9 @@ public:
         list.column(picker.quantityCaption, line::tradeqty).mask(quantityMask);
         list.column("單位", goods::unit).readOnly();
         list.column("標準售價", goods::listprice).mask(priceMask).readOnly();
+        Pieces userFilters;
+        if (picker.filtersByUserFields)
+            userFilters = addUserFields(list);
 
         Button& loadButton = button("loadbtn", "資料代入", [this, &list] {
             load();
@@ -50,19 +69,47 @@ public:
                                     .key('A')
                                     .tip("全選/全不選");
         const Piece clear = picker.clearsApart ? button("clrbtn", "取消", [this] { tickEvery(0); }) : Piece();
+        const Piece showUserFilters = picker.filtersByUserFields
+                                          ? button("udfbtn", "自訂欄位", [this] { userFiltersShown_ = true; }).key('U')
+                                          : Piece();
         // The name filter reaches to the button; without it, the button keeps its own size at the end.
         const Piece room = picker.filtersByName ? Piece() : Stretch{};
-        setBody(Column{Group{Form{{*source_, period_},
-                                  {codes_, Row{namePart_, room, loadButton.icon("import").key('L').confirms()}},
-                                  {Row{kindFrom_, kindTo_}, specPart_},
-                                  {supplier_, Row{makersNumber_, barcode_}}}},
-                       list, Row{tickAll, clear, Stretch{okAndQuit([this] { finish(Outcome::of(Records(rows_))); })}}});
+        std::vector<Pieces> filters{{*source_, period_},
+                                    {codes_, Row{namePart_, room, loadButton.icon("import").key('L').confirms()}},
+                                    {Row{kindFrom_, kindTo_}, specPart_},
+                                    {supplier_, Row{makersNumber_, barcode_}}};
+        if (!userFilters.empty())
+            filters.push_back({Span{Row(userFilters), 2}});
+        setBody(Column{Group{Form(filters)}, list, Row{tickAll, clear, showUserFilters, Stretch{okAndQuit([this] {
+                                                           finish(Outcome::of(Records(rows_)));
+                                                       })}}});
     }
 
 private:
+    /// A column for each user field switched on, and its filter, which shows only once asked for.
+    Pieces addUserFields(Grid& list)
+    {
+        Pieces filters;
+        for (int index = 0; index < std::ssize(param::goodsUserFields); ++index) {
+            const UserField& field = param::goodsUserFields[index];
+            const QString caption = settings().text(field.caption).trimmed();
+            const bool shown = settings().on(field.shown);
+            if (shown)
+                list.column(caption, userField(index)).readOnly();
+            Input& filter =
+                input(QString("getkey%1").arg(6 + index),
+                      caption.isEmpty() ? QString("自定(C%1)").arg(index + 1) : caption, userField(index).type)
+                    .width(10);
+            filter.visibleWhen([this, shown] { return shown && userFiltersShown_; });
+            userFilters_.push_back(&filter);
+            filters.push_back(filter);
+        }
+        return filters;
+    }
+
     Sql selection() const
     {
-        const Sql columns = listOf({offered.begin(), offered.end()});
+        const Sql columns = listOf({fields_.begin(), fields_.end()});
         const Sql named = contains(goods::goodname, namePart_.text().trimmed()) && details();
         if (source_->integer() <= 1)
             return "SELECT" + columns + "FROM goods" + where(codes_.covers(goods::goodno) && named) + "ORDER BY" +
@@ -86,8 +133,13 @@ private:
                                 ? Sql()
                                 : (goods::kindno <= lastKind &&
                                    (isBlank(kindFrom_.text()) ? Sql() : goods::kindno >= kindFrom_.text()));
-        return ofKinds && contains(goods::spec, specPart_.text().trimmed()) && equalTo(goods::supno, supplier_) &&
-               equalTo(goods::sgoodno, makersNumber_) && equalTo(goods::gbarcode, barcode_);
+        Sql chosen = ofKinds && contains(goods::spec, specPart_.text().trimmed()) && equalTo(goods::supno, supplier_) &&
+                     equalTo(goods::sgoodno, makersNumber_) && equalTo(goods::gbarcode, barcode_);
+        for (int index = 0; index < std::ssize(userFilters_); ++index) {
+            if (const QString beginning = userFilters_[index]->text(); !isBlank(beginning))
+                chosen = chosen && startsWith(userField(index), beginning);
+        }
+        return chosen;
     }
 
     void load()
@@ -105,7 +157,10 @@ private:
     }
 
     std::vector<BatchPicker::History> histories_;
-    Cursor rows_{Shape(offered).with({chktype, line::tradeqty, line::discrate, line::saleprice2, line::saleprice})};
+    std::vector<Field> fields_;
+    Cursor rows_;
+    std::vector<Input*> userFilters_;
+    bool userFiltersShown_ = false;
     Input* source_;
     Range& period_ = add<Range>("pchoice_x1", "銷貨日期從", type::date);
     Range& codes_ = add<Range>("pchoice_w1", "貨品代號從", lookups::goods).startingWithAllOf(goods::goodno);

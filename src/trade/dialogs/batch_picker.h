@@ -22,6 +22,8 @@ struct BatchPicker {
     std::vector<History> histories;
     /// "全選" ticks every row and "取消" clears them, in place of the one button that does either.
     bool clearsApart = false;
+    /// "自訂欄位" shows a filter for each goods user field that the firm has switched on, and the list shows them.
+    bool filtersByUserFields = false;
 };
 
 void registerWindow(const BatchPicker& picker);
