@@ -309,6 +309,51 @@ TEST_F(Till, QuickCashHoldsForOneCheckoutAndTheOtherTendersAreReceivedOnTheRecei
     EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|105|0|105|前台收銀轉帳", "C00001|S00001|105|0"));
 }
 
+TEST_F(Till, ThePanelEditsOneLineByTouchAndItsCancelLeavesTheLineAsItWas)
+{
+    open("outputm");
+    enter("A", "B");
+    click("editlinebtn");
+    EXPECT_FALSE(isEnabled("xbrowse1"));
+    EXPECT_EQ(text("qtyno"), "1");
+    // The stored quantity with the unit price's two decimals.
+    EXPECT_EQ(text("qtyname"), "棉襪  X 1.00");
+    fill("qtyqty", "3");
+    EXPECT_EQ(text("entrymode"), "修改數量");
+    fill("qtyprice", "120");
+    EXPECT_EQ(text("entrymode"), "修改單價");
+    fill("qtyrem", "贈品");
+    EXPECT_EQ(text("qtytotal"), "360");
+    click("qtyquit");
+    EXPECT_TRUE(isEnabled("xbrowse1"));
+    EXPECT_EQ(text("entrymode"), "新增項目");
+    EXPECT_THAT(rows({"數量", "單價", "總價"}), ElementsAre("1|100.00|100", "1|250.00|250"));
+    EXPECT_EQ(text("tamount"), "368");
+
+    // A quantity of 0 keeps the line; 150 of a list price of 250 is 60 per cent.
+    click("editlinebtn");
+    fill("qtyqty", "0");
+    click("qtyok");
+    press(Qt::Key_F8);
+    enter("2");
+    fill("qtyprice", "150");
+    click("qtyok");
+    EXPECT_THAT(rows({"產品編號", "數量", "折扣%", "總價"}), ElementsAre("A|0|100|0", "B|1|60|150"));
+    EXPECT_EQ(text("amount"), "150");
+    EXPECT_EQ(text("tax"), "8");
+    EXPECT_EQ(text("tamount"), "158");
+
+    // The whole-sale discount has no list price, so no rate either.
+    click("折扣");
+    enter("20");
+    press(Qt::Key_F8);
+    enter("3");
+    fill("qtyprice", "-30");
+    click("qtyok");
+    EXPECT_THAT(rows({"產品編號", "數量", "折扣%", "總價"}), ElementsAre("A|0|100|0", "B|1|60|150", "DISC|1|0|-30"));
+    EXPECT_EQ(text("tamount"), "126");
+}
+
 TEST_F(Till, CommandWordsEditAndDeleteLinesByNumber)
 {
     open("outputm");
