@@ -954,6 +954,28 @@ TEST_F(Till, ReportInvoiceModeChecksTheRangeAndFormThenPrintsTheInvoiceBeforeThe
     EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno}), ElementsAre("S00001|AB00000001", "S00002|"));
 }
 
+TEST_F(Till, AnEditedSaleGivenToAnotherCustomerTakesItsTotalOffTheFirstAndOntoTheSecond)
+{
+    open("outputm");
+    enter("A");
+    click("cmdmenu1.savebtn");
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|105"));
+    click("cmdmenu1.abortbtn");
+    click("cmdmenu1.editbtn");
+    click("客修");
+    enter("C1", "B");
+    click("cmdmenu1.savebtn");
+
+    // 105 off C2, and the new 368 (350 and its 18 tax) onto C1; the receipt of 0 stays C2's.
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::ctmno, outp::tamount, outp::moneypay, outp::unpay}),
+                ElementsAre("S00001|C1|368|0|368"));
+    EXPECT_THAT(stored(opitem::table, {opitem::line_no, opitem::ctmno, opitem::goodno}),
+                ElementsAre("1|C1|A", "2|C1|B"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|368", "C2|0"));
+    EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|0|0|0|前台收銀轉帳", "C00001|S00001|0|0"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|99", "B|9"));
+}
+
 TEST_F(Till, AnInvoicePrintedForAnEditedSaleLeavesWhatWasPaidAsItWas)
 {
     PrintedReports printed;
