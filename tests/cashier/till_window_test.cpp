@@ -421,6 +421,26 @@ TEST_F(Till, AnExchangeThatGivesMoneyBackIsPaidOutInCashAndSettledByANegativeRec
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|0"));
 }
 
+TEST_F(Till, AnExchangeWithAWholeSaleAllowanceSharesItOverTheReturnAsWell)
+{
+    open("outputm");
+    enter("B");
+    click("退貨");
+    enter("A");
+    click("退貨");
+    click("折扣");
+    enter("50");
+    // 250 sold, 100 back, 50 off: 100 and its 5 of tax.
+    EXPECT_EQ(text("tamount"), "105");
+    click("現金");
+
+    // Of the 150 net, B's 250 takes -83 of the 50 and A's -100 takes 33; -2.5 of tax on the allowance is -3.
+    EXPECT_THAT(storedLines(), ElementsAre("S00001|1|B|1|250|83|13|200|250|100", "S00001|2|A|-1|100|-33|-5|60|100|100",
+                                           "S00001|3|DISC|1|-50|0|-3|0|0|0"));
+    EXPECT_THAT(storedSlip(), ElementsAre("S00001|C2|100|5|105|105|0|105|0|140|前台收銀|前檯"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|-1", "A|101", "B|9"));
+}
+
 TEST_F(Till, TheToolbarDeletesAStoredSaleAsTheSlipWindowDoes)
 {
     open("outputm");
