@@ -1277,6 +1277,25 @@ TEST_F(Till, ThePaymentKeypadSetsATenderAndACardGetsItsNumberKeptButForTheLastFo
         ElementsAre("100|5|**3456|3|0|0"));
 }
 
+TEST_F(Till, ACardNumberTooLongIsCutToTwentyAndABlankOneKeepsTheCardAsItWas)
+{
+    open("outputm");
+    enter("A");
+    press(Qt::Key_F3);
+    click("卡號");
+    ASSERT_EQ(frontName(), "idnoadd");
+    fill("getkey1", "1234567890123456789012345");
+    click("opkey1/MASTER");
+    click("okbtn");
+    EXPECT_EQ(text("getkey6"), "12345678901234567890");
+    click("卡號");
+    click("opkey1/JCB");
+    click("okbtn");
+    EXPECT_EQ(text("getkey6"), "12345678901234567890");
+    click("scmdbtn5");
+    EXPECT_THAT(stored(outp::table, {outp::crdno, outp::cardtype}), ElementsAre("****************7890|2"));
+}
+
 TEST_F(Till, ThePaymentDialogClearsItsTendersOpensTheDrawerAndPaysTheRestInCash)
 {
     settings().set(param::operationLog, true);
