@@ -523,6 +523,38 @@ TEST_F(Till, TheDiscountButtonAsksForTheMethodWhenTheFirmSaysSo)
     EXPECT_EQ(text("entrymode"), "新增項目");
 }
 
+TEST_F(Till, EachWholeSaleDiscountMethodAddsItsLineOfTheAmountSoFar)
+{
+    settings().set(param::slipDiscountMethod, '3');
+    open("outputm");
+    enter("A", "B");
+    click("折扣");
+    click("全單折扣");
+    EXPECT_EQ(text("entrymode"), "輸入折扣%");
+    enter("90");
+    click("折扣");
+    click("全單折讓");
+    EXPECT_EQ(text("entrymode"), "折讓金額");
+    enter("15");
+    // 10 per cent of 350, then 15 off.
+    EXPECT_THAT(rows({"產品編號", "總價"}), ElementsAre("A|100", "B|250", "DISC|-35", "DISC|-15"));
+    EXPECT_EQ(text("amount"), "300");
+
+    // Asked for by percent without the dialog: above 100 is dropped, and 50 takes half of the 300 left.
+    settings().set(param::slipDiscountMethod, '0');
+    click("折扣");
+    EXPECT_EQ(frontName(), "outputm");
+    EXPECT_EQ(text("entrymode"), "輸入折扣%");
+    enter("110");
+    EXPECT_EQ(text("getkey1"), "");
+    EXPECT_EQ(text("entrymode"), "新增項目");
+    click("折扣");
+    enter("50");
+    EXPECT_EQ(rows({"產品編號", "總價"}).last(), "DISC|-150");
+    EXPECT_EQ(text("amount"), "150");
+    EXPECT_EQ(text("tamount"), "158");
+}
+
 TEST_F(Till, TheInvoiceToggleRepricesTheSaleUnlessTheFirmKeepsItsTax)
 {
     open("outputm");
