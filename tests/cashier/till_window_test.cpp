@@ -179,6 +179,24 @@ TEST_F(Till, ATwoPartSaleKeepsItsTaxInsideTheTotalAndAZeroTaxSaleHasNone)
     EXPECT_EQ(stored(opitem::table, {opitem::tradeno, opitem::taxamt}).last(), "S00002|0");
 }
 
+TEST_F(Till, ATwoPartExchangePutsTheTaxRoundingOnTheReturnedLineThatComesFirst)
+{
+    settings().set(param::defaultTaxKind, '1');
+    open("outputm");
+    click("退貨");
+    enter("B");
+    click("退貨");
+    enter("A", "A", "A", "A");
+    EXPECT_EQ(text("tamount"), "150");
+    click("現金");
+
+    // 150 holds 150 - 143 = 7 of tax; the lines' -12 and four 5 make 8, so the returned scarf takes -1 more.
+    EXPECT_THAT(stored(outp::table, {outp::taxmark, outp::tax, outp::tamount, outp::tax2}), ElementsAre("2|0|150|7"));
+    EXPECT_THAT(stored(opitem::table, {opitem::line_no, opitem::goodno, opitem::tradeqty, opitem::taxamt}),
+                ElementsAre("1|B|-1|-13", "2|A|1|5", "3|A|1|5", "4|A|1|5", "5|A|1|5"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|96", "B|11"));
+}
+
 TEST_F(Till, EveryTenderOfAMixedPaymentLandsOnTheReceiptAndTheAllowanceStaysOnTheSlip)
 {
     ringUp();
