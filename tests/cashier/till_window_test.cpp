@@ -372,6 +372,29 @@ TEST_F(Till, ThePanelEditsOneLineByTouchAndItsCancelLeavesTheLineAsItWas)
     EXPECT_EQ(text("tamount"), "126");
 }
 
+TEST_F(Till, TheDeleteButtonTakesTheCurrentLineAndStandsOnTheOneAboveIt)
+{
+    open("outputm");
+    enter("A", "B", "A", "B", "A", "B", "A", "B");
+    for (int line = 1; line < 5; ++line)
+        click("downbtn");
+    click("dellinebtn");
+    EXPECT_EQ(rows({"產品編號"}), QStringList({"A", "B", "A", "B", "B", "A", "B"}));
+    EXPECT_EQ(text("items"), "7");
+    EXPECT_EQ(text("shownno") + text("shownname"), "4圍巾");
+    // 單折 now acts on that line.
+    click("單折");
+    enter("50");
+    EXPECT_EQ(cell(3, "單價"), "125.00");
+    EXPECT_EQ(text("amount"), "1175");
+
+    click("upbtn");
+    click("upbtn");
+    click("dellinebtn");
+    EXPECT_EQ(text("shownno") + text("shownname"), "1棉襪");
+    EXPECT_EQ(rows({"產品編號"}).size(), 6);
+}
+
 TEST_F(Till, CommandWordsEditAndDeleteLinesByNumber)
 {
     open("outputm");
