@@ -617,6 +617,25 @@ TEST_F(Till, TheInvoiceToggleRepricesTheSaleUnlessTheFirmKeepsItsTax)
                 ElementsAre("3|0|100|100"));
 }
 
+TEST_F(Till, WhereTheFirmKeepsTheTaxThePaymentShowsTheChangeAtOnceAndTheToggleOnlyChangesItsCaption)
+{
+    settings().set(param::zeroTaxWithoutInvoice, true);
+    open("outputm");
+    enter("A");
+    press(Qt::Key_F3);
+    // Nothing is tendered yet: 105 short.
+    EXPECT_EQ(text("找零金額"), "-105");
+    click("scmdbtn3");
+    EXPECT_EQ(control("scmdbtn3").caption(), "   不印     發票");
+    EXPECT_EQ(text("稅　　金") + "/" + text("應收總計"), "5/105");
+    EXPECT_EQ(focused(), "discount");
+    fill("收現金額", "200");
+    press(Qt::Key_F3);
+    EXPECT_THAT(
+        stored(outp::table, {outp::taxmark, outp::tax, outp::tamount, outp::cashpay, outp::retcash, outp::remark}),
+        ElementsAre("1|5|105|200|95|前檯收銀找零:95"));
+}
+
 TEST_F(Till, InvoiceModePrintsAnInvoiceForEachSevenLinesWithANumberEach)
 {
     RecordingSerialPorts ports;
