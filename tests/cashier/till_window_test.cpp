@@ -1088,6 +1088,31 @@ TEST_F(Till, AnEditedSaleGivenToAnotherCustomerTakesItsTotalOffTheFirstAndOntoTh
     EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|99", "B|9"));
 }
 
+TEST_F(Till, WhereTheFirmPrintsNoInvoiceByDefaultQuickCashPrintsNoneAndTheToggleAsksForOne)
+{
+    PrintedReports printed;
+    clock::fix(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
+    printInvoicesByLayout();
+    settings().set(param::noInvoiceByDefault, true);
+    open("outputm");
+    enter("A");
+    click("現金");
+    EXPECT_EQ(printed.size(), 0);
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno, outp::tamount}), ElementsAre("S00001||105"));
+
+    enter("B");
+    press(Qt::Key_F3);
+    EXPECT_EQ(control("scmdbtn3").caption(), "   不印     發票");
+    click("scmdbtn3");
+    // Back to 要印: the three-part kind and its tax of 13 on 250.
+    EXPECT_EQ(text("應收總計"), "263");
+    click("scmdbtn5");
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed.last().variable("cRecpno").toText(), "AB00000001");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno, outp::tamount}),
+                ElementsAre("S00001||105", "S00002|AB00000001|263"));
+}
+
 TEST_F(Till, AnInvoicePrintedForAnEditedSaleLeavesWhatWasPaidAsItWas)
 {
     PrintedReports printed;
