@@ -73,6 +73,31 @@ TEST_F(CounterPayment, TheTendersAreSpreadOverTheOpenSlipsAndWrittenOffAsAReceip
     EXPECT_EQ(owed("C1"), Decimal(400));
 }
 
+TEST_F(CounterPayment, AnOverCollectedSlipGivesItsExcessToTheNextSlipAsAnAllowance)
+{
+    db().insert(outp::table, {{outp::tradeno, "S0"},
+                              {outp::ctmno, "C1"},
+                              {outp::amount, Decimal(100)},
+                              {outp::tamount, Decimal(100)},
+                              {outp::moneypay, Decimal(150)},
+                              {outp::unpay, Decimal(-50)}});
+    payFor("C1");
+    EXPECT_THAT(rows({"銷貨單號", "目前未收額"}), ElementsAre("S0|-50", "S1|300", "S2|400"));
+    EXPECT_EQ(text("未收總計"), "650");
+    enter("200");
+    click("autobtn");
+    // S0's -50 makes 50 of allowance and 250 to spread; S1 takes both, and the total has run out before S2.
+    EXPECT_THAT(rows({"本筆折讓金額", "沖帳總額(含折讓)"}), ElementsAre("-50|-50", "50|250", "0|0"));
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("已完成沖帳！"));
+    EXPECT_THAT(receipts(), ElementsAre("C00001|C1|S01|200|0|200|0|200|前台入金沖帳"));
+    EXPECT_THAT(stored(cashtra::table, {cashtra::tradeno, cashtra::tpay, cashtra::tdis}),
+                ElementsAre("S0|-50|-50", "S1|250|50"));
+    EXPECT_THAT(slips().mid(0, 3), ElementsAre("S1|200|50|50|N", "S2|100|0|400|", "S3|200|0|0|"));
+    EXPECT_EQ(slips().last(), "S0|150|-50|0|Y");
+    EXPECT_EQ(owed("C1"), Decimal(800));
+}
+
 TEST_F(CounterPayment, TotalsThatDisagreeAreAskedAboutAndANumberOnceTakenStaysUsed)
 {
     payFor("C1");

@@ -122,5 +122,22 @@ TEST_F(DeskReports, BothWindowsPrintWithEveryNameTheirLayoutsUse)
     EXPECT_THAT(messages(), ElementsAre("此期間內沒有資料"));
 }
 
+TEST_F(DeskReports, TheInvoiceListBacksOutTheTaxOfTwoPartInvoicesToItsOwnDecimals)
+{
+    settings().set(param::invoiceAmountsByGoods, true);
+    settings().set(param::useOwnReportAmountDecimals, '1');
+    settings().set(param::ownReportAmountDecimals, '2');
+    db().transaction([] { db().update(outp::table, {{outp::taxamount, Decimal(100)}}, outp::tradeno == "S1"); });
+    open("precp");
+    ASSERT_TRUE(isShown("chkbox2"));
+    click("chkbox2");
+    click("prvbtn");
+    // 100 holds 100 - 95.24 of tax, and the total has 10 beyond the invoice.
+    const std::string list = printed.last().text().toStdString();
+    EXPECT_THAT(list, HasSubstr("AB00000002|2024.05.24|S1|C1 永豐行|12345675|二聯|100.00|0.00|4.76|10.00|110.00"));
+    EXPECT_THAT(list, HasSubstr("總計 1 張|100.00|0.00|4.76|10.00|110.00"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tax}), ElementsAre("S1|4", "S2|10", "S3|2"));
+}
+
 } // namespace
 } // namespace zf::cashier

@@ -191,6 +191,9 @@ TEST_F(Sale, TakesAPercentOffTheWholeSaleAsALineOrFromEveryPrice)
 
     sale.allow(Decimal::parse(u"50.5").value());
     EXPECT_THAT(lines(), ElementsAre("1|A|1|96", "2|B|1|30", "3|DISC|1|-50.5"));
+    sale.discountSale(50, DiscountMethod::Prices);
+    EXPECT_THAT(textsOf(sale.lines, {opitem::saleprice, opitem::saleprice2, opitem::discrate}),
+                ElementsAre("48|107|45", "15|33|45", "-25|0|0"));
 }
 
 TEST_F(Sale, ChangesTheCustomerWithTaxKindMonthAndBalance)

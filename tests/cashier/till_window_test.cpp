@@ -179,6 +179,24 @@ TEST_F(Till, ATwoPartSaleKeepsItsTaxInsideTheTotalAndAZeroTaxSaleHasNone)
     EXPECT_EQ(stored(opitem::table, {opitem::tradeno, opitem::taxamt}).last(), "S00002|0");
 }
 
+TEST_F(Till, ATwoPartExchangePutsTheTaxRoundingOnTheReturnedLineThatComesFirst)
+{
+    settings().set(param::defaultTaxKind, '1');
+    open("outputm");
+    click("退貨");
+    enter("B");
+    click("退貨");
+    enter("A", "A", "A", "A");
+    EXPECT_EQ(text("tamount"), "150");
+    click("現金");
+
+    // 150 holds 150 - 143 = 7 of tax; the lines' -12 and four 5 make 8, so the returned scarf takes -1 more.
+    EXPECT_THAT(stored(outp::table, {outp::taxmark, outp::tax, outp::tamount, outp::tax2}), ElementsAre("2|0|150|7"));
+    EXPECT_THAT(stored(opitem::table, {opitem::line_no, opitem::goodno, opitem::tradeqty, opitem::taxamt}),
+                ElementsAre("1|B|-1|-13", "2|A|1|5", "3|A|1|5", "4|A|1|5", "5|A|1|5"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|96", "B|11"));
+}
+
 TEST_F(Till, EveryTenderOfAMixedPaymentLandsOnTheReceiptAndTheAllowanceStaysOnTheSlip)
 {
     ringUp();
@@ -309,6 +327,74 @@ TEST_F(Till, QuickCashHoldsForOneCheckoutAndTheOtherTendersAreReceivedOnTheRecei
     EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|105|0|105|前台收銀轉帳", "C00001|S00001|105|0"));
 }
 
+TEST_F(Till, ThePanelEditsOneLineByTouchAndItsCancelLeavesTheLineAsItWas)
+{
+    open("outputm");
+    enter("A", "B");
+    click("editlinebtn");
+    EXPECT_FALSE(isEnabled("xbrowse1"));
+    EXPECT_EQ(text("qtyno"), "1");
+    // The stored quantity with the unit price's two decimals.
+    EXPECT_EQ(text("qtyname"), "棉襪  X 1.00");
+    fill("qtyqty", "3");
+    EXPECT_EQ(text("entrymode"), "修改數量");
+    fill("qtyprice", "120");
+    EXPECT_EQ(text("entrymode"), "修改單價");
+    fill("qtyrem", "贈品");
+    EXPECT_EQ(text("qtytotal"), "360");
+    click("qtyquit");
+    EXPECT_TRUE(isEnabled("xbrowse1"));
+    EXPECT_EQ(text("entrymode"), "新增項目");
+    EXPECT_THAT(rows({"數量", "單價", "總價"}), ElementsAre("1|100.00|100", "1|250.00|250"));
+    EXPECT_EQ(text("tamount"), "368");
+
+    // A quantity of 0 keeps the line; 150 of a list price of 250 is 60 per cent.
+    click("editlinebtn");
+    fill("qtyqty", "0");
+    click("qtyok");
+    press(Qt::Key_F8);
+    enter("2");
+    fill("qtyprice", "150");
+    click("qtyok");
+    EXPECT_THAT(rows({"產品編號", "數量", "折扣%", "總價"}), ElementsAre("A|0|100|0", "B|1|60|150"));
+    EXPECT_EQ(text("amount"), "150");
+    EXPECT_EQ(text("tax"), "8");
+    EXPECT_EQ(text("tamount"), "158");
+
+    // The whole-sale discount has no list price, so no rate either.
+    click("折扣");
+    enter("20");
+    press(Qt::Key_F8);
+    enter("3");
+    fill("qtyprice", "-30");
+    click("qtyok");
+    EXPECT_THAT(rows({"產品編號", "數量", "折扣%", "總價"}), ElementsAre("A|0|100|0", "B|1|60|150", "DISC|1|0|-30"));
+    EXPECT_EQ(text("tamount"), "126");
+}
+
+TEST_F(Till, TheDeleteButtonTakesTheCurrentLineAndStandsOnTheOneAboveIt)
+{
+    open("outputm");
+    enter("A", "B", "A", "B", "A", "B", "A", "B");
+    for (int line = 1; line < 5; ++line)
+        click("downbtn");
+    click("dellinebtn");
+    EXPECT_EQ(rows({"產品編號"}), QStringList({"A", "B", "A", "B", "B", "A", "B"}));
+    EXPECT_EQ(text("items"), "7");
+    EXPECT_EQ(text("shownno") + text("shownname"), "4圍巾");
+    // 單折 now acts on that line.
+    click("單折");
+    enter("50");
+    EXPECT_EQ(cell(3, "單價"), "125.00");
+    EXPECT_EQ(text("amount"), "1175");
+
+    click("upbtn");
+    click("upbtn");
+    click("dellinebtn");
+    EXPECT_EQ(text("shownno") + text("shownname"), "1棉襪");
+    EXPECT_EQ(rows({"產品編號"}).size(), 6);
+}
+
 TEST_F(Till, CommandWordsEditAndDeleteLinesByNumber)
 {
     open("outputm");
@@ -374,6 +460,26 @@ TEST_F(Till, AnExchangeThatGivesMoneyBackIsPaidOutInCashAndSettledByANegativeRec
     EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|-158|0|-158|前台收銀轉帳", "C00001|S00001|-158|0"));
     EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|99", "B|11"));
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|0"));
+}
+
+TEST_F(Till, AnExchangeWithAWholeSaleAllowanceSharesItOverTheReturnAsWell)
+{
+    open("outputm");
+    enter("B");
+    click("退貨");
+    enter("A");
+    click("退貨");
+    click("折扣");
+    enter("50");
+    // 250 sold, 100 back, 50 off: 100 and its 5 of tax.
+    EXPECT_EQ(text("tamount"), "105");
+    click("現金");
+
+    // Of the 150 net, B's 250 takes -83 of the 50 and A's -100 takes 33; -2.5 of tax on the allowance is -3.
+    EXPECT_THAT(storedLines(), ElementsAre("S00001|1|B|1|250|83|13|200|250|100", "S00001|2|A|-1|100|-33|-5|60|100|100",
+                                           "S00001|3|DISC|1|-50|0|-3|0|0|0"));
+    EXPECT_THAT(storedSlip(), ElementsAre("S00001|C2|100|5|105|105|0|105|0|140|前台收銀|前檯"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|-1", "A|101", "B|9"));
 }
 
 TEST_F(Till, TheToolbarDeletesAStoredSaleAsTheSlipWindowDoes)
@@ -458,6 +564,38 @@ TEST_F(Till, TheDiscountButtonAsksForTheMethodWhenTheFirmSaysSo)
     EXPECT_EQ(text("entrymode"), "新增項目");
 }
 
+TEST_F(Till, EachWholeSaleDiscountMethodAddsItsLineOfTheAmountSoFar)
+{
+    settings().set(param::slipDiscountMethod, '3');
+    open("outputm");
+    enter("A", "B");
+    click("折扣");
+    click("全單折扣");
+    EXPECT_EQ(text("entrymode"), "輸入折扣%");
+    enter("90");
+    click("折扣");
+    click("全單折讓");
+    EXPECT_EQ(text("entrymode"), "折讓金額");
+    enter("15");
+    // 10 per cent of 350, then 15 off.
+    EXPECT_THAT(rows({"產品編號", "總價"}), ElementsAre("A|100", "B|250", "DISC|-35", "DISC|-15"));
+    EXPECT_EQ(text("amount"), "300");
+
+    // Asked for by percent without the dialog: above 100 is dropped, and 50 takes half of the 300 left.
+    settings().set(param::slipDiscountMethod, '0');
+    click("折扣");
+    EXPECT_EQ(frontName(), "outputm");
+    EXPECT_EQ(text("entrymode"), "輸入折扣%");
+    enter("110");
+    EXPECT_EQ(text("getkey1"), "");
+    EXPECT_EQ(text("entrymode"), "新增項目");
+    click("折扣");
+    enter("50");
+    EXPECT_EQ(rows({"產品編號", "總價"}).last(), "DISC|-150");
+    EXPECT_EQ(text("amount"), "150");
+    EXPECT_EQ(text("tamount"), "158");
+}
+
 TEST_F(Till, TheInvoiceToggleRepricesTheSaleUnlessTheFirmKeepsItsTax)
 {
     open("outputm");
@@ -477,6 +615,25 @@ TEST_F(Till, TheInvoiceToggleRepricesTheSaleUnlessTheFirmKeepsItsTax)
     click("現金");
     EXPECT_THAT(stored(outp::table, {outp::taxmark, outp::tax, outp::tamount, outp::cashpay}),
                 ElementsAre("3|0|100|100"));
+}
+
+TEST_F(Till, WhereTheFirmKeepsTheTaxThePaymentShowsTheChangeAtOnceAndTheToggleOnlyChangesItsCaption)
+{
+    settings().set(param::zeroTaxWithoutInvoice, true);
+    open("outputm");
+    enter("A");
+    press(Qt::Key_F3);
+    // Nothing is tendered yet: 105 short.
+    EXPECT_EQ(text("找零金額"), "-105");
+    click("scmdbtn3");
+    EXPECT_EQ(control("scmdbtn3").caption(), "   不印     發票");
+    EXPECT_EQ(text("稅　　金") + "/" + text("應收總計"), "5/105");
+    EXPECT_EQ(focused(), "discount");
+    fill("收現金額", "200");
+    press(Qt::Key_F3);
+    EXPECT_THAT(
+        stored(outp::table, {outp::taxmark, outp::tax, outp::tamount, outp::cashpay, outp::retcash, outp::remark}),
+        ElementsAre("1|5|105|200|95|前檯收銀找零:95"));
 }
 
 TEST_F(Till, InvoiceModePrintsAnInvoiceForEachSevenLinesWithANumberEach)
@@ -909,6 +1066,53 @@ TEST_F(Till, ReportInvoiceModeChecksTheRangeAndFormThenPrintsTheInvoiceBeforeThe
     EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno}), ElementsAre("S00001|AB00000001", "S00002|"));
 }
 
+TEST_F(Till, AnEditedSaleGivenToAnotherCustomerTakesItsTotalOffTheFirstAndOntoTheSecond)
+{
+    open("outputm");
+    enter("A");
+    click("cmdmenu1.savebtn");
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|105"));
+    click("cmdmenu1.abortbtn");
+    click("cmdmenu1.editbtn");
+    click("客修");
+    enter("C1", "B");
+    click("cmdmenu1.savebtn");
+
+    // 105 off C2, and the new 368 (350 and its 18 tax) onto C1; the receipt of 0 stays C2's.
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::ctmno, outp::tamount, outp::moneypay, outp::unpay}),
+                ElementsAre("S00001|C1|368|0|368"));
+    EXPECT_THAT(stored(opitem::table, {opitem::line_no, opitem::ctmno, opitem::goodno}),
+                ElementsAre("1|C1|A", "2|C1|B"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|368", "C2|0"));
+    EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|0|0|0|前台收銀轉帳", "C00001|S00001|0|0"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|99", "B|9"));
+}
+
+TEST_F(Till, WhereTheFirmPrintsNoInvoiceByDefaultQuickCashPrintsNoneAndTheToggleAsksForOne)
+{
+    PrintedReports printed;
+    clock::fix(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
+    printInvoicesByLayout();
+    settings().set(param::noInvoiceByDefault, true);
+    open("outputm");
+    enter("A");
+    click("現金");
+    EXPECT_EQ(printed.size(), 0);
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno, outp::tamount}), ElementsAre("S00001||105"));
+
+    enter("B");
+    press(Qt::Key_F3);
+    EXPECT_EQ(control("scmdbtn3").caption(), "   不印     發票");
+    click("scmdbtn3");
+    // Back to 要印: the three-part kind and its tax of 13 on 250.
+    EXPECT_EQ(text("應收總計"), "263");
+    click("scmdbtn5");
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed.last().variable("cRecpno").toText(), "AB00000001");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno, outp::tamount}),
+                ElementsAre("S00001||105", "S00002|AB00000001|263"));
+}
+
 TEST_F(Till, AnInvoicePrintedForAnEditedSaleLeavesWhatWasPaidAsItWas)
 {
     PrintedReports printed;
@@ -1188,6 +1392,25 @@ TEST_F(Till, ThePaymentKeypadSetsATenderAndACardGetsItsNumberKeptButForTheLastFo
     EXPECT_THAT(
         stored(outp::table, {outp::billpay, outp::crdpay, outp::crdno, outp::cardtype, outp::muamt, outp::retcash}),
         ElementsAre("100|5|**3456|3|0|0"));
+}
+
+TEST_F(Till, ACardNumberTooLongIsCutToTwentyAndABlankOneKeepsTheCardAsItWas)
+{
+    open("outputm");
+    enter("A");
+    press(Qt::Key_F3);
+    click("卡號");
+    ASSERT_EQ(frontName(), "idnoadd");
+    fill("getkey1", "1234567890123456789012345");
+    click("opkey1/MASTER");
+    click("okbtn");
+    EXPECT_EQ(text("getkey6"), "12345678901234567890");
+    click("卡號");
+    click("opkey1/JCB");
+    click("okbtn");
+    EXPECT_EQ(text("getkey6"), "12345678901234567890");
+    click("scmdbtn5");
+    EXPECT_THAT(stored(outp::table, {outp::crdno, outp::cardtype}), ElementsAre("****************7890|2"));
 }
 
 TEST_F(Till, ThePaymentDialogClearsItsTendersOpensTheDrawerAndPaysTheRestInCash)

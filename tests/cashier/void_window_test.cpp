@@ -77,6 +77,32 @@ TEST_F(VoidWindow, AVoidMarksTheFirstSlipOfItsNumberAndIsTakenBack)
                 ElementsAre("AB00000001|START", "AB00000001|ABORT", "AB00000001|START", "AB00000001|COMMIT"));
 }
 
+TEST_F(VoidWindow, TheQueryRefusesANumberNotVoidedAndDeletingTheOnlyVoidLeavesAnEmptyTable)
+{
+    open("badrecp");
+    voidInvoice("AB00000002");
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    alt('R');
+    ASSERT_EQ(frontName(), "badrecpsfmt");
+    enter("AB00000001");
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    EXPECT_EQ(focused(), "fgetkey1");
+    press(Qt::Key_Escape);
+    ASSERT_EQ(frontName(), "badrecp");
+    EXPECT_EQ(text("發票號碼"), "AB00000002");
+    EXPECT_EQ(text("帳單單號"), "S00002");
+
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    EXPECT_THAT(stored(badrecp::table, {badrecp::recpno}), IsEmpty());
+    EXPECT_THAT(marks(), ElementsAre("S00001|0", "S00002|0", "S00003|0"));
+    EXPECT_EQ(text("發票號碼"), "");
+    EXPECT_EQ(text("帳單單號"), "");
+    EXPECT_EQ(text("應收總計"), "0");
+    EXPECT_THAT(usableButtons("cmdmenu1"), ElementsAre("newbtn", "seabtn", "editbtn", "delbtn", "closebtn"));
+}
+
 TEST_F(VoidWindow, AFailedSaveLeavesNeitherTheRecordNorTheMark)
 {
     open("badrecp");

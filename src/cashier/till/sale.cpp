@@ -286,7 +286,8 @@ void Sale::addPick(const MatrixPick& pick)
 
 void Sale::appendDiscountLine(const Decimal& price)
 {
-    appendLine(discountGoods(), 1, price).set(opitem::discrate, 0);
+    // Without a list price, so that neither an edit nor a repricing gives it a rate.
+    appendLine(discountGoods(), 1, price).set(opitem::saleprice2, 0).set(opitem::discrate, 0);
 }
 
 void Sale::markFirstOrders()
