@@ -510,5 +510,38 @@ TEST_F(SlipWindow, TheFactorCalculatorMultipliesOnlyTheNamedFactors)
     EXPECT_EQ(cell(0, "銷貨數量"), "1");
 }
 
+TEST_F(SlipWindow, DealerPricesAndAForeignCurrencyPriceAndCostTheLines)
+{
+    settings().set(param::dealerPrices, true);
+    settings().set(param::foreignCurrencies, true);
+    sample::addRows(currency::table, {currency::curtype, currency::exrate}, {{"USD", 30}});
+    open("output");
+    alt('A');
+    fill("ctmno", "C1");
+    fill("stno", "W1");
+    fill("getkey15", "0");
+    choose("combo4", "USD");
+    EXPECT_EQ(text("getkey15"), "30.0000");
+    fill("getkey15", "32");
+    choose("combo4", "USD");
+    EXPECT_EQ(text("getkey15"), "32.0000") << "a rate that is not 0 stays";
+    fill("getkey15", "30");
+    press(Qt::Key_F6);
+    // C1 is of level 3: A's standard price is 90 while the rule sells at the list price, 111 %, and passing the
+    // discount cell prices it again at 90 × 111 % = 99.90. B has no level-3 price. The average costs 60 and 200 are
+    // in dollars at 30.
+    enter("", "A", "3");
+    enter("", "", "", "", "", "B", "1");
+    EXPECT_THAT(rows({"貨品代號", "銷貨數量", "標準售價", "折數%", "單價", "單位成本"}),
+                ElementsAre("A|3|90.00|111|99.90|2.00", "B|1|250.00|100|250.00|6.67"));
+    saveNew();
+    EXPECT_THAT(
+        stored(outp::table, {outp::curtype, outp::exrate, outp::amount, outp::tax, outp::tamount, outp::costamt}),
+        ElementsAre("USD|30|550|28|578|13"));
+    EXPECT_THAT(stored(opitem::table, {opitem::curtype, opitem::exrate, opitem::cost, opitem::taxamt}),
+                ElementsAre("USD|30|2|15", "USD|30|6.67|13"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|578", "C2|0"));
+}
+
 } // namespace
 } // namespace zf::test
