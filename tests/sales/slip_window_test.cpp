@@ -543,5 +543,42 @@ TEST_F(SlipWindow, DealerPricesAndAForeignCurrencyPriceAndCostTheLines)
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|578", "C2|0"));
 }
 
+TEST_F(SlipWindow, TheTaxKindIsChosenOnTheSlipAndChangedByAnEdit)
+{
+    const auto totals = [] { return QStringList{text("amount"), text("tax"), text("tamount")}.join(u'|'); };
+    const std::vector<Field> taxes{outp::amount, outp::tax, outp::tamount, outp::tax2, outp::taxmark};
+    settings().set(param::skipBelowCostWarning, true);
+    settings().set(param::typedTax, true); // A tax of 0 in the field leaves the computed one.
+    startSlip("C2");
+    for (int line = 0; line < 3; ++line)
+        enter("A", "1", "", "", "52", "", "");
+    click("opkey1/內含");
+    EXPECT_EQ(totals(), "156|0|156");
+    saveNew();
+    // 156 holds 156 − 156 / 1.05 = 7 of tax; each line 52 − 49.52 = 2, and the first takes the 1 left over.
+    EXPECT_THAT(stored(outp::table, taxes), ElementsAre("156|0|156|7|2"));
+    EXPECT_THAT(stored(opitem::table, {opitem::taxamt, opitem::taxrate}), ElementsAre("3|5", "2|5", "2|5"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|156"));
+
+    alt('E');
+    click("opkey1/外加");
+    EXPECT_EQ(totals(), "156|8|164");
+    press(Qt::Key_F3);
+    // 5 % of 156 is 7.8; each line's 2.6 rounds to 3, and the first gives back the 1 too many.
+    EXPECT_THAT(stored(outp::table, taxes), ElementsAre("156|8|164|0|1"));
+    EXPECT_THAT(stored(opitem::table, {opitem::taxamt}), ElementsAre("2", "3", "3"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|164"));
+
+    alt('E');
+    click("opkey1/免稅");
+    fill("tax", "4");
+    press(Qt::Key_Return);
+    EXPECT_EQ(totals(), "156|4|160");
+    press(Qt::Key_F3);
+    EXPECT_THAT(stored(outp::table, taxes), ElementsAre("156|4|160|0|3"));
+    EXPECT_THAT(stored(opitem::table, {opitem::taxamt}), ElementsAre("0", "0", "0"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|160"));
+}
+
 } // namespace
 } // namespace zf::test
