@@ -580,5 +580,32 @@ TEST_F(SlipWindow, TheTaxKindIsChosenOnTheSlipAndChangedByAnEdit)
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|160"));
 }
 
+TEST_F(SlipWindow, AnEditThatDropsInsertsAndChangesLinesMovesOnlyTheDifference)
+{
+    sell("C1", {{"A", 3, 100}, {"B", 2, 250}});
+    sell("C1", {{"B", 1, 250}});
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|1103", "C2|0"));
+    open("output");
+    press(Qt::Key_Home);
+    ASSERT_EQ(text("tradeno"), "S00001");
+    alt('E');
+    fill("ctmno", "C2");
+    clickCell(1, "貨品代號");
+    click("xbrowse1.scmdbtn2");
+    clickCell(0, "貨品代號");
+    click("xbrowse1.scmdbtn1");
+    enter("", "B", "1", "", "", "200");
+    fillCell(0, "銷貨數量", "5");
+    press(Qt::Key_F3);
+    // A 5 at 100 and, inserted after it, B 1 at 200: 700, 35 of tax.
+    EXPECT_THAT(stored(opitem::table, {opitem::tradeno, opitem::line_no, opitem::goodno, opitem::tradeqty,
+                                       opitem::ctmno, opitem::taxamt}),
+                ElementsAre("S00002|1|B|1|C1|13", "S00001|1|A|5|C2|25", "S00001|2|B|1|C2|10"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::ctmno, outp::amount, outp::tax, outp::tamount}),
+                ElementsAre("S00001|C2|700|35|735", "S00002|C1|250|13|263"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|95", "B|8"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|263", "C2|735"));
+}
+
 } // namespace
 } // namespace zf::test
