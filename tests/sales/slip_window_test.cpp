@@ -607,5 +607,39 @@ TEST_F(SlipWindow, AnEditThatDropsInsertsAndChangesLinesMovesOnlyTheDifference)
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|263", "C2|735"));
 }
 
+TEST_F(SlipWindow, ASlipOfAnyCustomerIsCopiedWithItsHeader)
+{
+    Document source = documentOf(salesSlips(), "C2", {{"A", 2, 95}, {"B", 1, 240}});
+    source.header.set(outp::tradedate, QDate(2024, 5, 20))
+        .set(outp::recpno, "AB12345678")
+        .set(outp::stno, "W2")
+        .set(outp::taxmark, 2)
+        .set(outp::remark, "週五送")
+        .set(outp::salesno, "R1")
+        .set(outp::monthsec, "1306")
+        .set(outp::payment, "舊條件");
+    salesSlips().save(source);
+
+    open("output");
+    alt('A');
+    alt('Q');
+    enter("", "S00001");
+    click("okbtn");
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_EQ(text("ctmno") + text("payment"), "C2舊條件") << "the customer's terms are not filled in again";
+    EXPECT_EQ(text("amount"), "430");
+    saveNew();
+    // 430 with the tax in it holds 430 − 409.52 = 20: 190 − 180.95 and 240 − 228.57 give 9 and 11.
+    EXPECT_THAT(
+        stored(outp::table, {outp::tradeno, outp::ctmno, outp::tradedate, outp::recpno, outp::stno, outp::taxmark,
+                             outp::remark, outp::salesno, outp::monthsec, outp::tamount, outp::tax2}),
+        ElementsAre("S00001|C2|2024-05-20|AB12345678|W2|2|週五送|R1|1306|430|20",
+                    "S00002|C2|2024-05-20|AB12345678|W2|2|週五送|R1|1306|430|20"));
+    EXPECT_THAT(stored(opitem::table, {opitem::tradeno, opitem::goodno, opitem::saleprice, opitem::taxamt}),
+                ElementsAre("S00001|A|95|9", "S00001|B|240|11", "S00002|A|95|9", "S00002|B|240|11"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10", "W2|A|-4", "W2|B|-2"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|860"));
+}
+
 } // namespace
 } // namespace zf::test
