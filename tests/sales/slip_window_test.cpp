@@ -641,5 +641,29 @@ TEST_F(SlipWindow, ASlipOfAnyCustomerIsCopiedWithItsHeader)
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|860"));
 }
 
+TEST_F(SlipWindow, TheUnitWindowSellsInSixteenthsAndChargesWhatItMoves)
+{
+    settings().set(param::sixteenths, true);
+    settings().set(param::sixteenthsUnit, "斤");
+    settings().set(param::quantityDecimals, '2');
+    settings().set(param::skipSafetyStockWarning, true);
+    sample::addRows(gunit::table, {gunit::unit}, {{"雙"}, {"斤"}});
+    sample::addRows(unitchg::table, {unitchg::unit, unitchg::punit1, unitchg::pquan1, unitchg::pquan2},
+                    {{"雙", "斤", 1, 1}});
+    startSlip("C1", "output1");
+    // 1.08 斤 is one and eight sixteenths, 1.5; 2.15 is 2 + 15/16 = 2.9375, so 293.75 rounds to 294.
+    enter("A", "1.08", "斤", "100", "", "");
+    enter("A", "2.15", "斤", "100");
+    EXPECT_THAT(rows({"銷貨數量", "總     價"}), ElementsAre("1.08|150", "2.15|294"));
+    EXPECT_EQ(text("amount"), "444");
+    saveNew();
+    EXPECT_THAT(stored(opitem::table, {opitem::pqty1, opitem::tradeqty, opitem::saleprice}),
+                ElementsAre("1.08|1.5|100", "2.15|2.938|100"));
+    // 5 % of 444 is 22.2.
+    EXPECT_THAT(stored(outp::table, {outp::amount, outp::tax, outp::tamount}), ElementsAre("444|22|466"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|95.562", "B|10"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|466", "C2|0"));
+}
+
 } // namespace
 } // namespace zf::test
