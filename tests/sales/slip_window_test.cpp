@@ -586,7 +586,7 @@ TEST_F(SlipWindow, AnEditThatDropsInsertsAndChangesLinesMovesOnlyTheDifference)
     sell("C1", {{"B", 1, 250}});
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|1103", "C2|0"));
     open("output");
-    press(Qt::Key_Home);
+    click("topbtn");
     ASSERT_EQ(text("tradeno"), "S00001");
     alt('E');
     fill("ctmno", "C2");
@@ -663,6 +663,38 @@ TEST_F(SlipWindow, TheUnitWindowSellsInSixteenthsAndChargesWhatItMoves)
     EXPECT_THAT(stored(outp::table, {outp::amount, outp::tax, outp::tamount}), ElementsAre("444|22|466"));
     EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|95.562", "B|10"));
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|466", "C2|0"));
+}
+
+TEST_F(SlipWindow, CashIsRefusedWhereNothingIsLeftAndZeroCashOnlySettlesTheMarks)
+{
+    const QString slip = sell("C1", {{"A", 10, 100}});
+    db().update(outp::table, {{outp::moneypay, 1000}, {outp::discount, 50}}, outp::tradeno == slip);
+    const QString other = sell("C2", {{"B", 1, 100}});
+    open("output");
+    click("topbtn");
+    alt('F');
+    EXPECT_THAT(messages(), ElementsAre("此筆應收帳款已沖完!!"));
+
+    click("endbtn");
+    ASSERT_EQ(text("tradeno"), other);
+    alt('E');
+    alt('F');
+    EXPECT_THAT(messages(), ElementsAre("此功能在查詢狀態下才可以使用"));
+    press(Qt::Key_F4);
+
+    alt('F');
+    enter("0");
+    alt('Y');
+    EXPECT_THAT(messages(), ElementsAre("此筆應收帳未沖完!"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::moneypay, outp::unpay, outp::clsmark}),
+                ElementsAre(slip + "|1000|0|", other + "|0|105|N"));
+    EXPECT_THAT(stored(cashin::table, {cashin::ctmno, cashin::datadate, cashin::totpay}),
+                ElementsAre("C2|" + today().toString(Qt::ISODate) + "|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|1050", "C2|105"));
+
+    settings().set(param::receiptNumbering, '2');
+    alt('F');
+    EXPECT_THAT(messages(), ElementsAre("此功能收款單單號需選擇自動流水號"));
 }
 
 } // namespace
