@@ -697,5 +697,25 @@ TEST_F(SlipWindow, CashIsRefusedWhereNothingIsLeftAndZeroCashOnlySettlesTheMarks
     EXPECT_THAT(messages(), ElementsAre("此功能收款單單號需選擇自動流水號"));
 }
 
+TEST_F(SlipWindow, TheHeaderDiscountPricesOnlyTheLinesWithoutAPriceToFourDecimals)
+{
+    settings().set(param::salesPriceRule, '4');
+    settings().set(param::discountDecimals, '2');
+    settings().set(param::skipBelowCostWarning, true);
+    startSlip();
+    enter("A", "3", "", "", "90", "", "");
+    enter("B");
+    fillCell(1, "銷貨數量", "2");
+    fill("getkey14", "33.33");
+    press(Qt::Key_Return);
+    EXPECT_THAT(rows(priced), ElementsAre("A|3|100.00|90.00|90.00", "B|2|250.00|100.00|83.33"));
+    saveNew();
+    // B is 250 × 33.33 % = 83.325, and 2 of it 166.65.
+    EXPECT_THAT(stored(opitem::table, {opitem::goodno, opitem::saleprice, opitem::taxamt}),
+                ElementsAre("A|90|14", "B|83.325|8"));
+    EXPECT_THAT(stored(outp::table, {outp::discrate, outp::amount, outp::tax, outp::tamount}),
+                ElementsAre("33.33|437|22|459"));
+}
+
 } // namespace
 } // namespace zf::test
