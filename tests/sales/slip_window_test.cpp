@@ -717,5 +717,29 @@ TEST_F(SlipWindow, TheHeaderDiscountPricesOnlyTheLinesWithoutAPriceToFourDecimal
                 ElementsAre("33.33|437|22|459"));
 }
 
+TEST_F(SlipWindow, AnEditedSlipIsCheckedAgainstTheStockOfItsNewWarehouse)
+{
+    settings().set(param::checkStockOnSale, true);
+    sample::addRows(dgoods::table, {dgoods::stno, dgoods::goodno, dgoods::quantity}, {{"W2", "A", 5}});
+    sell("C1", {{"B", 8, 250}, {"A", 4, 100}});
+    open("output");
+    alt('E');
+    fill("stno", "W2");
+    press(Qt::Key_F3);
+    // W2 has no B at all and 5 of A; the 4 taken from W1 do not count there.
+    EXPECT_THAT(messages(), ElementsAre("目前B的庫存數不足"));
+    EXPECT_EQ(front().mode(), Mode::Edit);
+
+    fill("stno", "W1");
+    fillCell(0, "銷貨數量", "10");
+    fillCell(1, "銷貨數量", "101");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("目前A的庫存數為100不足"));
+    fillCell(1, "銷貨數量", "100");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|0", "W1|B|0", "W2|A|5"));
+}
+
 } // namespace
 } // namespace zf::test
