@@ -245,6 +245,22 @@ TEST_F(ReturnWindow, TheQueryAndTheBrowseFindReturns)
     EXPECT_EQ(text("tradeno"), "R00001");
 }
 
+// A line the save drops adds nothing to the total, though it has a quantity and a price.
+TEST_F(ReturnWindow, ALineWithoutGoodsWeighsNothing)
+{
+    settings().set(param::skipBelowCostWarning, true);
+    startReturn();
+    enter("A", "1");
+    press(Qt::Key_Down);
+    fillCell(1, "退貨數量", "2");
+    fillCell(1, "單價", "50");
+    clickCell(0, "退貨數量");
+    EXPECT_THAT(rows(priced), ElementsAre("A|1|100.00|100|100.00", "|2|0.00|0|50.00"));
+    saveNew();
+    EXPECT_THAT(stored(outback::table, {outback::amount, outback::tax, outback::tamount}), ElementsAre("100|5|105"));
+    EXPECT_THAT(returnLines(), ElementsAre("R00001|1|A|1|100|5"));
+}
+
 using ReturnPrint = PrintPreviews<ReturnWindow>;
 
 TEST_F(ReturnPrint, TheParameterChoosesTheLayoutAndThePagesAreFilled)
