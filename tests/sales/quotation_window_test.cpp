@@ -290,5 +290,34 @@ TEST_F(QuotationWindow, EnterStopsInTheCellsThatTakeInputAsInTheSlip)
     }
 }
 
+TEST_F(QuotationWindow, AnEditKeepsItsNumberAndRewritesTheLinesForTheNewCustomer)
+{
+    Document quotation = documentOf(quotations(), "C1", {{"A", 2, 90}, {"B", 1, 250}});
+    quotation.header.set(quot::taxmark, 2);
+    quote("C1", {{"B", 1, 1}});
+    const QString number = quotations().save(quotation);
+    open("quot");
+    click("endbtn");
+    ASSERT_EQ(text("quotno"), number);
+    alt('E');
+    fill("ctmno", "C2");
+    fillCell(0, "數量", "3");
+    willAnswer(Answer::Yes);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完畢!是否繼續"));
+    EXPECT_EQ(front().mode(), Mode::Edit) << "Yes goes on editing the same quotation";
+    EXPECT_EQ(text("quotno"), number);
+    // 270 + 250 = 520 with the tax in it: 520 − 495.24 = 25; 270 − 257.14 = 13 and 250 − 238.10 = 12.
+    EXPECT_THAT(stored(quot::table, {quot::quotno, quot::ctmno, quot::amount, quot::tax, quot::tamount, quot::tax2}),
+                ElementsAre("Q00001|C1|1|0|1|0", "Q00002|C2|520|0|520|25"));
+    EXPECT_THAT(stored(qitem::table, {qitem::quotno, qitem::line_no, qitem::ctmno, qitem::tradeqty, qitem::taxamt}),
+                ElementsAre("Q00001|1|C1|1|0", "Q00002|1|C2|3|13", "Q00002|2|C2|1|12"));
+
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完畢!是否繼續"));
+    EXPECT_EQ(front().mode(), Mode::Browse);
+}
+
 } // namespace
 } // namespace zf::test
