@@ -134,5 +134,27 @@ TEST_F(SlipPrint, ABatchPrintsEachChosenSlipUntilF4)
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(SlipPrint, ABatchOfOneWarehouseWithoutPricesPadsItsSmallLayout)
+{
+    settings().set(param::slipLayout, '4');
+    sell("C1", {{"A", 1, 100}});
+    Document elsewhere = documentOf(salesSlips(), "C2", {{"A", 2, 100}, {"B", 1, 250}});
+    elsewhere.header.set(outp::stno, "W2");
+    const QString number = salesSlips().save(elsewhere);
+    open("pdayoutp");
+    choose("combo1", "W2");
+    click("check1");
+    click("prvbtn");
+    ASSERT_EQ(printed.size(), 1);
+    const Printed& slip = printed[0];
+    EXPECT_EQ(slip.variable("ctradeno"), Value(number));
+    EXPECT_EQ(slip.layout, "rpoutfmta5");
+    // The A5 slip pads to five rows in a batch, though not alone.
+    EXPECT_THAT(textsOf(slip.rows, {line::goodno, line::saleprice, outp::taxmark}),
+                ElementsAre("A|0|1", "B|0|1", "***以下空白***|0|0", "|0|0", "|0|0"));
+    EXPECT_EQ(slip.variable("nAmount"), Value(0));
+    EXPECT_EQ(slip.variable("cCapprice"), Value(""));
+}
+
 } // namespace
 } // namespace zf::test
