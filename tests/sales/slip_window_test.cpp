@@ -741,5 +741,33 @@ TEST_F(SlipWindow, AnEditedSlipIsCheckedAgainstTheStockOfItsNewWarehouse)
     EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|0", "W1|B|0", "W2|A|5"));
 }
 
+TEST_F(SlipWindow, ADateNumberFollowsTheDateTheSlipIsSavedWith)
+{
+    settings().set(param::slipNumbering, '2');
+    sell("C1", {{"A", 1, 100}});
+    open("output");
+    alt('A');
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("tradeno"), "0113052402");
+    fill("getkey1", "2024.05.25");
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("tradeno"), "0113052501");
+    fill("ctmno", "C2");
+    fill("stno", "W1");
+    press(Qt::Key_F6);
+    enter("", "B", "1");
+    saveNew();
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tradedate, outp::monthsec}),
+                ElementsAre("0113052401|2024-05-24|", "0113052501|2024-05-25|1305"));
+
+    alt('A');
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("tradeno"), "0113052402");
+    fill("ctmno", "C2");
+    fill("getkey1", "2024.05.26");
+    saveNew();
+    EXPECT_TRUE(db().exists(outp::tradeno, "0113052601"));
+}
+
 } // namespace
 } // namespace zf::test
