@@ -769,5 +769,23 @@ TEST_F(SlipWindow, ADateNumberFollowsTheDateTheSlipIsSavedWith)
     EXPECT_TRUE(db().exists(outp::tradeno, "0113052601"));
 }
 
+TEST_F(SlipWindow, GrossPricesOfSeveralLinesAreTakenOutOfTheirTax)
+{
+    settings().set(param::typedTax, true);
+    settings().set(param::skipBelowCostWarning, true);
+    startSlip();
+    enter("A", "3", "", "", "100", "", "");
+    enter("B", "1", "", "", "250");
+    click("form1.scmdbtn4");
+    // 550 gross; 100 / 1.05 = 95.24 and 250 / 1.05 = 238.10 give 286 + 238 = 524 net.
+    EXPECT_THAT(rows({"貨品代號", "單價"}), ElementsAre("A|95.24", "B|238.10"));
+    EXPECT_EQ(QStringList({text("amount"), text("tax"), text("tamount")}).join(u'|'), "524|26|550");
+    saveNew();
+    EXPECT_THAT(stored(outp::table, {outp::taxmark, outp::amount, outp::tax, outp::tamount}),
+                ElementsAre("1|524|26|550"));
+    EXPECT_THAT(stored(opitem::table, {opitem::saleprice, opitem::taxamt}), ElementsAre("95.24|14", "238.1|12"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|550", "C2|0"));
+}
+
 } // namespace
 } // namespace zf::test
