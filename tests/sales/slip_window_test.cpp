@@ -787,5 +787,37 @@ TEST_F(SlipWindow, GrossPricesOfSeveralLinesAreTakenOutOfTheirTax)
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|550", "C2|0"));
 }
 
+TEST_F(SlipWindow, AUnitSlipIsMovedToAnotherCustomerAndWarehouseAndDeleted)
+{
+    sample::addRows(gunit::table, {gunit::unit}, {{"雙"}, {"打"}});
+    sample::addRows(unitchg::table, {unitchg::unit, unitchg::punit1, unitchg::pquan1, unitchg::pquan2},
+                    {{"雙", "打", 12, 1}});
+    startSlip("C1", "output1");
+    enter("A", "3", "打", "1080");
+    saveNew();
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|3402", "C2|0"));
+
+    alt('E');
+    fill("ctmno", "C2");
+    fill("stno", "W2");
+    fillCell(0, "銷貨數量", "2");
+    press(Qt::Key_F3);
+    // 2 dozen at 1080: 2160 and 108 of tax, 24 pairs out of W2.
+    EXPECT_THAT(stored(opitem::table, {opitem::ctmno, opitem::pqty1, opitem::tradeqty, opitem::saleprice}),
+                ElementsAre("C2|2|24|90"));
+    EXPECT_THAT(stored(outp::table, {outp::ctmno, outp::stno, outp::amount, outp::tax, outp::tamount}),
+                ElementsAre("C2|W2|2160|108|2268"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10", "W2|A|-24"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|2268"));
+
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|10"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10", "W2|A|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|0"));
+    EXPECT_FALSE(db().exists(outp::table) || db().exists(opitem::table));
+}
+
 } // namespace
 } // namespace zf::test
