@@ -319,5 +319,32 @@ TEST_F(QuotationWindow, AnEditKeepsItsNumberAndRewritesTheLinesForTheNewCustomer
     EXPECT_EQ(front().mode(), Mode::Browse);
 }
 
+TEST_F(QuotationWindow, TheCustomersQuotationIsChosenAndItsLinesKeepTheirFigures)
+{
+    quote("C1", {{"B", 1, 200}});
+    quote("C2", {{"B", 1, 210}});
+    Document chosen = documentOf(quotations(), "C1", {{"A", 3, 33.33335_d}});
+    chosen.header.set(quot::addresss, "工地二").set(quot::udfkey2, "專案").set(quot::curtype, "USD");
+    chosen.lines[0]
+        .set(qitem::saleprice2, 40)
+        .set(qitem::discrate, 83.3334_d)
+        .set(qitem::cost, 20.12345_d)
+        .set(qitem::gnote15, "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十多出");
+    quotations().save(chosen);
+
+    startSlip("C1");
+    alt('Q');
+    EXPECT_THAT(rows({"報價單號", "客戶代號"}), ElementsAre("Q00001|C1", "Q00003|C1"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("addresss") + text("amount") + text("curtype"), "工地二100NTD");
+    SlipTest::saveNew();
+    EXPECT_THAT(stored(outp::table, {outp::udfkey2, outp::amount, outp::tax, outp::tamount}),
+                ElementsAre("專案|100|5|105"));
+    EXPECT_THAT(
+        stored(opitem::table, {opitem::saleprice, opitem::saleprice2, opitem::discrate, opitem::cost, opitem::rem}),
+        ElementsAre("33.3334|40|83.3334|20.1235|一二三四五六七八九十一二三四五六七八九十")); // 40 bytes
+}
+
 } // namespace
 } // namespace zf::test
