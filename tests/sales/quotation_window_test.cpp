@@ -346,5 +346,26 @@ TEST_F(QuotationWindow, TheCustomersQuotationIsChosenAndItsLinesKeepTheirFigures
         ElementsAre("33.3334|40|83.3334|20.1235|一二三四五六七八九十一二三四五六七八九十")); // 40 bytes
 }
 
+TEST_F(QuotationWindow, WithCentsTheSavedTaxIsWholeAndTheLinesShareIt)
+{
+    settings().set(param::amountDecimals, '2');
+    settings().set(param::skipBelowCostWarning, true);
+    startQuotation();
+    enter("A", "1");
+    fillCell(0, "單價", "10.10");
+    press(Qt::Key_Down);
+    fillCell(1, "貨品代號", "B");
+    fillCell(1, "數量", "1");
+    fillCell(1, "單價", "10.10");
+    click("opkey1/外加");
+    // The quotation's tax field holds whole units.
+    EXPECT_EQ(QStringList({text("amount"), text("tax"), text("tamount")}).join(u'|'), "20.20|1.00|21.20");
+    saveNew();
+    // The lines' 0.505 round up to 0.51 each; the first gives back the 0.02 over the header's 1.
+    EXPECT_THAT(stored(quot::table, {quot::amount, quot::tax, quot::tamount}), ElementsAre("20.2|1|21.2"));
+    EXPECT_THAT(stored(qitem::table, {qitem::goodno, qitem::saleprice, qitem::taxamt}),
+                ElementsAre("A|10.1|0.49", "B|10.1|0.51"));
+}
+
 } // namespace
 } // namespace zf::test

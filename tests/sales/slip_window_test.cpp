@@ -819,5 +819,21 @@ TEST_F(SlipWindow, AUnitSlipIsMovedToAnotherCustomerAndWarehouseAndDeleted)
     EXPECT_FALSE(db().exists(outp::table) || db().exists(opitem::table));
 }
 
+TEST_F(SlipWindow, WithCentsTheTaxKeepsItsCentsAndTheBalanceIsWhole)
+{
+    settings().set(param::amountDecimals, '2');
+    settings().set(param::skipBelowCostWarning, true);
+    startSlip();
+    enter("A", "1", "", "", "10.10", "", "");
+    enter("B", "1", "", "", "10.10");
+    click("opkey1/外加");
+    EXPECT_EQ(QStringList({text("amount"), text("tax"), text("tamount")}).join(u'|'), "20.20|1.01|21.21");
+    saveNew();
+    // Each line's 0.505 rounds up to 0.51; the first gives back the cent the header does not have.
+    EXPECT_THAT(stored(outp::table, {outp::amount, outp::tax, outp::tamount}), ElementsAre("20.2|1.01|21.21"));
+    EXPECT_THAT(stored(opitem::table, {opitem::taxamt}), ElementsAre("0.5", "0.51"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|21", "C2|0"));
+}
+
 } // namespace
 } // namespace zf::test
