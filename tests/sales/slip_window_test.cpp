@@ -835,5 +835,22 @@ TEST_F(SlipWindow, WithCentsTheTaxKeepsItsCentsAndTheBalanceIsWhole)
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|21", "C2|0"));
 }
 
+TEST_F(SlipWindow, TheSafetyStockNoticeIsForNewSlipsOnly)
+{
+    db().update(goods::table, {{goods::safeqty, 95}}, goods::goodno == "A");
+    startSlip();
+    enter("A", "5", "", "", "", "", "");
+    EXPECT_THAT(messages(), IsEmpty()) << "95 are left";
+    enter("A", "6");
+    EXPECT_THAT(messages(), ElementsAre("注意!銷貨後,庫存量將小於安全庫存"));
+    saveNew();
+
+    alt('E');
+    fillCell(0, "銷貨數量", "20");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|74", "B|10"));
+}
+
 } // namespace
 } // namespace zf::test
