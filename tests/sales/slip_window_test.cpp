@@ -852,5 +852,23 @@ TEST_F(SlipWindow, TheSafetyStockNoticeIsForNewSlipsOnly)
     EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|74", "B|10"));
 }
 
+TEST_F(SlipWindow, AnotherCustomerTypedOverRewritesOnlyThePaymentTerms)
+{
+    open("output");
+    alt('A');
+    fill("ctmno", "C1");
+    press(Qt::Key_Return);
+    fill("ctmno", "C2");
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("payment"), "貨到  0天期票,結帳日:31");
+    fill("stno", "W1");
+    press(Qt::Key_F6);
+    enter("", "A", "1");
+    saveNew();
+    EXPECT_THAT(stored(outp::table, {outp::ctmno, outp::addresss, outp::salesno, outp::monthsec, outp::payment}),
+                ElementsAre("C2|台北市中山路1號|R1|1305|貨到  0天期票,結帳日:31"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|105"));
+}
+
 } // namespace
 } // namespace zf::test
