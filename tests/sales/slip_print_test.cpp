@@ -156,5 +156,30 @@ TEST_F(SlipPrint, ABatchOfOneWarehouseWithoutPricesPadsItsSmallLayout)
     EXPECT_EQ(slip.variable("cCapprice"), Value(""));
 }
 
+TEST_F(SlipPrint, TheHeaderNamesItsCustomerRepresentativeAndFooter)
+{
+    sample::addRows(sig::table, {sig::signo, sig::line_1, sig::line_8}, {{"01", "謝謝惠顧", "請核對"}});
+    Document known = documentOf(salesSlips(), "C1", {{"A", 3, 100}});
+    known.header.set(outp::signo, "01").set(outp::salesno, "R1");
+    known.lines[0].set(line::cost, 60);
+    const QString knownNumber = salesSlips().save(known);
+    Document unknown = documentOf(salesSlips(), "Z9", {{"A", 1, 100}});
+    unknown.header.set(outp::signo, "01").set(outp::salesno, "R9");
+    const QString unknownNumber = salesSlips().save(unknown);
+
+    const auto values = [](const Printed& slip, const QStringList& names) {
+        QStringList texts;
+        for (const QString& name : names)
+            texts << slip.variable(name).toText();
+        return texts.join(u'|');
+    };
+    const QStringList names{"cCtmname", "cSalesname", "cLine_1", "cLine_8", "nTaxmark", "nTcostamt"};
+    settings().set(param::slipLayout, '2');
+    EXPECT_EQ(values(preview("poutput", knownNumber), names), "永豐行|王業務|謝謝惠顧|請核對|1|180");
+    EXPECT_EQ(values(preview("poutput", unknownNumber), names), "||謝謝惠顧|請核對|1|0");
+    settings().set(param::slipLayout, '0');
+    EXPECT_EQ(preview("poutput", knownNumber).variable("cLine_1").toText().trimmed(), "") << "no footer lines";
+}
+
 } // namespace
 } // namespace zf::test
