@@ -870,5 +870,27 @@ TEST_F(SlipWindow, AnotherCustomerTypedOverRewritesOnlyThePaymentTerms)
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|105"));
 }
 
+TEST_F(SlipWindow, ACustomerNotOnFileIsSkippedByTheBalances)
+{
+    sell("Z9", {{"A", 1, 100}});
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|0"));
+    open("output");
+    alt('E');
+    fill("ctmno", "C1");
+    press(Qt::Key_F3);
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|105", "C2|0"));
+
+    alt('E');
+    fill("ctmno", "Z8");
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre("資料不存在,請重新輸入"));
+    EXPECT_EQ(focused(), "ctmno");
+    settings().set(param::addCustomersOnline, true);
+    willAnswer(Answer::No);
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre("資料不在檔內,是否新增?"));
+    EXPECT_EQ(focused(), "ctmno");
+}
+
 } // namespace
 } // namespace zf::test
