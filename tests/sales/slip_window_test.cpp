@@ -892,5 +892,33 @@ TEST_F(SlipWindow, ACustomerNotOnFileIsSkippedByTheBalances)
     EXPECT_EQ(focused(), "ctmno");
 }
 
+TEST_F(SlipWindow, ADeleteShowsTheFollowingSlipOrTheNewLastOne)
+{
+    for (const char* customer : {"C1", "C2", "C1"})
+        sell(customer, {{"A", 1, 100}});
+    const auto moves = [] {
+        QStringList usable;
+        for (const char* name : {"topbtn", "backbtn", "nextbtn", "endbtn"})
+            if (isEnabled(name))
+                usable << name;
+        return usable;
+    };
+    open("output");
+    click("topbtn");
+    click("nextbtn");
+    willAnswer({Answer::Yes, Answer::Yes});
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    EXPECT_EQ(text("tradeno") + text("ctmno"), "S00003C1");
+    EXPECT_THAT(moves(), ElementsAre("topbtn", "backbtn", "nextbtn", "endbtn"));
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    EXPECT_EQ(text("tradeno"), "S00001");
+    // Deleting the last slip leaves first and previous usable, though the one shown is also the first.
+    EXPECT_THAT(moves(), ElementsAre("topbtn", "backbtn"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|99", "B|10"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|105", "C2|0"));
+}
+
 } // namespace
 } // namespace zf::test
