@@ -920,5 +920,20 @@ TEST_F(SlipWindow, ADeleteShowsTheFollowingSlipOrTheNewLastOne)
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|105", "C2|0"));
 }
 
+TEST_F(SlipWindow, ALineTakenBackOnTheSlipRaisesTheStockAndSharesTheTax)
+{
+    settings().set(param::checkStockOnSale, true);
+    startSlip();
+    enter("A", "3", "", "", "", "", "");
+    enter("B", "-1");
+    EXPECT_EQ(text("amount"), "50");
+    saveNew();
+    // 5 % of 50 is 2.5, so 3; the lines' 15 and −12.5 round to 15 and −13, and the first takes the 1 missing.
+    EXPECT_THAT(stored(outp::table, {outp::amount, outp::tax, outp::tamount}), ElementsAre("50|3|53"));
+    EXPECT_THAT(stored(opitem::table, {opitem::tradeqty, opitem::taxamt}), ElementsAre("3|16", "-1|-13"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|97", "B|11"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|53", "C2|0"));
+}
+
 } // namespace
 } // namespace zf::test
