@@ -935,5 +935,15 @@ TEST_F(SlipWindow, ALineTakenBackOnTheSlipRaisesTheStockAndSharesTheTax)
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|53", "C2|0"));
 }
 
+TEST_F(SlipWindow, WithoutCostsEnterGoesFromTheAmountToTheNextLine)
+{
+    settings().set(param::showCosts, false);
+    startSlip();
+    enter("A", "3", "", "", "", "", "B", "2");
+    EXPECT_THAT(rows({"貨品代號", "銷貨數量"}), ElementsAre("A|3", "B|2"));
+    saveNew();
+    EXPECT_THAT(stored(outp::table, {outp::amount, outp::costamt}), ElementsAre("800|580"));
+}
+
 } // namespace
 } // namespace zf::test
