@@ -945,5 +945,18 @@ TEST_F(SlipWindow, WithoutCostsEnterGoesFromTheAmountToTheNextLine)
     EXPECT_THAT(stored(outp::table, {outp::amount, outp::costamt}), ElementsAre("800|580"));
 }
 
+TEST_F(SlipWindow, TheTaxLeftOverGoesToTheFirstLineTypedBeforeTheLinesAreSorted)
+{
+    settings().set(param::skipBelowCostWarning, true);
+    startSlip("C2");
+    enter("A", "1", "", "", "10", "", "");
+    enter("B", "1", "", "", "10", "", "");
+    fillCell(1, "項次", "0.5");
+    saveNew();
+    // 5 % of 20 is 1 where each line's 0.5 rounds up: A, typed first, gives back the 1 and then follows B.
+    EXPECT_THAT(stored(opitem::table, {opitem::line_no, opitem::goodno, opitem::taxamt}),
+                ElementsAre("1|B|1", "2|A|0"));
+}
+
 } // namespace
 } // namespace zf::test
