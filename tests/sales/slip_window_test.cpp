@@ -958,5 +958,18 @@ TEST_F(SlipWindow, TheTaxLeftOverGoesToTheFirstLineTypedBeforeTheLinesAreSorted)
                 ElementsAre("1|B|1", "2|A|0"));
 }
 
+TEST_F(SlipWindow, TheAddressShortcutsTakeTheCustomersAddressesEvenWhenBlank)
+{
+    open("output");
+    alt('A');
+    fill("ctmno", "C2");
+    press(Qt::Key_Return);
+    for (const auto& [typed, address] : {std::pair{"#1", "台中市"}, {"#2", ""}, {"#9", "#9"}, {"#1 後門", "台中市"}}) {
+        fill("addresss", typed);
+        press(Qt::Key_Return);
+        EXPECT_EQ(text("addresss"), address) << typed;
+    }
+}
+
 } // namespace
 } // namespace zf::test
