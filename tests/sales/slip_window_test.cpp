@@ -971,5 +971,24 @@ TEST_F(SlipWindow, TheAddressShortcutsTakeTheCustomersAddressesEvenWhenBlank)
     }
 }
 
+TEST_F(SlipWindow, TheUnitWindowTaxesAtFivePerCentInWholeUnits)
+{
+    settings().set(param::amountDecimals, '2');
+    settings().set(param::useCustomTaxRate, true);
+    settings().set(param::customTaxRate, "10");
+    sample::addRows(gunit::table, {gunit::unit}, {{"雙"}, {"打"}});
+    sample::addRows(unitchg::table, {unitchg::unit, unitchg::punit1, unitchg::pquan1, unitchg::pquan2},
+                    {{"雙", "打", 12, 1}});
+    startSlip("C1", "output1");
+    enter("A", "1", "打", "1010.10");
+    click("opkey1/三聯");
+    // 5 % of 1010.10 is 50.505, taken whole; the firm's 10 % is not for this window.
+    EXPECT_EQ(QStringList({text("amount"), text("tax"), text("tamount")}).join(u'|'), "1010.10|51.00|1061.10");
+    saveNew();
+    EXPECT_THAT(stored(outp::table, {outp::amount, outp::tax, outp::tamount, outp::taxrate}),
+                ElementsAre("1010.1|51|1061.1|0"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|1061", "C2|0"));
+}
+
 } // namespace
 } // namespace zf::test
