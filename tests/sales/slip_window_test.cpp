@@ -990,5 +990,31 @@ TEST_F(SlipWindow, TheUnitWindowTaxesAtFivePerCentInWholeUnits)
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|1061", "C2|0"));
 }
 
+TEST_F(SlipWindow, AnEditedSlipTakesAnotherSlipsLinesInPlaceOfItsOwn)
+{
+    const QString edited = sell("C1", {{"A", 3, 100}});
+    Document other = documentOf(salesSlips(), "C2", {{"B", 2, 240}});
+    other.header.set(outp::stno, "W2");
+    const QString source = salesSlips().save(other);
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|315", "C2|504"));
+
+    open("output");
+    click("topbtn");
+    alt('E');
+    fill("ctmno", "");
+    alt('Q');
+    enter("", source);
+    willAnswer(Answer::Yes);
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("目前銷貨明細中有資料,是否刪除"));
+    press(Qt::Key_F3);
+    // The copy brings C2 and W2 along: the edited slip gives back A to W1 and takes B from W2.
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::ctmno, outp::stno, outp::tamount}),
+                ElementsAre(edited + "|C2|W2|504", source + "|C2|W2|504"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10", "W2|B|-4"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|6"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|1008"));
+}
+
 } // namespace
 } // namespace zf::test
