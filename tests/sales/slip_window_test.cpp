@@ -1016,5 +1016,40 @@ TEST_F(SlipWindow, AnEditedSlipTakesAnotherSlipsLinesInPlaceOfItsOwn)
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|1008"));
 }
 
+TEST_F(SlipWindow, ATypedNumberSavedElsewhereMeanwhileSendsTheClerkBackToIt)
+{
+    struct Case {
+        const char* window;
+        const Switch& numbering;
+        Field number;
+        const Table& table;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"output", param::slipNumbering, outp::tradeno, outp::table, "存檔完成,是否繼續"},
+        {"outpback", param::salesReturnNumbering, outback::tradeno, outback::table, "存檔完成,是否繼續"},
+        {"quot", param::quotationNumbering, quot::quotno, quot::table, "存檔完畢!是否繼續"}};
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.window);
+        settings().set(given.numbering, '1');
+        open(given.window);
+        alt('A');
+        enter("X1");
+        fill("ctmno", "C2");
+        db().insert(given.table, {{given.number, "X1"}});
+
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre("此編號已存在檔內"));
+        EXPECT_EQ(front().mode(), Mode::New);
+        EXPECT_EQ(focused(), given.number.nameText());
+        enter("X2");
+        willAnswer(Answer::No);
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre(given.saved));
+        EXPECT_EQ(text("ctmno"), "C2");
+        alt('C');
+    }
+}
+
 } // namespace
 } // namespace zf::test
