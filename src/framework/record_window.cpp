@@ -217,8 +217,10 @@ RecordWindow::Saved RecordWindow::store(const Action& write, const Written& writ
                 write();
         },
         written);
-    if (taken)
+    if (taken) {
         sayKeyIsTaken();
+        focusKey(); // The save left the field it was pressed in.
+    }
     return taken ? Saved::KeyTaken : stored ? Saved::Yes : Saved::Failed;
 }
 

@@ -290,5 +290,82 @@ TEST_F(QuotationWindow, EnterStopsInTheCellsThatTakeInputAsInTheSlip)
     }
 }
 
+TEST_F(QuotationWindow, AnEditKeepsItsNumberAndRewritesTheLinesForTheNewCustomer)
+{
+    Document quotation = documentOf(quotations(), "C1", {{"A", 2, 90}, {"B", 1, 250}});
+    quotation.header.set(quot::taxmark, 2);
+    quote("C1", {{"B", 1, 1}});
+    const QString number = quotations().save(quotation);
+    open("quot");
+    click("endbtn");
+    ASSERT_EQ(text("quotno"), number);
+    alt('E');
+    fill("ctmno", "C2");
+    fillCell(0, "數量", "3");
+    willAnswer(Answer::Yes);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完畢!是否繼續"));
+    EXPECT_EQ(front().mode(), Mode::Edit) << "Yes goes on editing the same quotation";
+    EXPECT_EQ(text("quotno"), number);
+    // 270 + 250 = 520 with the tax in it: 520 − 495.24 = 25; 270 − 257.14 = 13 and 250 − 238.10 = 12.
+    EXPECT_THAT(stored(quot::table, {quot::quotno, quot::ctmno, quot::amount, quot::tax, quot::tamount, quot::tax2}),
+                ElementsAre("Q00001|C1|1|0|1|0", "Q00002|C2|520|0|520|25"));
+    EXPECT_THAT(stored(qitem::table, {qitem::quotno, qitem::line_no, qitem::ctmno, qitem::tradeqty, qitem::taxamt}),
+                ElementsAre("Q00001|1|C1|1|0", "Q00002|1|C2|3|13", "Q00002|2|C2|1|12"));
+
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完畢!是否繼續"));
+    EXPECT_EQ(front().mode(), Mode::Browse);
+}
+
+TEST_F(QuotationWindow, TheCustomersQuotationIsChosenAndItsLinesKeepTheirFigures)
+{
+    quote("C1", {{"B", 1, 200}});
+    quote("C2", {{"B", 1, 210}});
+    Document chosen = documentOf(quotations(), "C1", {{"A", 3, 33.33335_d}});
+    chosen.header.set(quot::addresss, "工地二").set(quot::udfkey2, "專案").set(quot::curtype, "USD");
+    chosen.lines[0]
+        .set(qitem::saleprice2, 40)
+        .set(qitem::discrate, 83.3334_d)
+        .set(qitem::cost, 20.12345_d)
+        .set(qitem::gnote15, "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十多出");
+    quotations().save(chosen);
+
+    startSlip("C1");
+    alt('Q');
+    EXPECT_THAT(rows({"報價單號", "客戶代號"}), ElementsAre("Q00001|C1", "Q00003|C1"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("addresss") + text("amount") + text("curtype"), "工地二100NTD");
+    SlipTest::saveNew();
+    EXPECT_THAT(stored(outp::table, {outp::udfkey2, outp::amount, outp::tax, outp::tamount}),
+                ElementsAre("專案|100|5|105"));
+    EXPECT_THAT(
+        stored(opitem::table, {opitem::saleprice, opitem::saleprice2, opitem::discrate, opitem::cost, opitem::rem}),
+        ElementsAre("33.3334|40|83.3334|20.1235|一二三四五六七八九十一二三四五六七八九十")); // 40 bytes
+}
+
+TEST_F(QuotationWindow, WithCentsTheSavedTaxIsWholeAndTheLinesShareIt)
+{
+    settings().set(param::amountDecimals, '2');
+    settings().set(param::skipBelowCostWarning, true);
+    startQuotation();
+    enter("A", "1");
+    fillCell(0, "單價", "10.10");
+    press(Qt::Key_Down);
+    fillCell(1, "貨品代號", "B");
+    fillCell(1, "數量", "1");
+    fillCell(1, "單價", "10.10");
+    click("opkey1/外加");
+    // The quotation's tax field holds whole units.
+    EXPECT_EQ(QStringList({text("amount"), text("tax"), text("tamount")}).join(u'|'), "20.20|1.00|21.20");
+    saveNew();
+    // The lines' 0.505 round up to 0.51 each; the first gives back the 0.02 over the header's 1.
+    EXPECT_THAT(stored(quot::table, {quot::amount, quot::tax, quot::tamount}), ElementsAre("20.2|1|21.2"));
+    EXPECT_THAT(stored(qitem::table, {qitem::goodno, qitem::saleprice, qitem::taxamt}),
+                ElementsAre("A|10.1|0.49", "B|10.1|0.51"));
+}
+
 } // namespace
 } // namespace zf::test

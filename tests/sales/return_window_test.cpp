@@ -245,6 +245,46 @@ TEST_F(ReturnWindow, TheQueryAndTheBrowseFindReturns)
     EXPECT_EQ(text("tradeno"), "R00001");
 }
 
+// A line the save drops adds nothing to the total, though it has a quantity and a price.
+TEST_F(ReturnWindow, ALineWithoutGoodsWeighsNothing)
+{
+    settings().set(param::skipBelowCostWarning, true);
+    startReturn();
+    enter("A", "1");
+    press(Qt::Key_Down);
+    fillCell(1, "退貨數量", "2");
+    fillCell(1, "單價", "50");
+    clickCell(0, "退貨數量");
+    EXPECT_THAT(rows(priced), ElementsAre("A|1|100.00|100|100.00", "|2|0.00|0|50.00"));
+    saveNew();
+    EXPECT_THAT(stored(outback::table, {outback::amount, outback::tax, outback::tamount}), ElementsAre("100|5|105"));
+    EXPECT_THAT(returnLines(), ElementsAre("R00001|1|A|1|100|5"));
+}
+
+TEST_F(ReturnWindow, PartOfASlipComesBackByItsNumber)
+{
+    Document sale = documentOf(salesSlips(), "C1", {{"A", 5, 90}, {"B", 2, 240}});
+    sale.header.set(outp::curtype, "USD").set(outp::exrate, 30).set(outp::taxmark, 2);
+    const QString slip = salesSlips().save(sale);
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|930", "C2|0"));
+    open("outpback");
+    alt('A');
+    fill("otradeno", slip);
+    click("scmdbtn3");
+    EXPECT_EQ(text("ctmno") + text("curtype"), "C1USD");
+    fill("stno", "W2");
+    fillCell(0, "退貨數量", "2");
+    fillCell(1, "退貨數量", "0");
+    saveNew();
+    // The tax kind is the return's own (added): 2 at 90 is 180 and 9 of tax.
+    EXPECT_THAT(stored(outback::table, {outback::ctmno, outback::stno, outback::curtype, outback::exrate,
+                                        outback::taxmark, outback::amount, outback::tax, outback::tamount}),
+                ElementsAre("C1|W2|USD|30|1|180|9|189"));
+    EXPECT_THAT(returnLines(), ElementsAre("R00001|1|A|2|90|9"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|95", "W1|B|8", "W2|A|2"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|930", "C2|0"));
+}
+
 using ReturnPrint = PrintPreviews<ReturnWindow>;
 
 TEST_F(ReturnPrint, TheParameterChoosesTheLayoutAndThePagesAreFilled)

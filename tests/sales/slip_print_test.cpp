@@ -134,5 +134,52 @@ TEST_F(SlipPrint, ABatchPrintsEachChosenSlipUntilF4)
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(SlipPrint, ABatchOfOneWarehouseWithoutPricesPadsItsSmallLayout)
+{
+    settings().set(param::slipLayout, '4');
+    sell("C1", {{"A", 1, 100}});
+    Document elsewhere = documentOf(salesSlips(), "C2", {{"A", 2, 100}, {"B", 1, 250}});
+    elsewhere.header.set(outp::stno, "W2");
+    const QString number = salesSlips().save(elsewhere);
+    open("pdayoutp");
+    choose("combo1", "W2");
+    click("check1");
+    click("prvbtn");
+    ASSERT_EQ(printed.size(), 1);
+    const Printed& slip = printed[0];
+    EXPECT_EQ(slip.variable("ctradeno"), Value(number));
+    EXPECT_EQ(slip.layout, "rpoutfmta5");
+    // The A5 slip pads to five rows in a batch, though not alone.
+    EXPECT_THAT(textsOf(slip.rows, {line::goodno, line::saleprice, outp::taxmark}),
+                ElementsAre("A|0|1", "B|0|1", "***以下空白***|0|0", "|0|0", "|0|0"));
+    EXPECT_EQ(slip.variable("nAmount"), Value(0));
+    EXPECT_EQ(slip.variable("cCapprice"), Value(""));
+}
+
+TEST_F(SlipPrint, TheHeaderNamesItsCustomerRepresentativeAndFooter)
+{
+    sample::addRows(sig::table, {sig::signo, sig::line_1, sig::line_8}, {{"01", "謝謝惠顧", "請核對"}});
+    Document known = documentOf(salesSlips(), "C1", {{"A", 3, 100}});
+    known.header.set(outp::signo, "01").set(outp::salesno, "R1");
+    known.lines[0].set(line::cost, 60);
+    const QString knownNumber = salesSlips().save(known);
+    Document unknown = documentOf(salesSlips(), "Z9", {{"A", 1, 100}});
+    unknown.header.set(outp::signo, "01").set(outp::salesno, "R9");
+    const QString unknownNumber = salesSlips().save(unknown);
+
+    const auto values = [](const Printed& slip, const QStringList& names) {
+        QStringList texts;
+        for (const QString& name : names)
+            texts << slip.variable(name).toText();
+        return texts.join(u'|');
+    };
+    const QStringList names{"cCtmname", "cSalesname", "cLine_1", "cLine_8", "nTaxmark", "nTcostamt"};
+    settings().set(param::slipLayout, '2');
+    EXPECT_EQ(values(preview("poutput", knownNumber), names), "永豐行|王業務|謝謝惠顧|請核對|1|180");
+    EXPECT_EQ(values(preview("poutput", unknownNumber), names), "||謝謝惠顧|請核對|1|0");
+    settings().set(param::slipLayout, '0');
+    EXPECT_EQ(preview("poutput", knownNumber).variable("cLine_1").toText().trimmed(), "") << "no footer lines";
+}
+
 } // namespace
 } // namespace zf::test

@@ -60,6 +60,18 @@ TEST_F(SlipRules, TheStockCheckCountsTheWholeSlipAndWhatItsStoredVersionHolds)
     EXPECT_THAT(shortages(edited), ElementsAre("B|10"));
 }
 
+TEST_F(SlipRules, TheLatestSaleDateOnlyMovesForward)
+{
+    sell("C1", {{"A", 1, 100}});
+    Document earlier = documentOf(salesSlips(), "C1", {{"A", 1, 100}, {"B", 1, 250}});
+    earlier.header.set(outp::tradedate, today().addDays(-3));
+    const QString number = salesSlips().save(earlier);
+    EXPECT_EQ(db().find(goods::goodno, "A")[goods::lastout], today());
+    EXPECT_EQ(db().find(goods::goodno, "B")[goods::lastout], today().addDays(-3));
+    db().transaction([&] { salesSlips().erase(salesSlips().read(number).header); });
+    EXPECT_EQ(db().find(goods::goodno, "B")[goods::lastout], today().addDays(-3)) << "a delete leaves it";
+}
+
 TEST_F(SlipRules, ATotalWithCentsLeavesNothingOutstandingOnceDeleted)
 {
     settings().set(param::amountDecimals, '2');
