@@ -148,6 +148,58 @@ TEST_F(PurchaseWindow, AnEditTakesBackWhatIsStoredAndKeepsAnotherWorkstationsPay
     EXPECT_EQ(costOf("A"), "10.6666");
 }
 
+TEST_F(PurchaseWindow, AForeignTaxIncludedPurchaseEditedToAnotherSupplierAndWarehouseAndDeletedKeepsTheCost)
+{
+    settings().set(param::foreignCurrencies, true);
+    settings().set(param::restoreAverageCost, true);
+    sample::addRows(currency::table, {currency::curtype, currency::exrate}, {{"USD", 30}});
+    open("input");
+    alt('A');
+    fill("supno", "V1");
+    fill("stno", "W1");
+    choose("combo1", "USD");
+    EXPECT_EQ(text("exrate"), "1.0000");
+    fill("exrate", "0");
+    choose("combo1", "USD");
+    EXPECT_EQ(text("exrate"), "30.0000");
+    click("taxmark/內含");
+    press(Qt::Key_F6);
+    enter("", "A", "10");
+    // The average cost of 60 in dollars at 30.
+    EXPECT_EQ(cell(0, "單價"), "2.0000");
+    enter("2.8");
+    saveNew();
+
+    EXPECT_THAT(
+        stored(inp::table, {inp::curtype, inp::exrate, inp::taxmark, inp::amount, inp::tax, inp::tamount, inp::tax2}),
+        ElementsAre("USD|30|2|28|0|28|1"));
+    // 28 less 28 / 1.05 rounded to units.
+    EXPECT_THAT(stored(ipitem::table, {ipitem::curtype, ipitem::exrate, ipitem::taxamt}), ElementsAre("USD|30|1"));
+    // (100 × 60 + 10 × 2.8 × 30 / 1.05) / 110
+    EXPECT_EQ(costOf("A"), "61.8182");
+
+    alt('E');
+    fill("supno", "V2");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(text("payment"), "貨到  0 天內期票");
+    fill("stno", "W2");
+    fillCell(0, "進貨數量", "20");
+    press(Qt::Key_F3);
+    EXPECT_THAT(stored(inp::table, {inp::supno, inp::stno, inp::amount, inp::tamount, inp::tax2}),
+                ElementsAre("V2|W2|56|56|3"));
+    EXPECT_THAT(stored(ipitem::table, {ipitem::supno, ipitem::tradeqty, ipitem::taxamt}), ElementsAre("V2|20|3"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10", "W2|A|20"));
+    // 800 taken back gives 60 again; then (100 × 60 + 1600) / 120.
+    EXPECT_EQ(costOf("A"), "63.3333");
+
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|10"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10", "W2|A|0"));
+    EXPECT_EQ(costOf("A"), "60");
+}
+
 TEST_F(PurchaseWindow, TheQueryHandsBackATypedNumberOrOneOfAPeriodsPurchases)
 {
     const QString first = buy({{"A", 1, 1}});
