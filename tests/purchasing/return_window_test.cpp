@@ -77,6 +77,45 @@ TEST_F(PurchaseReturnWindow, APurchaseNumberAloneBringsItsSupplierAndAsksBeforeR
     EXPECT_THAT(rows({"貨品代號"}), ElementsAre("A", ""));
 }
 
+// The header's own rate takes the tax out, and the typed tax then stays through an edit.
+TEST_F(PurchaseReturnWindow, PricesLoseTheHeadersOwnRateAndTheLineTaxesAddUpToTheTypedTax)
+{
+    settings().set(param::typedTax, true);
+    settings().set(param::useCustomTaxRate, true);
+    settings().set(param::amountDecimals, '2');
+    open("inpback");
+    alt('A');
+    fill("supno", "V1");
+    fill("stno", "W1");
+    click("scmdbtn17");
+    enter("10");
+    click("quitbtn");
+    press(Qt::Key_F6);
+    enter("", "A", "3", "110", "", "B", "1", "33.33");
+    click("scmdbtn4");
+    // 363.33 with the tax: 3 × 100 + 30.30 without.
+    EXPECT_THAT(rows({"貨 品 代 號", "單    價"}).mid(0, 2), ElementsAre("A|100.0000", "B|30.3000"));
+    EXPECT_EQ(QStringList({text("amount"), text("tax"), text("tamount")}).join(u'|'), "330.30|33.00|363.33");
+    saveNew();
+
+    EXPECT_THAT(stored(inpback::table, {inpback::taxmark, inpback::taxrate, inpback::amount, inpback::tax,
+                                        inpback::tamount, inpback::tax2}),
+                ElementsAre("1|10|330.3|33|363.3|0"));
+    // 30 and 3.03 at 10 %, and the 0.03 too many comes off the first line.
+    EXPECT_THAT(stored(ibitem::table, {ibitem::goodno, ibitem::taxamt, ibitem::taxrate}),
+                ElementsAre("A|29.97|10", "B|3.03|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|97", "B|9"));
+
+    alt('E');
+    fillCell(0, "退貨數量", "2");
+    press(Qt::Key_F3);
+    EXPECT_THAT(stored(inpback::table, {inpback::amount, inpback::tax, inpback::tamount}),
+                ElementsAre("230.3|33|263.3"));
+    EXPECT_THAT(stored(ibitem::table, {ibitem::taxamt}), ElementsAre("29.97", "3.03"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|98", "W1|B|9"));
+    EXPECT_EQ(costOf("A"), "60");
+}
+
 TEST_F(PurchaseReturnWindow, ALineWithoutAPriceTakesTheStoredCostInTheNameColumn)
 {
     settings().set(param::purchaseReturnPriceRule, '1');
