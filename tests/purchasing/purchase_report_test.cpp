@@ -70,6 +70,28 @@ TEST_F(PurchaseReport, SupplierTotalsSetReturnsAgainstPurchases)
                 ElementsAre("V1|南方紡織|1000|200|40", "V2|北港成衣|0|20|-1"));
 }
 
+// The period runs from no date to the working date; the account months count what is dated later too.
+TEST_F(PurchaseReport, SupplierTotalsOfThePeriodOrOfTheAccountMonth)
+{
+    buyOn(today(), "V1", {{"A", 10, 100}});
+    buyOn(today().addDays(1), "V1", {{"A", 5, 100}});
+    buyOn(today().addMonths(-1), "V2", {{"B", 3, 100}});
+    giveBack("V1", {{"A", 2, 100}});
+    const auto totals = [this](const QString& way) {
+        open("pinptot");
+        click("opkey1/" + way);
+        click("prvbtn");
+        press(Qt::Key_Escape);
+        return textsOf(printed.last().rows,
+                       {sup::supno, Field(DecimalField{"inpamt", type::decimal()}),
+                        Field(DecimalField{"inptax", type::decimal()}), Field(DecimalField{"inpbamt", type::decimal()}),
+                        Field(DecimalField{"inpbtax", type::decimal()}),
+                        Field(DecimalField{"intax", type::decimal()})});
+    };
+    EXPECT_THAT(totals("查詢期間"), ElementsAre("V1|1000|50|200|10|40", "V2|300|15|0|0|15"));
+    EXPECT_THAT(totals("帳款月份"), ElementsAre("V1|1500|75|200|10|65"));
+}
+
 TEST_F(PurchaseReport, EveryReportRunsUnderEachOfItsOptions)
 {
     buyOn(today(), "V1", {{"A", 10, 100}});
