@@ -200,6 +200,44 @@ TEST_F(PurchaseWindow, AForeignTaxIncludedPurchaseEditedToAnotherSupplierAndWare
     EXPECT_EQ(costOf("A"), "60");
 }
 
+// Under the list-price rule the grid gives no price and the matrix the list price; a matrix line joins a line of its
+// code only at its price.
+TEST_F(PurchaseWindow, MatrixRoundsJoinLinesOfTheirCodeAndPriceAndAreAveragedInOneAfterTheOther)
+{
+    settings().set(param::purchasePriceRule, '2');
+    sample::addRows(sizegroup::table, {sizegroup::sgroupno, sizegroup::size1, sizegroup::size2}, {{"G", "S", "M"}});
+    sample::addRows(gitem::table, {gitem::gitemno, gitem::sgroupno}, {{"T", "G"}});
+    sample::addRows(scolor::table, {scolor::colorno}, {{"WH"}});
+    sample::addRows(goods::table, {goods::goodno, goods::gitemno, goods::color, goods::size, goods::listprice},
+                    {{"T-WH-S", "T", "WH", "S", 120}, {"T-WH-M", "T", "WH", "M", 130}});
+    startPurchase();
+    enter("T-WH-S", "1");
+    EXPECT_EQ(cell(0, "單價"), "0.0000");
+    click("xbrowse1.scmdbtn6");
+    for (const auto& [small, medium, price] : {std::tuple{"2", "1", "0"}, {"1", "0", "300"}, {"1", "0", "300"}}) {
+        enter("T");
+        fillCell(0, "顏色代號", "WH");
+        fillCell(0, "S", small);
+        fillCell(0, "M", medium);
+        fill("單價", price);
+        click("okbtn");
+    }
+    click("quitbtn");
+    EXPECT_THAT(rows({"項次", "貨品代號", "進貨數量", "單價"}),
+                ElementsAre("1.0|T-WH-S|3|120.0000", "2.0|T-WH-M|1|130.0000", "3.0|T-WH-S|2|300.0000"));
+    EXPECT_EQ(text("amount"), "1090");
+    saveNew();
+
+    // 5 % of 1090 is 54.5.
+    EXPECT_THAT(stored(inp::table, {inp::amount, inp::tax, inp::tamount}), ElementsAre("1090|55|1145"));
+    EXPECT_THAT(stored(ipitem::table, {ipitem::goodno, ipitem::tgitemno, ipitem::tcolor, ipitem::tsize}),
+                ElementsAre("T-WH-S|T|WH|S", "T-WH-M|T|WH|M", "T-WH-S|T|WH|S"));
+    // 3 at 120 on nothing, then 2 at 300: (360 + 600) / 5.
+    EXPECT_EQ(costOf("T-WH-S"), "192");
+    EXPECT_EQ(costOf("T-WH-M"), "130");
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10", "W1|T-WH-S|5", "W1|T-WH-M|1"));
+}
+
 TEST_F(PurchaseWindow, TheQueryHandsBackATypedNumberOrOneOfAPeriodsPurchases)
 {
     const QString first = buy({{"A", 1, 1}});
