@@ -128,6 +128,42 @@ TEST_F(PurchaseWindow, TheQuantityCalculatorAndTheTaxToolsFillTheSlip)
     EXPECT_THAT(stored(inp::table, {inp::taxrate, inp::tax, inp::tamount}), ElementsAre("10|290|3190"));
 }
 
+TEST_F(PurchaseWindow, TheConversionTakesOutTheRateOfTheHeaderAlsoWhenAnEditChangesIt)
+{
+    settings().set(param::typedTax, true);
+    settings().set(param::useCustomTaxRate, true);
+    const auto totals = [] { return QStringList{text("amount"), text("tax"), text("tamount")}.join(u'|'); };
+    startPurchase();
+    click("scmdbtn17");
+    enter("8");
+    click("quitbtn");
+    clickCell(0, "貨品代號");
+    enter("A", "1", "108", "", "B", "2", "54");
+    click("scmdbtn4");
+    EXPECT_EQ(totals(), "200|16|216");
+    saveNew();
+    EXPECT_THAT(stored(ipitem::table, {ipitem::saleprice, ipitem::taxamt, ipitem::taxrate}),
+                ElementsAre("100|8|8", "50|8|8"));
+    // (100 × 60 + 100) / 101 and (10 × 200 + 100) / 12
+    EXPECT_EQ(costOf("A") + "|" + costOf("B"), "60.396|175");
+
+    alt('E');
+    click("scmdbtn17");
+    enter("10");
+    click("quitbtn");
+    fillCell(0, "單價", "110");
+    fillCell(1, "單價", "55");
+    click("scmdbtn4");
+    EXPECT_THAT(rows({"單價"}), ElementsAre("100.0000", "50.0000"));
+    EXPECT_EQ(totals(), "200|20|220");
+    press(Qt::Key_F3);
+    EXPECT_THAT(stored(inp::table, {inp::taxmark, inp::taxrate, inp::amount, inp::tax, inp::tamount}),
+                ElementsAre("1|10|200|20|220"));
+    EXPECT_THAT(stored(ipitem::table, {ipitem::taxamt, ipitem::taxrate}), ElementsAre("10|10", "10|10"));
+    EXPECT_EQ(costOf("A") + "|" + costOf("B"), "60.396|175");
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|101", "B|12"));
+}
+
 TEST_F(PurchaseWindow, AnEditTakesBackWhatIsStoredAndKeepsAnotherWorkstationsPayment)
 {
     settings().set(param::restoreAverageCost, true);
