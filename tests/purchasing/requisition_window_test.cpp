@@ -67,6 +67,43 @@ TEST_F(RequisitionWindow, AMatrixPriceGoesOnlyToTheLinesOfItsRound)
                 ElementsAre("T-WH-S|4|300.0000", "T-WH-S|1|8.0000", "T-WH-M|1|60.0000"));
 }
 
+// Goods taken as typed are bought into the warehouse alone: there is no goods row to hold their stock or cost.
+TEST_F(RequisitionWindow, AnUnknownGoodsCodeTakenAsTypedIsBoughtIntoTheWarehouseAlone)
+{
+    settings().set(param::addGoodsOnline, true);
+    settings().set(param::amountDecimals, '2');
+    settings().set(param::batchSpareLines, "01");
+    open("prepo");
+    alt('A');
+    fill("supno", "V1");
+    press(Qt::Key_F6);
+    enter("Z9", "", "1", "10.01", "A", "", "1", "10.01", "B", "", "1", "10.01");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完畢!是否繼續"));
+    EXPECT_THAT(stored(prepo::table, {prepo::amount, prepo::tax, prepo::tamount}), ElementsAre("30.03|2|32.03"));
+    // 0.50 each, and the 0.50 that the whole-unit header tax adds goes to the first line.
+    EXPECT_THAT(stored(poitem::table, {poitem::goodno, poitem::taxamt}), ElementsAre("Z9|1", "A|0.5", "B|0.5"));
+
+    open("input");
+    alt('A');
+    fill("stno", "W1");
+    alt('Q');
+    enter("E00001");
+    click("okbtn");
+    EXPECT_THAT(rows({"貨品代號", "進貨數量", "單價"}),
+                ElementsAre("A|1|10.0100", "B|1|10.0100", "Z9|1|10.0100", "|0|0.0000"));
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(stored(inp::table, {inp::supno, inp::amount, inp::tax, inp::tamount}), ElementsAre("V1|30.03|2|32.03"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|101", "B|11"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|101", "W1|B|11", "W1|Z9|1"));
+    // (100 × 60 + 10.01) / 101 and (10 × 200 + 10.01) / 11
+    EXPECT_EQ(costOf("A") + "|" + costOf("B"), "59.505|182.7282");
+    EXPECT_EQ(requisitions().read("E00001").lines.size(), 3);
+}
+
 TEST_F(RequisitionWindow, ARequisitionBecomesAPurchaseWithOrWithoutASupplier)
 {
     settings().set(param::batchSpareLines, "01");
