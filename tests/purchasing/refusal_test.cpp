@@ -1,0 +1,85 @@
+#include "purchasing/purchase_test.h"
+
+namespace zf::test {
+namespace {
+
+struct Refusals {
+    const char* window;
+    const DocumentKind& (*kind)();
+    Switch numbering;
+    const char* number;
+    const char* blank;
+    const char* saved;
+};
+
+void PrintTo(const Refusals& given, std::ostream* out)
+{
+    *out << given.window;
+}
+
+class PurchaseRefusals : public PurchaseTest, public testing::WithParamInterface<Refusals> {
+public:
+    static std::string nameOf(const testing::TestParamInfo<Refusals>& info) { return info.param.window; }
+};
+
+TEST_P(PurchaseRefusals, ATypedNumberMustBeGivenAndNew)
+{
+    const Refusals& given = GetParam();
+    const QString stored = given.kind().save(documentOf(given.kind(), "V1", {{"A", 1, 10}}));
+    settings().set(given.numbering, '1');
+    open(given.window);
+    alt('A');
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre(given.blank));
+    EXPECT_EQ(front().mode(), Mode::New);
+    enter(stored);
+    EXPECT_THAT(messages(), ElementsAre("此編號已存在檔內"));
+    EXPECT_EQ(focused(), given.number);
+    enter("X1");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre(given.saved));
+    EXPECT_EQ(front().mode(), Mode::Browse);
+    EXPECT_TRUE(given.kind().read("X1").header.isStored());
+}
+
+INSTANTIATE_TEST_SUITE_P(Purchasing, PurchaseRefusals,
+                         testing::Values(Refusals{"input", purchases, param::purchaseNumbering, "tradeno",
+                                                  "進貨單號無法為空白,故不可存檔", "存檔完成,是否繼續"},
+                                         Refusals{"inpback", purchaseReturns, param::purchaseReturnNumbering, "tradeno",
+                                                  "進貨退回單號無法為空白,故不可存檔", "存檔完成,是否繼續"},
+                                         Refusals{"prepo", requisitions, param::requisitionNumbering, "prepono",
+                                                  "請購單號無法為空白,故不可存檔", "存檔完畢!是否繼續"}),
+                         PurchaseRefusals::nameOf);
+
+using PurchaseSaveFailure = PurchaseTest;
+
+// A save that cannot write its stock leaves nothing of the document, and its number used.
+TEST_F(PurchaseSaveFailure, AFailedSaveOfAPurchaseOrAReturnLeavesTheStockAsItWas)
+{
+    for (const auto& [window, table, next] :
+         {std::tuple{"input", &inp::table, "B00002"}, {"inpback", &inpback::table, "T00002"}}) {
+        open(window);
+        alt('A');
+        fill("supno", "V1");
+        fill("stno", "W1");
+        press(Qt::Key_F6);
+        enter("", "A", "3", "70");
+        breakWritesTo(dgoods::table);
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+        EXPECT_EQ(front().mode(), Mode::Browse);
+        EXPECT_FALSE(db().exists(*table));
+        EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|10"));
+        EXPECT_EQ(costOf("A"), "60");
+        mendWritesTo(dgoods::table);
+        alt('A');
+        EXPECT_EQ(text("tradeno"), next);
+        alt('C');
+        alt('C');
+    }
+    EXPECT_FALSE(db().exists(ipitem::table) || db().exists(ibitem::table));
+}
+
+} // namespace
+} // namespace zf::test
