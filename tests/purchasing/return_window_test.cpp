@@ -116,6 +116,45 @@ TEST_F(PurchaseReturnWindow, PricesLoseTheHeadersOwnRateAndTheLineTaxesAddUpToTh
     EXPECT_EQ(costOf("A"), "60");
 }
 
+TEST_F(PurchaseReturnWindow, TheQueryListsTheSuppliersReturnsOfThePeriodOrTakesANumber)
+{
+    for (const auto& [supplier, day] :
+         {std::pair{"V1", today()}, {"V2", today()}, {"V1", today().addDays(-1)}, {"V1", today().addDays(1)}}) {
+        Document back = documentOf(purchaseReturns(), supplier, {{"A", 1, 10}});
+        back.header.set(inpback::tradedate, day);
+        purchaseReturns().save(back);
+    }
+    open("inpback");
+    alt('L');
+    alt('R');
+    fill("fgetkey2", "V1");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(text("getkey3"), "南方紡織");
+    click("okbtn");
+    EXPECT_THAT(rows({"退貨單號", "退貨日期", "廠商代號"}, "showgrid1"), ElementsAre("T00001|2024.05.24|V1"));
+    press(Qt::Key_Escape);
+    // The list quit leaves no number, which is not a quit of the query: the first return.
+    EXPECT_EQ(text("tradeno"), "T00001");
+
+    alt('R');
+    fill("fgetkey2", "V1");
+    fill("pchoice_x1.xbeginno", "2024.05.23");
+    fill("pchoice_x1.xendno", "2024.05.25");
+    click("okbtn");
+    EXPECT_THAT(rows({"退貨單號"}, "showgrid1"), ElementsAre("T00003", "T00001", "T00004"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("tradeno"), "T00004");
+
+    alt('R');
+    enter("T99999");
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    EXPECT_FALSE(isEnabled("fgetkey2"));
+    click("okbtn");
+    EXPECT_EQ(text("tradeno"), "T00001");
+}
+
 TEST_F(PurchaseReturnWindow, ALineWithoutAPriceTakesTheStoredCostInTheNameColumn)
 {
     settings().set(param::purchaseReturnPriceRule, '1');
