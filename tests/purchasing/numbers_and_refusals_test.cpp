@@ -52,6 +52,34 @@ INSTANTIATE_TEST_SUITE_P(Purchasing, PurchaseRefusals,
                                                   "請購單號無法為空白,故不可存檔", "存檔完畢!是否繼續"}),
                          PurchaseRefusals::nameOf);
 
+using PurchaseNumbers = PurchaseTest;
+
+// The number shown follows the date typed, and the save takes the number of that date.
+TEST_F(PurchaseNumbers, ADateSchemeNumbersByTheDateTyped)
+{
+    for (const auto& [window, numbering, scheme, number] :
+         {std::tuple{"input", param::purchaseNumbering, '2', "0113060101"},
+          {"input", param::purchaseNumbering, '3', "B13060001"},
+          {"inpback", param::purchaseReturnNumbering, '2', "0113060101"},
+          {"inpback", param::purchaseReturnNumbering, '3', "T13060001"}}) {
+        settings().set(numbering, scheme);
+        open(window);
+        alt('A');
+        EXPECT_EQ(focused(), "tradedate");
+        enter("2024.06.01");
+        EXPECT_EQ(text("tradeno"), number);
+        EXPECT_FALSE(isEnabled("tradeno"));
+        fill("supno", "V1");
+        willAnswer(Answer::No);
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+        EXPECT_EQ(text("tradeno"), number);
+        alt('C');
+    }
+    EXPECT_THAT(stored(inp::table, {inp::tradeno, inp::tradedate}),
+                ElementsAre("0113060101|2024-06-01", "B13060001|2024-06-01"));
+}
+
 using PurchaseSaveFailure = PurchaseTest;
 
 // A save that cannot write its stock leaves nothing of the document, and its number used.
