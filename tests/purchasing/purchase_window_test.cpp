@@ -79,6 +79,26 @@ TEST_F(PurchaseWindow, ALineStartsAtTheSuppliersLatestPriceOrNothing)
     EXPECT_EQ(text("payment"), "貨到  0 天內期票");
 }
 
+TEST_F(PurchaseWindow, TheLatestPriceIsOfTheLatestDateAndTheHistoryListsTheNewestFirst)
+{
+    for (const auto& [supplier, day, price] :
+         {std::tuple{"V1", today(), 55}, {"V1", today().addMonths(-1), 40}, {"V2", today().addDays(1), 99}}) {
+        Document purchase = documentOf(purchases(), supplier, {{"A", 1, price}});
+        purchase.header.set(inp::tradedate, day);
+        purchases().save(purchase);
+    }
+    settings().set(param::purchasePriceRule, '1');
+    startPurchase();
+    enter("A", "2");
+    EXPECT_EQ(cell(0, "單價"), "55.0000");
+    doubleClickCell(0, "單價");
+    EXPECT_THAT(rows({"進貨單號", "廠商代號"}, "showgrid1"), ElementsAre("B00001|V1", "B00002|V1"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    // A line with a price keeps it.
+    EXPECT_EQ(cell(0, "單價"), "55.0000");
+}
+
 TEST_F(PurchaseWindow, BatchLinesWithoutAnEarlierPurchaseTakeTheCostAndScannedOnesNothing)
 {
     buy({{"A", 1, 55}});
