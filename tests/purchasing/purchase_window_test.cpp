@@ -294,6 +294,29 @@ TEST_F(PurchaseWindow, MatrixRoundsJoinLinesOfTheirCodeAndPriceAndAreAveragedInO
     EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10", "W1|T-WH-S|5", "W1|T-WH-M|1"));
 }
 
+// V1 closes on the 25th; the account month, once there, stays through a change of supplier.
+TEST_F(PurchaseWindow, TheAccountMonthFollowsTheSuppliersClosingDayOnce)
+{
+    for (const char* window : {"input", "inpback"}) {
+        open(window);
+        alt('A');
+        fill("tradedate", "2024.05.26");
+        fill("supno", "V1");
+        press(Qt::Key_Tab);
+        EXPECT_EQ(text("monthsec"), "1306") << window;
+        fill("supno", "V2");
+        press(Qt::Key_Tab);
+        EXPECT_EQ(text("monthsec"), "1306") << window;
+        fill("monthsec", "");
+        fill("tradedate", "2024.05.25");
+        fill("supno", "V1");
+        press(Qt::Key_Tab);
+        EXPECT_EQ(text("monthsec"), "1305") << window;
+        alt('C');
+        alt('C');
+    }
+}
+
 TEST_F(PurchaseWindow, TheQueryHandsBackATypedNumberOrOneOfAPeriodsPurchases)
 {
     const QString first = buy({{"A", 1, 1}});
