@@ -317,6 +317,26 @@ TEST_F(PurchaseWindow, TheAccountMonthFollowsTheSuppliersClosingDayOnce)
     }
 }
 
+// What is taken back is what the stored slip put in, whatever the edit has changed its rate and tax kind to.
+TEST_F(PurchaseWindow, AnEditOfTheRateAndTaxKindTakesBackTheStoredValueAndAveragesInTheNewOne)
+{
+    settings().set(param::foreignCurrencies, true);
+    settings().set(param::restoreAverageCost, true);
+    buy({{"A", 10, 2.8_d}}, TaxKind::Included, 30);
+    // (100 × 60 + 10 × 2.8 × 30 / 1.05) / 110
+    EXPECT_EQ(costOf("A"), "61.8182");
+    open("input");
+    alt('E');
+    fill("exrate", "32");
+    click("taxmark/外加");
+    press(Qt::Key_F3);
+    EXPECT_THAT(stored(inp::table, {inp::exrate, inp::taxmark, inp::amount, inp::tax, inp::tamount, inp::tax2}),
+                ElementsAre("32|1|28|1|29|0"));
+    // 800 taken back leaves 60 on 100; then (6000 + 10 × 2.8 × 32) / 110.
+    EXPECT_EQ(costOf("A"), "62.6909");
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|110", "B|10"));
+}
+
 TEST_F(PurchaseWindow, TheQueryHandsBackATypedNumberOrOneOfAPeriodsPurchases)
 {
     const QString first = buy({{"A", 1, 1}});
