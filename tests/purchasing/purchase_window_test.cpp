@@ -125,6 +125,32 @@ TEST_F(PurchaseWindow, BatchLinesWithoutAnEarlierPurchaseTakeTheCostAndScannedOn
     EXPECT_EQ(text("amount") + "|" + text("tamount"), "765|803");
 }
 
+TEST_F(PurchaseWindow, TheBatchTakesTheGoodsOfANamePartAtTheirCostInTheSlipsCurrency)
+{
+    settings().set(param::foreignCurrencies, true);
+    sample::addRows(goods::table, {goods::goodno, goods::goodname, goods::cost}, {{"C", "棉帽", 90}});
+    startPurchase();
+    click("xbrowse1.scmdbtn5");
+    click("quitbtn");
+    EXPECT_THAT(messages(), ElementsAre("無資料代入"));
+
+    fill("exrate", "4");
+    click("xbrowse1.scmdbtn5");
+    fill("getkey1", "棉");
+    click("loadbtn");
+    EXPECT_THAT(rows({"貨品代號", "貨品名稱"}), ElementsAre("A|棉襪", "C|棉帽"));
+    clickCell(0, "選擇");
+    fillCell(0, "本次進貨數", "2");
+    clickCell(1, "選擇");
+    click("okbtn");
+    // 60 / 4 and 90 / 4; the line left at 0 goes at the save.
+    EXPECT_THAT(rows({"項次", "貨品代號", "進貨數量", "單價"}), ElementsAre("1.0|A|2|15.0000", "2.0|C|0|22.5000"));
+    saveNew();
+    EXPECT_THAT(stored(ipitem::table, {ipitem::goodno, ipitem::tradeqty, ipitem::exrate}), ElementsAre("A|2|4"));
+    // (100 × 60 + 2 × 15 × 4) / 102
+    EXPECT_EQ(costOf("A"), "60");
+}
+
 TEST_F(PurchaseWindow, TheQuantityCalculatorAndTheTaxToolsFillTheSlip)
 {
     settings().set(param::typedTax, true);
