@@ -42,6 +42,39 @@ TEST_F(RequisitionWindow, EqualLinesKeepTheirOrderAndAreEditedOneByOne)
     EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100", "B|10"));
 }
 
+TEST_F(RequisitionWindow, AYesAfterAnEditGoesOnEditingAndADeleteLeavesThePurchasesMadeOfIt)
+{
+    const QString number = require("V1", {{"A", 1, 60}});
+    Document purchase = documentOf(purchases(), "V1", {{"A", 1, 60}});
+    purchase.lines[0].set(ipitem::pono, number);
+    purchases().save(purchase);
+    open("prepo");
+    alt('E');
+    fillCell(0, "數      量", "3");
+    willAnswer(Answer::Yes);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完畢!是否繼續"));
+    EXPECT_EQ(front().mode(), Mode::Edit);
+    EXPECT_THAT(requisitionLines(), ElementsAre("E00001|A|3|60"));
+    fillCell(0, "數      量", "4");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完畢!是否繼續"));
+    EXPECT_EQ(front().mode(), Mode::Browse);
+    EXPECT_THAT(stored(prepo::table, {prepo::amount, prepo::tax, prepo::tamount}), ElementsAre("240|12|252"));
+
+    willAnswer(Answer::No);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("是否確定刪除?"));
+    EXPECT_THAT(requisitionLines(), ElementsAre("E00001|A|4|60"));
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("是否確定刪除?"));
+    EXPECT_FALSE(db().exists(prepo::table) || db().exists(poitem::table));
+    EXPECT_THAT(stored(ipitem::table, {ipitem::pono, ipitem::goodno}), ElementsAre("E00001|A"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|101", "B|10"));
+}
+
 TEST_F(RequisitionWindow, AMatrixPriceGoesOnlyToTheLinesOfItsRound)
 {
     sample::addRows(sizegroup::table, {sizegroup::sgroupno, sizegroup::size1, sizegroup::size2}, {{"G", "S", "M"}});
