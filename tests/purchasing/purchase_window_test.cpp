@@ -151,6 +151,20 @@ TEST_F(PurchaseWindow, TheBatchTakesTheGoodsOfANamePartAtTheirCostInTheSlipsCurr
     EXPECT_EQ(costOf("A"), "60");
 }
 
+TEST_F(PurchaseWindow, AQuantityWithDecimalsIsAveragedInAndItsAmountRoundedHalfUp)
+{
+    settings().set(param::quantityDecimals, '2');
+    startPurchase();
+    enter("A", "1.25", "10");
+    EXPECT_EQ(cell(0, "總價"), "13");
+    saveNew();
+    // 12.5 rounds to 13, and 5 % of it to 1.
+    EXPECT_THAT(stored(inp::table, {inp::amount, inp::tax, inp::tamount}), ElementsAre("13|1|14"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|101.25", "W1|B|10"));
+    // (100 × 60 + 12.5) / 101.25
+    EXPECT_EQ(costOf("A"), "59.3827");
+}
+
 TEST_F(PurchaseWindow, TheQuantityCalculatorAndTheTaxToolsFillTheSlip)
 {
     settings().set(param::typedTax, true);
