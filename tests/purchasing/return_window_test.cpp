@@ -155,6 +155,43 @@ TEST_F(PurchaseReturnWindow, TheQueryListsTheSuppliersReturnsOfThePeriodOrTakesA
     EXPECT_EQ(text("tradeno"), "T00001");
 }
 
+// The matrix joins a line only of its code and price, renumbers the lines and shows the tax at once; the save then
+// drops the line that came to nothing and keeps the numbers of the others.
+TEST_F(PurchaseReturnWindow, MatrixRoundsJoinLinesOfTheirPriceAndTheSaveKeepsTheirNumbers)
+{
+    sample::addRows(sizegroup::table, {sizegroup::sgroupno, sizegroup::size1, sizegroup::size2}, {{"G", "S", "M"}});
+    sample::addRows(gitem::table, {gitem::gitemno, gitem::sgroupno}, {{"T", "G"}});
+    sample::addRows(scolor::table, {scolor::colorno}, {{"WH"}});
+    sample::addRows(goods::table, {goods::goodno, goods::gitemno, goods::color, goods::size, goods::cost},
+                    {{"T-WH-S", "T", "WH", "S", 50}, {"T-WH-M", "T", "WH", "M", 60}});
+    open("inpback");
+    alt('A');
+    fill("supno", "V1");
+    fill("stno", "W1");
+    press(Qt::Key_F6);
+    enter("", "A", "1", "70");
+    click("xbrowse1.scmdbtn6");
+    for (const auto& [small, medium, price] : {std::tuple{"2", "1", "0"}, {"1", "-1", "60"}}) {
+        enter("T");
+        fillCell(0, "顏色代號", "WH");
+        fillCell(0, "S", small);
+        fillCell(0, "M", medium);
+        fill("單價", price);
+        click("okbtn");
+    }
+    click("quitbtn");
+    EXPECT_THAT(rows({"項次", "貨 品 代 號", "退貨數量", "單    價"}),
+                ElementsAre("1.0|A|1|70.0000", "2.0|T-WH-S|2|50.0000", "3.0|T-WH-M|0|60.0000", "4.0|T-WH-S|1|60.0000"));
+    // 5 % of 230 is 11.5.
+    EXPECT_EQ(QStringList({text("amount"), text("tax"), text("tamount")}).join(u'|'), "230|12|242");
+    saveNew();
+
+    EXPECT_THAT(stored(ibitem::table, {ibitem::line_no, ibitem::goodno, ibitem::taxamt}),
+                ElementsAre("1|A|4", "2|T-WH-S|5", "4|T-WH-S|3"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|99", "W1|B|10", "W1|T-WH-S|-3"));
+    EXPECT_EQ(costOf("T-WH-S"), "50");
+}
+
 TEST_F(PurchaseReturnWindow, ALineWithoutAPriceTakesTheStoredCostInTheNameColumn)
 {
     settings().set(param::purchaseReturnPriceRule, '1');
