@@ -101,6 +101,29 @@ TEST_F(RequisitionWindow, AMatrixPriceGoesOnlyToTheLinesOfItsRound)
 }
 
 // Goods taken as typed are bought into the warehouse alone: there is no goods row to hold their stock or cost.
+TEST_F(RequisitionWindow, TheRequisitionNumberDialogHoldsAnUnknownNumberAndABlankOneChangesNothing)
+{
+    require("V1", {{"A", 1, 60}});
+    open("input");
+    alt('A');
+    alt('Q');
+    enter("E99999");
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    EXPECT_EQ(frontName(), "choiceprepo");
+    fill("fgetkey1", "");
+    click("okbtn");
+    EXPECT_EQ(frontName(), "input");
+    EXPECT_EQ(text("supno"), "");
+    EXPECT_THAT(rows({"貨品代號"}), IsEmpty());
+
+    alt('Q');
+    db().transaction([] { requisitions().erase(requisitions().read("E00001").header); });
+    enter("E00001");
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    click("quitbtn");
+    EXPECT_EQ(text("supno"), "");
+}
+
 TEST_F(RequisitionWindow, AnUnknownGoodsCodeTakenAsTypedIsBoughtIntoTheWarehouseAlone)
 {
     settings().set(param::addGoodsOnline, true);
