@@ -377,6 +377,21 @@ TEST_F(PurchaseWindow, AnEditOfTheRateAndTaxKindTakesBackTheStoredValueAndAverag
     EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|110", "B|10"));
 }
 
+TEST_F(PurchaseWindow, TheDeleteOfAPurchaseWhoseGoodsAreGoneStillLowersTheirWarehouse)
+{
+    settings().set(param::restoreAverageCost, true);
+    buy({{"A", 10, 72}, {"B", 2, 200}});
+    db().remove(goods::table, goods::goodno == "B");
+    open("input");
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|100"));
+    // (110 × 61.0909 − 720) / 100 is 59.99999.
+    EXPECT_EQ(costOf("A"), "60");
+}
+
 TEST_F(PurchaseWindow, TheQueryHandsBackATypedNumberOrOneOfAPeriodsPurchases)
 {
     const QString first = buy({{"A", 1, 1}});
