@@ -92,6 +92,22 @@ TEST_F(PurchaseReport, SupplierTotalsOfThePeriodOrOfTheAccountMonth)
     EXPECT_THAT(totals("帳款月份"), ElementsAre("V1|1500|75|200|10|65"));
 }
 
+// The period starts as the first and the last purchase date, whatever the working date.
+TEST_F(PurchaseReport, PurchaseLinesOfTheSuppliersChosenInTheWholePeriodByDefault)
+{
+    buyOn(today().addDays(1), "V1", {{"A", 1, 100}, {"B", 1, 300}});
+    buyOn(today().addMonths(-1), "V1", {{"B", 2, 50}});
+    buyOn(today(), "V2", {{"A", 1, 20}});
+    open("pdayia");
+    EXPECT_EQ(text("pchoice_x1.xbeginno") + "|" + text("pchoice_x1.xendno"), "2024.04.24|2024.05.25");
+    fill("pchoice_w1.xbeginno", "V1");
+    fill("pchoice_w1.xendno", "V1");
+    click("prvbtn");
+    press(Qt::Key_Escape);
+    EXPECT_THAT(textsOf(printed.last().rows, {ipitem::tradeno, ipitem::goodno, Field(inp::tax), Field(sup::supname)}),
+                ElementsAre("B00002|B|5|南方紡織", "B00001|A|0|南方紡織", "B00001|B|20|南方紡織"));
+}
+
 TEST_F(PurchaseReport, EveryReportRunsUnderEachOfItsOptions)
 {
     buyOn(today(), "V1", {{"A", 10, 100}});
