@@ -224,6 +224,29 @@ TEST_F(PurchaseWindow, TheConversionTakesOutTheRateOfTheHeaderAlsoWhenAnEditChan
     EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|101", "B|12"));
 }
 
+// A typed tax stands through a change of the tax kind; only a tax-added slip's 0 is worked out.
+TEST_F(PurchaseWindow, ATypedTaxIsKeptThroughAChangeOfTheTaxKind)
+{
+    settings().set(param::typedTax, true);
+    const auto totals = [] { return QStringList{text("amount"), text("tax"), text("tamount")}.join(u'|'); };
+    startPurchase();
+    enter("A", "10", "72");
+    fill("tax", "0");
+    click("taxmark/外加");
+    EXPECT_EQ(totals(), "720|36|756");
+    fill("tax", "40");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(totals(), "720|40|760");
+    click("taxmark/內含");
+    EXPECT_EQ(totals(), "720|40|760");
+    saveNew();
+    // 760 less 760 / 1.05 rounded is 36 of tax inside; the line's 34.29 rounds to 34 and takes the 2 over.
+    EXPECT_THAT(stored(inp::table, {inp::taxmark, inp::tax, inp::tamount, inp::tax2}), ElementsAre("2|40|760|36"));
+    EXPECT_THAT(stored(ipitem::table, {ipitem::taxamt}), ElementsAre("36"));
+    // (100 × 60 + 720 / 1.05) / 110
+    EXPECT_EQ(costOf("A"), "60.7792");
+}
+
 TEST_F(PurchaseWindow, AnEditTakesBackWhatIsStoredAndKeepsAnotherWorkstationsPayment)
 {
     settings().set(param::restoreAverageCost, true);
