@@ -108,6 +108,24 @@ TEST_F(PurchaseReport, PurchaseLinesOfTheSuppliersChosenInTheWholePeriodByDefaul
                 ElementsAre("B00002|B|5|南方紡織", "B00001|A|0|南方紡織", "B00001|B|20|南方紡織"));
 }
 
+TEST_F(PurchaseReport, GoodsTotalsWithReturnsCountGoodsOnlyReturnedAndSayWhenThereIsNothing)
+{
+    buyOn(today(), "V1", {{"A", 10, 5}});
+    giveBack("V1", {{"A", 4, 5}, {"B", 1, 20}}, 2);
+    open("ptdayi");
+    click("含退貨");
+    click("prvbtn");
+    press(Qt::Key_Escape);
+    EXPECT_THAT(textsOf(printed.last().rows, {ipitem::goodno, ipitem::tradeqty, ipitem::saleprice}),
+                ElementsAre("A|6|10", "B|-1|-40"));
+
+    // Without the returns B was never bought.
+    open("ptdayi");
+    fill("pchoice_w2.xbeginno", "B");
+    click("prvbtn");
+    EXPECT_THAT(messages(), ElementsAre("無資料"));
+}
+
 TEST_F(PurchaseReport, EveryReportRunsUnderEachOfItsOptions)
 {
     buyOn(today(), "V1", {{"A", 10, 100}});
