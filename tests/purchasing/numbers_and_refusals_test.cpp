@@ -80,6 +80,30 @@ TEST_F(PurchaseNumbers, ADateSchemeNumbersByTheDateTyped)
                 ElementsAre("0113060101|2024-06-01", "B13060001|2024-06-01"));
 }
 
+using PurchaseKeys = PurchaseTest;
+
+// F5 in a line's number goes to the account month, elsewhere to the number; F7 to the date.
+TEST_F(PurchaseKeys, TheFunctionKeysReachTheNumberTheDateTheLinesAndTheAccountMonth)
+{
+    settings().set(param::purchaseNumbering, '1');
+    settings().set(param::purchaseReturnNumbering, '1');
+    for (const char* window : {"input", "inpback"}) {
+        open(window);
+        alt('A');
+        fill("supno", "V1");
+        press(Qt::Key_F6);
+        EXPECT_EQ(focused(), "line_no") << window;
+        press(Qt::Key_F5);
+        EXPECT_EQ(focused(), "monthsec") << window;
+        press(Qt::Key_F7);
+        EXPECT_EQ(focused(), "tradedate") << window;
+        press(Qt::Key_F5);
+        EXPECT_EQ(focused(), "tradeno") << window;
+        alt('C');
+        alt('C');
+    }
+}
+
 using PurchaseSaveFailure = PurchaseTest;
 
 // A save that cannot write its stock leaves nothing of the document, and its number used.
