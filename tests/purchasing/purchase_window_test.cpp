@@ -59,6 +59,22 @@ TEST_F(PurchaseWindow, APurchaseIsTypedMovedToAnotherWarehouseAndDeleted)
     EXPECT_FALSE(db().exists(inp::table) || db().exists(ipitem::table));
 }
 
+TEST_F(PurchaseWindow, AnUndoneSlipTakesNoNumberAndMovesNothing)
+{
+    buy({{"A", 1, 60}});
+    startPurchase();
+    EXPECT_EQ(text("tradeno"), "B00002");
+    EXPECT_TRUE(isEnabled("scmdbtn2"));
+    enter("A", "10", "72");
+    press(Qt::Key_F4);
+    EXPECT_EQ(front().mode(), Mode::Browse);
+    EXPECT_EQ(text("tradeno"), "B00001");
+    EXPECT_FALSE(isEnabled("scmdbtn2"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|101", "B|10"));
+    alt('A');
+    EXPECT_EQ(text("tradeno"), "B00002");
+}
+
 TEST_F(PurchaseWindow, ALineStartsAtTheSuppliersLatestPriceOrNothing)
 {
     buy({{"A", 1, 55}});
