@@ -75,6 +75,44 @@ TEST_F(PurchaseWindow, AnUndoneSlipTakesNoNumberAndMovesNothing)
     EXPECT_EQ(text("tradeno"), "B00002");
 }
 
+// The remark holds ten characters of Chinese; a slip being browsed shows it and takes no typing.
+TEST_F(PurchaseWindow, ALineRemarkIsCutToItsWidthShownBesideTheNameAndOnlyShownWhileBrowsing)
+{
+    startPurchase();
+    enter("A", "1", "72");
+    rightClickCell(0, "貨品名稱");
+    enter("請於週五前送達倉庫後門口");
+    click("quitbtn");
+    EXPECT_EQ(cell(0, "貨品名稱"), "棉襪  請於週五前送達倉庫後");
+    saveNew();
+    EXPECT_THAT(stored(ipitem::table, {ipitem::rem}), ElementsAre("請於週五前送達倉庫後"));
+
+    rightClickCell(0, "貨品名稱");
+    EXPECT_EQ(frontName(), "inprem");
+    EXPECT_EQ(text("stextbox1"), "請於週五前送達倉庫後");
+    EXPECT_FALSE(isEditable("stextbox1"));
+    click("quitbtn");
+    EXPECT_THAT(stored(ipitem::table, {ipitem::rem}), ElementsAre("請於週五前送達倉庫後"));
+}
+
+TEST_F(PurchaseWindow, TheRemarkEditorsShowAStoredDocumentsRemarkWithoutTakingTyping)
+{
+    for (const auto& [window, kind, nameColumn, dialog] :
+         {std::tuple{"inpback", &purchaseReturns, "貨   品   名   稱", "inpbrem"},
+          {"prepo", &requisitions, "貨品名稱", "preitemrem"}}) {
+        Document document = documentOf((*kind)(), "V1", {{"A", 1, 10}});
+        document.lines[0].set(line::rem, "破損");
+        (*kind)().save(document);
+        open(window);
+        rightClickCell(0, nameColumn);
+        EXPECT_EQ(frontName(), dialog);
+        EXPECT_EQ(text("stextbox1"), "破損");
+        EXPECT_FALSE(isEditable("stextbox1"));
+        press(Qt::Key_Escape);
+        alt('C');
+    }
+}
+
 TEST_F(PurchaseWindow, ALineStartsAtTheSuppliersLatestPriceOrNothing)
 {
     buy({{"A", 1, 55}});
