@@ -219,6 +219,28 @@ TEST_F(PurchaseWindow, AQuantityWithDecimalsIsAveragedInAndItsAmountRoundedHalfU
     EXPECT_EQ(costOf("A"), "59.3827");
 }
 
+// The goods' packs fill a line's blank ones, and the calculator counts in them.
+TEST_F(PurchaseWindow, ALineTakesTheGoodsPacksForTheCalculatorAndKeepsThem)
+{
+    db().update(goods::table, {{goods::punit1, "箱"}, {goods::pquan1, 12}, {goods::punit2, "包"}, {goods::pquan2, 6}},
+                goods::goodno == "A");
+    startPurchase();
+    enter("A");
+    rightClickCell(0, "進貨數量");
+    EXPECT_EQ(text("pquan1") + "|" + text("punit1") + "|" + text("pquan2") + "|" + text("punit2"),
+              "12.0000|箱|6.0000|包");
+    fill("pqty1", "2");
+    fill("pqty2", "1");
+    fill("pqty4", "3");
+    click("okbtn");
+    EXPECT_EQ(cell(0, "進貨數量"), "33");
+    saveNew();
+    EXPECT_THAT(stored(ipitem::table, {ipitem::tradeqty, ipitem::punit1, ipitem::pquan1, ipitem::pqty1, ipitem::punit2,
+                                       ipitem::pqty2, ipitem::pqty4, ipitem::unit}),
+                ElementsAre("33|箱|12|2|包|1|3|雙"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|133", "W1|B|10"));
+}
+
 TEST_F(PurchaseWindow, TheQuantityCalculatorAndTheTaxToolsFillTheSlip)
 {
     settings().set(param::typedTax, true);
