@@ -104,6 +104,30 @@ TEST_F(PurchaseKeys, TheFunctionKeysReachTheNumberTheDateTheLinesAndTheAccountMo
     }
 }
 
+using PurchaseCurrencies = PurchaseTest;
+
+// Without foreign currencies the documents are in the firm's own currency, or NTD when it names none.
+TEST_F(PurchaseCurrencies, WithoutForeignCurrenciesEveryDocumentIsInTheHomeCurrencyAtOne)
+{
+    sample::addRows(currency::table, {currency::curtype, currency::exrate}, {{"USD", 30}});
+    for (const auto& [home, expected] : {std::pair{"USD", "USD|1"}, {"   ", "NTD|1"}}) {
+        settings().set(param::homeCurrency, home);
+        for (const auto& [window, kind] :
+             {std::pair{"input", &purchases}, {"inpback", &purchaseReturns}, {"prepo", &requisitions}}) {
+            open(window);
+            alt('A');
+            EXPECT_FALSE(isShown("combo1") || isShown("exrate")) << window;
+            fill("supno", "V1");
+            willAnswer(Answer::No);
+            press(Qt::Key_F3);
+            EXPECT_EQ(messages().size(), 1);
+            const Record header = (*kind)().read(text((*kind)().key().nameText())).header;
+            EXPECT_EQ(textsOf({header.shape(), {header}}, {head::curtype, head::exrate}).value(0), expected) << window;
+            alt('C');
+        }
+    }
+}
+
 using PurchaseSaveFailure = PurchaseTest;
 
 // A save that cannot write its stock leaves nothing of the document, and its number used.
