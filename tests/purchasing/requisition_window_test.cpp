@@ -75,6 +75,27 @@ TEST_F(RequisitionWindow, AYesAfterAnEditGoesOnEditingAndADeleteLeavesThePurchas
     EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|101", "B|10"));
 }
 
+// A rate of 0 taxes nothing in the rate dialog's step, but the save takes it as 5, for the lines too.
+TEST_F(RequisitionWindow, ARateOfNothingIsNoTaxInTheDialogAndFiveAtTheSave)
+{
+    settings().set(param::useCustomTaxRate, true);
+    open("prepo");
+    alt('A');
+    fill("supno", "V1");
+    press(Qt::Key_F6);
+    enter("A", "", "2", "50");
+    click("scmdbtn17");
+    enter("0");
+    click("quitbtn");
+    EXPECT_EQ(QStringList({text("amount"), text("tax"), text("tamount")}).join(u'|'), "100|0|100");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完畢!是否繼續"));
+    EXPECT_THAT(stored(prepo::table, {prepo::taxrate, prepo::amount, prepo::tax, prepo::tamount}),
+                ElementsAre("0|100|5|105"));
+    EXPECT_THAT(stored(poitem::table, {poitem::taxamt, poitem::taxrate}), ElementsAre("5|5"));
+}
+
 TEST_F(RequisitionWindow, AMatrixPriceGoesOnlyToTheLinesOfItsRound)
 {
     sample::addRows(sizegroup::table, {sizegroup::sgroupno, sizegroup::size1, sizegroup::size2}, {{"G", "S", "M"}});
