@@ -128,6 +128,32 @@ TEST_F(PurchaseCurrencies, WithoutForeignCurrenciesEveryDocumentIsInTheHomeCurre
     }
 }
 
+using PurchaseGoodsCells = PurchaseTest;
+
+// With barcodes taken in the goods cell a barcode wins over a goods code of the same text.
+TEST_F(PurchaseGoodsCells, ABarcodeWinsOverAGoodsCodeAndAnUnknownCodeKeepsTheCell)
+{
+    settings().set(param::barcodeInGoodsCell, true);
+    sample::addRows(goods::table, {goods::goodno, goods::goodname}, {{"4710002", "樣品"}});
+    for (const auto& [window, column, unknown] : {std::tuple{"input", "貨品代號", "資料不存在,請重新輸入"},
+                                                  {"inpback", "貨 品 代 號", "資料不存,在請重新輸入"},
+                                                  {"prepo", "貨 品 代 號", "資料不存在,請重新輸入"}}) {
+        open(window);
+        alt('A');
+        fill("supno", "V1");
+        press(Qt::Key_F6);
+        if (focused() == "line_no")
+            enter("");
+        enter("ZZ");
+        EXPECT_THAT(messages(), ElementsAre(unknown)) << window;
+        EXPECT_EQ(focused(), "goodno") << window;
+        enter("4710002");
+        EXPECT_EQ(cell(0, column), "B") << window;
+        alt('C');
+        alt('C');
+    }
+}
+
 using PurchaseSaveFailure = PurchaseTest;
 
 // A save that cannot write its stock leaves nothing of the document, and its number used.
