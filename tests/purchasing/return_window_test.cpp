@@ -192,6 +192,42 @@ TEST_F(PurchaseReturnWindow, MatrixRoundsJoinLinesOfTheirPriceAndTheSaveKeepsThe
     EXPECT_EQ(costOf("T-WH-S"), "50");
 }
 
+// By the supplier a return keeps its own currency and prices the unpriced lines; by the number alone it takes the
+// purchase's currency and its prices as they are. Each takes the whole purchase.
+TEST_F(PurchaseReturnWindow, APurchaseIsCopiedWholeByItsSupplierOrByItsNumber)
+{
+    settings().set(param::foreignCurrencies, true);
+    sample::addRows(currency::table, {currency::curtype, currency::exrate}, {{"USD", 30}});
+    Document purchase = documentOf(purchases(), "V1", {{"A", 10, 2}, {"B", 1, 0}});
+    purchase.header.set(inp::curtype, "USD").set(inp::exrate, 30);
+    purchases().save(purchase);
+    // (10 × 200 + 0) / 11
+    EXPECT_EQ(costOf("B"), "181.8182");
+
+    open("inpback");
+    alt('A');
+    fill("supno", "V1");
+    fill("stno", "W1");
+    click("form1.scmdbtn2");
+    click("command1");
+    EXPECT_EQ(text("curtype") + "|" + text("exrate"), "NTD|1.0000");
+    EXPECT_THAT(rows({"貨 品 代 號", "退貨數量", "單    價"}).mid(0, 2), ElementsAre("A|10|2.0000", "B|1|181.8182"));
+    saveNew();
+
+    alt('A');
+    fill("stno", "W1");
+    fill("otradeno", "B00001");
+    click("form1.scmdbtn2");
+    EXPECT_EQ(text("supno") + "|" + text("curtype") + "|" + text("exrate"), "V1|USD|30.0000");
+    EXPECT_THAT(rows({"貨 品 代 號", "退貨數量", "單    價"}).mid(0, 2), ElementsAre("A|10|2.0000", "B|1|0.0000"));
+    saveNew();
+
+    EXPECT_THAT(stored(inpback::table, {inpback::otradeno, inpback::curtype, inpback::exrate, inpback::amount,
+                                        inpback::tax, inpback::tamount}),
+                ElementsAre("B00001|NTD|1|202|10|212", "B00001|USD|30|20|1|21"));
+    EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|90", "B|9"));
+}
+
 TEST_F(PurchaseReturnWindow, ALineWithoutAPriceTakesTheStoredCostInTheNameColumn)
 {
     settings().set(param::purchaseReturnPriceRule, '1');
