@@ -126,6 +126,34 @@ TEST_F(PurchaseReport, GoodsTotalsWithReturnsCountGoodsOnlyReturnedAndSayWhenThe
     EXPECT_THAT(messages(), ElementsAre("無資料"));
 }
 
+TEST_F(PurchaseReport, RequisitionLinesOfTheGoodsSuppliersAndDatesChosenByNumber)
+{
+    for (const auto& [supplier, day, lines] :
+         {std::tuple{"V2", today(), std::vector<Line>{{"B", 1, 10}, {"A", 2, 60}}},
+          {"V1", today().addMonths(-1), std::vector<Line>{{"A", 3, 60}}},
+          {"V1", today().addDays(2), std::vector<Line>{{"B", 4, 10}, {"A", 5, 60}}}}) {
+        Document requisition = documentOf(requisitions(), supplier, lines);
+        requisition.header.set(prepo::datadate, day);
+        requisitions().save(requisition);
+    }
+    open("pdayprepo");
+    EXPECT_EQ(text("pchoice_x1.xbeginno") + "|" + text("pchoice_x1.xendno"), "2024.04.24|2024.05.26");
+    fill("pchoice_w1.xbeginno", "A");
+    fill("pchoice_w1.xendno", "A");
+    click("prvbtn");
+    press(Qt::Key_Escape);
+    EXPECT_THAT(textsOf(printed.last().rows, {poitem::prepono, poitem::goodno, poitem::tradeqty}),
+                ElementsAre("E00001|A|2", "E00002|A|3", "E00003|A|5"));
+
+    open("pdayprepo");
+    fill("pchoice_w2.xbeginno", "V1");
+    fill("pchoice_w2.xendno", "V1");
+    fill("pchoice_x1.xendno", "2024.05.24");
+    click("prvbtn");
+    press(Qt::Key_Escape);
+    EXPECT_THAT(textsOf(printed.last().rows, {poitem::prepono, poitem::goodno}), ElementsAre("E00002|A"));
+}
+
 TEST_F(PurchaseReport, EveryReportRunsUnderEachOfItsOptions)
 {
     buyOn(today(), "V1", {{"A", 10, 100}});
