@@ -154,6 +154,29 @@ TEST_F(PurchaseGoodsCells, ABarcodeWinsOverAGoodsCodeAndAnUnknownCodeKeepsTheCel
     }
 }
 
+// The goods picker offers the supplier's own goods, and every goods item to a document without a supplier.
+TEST_F(PurchaseGoodsCells, TheGoodsPickerOffersTheSuppliersGoodsOrAll)
+{
+    sample::addRows(goods::table, {goods::goodno, goods::goodname, goods::supno, goods::cost},
+                    {{"C", "手套", "V2", 30}, {"D", "毛帽", "V2", 40}});
+    for (const auto& [window, column, supplier, offered] :
+         {std::tuple{"input", "貨品代號", "V2", QStringList{"C", "D"}},
+          {"inpback", "貨 品 代 號", "", QStringList{"A", "B", "C", "D", "DISC"}}}) {
+        open(window);
+        alt('A');
+        fill("supno", supplier);
+        press(Qt::Key_F6);
+        rightClickCell(0, column);
+        EXPECT_EQ(frontName(), "getgoods1") << window;
+        EXPECT_EQ(rows({"貨品代號"}), offered) << window;
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        EXPECT_EQ(cell(0, column), offered[1]) << window;
+        alt('C');
+        alt('C');
+    }
+}
+
 using PurchaseSaveFailure = PurchaseTest;
 
 // A save that cannot write its stock leaves nothing of the document, and its number used.
