@@ -177,6 +177,27 @@ TEST_F(PurchaseGoodsCells, TheGoodsPickerOffersTheSuppliersGoodsOrAll)
     }
 }
 
+// The serial shown is only a preview: a number taken meanwhile elsewhere moves the save on to the next.
+TEST_F(PurchaseNumbers, ASerialTakenElsewhereMeanwhileMovesTheSaveOnToTheNext)
+{
+    for (const auto& [window, kind, numberField, preview, saved, question] :
+         {std::tuple{"input", &purchases, "tradeno", "B00001", "B00002", "存檔完成,是否繼續"},
+          {"inpback", &purchaseReturns, "tradeno", "T00001", "T00002", "存檔完成,是否繼續"},
+          {"prepo", &requisitions, "prepono", "E00001", "E00002", "存檔完畢!是否繼續"}}) {
+        open(window);
+        alt('A');
+        EXPECT_EQ(text(numberField), preview);
+        fill("supno", "V1");
+        (*kind)().save(documentOf((*kind)(), "V2", {{"A", 1, 1}}));
+        willAnswer(Answer::No);
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre(question));
+        EXPECT_EQ(text(numberField), saved) << window;
+        EXPECT_EQ((*kind)().read(saved).header[(*kind)().is.party.code], "V1") << window;
+        alt('C');
+    }
+}
+
 using PurchaseSaveFailure = PurchaseTest;
 
 // A save that cannot write its stock leaves nothing of the document, and its number used.
