@@ -3,6 +3,10 @@
 namespace zf::test {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
+using testing::Not;
+
 struct Refusals {
     const char* window;
     const DocumentKind& (*kind)();
@@ -195,6 +199,33 @@ TEST_F(PurchaseNumbers, ASerialTakenElsewhereMeanwhileMovesTheSaveOnToTheNext)
         EXPECT_EQ(text(numberField), saved) << window;
         EXPECT_EQ((*kind)().read(saved).header[(*kind)().is.party.code], "V1") << window;
         alt('C');
+    }
+}
+
+using PurchaseDeletes = PurchaseTest;
+
+// A delete moves on to the following document, and from the last one back to the new last.
+TEST_F(PurchaseDeletes, ADeleteShowsTheFollowingDocumentOrTheNewLast)
+{
+    for (const auto& [window, kind] : {std::pair{"input", &purchases}, {"inpback", &purchaseReturns}}) {
+        QStringList numbers;
+        for (int made = 0; made < 3; ++made)
+            numbers.append((*kind)().save(documentOf((*kind)(), "V1", {{"A", 1, 1}})));
+        open(window);
+        alt('K');
+        EXPECT_EQ(text("tradeno"), numbers[1]);
+        willAnswer({Answer::Yes, Answer::Yes});
+        alt('D');
+        EXPECT_EQ(text("tradeno"), numbers[2]) << window;
+        alt('D');
+        EXPECT_EQ(messages(), QStringList(2, "確定刪除本筆資料"));
+        EXPECT_EQ(text("tradeno"), numbers[0]) << window;
+        EXPECT_THAT(usableButtons("fpointer1"),
+                    AllOf(Contains("topbtn"), Contains("backbtn"), Not(Contains("nextbtn"))))
+            << window;
+        EXPECT_THAT(totalStock(), ElementsAre("DISC|0", window == std::string("input") ? "A|101" : "A|99", "B|10"));
+        alt('C');
+        db().transaction([&] { (*kind)().erase((*kind)().read(numbers[0]).header); });
     }
 }
 
