@@ -181,6 +181,31 @@ TEST_F(RequisitionWindow, AnUnknownGoodsCodeTakenAsTypedIsBoughtIntoTheWarehouse
     EXPECT_EQ(requisitions().read("E00001").lines.size(), 3);
 }
 
+// The purchase takes the requisition's delivery date and packs, and as much of its longer remark as it holds.
+TEST_F(RequisitionWindow, APurchaseTakesTheLinesDeliveryDatePacksAndAsMuchOfTheRemarkAsItHolds)
+{
+    Document requisition = documentOf(requisitions(), "V1", {{"A", 24, 60}});
+    requisition.lines[0]
+        .set(poitem::shipdate, QDate(2024, 6, 10))
+        .set(poitem::rem, "請於週五前送達倉庫後門口並通知")
+        .set(poitem::punit1, "箱")
+        .set(poitem::pquan1, 12)
+        .set(poitem::pqty1, 2);
+    requisitions().save(requisition);
+    open("input");
+    alt('A');
+    fill("supno", "V1");
+    fill("stno", "W1");
+    alt('Q');
+    click("command1");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(stored(ipitem::table, {ipitem::goodno, ipitem::tradeqty, ipitem::shipdate, ipitem::rem, ipitem::punit1,
+                                       ipitem::pquan1, ipitem::pqty1, ipitem::pono}),
+                ElementsAre("A|24|2024-06-10|請於週五前送達倉庫後|箱|12|2|"));
+}
+
 TEST_F(RequisitionWindow, ARequisitionBecomesAPurchaseWithOrWithoutASupplier)
 {
     settings().set(param::batchSpareLines, "01");
