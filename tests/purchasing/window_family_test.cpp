@@ -229,6 +229,39 @@ TEST_F(PurchaseDeletes, ADeleteShowsTheFollowingDocumentOrTheNewLast)
     }
 }
 
+using PurchaseTaxRates = PurchaseTest;
+
+// The firm's own rate is a new document's only while the firm uses it; otherwise 5.
+TEST_F(PurchaseTaxRates, ANewDocumentTakesTheFirmsOwnRateOnlyWhileItIsUsed)
+{
+    settings().set(param::customTaxRate, "10");
+    for (const auto& [used, expected] : {std::pair{true, "10|100|10|110"}, {false, "5|100|5|105"}}) {
+        settings().set(param::useCustomTaxRate, used);
+        // A of 1 at 100, from the cell that F6 goes to.
+        const QStringList typed{"", "A", "1", "100"}, requisitionTyped{"A", "", "1", "100"};
+        for (const auto& [window, kind, keys] : {std::tuple{"input", &purchases, &typed},
+                                                 {"inpback", &purchaseReturns, &typed},
+                                                 {"prepo", &requisitions, &requisitionTyped}}) {
+            open(window);
+            alt('A');
+            fill("supno", "V1");
+            press(Qt::Key_F6);
+            for (const QString& key : *keys)
+                enter(key);
+            willAnswer(Answer::No);
+            press(Qt::Key_F3);
+            EXPECT_EQ(messages().size(), 1);
+            const QString number = text((*kind)().key().nameText());
+            const Record header = (*kind)().read(number).header;
+            EXPECT_EQ(
+                textsOf({header.shape(), {header}}, {head::taxrate, head::amount, head::tax, head::tamount}).value(0),
+                expected)
+                << window;
+            alt('C');
+        }
+    }
+}
+
 using PurchaseSaveFailure = PurchaseTest;
 
 // A save that cannot write its stock leaves nothing of the document, and its number used.
