@@ -62,7 +62,7 @@ private:
             priceUnpricedLine(lines.current(), PriceUse::Typed);
         });
         columns.groupColourAndSize();
-        columns.goodsName("貨品名稱", "inprem");
+        columns.goodsName("貨品名稱", "inprem", line::rem, "  ", Input::When::Always);
         quantityColumn("進貨數量");
         columns.unit();
         priceColumn("單價");

@@ -50,10 +50,12 @@ private:
             return false;
         };
         columns.goodsCode("貨 品 代 號", "getgoods1", acceptUnknown);
-        columns.groupColourAndSize().tip("按右鍵輸入貨品備註").onRightClick([this] {
-            editRemark(*this, "preitemrem", lines.current(), poitem::rem);
-        });
-        columns.goodsName("貨品名稱", "preitemrem", poitem::rem, "");
+        // The remark editors open in every mode, and take typing only where the document does.
+        columns.groupColourAndSize()
+            .tip("按右鍵輸入貨品備註")
+            .onRightClick([this] { editRemark(*this, "preitemrem", lines.current(), poitem::rem); },
+                          Input::When::Always);
+        columns.goodsName("貨品名稱", "preitemrem", poitem::rem, "", Input::When::Always);
         lineGrid.column("預訂交期", poitem::shipdate);
         columns.quantity("數      量", "getpoqty", Input::When::Always).onEntered([this] {
             fillUnits(lines.current(), lineGoods());

@@ -63,7 +63,7 @@ private:
                                                                                  : "S 資料不存,在請重新輸入");
         columns.groupColourAndSize();
         // The goods' cost as it is stored, without the exchange rate.
-        columns.goodsName("貨   品   名   稱", "inpbrem").onEntered([this] {
+        columns.goodsName("貨   品   名   稱", "inpbrem", line::rem, "  ", Input::When::Always).onEntered([this] {
             lines.current().fill(line::saleprice, lineGoods()[goods::cost]);
         });
         columns.unit();

@@ -27,6 +27,16 @@ TEST_F(PurchasePrint, TheParametersChooseTheLayoutAndTheLastPageIsFilled)
     EXPECT_THAT(printed.last().lines(), Contains("1|A|棉襪|1|雙|100.0000|100"));
 }
 
+TEST_F(PurchasePrint, TheTotalInCapitalsWritesTheZeroBetweenItsDigits)
+{
+    // 14,290 and 715 of tax.
+    const QString purchase = buy({{"A", 1, 14290}});
+    const QString purchaseReturn = purchaseReturns().save(documentOf(purchaseReturns(), "V1", {{"A", 1, 10000}}));
+    EXPECT_EQ(preview("pinput", purchase).variable("cCapprice").toText(), "壹萬伍仟零伍圓整");
+    EXPECT_EQ(preview("pinpcolor", purchase).variable("cCapprice").toText(), "壹萬伍仟零伍圓整");
+    EXPECT_EQ(preview("pinpback", purchaseReturn).variable("cCapprice").toText(), "壹萬零伍佰圓整");
+}
+
 TEST_F(PurchasePrint, ThePrintButtonOpensTheListOrTheMatrixByParameter)
 {
     buy({{"A", 1, 1}});

@@ -70,6 +70,90 @@ TEST_F(PurchaseReport, SupplierTotalsSetReturnsAgainstPurchases)
                 ElementsAre("V1|南方紡織|1000|200|40", "V2|北港成衣|0|20|-1"));
 }
 
+// The period runs from no date to the working date; the account months count what is dated later too.
+TEST_F(PurchaseReport, SupplierTotalsOfThePeriodOrOfTheAccountMonth)
+{
+    buyOn(today(), "V1", {{"A", 10, 100}});
+    buyOn(today().addDays(1), "V1", {{"A", 5, 100}});
+    buyOn(today().addMonths(-1), "V2", {{"B", 3, 100}});
+    giveBack("V1", {{"A", 2, 100}});
+    const auto totals = [this](const QString& way) {
+        open("pinptot");
+        click("opkey1/" + way);
+        click("prvbtn");
+        press(Qt::Key_Escape);
+        return textsOf(printed.last().rows,
+                       {sup::supno, Field(DecimalField{"inpamt", type::decimal()}),
+                        Field(DecimalField{"inptax", type::decimal()}), Field(DecimalField{"inpbamt", type::decimal()}),
+                        Field(DecimalField{"inpbtax", type::decimal()}),
+                        Field(DecimalField{"intax", type::decimal()})});
+    };
+    EXPECT_THAT(totals("查詢期間"), ElementsAre("V1|1000|50|200|10|40", "V2|300|15|0|0|15"));
+    EXPECT_THAT(totals("帳款月份"), ElementsAre("V1|1500|75|200|10|65"));
+}
+
+// The period starts as the first and the last purchase date, whatever the working date.
+TEST_F(PurchaseReport, PurchaseLinesOfTheSuppliersChosenInTheWholePeriodByDefault)
+{
+    buyOn(today().addDays(1), "V1", {{"A", 1, 100}, {"B", 1, 300}});
+    buyOn(today().addMonths(-1), "V1", {{"B", 2, 50}});
+    buyOn(today(), "V2", {{"A", 1, 20}});
+    open("pdayia");
+    EXPECT_EQ(text("pchoice_x1.xbeginno") + "|" + text("pchoice_x1.xendno"), "2024.04.24|2024.05.25");
+    fill("pchoice_w1.xbeginno", "V1");
+    fill("pchoice_w1.xendno", "V1");
+    click("prvbtn");
+    press(Qt::Key_Escape);
+    EXPECT_THAT(textsOf(printed.last().rows, {ipitem::tradeno, ipitem::goodno, Field(inp::tax), Field(sup::supname)}),
+                ElementsAre("B00002|B|5|南方紡織", "B00001|A|0|南方紡織", "B00001|B|20|南方紡織"));
+}
+
+TEST_F(PurchaseReport, GoodsTotalsWithReturnsCountGoodsOnlyReturnedAndSayWhenThereIsNothing)
+{
+    buyOn(today(), "V1", {{"A", 10, 5}});
+    giveBack("V1", {{"A", 4, 5}, {"B", 1, 20}}, 2);
+    open("ptdayi");
+    click("含退貨");
+    click("prvbtn");
+    press(Qt::Key_Escape);
+    EXPECT_THAT(textsOf(printed.last().rows, {ipitem::goodno, ipitem::tradeqty, ipitem::saleprice}),
+                ElementsAre("A|6|10", "B|-1|-40"));
+
+    // Without the returns B was never bought.
+    open("ptdayi");
+    fill("pchoice_w2.xbeginno", "B");
+    click("prvbtn");
+    EXPECT_THAT(messages(), ElementsAre("無資料"));
+}
+
+TEST_F(PurchaseReport, RequisitionLinesOfTheGoodsSuppliersAndDatesChosenByNumber)
+{
+    for (const auto& [supplier, day, lines] :
+         {std::tuple{"V2", today(), std::vector<Line>{{"B", 1, 10}, {"A", 2, 60}}},
+          {"V1", today().addMonths(-1), std::vector<Line>{{"A", 3, 60}}},
+          {"V1", today().addDays(2), std::vector<Line>{{"B", 4, 10}, {"A", 5, 60}}}}) {
+        Document requisition = documentOf(requisitions(), supplier, lines);
+        requisition.header.set(prepo::datadate, day);
+        requisitions().save(requisition);
+    }
+    open("pdayprepo");
+    EXPECT_EQ(text("pchoice_x1.xbeginno") + "|" + text("pchoice_x1.xendno"), "2024.04.24|2024.05.26");
+    fill("pchoice_w1.xbeginno", "A");
+    fill("pchoice_w1.xendno", "A");
+    click("prvbtn");
+    press(Qt::Key_Escape);
+    EXPECT_THAT(textsOf(printed.last().rows, {poitem::prepono, poitem::goodno, poitem::tradeqty}),
+                ElementsAre("E00001|A|2", "E00002|A|3", "E00003|A|5"));
+
+    open("pdayprepo");
+    fill("pchoice_w2.xbeginno", "V1");
+    fill("pchoice_w2.xendno", "V1");
+    fill("pchoice_x1.xendno", "2024.05.24");
+    click("prvbtn");
+    press(Qt::Key_Escape);
+    EXPECT_THAT(textsOf(printed.last().rows, {poitem::prepono, poitem::goodno}), ElementsAre("E00002|A"));
+}
+
 TEST_F(PurchaseReport, EveryReportRunsUnderEachOfItsOptions)
 {
     buyOn(today(), "V1", {{"A", 10, 100}});

@@ -69,15 +69,16 @@ Input& LineColumns::groupColourAndSize()
 }
 
 Input& LineColumns::goodsName(const QString& caption, const QString& remarkDialog, const TextField& remark,
-                              const QString& gap)
+                              const QString& gap, Input::When opens)
 {
     const auto withRemark = [=](const Record& row) {
         return (lookUp(goods::goodno, row[line::goodno])[goods::goodname].trimmed() + gap + row[remark].trimmed())
             .trimmed();
     };
-    return window_.lineGrid.column(caption, withRemark).width(22).tip("按右鍵輸入貨品備註").onRightClick([=, this] {
-        editRemark(window_, remarkDialog, window_.lines.current(), remark);
-    });
+    return window_.lineGrid.column(caption, withRemark)
+        .width(22)
+        .tip("按右鍵輸入貨品備註")
+        .onRightClick([=, this] { editRemark(window_, remarkDialog, window_.lines.current(), remark); }, opens);
 }
 
 Input& LineColumns::unit()

@@ -20,9 +20,9 @@ public:
     Input& goodsCode(const QString& caption, const QString& query, std::function<bool(Input&)> unknown = {});
     /// The goods' group, colour and size, as far as the firm shows them. Returns the first.
     Input& groupColourAndSize();
-    /// With the line's remark behind it, which a right-click edits in that dialog.
+    /// With the line's remark behind it, which a right-click edits in that dialog (or only shows, while browsing).
     Input& goodsName(const QString& caption, const QString& remarkDialog, const TextField& remark = line::rem,
-                     const QString& gap = "  ");
+                     const QString& gap = "  ", Input::When opens = Input::When::Editing);
     Input& unit();
     /// A right-click opens the calculator. This and price() bring the subtotal up to date.
     Input& quantity(const QString& caption, const QString& calculator, Input::When opens = Input::When::Editing);
