@@ -55,6 +55,116 @@ TEST_F(ReceiptWindow, AReceiptIsLoadedAllocatedSavedEditedAndDeleted)
     EXPECT_FALSE(db().exists(cashin::table) || db().exists(cashtra::table));
 }
 
+// Two account months of C1: S00001-S00003 (300, 500, 400) and a return R1 of 100 in 11305, S00004 of 200 and R2 of
+// 50 in 11306; C2 owes S00005 of 150. Outstanding C1 1400, C2 150.
+TEST_F(ReceiptWindow, AnEditTakesTheStoredReceiptBackBeforeTheNewMonthCustomerAndLinesApply)
+{
+    sell("C1", 200, "11306");
+    sell("C2", 150);
+    addReturn(salesReturns(), "R1", "C1", 100);
+    addReturn(salesReturns(), "R2", "C1", 50, "11306");
+    const QStringList customers = stored(ctm::table, {ctm::ctmno, ctm::prepay});
+
+    // 11305: slips of that month and before, returns of that month; cash 400, prepayment 200, return 100.
+    open("cashin");
+    alt('A');
+    fill("fgetkey2", "C1");
+    fill("getkey4", "11305");
+    alt('G');
+    enter("400", "", "", "200", "100");
+    EXPECT_EQ(text("getkey10"), "700");
+    alt('T');
+    EXPECT_THAT(rows(lineColumns, "xbrowse1"), ElementsAre("S00001|300|0|300", "S00002|500|0|400", "S00003|400|0|0"));
+    EXPECT_THAT(rows({"退貨單號", "退貨金額"}, "xbrowse2"), ElementsAre("R1|100"));
+    clickCell(0, "是否沖帳", "xbrowse2");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(slips(), ElementsAre("S00001|300|0|0|Y", "S00002|400|0|100|N", "S00003|0|0|0|", "S00004|0|0|0|",
+                                     "S00005|0|0|0|"));
+    EXPECT_THAT(returns(), ElementsAre("R1|2|100|0|Y", "R2|1|0|0|"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|700", "C2|150"));
+
+    // 11306 takes the rest of May too, but only June's return; R1 falls out and is reopened.
+    alt('E');
+    fill("getkey4", "11306");
+    willAnswer(Answer::Yes);
+    alt('G');
+    EXPECT_THAT(messages(), ElementsAre("此沖帳單已有資料,是否刪除重新抓入"));
+    enter("250", "", "50", "0", "0");
+    EXPECT_EQ(text("getkey10"), "300");
+    EXPECT_THAT(rows(lineColumns, "xbrowse1"), ElementsAre("S00002|100|0|0", "S00003|400|0|0", "S00004|200|0|0"));
+    EXPECT_THAT(rows({"退貨單號", "是否沖帳"}, "xbrowse2"), ElementsAre("R2|0"));
+    fillCell(0, "本筆折讓金額", "50");
+    fillCell(0, "沖帳總額(含折讓)", "100");
+    fillCell(2, "沖帳總額(含折讓)", "200");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(slips(), ElementsAre("S00001|0|0|300|N", "S00002|50|50|400|N", "S00003|0|0|0|", "S00004|200|0|0|Y",
+                                     "S00005|0|0|0|"));
+    EXPECT_THAT(returns(), ElementsAre("R1|1|0|100|N", "R2|1|0|0|"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|1100", "C2|150"));
+    EXPECT_THAT(stored(cashtra::table, {cashtra::tradeno, cashtra::tdis, cashtra::tpay}),
+                ElementsAre("S00002|50|100", "S00004|0|200"));
+
+    // Another customer: C1 gets the whole 300 back, C2 is charged its 150.
+    alt('E');
+    fill("fgetkey2", "C2");
+    fill("getkey4", "");
+    willAnswer(Answer::Yes);
+    alt('G');
+    enter("150", "", "0");
+    fillCell(0, "沖帳總額(含折讓)", "150");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("此沖帳單已有資料,是否刪除重新抓入"));
+    EXPECT_THAT(slips(), ElementsAre("S00001|0|0|300|N", "S00002|0|0|500|N", "S00003|0|0|0|", "S00004|0|0|200|N",
+                                     "S00005|150|0|0|Y"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|1400", "C2|0"));
+    EXPECT_THAT(stored(cashin::table, {cashin::ctmno, cashin::prepay, cashin::totpay}), ElementsAre("C2|0|150"));
+    EXPECT_EQ(stored(ctm::table, {ctm::ctmno, ctm::prepay}), customers);
+
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    EXPECT_THAT(slips(), ElementsAre("S00001|0|0|300|N", "S00002|0|0|500|N", "S00003|0|0|0|", "S00004|0|0|200|N",
+                                     "S00005|0|0|150|N"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|1400", "C2|150"));
+}
+
+TEST_F(ReceiptWindow, AForeignReceiptTakesItsOwnCurrencysSlipsAndSettlesThemAsTyped)
+{
+    sample::addRows(currency::table, {currency::curtype, currency::exrate}, {{"NTD", 1}, {"USD", 30}});
+    save(salesSlips(), "U1", "C1", 100, "11305", "USD");
+    save(salesSlips(), "X1", "C1", 50, "11305");
+    settings().set(param::foreignCurrencies, true);
+    open("cashin");
+    alt('A');
+    EXPECT_EQ(text("curtype"), "NTD");
+    EXPECT_EQ(text("exrate"), "1.0000");
+    fill("fgetkey2", "C1");
+    // A blank currency is the home one.
+    alt('G');
+    EXPECT_THAT(rows({"銷貨單號"}, "xbrowse1"), ElementsAre("S00001", "S00002", "S00003", "X1"));
+
+    // A rate already there stays; a cleared one takes the currency's.
+    choose("curtype", "USD");
+    EXPECT_EQ(text("exrate"), "1.0000");
+    fill("exrate", "0");
+    choose("curtype", "USD");
+    EXPECT_EQ(text("exrate"), "30.0000");
+    willAnswer(Answer::Yes);
+    alt('G');
+    EXPECT_THAT(rows({"銷貨單號", "目前未收額"}, "xbrowse1"), ElementsAre("U1|100"));
+    enter("60", "", "40");
+    alt('T');
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("此沖帳單已有資料,是否刪除重新抓入", "存檔完成,是否繼續"));
+    EXPECT_THAT(slips(), ElementsAre("S00001|0|0|0|", "S00002|0|0|0|", "S00003|0|0|0|", "U1|60|40|0|Y", "X1|0|0|0|"));
+    EXPECT_THAT(stored(cashin::table, {cashin::curtype, cashin::exrate, cashin::totpay}), ElementsAre("USD|30|100"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|1250", "C2|0"));
+}
+
 TEST_F(ReceiptWindow, NoKeyReadsAGrowingTableThrough)
 {
     addReturn(salesReturns(), "R1", "C1", 100);
