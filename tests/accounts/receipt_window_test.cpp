@@ -215,6 +215,57 @@ TEST_F(ReceiptWindow, EachNumberingSchemePreviewsAndTakesItsNumber)
     EXPECT_THAT(messages(), ElementsAre("沖帳單號無法為空白,故不可存檔", "此編號已存在檔內"));
 }
 
+TEST_F(ReceiptWindow, DateNumbersCountWesternYearsUnderOtherDateStylesAndNeedADate)
+{
+    settings().set(param::receiptHead, "E");
+    settings().set(param::dateStyle, '2');
+    for (const auto& [scheme, number] : {std::pair{'2', "2024052401"}, {'3', "E24050001"}}) {
+        settings().set(param::receiptNumbering, scheme);
+        open("cashin");
+        alt('A');
+        EXPECT_EQ(focused(), "datadate");
+        // An emptied date builds no number: OK goes back to it, Cancel leaves it empty.
+        willAnswer({Answer::Ok, Answer::Cancel});
+        fill("getkey1", "");
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), "datadate");
+        press(Qt::Key_Tab);
+        EXPECT_THAT(messages(), ElementsAre("沖帳日期未輸入", "沖帳日期未輸入"));
+        EXPECT_EQ(text("fgetkey1"), "");
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre("沖帳單號無法為空白,故不可存檔"));
+        fill("getkey1", "2024/05/24");
+        press(Qt::Key_Tab);
+        EXPECT_EQ(text("fgetkey1"), number);
+        willAnswer(Answer::No);
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+        EXPECT_TRUE(db().exists(cashin::cashino, number));
+        alt('C');
+    }
+}
+
+TEST_F(ReceiptWindow, ATotalThatTheLinesDoNotMakeUpIsSavedOnlyWhenConfirmed)
+{
+    open("cashin");
+    alt('A');
+    fill("fgetkey2", "C1");
+    alt('G');
+    enter("350");
+    fillCell(0, "沖帳總額(含折讓)", "300");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("沖帳總計不等於實際沖帳總額,是否繼續存檔"));
+    EXPECT_EQ(db().count(cashin::table), 0);
+    EXPECT_THAT(usableButtons("cmdmenu1"), Contains("savebtn"));
+    fillCell(1, "沖帳總額(含折讓)", "50");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(slips(), ElementsAre("S00001|300|0|0|Y", "S00002|50|0|450|N", "S00003|0|0|0|"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|850", "C2|0"));
+}
+
 TEST_F(ReceiptWindow, AReturnOfAnotherCustomerOrOffsetElsewhereStopsTheSave)
 {
     addReturn(salesReturns(), "R1", "C1", 100);
