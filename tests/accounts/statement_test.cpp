@@ -108,6 +108,52 @@ TEST_F(Statements, ATaxIncludedTotalIsSplitAtItsOwnRateRoundedAwayFromZero)
     }
 }
 
+// C2 owes F1 of 100 at 30 from April; in May F2 of 105 tax included at rate 0 with no rate of its own, of which 50 is
+// received and 5 allowed, and an open return RC of 2 at 30; in June F3 of 10 at 30.
+TEST_F(Statements, EachDocumentCountsAtItsOwnRateAndATaxIncludedSlipIsSplitAgain)
+{
+    save(salesSlips(), "F1", "C2", 100, "11304", "USD");
+    save(salesSlips(), "F2", "C2", 105, "11305");
+    save(salesSlips(), "F3", "C2", 10, "11306", "USD");
+    addReturn(salesReturns(), "RC", "C2", 2, "11305", "USD");
+    for (const QString number : {"F1", "F3"}) {
+        db().update(outp::table, {{outp::exrate, 30}}, outp::tradeno == number);
+        db().update(opitem::table, {{opitem::exrate, 30}}, opitem::tradeno == number);
+    }
+    db().update(outback::table, {{outback::exrate, 30}}, outback::tradeno == "RC");
+    db().update(obitem::table, {{obitem::exrate, 30}}, obitem::tradeno == "RC");
+    db().update(outp::table,
+                {{outp::exrate, 0}, {outp::taxmark, 2}, {outp::taxrate, 0}, {outp::amount, 105}, {outp::tax, 0}},
+                outp::tradeno == "F2");
+    db().update(opitem::table, {{opitem::exrate, 0}}, opitem::tradeno == "F2");
+    WriteOff paid = blankWriteOff(receipts());
+    paid.header.set(cashin::cashino, "C00009").set(cashin::ctmno, "C2").set(cashin::cashpay, 50).set(cashin::dispay, 5);
+    paid.header.set(cashin::totpay, 55);
+    paid.settled.append().set(cashtra::tradeno, "F2").set(cashtra::tpay, 55).set(cashtra::tdis, 5);
+    store(completed(paid));
+
+    const auto run = [this](const QString& window) -> const Printed& {
+        open(window);
+        fill("getkey1", "11305");
+        fill("pchoice_w1.xbeginno", "C2");
+        fill("pchoice_w1.xendno", "C2");
+        click("prvbtn");
+        return printed.last();
+    };
+    // 3000 brought forward; of May 50 open, a return of 60; 100 + 5 split from 105 less the return's 60, where the
+    // statement by documents keeps the stored split.
+    EXPECT_THAT(figures(run("pctmde")), ElementsAre("3000", "50", "60", "40", "5", "55"));
+    EXPECT_THAT(figures(run("pctmde3")), ElementsAre("3000", "50", "60", "45", "0", "55"));
+    EXPECT_THAT(textsOf(printed.last().rows, documentColumns), ElementsAre("上期未收|u|3000", "F2|N|105", "RC|a|2"));
+
+    run("ptctmde");
+    EXPECT_THAT(textsOf(printed.last().rows, {ctm::ctmno, Field("punpay", type::decimal()),
+                                              Field("nowamo", type::decimal()), Field("nowback", type::decimal()),
+                                              Field("nowpay", type::decimal()), Field("nextamo", type::decimal()),
+                                              Field("nowunpay", type::decimal()), Field("subtot", type::decimal())}),
+                ElementsAre("C2|3000|105|60|55|300|-10|3290"));
+}
+
 TEST_F(Statements, DocumentsAreKeptApartByKindAndNumberAndOrderedByTheirDates)
 {
     settings().set(param::dateStyle, '1');
