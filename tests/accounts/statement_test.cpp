@@ -154,6 +154,31 @@ TEST_F(Statements, EachDocumentCountsAtItsOwnRateAndATaxIncludedSlipIsSplitAgain
                 ElementsAre("C2|3000|105|60|55|300|-10|3290"));
 }
 
+// V2 has nothing before May and one open purchase of 105 with tax included at rate 5, stored unsplit.
+TEST_F(Statements, ASuppliersMonthWithRowsOpensWithABroughtForwardRowOfNothing)
+{
+    addPurchase("PV", "V2", 105);
+    db().update(inp::table, {{inp::taxmark, 2}, {inp::taxrate, 5}, {inp::amount, 105}, {inp::tax, 0}},
+                inp::tradeno == "PV");
+    open("psupde3");
+    fill("getkey1", "11305");
+    fill("pchoice_w1.xbeginno", "V2");
+    fill("pchoice_w1.xendno", "V2");
+    click("prvbtn");
+    EXPECT_THAT(figures(printed.last()), ElementsAre("0", "105", "0", "100", "5", "0"));
+    EXPECT_THAT(textsOf(printed.last().rows, documentColumns), ElementsAre("上期未付|u|0", "PV||105"));
+
+    open("ptsupde");
+    fill("getkey1", "11306");
+    fill("pchoice_w1.xbeginno", "V1");
+    fill("pchoice_w1.xendno", "V2");
+    click("prvbtn");
+    // The supplier's unpaid of the month holds what came before: V1 100 + 150 - 30 of April and May, 300 of June.
+    EXPECT_THAT(textsOf(printed.last().rows, {sup::supno, Field("punpay", type::decimal()),
+                                              Field("nowunpay", type::decimal()), Field("subtot", type::decimal())}),
+                ElementsAre("V1|220|520|520", "V2|105|105|105"));
+}
+
 TEST_F(Statements, DocumentsAreKeptApartByKindAndNumberAndOrderedByTheirDates)
 {
     settings().set(param::dateStyle, '1');
