@@ -248,6 +248,34 @@ TEST_F(Statements, APeriodStatementBringsForwardWhatCameBeforeItsFirstDay)
     EXPECT_EQ(printed.size(), 1);
 }
 
+// Everything of C1 is of today; S00002 gets a second line, and T1 of 1050 with tax included is stored unsplit.
+TEST_F(Statements, APeriodsDetailListsTheOpenSlipsLinesThenTheOpenReturnsAndCountsTheSettledToo)
+{
+    sample::addRows(
+        opitem::table,
+        {opitem::tradeno, opitem::ctmno, opitem::goodno, opitem::tradeqty, opitem::saleprice, opitem::tradedate},
+        {{"S00002", "C1", "B", 1, 0, today()}});
+    save(salesSlips(), "T1", "C1", 1050, "11305");
+    db().update(outp::table, {{outp::taxmark, 2}, {outp::taxrate, 0}, {outp::amount, 1050}, {outp::tax, 0}},
+                outp::tradeno == "T1");
+    open("pctmded");
+    fill("pchoice_w1.xbeginno", "C1");
+    fill("pchoice_w1.xendno", "C1");
+    click("prvbtn");
+    const Printed& detail = printed.last();
+    EXPECT_EQ(detail.layout, "rpctmded");
+    // S00001 is settled and left out of the rows, not of the period's amount and settled figures.
+    EXPECT_THAT(figures(detail), ElementsAre("0", "2060", "30", "2280", "50", "300"));
+    const std::vector<Field> columns{outp::tradeno, opitem::goodno, outp::clsmark, outp::tamount};
+    const QStringList rows{"S00002|B||500", "S00002|A||500", "S00003|A||400", "S00004|A||50",
+                           "S00005|A||60",  "T1|A||1050",    "R0|A|a|10",     "R1|A|a|20"};
+    EXPECT_EQ(textsOf(detail.rows, columns), rows);
+    click("exportbtn");
+    QStringList once = rows;
+    once[0] = "S00002|B||0";
+    EXPECT_EQ(textsOf(printed.last().rows, columns), once);
+}
+
 TEST_F(Statements, TheReceivableListsNegateReturnsAndMarkTheirState)
 {
     const std::vector<Field> columns{outp::tradeno, outp::recpno, outp::amount, outp::tamount};
