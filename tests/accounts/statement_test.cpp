@@ -3,6 +3,7 @@
 #include "support/printed_reports.h"
 #include "support/stand_ins.h"
 
+#include <QAbstractButton>
 #include <QProcess>
 
 namespace zf::test {
@@ -308,6 +309,45 @@ TEST_F(Statements, TheReceivableListsNegateReturnsAndMarkTheirState)
                 ElementsAre("S00002||500|500", "S00003||400|400", "S00004||50|50", "S00005||60|60",
                             "R0|退貨未沖|-10|10", "R1|退貨未沖|-20|20"));
     EXPECT_THAT(printed.last().lines(), AllOf(Contains(endsAs("R1", "|-20")), Contains(endsAs("總計", "|980"))));
+}
+
+// C2 adds S00006 of 70 in April and a return R2 of 5 in May, written off; R1 of C1 leaves from the second warehouse.
+TEST_F(Statements, TheReceivableListsOrderByMonthCustomerOrDateAndFilterByWarehouse)
+{
+    const QString slip = sell("C2", 70, "11304");
+    addReturn(salesReturns(), "R2", "C2", 5);
+    WriteOff offset = receipt("C00009", 5, {}, {"R2"});
+    offset.header.set(cashin::ctmno, "C2");
+    store(offset);
+    db().update(outback::table, {{outback::stno, "W2"}}, outback::tradeno == "R1");
+    settings().set(param::statementsShowSettled, true);
+    const std::vector<Field> columns{outp::tradeno, outp::recpno, outp::amount, outp::tamount};
+
+    open("ptctmde1");
+    fill("getkey1", "11304");
+    fill("getkey2", "11305");
+    fill("pchoice_w1.xbeginno", "C1");
+    fill("pchoice_w1.xendno", "C2");
+    click("prvbtn");
+    EXPECT_EQ(printed.last().layout, "rptctmde2");
+    EXPECT_THAT(textsOf(printed.last().rows, columns),
+                ElementsAre("S00004||50|50", "R0|退貨未沖|-10|10", slip + "||70|70", "S00001||300|300",
+                            "S00002||500|500", "S00003||400|400", "R1|退貨未沖|-20|20", "R2|退貨已沖|-5|5"));
+    alt('C');
+
+    open("ptctmde2");
+    click("opkey1/全部");
+    choose("combo1", "W1");
+    click("chkbox1");
+    click("opkey2/銷貨日期+單號");
+    EXPECT_FALSE(qobject_cast<QAbstractButton*>(control("chkbox1").widget())->isChecked());
+    // Ticked again, it still gives no subtotals by customer.
+    click("chkbox1");
+    click("prvbtn");
+    EXPECT_EQ(printed.last().layout, "rptctmde5");
+    EXPECT_THAT(textsOf(printed.last().rows, columns),
+                ElementsAre("R0|退貨未沖|-10|10", "R2|退貨已沖|-5|5", "S00001||300|300", "S00002||500|500",
+                            "S00003||400|400", "S00004||50|50", "S00005||60|60", slip + "||70|70"));
 }
 
 TEST_F(Statements, IdleCustomersComeLastUnlessTheirUserFieldLeavesThemOut)
