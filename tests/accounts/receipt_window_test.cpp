@@ -332,6 +332,31 @@ TEST_F(ReceiptWindow, TwoWorkstationsSettlingOneSlipKeepBothPayments)
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|800", "C2|0"));
 }
 
+TEST_F(ReceiptWindow, ASerialNumberTakenMeanwhileElsewhereGivesTheSaveTheNextOne)
+{
+    open("cashin");
+    alt('A');
+    EXPECT_EQ(text("fgetkey1"), "C00001");
+    fill("fgetkey2", "C1");
+    alt('G');
+    enter("300");
+    alt('T');
+    {
+        const std::unique_ptr<Database> other = otherWorkstation();
+        const DatabaseScope there(*other);
+        collectCash("S00002", 500, 0);
+    }
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_EQ(text("fgetkey1"), "C00002");
+    EXPECT_THAT(stored(cashin::table, {cashin::cashino, cashin::totpay}), ElementsAre("C00001|500", "C00002|300"));
+    EXPECT_THAT(stored(cashtra::table, {cashtra::cashino, cashtra::tradeno, cashtra::tpay}),
+                ElementsAre("C00001|S00002|500", "C00002|S00001|300"));
+    EXPECT_THAT(slips(), ElementsAre("S00001|300|0|0|Y", "S00002|500|0|0|Y", "S00003|0|0|0|"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|400", "C2|0"));
+}
+
 TEST_F(ReceiptWindow, AFailedSaveStoresNothingOfTheReceipt)
 {
     open("cashin");
