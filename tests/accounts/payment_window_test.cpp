@@ -95,5 +95,29 @@ TEST_F(PaymentWindow, ATypedPaymentIsEditedByItsChequeAndAnUntickedReturn)
     EXPECT_EQ(db().count(cashotrb::table), 0);
 }
 
+TEST_F(PaymentWindow, EachSidesPartyQueryFillsThePartyAndAQuitLeavesIt)
+{
+    for (const auto& [window, query, criterion, name, code, fullName] :
+         {std::tuple{"cashin", "outpcsfmt", "客戶名稱", "大同", "C2", "大同商號"},
+          {"cashout", "supssfmt", "廠商名稱", "北港", "V2", "北港成衣"}}) {
+        open(window);
+        alt('A');
+        click("scmdbtn2");
+        EXPECT_EQ(frontName(), query);
+        press(Qt::Key_Escape);
+        EXPECT_EQ(text("fgetkey2"), "") << window;
+        click("scmdbtn2");
+        fill(criterion, name);
+        alt('O');
+        press(Qt::Key_Return);
+        EXPECT_EQ(frontName(), window);
+        EXPECT_EQ(text("fgetkey2"), code);
+        EXPECT_EQ(text("getkey3"), fullName);
+        EXPECT_EQ(focused(), window == QString("cashin") ? "ctmno" : "supno");
+        alt('U');
+        alt('C');
+    }
+}
+
 } // namespace
 } // namespace zf::test
