@@ -225,6 +225,26 @@ TEST_F(Statements, TheSizeGridKeepsWholeGroupsColoursAndPricesApart)
                             "S00003|A|1|0|0|1|400", "R1|A|1|0|0|1|20"));
 }
 
+// The size grid prints every listed customer's statement, an empty one too, and brings nothing forward as a row.
+TEST_F(Statements, TheSizeGridPrintsAMonthWithoutRowsAndAnEarlierBalanceOnlyAsAFigure)
+{
+    settings().set(param::printStatementByColour, true);
+    for (const auto& [month, predebt] : {std::pair{"11303", "0"}, {"11306", "920"}}) {
+        printed.clear();
+        open("pctmde");
+        fill("getkey1", month);
+        fill("pchoice_w1.xbeginno", "C1");
+        fill("pchoice_w1.xendno", "C1");
+        click("prvbtn");
+        EXPECT_THAT(messages(), IsEmpty()) << month;
+        ASSERT_EQ(printed.size(), 1) << month;
+        EXPECT_EQ(printed.last().layout, "rpctmdecolor");
+        EXPECT_EQ(printed.last().variable("lnPredebt").toText(), predebt) << month;
+        alt('C');
+    }
+    EXPECT_THAT(textsOf(printed.last().rows, {outp::tradeno, outp::clsmark}), ElementsAre("S00005|"));
+}
+
 TEST_F(Statements, APeriodStatementBringsForwardWhatCameBeforeItsFirstDay)
 {
     db().update(outp::table, {{outp::tradedate, QDate(2024, 4, 20)}}, outp::tradeno == "S00004");
