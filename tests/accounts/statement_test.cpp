@@ -390,6 +390,33 @@ TEST_F(Statements, IdleCustomersComeLastUnlessTheirUserFieldLeavesThemOut)
     EXPECT_THAT(listed(), ElementsAre("C1|0|980", "0000|1|0", "C0|1|0"));
 }
 
+// C2 has an open return of 15 in May and no slip at all.
+TEST_F(Statements, ACustomerWithReturnsOnlyGetsNoStatementButCountsInTheSummary)
+{
+    addReturn(salesReturns(), "R9", "C2", 15);
+    for (const char* window : {"pctmde", "pctmde3", "pctmded"}) {
+        printed.clear();
+        open(window);
+        if (QString(window) != "pctmded")
+            fill("getkey1", "11305");
+        fill("pchoice_w1.xbeginno", "C2");
+        fill("pchoice_w1.xendno", "C2");
+        click("prvbtn");
+        EXPECT_THAT(messages(), ElementsAre("無此查詢資料")) << window;
+        fill("pchoice_w1.xbeginno", "C1");
+        click("prvbtn");
+        EXPECT_EQ(printed.size(), 1) << window;
+        EXPECT_EQ(printed.last().variable("lcCtmno").toText(), "C1") << window;
+        alt('C');
+    }
+    open("ptctmde");
+    fill("getkey1", "11305");
+    click("prvbtn");
+    EXPECT_THAT(textsOf(printed.last().rows, {ctm::ctmno, Field("nowback", type::decimal()),
+                                              Field("nowunpay", type::decimal()), Field("subtot", type::decimal())}),
+                ElementsAre("C1|20|880|980", "C2|15|-15|-15"));
+}
+
 // C1 and V1 have nothing in 11303 and before it; the supplier's statement by lines is printed empty.
 TEST_F(Statements, APartyAskedForAloneWithNothingToPrintIsToldSo)
 {
