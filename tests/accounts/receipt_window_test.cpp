@@ -165,6 +165,37 @@ TEST_F(ReceiptWindow, AForeignReceiptTakesItsOwnCurrencysSlipsAndSettlesThemAsTy
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|1250", "C2|0"));
 }
 
+TEST_F(ReceiptWindow, ContinuingAfterASaveStartsTheNextReceiptOnTheSlipPage)
+{
+    addReturn(salesReturns(), "R1", "C1", 100);
+    open("cashin");
+    alt('A');
+    fill("fgetkey2", "C1");
+    alt('G');
+    enter("300");
+    alt('T');
+    willAnswer(Answer::Yes);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_EQ(text("fgetkey1"), "C00002");
+    EXPECT_EQ(text("fgetkey2"), "");
+    EXPECT_EQ(text("getkey10"), "0");
+    EXPECT_THAT(rows({"銷貨單號"}, "xbrowse1"), IsEmpty());
+    // The saved receipt's slip is settled; the next one loads what is left.
+    fill("fgetkey2", "C1");
+    alt('G');
+    EXPECT_THAT(rows({"銷貨單號", "目前未收額"}, "xbrowse1"), ElementsAre("S00002|500", "S00003|400"));
+    EXPECT_THAT(rows({"退貨單號"}, "xbrowse2"), ElementsAre("R1"));
+    enter("100");
+    alt('T');
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(stored(cashin::table, {cashin::cashino, cashin::totpay}), ElementsAre("C00001|300", "C00002|100"));
+    EXPECT_THAT(slips(), ElementsAre("S00001|300|0|0|Y", "S00002|100|0|400|N", "S00003|0|0|0|"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|800", "C2|0"));
+}
+
 TEST_F(ReceiptWindow, NoKeyReadsAGrowingTableThrough)
 {
     addReturn(salesReturns(), "R1", "C1", 100);
