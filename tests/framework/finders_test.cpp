@@ -101,6 +101,16 @@ TEST_F(Finders, AQueryHasThreeOutcomes)
     type("S9");
     alt('O');
     EXPECT_EQ(outcome().key, "S9");
+
+    // Without a message of its own a query shows what it found, nothing too; OK there hands back a blank.
+    registerWindow(Query{"testquery2", "", criteria, slips, rowIdOf(outp::table), "testresult"});
+    open("testquery2");
+    fill("名稱", "%");
+    alt('O');
+    EXPECT_EQ(frontName(), "testresult");
+    EXPECT_THAT(rows({"單號"}), IsEmpty());
+    alt('O');
+    EXPECT_EQ(outcome().kind, Outcome::Kind::Blank);
 }
 
 TEST_F(Finders, ThePrintBarRunsEachModeUnderItsOwnRights)

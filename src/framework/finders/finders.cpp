@@ -144,7 +144,13 @@ void ListWindow::showFrom(const View& view, const QString& key)
 
 void ListWindow::setBody(const Piece& more)
 {
-    Button& ok = button("command1", bilingual("確定", "OK"), [this] { list.choose(); });
+    // An empty list has nothing to choose: OK leaves it as quitting does.
+    Button& ok = button("command1", bilingual("確定", "OK"), [this] {
+        if (list.current())
+            list.choose();
+        else
+            finish({onQuit_});
+    });
     Button& quit = button("command2", bilingual("離開", "Quit"), [this] { finish({onQuit_}); });
     ok.icon("ok").key('O');
     Window::setBody(Column{list, Row{more, Stretch{}, ok, quit.icon("cancel").key('C').cancels()}});
@@ -190,9 +196,12 @@ void QueryWindow::search()
     for (const auto& condition : conditions_)
         all = all && condition();
     const Listing found(query_.selection + where(all), query_.order);
-    if (found.empty())
+    // A query with nothing to say opens its list empty, and leaving it hands back a blank like any other list.
+    if (found.empty() && !query_.nothingFound.isEmpty()) {
         msgbox(query_.nothingFound);
-    finish(found.empty() ? Outcome() : showResults(*this, query_.resultList, found));
+        return finish(Outcome());
+    }
+    finish(showResults(*this, query_.resultList, found));
 }
 
 Outcome showResults(Window& opener, const QString& list, Listing rows)
