@@ -34,6 +34,12 @@ TEST_F(Finders, APickListFetchesAsItIsScrolled)
     press(Qt::Key_End);
     alt('O');
     EXPECT_EQ(outcome().key, "D0999");
+
+    // Past the last code nothing is listed, and OK hands the field blanks.
+    open("testpick", {.key = "E"});
+    alt('O');
+    EXPECT_EQ(outcome().kind, Outcome::Kind::Chosen);
+    EXPECT_EQ(outcome().key, "");
 }
 
 TEST_F(Finders, ABrowseSortsAndSearches)

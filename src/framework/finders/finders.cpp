@@ -125,6 +125,7 @@ ListWindow::ListWindow(const Opening& opening, const PickList& description)
     : ListWindow(opening, description.caption, description.columns,
                  description.result.isNull() ? description.view.key : description.result, Outcome::Kind::Cancelled)
 {
+    picksForAField_ = true;
     list.show(Listing(description.view, opening.key));
     setBody();
 }
@@ -144,12 +145,12 @@ void ListWindow::showFrom(const View& view, const QString& key)
 
 void ListWindow::setBody(const Piece& more)
 {
-    // An empty list has nothing to choose: OK leaves it as quitting does.
+    // With no row to choose OK hands back blanks: a pick list's field takes them, other openers see no choice.
     Button& ok = button("command1", bilingual("確定", "OK"), [this] {
         if (list.current())
             list.choose();
         else
-            finish({onQuit_});
+            finish(picksForAField_ ? Outcome::chosen({}) : Outcome::blank());
     });
     Button& quit = button("command2", bilingual("離開", "Quit"), [this] { finish({onQuit_}); });
     ok.icon("ok").key('O');

@@ -95,6 +95,7 @@ protected:
 
 private:
     Outcome::Kind onQuit_;
+    bool picksForAField_ = false;
 };
 
 class QueryWindow : public Window {
