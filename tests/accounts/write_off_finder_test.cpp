@@ -72,6 +72,33 @@ TEST_F(WriteOffFinders, AnUnknownNumberOrAListLeftWithoutAChoiceBringsTheFirstRe
     EXPECT_EQ(text("fgetkey1"), "C00001");
 }
 
+TEST_F(WriteOffFinders, OKWithNoRowToChooseHandsBackBlanks)
+{
+    open("cashin");
+    alt('L');
+    alt('M');
+    fill("速查", "ZZZ");
+    press(Qt::Key_Tab);
+    alt('O');
+    EXPECT_EQ(frontName(), "cashin");
+    EXPECT_EQ(text("fgetkey1"), "C00003");
+    alt('M');
+    click("command2");
+    EXPECT_EQ(text("fgetkey1"), "C00003");
+
+    // The pick list's field takes the blanks.
+    alt('R');
+    fill("fgetkey1", "C9");
+    press(Qt::Key_F2);
+    EXPECT_EQ(frontName(), "seekcashin");
+    EXPECT_THAT(rows({"沖款單號"}), IsEmpty());
+    alt('O');
+    EXPECT_EQ(frontName(), "cashinsfmt");
+    EXPECT_EQ(text("fgetkey1"), "");
+    click("quitbtn");
+    EXPECT_EQ(text("fgetkey1"), "C00003");
+}
+
 TEST_F(WriteOffFinders, ThePickListAndTheBrowseStartWhereTheyAreAsked)
 {
     open("cashin");
