@@ -180,6 +180,28 @@ TEST_F(Statements, ASuppliersMonthWithRowsOpensWithABroughtForwardRowOfNothing)
                 ElementsAre("V1|220|520|520", "V2|105|105|105"));
 }
 
+// Without amount decimals each of C2's two slips of 0.5 counts as 1 before they are summed.
+TEST_F(Statements, EachDocumentIsRoundedBeforeItIsSummed)
+{
+    settings().set(param::amountDecimals, '0');
+    for (const QString number : {"H1", "H2"}) {
+        save(salesSlips(), number, "C2", 1, "11305");
+        db().update(outp::table, {{outp::amount, 0.5_d}, {outp::tamount, 0.5_d}}, outp::tradeno == number);
+    }
+    open("ptctmde");
+    fill("getkey1", "11305");
+    fill("pchoice_w1.xbeginno", "C2");
+    click("prvbtn");
+    EXPECT_THAT(
+        textsOf(printed.last().rows, {ctm::ctmno, Field("nowamo", type::decimal()), Field("subtot", type::decimal())}),
+        ElementsAre("C2|2|2"));
+    open("pctmde");
+    fill("getkey1", "11305");
+    fill("pchoice_w1.xbeginno", "C2");
+    click("prvbtn");
+    EXPECT_THAT(figures(printed.last()), ElementsAre("0", "2", "0", "2", "0", "0"));
+}
+
 TEST_F(Statements, DocumentsAreKeptApartByKindAndNumberAndOrderedByTheirDates)
 {
     settings().set(param::dateStyle, '1');
