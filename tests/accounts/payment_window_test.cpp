@@ -119,5 +119,20 @@ TEST_F(PaymentWindow, EachSidesPartyQueryFillsThePartyAndAQuitLeavesIt)
     }
 }
 
+// Payments know no date numbers: every scheme but the serial one is typed.
+TEST_F(PaymentWindow, OnlyTheSerialSchemeNumbersAPayment)
+{
+    settings().set(param::paymentHead, "X");
+    for (const auto& [scheme, preview, typed] : {std::tuple{'0', "X00001", false}, {'2', "", true}, {'3', "", true}}) {
+        settings().set(param::paymentNumbering, scheme);
+        open("cashout");
+        alt('A');
+        EXPECT_EQ(text("fgetkey1"), preview) << scheme;
+        EXPECT_EQ(isEditable("fgetkey1"), typed) << scheme;
+        alt('U');
+        alt('C');
+    }
+}
+
 } // namespace
 } // namespace zf::test
