@@ -136,6 +136,17 @@ TEST_F(ReceiptWindow, AForeignReceiptTakesItsOwnCurrencysSlipsAndSettlesThemAsTy
     sample::addRows(currency::table, {currency::curtype, currency::exrate}, {{"NTD", 1}, {"USD", 30}});
     save(salesSlips(), "U1", "C1", 100, "11305", "USD");
     save(salesSlips(), "X1", "C1", 50, "11305");
+    // Without currencies they are hidden, and a receipt is in the home currency at 1.
+    open("cashin");
+    alt('A');
+    EXPECT_FALSE(isShown("curtype") || isShown("exrate"));
+    fill("fgetkey2", "C2");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(stored(cashin::table, {cashin::curtype, cashin::exrate}), ElementsAre("NTD|1"));
+    alt('C');
+
     settings().set(param::foreignCurrencies, true);
     open("cashin");
     alt('A');
@@ -161,7 +172,8 @@ TEST_F(ReceiptWindow, AForeignReceiptTakesItsOwnCurrencysSlipsAndSettlesThemAsTy
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), ElementsAre("此沖帳單已有資料,是否刪除重新抓入", "存檔完成,是否繼續"));
     EXPECT_THAT(slips(), ElementsAre("S00001|0|0|0|", "S00002|0|0|0|", "S00003|0|0|0|", "U1|60|40|0|Y", "X1|0|0|0|"));
-    EXPECT_THAT(stored(cashin::table, {cashin::curtype, cashin::exrate, cashin::totpay}), ElementsAre("USD|30|100"));
+    EXPECT_THAT(stored(cashin::table, {cashin::curtype, cashin::exrate, cashin::totpay}),
+                ElementsAre("NTD|1|0", "USD|30|100"));
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|1250", "C2|0"));
 }
 
