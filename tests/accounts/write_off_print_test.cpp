@@ -144,6 +144,16 @@ TEST_F(WriteOffPrint, ThePeriodListsTakeTheirBoundsAndOrderByTheStyle)
     EXPECT_EQ(listed("一般"), "rpdaysig:D2|南方紡織,D1|北港成衣,D5|,D3|南方紡織");
     EXPECT_EQ(listed("票據"), "rpdaysick:D1|北港成衣,D2|南方紡織,D5|,D3|南方紡織");
 
+    // With no receipt on file the period starts empty, and an empty list still goes to the layout.
+    open("pdayci");
+    EXPECT_EQ(text("pchoice_x1.xbeginno"), "");
+    EXPECT_EQ(text("pchoice_x1.xendno"), "");
+    click("prvbtn");
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_EQ(printed.last().layout, "rpdayci");
+    EXPECT_THAT(printed.last().rows, IsEmpty());
+    alt('C');
+
     store(receipt("C00001", 300, {{"S00001", 300}}));
     open("pdayci");
     fill("pchoice_w1.xendno", "C1");
