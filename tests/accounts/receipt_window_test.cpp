@@ -208,6 +208,28 @@ TEST_F(ReceiptWindow, ContinuingAfterASaveStartsTheNextReceiptOnTheSlipPage)
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|800", "C2|0"));
 }
 
+TEST_F(ReceiptWindow, ADeleteShowsTheNextReceiptOrTheNewLastOne)
+{
+    store(receipt("C00001", 100, {{"S00001", 100}}));
+    store(receipt("C00002", 200, {{"S00002", 200}}));
+    store(receipt("C00003", 300, {{"S00003", 300}}));
+    open("cashin");
+    alt('K');
+    EXPECT_EQ(text("fgetkey1"), "C00002");
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    EXPECT_EQ(text("fgetkey1"), "C00003");
+    EXPECT_THAT(rows({"銷貨單號", "沖帳總額(含折讓)"}, "xbrowse1"), ElementsAre("S00003|300"));
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("確定刪除本筆資料"));
+    EXPECT_EQ(text("fgetkey1"), "C00001");
+    EXPECT_THAT(usableButtons("fpointer1"), ElementsAre("topbtn", "backbtn", "browbtn"));
+    EXPECT_THAT(slips(), ElementsAre("S00001|100|0|200|N", "S00002|0|0|500|N", "S00003|0|0|400|N"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|1100", "C2|0"));
+}
+
 TEST_F(ReceiptWindow, NoKeyReadsAGrowingTableThrough)
 {
     addReturn(salesReturns(), "R1", "C1", 100);
