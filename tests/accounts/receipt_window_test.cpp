@@ -331,6 +331,29 @@ TEST_F(ReceiptWindow, ATotalThatTheLinesDoNotMakeUpIsSavedOnlyWhenConfirmed)
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|850", "C2|0"));
 }
 
+TEST_F(ReceiptWindow, ATypedSlipMustBeOnFileAndOfTheReceiptsCustomer)
+{
+    const QString other = sell("C2", 80);
+    open("cashin");
+    alt('A');
+    fill("fgetkey2", "C1");
+    fill("getkey5", "80");
+    fillCell(0, "銷貨單號", "S99999");
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    fillCell(0, "銷貨單號", other);
+    fillCell(0, "沖帳總額(含折讓)", "80");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("客戶代號與明細銷貨資料不合,請檢查,或重代銷貨資料"));
+    EXPECT_EQ(db().count(cashin::table), 0);
+    EXPECT_THAT(usableButtons("cmdmenu1"), Contains("savebtn"));
+    fill("fgetkey2", "C2");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|1200", "C2|0"));
+}
+
 TEST_F(ReceiptWindow, AReturnOfAnotherCustomerOrOffsetElsewhereStopsTheSave)
 {
     addReturn(salesReturns(), "R1", "C1", 100);
