@@ -400,6 +400,29 @@ TEST_F(ReceiptWindow, TheChequesFaceAmountReachesTheTotal)
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|900", "C2|0"));
 }
 
+TEST_F(ReceiptWindow, TheChequeDialogOnlyShowsAStoredReceiptsChequeWhileBrowsing)
+{
+    open("cashin");
+    alt('A');
+    fill("fgetkey2", "C2");
+    click("scmdbtn5");
+    fill("cashdate", "2024.06.01");
+    fill("cashday", "0");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(text("pcashdate"), "2024.06.01");
+    click("closebtn");
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+
+    click("scmdbtn5");
+    EXPECT_EQ(frontName(), "cashckin");
+    EXPECT_FALSE(isEditable("cashdate") || isEditable("checkpay") || isEditable("cashday"));
+    EXPECT_EQ(text("cashdate"), "2024.06.01");
+    click("closebtn");
+    EXPECT_EQ(frontName(), "cashin");
+}
+
 TEST_F(ReceiptWindow, TwoWorkstationsSettlingOneSlipKeepBothPayments)
 {
     open("cashin");
