@@ -202,6 +202,19 @@ TEST_F(Statements, EachDocumentIsRoundedBeforeItIsSummed)
     EXPECT_THAT(figures(printed.last()), ElementsAre("0", "2", "0", "2", "0", "0"));
 }
 
+// A supplier's month is compared over its own length, so 113 takes every month of the year.
+TEST_F(Statements, ASuppliersMonthTakesEveryAccountMonthThatBeginsWithIt)
+{
+    open("psupde");
+    fill("getkey1", "113");
+    fill("pchoice_w1.xbeginno", "V1");
+    fill("pchoice_w1.xendno", "V1");
+    click("prvbtn");
+    EXPECT_THAT(figures(printed.last()).first(3), ElementsAre("0", "550", "30"));
+    EXPECT_THAT(textsOf(printed.last().rows, documentColumns),
+                ElementsAre("B1|a|30", "P1||100", "P2|N|200", "P3||300"));
+}
+
 TEST_F(Statements, DocumentsAreKeptApartByKindAndNumberAndOrderedByTheirDates)
 {
     settings().set(param::dateStyle, '1');
