@@ -42,6 +42,63 @@ TEST_F(WriteOffFinders, TheQueryHandsBackATypedNumberOrOneChosenFromTheList)
     EXPECT_EQ(text("fgetkey1"), "C00001");
 }
 
+TEST_F(WriteOffFinders, AnUnknownNumberOrAListLeftWithoutAChoiceBringsTheFirstReceipt)
+{
+    open("cashin");
+    alt('L');
+    EXPECT_EQ(text("fgetkey1"), "C00003");
+    alt('R');
+    enter("C00002");
+    EXPECT_EQ(text("pchoice_x1.xbeginno"), "2024.05.20");
+    EXPECT_FALSE(isEnabled("fgetkey2"));
+    fill("fgetkey1", "C00099");
+    press(Qt::Key_Tab);
+    EXPECT_THAT(messages(), ElementsAre("此資料不在檔內"));
+    EXPECT_EQ(text("fgetkey2"), "");
+    EXPECT_EQ(text("pchoice_x1.xbeginno"), "");
+    click("okbtn");
+    EXPECT_EQ(frontName(), "cashin");
+    EXPECT_EQ(text("fgetkey1"), "C00001");
+
+    // An empty range opens an empty list.
+    alt('L');
+    alt('R');
+    fill("pchoice_x1.xbeginno", "2024.05.25");
+    click("okbtn");
+    EXPECT_EQ(frontName(), "lookcashin");
+    EXPECT_THAT(rows({"收款單號"}), IsEmpty());
+    click("command1");
+    EXPECT_EQ(frontName(), "cashin");
+    EXPECT_EQ(text("fgetkey1"), "C00001");
+}
+
+TEST_F(WriteOffFinders, OKWithNoRowToChooseHandsBackBlanks)
+{
+    open("cashin");
+    alt('L');
+    alt('M');
+    fill("速查", "ZZZ");
+    press(Qt::Key_Tab);
+    alt('O');
+    EXPECT_EQ(frontName(), "cashin");
+    EXPECT_EQ(text("fgetkey1"), "C00003");
+    alt('M');
+    click("command2");
+    EXPECT_EQ(text("fgetkey1"), "C00003");
+
+    // The pick list's field takes the blanks.
+    alt('R');
+    fill("fgetkey1", "C9");
+    press(Qt::Key_F2);
+    EXPECT_EQ(frontName(), "seekcashin");
+    EXPECT_THAT(rows({"沖款單號"}), IsEmpty());
+    alt('O');
+    EXPECT_EQ(frontName(), "cashinsfmt");
+    EXPECT_EQ(text("fgetkey1"), "");
+    click("quitbtn");
+    EXPECT_EQ(text("fgetkey1"), "C00003");
+}
+
 TEST_F(WriteOffFinders, ThePickListAndTheBrowseStartWhereTheyAreAsked)
 {
     open("cashin");

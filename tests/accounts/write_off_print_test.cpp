@@ -67,6 +67,32 @@ TEST_F(WriteOffPrint, TheVoucherPrintsItsAmountsGroupedAndItsNumbersAsTyped)
     EXPECT_THAT(lines, Contains(HasText("銷貨金額|未收款金額")));
 }
 
+// The payment's voucher; a purchase deleted since prints its number and what the line wrote off.
+TEST_F(WriteOffPrint, ThePaymentVoucherKeepsTheLineOfAPurchaseDeletedSince)
+{
+    addPurchase("P1", "V1", 100);
+    addPurchase("P2", "V1", 200);
+    WriteOff payment = blankWriteOff(payments());
+    payment.header.set(cashout::cashino, "D1").set(cashout::supno, "V1").set(cashout::totpay, 250);
+    payment.settled.append().set(cashotra::tradeno, "P1").set(cashotra::tpay, 100).set(cashotra::tdis, 10);
+    payment.settled.append().set(cashotra::tradeno, "P2").set(cashotra::tpay, 150);
+    db().transaction([&] { writeWriteOff(payments(), completed(payment)); });
+    db().remove(inp::table, inp::tradeno == "P1");
+
+    open("cashout");
+    alt('P');
+    EXPECT_EQ(frontName(), "pcashout");
+    click("prvbtn");
+    EXPECT_EQ(printed.last().layout, "rpcashout");
+    EXPECT_THAT(textsOf(printed.last().rows,
+                        {Field("field01", type::memo), Field("field02", type::memo), Field("field03", type::memo),
+                         Field("field04", type::memo), Field("field05", type::memo), Field("field06", type::memo)}),
+                ElementsAre("進貨資料|||||", "進貨單號|進貨日期|進貨金額|目前未付額|本筆折讓金額|沖帳總額(含折讓)",
+                            "P1||||        10|       100", "P2|2024.05.24|       200|        50|         0|       150",
+                            "合計||       200|        50|        10|       250"));
+    EXPECT_EQ(printed.last().variable("csupname").toText(), "南方紡織");
+}
+
 TEST_F(WriteOffPrint, TheCheckRebuildsWhatTheLinesSettledInItsRanges)
 {
     addReturn(salesReturns(), "R1", "C1", 100);
@@ -117,6 +143,16 @@ TEST_F(WriteOffPrint, ThePeriodListsTakeTheirBoundsAndOrderByTheStyle)
     EXPECT_EQ(listed("依廠商做小計"), "rpdaysis:D2|南方紡織,D1|北港成衣,D5|,D3|南方紡織");
     EXPECT_EQ(listed("一般"), "rpdaysig:D2|南方紡織,D1|北港成衣,D5|,D3|南方紡織");
     EXPECT_EQ(listed("票據"), "rpdaysick:D1|北港成衣,D2|南方紡織,D5|,D3|南方紡織");
+
+    // With no receipt on file the period starts empty, and an empty list still goes to the layout.
+    open("pdayci");
+    EXPECT_EQ(text("pchoice_x1.xbeginno"), "");
+    EXPECT_EQ(text("pchoice_x1.xendno"), "");
+    click("prvbtn");
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_EQ(printed.last().layout, "rpdayci");
+    EXPECT_THAT(printed.last().rows, IsEmpty());
+    alt('C');
 
     store(receipt("C00001", 300, {{"S00001", 300}}));
     open("pdayci");

@@ -34,6 +34,12 @@ TEST_F(Finders, APickListFetchesAsItIsScrolled)
     press(Qt::Key_End);
     alt('O');
     EXPECT_EQ(outcome().key, "D0999");
+
+    // Past the last code nothing is listed, and OK hands the field blanks.
+    open("testpick", {.key = "E"});
+    alt('O');
+    EXPECT_EQ(outcome().kind, Outcome::Kind::Chosen);
+    EXPECT_EQ(outcome().key, "");
 }
 
 TEST_F(Finders, ABrowseSortsAndSearches)
@@ -101,6 +107,16 @@ TEST_F(Finders, AQueryHasThreeOutcomes)
     type("S9");
     alt('O');
     EXPECT_EQ(outcome().key, "S9");
+
+    // Without a message of its own a query shows what it found, nothing too; OK there hands back a blank.
+    registerWindow(Query{"testquery2", "", criteria, slips, rowIdOf(outp::table), "testresult"});
+    open("testquery2");
+    fill("名稱", "%");
+    alt('O');
+    EXPECT_EQ(frontName(), "testresult");
+    EXPECT_THAT(rows({"單號"}), IsEmpty());
+    alt('O');
+    EXPECT_EQ(outcome().kind, Outcome::Kind::Blank);
 }
 
 TEST_F(Finders, ThePrintBarRunsEachModeUnderItsOwnRights)

@@ -53,8 +53,9 @@ public:
                        texts.side.header),
           texts_(texts), side_(texts.side), numbering_(texts.side.numbering)
     {
-        onQuery([this] { findWith(texts_.query); });
-        onBrowse([this] { findWith(texts_.browse); });
+        // A query left without a choice shows the first write-off; a browse left so stays where it was.
+        queryWith(texts_.query, NoChoice::FirstUnlessCancelled);
+        browseWith(texts_.browse, NoChoice::Stay);
         onPrint([this] { open(texts_.print, {.key = big5::left(number_.text(), 10)}); });
         addSettledColumns();
         addOffsetColumns();
@@ -159,13 +160,6 @@ private:
     {
         const Record stored = lookUp(texts_.settledDocument.key, document);
         return stored.isStored() ? openAmount(stored) : Decimal(0);
-    }
-
-    void findWith(const QString& finder)
-    {
-        const Outcome found = open(finder);
-        if (!found.isCancelled())
-            showRecord(found.key);
     }
 
     void searchParty()

@@ -125,6 +125,7 @@ ListWindow::ListWindow(const Opening& opening, const PickList& description)
     : ListWindow(opening, description.caption, description.columns,
                  description.result.isNull() ? description.view.key : description.result, Outcome::Kind::Cancelled)
 {
+    picksForAField_ = true;
     list.show(Listing(description.view, opening.key));
     setBody();
 }
@@ -144,12 +145,12 @@ void ListWindow::showFrom(const View& view, const QString& key)
 
 void ListWindow::setBody(const Piece& more)
 {
-    // With no row to choose, as past the end of the list after a search, OK ends the list without a choice.
+    // With no row to choose OK hands back blanks: a pick list's field takes them, other openers see no choice.
     Button& ok = button("command1", bilingual("確定", "OK"), [this] {
         if (list.current())
             list.choose();
         else
-            finish(Outcome::blank());
+            finish(picksForAField_ ? Outcome::chosen({}) : Outcome::blank());
     });
     Button& quit = button("command2", bilingual("離開", "Quit"), [this] { finish({onQuit_}); });
     ok.icon("ok").key('O');
@@ -196,9 +197,12 @@ void QueryWindow::search()
     for (const auto& condition : conditions_)
         all = all && condition();
     const Listing found(query_.selection + where(all), query_.order);
-    if (found.empty())
+    // A query with nothing to say opens its list empty, and leaving it hands back a blank like any other list.
+    if (found.empty() && !query_.nothingFound.isEmpty()) {
         msgbox(query_.nothingFound);
-    finish(found.empty() ? Outcome() : showResults(*this, query_.resultList, found));
+        return finish(Outcome());
+    }
+    finish(showResults(*this, query_.resultList, found));
 }
 
 Outcome showResults(Window& opener, const QString& list, Listing rows)

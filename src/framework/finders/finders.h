@@ -61,7 +61,7 @@ struct Query {
     Sql selection;
     Sql order;
     QString resultList;
-    /// For msgbox(); the query is then cancelled.
+    /// For msgbox() when nothing is found; the query is then cancelled. Without it the list opens empty.
     QString nothingFound;
     QString okCaption;
     QString quitCaption;
@@ -95,6 +95,7 @@ protected:
 
 private:
     Outcome::Kind onQuit_;
+    bool picksForAField_ = false;
 };
 
 class QueryWindow : public Window {
