@@ -1,5 +1,7 @@
 #include "consignment/consignment_test.h"
 
+#include <QTemporaryDir>
+
 namespace zf::test {
 namespace {
 
@@ -109,14 +111,6 @@ TEST_F(BulkEntry, TheSalesBatchPricesItsGoodsAfreshAtTheLatestPlacementPrice)
     EXPECT_THAT(rows({"貨品代號", "數量", "售價", "折數%", "單價", "成本"}), ElementsAre("A|2|100.00|70|70.00|50.00"));
     EXPECT_EQ(text("amount"), "140");
 }
-
-} // namespace
-} // namespace zf::test
-
-#include <QTemporaryDir>
-
-namespace zf::test {
-namespace {
 
 TEST_F(BulkEntry, ACollectorFileReplacesTheSalesLinesEachPricedByTheRule)
 {
@@ -246,12 +240,6 @@ TEST_F(BulkEntry, TheCustomerSearchWantsEditingAndTheCustomerWindowItsRight)
     }
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 /// Goods code in 20 columns, then the quantity.
 QString writeReadings(const QTemporaryDir& folder, const QStringList& readings)
 {
@@ -338,12 +326,6 @@ TEST_F(BulkEntry, AnImportAtTheLatestSalePriceAndWithoutQuantitiesNothingToSave)
     EXPECT_FALSE(isShown("image1"));
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 // Each load adds its range again, and each row that is ticked becomes a line of its own.
 TEST_F(BulkEntry, ThePlacementsPickerListsARangeAsOftenAsItIsLoaded)
 {
@@ -382,12 +364,6 @@ TEST_F(BulkEntry, ThePlacementsPickerListsARangeAsOftenAsItIsLoaded)
     EXPECT_THAT(stored(cabitem::table, {cabitem::goodno, cabitem::tradeqty, cabitem::pkno, cabitem::line_no}),
                 ElementsAre("B|1|2|1", "B|2|3|2"));
 }
-
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
 
 // With the firm's colours offered and each pass replacing the lines, only the last pass is left, priced by each
 // window's own terms.
@@ -431,12 +407,6 @@ TEST_F(BulkEntry, EachMatrixPassReplacesTheLinesWhereTheFirmWantsIt)
         EXPECT_THAT(stored(*table, {group, (*table)[cabitem::tcolor], (*table)[cabitem::tsize]}), ElementsAre("T|WH|M"))
             << table->name;
 }
-
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
 
 // The sale's batch prices every picked goods afresh; its own switch decides whether a discount of 0 becomes 100.
 TEST_F(BulkEntry, TheSalesBatchKeepsOrFillsAZeroDiscountByItsOwnSwitch)

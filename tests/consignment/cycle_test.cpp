@@ -230,12 +230,6 @@ TEST_F(Cycle, TheSlipOfASaleIsChangedOnlyThroughTheSale)
     EXPECT_TRUE(db().exists(opitem::table));
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 // A placement or a sale leaves its line's terms on the counter; a return only on a row that it makes, and taking
 // any of them back moves the quantity alone.
 TEST_F(Cycle, TheCounterKeepsTheTermsOfTheLastPlacementOrSale)
@@ -284,12 +278,6 @@ TEST_F(Cycle, TheCounterKeepsTheTermsOfTheLastPlacementOrSale)
     EXPECT_THAT(counter(), ElementsAre("C1|A|8|90|100|90", "C1|B|-1|60|250|150"));
     expectRecountAgrees();
 }
-
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
 
 // Two counters: placed at the goods' discount, sold at the counter's, returned at list price; the sale's slip follows
 // its tax kind through an edit, and the return moves to the other counter.
@@ -393,12 +381,6 @@ TEST_F(Cycle, TwoCountersUnderTheirPriceRulesWithASaleOfTaxIncludedThenAdded)
     expectRecountAgrees();
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 // After a delete the next document is shown, or the new last one with no way forward; the last gone, none.
 TEST_F(Cycle, ADeleteShowsTheFollowingDocumentOrTheNewLastOne)
 {
@@ -427,12 +409,6 @@ TEST_F(Cycle, ADeleteShowsTheFollowingDocumentOrTheNewLastOne)
     EXPECT_EQ(db().count(upob::table), 0);
     EXPECT_THAT(stockFigures(), ElementsAre("A|100", "B|10", "W1|A|100", "W1|B|10"));
 }
-
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
 
 // Accessories go with the placement at their own warehouses: '-' handed out, '+' taken back. Saved again unchanged it
 // nets to nothing, and deleted it gives everything back.
@@ -468,12 +444,6 @@ TEST_F(Cycle, APlacementsAccessoriesMoveBothStocksAtTheirOwnWarehouses)
     EXPECT_THAT(stockFigures(), testing::UnorderedElementsAre("A|100", "B|10", "W1|A|100", "W1|B|10"));
     EXPECT_FALSE(db().exists(cabitembl::table));
 }
-
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
 
 // A save that cannot be written loses its entry and its number, stores nothing, and leaves the window browsing.
 TEST_F(Cycle, ANewDocumentThatCannotBeWrittenLeavesAGapInItsNumbers)
@@ -511,12 +481,6 @@ TEST_F(Cycle, ANewDocumentThatCannotBeWrittenLeavesAGapInItsNumbers)
     EXPECT_THAT(stockFigures(), ElementsAre("A|100", "B|10", "W1|A|100", "W1|B|10", "C1|A|-1"));
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 // A placement keeps a line without a quantity; a return and a sale drop it, and number what is left from 1.
 TEST_F(Cycle, OnlyAPlacementKeepsALineWithoutAQuantity)
 {
@@ -537,12 +501,6 @@ TEST_F(Cycle, OnlyAPlacementKeepsALineWithoutAQuantity)
     }
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 // Without foreign currencies each document is in the firm's own, at rate 1; NTD when the firm names none.
 TEST_F(Cycle, EachDocumentIsInTheFirmsCurrencyAtRateOne)
 {
@@ -560,12 +518,6 @@ TEST_F(Cycle, EachDocumentIsInTheFirmsCurrencyAtRateOne)
         }
     }
 }
-
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
 
 // F3 takes the quantity still being typed, and the totals stored are those of the lines stored.
 TEST_F(Cycle, TheSaveTakesTheQuantityStillBeingTyped)
@@ -592,12 +544,6 @@ TEST_F(Cycle, TheSaveTakesTheQuantityStillBeingTyped)
     }
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 // The sale and its slip stay whole, and the counter as it was.
 TEST_F(Cycle, ASaleWhoseDeleteCannotBeWrittenKeepsItsSlip)
 {
@@ -616,12 +562,6 @@ TEST_F(Cycle, ASaleWhoseDeleteCannotBeWrittenKeepsItsSlip)
     EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::upno}), ElementsAre("S00001|J00001"));
     EXPECT_EQ(db().count(opitem::table), 1);
 }
-
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
 
 // Yes after a new document starts the next at once; an edit is saved without the question.
 TEST_F(Cycle, AnsweringYesAfterANewDocumentStartsTheNext)

@@ -112,12 +112,6 @@ TEST_F(ConsignmentDialogs, AnAddressShortcutTakesTheCustomersAddressOfThatNumber
     }
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 // Without a default kind the sale is untaxed until one is chosen; the firm's own rate is the new sale's.
 TEST_F(ConsignmentDialogs, ASaleWithoutADefaultTaxKindAndAtTheFirmsOwnRate)
 {
@@ -141,12 +135,6 @@ TEST_F(ConsignmentDialogs, ASaleWithoutADefaultTaxKindAndAtTheFirmsOwnRate)
                 ElementsAre("1|18|198|10"));
     EXPECT_THAT(stored(opitem::table, {opitem::taxamt, opitem::taxrate}), ElementsAre("18|10"));
 }
-
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
 
 // A typed tax stands through later changes of the lines, and the slip's line taxes add up to it.
 TEST_F(ConsignmentDialogs, ATypedTaxStaysWhenTheLinesChange)

@@ -59,12 +59,6 @@ TEST_F(ConsignmentFinders, TheReturnQueryListsOnlyReturnsOfKnownCustomersAndTheS
                 ElementsAre("J00001|永豐行|95|S00001|三聯"));
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 // A query that is quit leaves the window where it is; a result list that is quit hands back no number, which sends
 // the placement and the sale to their first document and leaves the return where it is.
 TEST_F(ConsignmentFinders, WhatEachWindowDoesWhenItsQueryOrItsResultListIsQuit)
@@ -116,12 +110,6 @@ TEST_F(ConsignmentFinders, WhatEachWindowDoesWhenItsQueryOrItsResultListIsQuit)
     }
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 // A document's number field and the fields that name another document list those documents with their customer's
 // name; a choice goes into the field.
 TEST_F(ConsignmentFinders, PickListsOfferTheDocumentsWithTheirCustomersNames)
@@ -170,12 +158,6 @@ TEST_F(ConsignmentFinders, PickListsOfferTheDocumentsWithTheirCustomersNames)
     EXPECT_THAT(rows({"寄售銷貨單號", "客戶名稱", "銷貨單號"}), ElementsAre("J00001|大同商號|S00007"));
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 // Dates sort as they are shown, month first here; a search past every key finds nothing, and the window stays.
 TEST_F(ConsignmentFinders, TheReturnsBrowseSortsDatesAsShownAndASearchPastTheEndChoosesNothing)
 {
@@ -208,12 +190,6 @@ TEST_F(ConsignmentFinders, TheReturnsBrowseSortsDatesAsShownAndASearchPastTheEnd
     alt('O');
     EXPECT_EQ(text("upno"), "H00003");
 }
-
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
 
 // A number on file shows its document's customer and date; cleared, the search is open again.
 TEST_F(ConsignmentFinders, ANumberInAQueryShowsItsDocumentsCustomerAndDate)

@@ -100,12 +100,6 @@ TEST_F(CounterMovements, AListOrdersADaysLinesByNumberAndLeavesOutWhatIsZero)
         ElementsAre("A|C1|10|0|0|0|10", "A|C1|0|5|-2|-1|12", "A|C2|0|4|0|0|4", "B|C1|0|0|0|0|0", "B|C2|0|0|0|0|0"));
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 // Goods are needed, and something in the ranges; a plain list of nothing but zeros prints empty, without a word.
 TEST_F(CounterMovements, TheReportWantsGoodsAndSaysWhenThereIsNothing)
 {

@@ -115,12 +115,6 @@ TEST_F(ConsignmentPrints, APlacementPrintsItsLinesAsEnteredOrByLineNumber)
     EXPECT_THAT(goodsPrinted(), ElementsAre("B", "A"));
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 TEST_F(ConsignmentPrints, BySizeEachGroupAndColourIsARowValuedLineByLine)
 {
     sample::addRows(goods::table, {goods::goodno, goods::goodname},
@@ -149,12 +143,6 @@ TEST_F(ConsignmentPrints, BySizeEachGroupAndColourIsARowValuedLineByLine)
     // The red medium at its own 90, not at the first red line's 100.
     EXPECT_EQ(print.variable("nTotm1"), 590);
 }
-
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
 
 // The sale's print reads its stored lines with the goods' names and units, and its header's figures.
 TEST_F(ConsignmentPrints, ASalePrintsItsStoredLinesAndItsSlipsNumber)

@@ -45,12 +45,6 @@ TEST_F(ConsignmentReports, CounterStockIsListedByCustomerOrGoodsWithinItsRangesA
     EXPECT_THAT(messages(), ElementsAre("查無資料"));
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 TEST_F(ConsignmentReports, PeriodLinesAreListedByDateWithinTheRangesAndOnlyWithTheirHeader)
 {
     Document placement = placements().blank(today().addDays(-2));
@@ -81,12 +75,6 @@ TEST_F(ConsignmentReports, PeriodLinesAreListedByDateWithinTheRangesAndOnlyWithT
     click("prvbtn");
     EXPECT_EQ(printed.last().layout, "rpdaycbs");
 }
-
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
 
 // A sale's lines meet their header by its slip's number and come by date and that number; the dates start at the
 // first and last sale.
@@ -125,12 +113,6 @@ TEST_F(ConsignmentReports, ASalesPeriodLinesComeByDateAndSlipNumber)
     click("prvbtn");
     EXPECT_THAT(messages(), ElementsAre("無資料"));
 }
-
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
 
 // Within the goods and customers on file, by goods, with the groups' layout and the total held.
 TEST_F(ConsignmentReports, TheCounterStockWindowPrintsByGoodsWithTheGroupsLayout)

@@ -108,12 +108,6 @@ TEST_F(ConsignmentRules, ASalesTaxFollowsItsKindAtItsOwnAmountDecimals)
     }
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 // The modes that the rules' own cases leave to the windows, each where its window looks for a latest price: the
 // return among placements, the sale among sales.
 TEST_F(ConsignmentRules, EachWindowPricesATypedLineByItsOwnMode)

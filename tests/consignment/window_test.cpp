@@ -223,12 +223,6 @@ TEST_F(ConsignmentWindows, AnEditedPlacementsOwnQuantityIsThereOnlyAtItsStoredWa
     EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|0", "W1|B|10"));
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 TEST_F(ConsignmentWindows, APlacementLineIsLinkedToASaleLineOfItsGoodsAndKeepsADetailedRemark)
 {
     Document sale = consignmentSales().blank(today());
@@ -256,12 +250,6 @@ TEST_F(ConsignmentWindows, APlacementLineIsLinkedToASaleLineOfItsGoodsAndKeepsAD
     EXPECT_THAT(stored(cabinet::table, {cabinet::rem2}), ElementsAre("三樓專櫃"));
     EXPECT_THAT(stored(upoitem::table, {upoitem::pkno, upoitem::shipqty}), ElementsAre("1|0", "2|2"));
 }
-
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
 
 // The refill moves with the link, and a sale number must be on file.
 TEST_F(ConsignmentWindows, APlacementsEditedLinkMovesItsRefillToTheOtherSaleLine)
@@ -306,12 +294,6 @@ TEST_F(ConsignmentWindows, APlacementsEditedLinkMovesItsRefillToTheOtherSaleLine
     EXPECT_THAT(rows({"寄銷單號", "寄銷序"}), ElementsAre("|0"));
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 // The placement only warns of a customer that is not on file, and stores it; the others refuse it.
 TEST_F(ConsignmentWindows, ACustomerNotOnFileIsWarnedOfByThePlacementAndRefusedByTheOthers)
 {
@@ -334,12 +316,6 @@ TEST_F(ConsignmentWindows, ACustomerNotOnFileIsWarnedOfByThePlacementAndRefusedB
     saveNew();
     EXPECT_THAT(counters(), ElementsAre("C9|A|1"));
 }
-
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
 
 // What the sale's fetch and the return's load do when there is nothing to take.
 TEST_F(ConsignmentWindows, FetchingAPlacementWithoutLinesOrForACustomerWithoutPlacements)
@@ -403,12 +379,6 @@ TEST_F(ConsignmentWindows, TheReturnsBarcodePanelTakesATypedQuantityForTheGoodsS
     EXPECT_FALSE(isShown("getkey18"));
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 // A copied line is a line of its own: a new serial, and nothing yet refilled against it.
 TEST_F(ConsignmentWindows, ACopiedLineHasItsOwnSerialAndNothingRefilled)
 {
@@ -453,12 +423,6 @@ TEST_F(ConsignmentWindows, ACopiedLineHasItsOwnSerialAndNothingRefilled)
                 ElementsAre("1|1|3|1", "2|2|3|0"));
     EXPECT_THAT(stored(upoi::table, {upoi::imaxno}), ElementsAre("2"));
 }
-
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
 
 // What the customer holds, less what the stored return took back; each goods summed over its lines.
 TEST_F(ConsignmentWindows, AReturnsStockCheckLooksAtWhatItsCustomerHolds)
@@ -521,12 +485,6 @@ TEST_F(ConsignmentWindows, ANewPlacementWarnsOfStockBelowItsSafetyLevel)
     EXPECT_THAT(messages(), ElementsAre());
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 TEST_F(ConsignmentWindows, FunctionKeysMoveToTheCustomerTheLinesAndTheDate)
 {
     for (const auto& [window, date] : {std::pair{"cabinet", "datadate"}, {"upob", "tradedate"}}) {
@@ -547,12 +505,6 @@ TEST_F(ConsignmentWindows, FunctionKeysMoveToTheCustomerTheLinesAndTheDate)
         alt('C');
     }
 }
-
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
 
 // C1 closes on the 25th, so a sale of the 26th falls in the next month; a month that is there stays.
 TEST_F(ConsignmentWindows, ASalesAccountMonthFollowsTheCustomersClosingDayWhenItIsBlank)
@@ -580,12 +532,6 @@ TEST_F(ConsignmentWindows, ASalesAccountMonthFollowsTheCustomersClosingDayWhenIt
     EXPECT_EQ(text("monthsec"), "1305");
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 // The dates of payment take the working day when they are entered empty; the slip keeps the cashing day as text in
 // the firm's style.
 TEST_F(ConsignmentWindows, ASalesSlipTakesItsCashingDayAsTextInTheFirmsStyle)
@@ -600,12 +546,6 @@ TEST_F(ConsignmentWindows, ASalesSlipTakesItsCashingDayAsTextInTheFirmsStyle)
     saveNew();
     EXPECT_THAT(stored(outp::table, {outp::pcashdate, outp::paymdate}), ElementsAre("05/24/2024|2024-06-30"));
 }
-
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
 
 // The sale logs each step with its mark, a refused save only its start; the placement logs none of its own.
 TEST_F(ConsignmentWindows, TheSaleLogsItsStepsAndThePlacementOnlyTheToolbars)
@@ -651,12 +591,6 @@ TEST_F(ConsignmentWindows, TheSaleLogsItsStepsAndThePlacementOnlyTheToolbars)
     EXPECT_EQ(logged(), ofSale + closed);
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 TEST_F(ConsignmentWindows, TheWarehousesNameShowsBesideItsCode)
 {
     for (const char* window : {"cabinet", "upob"}) {
@@ -670,12 +604,6 @@ TEST_F(ConsignmentWindows, TheWarehousesNameShowsBesideItsCode)
         alt('C');
     }
 }
-
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
 
 // The placement line's remark comes back as the return line's, beside the goods' name.
 TEST_F(ConsignmentWindows, AReturnLoadsThePlacementsLinesWithTheirRemarks)
@@ -692,12 +620,6 @@ TEST_F(ConsignmentWindows, AReturnLoadsThePlacementsLinesWithTheirRemarks)
     EXPECT_THAT(stored(upitem::table, {upitem::goodno, upitem::rem1, upitem::ctmno, upitem::stno}),
                 ElementsAre("A|樣品|C1|W1"));
 }
-
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
 
 // Without a customer the sale may fetch any placement, and takes its customer, address, warehouse and representative.
 TEST_F(ConsignmentWindows, AFetchedPlacementGivesTheSaleItsHeader)

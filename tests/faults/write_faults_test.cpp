@@ -367,12 +367,6 @@ TEST_F(WriteFaults, ACarryForwardThatCannotWriteLeavesTheLedgerAsItWas)
         [&] { return error.has_value(); });
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 TEST_F(WriteFaults, AVoucherThatCannotWriteSaysSoAndStoresNothing)
 {
     // The number that a failed save took stays used.
@@ -452,12 +446,6 @@ TEST_F(WriteFaults, AConsignmentSaleThatCannotWriteSaysSoAndStoresNeitherItNorIt
     EXPECT_THAT(said, ElementsAre("存檔完成,是否繼續"));
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 TEST_F(WriteFaults, AnInvoiceRangeThatCannotBeRegisteredSaysSoAndChangesNothing)
 {
     unchecked = {"ga.seqno", "ga.sqlite_sequence|'seqno'"};
@@ -480,12 +468,6 @@ TEST_F(WriteFaults, AnInvoiceRangeThatCannotBeRegisteredSaysSoAndChangesNothing)
     ASSERT_EQ(said.size(), 1);
     EXPECT_TRUE(said[0].startsWith("新增購買發票序號:V000")) << said[0].toStdString();
 }
-
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
 
 /// One step of a save, by the table that it writes: its rows as rowsOfEveryTable() gives them begin so.
 struct FailurePoint {

@@ -338,12 +338,6 @@ TEST_F(CountWindow, TheQueryAndTheBrowseFindACount)
     EXPECT_EQ(text("tradeno"), "K00001");
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 TEST_F(CountWindow, TheBatchPickerFiltersByTheGoodsDetails)
 {
     sample::addRows(gkind::table, {gkind::kindno}, {{"K1"}, {"K2"}});

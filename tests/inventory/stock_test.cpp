@@ -191,12 +191,6 @@ TEST_F(StockMovements, TheSummaryOpensWithEarlierLinesAndClosesWithThePeriods)
     EXPECT_EQ(columns.join(u' '), "tgitemno tcolor tsize tradeqty qty1 qty2 qty3 qty4 qty5 gmark goodno");
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 TEST_F(StockMovements, TheRecountWindowRebuildsTheStockAndSaysSo)
 {
     db().update(dgoods::table, {{dgoods::quantity, 1}}, {});
@@ -239,12 +233,6 @@ TEST_F(StockMovements, TheRecountWindowTakesTheReturnsWarehouseFromItsHeaderAndL
     // Blank: A - 2 + 1, B - 4 + 4 kept at 0. A 97 - 1 + 3 in all.
     EXPECT_THAT(stockRows(), ElementsAre("|A|-1", "|B|0", "W1|A|97", "W1|B|10", "W2|A|3", "DISC|0", "A|99", "B|10"));
 }
-
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
 
 using SampleFirm = FirmTest;
 

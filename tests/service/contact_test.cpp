@@ -247,12 +247,6 @@ TEST_F(Contacts, AMailGoesToTheMailProgramWithOneLineAddressAndSubject)
     EXPECT_EQ(client.drafts.size(), 3u);
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 TEST_F(Contacts, ABulkTextGoesToEveryTickedPartyWithAMobileNumberInTurn)
 {
     Gateway gateway;

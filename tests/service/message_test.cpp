@@ -350,12 +350,6 @@ TEST_F(Messages, TheHistoryOfTheProcessingWindowListsNamesBeginningSo)
     click("quitbtn");
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 TEST_F(Messages, TheBoardsAdjustButtonFollowsTheRecordWindowsAdjustRight)
 {
     const auto adjustable = [this](const QString& board) {

@@ -206,12 +206,6 @@ TEST_F(CountTileTest, ShowsItsPointsAndPriceAndNothingWithoutGoods)
         EXPECT_TRUE(tile.findChild<QWidget*>(member)->isHidden()) << member;
 }
 
-} // namespace
-} // namespace zf::test
-
-namespace zf::test {
-namespace {
-
 using touch::Box;
 
 class TimedTileTest : public TileTest {
