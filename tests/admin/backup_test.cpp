@@ -63,6 +63,25 @@ TEST_F(Backup, BringsDataSettingsAndSecretsBack)
     EXPECT_THAT(filesIn(path("data")), ElementsAre("cr.db", "cs.db", "ga.db", "rc.db", "sg.db", "st.db"));
 }
 
+TEST_F(Backup, ARestoreFromDataAloneKeepsTheSettingsOfTheInstallation)
+{
+    settings().update([](Settings& s) { s.set(setting::companyName, "備份前"); });
+    run(backUpFolder, "data", "bak");
+    QFile::remove(path("bak/sysinit.ovl"));
+    QFile::remove(path("bak/sysinit.key"));
+    addCustomer("B");
+    settings().update([](Settings& s) {
+        s.set(setting::companyName, "備份後");
+        s.set(param::gatewayPassword, "secret");
+    });
+
+    EXPECT_EQ(run(restoreFolder, "bak", "data"), restored);
+    restart();
+    EXPECT_THAT(customers(), ElementsAre("0000", "A"));
+    EXPECT_EQ(settings().text(setting::companyName), "備份後");
+    EXPECT_EQ(settings().text(param::gatewayPassword), "secret");
+}
+
 TEST_F(Backup, RefusesFoldersThatWouldLoseData)
 {
     run(backUpFolder, "data", "bak");
