@@ -51,8 +51,11 @@ TEST_F(Maintenance, SaysWhyItDidNothing)
     EXPECT_THAT(operate("SMP\\", "結構更新"), HasText("資料維持原狀"));
     {
         const Presence idleProgram(path("data"));
-        EXPECT_EQ(operate("NEW", "結構更新"), "資料庫:ST使用中,請離線後,確認無使用者正在使用");
-        EXPECT_EQ(frontName(), "");
+        for (const auto& [entry, button] : {std::pair{"NEW", "結構更新"}, {"ZAP", "執行維護"}}) {
+            EXPECT_EQ(operate(entry, button), "資料庫:ST使用中,請離線後,確認無使用者正在使用");
+            EXPECT_EQ(frontName(), "");
+        }
+        EXPECT_THAT(goodsList(), testing::SizeIs(3));
     }
     EXPECT_EQ(operate("BAK\\", "結構更新"), "資料結構更新完成");
 
