@@ -121,6 +121,23 @@ TEST_F(Users, RightsFollowTheFunctionsNameThroughARebuild)
     EXPECT_EQ(storedRightsOf("AMY")->at(position::purchases).flags(), "1111111111");
 }
 
+TEST_F(Users, CannotLogInWithoutRightsOfTheEditionOrOnceDeleted)
+{
+    settings().set(param::combinedEdition, '0');
+    addUser("NOBODY", "無權", "pw");
+    EXPECT_EQ(db().count(useritem::table), 0);
+    EXPECT_EQ(logIn("NOBODY", "pw"), LoginResult::NoRights);
+
+    settings().set(param::combinedEdition, '1');
+    addUser("AMY", "艾美", "pw");
+    ASSERT_EQ(logIn("AMY", "pw"), LoginResult::Accepted);
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("是否確定刪除?"));
+    EXPECT_EQ(logIn("AMY", "pw"), LoginResult::UnknownUser);
+    EXPECT_THAT(stored(usermark::table, {usermark::logno}), ElementsAre("NOBODY"));
+}
+
 TEST_F(Users, BecomeRepresentativesOnlyWithASaveThatSucceeds)
 {
     const auto saveWithName = [this](const QString& name) {
