@@ -217,6 +217,29 @@ TEST_F(Parameters, ASaveKeepsWhatWasChangedElsewhereMeanwhile)
                 ElementsAre("V00007    ", "1", "C9        ", "1"));
 }
 
+TEST_F(Parameters, WindowsOpenedAfterASaveNumberAsItSays)
+{
+    open("setstmark");
+    click("slipNumbering/年月");
+    fill("slipHead", "X");
+    click("purchaseNumbering/年月");
+    fill("purchaseHead", "P");
+    EXPECT_EQ(save(), "系統參數更新完成,請關閉本系統,重新進入");
+    EXPECT_EQ(frontName(), "");
+    EXPECT_EQ(held(param::slipHead) + held(param::purchaseHead), "XP");
+
+    // A number that follows the date is shown once the date is left.
+    open("output");
+    alt('A');
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("tradeno"), "X13050001");
+    press(Qt::Key_Escape);
+    open("input");
+    alt('A');
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("tradeno"), "B13050001") << "a month-numbered purchase has its own letter";
+}
+
 TEST_F(Parameters, CountersAndTheCompanySurviveQuitting)
 {
     db().remove(company::table, Sql());
