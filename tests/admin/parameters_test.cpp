@@ -385,6 +385,13 @@ TEST_F(Parameters, TheCompanyTitleIsKeptOnlyWhenConfirmed)
         kept << settings().text(global);
     EXPECT_THAT(kept,
                 ElementsAre(QString(30, u'永'), "台北市", "Yong", "No. 1", "Taipei", "02-1", "02-2", "a@b.tw", "b.tw"));
+
+    // An earlier version's longer telephone is shown and kept cut to the field.
+    settings().update([](Settings& s) { s.set(setting::companyTelephone, QString(40, u'9')); });
+    open("settitle");
+    EXPECT_EQ(text("_xtel").trimmed(), QString(30, u'9'));
+    EXPECT_EQ(save(), "更新完成");
+    EXPECT_EQ(Settings::read(path()).text(setting::companyTelephone), QString(30, u'9'));
 }
 
 TEST_F(Parameters, TabReachesEveryControlOfEveryPageAndShowsItWholeOnTheSmallestScreen)
