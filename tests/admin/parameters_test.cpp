@@ -179,6 +179,18 @@ TEST_F(Parameters, TypedValuesTakeTheirStoredForm)
     EXPECT_EQ(held(param::stockAccount), "1310");
 }
 
+TEST_F(Parameters, TheTemporaryFolderEndsInOneBackslash)
+{
+    for (const char* window : {"setstmark", "setgamark"}) {
+        for (const auto& [typed, kept] : {std::pair{"", "\\"}, {"d:\\tmp\\", "d:\\tmp\\"}, {" tmp ", "tmp\\"}}) {
+            open(window);
+            fill("_xtemppath", typed);
+            save();
+            EXPECT_EQ(onFile().text(setting::temporaryFolder), kept) << window << " " << typed;
+        }
+    }
+}
+
 TEST_F(Parameters, PickedColoursAreCutAfterAWholeCode)
 {
     for (const char* code : {"AAAAAAAAA1", "BBBBBBBBB2", "CCCCCCCCC3", "DDDDDDDDD4"})
