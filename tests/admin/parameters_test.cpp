@@ -252,6 +252,23 @@ TEST_F(Parameters, WindowsOpenedAfterASaveNumberAsItSays)
     EXPECT_EQ(text("tradeno"), "B13050001") << "a month-numbered purchase has its own letter";
 }
 
+TEST_F(Parameters, EveryEditorKeepsWhatOthersStoredWhileItWasOpen)
+{
+    for (const char* window : {"setstmark", "setgamark", "settitle"}) {
+        SCOPED_TRACE(window);
+        open(window);
+        Settings otherWorkstation = onFile();
+        const QString range = "V" + QString(window).right(5);
+        otherWorkstation.update([&](Settings& changed) {
+            changed.set(param::invoiceRangeInUse, range);
+            changed.set(setting::companyFax, range);
+        });
+        save();
+        EXPECT_EQ(held(param::invoiceRangeInUse).trimmed(), range);
+        EXPECT_EQ(onFile().text(setting::companyFax).trimmed(), range);
+    }
+}
+
 TEST_F(Parameters, CountersAndTheCompanySurviveQuitting)
 {
     db().remove(company::table, Sql());
