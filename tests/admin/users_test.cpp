@@ -191,5 +191,28 @@ TEST_F(Users, AreFoundAndPrintedWithoutTheirPasswords)
     EXPECT_THAT(printed.last().document.unsetNames, IsEmpty());
 }
 
+TEST_F(Users, AreSoughtInTheBrowseByTheColumnItIsSortedOn)
+{
+    addUser("AMY", "Zhang");
+    addUser("BOB", "Chen");
+    addUser("CAT", "Wu");
+
+    alt('M');
+    choose("排序欄位", "名稱");
+    fill("速查", "X");
+    alt('O');
+    EXPECT_EQ(text("logname"), "Zhang") << "the nearest name after the one sought";
+
+    alt('M');
+    fill("速查", "B");
+    alt('O');
+    EXPECT_EQ(text("logname"), "Chen");
+
+    alt('M');
+    fill("速查", "C");
+    alt('C');
+    EXPECT_EQ(text("logname"), "Chen");
+}
+
 } // namespace
 } // namespace zf::test
