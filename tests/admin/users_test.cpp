@@ -67,6 +67,22 @@ TEST_F(Users, LogInToExactlyTheRightsTickedInEitherEdition)
     EXPECT_THAT(stored(usermark::table, {usermark::logid}), testing::Each(testing::Not(HasText("s3cret"))));
 }
 
+TEST_F(Users, MeetTheirRightsInTheWindowsTheyOpen)
+{
+    alt('A');
+    enter("AMY", "艾美", "pw");
+    tick(position::customers, {"可用", "列印", "可用"});
+    tick(position::suppliers, {"修改"});
+    press(Qt::Key_F3);
+    ASSERT_EQ(logIn("AMY", "pw"), LoginResult::Accepted);
+
+    open("ctm", {.position = position::customers});
+    EXPECT_THAT(usableButtons("cmdmenu1"), ElementsAre("prnbtn", "closebtn"));
+    click("closebtn");
+    open("sup", {.position = position::suppliers});
+    EXPECT_THAT(usableButtons("cmdmenu1"), ElementsAre("newbtn", "seabtn", "delbtn", "prnbtn", "showbtn", "closebtn"));
+}
+
 TEST_F(Users, KeepTheirPasswordUntilAWholeNewOneIsTyped)
 {
     addUser("AMY", "艾美", "old");
