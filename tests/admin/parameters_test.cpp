@@ -352,10 +352,14 @@ TEST_F(Parameters, ColoursAreChosenInTheSystemsDialog)
 
 TEST_F(Parameters, ALayoutButtonOpensTheLayoutThatItsBoxNamesNow)
 {
-    open("advmark");
-    fill("receiptLayout2", "rpumark");
-    click("designReceipt2");
-    EXPECT_THAT(frontWidget().windowTitle(), HasText("rpumark"));
+    for (const auto& [typed, opened] : {std::pair{"rpumark", "rpumark"}, {"0000000000", "rpoutfmtg"}}) {
+        open("advmark");
+        fill("receiptLayout2", typed);
+        click("designReceipt2");
+        EXPECT_THAT(frontWidget().windowTitle(), HasText(opened));
+        press(Qt::Key_Escape);
+        click("quitbtn");
+    }
 }
 
 TEST_F(Parameters, TheBalanceIsAskedWithTheStoredAccount)
