@@ -229,9 +229,11 @@ TEST_F(Parameters, ASaveKeepsWhatWasChangedElsewhereMeanwhile)
                 ElementsAre("V00007    ", "1", "C9        ", "1"));
 }
 
-TEST_F(Parameters, WindowsOpenedAfterASaveNumberAsItSays)
+TEST_F(Parameters, WindowsOpenedAfterASaveFollowIt)
 {
+    db().insert(goods::table, {{goods::goodno, "A"}, {goods::listprice, 12.3456_d}});
     open("setstmark");
+    fill("priceDecimals", "3");
     click("slipNumbering/年月");
     fill("slipHead", "X");
     click("purchaseNumbering/年月");
@@ -250,6 +252,9 @@ TEST_F(Parameters, WindowsOpenedAfterASaveNumberAsItSays)
     alt('A');
     press(Qt::Key_Return);
     EXPECT_EQ(text("tradeno"), "B13050001") << "a month-numbered purchase has its own letter";
+    press(Qt::Key_Escape);
+    open("goods");
+    EXPECT_EQ(text("標準售價"), "12.346");
 }
 
 TEST_F(Parameters, EveryEditorKeepsWhatOthersStoredWhileItWasOpen)
