@@ -1,9 +1,12 @@
+#include "core/files.h"
 #include "platform/odbc.h"
 #include "services/numbering.h"
 #include "services/product.h"
 #include "shell/start_up/maintenance.h"
 #include "support/clerk.h"
 #include "support/stand_ins.h"
+
+#include <QFileDialog>
 
 namespace zf::test {
 namespace {
@@ -89,6 +92,32 @@ TEST_F(Maintenance, BacksUpAndRestoresTheFoldersItOffers)
         click("quitbtn");
     }
     EXPECT_THAT(goodsList(), ElementsAre("DISC|全單折扣", "A|"));
+}
+
+TEST_F(Maintenance, TakesTheFolderPickedAndNoneWhenThePickIsCancelled)
+{
+    makeFolder(path("stick"));
+    open("pbackup");
+    for (const bool picked : {true, false}) {
+        click("scmdbtn2");
+        auto& dialog = dynamic_cast<QFileDialog&>(frontWidget());
+        EXPECT_EQ(dialog.windowTitle(), "請選擇一磁碟目錄");
+        EXPECT_EQ(QDir(dialog.directory()).canonicalPath(), QDir(path()).canonicalPath());
+        run([&] {
+            if (picked) {
+                dialog.setDirectory(path("stick"));
+                static_cast<QDialog&>(dialog).accept();
+            } else {
+                dialog.reject();
+            }
+        });
+        EXPECT_EQ(text("getkey2"), picked ? path("stick") : "");
+        willAnswer(Answer::Yes);
+        click("okbtn");
+        EXPECT_THAT(messages(),
+                    ElementsAre(testing::_, picked ? "資料庫備份完成，請重新進入系統" : "目錄不可為空白，請輸入"));
+    }
+    EXPECT_TRUE(QFile::exists(path("stick/st.db")));
 }
 
 TEST_F(Maintenance, AdjustsTheNumbersOfAPeriod)
