@@ -131,5 +131,37 @@ TEST_F(GoodsWindows, AUserWithoutTheCostRightFindsNoCost)
     EXPECT_FALSE(isShown("cost") || isShown("scost"));
 }
 
+TEST_F(GoodsWindows, UnitsDealerPricesAndTheGroupCodeOfANewGoods)
+{
+    settings().set(param::dealerPrices, true);
+    settings().set(param::dealerPriceCaption1, QString("批發"));
+    open("goods");
+    // Two positions of the settings hold one Chinese character.
+    EXPECT_EQ(text("cname1"), "批");
+    EXPECT_EQ(text("cname2"), "B");
+    alt('A');
+    enter("N3", "亞麻長褲");
+    click("punit1_convert");
+    fill("計量單位", "條");
+    click("punit1_convert");
+    fill("計量單位", "件");
+    click("punit1_convert");
+    press(Qt::Key_Return);
+    fill("listprice1", "480");
+    fill("listprice3", "455.5");
+    click("stockbtn");
+    EXPECT_THAT(messages(), ElementsAre("未輸入計量單位", "單位換算資料中,無庫存單位為條  的資料", "無分倉庫存"));
+    save();
+
+    alt('A');
+    enter("N4", "亞麻短褲");
+    fill("貨組代號", "N3");
+    save();
+    using namespace goods;
+    const std::vector<Field> shown{goodno, gitemno, unit, punit1, pquan1, listprice1, listprice2, listprice3};
+    EXPECT_THAT(stored(table, goodno == "N3", shown), ElementsAre("N3|N3|件|打|12|480|0|455.5"));
+    EXPECT_THAT(stored(table, goodno == "N4", shown), ElementsAre("N4|N3|||0|0|0|0"));
+}
+
 } // namespace
 } // namespace zf::test
