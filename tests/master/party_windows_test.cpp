@@ -173,6 +173,34 @@ TEST_F(PartyWindows, ASlipIsStartedOnlyWithTheRightToSalesSlips)
     EXPECT_EQ(front().opening().argumentAs<NewSlipFor>().customer, "C003");
 }
 
+TEST_F(PartyWindows, AnEditedCustomerTakesItsSavedValuesBackByCopyAndIsDeletedUnderItsSlips)
+{
+    open("ctm", {.key = "C004"});
+    alt('E');
+    fill("簡稱", " ");
+    fill("客戶名稱", "木棉道精品生活館");
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("簡稱"), "木棉道精");
+    click("銷貨");
+    fill("電話", "06-000-0000");
+    fill("付款種類", "現金");
+    alt('Q');
+    enter("C004");
+    alt('O');
+    save();
+    EXPECT_THAT(messages(), ElementsAre("查詢狀態下才可轉銷貨"));
+    using namespace ctm;
+    EXPECT_THAT(stored(table, ctmno == "C004", {ctmname, shortname, tel1, paytrem}),
+                ElementsAre("木棉道精品店|木棉道|06-221-0401|現金"));
+
+    db().insert(outp::table, {{outp::tradeno, "A0001"}, {outp::ctmno, "C004"}});
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("是否確定刪除?"));
+    EXPECT_FALSE(db().exists(ctmno, "C004"));
+    EXPECT_EQ(db().count(outp::table, outp::ctmno == "C004"), 1);
+}
+
 /// Two code fields as a document has them.
 class QuickAdd : public MasterTest {
 protected:
