@@ -134,6 +134,36 @@ TEST_F(GroupWindow, GroupsAreFoundByKindAndByDate)
     EXPECT_EQ(text("gitemno"), "JN301");
 }
 
+TEST_F(GroupWindow, TheHeaderIsCutToTheGoodsFieldsAndADeleteMayKeepTheGoods)
+{
+    const QString name = "春夏新款亞麻混紡寬鬆休閒七分袖開襟針織外套加長版";
+    alt('A');
+    enter("A02", name);
+    fill("size1", "針織圓領短袖上衣");
+    fill("model", "ABCDEFGHIJKL");
+    press(Qt::Key_F6);
+    fillCell(0, "顏色代號", "RD");
+    fillCell(0, "尺寸", "M");
+    save();
+    using namespace goods;
+    EXPECT_THAT(members("A02", {goodno, goodname, size1, goods::model, discrate}),
+                ElementsAre("A02-RD-M|" + name.left(20) + "|針織圓領短|ABCDEFGHIJ|0"));
+    EXPECT_EQ(db().find(gitem::gitemno, "A02")[gitem::gname], name);
+
+    settings().set(param::deleteHeaderOnly, true);
+    willAnswer(Answer::Yes);
+    alt('D');
+    settings().set(param::deleteHeaderOnly, false);
+    const QString next = text("gitemno");
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("是否確定刪除?", "是否確定刪除?"));
+    EXPECT_FALSE(db().exists(gitem::gitemno, "A02"));
+    EXPECT_EQ(members("A02", {goodno}).size(), 1);
+    EXPECT_FALSE(db().exists(gitem::gitemno, next));
+    EXPECT_THAT(members(next, {goodno}), IsEmpty());
+}
+
 class QuantityMatrix : public MasterTest {
 protected:
     QStringList picked() const
