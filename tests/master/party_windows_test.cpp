@@ -201,6 +201,24 @@ TEST_F(PartyWindows, AnEditedCustomerTakesItsSavedValuesBackByCopyAndIsDeletedUn
     EXPECT_EQ(db().count(outp::table, outp::ctmno == "C004"), 1);
 }
 
+TEST_F(PartyWindows, AnEmptyRangeStillPrintsAnEmptyList)
+{
+    const PrintedReports printed;
+    for (const auto& [window, from, to] : {std::tuple{"pctm", "C005", "C002"}, {"psup", "V004", "V002"}}) {
+        open(window);
+        enter(from, to);
+        alt('V');
+        EXPECT_TRUE(printed.last().rows.empty()) << window;
+    }
+    EXPECT_THAT(printed.layouts(), ElementsAre("rpctm", "rpsup"));
+
+    open("pgoods");
+    enter("AC004", "AC001");
+    alt('V');
+    EXPECT_THAT(messages(), ElementsAre("無此資料"));
+    EXPECT_EQ(printed.layouts().size(), 2);
+}
+
 /// Two code fields as a document has them.
 class QuickAdd : public MasterTest {
 protected:
