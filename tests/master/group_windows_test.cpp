@@ -164,6 +164,32 @@ TEST_F(GroupWindow, TheHeaderIsCutToTheGoodsFieldsAndADeleteMayKeepTheGoods)
     EXPECT_THAT(members(next, {goodno}), IsEmpty());
 }
 
+TEST_F(GroupWindow, TheMatrixAddsOnlyTheCellsTheGroupLacks)
+{
+    alt('E');
+    click("尺寸色盤");
+    fill("標準售價", "500");
+    fill("標準成本", "210");
+    press(Qt::Key_F6);
+    fillCell(0, "顏色代號", "BE");
+    clickCell(0, "M");
+    clickCell(0, "顏色代號");
+    press(Qt::Key_Down);
+    enter("RD");
+    clickCell(1, "L");
+    alt('O');
+    EXPECT_THAT(rows({"項次", "顏色代號", "顏色名稱", "尺寸", "標準售價", "折數"}).mid(5),
+                ElementsAre("6.0|GN|墨綠|L|1880.00|100", "7.0|RD|紅色|L|500.00|100"));
+    willAnswer(Answer::Yes);
+    save();
+    EXPECT_THAT(messages(), ElementsAre(codeQuestion));
+    using namespace goods;
+    EXPECT_THAT(members("DR401", {goodno, listprice, scost, discrate, quantity}).mid(1, 1),
+                ElementsAre("DR401-BE-M|1880|760|100|7"));
+    EXPECT_THAT(members("DR401", {goodno, listprice, scost, discrate, quantity}).mid(6),
+                ElementsAre("DR401-RD-L|500|210|100|0"));
+}
+
 class QuantityMatrix : public MasterTest {
 protected:
     QStringList picked() const
