@@ -190,6 +190,24 @@ TEST_F(GroupWindow, TheMatrixAddsOnlyTheCellsTheGroupLacks)
                 ElementsAre("DR401-RD-L|500|210|100|0"));
 }
 
+TEST_F(GroupWindow, AQueryRunsFromNoDateToTheWorkingDay)
+{
+    const auto query = [this](const QString& to, const QString& kind, const QString& name) {
+        alt('R');
+        fill("pchoice_x1.xendno", to);
+        fill("combo1", kind);
+        fill("getkey1", name);
+        alt('O');
+        return text("gitemno");
+    };
+    db().update(gitem::table, {{gitem::datadate, Value()}}, gitem::gitemno == "SH201");
+    db().update(gitem::table, {{gitem::datadate, workingDate().addDays(1)}}, gitem::gitemno == "TS101");
+    EXPECT_EQ(query(workingDate().toString("yyyy.MM.dd"), "上衣", ""), "SH201");
+    EXPECT_EQ(query(workingDate().addDays(1).toString("yyyy.MM.dd"), "上衣", "T恤"), "TS101");
+    query(workingDate().toString("yyyy.MM.dd"), "上衣", "T恤");
+    EXPECT_THAT(messages(), ElementsAre("查無資料"));
+}
+
 class QuantityMatrix : public MasterTest {
 protected:
     QStringList picked() const
