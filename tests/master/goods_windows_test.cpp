@@ -163,5 +163,17 @@ TEST_F(GoodsWindows, UnitsDealerPricesAndTheGroupCodeOfANewGoods)
     EXPECT_THAT(stored(table, goodno == "N4", shown), ElementsAre("N4|N3|||0|0|0|0"));
 }
 
+TEST_F(GoodsWindows, AGoodsChangedMeanwhileIsNotSavedOverTheOtherChange)
+{
+    open("goods");
+    alt('E');
+    fill("標準售價", "85");
+    otherWorkstation()->update(goods::table, {{goods::goodname, "棉襪"}}, goods::goodno == "AC001");
+    save();
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功!請檢查及重新輸入!(01111111111)"));
+    EXPECT_THAT(stored(goods::table, goods::goodno == "AC001", {goods::goodname, goods::listprice}),
+                ElementsAre("棉襪|80"));
+}
+
 } // namespace
 } // namespace zf::test
