@@ -175,5 +175,25 @@ TEST_F(GoodsWindows, AGoodsChangedMeanwhileIsNotSavedOverTheOtherChange)
                 ElementsAre("棉襪|80"));
 }
 
+TEST_F(GoodsWindows, ACopyLeavesTheDealerPricesGroupAndStandardCost)
+{
+    open("goods");
+    alt('A');
+    alt('Q');
+    EXPECT_THAT(messages(), ElementsAre("請先輸入貨品代號"));
+    enter("N5");
+    alt('Q');
+    enter("TS101-WH-S");
+    alt('O');
+    save();
+    using namespace goods;
+    const std::vector<Field> shown{goodname, listprice, cost,  scost, listprice1,
+                                   safeqty,  gitemno,   color, size,  gbarcode};
+    const Record source = db().find(goodno, "TS101-WH-S");
+    EXPECT_THAT(stored(table, goodno == "N5", shown),
+                ElementsAre("圓領純棉T恤|490|180|0|0|5|N5|||" + source[gbarcode]));
+    EXPECT_FALSE(source[gbarcode].isEmpty());
+}
+
 } // namespace
 } // namespace zf::test
