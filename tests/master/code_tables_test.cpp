@@ -141,5 +141,20 @@ TEST_F(CodeTables, ACurrencyNeedsItsCodeButNotItsName)
                 ElementsAre("NTD|1|新台幣", "USD|32.25|美元", "EUR|35.1|"));
 }
 
+TEST_F(CodeTables, AFailedSaveShowsTheTableAsStored)
+{
+    edit("stock");
+    fillCell(0, "庫   別   名   稱", "南西旗艦店");
+    clickCell(1, "庫別代號");
+    deleteLine();
+    breakWritesTo(stock::table);
+    save();
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功!請重存!"));
+    EXPECT_THAT(rows({"庫別代號", "庫   別   名   稱"}), ElementsAre("01|總倉", "02|南西門市", "03|五股倉"));
+    EXPECT_EQ(front().mode(), Mode::Browse);
+    EXPECT_THAT(test::stored(stock::table, {stock::stno, stock::stname}),
+                ElementsAre("01|總倉", "02|南西門市", "03|五股倉"));
+}
+
 } // namespace
 } // namespace zf::test
