@@ -283,5 +283,15 @@ TEST_F(QuantityMatrix, TheFirmCanForbidNewGoodsAndHaveLinesReplaced)
     EXPECT_THAT(created(), IsEmpty());
 }
 
+TEST_F(QuantityMatrix, ACreatedGoodsNameIsCutToItsField)
+{
+    // 36 bytes, so that the name ends in the colour and the separator.
+    const QString name = "春夏新款亞麻混紡寬鬆休閒七分袖開襟洋";
+    db().update(gitem::table, {{gitem::gname, name}}, gitem::gitemno == "DR401");
+    startWithRed();
+    alt('O');
+    EXPECT_THAT(created(), ElementsAre("DR401-RD-M|" + name + "-RD-|紅色|99.5|7"));
+}
+
 } // namespace
 } // namespace zf::test
