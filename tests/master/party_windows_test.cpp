@@ -219,6 +219,18 @@ TEST_F(PartyWindows, AnEmptyRangeStillPrintsAnEmptyList)
     EXPECT_EQ(printed.layouts().size(), 2);
 }
 
+TEST_F(PartyWindows, EachBrowseHasTheColumnsOfItsKind)
+{
+    for (const auto& [master, columns] : {std::pair{"sup", 13}, {"ctm", 15}, {"goods", 19}}) {
+        open(master);
+        alt('M');
+        EXPECT_EQ(frontName(), QString("look%1brs").arg(master == QString("goods") ? "good" : master));
+        EXPECT_EQ(headings().size(), columns) << master;
+        alt('C');
+        alt('C');
+    }
+}
+
 /// Two code fields as a document has them.
 class QuickAdd : public MasterTest {
 protected:
