@@ -231,6 +231,16 @@ TEST_F(PartyWindows, EachBrowseHasTheColumnsOfItsKind)
     }
 }
 
+TEST_F(PartyWindows, AnUndoneNewCustomerLeavesTheLastOneShown)
+{
+    open("ctm", {.key = "C002"});
+    alt('A');
+    enter("C900", "新客戶");
+    alt('U');
+    EXPECT_EQ(text("ctmno"), "C007");
+    EXPECT_FALSE(db().exists(ctm::ctmno, "C900"));
+}
+
 /// Two code fields as a document has them.
 class QuickAdd : public MasterTest {
 protected:
