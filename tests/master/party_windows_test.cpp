@@ -241,6 +241,26 @@ TEST_F(PartyWindows, AnUndoneNewCustomerLeavesTheLastOneShown)
     EXPECT_FALSE(db().exists(ctm::ctmno, "C900"));
 }
 
+TEST_F(PartyWindows, ASuppliersAddressKeysKnowItsThreeAddresses)
+{
+    open("sup", {.key = "V003"});
+    alt('E');
+    fill("addressr", "台北市信義區松仁路1號");
+    fill("addresss", " ");
+    click("addressc");
+    press(Qt::Key_F4);
+    EXPECT_EQ(text("addresss"), "新北市五股區五權路26號");
+    EXPECT_EQ(text("addressr"), "台北市信義區松仁路1號");
+    click("addresss");
+    press(Qt::Key_F5);
+    press(Qt::Key_F8);
+    press(Qt::Key_F3);
+    EXPECT_EQ(front().mode(), Mode::Edit);
+    click("savebtn");
+    EXPECT_THAT(stored(sup::table, sup::supno == "V003", {sup::addressr, sup::addressc, sup::addresss}),
+                ElementsAre("台北市信義區松仁路1號|新北市五股區五權路26號|台北市信義區松仁路1號"));
+}
+
 /// Two code fields as a document has them.
 class QuickAdd : public MasterTest {
 protected:
