@@ -208,6 +208,21 @@ TEST_F(GroupWindow, AQueryRunsFromNoDateToTheWorkingDay)
     EXPECT_THAT(messages(), ElementsAre("查無資料"));
 }
 
+TEST_F(GroupWindow, TheSupplierQueryFillsTheGroupsSupplier)
+{
+    click("supbtn");
+    EXPECT_EQ(frontName(), "gitem");
+    alt('E');
+    click("supbtn");
+    fill("統一編號", "82345404");
+    alt('O');
+    EXPECT_EQ(focused(), "supno");
+    EXPECT_EQ(text("supno") + text("supname"), "V004足下織襪企業社");
+    save();
+    EXPECT_EQ(db().find(gitem::gitemno, "DR401")[gitem::supno], "V004");
+    EXPECT_THAT(members("DR401", {goods::supno}), testing::Each(testing::Eq("V004")));
+}
+
 class QuantityMatrix : public MasterTest {
 protected:
     QStringList picked() const
