@@ -223,6 +223,20 @@ TEST_F(GroupWindow, TheSupplierQueryFillsTheGroupsSupplier)
     EXPECT_THAT(members("DR401", {goods::supno}), testing::Each(testing::Eq("V004")));
 }
 
+TEST_F(GroupWindow, AnotherSeparatorCarriesTheGoodsToTheirNewCodes)
+{
+    settings().set(param::codeSeparator, QString("_"));
+    alt('E');
+    fill("貨組名稱", "亞麻洋裝");
+    willAnswer(Answer::Yes);
+    save();
+    EXPECT_THAT(messages(), ElementsAre(codeQuestion));
+    EXPECT_THAT(members("DR401", {goods::goodno, goods::goodname, goods::quantity}).first(2),
+                ElementsAre("DR401_BE_S|亞麻洋裝|7", "DR401_BE_M|亞麻洋裝|7"));
+    EXPECT_EQ(members("DR401", {goods::goodno}).size(), 6);
+    EXPECT_FALSE(db().exists(goods::goodno, "DR401-BE-S"));
+}
+
 class QuantityMatrix : public MasterTest {
 protected:
     QStringList picked() const
