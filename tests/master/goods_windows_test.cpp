@@ -195,5 +195,20 @@ TEST_F(GoodsWindows, ACopyLeavesTheDealerPricesGroupAndStandardCost)
     EXPECT_FALSE(source[gbarcode].isEmpty());
 }
 
+TEST_F(GoodsWindows, ADeletedGoodsLeavesItsWarehouseStock)
+{
+    db().insert(dgoods::table, {{dgoods::goodno, "AC001"}, {dgoods::stno, "03"}, {dgoods::quantity, 4}});
+    open("goods");
+    click("stockbtn");
+    EXPECT_EQ(rows({"庫別代號", "分倉庫存"}).size(), 1);
+    alt('C');
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("是否確定刪除?"));
+    EXPECT_FALSE(db().exists(goods::goodno, "AC001"));
+    EXPECT_NE(text("goodno"), "AC001");
+    EXPECT_EQ(db().count(dgoods::table, dgoods::goodno == "AC001"), 1);
+}
+
 } // namespace
 } // namespace zf::test
