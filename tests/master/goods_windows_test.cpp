@@ -210,5 +210,20 @@ TEST_F(GoodsWindows, ADeletedGoodsLeavesItsWarehouseStock)
     EXPECT_EQ(db().count(dgoods::table, dgoods::goodno == "AC001"), 1);
 }
 
+TEST_F(GoodsWindows, HiddenDealerPricesStayAsStored)
+{
+    settings().set(param::dealerPrices, false);
+    open("goods");
+    EXPECT_FALSE(isShown("dealerprices"));
+    alt('R');
+    fill("貨品代號", "TS101-WH-S");
+    alt('O');
+    alt('E');
+    fill("標準售價", "520");
+    save();
+    EXPECT_THAT(stored(goods::table, goods::goodno == "TS101-WH-S", {goods::listprice, goods::listprice1}),
+                ElementsAre("520|441"));
+}
+
 } // namespace
 } // namespace zf::test
