@@ -116,6 +116,14 @@ TEST_F(CodeTables, UnitsAreRenumberedWhereGoodsKindsKeepTheLinesTyped)
     saveTable();
     EXPECT_THAT(rows({"項次", "單 位 名 稱"}),
                 ElementsAre("1.0|件", "2.0|條", "3.0|包", "4.0|雙", "5.0|個", "6.0|打", "7.0|箱"));
+    alt('E');
+    clickCell(0, "單 位 名 稱");
+    deleteLine();
+    settings().set(param::keepLineNumbersOnDelete, true);
+    clickCell(0, "單 位 名 稱");
+    deleteLine();
+    saveTable();
+    EXPECT_THAT(rows({"項次", "單 位 名 稱"}), ElementsAre("2.0|包", "3.0|雙", "4.0|個", "5.0|打", "6.0|箱"));
 
     edit("gkind");
     clickCell(1, "類 別 名 稱");
