@@ -107,5 +107,62 @@ TEST_F(CodeTables, ColoursAreNumberedAndLaidOutForThePickerTogether)
     EXPECT_THAT(picker(), ElementsAre("1|AQ|米色|RD", "2|WH|芥黃|"));
 }
 
+TEST_F(CodeTables, UnitsAreRenumberedWhereGoodsKindsKeepTheLinesTyped)
+{
+    edit("gunit");
+    clickCell(1, "單 位 名 稱");
+    insertLine();
+    enter("", "包");
+    saveTable();
+    EXPECT_THAT(rows({"項次", "單 位 名 稱"}),
+                ElementsAre("1.0|件", "2.0|條", "3.0|包", "4.0|雙", "5.0|個", "6.0|打", "7.0|箱"));
+    alt('E');
+    clickCell(0, "單 位 名 稱");
+    deleteLine();
+    settings().set(param::keepLineNumbersOnDelete, true);
+    clickCell(0, "單 位 名 稱");
+    deleteLine();
+    saveTable();
+    EXPECT_THAT(rows({"項次", "單 位 名 稱"}), ElementsAre("2.0|包", "3.0|雙", "4.0|個", "5.0|打", "6.0|箱"));
+
+    edit("gkind");
+    clickCell(1, "類 別 名 稱");
+    insertLine();
+    enter("", "針織");
+    fillCell(4, "類 別 名 稱", " ");
+    saveTable();
+    EXPECT_THAT(rows({"項次", "類 別 名 稱"}), ElementsAre("|針織", "01|上衣", "02|褲裝", "03|洋裝", "05|配件"));
+}
+
+TEST_F(CodeTables, ACurrencyNeedsItsCodeButNotItsName)
+{
+    edit("curtype");
+    fillCell(0, "幣別代號", " ");
+    clickCell(2, "幣別代號");
+    press(Qt::Key_Down);
+    enter("EUR", "35.1");
+    press(Qt::Key_Down);
+    enter("無代號");
+    fillCell(4, "匯        率", "1.5");
+    saveTable();
+    EXPECT_THAT(test::stored(currency::table, {currency::curtype, currency::exrate, currency::curname}),
+                ElementsAre("NTD|1|新台幣", "USD|32.25|美元", "EUR|35.1|"));
+}
+
+TEST_F(CodeTables, AFailedSaveShowsTheTableAsStored)
+{
+    edit("stock");
+    fillCell(0, "庫   別   名   稱", "南西旗艦店");
+    clickCell(1, "庫別代號");
+    deleteLine();
+    breakWritesTo(stock::table);
+    save();
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功!請重存!"));
+    EXPECT_THAT(rows({"庫別代號", "庫   別   名   稱"}), ElementsAre("01|總倉", "02|南西門市", "03|五股倉"));
+    EXPECT_EQ(front().mode(), Mode::Browse);
+    EXPECT_THAT(test::stored(stock::table, {stock::stno, stock::stname}),
+                ElementsAre("01|總倉", "02|南西門市", "03|五股倉"));
+}
+
 } // namespace
 } // namespace zf::test

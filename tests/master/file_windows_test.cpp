@@ -114,5 +114,23 @@ TEST_F(FileWindows, TheGroupOptionDecidesAboutTheGoodsLayout)
     EXPECT_THAT(importCsv("C1,C,M,橙色,OR\n"), ElementsAre("存檔不成功,請重存!"));
 }
 
+TEST_F(FileWindows, ACustomerImportReplacesOnlyTheNamedFieldsAndSkipsBlankCodes)
+{
+    open("ctmin");
+    click("標準型態/CSV");
+    fill("name2", "ctmname");
+    fill("name3", "usecredit");
+    fill("name4", "credit");
+    EXPECT_THAT(importCsv("C001,新晴川,1200,5000\n,無代號,1,1\nN9,甲,0,0\nN9,乙,0,0\n"), ElementsAre("更新完成"));
+    click("重新更新方式/忽略");
+    EXPECT_THAT(importCsv("N8,先,0,0\nN8,後,0,0\nC002,略,0,0\n"), ElementsAre("更新完成"));
+
+    using namespace ctm;
+    EXPECT_THAT(stored(table, ctmno == "C001" || ctmno >= "N", {ctmno, ctmname, shortname, usecredit, credit, tel1}),
+                ElementsAre("C001|新晴川|晴川服飾|1200|5000|02-2391-0101", "N9|乙||0|0|", "N8|先||0|0|"));
+    EXPECT_EQ(db().find(ctmno, "C002")[ctmname], "小滿衣舖有限公司");
+    EXPECT_FALSE(db().exists(ctmno, ""));
+}
+
 } // namespace
 } // namespace zf::test

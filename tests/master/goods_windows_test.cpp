@@ -131,5 +131,99 @@ TEST_F(GoodsWindows, AUserWithoutTheCostRightFindsNoCost)
     EXPECT_FALSE(isShown("cost") || isShown("scost"));
 }
 
+TEST_F(GoodsWindows, UnitsDealerPricesAndTheGroupCodeOfANewGoods)
+{
+    settings().set(param::dealerPrices, true);
+    settings().set(param::dealerPriceCaption1, QString("批發"));
+    open("goods");
+    // Two positions of the settings hold one Chinese character.
+    EXPECT_EQ(text("cname1"), "批");
+    EXPECT_EQ(text("cname2"), "B");
+    alt('A');
+    enter("N3", "亞麻長褲");
+    click("punit1_convert");
+    fill("計量單位", "條");
+    click("punit1_convert");
+    fill("計量單位", "件");
+    click("punit1_convert");
+    press(Qt::Key_Return);
+    fill("listprice1", "480");
+    fill("listprice3", "455.5");
+    click("stockbtn");
+    EXPECT_THAT(messages(), ElementsAre("未輸入計量單位", "單位換算資料中,無庫存單位為條  的資料", "無分倉庫存"));
+    save();
+
+    alt('A');
+    enter("N4", "亞麻短褲");
+    fill("貨組代號", "N3");
+    save();
+    using namespace goods;
+    const std::vector<Field> shown{goodno, gitemno, unit, punit1, pquan1, listprice1, listprice2, listprice3};
+    EXPECT_THAT(stored(table, goodno == "N3", shown), ElementsAre("N3|N3|件|打|12|480|0|455.5"));
+    EXPECT_THAT(stored(table, goodno == "N4", shown), ElementsAre("N4|N3|||0|0|0|0"));
+}
+
+TEST_F(GoodsWindows, AGoodsChangedMeanwhileIsNotSavedOverTheOtherChange)
+{
+    open("goods");
+    alt('E');
+    fill("標準售價", "85");
+    otherWorkstation()->update(goods::table, {{goods::goodname, "棉襪"}}, goods::goodno == "AC001");
+    save();
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功!請檢查及重新輸入!(01111111111)"));
+    EXPECT_THAT(stored(goods::table, goods::goodno == "AC001", {goods::goodname, goods::listprice}),
+                ElementsAre("棉襪|80"));
+}
+
+TEST_F(GoodsWindows, ACopyLeavesTheDealerPricesGroupAndStandardCost)
+{
+    open("goods");
+    alt('A');
+    alt('Q');
+    EXPECT_THAT(messages(), ElementsAre("請先輸入貨品代號"));
+    enter("N5");
+    alt('Q');
+    enter("TS101-WH-S");
+    alt('O');
+    save();
+    using namespace goods;
+    const std::vector<Field> shown{goodname, listprice, cost,  scost, listprice1,
+                                   safeqty,  gitemno,   color, size,  gbarcode};
+    const Record source = db().find(goodno, "TS101-WH-S");
+    EXPECT_THAT(stored(table, goodno == "N5", shown),
+                ElementsAre("圓領純棉T恤|490|180|0|0|5|N5|||" + source[gbarcode]));
+    EXPECT_FALSE(source[gbarcode].isEmpty());
+}
+
+TEST_F(GoodsWindows, ADeletedGoodsLeavesItsWarehouseStock)
+{
+    db().insert(dgoods::table, {{dgoods::goodno, "AC001"}, {dgoods::stno, "03"}, {dgoods::quantity, 4}});
+    open("goods");
+    click("stockbtn");
+    EXPECT_EQ(rows({"庫別代號", "分倉庫存"}).size(), 1);
+    alt('C');
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("是否確定刪除?"));
+    EXPECT_FALSE(db().exists(goods::goodno, "AC001"));
+    EXPECT_NE(text("goodno"), "AC001");
+    EXPECT_EQ(db().count(dgoods::table, dgoods::goodno == "AC001"), 1);
+}
+
+TEST_F(GoodsWindows, HiddenDealerPricesStayAsStored)
+{
+    settings().set(param::dealerPrices, false);
+    open("goods");
+    EXPECT_FALSE(isShown("dealerprices"));
+    alt('R');
+    fill("貨品代號", "TS101-WH-S");
+    alt('O');
+    alt('E');
+    fill("標準售價", "520");
+    save();
+    EXPECT_THAT(stored(goods::table, goods::goodno == "TS101-WH-S", {goods::listprice, goods::listprice1}),
+                ElementsAre("520|441"));
+}
+
 } // namespace
 } // namespace zf::test

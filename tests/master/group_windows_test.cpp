@@ -134,6 +134,109 @@ TEST_F(GroupWindow, GroupsAreFoundByKindAndByDate)
     EXPECT_EQ(text("gitemno"), "JN301");
 }
 
+TEST_F(GroupWindow, TheHeaderIsCutToTheGoodsFieldsAndADeleteMayKeepTheGoods)
+{
+    const QString name = "春夏新款亞麻混紡寬鬆休閒七分袖開襟針織外套加長版";
+    alt('A');
+    enter("A02", name);
+    fill("size1", "針織圓領短袖上衣");
+    fill("model", "ABCDEFGHIJKL");
+    press(Qt::Key_F6);
+    fillCell(0, "顏色代號", "RD");
+    fillCell(0, "尺寸", "M");
+    save();
+    using namespace goods;
+    EXPECT_THAT(members("A02", {goodno, goodname, size1, goods::model, discrate}),
+                ElementsAre("A02-RD-M|" + name.left(20) + "|針織圓領短|ABCDEFGHIJ|0"));
+    EXPECT_EQ(db().find(gitem::gitemno, "A02")[gitem::gname], name);
+
+    settings().set(param::deleteHeaderOnly, true);
+    willAnswer(Answer::Yes);
+    alt('D');
+    settings().set(param::deleteHeaderOnly, false);
+    const QString next = text("gitemno");
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("是否確定刪除?", "是否確定刪除?"));
+    EXPECT_FALSE(db().exists(gitem::gitemno, "A02"));
+    EXPECT_EQ(members("A02", {goodno}).size(), 1);
+    EXPECT_FALSE(db().exists(gitem::gitemno, next));
+    EXPECT_THAT(members(next, {goodno}), IsEmpty());
+}
+
+TEST_F(GroupWindow, TheMatrixAddsOnlyTheCellsTheGroupLacks)
+{
+    alt('E');
+    click("尺寸色盤");
+    fill("標準售價", "500");
+    fill("標準成本", "210");
+    press(Qt::Key_F6);
+    fillCell(0, "顏色代號", "BE");
+    clickCell(0, "M");
+    clickCell(0, "顏色代號");
+    press(Qt::Key_Down);
+    enter("RD");
+    clickCell(1, "L");
+    alt('O');
+    EXPECT_THAT(rows({"項次", "顏色代號", "顏色名稱", "尺寸", "標準售價", "折數"}).mid(5),
+                ElementsAre("6.0|GN|墨綠|L|1880.00|100", "7.0|RD|紅色|L|500.00|100"));
+    willAnswer(Answer::Yes);
+    save();
+    EXPECT_THAT(messages(), ElementsAre(codeQuestion));
+    using namespace goods;
+    EXPECT_THAT(members("DR401", {goodno, listprice, scost, discrate, quantity}).mid(1, 1),
+                ElementsAre("DR401-BE-M|1880|760|100|7"));
+    EXPECT_THAT(members("DR401", {goodno, listprice, scost, discrate, quantity}).mid(6),
+                ElementsAre("DR401-RD-L|500|210|100|0"));
+}
+
+TEST_F(GroupWindow, AQueryRunsFromNoDateToTheWorkingDay)
+{
+    const auto query = [this](const QString& to, const QString& kind, const QString& name) {
+        alt('R');
+        fill("pchoice_x1.xendno", to);
+        fill("combo1", kind);
+        fill("getkey1", name);
+        alt('O');
+        return text("gitemno");
+    };
+    db().update(gitem::table, {{gitem::datadate, Value()}}, gitem::gitemno == "SH201");
+    db().update(gitem::table, {{gitem::datadate, workingDate().addDays(1)}}, gitem::gitemno == "TS101");
+    EXPECT_EQ(query(workingDate().toString("yyyy.MM.dd"), "上衣", ""), "SH201");
+    EXPECT_EQ(query(workingDate().addDays(1).toString("yyyy.MM.dd"), "上衣", "T恤"), "TS101");
+    query(workingDate().toString("yyyy.MM.dd"), "上衣", "T恤");
+    EXPECT_THAT(messages(), ElementsAre("查無資料"));
+}
+
+TEST_F(GroupWindow, TheSupplierQueryFillsTheGroupsSupplier)
+{
+    click("supbtn");
+    EXPECT_EQ(frontName(), "gitem");
+    alt('E');
+    click("supbtn");
+    fill("統一編號", "82345404");
+    alt('O');
+    EXPECT_EQ(focused(), "supno");
+    EXPECT_EQ(text("supno") + text("supname"), "V004足下織襪企業社");
+    save();
+    EXPECT_EQ(db().find(gitem::gitemno, "DR401")[gitem::supno], "V004");
+    EXPECT_THAT(members("DR401", {goods::supno}), testing::Each(testing::Eq("V004")));
+}
+
+TEST_F(GroupWindow, AnotherSeparatorCarriesTheGoodsToTheirNewCodes)
+{
+    settings().set(param::codeSeparator, QString("_"));
+    alt('E');
+    fill("貨組名稱", "亞麻洋裝");
+    willAnswer(Answer::Yes);
+    save();
+    EXPECT_THAT(messages(), ElementsAre(codeQuestion));
+    EXPECT_THAT(members("DR401", {goods::goodno, goods::goodname, goods::quantity}).first(2),
+                ElementsAre("DR401_BE_S|亞麻洋裝|7", "DR401_BE_M|亞麻洋裝|7"));
+    EXPECT_EQ(members("DR401", {goods::goodno}).size(), 6);
+    EXPECT_FALSE(db().exists(goods::goodno, "DR401-BE-S"));
+}
+
 class QuantityMatrix : public MasterTest {
 protected:
     QStringList picked() const
@@ -207,6 +310,16 @@ TEST_F(QuantityMatrix, TheFirmCanForbidNewGoodsAndHaveLinesReplaced)
     EXPECT_EQ(outcome().as<MatrixPick>()->price, 99.5_d);
     EXPECT_TRUE(outcome().as<MatrixPick>()->replacesLines);
     EXPECT_THAT(created(), IsEmpty());
+}
+
+TEST_F(QuantityMatrix, ACreatedGoodsNameIsCutToItsField)
+{
+    // 36 bytes, so that the name ends in the colour and the separator.
+    const QString name = "春夏新款亞麻混紡寬鬆休閒七分袖開襟洋";
+    db().update(gitem::table, {{gitem::gname, name}}, gitem::gitemno == "DR401");
+    startWithRed();
+    alt('O');
+    EXPECT_THAT(created(), ElementsAre("DR401-RD-M|" + name + "-RD-|紅色|99.5|7"));
 }
 
 } // namespace

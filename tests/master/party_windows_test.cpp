@@ -173,6 +173,94 @@ TEST_F(PartyWindows, ASlipIsStartedOnlyWithTheRightToSalesSlips)
     EXPECT_EQ(front().opening().argumentAs<NewSlipFor>().customer, "C003");
 }
 
+TEST_F(PartyWindows, AnEditedCustomerTakesItsSavedValuesBackByCopyAndIsDeletedUnderItsSlips)
+{
+    open("ctm", {.key = "C004"});
+    alt('E');
+    fill("簡稱", " ");
+    fill("客戶名稱", "木棉道精品生活館");
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("簡稱"), "木棉道精");
+    click("銷貨");
+    fill("電話", "06-000-0000");
+    fill("付款種類", "現金");
+    alt('Q');
+    enter("C004");
+    alt('O');
+    save();
+    EXPECT_THAT(messages(), ElementsAre("查詢狀態下才可轉銷貨"));
+    using namespace ctm;
+    EXPECT_THAT(stored(table, ctmno == "C004", {ctmname, shortname, tel1, paytrem}),
+                ElementsAre("木棉道精品店|木棉道|06-221-0401|現金"));
+
+    db().insert(outp::table, {{outp::tradeno, "A0001"}, {outp::ctmno, "C004"}});
+    willAnswer(Answer::Yes);
+    alt('D');
+    EXPECT_THAT(messages(), ElementsAre("是否確定刪除?"));
+    EXPECT_FALSE(db().exists(ctmno, "C004"));
+    EXPECT_EQ(db().count(outp::table, outp::ctmno == "C004"), 1);
+}
+
+TEST_F(PartyWindows, AnEmptyRangeStillPrintsAnEmptyList)
+{
+    const PrintedReports printed;
+    for (const auto& [window, from, to] : {std::tuple{"pctm", "C005", "C002"}, {"psup", "V004", "V002"}}) {
+        open(window);
+        enter(from, to);
+        alt('V');
+        EXPECT_TRUE(printed.last().rows.empty()) << window;
+    }
+    EXPECT_THAT(printed.layouts(), ElementsAre("rpctm", "rpsup"));
+
+    open("pgoods");
+    enter("AC004", "AC001");
+    alt('V');
+    EXPECT_THAT(messages(), ElementsAre("無此資料"));
+    EXPECT_EQ(printed.layouts().size(), 2);
+}
+
+TEST_F(PartyWindows, EachBrowseHasTheColumnsOfItsKind)
+{
+    for (const auto& [master, columns] : {std::pair{"sup", 13}, {"ctm", 15}, {"goods", 19}}) {
+        open(master);
+        alt('M');
+        EXPECT_EQ(frontName(), QString("look%1brs").arg(master == QString("goods") ? "good" : master));
+        EXPECT_EQ(headings().size(), columns) << master;
+        alt('C');
+        alt('C');
+    }
+}
+
+TEST_F(PartyWindows, AnUndoneNewCustomerLeavesTheLastOneShown)
+{
+    open("ctm", {.key = "C002"});
+    alt('A');
+    enter("C900", "新客戶");
+    alt('U');
+    EXPECT_EQ(text("ctmno"), "C007");
+    EXPECT_FALSE(db().exists(ctm::ctmno, "C900"));
+}
+
+TEST_F(PartyWindows, ASuppliersAddressKeysKnowItsThreeAddresses)
+{
+    open("sup", {.key = "V003"});
+    alt('E');
+    fill("addressr", "台北市信義區松仁路1號");
+    fill("addresss", " ");
+    click("addressc");
+    press(Qt::Key_F4);
+    EXPECT_EQ(text("addresss"), "新北市五股區五權路26號");
+    EXPECT_EQ(text("addressr"), "台北市信義區松仁路1號");
+    click("addresss");
+    press(Qt::Key_F5);
+    press(Qt::Key_F8);
+    press(Qt::Key_F3);
+    EXPECT_EQ(front().mode(), Mode::Edit);
+    click("savebtn");
+    EXPECT_THAT(stored(sup::table, sup::supno == "V003", {sup::addressr, sup::addressc, sup::addresss}),
+                ElementsAre("台北市信義區松仁路1號|新北市五股區五權路26號|台北市信義區松仁路1號"));
+}
+
 /// Two code fields as a document has them.
 class QuickAdd : public MasterTest {
 protected:
