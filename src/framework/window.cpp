@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -310,31 +309,6 @@ QTimer& Window::every(std::chrono::milliseconds interval, Action tick)
     return *timer;
 }
 
-void Window::aside(Action work, Action then)
-{
-    if (!output_) {
-        output_ = std::make_unique<QThreadPool>();
-        output_->setMaxThreadCount(1);
-    }
-    output_->start([this, work = std::move(work), then = std::move(then)] {
-        std::exception_ptr failure;
-        try {
-            work();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        // Queued to the window's thread; dropped if the window has gone meanwhile.
-        QMetaObject::invokeMethod(this, [this, failure, then] {
-            post([failure, then] {
-                if (failure)
-                    std::rethrow_exception(failure);
-                if (then)
-                    then();
-            });
-        });
-    });
-}
-
 void Window::fetch(const QUrl& address, std::chrono::milliseconds patience, std::function<void(const WebAnswer&)> use)
 {
     webGet(address, patience, *this,
@@ -381,7 +355,7 @@ Button* Window::cancelButton() const
 
 bool Window::handleKey(const QKeyEvent& key)
 {
-    if (finished_)
+    if (finished_ || holdKey(key))
         return true;
     Control* current = focus_.current();
     if ((current && current->handleKey(key)) || handleWindowKey(key))
