@@ -76,8 +76,9 @@ public:
     // throw when the kind refuses the change.
 
     /// Writes a completed document and applies its effects. Of a stored one (`read` is its header as it was read) the
-    /// stored version is taken back first, and the fields that were not edited stay as another workstation left them.
-    void write(const Record& read, const Record& header, Records lines) const;
+    /// stored version is taken back first, and the fields that were not edited stay as another workstation left them;
+    /// the effects see the header so merged.
+    void write(const Record& read, const Record& edited, Records lines) const;
     /// Takes the stored document back and deletes it.
     void erase(const Record& header) const;
 
