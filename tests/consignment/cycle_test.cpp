@@ -169,6 +169,18 @@ TEST_F(Cycle, TakingBackAPlacementOrAReturnWhoseWarehouseRowIsGoneAddsTheRow)
     EXPECT_THAT(stockFigures(), testing::UnorderedElementsAre("A|100", "B|10", "W1|A|10", "W1|B|10", "W2|A|-3"));
 }
 
+TEST_F(Cycle, ASaleWithGoodsNotOnFileIsRefusedNamingEachAndNothingIsStored)
+{
+    Document sale = consignmentSales().blank(today());
+    sale.header.set(upoi::ctmno, "C1").set(upoi::stno, "W1").set(upoi::tradeno, "S00001");
+    for (const char* code : {"A", "X9", "X9", "Y1"})
+        sale.lines.append().set(upoitem::goodno, code).set(upoitem::tradeqty, 1).set(upoitem::saleprice, 100);
+    EXPECT_EQ(errorOf([&] { consignmentSales().save(sale); }), "貨品代號不在檔內,無法存檔: X9、Y1");
+    EXPECT_THAT(stored(upoi::table, {upoi::upno}), IsEmpty());
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
+    EXPECT_THAT(stored(upoitem::table, {upoitem::goodno}), IsEmpty());
+}
+
 TEST_F(Cycle, AnEditedSaleWritesToItsSlipWhatAnotherWorkstationChangedMeanwhile)
 {
     Document placement = placements().blank(today());

@@ -139,6 +139,7 @@ void DocumentKind::write(const Record& read, const Record& edited, Records lines
 {
     // What the effects and the lines are given is the header as it is stored: the clerk's changes over what other
     // workstations changed meanwhile.
+    refuseLines(lines);
     Record header = edited;
     if (edited.isStored()) {
         const Record stored = storedHeader(edited);

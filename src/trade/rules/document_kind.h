@@ -94,6 +94,8 @@ protected:
     virtual void completeHeader(Record&, const Records&) const {}
     /// After the empty lines are gone, before each line is completed: what depends on the header, such as serials.
     virtual void completeLines(Record& /*header*/, Records& /*lines*/) const {}
+    /// Before anything is written: throws Error for lines that this kind may not store.
+    virtual void refuseLines(const Records& /*lines*/) const {}
     /// Before the stored lines make way for the new: what the new take over from them.
     virtual void carryOver(const Records& /*stored*/, Records& /*lines*/) const {}
     /// After the stored document is taken back, before its header goes: rows of its own beside the lines.
