@@ -207,6 +207,8 @@ private:
     Button* findButton(const std::function<bool(const Button&)>& wanted) const;
     Button* cancelButton() const;
     bool handleWindowKey(const QKeyEvent& key);
+    /// Ctrl+Tab and Ctrl+PgDn: the next page of the frame in focus, or of the first; false when the window has none.
+    bool turnPage(int by);
     struct JobBeside;
     void startAside(const Beside& how, std::function<void()> work, Action then);
     void startNextAside();
