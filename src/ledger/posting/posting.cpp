@@ -32,8 +32,8 @@ Decimal rateOf(const Record& document)
     return document[row::exrate].orElse(1);
 }
 
-/// W8's tax passes on one row: the tax of a two-part document worked back from its total, then the tax of its tax
-/// line. Either way the amount is what the total leaves, so that the two add up.
+/// The tax of a loaded row, where the firm does not keep it as stored: worked back from a two-part document's total,
+/// then taken from its tax line. Either way the amount is what the total leaves, so that the two add up.
 void workOutTax(const Member& member, Record& document)
 {
     const int places = amountDecimals();
@@ -126,7 +126,7 @@ Decimal amountOf(const Member& member, const Amounts& amounts, const DecimalFiel
     return {};
 }
 
-/// G2: the amount that a template line names by its source; a source the member does not list gives 0.
+/// The amount that a template line names by its source; a source the member does not list gives 0.
 Decimal sourceAmount(const Member& member, const Amounts& amounts, int number)
 {
     for (const AmountSource& source : member.sources) {
@@ -159,7 +159,7 @@ std::vector<TemplateLine> templateLines(const QString& number)
     return lines;
 }
 
-/// G4: the party's own account in place of the template's, by its first four characters.
+/// The party's own account in place of the template's, by its first four characters; the first account wins a tie.
 QString accountFor(const Member& member, const TemplateLine& templateLine, const std::optional<Record>& accounts)
 {
     if (!templateLine.party || !accounts)
@@ -225,7 +225,8 @@ struct Group {
     Amounts amounts;
 };
 
-/// G8.
+/// One voucher line for each template line with an amount, numbered from 1 within the group; a line without one
+/// takes no number.
 void emit(const Member& member, Grouping grouping, const std::vector<TemplateLine>& templateLines, const Group& group,
           Records& lines)
 {
@@ -256,12 +257,6 @@ void emit(const Member& member, Grouping grouping, const std::vector<TemplateLin
         if (member.month)
             added.set(*member.month, group.month);
     }
-}
-
-/// Ten places with four decimals, as the memos write a rate.
-QString rateText(Decimal rate)
-{
-    return rate.toString(4).rightJustified(10);
 }
 
 QStringList tickedDocuments(const Member& member, const Batch& batch)
@@ -300,354 +295,7 @@ std::map<QString, std::vector<int>> vouchersOf(const Member& member, const Batch
     return vouchers;
 }
 
-// The memos, byte for byte as each member has always written them.
-
-/// Name part, "-" and the number; in grouping 1 the invoice number after another "-".
-QString documentMemo(const MemoParts& parts)
-{
-    const QString memo = parts.name + "-" + parts.number.trimmed();
-    return parts.grouping == Grouping::PerDocument && !parts.invoice.isEmpty() ? memo + "-" + parts.invoice : memo;
-}
-
-/// A return's number keeps the width it is stored in.
-QString returnMemo(const MemoParts& parts)
-{
-    return parts.grouping == Grouping::PerDocument ? parts.name + "-" + big5::padRight(parts.number, 10)
-                                                   : documentMemo(parts);
-}
-
-/// A write-off's memo begins with the template line's remark, trimmed except in a group per party and month.
-QString writeOffMemo(const MemoParts& parts)
-{
-    switch (parts.grouping) {
-    case Grouping::PerDocument: {
-        const QString memo = parts.remark.trimmed() + parts.name + parts.month + "-" + big5::padRight(parts.number, 10);
-        if (!parts.converted)
-            return memo;
-        return memo + " " + parts.converted->first + " " + rateText(parts.converted->second);
-    }
-    case Grouping::All: return parts.remark.trimmed() + parts.name + "-" + parts.number;
-    case Grouping::PerParty: return big5::padRight(parts.remark, 10) + parts.name + parts.month + "-" + parts.number;
-    }
-    return {};
-}
-
-const std::vector<Field> documentCopied{row::taxmark, row::amount, row::tax, row::tamount, row::exrate, row::curtype};
-const std::vector<TotalPart> documentParts{{row::amount}, {row::tax}};
-const std::vector<AmountSource> documentSources{{1, row::amount}, {2, row::tax}, {3, row::tamount}};
-const std::vector<std::pair<DecimalField, DecimalField>> documentTotals{
-    {row::amount, head::amountt}, {row::tax, head::taxt}, {row::tamount, head::tamountt}};
-
-namespace paid = cashiac1;
-const std::vector<Field> writeOffCopied{paid::monthsec, paid::cashpay, paid::checkpay, paid::dispay, paid::prepay,
-                                        paid::backpay,  paid::totpay,  paid::curtype,  paid::exrate};
-const std::vector<TotalPart> writeOffParts{
-    {paid::cashpay}, {paid::checkpay}, {paid::dispay}, {paid::prepay}, {paid::backpay}};
-const std::vector<std::pair<DecimalField, DecimalField>> writeOffTotals{{paid::cashpay, cashiacc::cashtot},
-                                                                        {paid::checkpay, cashiacc::checktot},
-                                                                        {paid::dispay, cashiacc::distot},
-                                                                        {paid::totpay, cashiacc::paytot}};
-
-/// The sources of a write-off; the prepayment's number differs between receipts and payments.
-std::vector<AmountSource> writeOffSources(int prepayment)
-{
-    return {{3, paid::totpay},
-            {4, paid::cashpay},
-            {5, paid::checkpay},
-            {6, paid::dispay},
-            {7, paid::backpay},
-            {prepayment, paid::prepay},
-            {21, paid::totpay, paid::cashpay}};
-}
-
 } // namespace
-
-const Party& customers()
-{
-    static const Party party{.key = ctm::ctmno,
-                             .name = ctm::ctmname,
-                             .caption = "客戶代號",
-                             .nameCaption = "客戶名稱",
-                             .pickList = "seekctm",
-                             .accountsKey = ctmitem::ctmno,
-                             .account1 = ctmitem::itemno1,
-                             .account2 = ctmitem::itemno2,
-                             .voucher = acc::ctmno};
-    return party;
-}
-
-const Party& suppliers()
-{
-    static const Party party{.key = sup::supno,
-                             .name = sup::supname,
-                             .caption = "廠商代號",
-                             .nameCaption = "廠商名稱",
-                             .pickList = "seeksup",
-                             .accountsKey = supitem::supno,
-                             .account1 = supitem::itemno1,
-                             .account2 = supitem::itemno2,
-                             .voucher = acc::supno};
-    return party;
-}
-
-const Member& salesMember()
-{
-    static const Member member{
-        .caption = "銷貨資料轉帳管理系統",
-        .header = &outpacc::table,
-        .documents = &outpacc1::table,
-        .lines = &outpacc2::table,
-        .counter = tseqno::outpseqno,
-        .batchKey = outpacc::tranno,
-        .head = "A",
-        .stored = &outp::table,
-        .documentKey = outp::tradeno,
-        .documentDate = outp::tradedate,
-        .documentParty = outp::ctmno,
-        .documentVoucher = outp::accno,
-        .invoice = outp::recpno,
-        .number = outpacc1::tradeno,
-        .date = outpacc1::tradedate,
-        .party = outpacc1::ctmno,
-        .parties = &customers(),
-        .copied = documentCopied,
-        .includedTax = param::postIncludedTax,
-        .taxGoods = TaxGoods{.on = param::outputTaxFromGoods,
-                             .code = param::outputTaxGoods,
-                             .lines = &opitem::table,
-                             .document = opitem::tradeno,
-                             .goods = opitem::goodno,
-                             .quantity = opitem::tradeqty,
-                             .price = opitem::saleprice},
-        .tickedTotals = documentTotals,
-        .total = outpacc1::tamount,
-        // A merged customer's freight and discount are those of its first slip.
-        .parts = {{outpacc1::amount}, {outpacc1::tax}, {outpacc1::tfreight, 1, true}, {outpacc1::distamo, -1, true}},
-        .sources = {{1, outpacc1::amount},
-                    {2, outpacc1::tax},
-                    {3, outpacc1::tamount},
-                    {6, outpacc1::distamo},
-                    {10, outpacc1::tfreight}},
-        .memo =
-            [](const MemoParts& parts) {
-                const QString memo = documentMemo(parts);
-                if (!parts.converted)
-                    return memo;
-                return "  " + memo + parts.converted->first + " " + rateText(parts.converted->second).trimmed();
-            },
-        .defaultTemplate = "01",
-        .voucherSource = "銷貨轉帳",
-        .postedRefusal = "S此銷貨單已轉過傳票",
-    };
-    return member;
-}
-
-const Member& salesReturnMember()
-{
-    static const Member member{
-        .caption = "銷貨退回資料轉帳管理系統",
-        .header = &outbacc::table,
-        .documents = &outbacc1::table,
-        .lines = &outbacc2::table,
-        .counter = tseqno::outbseqno,
-        .batchKey = outbacc::tranno,
-        .head = "B",
-        .stored = &outback::table,
-        .documentKey = outback::tradeno,
-        .documentDate = outback::tradedate,
-        .documentParty = outback::ctmno,
-        .documentVoucher = outback::accno,
-        .number = outbacc1::tradeno,
-        .date = outbacc1::tradedate,
-        .party = outbacc1::ctmno,
-        .parties = &customers(),
-        .copied = documentCopied,
-        .includedTax = param::postIncludedTax,
-        .taxGoods = TaxGoods{.on = param::outputTaxFromGoods,
-                             .code = param::outputTaxGoods,
-                             .lines = &obitem::table,
-                             .document = obitem::tradeno,
-                             .goods = obitem::goodno,
-                             .quantity = obitem::tradeqty,
-                             .price = obitem::saleprice},
-        .tickedTotals = documentTotals,
-        .total = outbacc1::tamount,
-        .parts = documentParts,
-        .sources = documentSources,
-        .memo =
-            [](const MemoParts& parts) {
-                const QString memo = returnMemo(parts);
-                if (!parts.converted)
-                    return memo;
-                return memo + parts.converted->first + "  " + rateText(parts.converted->second);
-            },
-        .defaultTemplate = "04",
-        .voucherSource = "銷退轉帳",
-        .postedRefusal = "S此銷退單已轉過傳票",
-    };
-    return member;
-}
-
-const Member& receiptMember()
-{
-    static const Member member{
-        .caption = "應收沖帳資料轉帳管理系統",
-        .header = &cashiacc::table,
-        .documents = &cashiac1::table,
-        .lines = &cashiac2::table,
-        .counter = tseqno::cashiseqno,
-        .batchKey = cashiacc::tranno,
-        .head = "E",
-        .stored = &cashin::table,
-        .documentKey = cashin::cashino,
-        .documentDate = cashin::datadate,
-        .documentParty = cashin::ctmno,
-        .documentVoucher = cashin::accno,
-        .documentMonth = cashin::monthsec,
-        .number = cashiac1::cashino,
-        .date = cashiac1::datadate,
-        .party = cashiac1::ctmno,
-        .parties = &customers(),
-        .month = cashiac1::monthsec,
-        .copied = writeOffCopied,
-        .tickedTotals = writeOffTotals,
-        .total = cashiac1::totpay,
-        .parts = writeOffParts,
-        .sources = writeOffSources(8),
-        .memo = writeOffMemo,
-        .defaultTemplate = "05",
-        .voucherSource = "收沖轉帳",
-        .postedRefusal = "S此沖帳單已轉過傳票",
-    };
-    return member;
-}
-
-const Member& purchaseMember()
-{
-    static const Member member{
-        .caption = "進貨資料轉帳管理系統",
-        .header = &inpacc::table,
-        .documents = &inpacc1::table,
-        .lines = &inpacc2::table,
-        .counter = tseqno::inpseqno,
-        .batchKey = inpacc::tranno,
-        .head = "C",
-        .stored = &inp::table,
-        .documentKey = inp::tradeno,
-        .documentDate = inp::tradedate,
-        .documentParty = inp::supno,
-        .documentVoucher = inp::accno,
-        .invoice = inp::recpno,
-        .number = inpacc1::tradeno,
-        .date = inpacc1::tradedate,
-        .party = inpacc1::supno,
-        .parties = &suppliers(),
-        .copied = documentCopied,
-        .includedTax = param::postIncludedTax,
-        .taxGoods = TaxGoods{.on = param::inputTaxFromGoods,
-                             .code = param::inputTaxGoods,
-                             .lines = &ipitem::table,
-                             .document = ipitem::tradeno,
-                             .goods = ipitem::goodno,
-                             .quantity = ipitem::tradeqty,
-                             .price = ipitem::saleprice},
-        .tickedTotals = documentTotals,
-        .total = inpacc1::tamount,
-        .parts = documentParts,
-        .sources = documentSources,
-        .memo =
-            [](const MemoParts& parts) {
-                const QString memo = documentMemo(parts);
-                if (!parts.converted)
-                    return memo;
-                return memo + " " + parts.converted->first + " " + rateText(parts.converted->second).trimmed();
-            },
-        .defaultTemplate = "02",
-        .voucherSource = "進貨轉帳",
-        .postedRefusal = "S此進貨單已轉過傳票",
-    };
-    return member;
-}
-
-const Member& purchaseReturnMember()
-{
-    static const Member member{
-        .caption = "進貨退出資料轉帳管理系統",
-        .header = &inpbacc::table,
-        .documents = &inpbacc1::table,
-        .lines = &inpbacc2::table,
-        .counter = tseqno::inpbseqno,
-        .batchKey = inpbacc::tranno,
-        .head = "D",
-        .stored = &inpback::table,
-        .documentKey = inpback::tradeno,
-        .documentDate = inpback::tradedate,
-        .documentParty = inpback::supno,
-        .documentVoucher = inpback::accno,
-        .number = inpbacc1::tradeno,
-        .date = inpbacc1::tradedate,
-        .party = inpbacc1::supno,
-        .parties = &suppliers(),
-        .copied = documentCopied,
-        .includedTax = param::postIncludedTax,
-        .taxGoods = TaxGoods{.on = param::inputTaxFromGoods,
-                             .code = param::inputTaxGoods,
-                             .lines = &ibitem::table,
-                             .document = ibitem::tradeno,
-                             .goods = ibitem::goodno,
-                             .quantity = ibitem::tradeqty,
-                             .price = ibitem::saleprice},
-        .tickedTotals = documentTotals,
-        .total = inpbacc1::tamount,
-        .parts = documentParts,
-        .sources = documentSources,
-        .memo =
-            [](const MemoParts& parts) {
-                const QString memo = returnMemo(parts);
-                if (!parts.converted)
-                    return memo;
-                return memo + "  " + parts.converted->first + "  " + rateText(parts.converted->second);
-            },
-        .defaultTemplate = "03",
-        .voucherSource = "進退轉帳",
-        .postedRefusal = "S此進退單已轉過傳票",
-    };
-    return member;
-}
-
-const Member& paymentMember()
-{
-    static const Member member{
-        .caption = "應付沖帳資料轉帳管理系統",
-        .header = &cashoacc::table,
-        .documents = &cashoac1::table,
-        .lines = &cashoac2::table,
-        .counter = tseqno::cashoseqno,
-        .batchKey = cashoacc::tranno,
-        .head = "F",
-        .stored = &cashout::table,
-        .documentKey = cashout::cashino,
-        .documentDate = cashout::datadate,
-        .documentParty = cashout::supno,
-        .documentVoucher = cashout::accno,
-        .documentMonth = cashout::monthsec,
-        .number = cashoac1::cashino,
-        .date = cashoac1::datadate,
-        .party = cashoac1::supno,
-        .parties = &suppliers(),
-        .month = cashoac1::monthsec,
-        .copied = writeOffCopied,
-        .tickedTotals = writeOffTotals,
-        .total = cashoac1::totpay,
-        .parts = writeOffParts,
-        .sources = writeOffSources(9),
-        .memo = writeOffMemo,
-        .defaultTemplate = "06",
-        .voucherSource = "付沖轉帳",
-        .postedRefusal = "S此沖帳單已轉過傳票",
-    };
-    return member;
-}
 
 void startBatch(const Member& member, Record& header)
 {
