@@ -152,7 +152,7 @@ const Member& salesMember()
             },
         .defaultTemplate = "01",
         .voucherSource = "銷貨轉帳",
-        .postedRefusal = "S此銷貨單已轉過傳票",
+        .documentName = "銷貨單",
     };
     return member;
 }
@@ -198,7 +198,7 @@ const Member& salesReturnMember()
             },
         .defaultTemplate = "04",
         .voucherSource = "銷退轉帳",
-        .postedRefusal = "S此銷退單已轉過傳票",
+        .documentName = "銷退單",
     };
     return member;
 }
@@ -232,7 +232,7 @@ const Member& receiptMember()
         .memo = writeOffMemo,
         .defaultTemplate = "05",
         .voucherSource = "收沖轉帳",
-        .postedRefusal = "S此沖帳單已轉過傳票",
+        .documentName = "沖帳單",
     };
     return member;
 }
@@ -279,7 +279,7 @@ const Member& purchaseMember()
             },
         .defaultTemplate = "02",
         .voucherSource = "進貨轉帳",
-        .postedRefusal = "S此進貨單已轉過傳票",
+        .documentName = "進貨單",
     };
     return member;
 }
@@ -325,7 +325,7 @@ const Member& purchaseReturnMember()
             },
         .defaultTemplate = "03",
         .voucherSource = "進退轉帳",
-        .postedRefusal = "S此進退單已轉過傳票",
+        .documentName = "進退單",
     };
     return member;
 }
@@ -359,7 +359,7 @@ const Member& paymentMember()
         .memo = writeOffMemo,
         .defaultTemplate = "06",
         .voucherSource = "付沖轉帳",
-        .postedRefusal = "S此沖帳單已轉過傳票",
+        .documentName = "沖帳單",
     };
     return member;
 }

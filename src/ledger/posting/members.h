@@ -122,8 +122,8 @@ struct Member {
 
     QString defaultTemplate;
     QString voucherSource;
-    /// Said, followed by the document's voucher number, when a posted document is typed.
-    QString postedRefusal;
+    /// "銷貨單", as the messages about one name it.
+    QString documentName;
 };
 
 const Member& salesMember();

@@ -70,6 +70,28 @@ void copyDocument(const Member& member, const Record& stored, Record& document)
     workOutTax(member, document);
 }
 
+/// A document that another workstation has posted or changed since the batch loaded it would be posted twice, or at
+/// figures that the ledger and the document no longer share. One deleted since has nothing to stamp and is passed
+/// over.
+void refuseIfChangedSinceLoaded(const Member& member, const Record& document)
+{
+    const QString number = document[member.number];
+    const Record stored = db().find(member.documentKey, number);
+    if (!stored.isStored())
+        return;
+    const QString named = member.documentName + " " + number.trimmed();
+    if (const QString voucher = stored[member.documentVoucher]; !isBlank(voucher))
+        throw ConflictError(named + " 已在其他工作站轉過傳票 " + voucher.trimmed() + ",請重新讀入");
+    Record loadedNow(*member.documents);
+    copyDocument(member, stored, loadedNow);
+    std::vector<Field> compared{member.party, member.date};
+    compared.insert(compared.end(), member.copied.begin(), member.copied.end());
+    for (const Field& field : compared) {
+        if (loadedNow.value(field) != document.value(field))
+            throw ConflictError(named + " 已被其他工作站修改,請重新讀入");
+    }
+}
+
 QString monthOf(const Member& member, const Record& record)
 {
     return member.month ? record[*member.month].trimmed() : QString();
@@ -348,7 +370,7 @@ QString typeDocument(const Member& member, const Batch& batch, int index, const 
         return {};
     }
     if (!isBlank(stored[member.documentVoucher]))
-        return refuse(member.postedRefusal + stored[member.documentVoucher] + ",請重新輸入");
+        return refuse("S此" + member.documentName + "已轉過傳票" + stored[member.documentVoucher] + ",請重新輸入");
     copyDocument(member, stored, document);
     return {};
 }
@@ -482,7 +504,7 @@ void totalLines(const Batch& batch)
     batch.header.set(head::tpricea, debit).set(head::tpriceb, credit);
 }
 
-QString saveBatch(const Member& member, const Batch& batch)
+NumberedBatch numberBatch(const Member& member, const Batch& batch)
 {
     // Before anything is taken: the lines must be those of the documents ticked now, and each voucher balance.
     if (!buildIsCurrent(member, batch))
@@ -500,32 +522,32 @@ QString saveBatch(const Member& member, const Batch& batch)
     if (!vouchers.empty() && typedVoucherNumbers())
         throw Error("W傳票編號設為自行輸入,轉帳無法編號");
 
-    const QString tranno = batchNumber(member.counter, member.head, member.batchKey, Draw::Take);
-    batch.header.set(head::tranno, tranno);
+    NumberedBatch numbered{.tranno = batchNumber(member.counter, member.head, member.batchKey, Draw::Take),
+                           .vouchers = Records(acc::table),
+                           .voucherLines = Records(acitem::table)};
+    batch.header.set(head::tranno, numbered.tranno);
     // A row left blank holds no document, ticked or not.
     batch.documents.removeIf(
         [&](const Record& document) { return !document[row::tranmark] || isBlank(document[member.number]); });
-    batch.documents.setAll(row::tranno, tranno);
+    batch.documents.setAll(row::tranno, numbered.tranno);
     totalTicked(member, batch);
     batch.lines.removeIf([](const Record& voucherLine) {
         return voucherLine[line::pricea].isZero() && voucherLine[line::priceb].isZero();
     });
-    batch.lines.setAll(line::tranno, tranno);
+    batch.lines.setAll(line::tranno, numbered.tranno);
 
     // One number a voucher, in ascending key, each chosen by the date of the voucher's first line. They are taken
     // together, in a transaction of their own, so that a month of documents does not wait for a commit each.
-    const std::map<QString, std::vector<int>> numbered = vouchersOf(member, batch);
+    const std::map<QString, std::vector<int>> numberedLines = vouchersOf(member, batch);
     std::map<QString, QString> numbers;
     db().transactionOn({&seqno::table}, [&] {
-        for (const auto& [key, indexes] : numbered)
+        for (const auto& [key, indexes] : numberedLines)
             numbers[key] = voucherNumber(batch.lines[indexes.front()][line::accdate], Draw::Take);
     });
 
     // Every line of a voucher takes its voucher's date.
-    Records headers(acc::table);
-    Records voucherLines(acitem::table);
     const QDate entered = clock::today();
-    for (const auto& [key, indexes] : numbered) {
+    for (const auto& [key, indexes] : numberedLines) {
         const QString& number = numbers.at(key);
         const Record& first = batch.lines[indexes.front()];
         const QDate date = first[line::accdate];
@@ -535,7 +557,7 @@ QString saveBatch(const Member& member, const Batch& batch)
             voucherLine.set(line::accno, number).set(line::accdate, date);
             debit += voucherLine[line::pricea];
             credit += voucherLine[line::priceb];
-            voucherLines.append()
+            numbered.voucherLines.append()
                 .set(acitem::accno, number)
                 .set(acitem::accdate, date)
                 .set(acitem::indate, entered)
@@ -549,7 +571,7 @@ QString saveBatch(const Member& member, const Batch& batch)
                 .set(member.parties->voucher, voucherLine[member.party])
                 .set(acitem::tradeno, voucherLine[member.number]);
         }
-        headers.append()
+        numbered.vouchers.append()
             .set(acc::accno, number)
             .set(acc::accdate, date)
             .set(acc::indate, entered)
@@ -566,34 +588,41 @@ QString saveBatch(const Member& member, const Batch& batch)
         if (const auto found = numbers.find(voucherKey(member, groupingOf(batch), document)); found != numbers.end())
             document.set(row::accno, found->second);
     }
+    return numbered;
+}
 
-    const Table& stamped = *member.stored;
-    try {
-        db().transactionOn({member.header, member.documents, member.lines, &stamped, &acc::table, &acitem::table}, [&] {
-            db().insert(*member.header, batch.header);
-            for (const Record& document : batch.documents) {
-                db().insert(*member.documents, document);
-                if (isBlank(document[row::accno]))
-                    continue;
-                // Another workstation may have posted it since the load: then nothing of this batch is kept. One
-                // deleted since has nothing to stamp.
-                const int changed =
-                    db().update(stamped, {{member.documentVoucher, document[row::accno]}},
-                                member.documentKey == document[member.number] && member.documentVoucher == QString());
-                if (changed == 0 && db().exists(member.documentKey, document[member.number]))
-                    throw Error(member.postedRefusal + " " + document[member.number]);
-            }
-            for (const Record& voucherLine : batch.lines)
-                db().insert(*member.lines, voucherLine);
-            for (const Record& header : headers)
-                db().insert(acc::table, header);
-            for (const Record& voucherLine : voucherLines)
-                db().insert(acitem::table, voucherLine);
-        });
-    } catch (const std::exception&) {
-        throw Error(notSaved);
+std::vector<const Table*> writtenBy(const Member& member)
+{
+    return {member.header, member.documents, member.lines, member.stored, &acc::table, &acitem::table};
+}
+
+void storeBatch(const Member& member, const Batch& batch, const NumberedBatch& numbered)
+{
+    db().insert(*member.header, batch.header);
+    for (const Record& document : batch.documents) {
+        refuseIfChangedSinceLoaded(member, document);
+        db().insert(*member.documents, document);
+        if (!isBlank(document[row::accno]))
+            db().update(*member.stored, {{member.documentVoucher, document[row::accno]}},
+                        member.documentKey == document[member.number] && member.documentVoucher == QString());
     }
-    return tranno;
+    for (const Record& voucherLine : batch.lines)
+        db().insert(*member.lines, voucherLine);
+    for (const Record& header : numbered.vouchers)
+        db().insert(acc::table, header);
+    for (const Record& voucherLine : numbered.voucherLines)
+        db().insert(acitem::table, voucherLine);
+}
+
+QString saveBatch(const Member& member, const Batch& batch)
+{
+    const NumberedBatch numbered = numberBatch(member, batch);
+    try {
+        db().transactionOn(writtenBy(member), [&] { storeBatch(member, batch, numbered); });
+    } catch (const Error& error) {
+        throw NotSaved(error.message());
+    }
+    return numbered.tranno;
 }
 
 } // namespace zf::ledger::posting

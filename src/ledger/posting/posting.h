@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/error.h"
 #include "ledger/posting/members.h"
 
 namespace zf::ledger::posting {
@@ -48,12 +49,40 @@ bool buildIsCurrent(const Member& member, const Batch& batch);
 inline const QString staleBuild = "W單據選取或傳票產生方式已變更,請重新產生傳票";
 inline const QString unbalanced = "W借貸金額不平衡";
 
-/// Numbers, writes and stamps the vouchers of the batch and stores it, in one transaction over the three files.
-/// Returns the transfer number. Throws an Error with the message to show, having changed nothing, when the build is
-/// out of date or a voucher does not balance; and when the transaction fails, after the numbers were taken.
+/// A batch checked and numbered, and the vouchers that it writes.
+struct NumberedBatch {
+    QString tranno;
+    Records vouchers;
+    Records voucherLines;
+};
+
+/// Takes the transfer number and the voucher numbers, each in a transaction of its own, and stamps them on the batch
+/// and its documents in memory, without the rows left out. Throws an Error with the message to show, having taken and
+/// changed nothing, when the build is out of date, a voucher does not balance or vouchers are numbered by hand.
+NumberedBatch numberBatch(const Member& member, const Batch& batch);
+
+/// The tables that storeBatch() writes: the batch's own, the documents it stamps and the vouchers.
+std::vector<const Table*> writtenBy(const Member& member);
+
+/// Inside one transaction on writtenBy(): the batch, its vouchers and the stamps on its documents. Throws
+/// ConflictError naming the document when another workstation has posted or changed one since it was loaded.
+void storeBatch(const Member& member, const Batch& batch, const NumberedBatch& numbered);
+
+/// All of it: returns the transfer number. Throws what numberBatch() throws, and NotSaved when the transaction
+/// fails, after the numbers were taken.
 QString saveBatch(const Member& member, const Batch& batch);
 
 /// The message of a save that failed in its transaction.
 inline const QString notSaved = "S存檔不成功,請重存!";
+
+/// A save that failed in its transaction, and why.
+class NotSaved : public Error {
+public:
+    explicit NotSaved(QString reason) : Error(notSaved), reason_(std::move(reason)) {}
+    const QString& reason() const { return reason_; }
+
+private:
+    QString reason_;
+};
 
 } // namespace zf::ledger::posting

@@ -150,23 +150,19 @@ protected:
             return;
         }
         actionsLocked_ = kind_.saveLocksActions;
-        QString saved;
+        const Member& member = kind_.finders.member;
+        std::optional<NumberedBatch> numbered;
         try {
-            saved = saveBatch(kind_.finders.member, batch());
+            numbered = numberBatch(member, batch());
         } catch (const Error& error) {
             msgbox(error.message());
-            if (error.message() == notSaved)
-                discardEntry();
             if (error.message() == unbalanced) {
                 pages_.turnTo(1);
                 lineGrid_.focusCell(0, *lineGrid_.columns().front());
             }
             return;
         }
-        discardEntry();
-        showRecord(saved);
-        if (confirm("Y存檔完成,是否繼續"))
-            newRecord();
+        concludeSave(store([&] { storeBatch(member, batch(), *numbered); }, writtenBy(member)), true);
     }
 
     void recordShown() override

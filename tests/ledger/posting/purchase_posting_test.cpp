@@ -316,6 +316,57 @@ TEST_F(PurchasePosting, TypedPaymentsAreRefusedWhenPostedOrInTheBatchAndASaveTha
                 ElementsAre("F01|A13050001", "F02|A13050001", "F03|A13050003"));
 }
 
+TEST_F(PurchasePosting, ASaveRefusesADocumentChangedOrPostedOnAnotherWorkstationSinceTheLoadAndStoresNothing)
+{
+    struct Case {
+        const Member& member;
+        Database::Assignments meanwhile;
+        Sql condition;
+        QString reason;
+    };
+    const std::vector<Case> cases{
+        {paymentMember(),
+         {{cashout::cashpay, 600}, {cashout::totpay, 1860}},
+         cashout::cashino == "F01",
+         "沖帳單 F01 已被其他工作站修改,請重新讀入"},
+        {purchaseMember(), {{inp::supno, "S1"}}, inp::tradeno == "P02", "進貨單 P02 已被其他工作站修改,請重新讀入"},
+        {purchaseMember(),
+         {{inp::accno, "A13059999"}},
+         inp::tradeno == "P02",
+         "進貨單 P02 已在其他工作站轉過傳票 A13059999,請重新讀入"},
+        {purchaseMember(), {{inp::tax, 60}}, inp::tradeno == "P01", "進貨單 P01 已被其他工作站修改,請重新讀入"},
+    };
+    settings().set(param::postIncludedTax, true);
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.reason.toStdString());
+        Held held(change.member);
+        held.build(1);
+        otherWorkstation()->update(*change.member.stored, change.meanwhile, change.condition);
+        try {
+            saveBatch(change.member, held.batch);
+            ADD_FAILURE() << "saved";
+        } catch (const NotSaved& refused) {
+            EXPECT_EQ(refused.reason(), change.reason);
+        }
+        EXPECT_EQ(db().count(acc::table), 0);
+        EXPECT_EQ(db().count(*change.member.header), 0);
+        EXPECT_EQ(db().count(*change.member.documents), 0);
+    }
+    EXPECT_THAT(stored(cashout::table, {cashout::cashino, cashout::accno}), ElementsAre("F01|", "F02|", "F03|"));
+    EXPECT_THAT(stored(inp::table, {inp::tradeno, inp::accno}), ElementsAre("P01|", "P02|A13059999", "P03|A13050007"));
+
+    // A payment deleted meanwhile is passed over: its row keeps its voucher, and the others are posted.
+    Held payments(paymentMember());
+    payments.build(1);
+    otherWorkstation()->remove(cashout::table, cashout::cashino == "F02");
+    // The refused saves took their numbers.
+    EXPECT_EQ(saveBatch(payments.member, payments.batch), "F00002");
+    EXPECT_THAT(stored(cashoac1::table, {cashoac1::cashino, cashoac1::totpay, cashoac1::accno}),
+                ElementsAre("F01|1860|A13050009", "F02|300|A13050010", "F03|700|A13050011"));
+    EXPECT_THAT(stored(cashout::table, {cashout::cashino, cashout::accno}),
+                ElementsAre("F01|A13050009", "F03|A13050011"));
+}
+
 TEST_F(PurchasePosting, ThePaymentBrowseShowsTheMonthAndSortsDatesAsTheyAreShown)
 {
     addRows(cashoacc::table, {cashoacc::tranno, cashoacc::datadate, cashoacc::supno, cashoacc::monthsec},
