@@ -31,8 +31,11 @@ QString returnMemo(const MemoParts& parts)
                                                    : documentMemo(parts);
 }
 
-/// A write-off's memo begins with the template line's remark, trimmed except in a group per party and month.
-QString writeOffMemo(const MemoParts& parts)
+/// Whether a write-off's memo in a group per party and month keeps the remark at its whole width.
+enum class GroupRemark { Trimmed, WholeWidth };
+
+/// A write-off's memo begins with the template line's remark, trimmed.
+QString writeOffMemo(const MemoParts& parts, GroupRemark groupRemark)
 {
     switch (parts.grouping) {
     case Grouping::PerDocument: {
@@ -42,7 +45,11 @@ QString writeOffMemo(const MemoParts& parts)
         return memo + " " + parts.converted->first + " " + rateText(parts.converted->second);
     }
     case Grouping::All: return parts.remark.trimmed() + parts.name + "-" + parts.number;
-    case Grouping::PerParty: return big5::padRight(parts.remark, 10) + parts.name + parts.month + "-" + parts.number;
+    case Grouping::PerParty: {
+        const QString remark =
+            groupRemark == GroupRemark::WholeWidth ? big5::padRight(parts.remark, 10) : parts.remark.trimmed();
+        return remark + parts.name + parts.month + "-" + parts.number;
+    }
     }
     return {};
 }
@@ -229,7 +236,7 @@ const Member& receiptMember()
         .total = cashiac1::totpay,
         .parts = writeOffParts,
         .sources = writeOffSources(8),
-        .memo = writeOffMemo,
+        .memo = [](const MemoParts& parts) { return writeOffMemo(parts, GroupRemark::WholeWidth); },
         .defaultTemplate = "05",
         .voucherSource = "收沖轉帳",
         .documentName = "沖帳單",
@@ -356,7 +363,7 @@ const Member& paymentMember()
         .total = cashoac1::totpay,
         .parts = writeOffParts,
         .sources = writeOffSources(9),
-        .memo = writeOffMemo,
+        .memo = [](const MemoParts& parts) { return writeOffMemo(parts, GroupRemark::Trimmed); },
         .defaultTemplate = "06",
         .voucherSource = "付沖轉帳",
         .documentName = "沖帳單",

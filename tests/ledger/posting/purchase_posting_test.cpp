@@ -211,18 +211,16 @@ TEST_F(PurchasePosting, PaymentsMergeBySupplierAndMonthAndAFailedSaveChangesNoth
     Held held(paymentMember());
     EXPECT_EQ(held.header[cashoacc::tranno], "F00001");
     EXPECT_EQ(held.header[cashoacc::paytot], 2760);
+    db().update(modeli::table, {{modeli::remark, " 付款 "}}, modeli::modelno == "06" && modeli::line_no == 1);
     held.build(3);
-    const QString blank(10, ' ');
-    EXPECT_THAT(held.shown(cashoac2::cashino), ElementsAre("1|2131-001|" + blank + "大華    1305-F01|1760|0|F01|S1",
-                                                           "2|1101-000|" + blank + "大華    1305-F01|0|500|F01|S1",
-                                                           "3|2121-001|" + blank + "大華    1305-F01|0|1000|F01|S1",
-                                                           "4|5124-000|" + blank + "大華    1305-F01|0|10|F01|S1",
-                                                           "5|2131-001|" + blank + "大華    1305-F01|0|210|F01|S1",
-                                                           "6|1261-000|" + blank + "大華    1305-F01|0|40|F01|S1",
-                                                           "1|2131-001|" + blank + "大華    1306-F02|300|0|F02|S1",
-                                                           "2|1101-000|" + blank + "大華    1306-F02|0|300|F02|S1",
-                                                           "1|2131-000|" + blank + "中興電機1305-F03|700|0|F03|S2",
-                                                           "2|2121-000|" + blank + "中興電機1305-F03|0|700|F03|S2"));
+    // The remark is trimmed here too: only receipts keep its ten places.
+    EXPECT_THAT(held.shown(cashoac2::cashino),
+                ElementsAre("1|2131-001|付款大華    1305-F01|1760|0|F01|S1", "2|1101-000|大華    1305-F01|0|500|F01|S1",
+                            "3|2121-001|大華    1305-F01|0|1000|F01|S1", "4|5124-000|大華    1305-F01|0|10|F01|S1",
+                            "5|2131-001|大華    1305-F01|0|210|F01|S1", "6|1261-000|大華    1305-F01|0|40|F01|S1",
+                            "1|2131-001|付款大華    1306-F02|300|0|F02|S1", "2|1101-000|大華    1306-F02|0|300|F02|S1",
+                            "1|2131-000|付款中興電機1305-F03|700|0|F03|S2",
+                            "2|2121-000|中興電機1305-F03|0|700|F03|S2"));
 
     breakWritesTo(acc::table);
     EXPECT_THROW(saveBatch(held.member, held.batch), Error);
@@ -265,8 +263,8 @@ TEST_F(PurchasePosting, AClerkPostsTheSuppliersPaymentsOfOneMonthMergedByTheWind
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
     EXPECT_THAT(stored(acc::table, {acc::accno, acc::tpricea, acc::memo, acc::tradeno, acc::supno, acc::acsource}),
-                ElementsAre("A13050001|1760|" + QString(10, ' ') + "大華    1305-F01|F01|S1|付沖轉帳",
-                            "A13050002|700|" + QString(10, ' ') + "中興電機1305-F03|F03|S2|付沖轉帳"));
+                ElementsAre("A13050001|1760|大華    1305-F01|F01|S1|付沖轉帳",
+                            "A13050002|700|中興電機1305-F03|F03|S2|付沖轉帳"));
     EXPECT_THAT(stored(cashout::table, {cashout::cashino, cashout::accno}),
                 ElementsAre("F01|A13050001", "F02|", "F03|A13050002"));
 }
