@@ -1,6 +1,7 @@
 #include "ledger/posting/members.h"
 
 #include "core/big5.h"
+#include "master/lookups.h"
 #include "schema/tables.h"
 
 namespace zf::ledger::posting {
@@ -84,32 +85,26 @@ std::vector<AmountSource> writeOffSources(int prepayment)
 
 } // namespace
 
-const Party& customers()
+const PartyAccounts& customerAccounts()
 {
-    static const Party party{.key = ctm::ctmno,
-                             .name = ctm::ctmname,
-                             .caption = "客戶代號",
-                             .nameCaption = "客戶名稱",
-                             .pickList = "seekctm",
-                             .accountsKey = ctmitem::ctmno,
-                             .account1 = ctmitem::itemno1,
-                             .account2 = ctmitem::itemno2,
-                             .voucher = acc::ctmno};
-    return party;
+    static const PartyAccounts accounts{.party = customers(),
+                                        .lookup = lookups::customer,
+                                        .accountsKey = ctmitem::ctmno,
+                                        .account1 = ctmitem::itemno1,
+                                        .account2 = ctmitem::itemno2,
+                                        .voucher = acc::ctmno};
+    return accounts;
 }
 
-const Party& suppliers()
+const PartyAccounts& supplierAccounts()
 {
-    static const Party party{.key = sup::supno,
-                             .name = sup::supname,
-                             .caption = "廠商代號",
-                             .nameCaption = "廠商名稱",
-                             .pickList = "seeksup",
-                             .accountsKey = supitem::supno,
-                             .account1 = supitem::itemno1,
-                             .account2 = supitem::itemno2,
-                             .voucher = acc::supno};
-    return party;
+    static const PartyAccounts accounts{.party = suppliers(),
+                                        .lookup = lookups::supplier,
+                                        .accountsKey = supitem::supno,
+                                        .account1 = supitem::itemno1,
+                                        .account2 = supitem::itemno2,
+                                        .voucher = acc::supno};
+    return accounts;
 }
 
 const Member& salesMember()
@@ -131,7 +126,7 @@ const Member& salesMember()
         .number = outpacc1::tradeno,
         .date = outpacc1::tradedate,
         .party = outpacc1::ctmno,
-        .parties = &customers(),
+        .parties = &customerAccounts(),
         .copied = documentCopied,
         .includedTax = param::postIncludedTax,
         .taxGoods = TaxGoods{.on = param::outputTaxFromGoods,
@@ -182,7 +177,7 @@ const Member& salesReturnMember()
         .number = outbacc1::tradeno,
         .date = outbacc1::tradedate,
         .party = outbacc1::ctmno,
-        .parties = &customers(),
+        .parties = &customerAccounts(),
         .copied = documentCopied,
         .includedTax = param::postIncludedTax,
         .taxGoods = TaxGoods{.on = param::outputTaxFromGoods,
@@ -229,7 +224,7 @@ const Member& receiptMember()
         .number = cashiac1::cashino,
         .date = cashiac1::datadate,
         .party = cashiac1::ctmno,
-        .parties = &customers(),
+        .parties = &customerAccounts(),
         .month = cashiac1::monthsec,
         .copied = writeOffCopied,
         .tickedTotals = writeOffTotals,
@@ -263,7 +258,7 @@ const Member& purchaseMember()
         .number = inpacc1::tradeno,
         .date = inpacc1::tradedate,
         .party = inpacc1::supno,
-        .parties = &suppliers(),
+        .parties = &supplierAccounts(),
         .copied = documentCopied,
         .includedTax = param::postIncludedTax,
         .taxGoods = TaxGoods{.on = param::inputTaxFromGoods,
@@ -309,7 +304,7 @@ const Member& purchaseReturnMember()
         .number = inpbacc1::tradeno,
         .date = inpbacc1::tradedate,
         .party = inpbacc1::supno,
-        .parties = &suppliers(),
+        .parties = &supplierAccounts(),
         .copied = documentCopied,
         .includedTax = param::postIncludedTax,
         .taxGoods = TaxGoods{.on = param::inputTaxFromGoods,
@@ -356,7 +351,7 @@ const Member& paymentMember()
         .number = cashoac1::cashino,
         .date = cashoac1::datadate,
         .party = cashoac1::supno,
-        .parties = &suppliers(),
+        .parties = &supplierAccounts(),
         .month = cashoac1::monthsec,
         .copied = writeOffCopied,
         .tickedTotals = writeOffTotals,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/record.h"
+#include "framework/controls/input.h"
+#include "master/parties/party.h"
 #include "services/settings/parameters.h"
 
 #include <functional>
@@ -37,22 +39,23 @@ struct TaxGoods {
     FieldOf<Decimal> price;
 };
 
-/// Customers or suppliers: their name and their own accounts.
-struct Party {
-    TextField key;
-    TextField name;
-    QString caption;
-    QString nameCaption;
-    const char* pickList;
+/// Customers or suppliers, and their own accounts.
+struct PartyAccounts {
+    /// Their codes and names, and the word that their captions begin with.
+    const Party& party;
+    Lookup lookup;
     TextField accountsKey;
     TextField account1;
     TextField account2;
     /// The party's field of a voucher header.
     TextField voucher;
+
+    QString codeCaption() const { return party.word + "代號"; }
+    QString nameCaption() const { return party.word + "名稱"; }
 };
 
-const Party& customers();
-const Party& suppliers();
+const PartyAccounts& customerAccounts();
+const PartyAccounts& supplierAccounts();
 
 /// What a memo of one voucher line is made from.
 struct MemoParts {
@@ -102,7 +105,7 @@ struct Member {
     DateField date;
     /// The party's field of the header, the batch rows and the lines: `ctmno` or `supno`.
     TextField party;
-    const Party* parties;
+    const PartyAccounts* parties;
     /// The account month of the header, rows and lines, with `documentMonth`.
     std::optional<TextField> month;
     /// What a load copies from a document besides its number, date and party, by name.

@@ -201,7 +201,7 @@ QString namePart(const Member& member, const std::optional<Record>& party)
 {
     if (!party)
         return {};
-    return big5::padRight((*party)[member.parties->name], 8);
+    return big5::padRight((*party)[member.parties->party.name], 8);
 }
 
 /// The first stored row of the key's table for each of the values, with those fields, in one query rather than one a
@@ -413,8 +413,8 @@ void buildLines(const Member& member, const Batch& batch)
     QStringList parties;
     for (const Record* document : ticked)
         parties << (*document)[member.party];
-    const Party& party = *member.parties;
-    const std::map<QString, Record> partyRows = rowsFor(party.key, {party.name}, parties);
+    const PartyAccounts& party = *member.parties;
+    const std::map<QString, Record> partyRows = rowsFor(party.party.code, {party.party.name}, parties);
     const std::map<QString, Record> ownAccounts = rowsFor(party.accountsKey, {party.account1, party.account2}, parties);
     std::map<QString, Record> stored;
     if (member.invoice && grouping == Grouping::PerDocument && !ticked.empty()) {
