@@ -112,6 +112,19 @@ TEST_F(Till, ASaleByScannerAndKeyboardIsStoredWithItsStockReceiptAndCharge)
     EXPECT_EQ(focused(), "getkey1");
 }
 
+TEST_F(Till, AnIdleTillRenewsItsClockEachSecondAndReadsNothingForIt)
+{
+    open("outputm");
+    enter("A");
+    QStringList read;
+    db().watchStatements([&read](const QString& sql) { read << sql; });
+    const QDateTime later = clock::now().addSecs(1);
+    clock::fix(later);
+    ASSERT_TRUE(waitUntil([] { return text("clock") == clock::now().toString("HH:mm:ss"); }));
+    db().watchStatements({});
+    EXPECT_THAT(read, IsEmpty());
+}
+
 TEST_F(Till, ASaleScannedAndThenWorkedByTouchAloneIsStoredLikeAnyOther)
 {
     open("outputm");

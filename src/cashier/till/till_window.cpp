@@ -13,6 +13,7 @@
 #include "core/big5.h"
 #include "core/clock.h"
 #include "framework/adjust_spot.h"
+#include "framework/controls/clock_box.h"
 #include "master/groups/quantity_matrix.h"
 #include "sales/slips/sales_slip.h"
 #include "sales/slips/slip_reports.h"
@@ -67,7 +68,6 @@ public:
         setBody(Column{headerRow(),
                        Row{Stretch{Column{Stretch{lineGrid}, entryRow(), panel(), customerPanel()}, 3}, saleButtons()},
                        totalsRow(), functionButtons()});
-        every(1000ms, [] {});
     }
 
 private:
@@ -84,7 +84,7 @@ private:
         Input& name =
             input("ctmname", "客戶名稱", [this] { return lookUp(ctm::ctmno, partyCode())[ctm::ctmname]; }).readOnly();
         Input& kind = input("taxkind", "稅　　別", [this] { return taxKindName(sale_.taxKind()); }).readOnly();
-        Input& clock = input("clock", "時間:", [] { return clock::now().toString("HH:mm:ss"); }).readOnly();
+        Input& clock = clockBox(*this, "clock", "時間:", "HH:mm:ss");
         Input& nextInvoice =
             input("nowrecp", "", [this] {
                 return lastInvoiceNumber(settings().text(param::invoiceRangeInUse), static_cast<int>(sale_.taxKind()));
