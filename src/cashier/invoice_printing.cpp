@@ -93,7 +93,8 @@ public:
 class FixedRowWriter : public InvoiceWriter {
 public:
     FixedRowWriter(InvoiceTitle title, bool throughLibrary) : InvoiceWriter(std::move(title)), library_(throughLibrary)
-    {}
+    {
+    }
 
     void start(InvoiceJob& job) override
     {

@@ -258,7 +258,9 @@ TEST_F(InvoiceSending, ADeviceThatFailsInTheMiddleKeepsTheNumbersOfWhatWentAndIs
         char model;
         bool parallel;
         QStringList numbers;
-    } cases[] = {{'0', false, {"AB00000010"}}, {'1', false, {"AB00000010"}}, {'2', false, {"AB00000010"}},
+    } cases[] = {{'0', false, {"AB00000010"}},
+                 {'1', false, {"AB00000010"}},
+                 {'2', false, {"AB00000010"}},
                  // One job for the whole stream, so none of its invoices went.
                  {'0', true, {}}};
     for (const auto& [model, parallel, numbers] : cases) {

@@ -40,10 +40,10 @@ bool Checkout::run(bool quickCash)
         dropTenders();
         return false;
     }
-    header.assign(payment->sale, {outp::cashpay, outp::retcash, outp::crdpay, outp::crdno, outp::cardtype,
-                                  outp::billpay, outp::pcardpay, outp::debtamt, outp::prepay, outp::othpay1,
-                                  outp::othpay2, outp::discount, outp::taxmark, outp::tax, outp::tamount,
-                                  outp::taxamount});
+    header.assign(payment->sale,
+                  {outp::cashpay, outp::retcash, outp::crdpay, outp::crdno, outp::cardtype, outp::billpay,
+                   outp::pcardpay, outp::debtamt, outp::prepay, outp::othpay1, outp::othpay2, outp::discount,
+                   outp::taxmark, outp::tax, outp::tamount, outp::taxamount});
     attempt.printing = payment->printing;
     screen_.sale().stamp(clock::now());
     Decimal cash = header[outp::tamount];
@@ -124,8 +124,8 @@ bool Checkout::hasGoods()
 
 void Checkout::dropTenders()
 {
-    for (const Field& field : {outp::cashpay, outp::discount, outp::crdpay, outp::prepay, outp::billpay,
-                               outp::pcardpay, outp::debtamt, outp::retcash, outp::othpay1, outp::othpay2})
+    for (const Field& field : {outp::cashpay, outp::discount, outp::crdpay, outp::prepay, outp::billpay, outp::pcardpay,
+                               outp::debtamt, outp::retcash, outp::othpay1, outp::othpay2})
         screen_.saleHeader().set(field, 0);
     screen_.saleHeader().set(outp::crdno, "");
 }
@@ -251,8 +251,8 @@ bool Checkout::printInvoiceByLayout(Attempt& attempt)
     if (takesNumber && !takeUnloggedNumber(attempt))
         return false;
     const bool triplicate = taxmark == 1 || range[recpseq::rfixmark] == 1;
-    const auto number = takeInvoiceNumber(range[recpseq::tradeno],
-                                          triplicate ? InvoiceCounter::Triplicate : InvoiceCounter::Duplicate);
+    const auto number =
+        takeInvoiceNumber(range[recpseq::tradeno], triplicate ? InvoiceCounter::Triplicate : InvoiceCounter::Duplicate);
     if (!number) {
         msgbox("S發票號碼已用完,請輸入另一組新的號碼");
         return false;

@@ -3,7 +3,7 @@
 #include "cashier/invoice_numbers.h"
 #include "cashier/printer_probe.h"
 #include "cashier/till/checkout.h"
-#include "cashier/till/customer_search.h"
+#include "cashier/till/customer_panel.h"
 #include "cashier/till/invoice_report.h"
 #include "cashier/till/sale.h"
 #include "cashier/till/sale_invoice.h"
@@ -63,9 +63,10 @@ public:
         queryWith("seekoutp", NoChoice::Stay);
         onPrint([this] { checkout_.printByLayout(); });
         addColumns();
-        setBody(Column{headerRow(),
-                       Row{Stretch{Column{Stretch{lineGrid}, entryRow(), panel(), customerPanel()}, 3}, saleButtons()},
-                       totalsRow(), functionButtons()});
+        setBody(Column{
+            headerRow(),
+            Row{Stretch{Column{Stretch{lineGrid}, entryRow(), panel(), customerPanel_.piece()}, 3}, saleButtons()},
+            totalsRow(), functionButtons()});
     }
 
 private:
@@ -124,7 +125,7 @@ private:
             {&code, &quantity, &list, &discount, &price, &amount});
         lineGrid.enabledWhen([this] { return !panelOpen_; });
         // Entering the lines hides the customer panel; its boxes keep what they hold.
-        lineGrid.onMoved([this] { customerPanelOpen_ = false; });
+        lineGrid.onMoved([this] { customerPanel_.hide(); });
     }
 
     Piece entryRow()
@@ -185,38 +186,6 @@ private:
                    quit};
     }
 
-    Piece customerPanel()
-    {
-        const auto open = [this] { return customerPanelOpen_; };
-        for (Input* box : {&panelCode_, &panelName_, &panelContact_, &panelTelephone_, &panelMobile_, &panelAddress_})
-            box->visibleWhen(open);
-        panelCode_.lookUp({ctm::ctmno, "seekctm"}).anyCode();
-        // Read at each refresh: a shift log-in brings another cashier's rights.
-        const auto mayAdd = [] {
-            return !settings().on(param::loginRequired) || session().rightsAt({6, 1}).allow(Right::New);
-        };
-        return Group{
-            Form{{panelCode_, panelName_, panelContact_},
-                 {panelTelephone_, panelMobile_, panelAddress_},
-                 {Span{Row{button("pokbtn", "確定", [this] { takeCustomer(); }).key('V').visibleWhen(open),
-                           button("pcopybtn", "代入", [this] { copyCustomer(); }).visibleWhen(open),
-                           button("paddbtn", "新增", [this] { addTypedCustomer(); }).key('T').visibleWhen([=] {
-                               return mayAdd() && open();
-                           }),
-                           button("presetbtn", "重置", [this] { resetCustomerPanel(); }).key('U').visibleWhen(open),
-                           button("pquitbtn", "取消", [this] { closeCustomerPanel(); })
-                               .key('W')
-                               .withoutCheck()
-                               .visibleWhen(open),
-                           button("pctmbtn", "客戶檔",
-                                  [this] {
-                                      openWithRight("ctm", {6, 1});
-                                  })
-                               .visibleWhen(open),
-                           keyboardButton("pkeybbtn").visibleWhen(open), Stretch{}},
-                       3}}}};
-    }
-
     /// Calls the on-screen keyboard, leaving the focus where it is.
     Button& keyboardButton(const QString& name)
     {
@@ -259,7 +228,7 @@ private:
                                onSale("linedisbtn", "單折", [this] { setMode(EntryMode::LineDiscount); }),
                                onSale("idnobtn", "統編", [this] { setMode(EntryMode::TaxId); }),
                                onSale("disbtn", "折扣", [this] { chooseDiscount(); }),
-                               onSale("ctmfindbtn", "客查", [this] { showCustomerPanel(); }),
+                               onSale("ctmfindbtn", "客查", [this] { customerPanel_.show(); }),
                                onSale("ctmeditbtn", "客修", [this] { setMode(EntryMode::Customer); }), back,
                                touch("pageupbtn", "上頁", [this] { pageLines(-1); }),
                                touch("pagedownbtn", "下頁", [this] { pageLines(1); }),
@@ -557,97 +526,6 @@ private:
         entry_.focus();
     }
 
-    // The customer panel
-
-    CustomerQuery panelQuery() const
-    {
-        return {panelCode_.text(),      panelName_.text(),   panelContact_.text(),
-                panelTelephone_.text(), panelMobile_.text(), panelAddress_.text()};
-    }
-
-    void showCustomerPanel()
-    {
-        customerPanelOpen_ = true;
-        refresh();
-        panelCode_.focus();
-    }
-
-    void resetCustomerPanel()
-    {
-        for (Input* box : {&panelCode_, &panelName_, &panelContact_, &panelTelephone_, &panelMobile_, &panelAddress_})
-            box->setValue(QString());
-        panelCode_.focus();
-    }
-
-    void closeCustomerPanel()
-    {
-        resetCustomerPanel();
-        customerPanelOpen_ = false;
-        mode_ = EntryMode::AddGoods;
-        entry_.setValue(QString());
-        refresh();
-        entry_.focus();
-    }
-
-    /// Nothing when none is found, which the cashier is told.
-    std::optional<Record> searchCustomer(Match match)
-    {
-        const Record customer = findCustomer(panelQuery(), match);
-        if (customer.isStored())
-            return customer;
-        msgbox("S 查無此客戶");
-        resetCustomerPanel();
-        return std::nullopt;
-    }
-
-    void takeCustomer()
-    {
-        const auto customer = searchCustomer(Match::Trimmed);
-        if (!customer)
-            return;
-        const bool refused = [&] {
-            switch (sale_.suspension((*customer)[ctm::ctmno])) {
-            case Sale::Suspension::Asks: return !confirm("Y 此客戶已暫停交易，是否繼續");
-            case Sale::Suspension::Refused: msgbox("S 此客戶已暫停交易"); return true;
-            case Sale::Suspension::Passes: break;
-            }
-            return false;
-        }();
-        if (refused)
-            return resetCustomerPanel();
-        sale_.takeOver(*customer, panelAddress_.text(), true);
-        closeCustomerPanel();
-    }
-
-    void copyCustomer()
-    {
-        const auto customer = searchCustomer(Match::AsTyped);
-        if (!customer)
-            return;
-        const CustomerQuery found = queryOf(*customer);
-        panelCode_.setValue(found.code);
-        panelName_.setValue(found.name);
-        panelContact_.setValue(found.contact);
-        panelTelephone_.setValue(found.telephone);
-        panelMobile_.setValue(found.mobile);
-        panelAddress_.setValue(found.address);
-        panelCode_.focus();
-    }
-
-    void addTypedCustomer()
-    {
-        const CustomerQuery typed = panelQuery();
-        if (const auto refused = addCustomer(typed)) {
-            msgbox(refused->message);
-            if (refused->keepsEntry)
-                return;
-        } else {
-            msgbox("S新增客戶基本資料成功");
-            sale_.takeOver(db().find(ctm::ctmno, trimmedRight(typed.code)), typed.address, false);
-        }
-        closeCustomerPanel();
-    }
-
     // Other windows and the drawer
 
     void openWithRight(const QString& name, MenuPosition position)
@@ -740,7 +618,7 @@ private:
     void saleKept() override
     {
         panelOpen_ = false;
-        customerPanelOpen_ = false;
+        customerPanel_.hide();
     }
     void startNextSale() override { newRecord(); }
 
@@ -773,16 +651,24 @@ private:
     Input& panelPrice_ = input("qtyprice", "單價:", {opitem::saleprice.type, Decimal()});
     Input& panelRemark_ = input("qtyrem", "備註:", {opitem::rem.type, QString()});
 
-    Input& panelCode_ = input("pctmno", "客戶代號", {ctm::ctmno.type, QString()});
-    Input& panelName_ = input("pctmname", "客戶名稱", {type::text(60), QString()});
-    Input& panelContact_ = input("pattention", "聯絡人", {type::text(10), QString()});
-    Input& panelTelephone_ = input("ptel", "電　　話", {type::text(20), QString()});
-    Input& panelMobile_ = input("pmobtel", "手　機", {type::text(10), QString()});
-    Input& panelAddress_ = input("paddress", "送貨地址", {type::text(60), QString()});
-    bool customerPanelOpen_ = false;
+    Sale sale_{master, lines};
+    CustomerPanel customerPanel_{
+        *this,
+        sale_,
+        {.closed =
+             [this] {
+                 mode_ = EntryMode::AddGoods;
+                 entry_.setValue(QString());
+                 refresh();
+                 entry_.focus();
+             },
+         .openCustomers =
+             [this] {
+                 openWithRight("ctm", {6, 1});
+             },
+         .keyboardButton = [this](const QString& name) -> Button& { return keyboardButton(name); }}};
     QAbstractButton* returnButton_ = nullptr;
 
-    Sale sale_{master, lines};
     EntryMode mode_ = EntryMode::AddGoods;
     bool customerChecked_ = false;
     DiscountMethod chosenMethod_ = DiscountMethod::None;
@@ -794,29 +680,12 @@ private:
     Checkout checkout_{*this};
 };
 
-/// What to try when the invoice printer does not answer.
-class PrinterHintWindow : public Window {
-public:
-    explicit PrinterHintWindow(const Opening& opening)
-        : Window(opening, {.caption = "錯誤提示視窗", .maximisable = false})
-    {
-        Pieces rows{label("hinthead", "發票機簡易障礙排除")};
-        for (const char* line :
-             {"[1]首先請關閉發票機,並離開點餐系統", "[2]將連接線USB/RS232,重新連接", "[3]開啟發票機,並檢查是否有錯誤燈",
-              "[4]若有錯誤燈,請先行排除", "[5]結帳前錢櫃,請先行關起來", "[6]以上排除後,再進入點餐系統操作",
-              "(PORT號若有變更請再檢查參數)"})
-            rows.emplace_back(line);
-        rows.emplace_back(Row{Stretch{}, button("quitbtn", "", [this] { finish(); }).icon("cancel").cancels()});
-        setBody(Column(rows));
-    }
-};
-
 } // namespace
 
 void registerTill()
 {
     registerWindow<TillWindow>("outputm");
-    registerWindow<PrinterHintWindow>("errorhint");
+    registerPrinterHint();
     registerTillDialogs();
     registerPictureWindows();
 }
