@@ -329,21 +329,30 @@ InvoiceRun printInvoices(const InvoiceOutput& output, const std::function<std::o
     InvoiceRun run;
     if (output.jobs.empty())
         return run;
-    try {
-        const std::unique_ptr<InvoicePrinter> printer = openInvoicePrinter(output);
-        for (const InvoiceJob& job : output.jobs) {
-            printer->send(job);
-            for (int invoice = 0; invoice < job.invoices; ++invoice) {
-                const std::optional<QString> number = takeNumber();
-                if (!number) {
-                    run.ranOut = true;
-                    return run;
-                }
-                run.numbers << *number;
-            }
+    // Only the device's failures are the run's; a failing take is its caller's, the printer closed all the same.
+    const auto sent = [&run](const std::function<void()>& sending) {
+        try {
+            sending();
+            return true;
+        } catch (const Error& error) {
+            run.failure = error.message();
+            return false;
         }
-    } catch (const Error& error) {
-        run.failure = error.message();
+    };
+    std::unique_ptr<InvoicePrinter> printer;
+    if (!sent([&] { printer = openInvoicePrinter(output); }))
+        return run;
+    for (const InvoiceJob& job : output.jobs) {
+        if (!sent([&] { printer->send(job); }))
+            return run;
+        for (int invoice = 0; invoice < job.invoices; ++invoice) {
+            const std::optional<QString> number = takeNumber();
+            if (!number) {
+                run.ranOut = true;
+                return run;
+            }
+            run.numbers << *number;
+        }
     }
     return run;
 }

@@ -121,7 +121,7 @@ struct InvoiceRun {
 };
 
 /// Sends the jobs and, after each, takes the numbers of its invoices; stops when `takeNumber` has none left or the
-/// device fails, and closes the device in every case.
+/// device fails, and closes the device in every case. What `takeNumber` throws goes on to the caller.
 InvoiceRun printInvoices(const InvoiceOutput& output, const std::function<std::optional<QString>()>& takeNumber);
 
 /// A data text as a printer may get it: control bytes would be taken as commands, so each becomes a blank.

@@ -194,11 +194,15 @@ bool Checkout::printInvoices(Attempt& attempt)
                       invoiceRows(invoiceSaleOf(header, screen_.saleLines()), InvoiceFormat::of(settings())));
     const QString range = attempt.invoiceRange[recpseq::tradeno];
     const InvoiceCounter counter = counterOf(attempt.invoiceRange);
-    const InvoiceRun run = cashier::printInvoices(output, [&] { return takeInvoiceNumber(range, counter); });
-    for (const QString& number : run.numbers) {
-        header.set(outp::recpno, number).set(outp::rem, header[outp::rem] + "/" + number);
-        invoices_ << number;
-    }
+    // Each number goes on the sale as it is taken, whatever stops the printing after it.
+    const InvoiceRun run = cashier::printInvoices(output, [&] {
+        const std::optional<QString> number = takeInvoiceNumber(range, counter);
+        if (number) {
+            header.set(outp::recpno, *number).set(outp::rem, header[outp::rem] + "/" + *number);
+            invoices_ << *number;
+        }
+        return number;
+    });
     if (run.failure) {
         QString told = "S發票列印中斷:" + *run.failure;
         if (!run.numbers.isEmpty())

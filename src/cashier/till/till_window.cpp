@@ -1,12 +1,9 @@
 #include "cashier/desk/desk.h"
 #include "cashier/drawer.h"
 #include "cashier/invoice_numbers.h"
-#include "cashier/printer_probe.h"
 #include "cashier/till/checkout.h"
 #include "cashier/till/customer_panel.h"
-#include "cashier/till/invoice_report.h"
 #include "cashier/till/sale.h"
-#include "cashier/till/sale_invoice.h"
 #include "cashier/till/sale_save.h"
 #include "cashier/till/sale_ticket.h"
 #include "cashier/till/till_dialogs.h"
@@ -17,11 +14,9 @@
 #include "framework/controls/clock_box.h"
 #include "master/groups/quantity_matrix.h"
 #include "sales/slips/sales_slip.h"
-#include "sales/slips/slip_reports.h"
 #include "services/look.h"
 #include "services/menus/edition.h"
 #include "services/menus/positions.h"
-#include "services/reports/report_runner.h"
 #include "services/search_path.h"
 #include "trade/rules/settlement.h"
 #include "trade/window/document_window.h"
@@ -30,8 +25,6 @@
 
 namespace zf::cashier {
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr int linesPerPage = 8;
 
