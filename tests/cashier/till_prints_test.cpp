@@ -359,7 +359,7 @@ TEST_F(TillInvoices, AKeyThatWouldDropAPaidSaleAsksFirstNamingItsInvoices)
         {"F10", [this] { press(Qt::Key_F10); }},
         {"取消", [this] { click("cancelbtn"); }},
         {"結束", [this] { click("endbtn"); }},
-        {"放棄", [this] { click("cmdmenu1.abortbtn"); }},
+        {"還原", [this] { click("cmdmenu1.abortbtn"); }},
     };
     for (const auto& [key, drop] : drops) {
         SCOPED_TRACE(key.toStdString());
