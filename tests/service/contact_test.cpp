@@ -174,6 +174,17 @@ TEST_F(Contacts, ATextMessageReachesTheGatewayAsItsRequestSaysAndAFailureKeepsTh
                 ElementsAre("GET /SmSendGet.asp?username=firm&password=p%26w&dstaddr=0912-345-678&DestName=&dlvtime=&"
                             "vldtime=&smbody=%B3f%A8%EC%26dstaddr%3D1&response= HTTP/1.1"));
 
+    // The gateway takes Big5, which would carry a character it lacks as "?".
+    for (const auto& [typed, lacking] : {std::pair{"到貨了😀", "😀"}, {"我们到了", "们"}}) {
+        open("addmsg2", {.key = "0912345678"});
+        fill("editbox1", typed);
+        click("okbtn");
+        EXPECT_THAT(messages(), ElementsAre(QString("簡訊內容有無法傳送的字「%1」,請改用其他字").arg(lacking)));
+        EXPECT_EQ(frontName(), "addmsg2");
+        click("quitbtn");
+    }
+    EXPECT_EQ(gateway.requests.size(), 1);
+
     // 80 Chinese characters are 160 bytes, and go.
     open("addmsg2", {.key = "0912345678"});
     fill("editbox1", QString(80, u'字'));
@@ -331,6 +342,11 @@ TEST_F(Contacts, ABulkTextToARangeIsRefusedWhenTooLongAndARefusingGatewayIsToldR
     click("scmdbtn5");
     EXPECT_THAT(messages(), ElementsAre("簡訊長度不可超過70個中文字或160個英數字"));
     EXPECT_THAT(rows({"客戶代號"}), ElementsAre("C002", "C005")) << "pruned before the text is checked";
+    EXPECT_THAT(gateway.requests, IsEmpty());
+
+    fill("editbox1", "新品到貨😀");
+    click("scmdbtn5");
+    EXPECT_THAT(messages(), ElementsAre("簡訊內容有無法傳送的字「😀」,請改用其他字"));
     EXPECT_THAT(gateway.requests, IsEmpty());
 
     fill("editbox1", QString(160, u'a'));

@@ -147,8 +147,8 @@ private:
         const QString text = text_.text().trimmed();
         if (text.isEmpty())
             return void(msgbox("S 簡訊內容未輸入"));
-        if (!fitsTextMessage(text))
-            return void(msgbox(textMessageTooLong));
+        if (const QString refusal = textRefusal(text); !refusal.isEmpty())
+            return void(msgbox(refusal));
         if (!gatewaySends())
             return void(msgbox("S 所選的簡訊服務商無法傳送,簡訊未傳送"));
         if (std::exchange(sending_, true))
