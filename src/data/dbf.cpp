@@ -134,12 +134,12 @@ QByteArray headerFor(const std::vector<Column>& columns, int rowCount, int rowSi
     return header;
 }
 
-/// The byte that every program sharing a table locks while it adds a row, so that two of them never take the same
-/// place. It lies far beyond any row, so readers, which take no lock, are never held up.
+/// The byte locked while a row is added, so that two workstations, or the dial host, never count the same place. It
+/// lies far beyond any row, so readers, which take no lock, are never held up.
 constexpr qint64 appendLockAt = 0x7FFFFFFE;
 
-/// Held for one append. The lock belongs to the open file, not to the process, so two opens in one program exclude
-/// each other as two workstations do, and it dies with the file.
+/// Held for one append. On Windows and Linux the lock belongs to the open file, not to the process, so two opens in
+/// one program exclude each other as two workstations do; it dies with the file.
 class AppendLock {
 public:
     /// Throws Error when another program still holds it after a few seconds.

@@ -7,7 +7,7 @@ namespace zf {
 
 /// The number of a record window's records, as its Numbering gives them: the number field is open only for a typed
 /// number on a new record, a new record shows the next number (once its date is left, when the number follows the
-/// date), and the save takes it for good. The window calls start() when it begins a new record, and refusal() and
+/// date), and the save takes it for good. The window calls start() when it begins a new record, and maySave() and
 /// take() as it saves.
 class RecordNumber {
 public:
