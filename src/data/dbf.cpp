@@ -165,15 +165,22 @@ private:
         return reinterpret_cast<HANDLE>(_get_osfhandle(file_.handle()));
     }
 
+    static OVERLAPPED place()
+    {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(appendLockAt);
+        return at;
+    }
+
     bool tryLock()
     {
-        OVERLAPPED at{.Offset = static_cast<DWORD>(appendLockAt), .OffsetHigh = 0};
-        return LockFileEx(handle(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at);
+        OVERLAPPED at = place();
+        return LockFileEx(handle(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != 0;
     }
 
     void unlock()
     {
-        OVERLAPPED at{.Offset = static_cast<DWORD>(appendLockAt), .OffsetHigh = 0};
+        OVERLAPPED at = place();
         UnlockFileEx(handle(), 0, 1, 0, &at);
     }
 #else
