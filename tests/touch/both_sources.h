@@ -18,6 +18,27 @@ protected:
     {
     }
 
+    /// The same tables as `data` reads them, from a second workstation: a connection of its own to the same files.
+    class OtherStation {
+    public:
+        OtherStation(std::unique_ptr<Database> connection, bool remote, touch::TableLayout layout)
+            : connection_(std::move(connection)),
+              data(remote ? touch::OrderData(*connection_, layout) : touch::OrderData(*connection_))
+        {
+        }
+
+    private:
+        std::unique_ptr<Database> connection_;
+
+    public:
+        touch::OrderData data;
+    };
+    OtherStation otherStation(touch::TableLayout layout = touch::TableLayout::PerTable) const
+    {
+        return {GetParam() ? std::make_unique<Database>(path("server.db"), "other") : otherWorkstation(), GetParam(),
+                layout};
+    }
+
     std::unique_ptr<Database> server;
     touch::OrderData localData;
     touch::OrderData serverData;
