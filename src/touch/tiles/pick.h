@@ -168,9 +168,7 @@ private:
     /// The slip is already right; a screen that cannot be written only misses the rest of this touch, and the clerk
     /// hears of it once.
     void onScreen(const std::function<void()>& write);
-    /// What a line counts: a rental line counts its rental quantity.
-    Decimal quantityOf(const SlipLine& line) const;
-    Decimal lineAmount(const SlipLine& line) const;
+    /// The slip's sums, into the host's boxes.
     void slipTotals();
     /// The slip amount as the host's box holds it, and the tax.
     std::pair<Decimal, Decimal> invoiceAmountsAndTax();
@@ -180,7 +178,6 @@ private:
     void showOnPole(Decimal amount, Decimal tax);
     /// The eight-digit display alone: the unit price, the total, or the quantity, weighed or not.
     void showOnDigitDisplay(Decimal amount, Decimal tax);
-    PoleFigures withRemark(PoleFigures figures) const;
     void showOnSecondScreen(Decimal amount, Decimal tax);
     Box amountBox() const { return profile_.totals == Totals::AmountInNameBox ? Box::CurrentName : Box::Amount; }
     Box taxBox() const { return profile_.totals == Totals::AmountInNameBox ? Box::CurrentLineNo : Box::Tax; }

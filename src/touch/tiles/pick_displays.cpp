@@ -4,6 +4,8 @@
 #include "core/mask.h"
 #include "services/messages.h"
 #include "touch/invoice_amounts.h"
+#include "touch/tiles/pole_showing.h"
+#include "touch/tiles/slip_totals.h"
 
 #include <span>
 
@@ -24,93 +26,47 @@ void Pick::onScreen(const std::function<void()>& write)
     }
 }
 
-Decimal Pick::quantityOf(const SlipLine& line) const
-{
-    return profile_.lineFields == LineFields::Rental ? line.rentqty : line.tradeqty;
-}
-
-Decimal Pick::lineAmount(const SlipLine& line) const
-{
-    return (quantityOf(line) * line.saleprice).rounded(decimals_.amount);
-}
-
 void Pick::slipTotals()
 {
-    Decimal quantity;
-    Decimal amount;
-    Decimal inSlipCurrency;
-    for (const SlipLine& line : slip_.lines) {
-        if (!(profile_.billOfMaterials && line.okind.trimmed() == materialWord))
-            quantity += quantityOf(line);
-        // The server twin keeps every line's amount.
-        amount += twin() ? line.gamount.rounded(decimals_.amount) : lineAmount(line);
-        inSlipCurrency += (line.tradeqty * line.oprice).rounded(host_.slipCurrencyAmountDecimals());
-    }
-    slipQuantity_ = quantity;
-    host_.setBox(amountBox(), amount.toString(decimals_.amount));
+    const int currencyPlaces = host_.slipCurrencyAmountDecimals();
+    const SlipSums sums = slipSums(slip_, profile_, decimals_, currencyPlaces);
+    slipQuantity_ = sums.quantity;
+    host_.setBox(amountBox(), sums.amount.toString(decimals_.amount));
     if (profile_.totals == Totals::Slip) {
-        host_.setBox(Box::LineCount, QString::number(slip_.lines.size()));
-        host_.setBox(Box::TotalQuantity, quantity.rounded(decimals_.quantity).toString(decimals_.quantity));
+        host_.setBox(Box::LineCount, QString::number(sums.lines));
+        host_.setBox(Box::TotalQuantity, sums.quantity.rounded(decimals_.quantity).toString(decimals_.quantity));
     }
     if (profile_.totals == Totals::AmountAndSlipCurrency && parameters_.is(param::currencyTileSlipCurrency, '1')) {
-        const int places = host_.slipCurrencyAmountDecimals();
         const QString currency = slip_.header.curtype.trimmed();
-        host_.setBox(Box::SlipCurrency, inSlipCurrency.toString(places));
-        host_.setBox(Box::CurrentLineNo,
-                     (currency.isEmpty() ? QString("NTD") : currency) + "$ " + withCommas(inSlipCurrency, places));
+        host_.setBox(Box::SlipCurrency, sums.inSlipCurrency.toString(currencyPlaces));
+        host_.setBox(Box::CurrentLineNo, (currency.isEmpty() ? QString("NTD") : currency) + "$ " +
+                                             withCommas(sums.inSlipCurrency, currencyPlaces));
     }
 }
 
 std::pair<Decimal, Decimal> Pick::invoiceAmountsAndTax()
 {
-    const QString taxWord = host_.box(Box::InvoiceKind).trimmed();
-    const Decimal amount = Decimal::leading(host_.box(amountBox()).trimmed());
-    Decimal tax = Decimal::leading(host_.box(taxBox()).trimmed());
-    Decimal taxable = amount;
-    Decimal zeroRate;
-    const bool byMarks = profile_.invoiceByGoods &&
-                         parameters_.is(profile_.invoiceAmounts, profile_.invoiceByGoodsMark) &&
-                         (profile_.invoiceByGoodsOnServer || !data_.remote());
-    if (byMarks) {
+    TaxBasis basis{.amount = Decimal::leading(host_.box(amountBox()).trimmed()),
+                   .shownTax = Decimal::leading(host_.box(taxBox()).trimmed()),
+                   .invoiceKind = host_.box(Box::InvoiceKind).trimmed(),
+                   .english = english_};
+    if (taxesByGoodsMarks(profile_, parameters_, data_.remote())) {
         try {
-            const InvoiceAmounts amounts = touch::invoiceAmountsByGoods(data_, slip_, decimals_.amount);
-            taxable = amounts.taxable;
-            zeroRate = amounts.zeroRate;
+            basis.byGoods = touch::invoiceAmountsByGoods(data_, slip_, decimals_.amount);
         } catch (const RemoteFailure&) {
             if (profile_.sales)
                 failureMessage_ = "S 通道無法建立，請重新進入系統。";
             throw;
         }
     }
-    slip_.header.taxamount = taxable;
+    const SlipTax tax = slipTax(slip_.header, profile_, basis, decimals_.amount);
+    slip_.header.taxamount = tax.taxable;
     if (profile_.zeroRateAmount)
-        slip_.header.taxamount0 = zeroRate;
-    // Without the marks the taxable amount is the slip amount and nothing is zero-rated.
-    const Decimal taxed = taxable - zeroRate;
-    switch (profile_.taxTrigger) {
-    case TaxTrigger::InvoiceKind:
-        if (taxWord == (english_ && profile_.englishWords ? "Plus_tax" : "三聯")) {
-            const bool slipRate =
-                profile_.taxRate == TaxRate::Slip || (profile_.taxRate == TaxRate::SlipByGoods && byMarks);
-            const Decimal rate = slipRate ? slip_.header.taxrate * 0.01_d : 0.05_d;
-            tax = (taxed * rate).rounded(decimals_.amount);
-        }
-        break;
-    case TaxTrigger::TaxMark:
-        if (slip_.header.taxmark == 1)
-            tax = (amount * 0.05_d).rounded(decimals_.amount);
-        break;
-    case TaxTrigger::TaxKind:
-        if (taxWord == "應稅") {
-            tax = slip_.header.recptype == 1 ? (taxed * slip_.header.taxrate * 0.01_d).rounded(decimals_.amount)
-                                             : Decimal();
-        }
-        break;
-    }
-    host_.setBox(taxBox(), tax.toString(decimals_.amount));
-    host_.setBox(Box::Total, (tax + amount).toString(decimals_.amount));
+        slip_.header.taxamount0 = tax.zeroRate;
+    host_.setBox(taxBox(), tax.tax.toString(decimals_.amount));
+    host_.setBox(Box::Total, (tax.tax + basis.amount).toString(decimals_.amount));
     host_.refreshLines();
-    return {amount, tax};
+    return {basis.amount, tax.tax};
 }
 
 void Pick::showCurrentLine()
@@ -124,14 +80,13 @@ void Pick::showCurrentLine()
         }
         return;
     }
-    const int index = profile_.lastLineCurrent ? -1 : slip_.indexOf(currentKey_);
-    slip_.current = index < 0 ? static_cast<int>(slip_.lines.size()) - 1 : index;
+    slip_.current = currentLineAfter(slip_, profile_, currentKey_);
     if (profile_.currentBoxes == CurrentBoxes::None)
         return;
     const SlipLine& line = slip_.lines[slip_.current];
     host_.setBox(Box::CurrentName, big5::left(goodsName(line.goodno), 12));
     host_.setBox(Box::CurrentLineNo, line.line_no.toString());
-    host_.setBox(Box::CurrentQuantity, quantityOf(line).toString());
+    host_.setBox(Box::CurrentQuantity, countedQuantity(line, profile_).toString());
 }
 
 const SlipLine* Pick::currentLine() const
@@ -141,14 +96,8 @@ const SlipLine* Pick::currentLine() const
 
 PoleFigures Pick::figures(Decimal amount, Decimal tax)
 {
-    PoleFigures figures{.total = tax + amount, .decimals = decimals_};
-    if (const SlipLine* line = currentLine()) {
-        figures.name = goodsName(line->goodno);
-        figures.quantity = quantityOf(*line);
-        figures.price = line->saleprice;
-        figures.lineAmount = lineAmount(*line);
-    }
-    return figures;
+    const SlipLine* line = currentLine();
+    return poleFigures(line, line ? goodsName(line->goodno) : QString(), tax + amount, profile_, decimals_);
 }
 
 void Pick::showOnPole(Decimal amount, Decimal tax)
@@ -165,24 +114,16 @@ void Pick::showOnPole(Decimal amount, Decimal tax)
             showOnSalesPole(figures(amount, tax));
         return;
     }
-    if (!parameters_.is(profile_.poleDisplay, '1'))
-        return;
-    char type = parameters_.flag(profile_.poleType);
-    // Without the eight-digit display every type but the 30-byte one is the two-line display.
-    if (!profile_.digitPole)
-        type = type == '0' ? '0' : '1';
-    if (type != '0' && type != '1' && type != '2')
+    const std::optional<char> type = poleType(profile_, parameters_);
+    if (!type)
         return;
     try {
-        const PoleFigures shown = figures(amount, tax);
-        if (type == '2')
-            host_.digitDisplay().write(digitBytes(shown, !parameters_.is(profile_.poleShowsTotal, '0')));
-        else if (profile_.stopCheck && type == '0' && data_.remote())
-            host_.digitDisplay().write(textDisplayBytes(withRemark(shown)));
-        else if (profile_.stopCheck && type == '0')
-            sendOpening(host_.poleDisplayPort(), textDisplayBytes(withRemark(shown)));
+        const PoleShowing showing =
+            poleShowing(*type, figures(amount, tax), currentLine(), profile_, parameters_, data_.remote());
+        if (showing.digits)
+            host_.digitDisplay().write(showing.bytes);
         else
-            sendOpening(host_.poleDisplayPort(), type == '0' ? textDisplayBytes(shown) : twoLineBytes(shown));
+            sendOpening(host_.poleDisplayPort(), showing.bytes);
     } catch (const RemoteFailure&) {
         throw;
     } catch (const Error& failure) {
@@ -193,32 +134,14 @@ void Pick::showOnPole(Decimal amount, Decimal tax)
 
 void Pick::showOnDigitDisplay(Decimal amount, Decimal tax)
 {
-    const SlipLine* line = currentLine();
-    if (!(parameters_.is(param::weighingTileDigitDisplay1, '1') &&
-          parameters_.is(param::weighingTileDigitDisplay2, '1') && line))
+    const std::optional<QByteArray> bytes = digitsShowing(currentLine(), tax + amount, decimals_, parameters_);
+    if (!bytes)
         return;
-    QString weighed = fixed(line->tradeqty, 13, decimals_.quantity).trimmed();
-    if (parameters_.is(param::scaleReadsCatties, '1') && parameters_.is(param::scaleAnswersInText, '1'))
-        weighed = weightDigits(line->rem);
-    QByteArray bytes;
-    switch (parameters_.flag(param::poleShowsTotal)) {
-    case '0': bytes = digitBytes(fixed(line->saleprice, 14, decimals_.price).trimmed(), '1'); break;
-    case '1': bytes = digitBytes(fixed(tax + amount, 14, decimals_.amount).trimmed(), '2'); break;
-    case '2': bytes = digitBytes(weighed, '2'); break;
-    default: return;
-    }
     try {
-        host_.digitDisplay().write(bytes);
+        host_.digitDisplay().write(*bytes);
     } catch (const Error& failure) {
         msgbox("S 客戶顯示器無法顯示:" + failure.message());
     }
-}
-
-PoleFigures Pick::withRemark(PoleFigures figures) const
-{
-    if (const SlipLine* line = currentLine(); line && parameters_.is(param::poleShowsRemark, '!'))
-        figures.remark = line->rem.trimmed();
-    return figures;
 }
 
 void Pick::showOnSecondScreen(Decimal amount, Decimal tax)

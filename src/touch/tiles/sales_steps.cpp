@@ -5,6 +5,7 @@
 #include "core/mask.h"
 #include "services/messages.h"
 #include "services/settings/settings.h"
+#include "touch/tiles/slip_totals.h"
 
 #include <QFileInfo>
 
@@ -190,7 +191,7 @@ bool Pick::putOnSlip()
 void Pick::setAmount(SlipLine& line) const
 {
     if (twin())
-        line.gamount = lineAmount(line);
+        line.gamount = countedAmount(line, profile_, decimals_.amount);
 }
 
 void Pick::quantityTiers()
