@@ -108,6 +108,8 @@ public:
                                                             int pkno) override
     {
         splitAsked.push_back(tableno + "|" + areano + "|" + QString::number(pkno));
+        if (duringSplit)
+            duringSplit();
         return splitParts;
     }
 
@@ -130,6 +132,7 @@ public:
     QString run = "RUN1";
     QString user = "clerk";
     std::optional<std::vector<touch::SplitPart>> splitParts;
+    std::function<void()> duringSplit;
 
 private:
     touch::OrderData& data_;
@@ -958,6 +961,25 @@ TEST_P(SplitTest, AnUndoThatCannotBeWrittenKeepsTheSplitWhole)
     EXPECT_EQ(table("A2").value("appmark").toInteger(), 1);
     EXPECT_TRUE(window.tiles.contains(7));
     EXPECT_EQ(window.tiles.at(2)->geometry(), QRect(100, 0, 30, 80));
+}
+
+TEST_P(SplitTest, ATableThatAnotherStationSplitWhileTheDialogWasOpenIsNotSplitAgain)
+{
+    OtherStation station = otherStation();
+    TableMapWindow other(station.data, path("scr2.db"));
+    std::vector<touch::SplitPart> parts = *window.splitParts;
+    parts.resize(2);
+    parts[1].tableno = "A2-9";
+    other.splitParts = parts;
+    other.mapState.pcmdtype = touch::TableCommand::Split;
+    window.duringSplit = [&] { QTest::mouseClick(&other.place(table("A2")), Qt::LeftButton); };
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("A2拆桌作業完成!", "本桌已拆桌,無法再執行拆桌作業,請重新選擇"));
+    EXPECT_THAT(keys(), ElementsAre("2|A2|0|100", "7|A2-9|1|130"));
+    EXPECT_EQ(data.row("tsarea", touch::equals("areano", "A"))->value("imaxno").toInteger(), 7);
+    EXPECT_EQ(window.tiles.size(), 6u);
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+    EXPECT_EQ(window.timer.back(), true);
 }
 
 class SplitFailureTest : public SplitTest {};

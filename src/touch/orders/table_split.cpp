@@ -57,6 +57,22 @@ void TableTile::drawPart(const Record& row, const SplitPart& part, const QString
     }
 }
 
+namespace {
+
+/// Why a table read so can be neither split nor have its split undone.
+QString splitRefusal(const std::optional<Record>& row)
+{
+    if (!row)
+        return "W本桌已撤桌無法執行拆桌作業,請重新選擇";
+    if (integerOf(*row, "tablebind") == 1)
+        return "W本桌已併桌,無法再執行拆桌作業,請重新選擇";
+    if (textOf(*row, "nowcond").trimmed() == u"保留中")
+        return "W本桌保留中,無法執行拆桌作業,請重新選擇";
+    return {};
+}
+
+} // namespace
+
 bool TableTile::split()
 {
     TableMapState& state = host_.state();
@@ -65,18 +81,17 @@ bool TableTile::split()
     const Sql areaRows = keyEquals("areano", area, areaKeyWidth);
     const std::optional<Record> row = data.row("tstable", areaRows && equals("pkno", ppkno));
     const QString condition = row ? textOf(*row, "nowcond").trimmed() : QString();
-    const auto refuse = [&](const QString& message) {
-        msgbox(message);
+    if (const QString refusal = splitRefusal(row); !refusal.isEmpty()) {
+        msgbox(refusal);
         timerOnAndReset();
         return true;
-    };
-    if (!row)
-        return refuse("W本桌已撤桌無法執行拆桌作業,請重新選擇");
-    if (integerOf(*row, "tablebind") == 1)
-        return refuse("W本桌已併桌,無法再執行拆桌作業,請重新選擇");
-    if (condition == u"保留中")
-        return refuse("W本桌保留中,無法執行拆桌作業,請重新選擇");
+    }
     if (integerOf(*row, "appmark") == 1) {
+        const auto refuse = [&](const QString& message) {
+            msgbox(message);
+            timerOnAndReset();
+            return true;
+        };
         if (condition == u"用餐中")
             return refuse("W本桌用餐中,無法取消拆桌作業,請重新選擇");
         if (integerOf(*row, "mpkno") != ppkno) {
@@ -101,16 +116,30 @@ bool TableTile::split()
         host_.setTimer(true);
         return true;
     }
-    const std::optional<Record> areaRow = data.row("tsarea", areaRows);
-    const Records highest = data.list("tstable", areaRows, Sql("line_no DESC"), 1);
-    const Records highestKey = data.list("tstable", areaRows, Sql("pkno DESC"), 1);
-    // Above every key the area has given, whether or not its counter knows them.
-    const int base = std::max(areaRow ? integerOf(*areaRow, "imaxno") : 0,
-                              highestKey.empty() ? 0 : integerOf(highestKey[0], "pkno"));
-    const Decimal lastLine = highest.empty() ? Decimal(1) : numberOf(highest[0], "line_no");
+    struct Refused {
+        QString message;
+    };
     std::vector<int> keys;
+    bool reading = false;
     try {
         data.transaction([&] {
+            // Read again under the write lock: while the dialog was open another station may have split the table,
+            // taken it, or given keys of the area to parts of its own.
+            reading = true;
+            const std::optional<Record> now = data.row("tstable", areaRows && equals("pkno", ppkno));
+            QString refusal = splitRefusal(now);
+            if (refusal.isEmpty() && integerOf(*now, "appmark") == 1)
+                refusal = "W本桌已拆桌,無法再執行拆桌作業,請重新選擇";
+            if (!refusal.isEmpty())
+                throw Refused{refusal};
+            const std::optional<Record> areaRow = data.row("tsarea", areaRows);
+            const Records highest = data.list("tstable", areaRows, Sql("line_no DESC"), 1);
+            const Records highestKey = data.list("tstable", areaRows, Sql("pkno DESC"), 1);
+            reading = false;
+            // Above every key the area has given, whether or not its counter knows them.
+            const int base = std::max(areaRow ? integerOf(*areaRow, "imaxno") : 0,
+                                      highestKey.empty() ? 0 : integerOf(highestKey[0], "pkno"));
+            const Decimal lastLine = highest.empty() ? Decimal(1) : numberOf(highest[0], "line_no");
             int added = 0;
             for (const SplitPart& part : *parts) {
                 if (part.tableno.trimmed() == table) {
@@ -151,8 +180,12 @@ bool TableTile::split()
             if (added > 0)
                 data.update("tsarea", Sql("imaxno = ?", base + added), areaRows);
         });
+    } catch (const Refused& refused) {
+        msgbox(refused.message);
+        host_.setTimer(true);
+        return true;
     } catch (const Error&) {
-        msgbox(writeFailure());
+        msgbox(reading ? channelFailure : writeFailure());
         return false;
     }
     for (std::size_t index = 0; index < parts->size(); ++index) {
