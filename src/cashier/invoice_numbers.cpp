@@ -5,6 +5,8 @@
 #include "data/database.h"
 #include "schema/cashier_tables.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace zf::cashier {
@@ -27,6 +29,17 @@ QString text(const Record& range, const Field& field)
 qint64 numberIn(const Record& range, const Field& field)
 {
     return Decimal::leading(text(range, field).trimmed()).toInteger();
+}
+
+/// A counter that is not the eight digits of the number last issued would start the range again or give a number
+/// of no form; no number is taken from it until the clerk sets it.
+void refuseDamagedCounter(const Record& range, const Fields& fields)
+{
+    static const QRegularExpression eightDigits("^[0-9]{8}$");
+    const QString counter = text(range, fields.counter).trimmed();
+    if (!eightDigits.match(counter).hasMatch())
+        throw Error(QString("購買序號 %1 的發票號碼計數「%2」已損壞,請以調整發票重新設定")
+                        .arg(text(range, recpseq::tradeno).trimmed(), counter));
 }
 
 /// The same letters and bounds for both kinds make them one run of numbers.
@@ -61,12 +74,16 @@ std::optional<QString> takeInvoiceNumber(const QString& rangeId, InvoiceCounter 
         const Record range = db().find(recpseq::tradeno, rangeId.trimmed());
         if (!range.isStored())
             return;
+        const bool shared = sharesOneRun(range);
+        for (const Fields* kind : {&triplicate, &duplicate}) {
+            if (kind == &fields || shared)
+                refuseDamagedCounter(range, *kind);
+        }
         const qint64 issued = lastIssued(range, fields);
         if (issued >= numberIn(range, fields.last))
             return;
         const QString digits = zeroPadded(issued + 1, 8);
         Record changed = range;
-        const bool shared = sharesOneRun(range);
         for (const Fields* kind : {&triplicate, &duplicate}) {
             if (kind != &fields && !shared)
                 continue;

@@ -28,6 +28,37 @@ qint64 numberIn(const Record& row, const Field& field)
     return row.value(field).toText().trimmed().toLongLong();
 }
 
+struct Track {
+    const TextField& letters;
+    const TextField& first;
+    const TextField& last;
+};
+
+const Track tracks[] = {{recpseq::rphead3, recpseq::init3, recpseq::final3},
+                        {recpseq::rphead2, recpseq::init2, recpseq::final2}};
+
+/// The stored range of the same period that already holds some of these numbers on a track with these letters, told
+/// by its id and numbers; empty when there is none. A number of a period is issued once, whatever its range.
+QString overlapping(const QString& letters, qint64 first, qint64 last, const QString& periodEnd)
+{
+    for (const Record& range : db().select(recpseq::table, comparison(recpseq::erecpmoth, "=", periodEnd))) {
+        for (const Track& track : tracks) {
+            const QString stored = range.value(track.letters).toText().trimmed();
+            if (stored.compare(letters, Qt::CaseInsensitive) == 0 && numberIn(range, track.first) <= last &&
+                numberIn(range, track.last) >= first)
+                return QString("%1 (%2%3-%4)")
+                    .arg(range.value(recpseq::tradeno).toText().trimmed(), stored,
+                         zeroPadded(numberIn(range, track.first), 8), zeroPadded(numberIn(range, track.last), 8));
+        }
+    }
+    return {};
+}
+
+QString overlapRefusal(const QString& stored)
+{
+    return "S 發票號碼與已登錄的購買序號 " + stored + " 重疊,請檢查";
+}
+
 void recordPeriodLetters(const InvoicePeriod& computed, const QString& letters)
 {
     const QString month = InvoicePeriod::month(computed.lastDay);
@@ -84,12 +115,23 @@ RangeRegistration registerInvoiceRange(const BoughtRange& typed, const QString& 
     if (company.isEmpty())
         return {.message = "S 未設定公司代號,請檢查"};
 
-    const QString id =
-        serialNumber(seqno::recpseqno, settings().text(param::invoiceRangeHead), recpseq::tradeno, Draw::Take);
     const QDate today = workingDate();
     const InvoicePeriod period = InvoicePeriod::of(today);
+    const QString periodEnd = InvoicePeriod::month(period.lastDay);
+    // Asked before an id is taken, so that a plain refusal uses none, and again in the transaction, where another
+    // workstation's range registered meanwhile is seen.
+    if (const QString stored = overlapping(letters, first.toLongLong(), last.toLongLong(), periodEnd);
+        !stored.isEmpty())
+        return {.message = overlapRefusal(stored)};
+
+    const QString id =
+        serialNumber(seqno::recpseqno, settings().text(param::invoiceRangeHead), recpseq::tradeno, Draw::Take);
     const QString counter = zeroPadded(std::max<qint64>(first.toLongLong() - 1, 0), 8);
+    QString refusal;
     db().transactionOn({&recpseq::table, &rphead::table, &rphitem::table}, [&] {
+        refusal = overlapping(letters, first.toLongLong(), last.toLongLong(), periodEnd);
+        if (!refusal.isEmpty())
+            return;
         db().insert(recpseq::table, {{recpseq::tradeno, id},
                                      {recpseq::datadate, today},
                                      {recpseq::titleno, company},
@@ -106,6 +148,8 @@ RangeRegistration registerInvoiceRange(const BoughtRange& typed, const QString& 
                                      {recpseq::machno, machine}});
         recordPeriodLetters(period, letters);
     });
+    if (!refusal.isEmpty())
+        return {.message = overlapRefusal(refusal)};
     settings().update([&](Settings& changed) { changed.set(param::invoiceRangeInUse, id); });
     return {.id = id, .message = "S新增購買發票序號:" + id};
 }

@@ -31,7 +31,8 @@ struct RangeRegistration {
 
 /// Registers a bought range, with both counters before its first number, and makes it the current range. Refuses
 /// letters other than one or two of A to Z, numbers of anything but up to eight digits and a first number above the
-/// last, writing nothing. The rows go in one transaction after the id has been taken.
+/// last, writing nothing; so too a range of which a number lies in a range of the same period with the same track
+/// letters, whatever their case. The rows go in one transaction after the id has been taken.
 RangeRegistration registerInvoiceRange(const BoughtRange& typed, const QString& machine);
 
 /// Sets both counters of the current range to the number last used, from the one before its first number up to its

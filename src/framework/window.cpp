@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -310,31 +309,6 @@ QTimer& Window::every(std::chrono::milliseconds interval, Action tick)
     return *timer;
 }
 
-void Window::aside(Action work, Action then)
-{
-    if (!output_) {
-        output_ = std::make_unique<QThreadPool>();
-        output_->setMaxThreadCount(1);
-    }
-    output_->start([this, work = std::move(work), then = std::move(then)] {
-        std::exception_ptr failure;
-        try {
-            work();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        // Queued to the window's thread; dropped if the window has gone meanwhile.
-        QMetaObject::invokeMethod(this, [this, failure, then] {
-            post([failure, then] {
-                if (failure)
-                    std::rethrow_exception(failure);
-                if (then)
-                    then();
-            });
-        });
-    });
-}
-
 void Window::fetch(const QUrl& address, std::chrono::milliseconds patience, std::function<void(const WebAnswer&)> use)
 {
     webGet(address, patience, *this,
@@ -379,9 +353,40 @@ Button* Window::cancelButton() const
     return findButton(&Button::isCancel);
 }
 
+bool Window::turnPage(int by)
+{
+    // The frame of the control in focus, or else the window's first.
+    Control* current = focus_.current();
+    Pages* frame = nullptr;
+    for (const auto& control : controls_) {
+        auto* pages = dynamic_cast<Pages*>(control.get());
+        if (!pages || !pages->isVisible())
+            continue;
+        if (!frame)
+            frame = pages;
+        if (const std::vector<Control*> stops = pages->stops();
+            current && std::ranges::find(stops, current) != stops.end()) {
+            frame = pages;
+            break;
+        }
+    }
+    if (!frame)
+        return false;
+    const QTabWidget& tabs = frame->tabs();
+    const int count = tabs.count();
+    for (int page = frame->current(), tried = 1; tried < count; ++tried) {
+        page = (page + by + count) % count;
+        if (tabs.isTabEnabled(page) && tabs.isTabVisible(page)) {
+            frame->turnTo(page);
+            return true;
+        }
+    }
+    return true;
+}
+
 bool Window::handleKey(const QKeyEvent& key)
 {
-    if (finished_)
+    if (finished_ || holdKey(key))
         return true;
     Control* current = focus_.current();
     if ((current && current->handleKey(key)) || handleWindowKey(key))
@@ -403,6 +408,14 @@ bool Window::handleKey(const QKeyEvent& key)
 bool Window::handleWindowKey(const QKeyEvent& key)
 {
     const int code = key.key();
+    // Page frames turn as in desktop programs, so that no page needs the mouse.
+    if (key.modifiers().testFlag(Qt::ControlModifier) && !key.modifiers().testFlag(Qt::AltModifier)) {
+        const bool back = code == Qt::Key_Backtab || code == Qt::Key_PageUp ||
+                          (code == Qt::Key_Tab && key.modifiers().testFlag(Qt::ShiftModifier));
+        if ((code == Qt::Key_Tab || code == Qt::Key_Backtab || code == Qt::Key_PageDown || code == Qt::Key_PageUp) &&
+            turnPage(back ? -1 : 1))
+            return true;
+    }
     if (key.modifiers() == Qt::AltModifier && code < 0x80) {
         if (Button* button = findButton([code](const Button& b) { return b.accessKey() == code; }))
             button->press();

@@ -15,13 +15,30 @@
 
 #include <chrono>
 #include <deque>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <type_traits>
 
-class QThreadPool;
 class QTimer;
 
 namespace zf {
 
 class ScriptHost;
+
+/// How a job beside a window runs: the work for a port, a printer, a mail or web server or a shared status file.
+struct Beside {
+    /// For the whole job. When it passes first, the job is given up and `late` is told as the step's failure.
+    std::chrono::milliseconds deadline;
+    /// The device's own words for not answering in time.
+    QString late;
+    /// Whether the user's keys and buttons wait for the result, as they wait for a save; Esc gives up the wait.
+    bool holdsInput = true;
+};
+
+/// Every deadline of a job beside a window is multiplied by this, so that a test's hanging device need not hang
+/// for the real deadline.
+inline double besideDeadlineScale = 1;
 
 /// The numbers are those that programs see as `pcondflag`.
 enum class Mode { New = 1, Browse = 2, Edit = 3, Deleting = 4, Undoing = 7 };
@@ -137,10 +154,16 @@ public:
     void post(Action work);
     /// A timer whose ticks are posted. While one waits to run, the next is dropped, so a slow tick does not pile up.
     QTimer& every(std::chrono::milliseconds interval, Action tick);
-    /// Runs `work` away from the window, for output to a slow device, and then posts `then`; a failure is posted
-    /// instead, and told as any step's. The window's output runs one at a time, in order. `work` must leave the
-    /// windows, the settings and the databases alone.
-    void aside(Action work, Action then = {});
+    /// Runs `work` beside the window, which meanwhile paints, ticks and hears Esc, and gives its result to `then` as
+    /// the window's next step; a failure, or the deadline passing first, is told as any step's. `work` captures values
+    /// only: once given up it may outlive the window, and it leaves the windows, the settings and the databases
+    /// alone. `then` runs only while the window lives. The window's jobs run one at a time, in order.
+    template <class Work, class Then>
+    void aside(const Beside& how, Work work, Then then);
+    /// Whether a job holds the user's keys and buttons, which then wait for its result.
+    bool isHoldingInput() const;
+    /// Keeps `replay` for when the job that holds the input has ended.
+    void holdInput(Action replay);
     /// Asks for a web page and returns at once; `use` gets the answer as a posted step.
     void fetch(const QUrl& address, std::chrono::milliseconds patience, std::function<void(const WebAnswer&)> use);
 
@@ -184,6 +207,17 @@ private:
     Button* findButton(const std::function<bool(const Button&)>& wanted) const;
     Button* cancelButton() const;
     bool handleWindowKey(const QKeyEvent& key);
+    /// Ctrl+Tab and Ctrl+PgDn: the next page of the frame in focus, or of the first; false when the window has none.
+    bool turnPage(int by);
+    struct JobBeside;
+    void startAside(const Beside& how, std::function<void()> work, Action then);
+    void startNextAside();
+    void runAside(const std::shared_ptr<JobBeside>& job);
+    void giveUpAside(const std::shared_ptr<JobBeside>& job);
+    void endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure);
+    /// A key that a job holds, or its Esc, which gives the job up.
+    bool holdKey(const QKeyEvent& key);
+    void replayHeldInput();
 
     Opening opening_;
     Rights rights_;
@@ -204,8 +238,24 @@ private:
     int stepping_ = 0;
     std::deque<Action> posted_;
     bool postedScheduled_ = false;
-    /// Last, so that output still running is waited for before anything else goes.
-    std::unique_ptr<QThreadPool> output_;
+    /// The first is running; the rest wait their turn.
+    std::deque<std::shared_ptr<JobBeside>> besides_;
+    std::deque<Action> heldInput_;
 };
+
+template <class Work, class Then>
+void Window::aside(const Beside& how, Work work, Then then)
+{
+    using Result = std::invoke_result_t<Work&>;
+    if constexpr (std::is_void_v<Result>) {
+        startAside(how, std::move(work), std::move(then));
+    } else {
+        // Written beside, and read here only after the job has ended and said so under its lock.
+        auto result = std::make_shared<std::optional<Result>>();
+        startAside(
+            how, [work = std::move(work), result]() mutable { result->emplace(work()); },
+            [then = std::move(then), result] { then(std::move(**result)); });
+    }
+}
 
 } // namespace zf

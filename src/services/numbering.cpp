@@ -12,6 +12,42 @@ qint64 serialsOf(int digits)
     return QString(digits, u'9').toLongLong();
 }
 
+/// The rows of a period counter that belong to one period of one scheme: the length too, since after a change of
+/// scheme "1101", January of 111, is also the beginning of the row "1101231001" of 31 December 110.
+Sql periodRows(const TextField& counter, const QString& period, int serialDigits)
+{
+    return startsWith(counter, period) && "length(" + Sql(counter) + Sql(") = ?", period.size() + serialDigits);
+}
+
+/// Where a number's serial stands: after the head letter, the period or both.
+struct NumberForm {
+    QString prefix;
+    /// The prefix as the period counter's rows begin, without the head letter.
+    QString period;
+    int digits = 0;
+};
+
+/// The highest serial stored in that form, or nothing. Numbers of one length order as their serials, so the search
+/// reads down from the highest until one has digits where its serial stands.
+std::optional<qint64> highestStored(const TextField& key, const NumberForm& form)
+{
+    const Table table{key.table};
+    const Sql sameForm = where(startsWith(key, form.prefix) &&
+                               "length(trim(" + Sql(key) + Sql(")) = ?", form.prefix.size() + form.digits));
+    // The highest is nearly always the one, so the first reading asks for it alone.
+    for (int offset = 0, batch = 1;; offset += batch, batch = 100) {
+        const Records stored = db().query("SELECT" + Sql(key) + "FROM" + Sql(table) + sameForm + "ORDER BY" + Sql(key) +
+                                          "DESC," + rowIdOf(table) + Sql("LIMIT ? OFFSET ?", batch, offset));
+        for (const Record& row : stored) {
+            const QString serial = row[key].trimmed().mid(form.prefix.size());
+            if (std::ranges::all_of(serial, [](QChar character) { return character >= u'0' && character <= u'9'; }))
+                return serial.toLongLong();
+        }
+        if (stored.size() < batch)
+            return std::nullopt;
+    }
+}
+
 /// `advance` makes the next number from the last, which the first row in that order holds.
 QString draw(const TextField& counter, const Sql& which, const Sql& order, Draw how,
              const std::function<QString(const QString& last)>& advance)
@@ -55,19 +91,17 @@ QString serialNumber(const TextField& counter, const QString& head, const TextFi
 QString periodNumber(const TextField& counter, const QString& head, const QString& period, int serialDigits, Draw how,
                      const TextField* used)
 {
-    // The length too: after a change of scheme, "1101" is also the beginning of a day's row "1101231001".
-    const Sql ofPeriod =
-        startsWith(counter, period) && "length(" + Sql(counter) + Sql(") = ?", period.size() + serialDigits);
-    return head + draw(counter, ofPeriod, Sql(counter) + "DESC", how, [&](const QString& last) {
-               qint64 serial = last.mid(period.size()).toLongLong();
-               QString next;
-               do {
-                   if (++serial > serialsOf(serialDigits))
-                       throw Error(QString("期間 %1 的單號已用完,請改用其他日期或編號方式").arg(period));
-                   next = period + zeroPadded(serial, serialDigits);
-               } while (how == Draw::Take && used && db().exists(*used, head + next));
-               return next;
-           });
+    return head + draw(counter, periodRows(counter, period, serialDigits), Sql(counter) + "DESC", how,
+                       [&](const QString& last) {
+                           qint64 serial = last.mid(period.size()).toLongLong();
+                           QString next;
+                           do {
+                               if (++serial > serialsOf(serialDigits))
+                                   throw Error(QString("期間 %1 的單號已用完,請改用其他日期或編號方式").arg(period));
+                               next = period + zeroPadded(serial, serialDigits);
+                           } while (how == Draw::Take && used && db().exists(*used, head + next));
+                           return next;
+                       });
 }
 
 Numbering::Numbering(const Kind& kind)
@@ -99,6 +133,48 @@ QString Numbering::next(QDate date, Draw how) const
     case Scheme::Typed: break;
     }
     return {};
+}
+
+std::optional<Numbering::CatchUp> Numbering::takeCaughtUp(QDate date) const
+{
+    if (isTyped())
+        return std::nullopt;
+    if (followsDate() && date.isNull())
+        throw Error("日期未輸入,無法編號");
+    const QString period = followsDate() ? periodOf(scheme_, date) : QString();
+    const NumberForm form = [&]() -> NumberForm {
+        switch (scheme_) {
+        case Scheme::Serial: return {head_.leftJustified(1, u' ', true), {}, 5};
+        case Scheme::Daily: return {period, period, 2};
+        case Scheme::Monthly: return {(kind_.monthlyHead ? kind_.monthlyHead : head_) + period, period, 4};
+        case Scheme::DailyShort: return {period, period, 3};
+        case Scheme::Typed: break;
+        }
+        return {};
+    }();
+    const TextField& counter = scheme_ == Scheme::Serial ? kind_.serialCounter : kind_.periodCounter;
+    const Table serialTable{kind_.serialCounter.table};
+    const Table periodTable{kind_.periodCounter.table};
+    CatchUp caught;
+    db().transactionOn({&serialTable, &periodTable}, [&] {
+        caught = {.taken = next(date, Draw::Take)};
+        caught.takenSerial = caught.taken.mid(form.prefix.size(), form.digits);
+        caught.serial = caught.takenSerial;
+        const std::optional<qint64> highest = highestStored(kind_.key, form);
+        if (highest)
+            caught.highestStored = zeroPadded(*highest, form.digits);
+        if (highest && caught.serial.toLongLong() <= *highest) {
+            caught.serial = zeroPadded(*highest + 1, form.digits);
+            const Sql set = "UPDATE" + Sql(Table{counter.table}) + "SET" + Sql::name(counter.name);
+            if (scheme_ == Scheme::Serial)
+                db().execute(set + Sql("= ?", form.prefix + caught.serial));
+            else
+                db().execute(set + Sql("= ?", form.period + caught.serial) +
+                             where(periodRows(counter, form.period, form.digits)));
+        }
+        caught.number = form.prefix + caught.serial;
+    });
+    return caught;
 }
 
 QString accountMonth(int closingDay, QDate date)

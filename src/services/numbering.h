@@ -3,6 +3,8 @@
 #include "data/table.h"
 #include "services/settings/parameters.h"
 
+#include <optional>
+
 namespace zf {
 
 enum class Draw {
@@ -56,6 +58,24 @@ public:
 
     /// Empty when numbers are typed.
     QString next(QDate date, Draw draw) const;
+
+    /// A take that catches up with the documents already stored, in case the counter has fallen behind them.
+    struct CatchUp {
+        /// As the counter gave it, and its serial.
+        QString taken;
+        QString takenSerial;
+        /// The highest serial among the stored documents of the same form, in as many digits.
+        std::optional<QString> highestStored;
+        /// The number to use, and its serial: past the highest stored, which the counter then holds too.
+        QString number;
+        QString serial;
+
+        bool moved() const { return serial != takenSerial; }
+    };
+    /// Takes a number as next() does and, when stored documents have its form and a serial not below it, moves the
+    /// number and the counter past the highest of them. The take and the correction hold the counters together, so
+    /// that no workstation takes a number between them. Nothing when numbers are typed.
+    std::optional<CatchUp> takeCaughtUp(QDate date) const;
     /// The part of a date-based number that comes from the date.
     static QString periodOf(Scheme scheme, QDate date);
 

@@ -179,6 +179,27 @@ TEST_F(Parameters, TypedValuesTakeTheirStoredForm)
     EXPECT_EQ(held(param::stockAccount), "1310");
 }
 
+TEST_F(Parameters, CtrlTabAndCtrlPageDownTurnThePagesWithoutTheMouse)
+{
+    open("setstmark");
+    const auto page = [] { return dynamic_cast<Pages&>(control("stdpage1")).current(); };
+    const int last = dynamic_cast<Pages&>(control("stdpage1")).tabs().count() - 1;
+    ASSERT_GT(last, 1);
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(page(), 1);
+    press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(page(), 2);
+    press(Qt::Key_PageUp, Qt::ControlModifier);
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(page(), 0);
+    // From the first page back to the last, with the focus on that page's first field.
+    press(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(page(), last);
+    const Control* current = front().focusPath().current();
+    ASSERT_NE(current, nullptr);
+    EXPECT_TRUE(dynamic_cast<Pages&>(control("stdpage1")).tabs().widget(last)->isAncestorOf(current->widget()));
+}
+
 TEST_F(Parameters, TheTemporaryFolderEndsInOneBackslash)
 {
     for (const char* window : {"setstmark", "setgamark"}) {

@@ -98,5 +98,21 @@ TEST_F(InvoiceNumbers, TwoProgramsOnOneFolderNeverIssueTheSameNumber)
     EXPECT_THAT(stored(), ElementsAre("00000120|00000120|0"));
 }
 
+TEST_F(InvoiceNumbers, NoNumberIsTakenFromACounterThatIsNotEightDigits)
+{
+    for (const char* damaged : {"", "ABCDEFGH", "-0000005", "1e5", "0000012"}) {
+        SCOPED_TRACE(damaged);
+        db().execute(Sql("DELETE FROM recpseq"));
+        add("V00001", {.counter3 = damaged});
+        EXPECT_EQ(errorOf([&] { takeInvoiceNumber("V00001", InvoiceCounter::Duplicate); }),
+                  QString("購買序號 V00001 的發票號碼計數「%1」已損壞,請以調整發票重新設定").arg(damaged));
+        EXPECT_THAT(stored(), ElementsAre(QString(damaged) + "|00000000|0"));
+    }
+    // Kinds that keep runs of their own answer for their own counter alone.
+    db().execute(Sql("DELETE FROM recpseq"));
+    add("V00002", {.letters2 = "CD", .counter3 = "1e5"});
+    EXPECT_THAT(takes("V00002", {InvoiceCounter::Duplicate}), ElementsAre("CD00000001"));
+}
+
 } // namespace
 } // namespace zf::cashier

@@ -5,6 +5,7 @@
 #include "data/database.h"
 #include "schema/cashier_tables.h"
 #include "schema/ledger_tables.h"
+#include "services/session.h"
 #include "services/settings/settings.h"
 #include "support/firm.h"
 
@@ -83,6 +84,33 @@ TEST_F(InvoiceRanges, TheCounterIsSetWithinTheRangeOnly)
     EXPECT_EQ(setInvoiceCounter("00000100"), "");
     EXPECT_EQ(setInvoiceCounter("00000200"), "");
     EXPECT_EQ(takeInvoiceNumber(id, InvoiceCounter::Triplicate), std::nullopt);
+}
+
+TEST_F(InvoiceRanges, ARangeThatSharesNumbersWithOneOfItsPeriodIsRefused)
+{
+    const QString first = registerInvoiceRange({"AB", "00000001", "00000100"}, "M01").id;
+    for (const BoughtRange& typed : std::initializer_list<BoughtRange>{
+             {"AB", "00000050", "00000150"}, {"ab", "00000001", "00000100"}, {"Ab", "00000100", "00000100"}}) {
+        SCOPED_TRACE(typed.letters.toStdString() + " " + typed.first.toStdString());
+        EXPECT_EQ(registerInvoiceRange(typed, "M01").message,
+                  "S 發票號碼與已登錄的購買序號 " + first + " (AB00000001-00000100) 重疊,請檢查");
+    }
+    EXPECT_EQ(ranges().size(), 1);
+    EXPECT_EQ(settings().text(param::invoiceRangeInUse), first);
+    // Other letters, the numbers after, and the same numbers in the next period are other invoices.
+    EXPECT_FALSE(registerInvoiceRange({"AC", "00000001", "00000100"}, "M01").id.isEmpty());
+    EXPECT_FALSE(registerInvoiceRange({"AB", "00000101", "00000200"}, "M01").id.isEmpty());
+    session().workingDate = {2024, 7, 1};
+    EXPECT_FALSE(registerInvoiceRange({"AB", "00000001", "00000100"}, "M01").id.isEmpty());
+}
+
+TEST_F(InvoiceRanges, TwoWorkstationsCannotRegisterOverlappingRangesAtOnce)
+{
+    const QStringList registered = takenByTwoPrograms([] {
+        const RangeRegistration registration = registerInvoiceRange({"AB", "00000001", "00000100"}, "M01");
+        return QStringList{registration.id.isEmpty() ? "refused" : "registered"};
+    });
+    EXPECT_THAT(registered, testing::UnorderedElementsAre("registered", "refused"));
 }
 
 } // namespace

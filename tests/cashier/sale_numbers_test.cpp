@@ -59,6 +59,20 @@ TEST_F(SaleNumbers, ADateNumberPassesTheDaysHighestStoredSlip)
     EXPECT_THAT(stored(oseqno::table, {oseqno::seqno}), ElementsAre("1130524124"));
 }
 
+TEST_F(SaleNumbers, AMonthsCatchUpLeavesTheCounterOfADayUnderAnotherScheme)
+{
+    // January of 111 is 1101, and so begins the row of 31 December 110 that the three-digit day scheme left.
+    settings().set(param::slipNumbering, '3');
+    settings().set(param::slipHead, "S");
+    db().transaction([] {
+        store(oseqno::table, oseqno::seqno, "1101231001");
+        store(oseqno::table, oseqno::seqno, "11010010");
+        store(outp::table, outp::tradeno, "S11010020");
+    });
+    EXPECT_EQ(cashier::takeSlipNumber({2022, 1, 15}, {}, NumberLog::Written), "S11010021");
+    EXPECT_THAT(stored(oseqno::table, {oseqno::seqno}), ElementsAre("1101231001", "11010021"));
+}
+
 TEST_F(SaleNumbers, AReceiptNumberPassesTheHighestStoredReceipt)
 {
     settings().set(param::receiptHead, "R");

@@ -169,6 +169,39 @@ TEST_F(Cycle, TakingBackAPlacementOrAReturnWhoseWarehouseRowIsGoneAddsTheRow)
     EXPECT_THAT(stockFigures(), testing::UnorderedElementsAre("A|100", "B|10", "W1|A|10", "W1|B|10", "W2|A|-3"));
 }
 
+TEST_F(Cycle, ASaleWithGoodsNotOnFileIsRefusedNamingEachAndNothingIsStored)
+{
+    Document sale = consignmentSales().blank(today());
+    sale.header.set(upoi::ctmno, "C1").set(upoi::stno, "W1").set(upoi::tradeno, "S00001");
+    for (const char* code : {"A", "X9", "X9", "Y1"})
+        sale.lines.append().set(upoitem::goodno, code).set(upoitem::tradeqty, 1).set(upoitem::saleprice, 100);
+    EXPECT_EQ(errorOf([&] { consignmentSales().save(sale); }), "貨品代號不在檔內,無法存檔: X9、Y1");
+    EXPECT_THAT(stored(upoi::table, {upoi::upno}), IsEmpty());
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
+    EXPECT_THAT(stored(upoitem::table, {upoitem::goodno}), IsEmpty());
+}
+
+TEST_F(Cycle, AnEditedSaleWritesToItsSlipWhatAnotherWorkstationChangedMeanwhile)
+{
+    Document placement = placements().blank(today());
+    placement.header.set(cabinet::ctmno, "C1").set(cabinet::stno, "W1");
+    placement.lines.append().set(cabitem::goodno, "A").set(cabitem::tradeqty, 10);
+    placements().save(placement);
+    Document sale = consignmentSales().blank(today());
+    sale.header.set(upoi::ctmno, "C1").set(upoi::stno, "W1").set(upoi::tradeno, "S00001").set(upoi::remark, "初稿");
+    sale.lines.append().set(upoitem::goodno, "A").set(upoitem::tradeqty, 4).set(upoitem::saleprice, 100);
+    const QString number = consignmentSales().save(sale);
+
+    const Document read = consignmentSales().read(number);
+    Document edited = read;
+    edited.lines[0].set(upoitem::tradeqty, 2);
+    otherWorkstation()->execute(Sql("UPDATE upoi SET remark = ?", "已對帳"));
+    db().transactionOn(consignmentSales().written(),
+                       [&] { consignmentSales().write(read.header, edited.header, edited.lines); });
+    EXPECT_THAT(stored(upoi::table, {upoi::remark}), ElementsAre("已對帳"));
+    EXPECT_THAT(stored(outp::table, {outp::remark}), ElementsAre("已對帳"));
+}
+
 // The slip keeps what receipts paid on it; what it still owes follows the sale's new total, as a slip's own edit does.
 TEST_F(Cycle, AnEditedSaleLeavesItsSlipOwingWhatItsReceiptsLeaveOpen)
 {

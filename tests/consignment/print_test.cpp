@@ -193,6 +193,7 @@ TEST_F(ConsignmentPrints, BySizeTheColumnsFollowThePrintedSizesAndEachPrintItsSe
     Document sale = consignmentSales().blank(today());
     sale.header.set(upoi::tradeno, "S00001");
     for (const auto& [goods, quantity, price] : lines) {
+        db().insert(goods::table, {{goods::goodno, goods}});
         back.lines.append().set(upitem::goodno, goods).set(upitem::tradeqty, quantity).set(upitem::saleprice2, price);
         sale.lines.append()
             .set(upoitem::goodno, goods)
@@ -264,8 +265,10 @@ TEST_F(ConsignmentPrints, BySizeLongGroupsStayApartUnderTheirPrintedKey)
     settings().set(param::printConsignmentSaleByColour, true);
     Document sale = consignmentSales().blank(today());
     sale.header.set(upoi::tradeno, "S00001");
-    for (const auto& [goods, quantity] : {std::pair{"LONGSLEEVESHIRT1-RED-S", 1}, {"LONGSLEEVESHIRT2-RED-S", 2}})
+    for (const auto& [goods, quantity] : {std::pair{"LONGSLEEVESHIRT1-RED-S", 1}, {"LONGSLEEVESHIRT2-RED-S", 2}}) {
         sale.lines.append().set(upoitem::goodno, goods).set(upoitem::tradeqty, quantity);
+        db().insert(goods::table, {{goods::goodno, sale.lines.back()[upoitem::goodno]}});
+    }
     consignmentSales().save(sale);
     open("upoi");
     alt('P');

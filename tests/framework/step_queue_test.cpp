@@ -3,6 +3,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <future>
@@ -68,20 +69,96 @@ TEST_F(StepQueue, WorkPostedDuringAStepWaitsForItsEndThoughItRunsAnEventLoop)
     EXPECT_THAT(trace, ElementsAre("step", "posted"));
 }
 
-TEST_F(StepQueue, SlowOutputRunsAwayFromTheWindowInOrderAndItsFailureIsTold)
+TEST_F(StepQueue, WorkBesideTheWindowRunsInOrderAndItsResultOrFailureIsTheNextStep)
 {
-    QThread* printing = nullptr;
-    front().aside([&] {
-        std::this_thread::sleep_for(50ms);
-        printing = QThread::currentThread();
+    const Beside printing{.deadline = 5s, .late = "發票機沒有回應", .holdsInput = false};
+    QThread* where = nullptr;
+    run([&] {
+        front().aside(
+            printing,
+            [] {
+                std::this_thread::sleep_for(50ms);
+                return QThread::currentThread();
+            },
+            [&](QThread* thread) {
+                where = thread;
+                trace << "first";
+            });
+        front().aside(
+            printing, [] { throw Error("印表機缺紙"); }, [&] { trace << "never"; });
+        front().aside(
+            printing, [] { return 7; }, [&](int copies) { trace << QString("copies %1").arg(copies); });
+        trace << "window free";
     });
-    front().aside([] { throw Error("發票機沒有回應"); });
-    front().aside([] {}, [&] { trace << "printed"; });
-    trace << "window free";
-    ASSERT_TRUE(waitUntil([&] { return trace.contains("printed"); }));
-    EXPECT_THAT(trace, ElementsAre("window free", "printed"));
-    EXPECT_NE(printing, QThread::currentThread());
+    ASSERT_TRUE(waitUntil([&] { return trace.size() == 3; }));
+    EXPECT_THAT(trace, ElementsAre("window free", "first", "copies 7"));
+    EXPECT_NE(where, QThread::currentThread());
+    EXPECT_THAT(messages(), ElementsAre("印表機缺紙"));
+}
+
+class HangingDevice {
+public:
+    ~HangingDevice() { release(); }
+    /// What a job calls: it answers once released, or after ten seconds.
+    auto call() const
+    {
+        return [released = released_] {
+            released.wait_for(10s);
+            return QString("answered");
+        };
+    }
+    void release()
+    {
+        if (!std::exchange(releasedAlready_, true))
+            release_.set_value();
+    }
+
+private:
+    std::promise<void> release_;
+    std::shared_future<void> released_ = release_.get_future().share();
+    bool releasedAlready_ = false;
+};
+
+TEST_F(StepQueue, AHangingDeviceLeavesTheWindowTickingWhileKeysWaitAndTheDeadlineEndsIt)
+{
+    besideDeadlineScale = 0.1; // a deadline of ten seconds ends after one
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    HangingDevice printer;
+    int ticks = 0;
+    run([&] {
+        front().every(50ms, [&] { ++ticks; });
+        front().onKey(Qt::Key_F9, [&] { trace << "F9"; });
+        front().aside({.deadline = 10s, .late = "發票機沒有回應"}, printer.call(),
+                      [&](const QString& answer) { trace << answer; });
+    });
+    press(Qt::Key_F9);
+    EXPECT_TRUE(trace.empty()) << "a key waits for the device's result";
+    ASSERT_TRUE(waitUntil([&] { return trace.contains("F9"); }));
+    EXPECT_GE(ticks, 10);
     EXPECT_THAT(messages(), ElementsAre("發票機沒有回應"));
+    printer.release();
+    // The answer that comes after the deadline has nobody to go to.
+    QThreadPool::globalInstance()->waitForDone();
+    run([] {});
+    EXPECT_THAT(trace, ElementsAre("F9"));
+}
+
+TEST_F(StepQueue, EscapeGivesUpWaitingForTheDeviceAndTheWindowCanCloseMeanwhile)
+{
+    HangingDevice printer;
+    run([&] {
+        front().aside({.deadline = 10s, .late = "發票機沒有回應"}, printer.call(),
+                      [&](const QString& answer) { trace << answer; });
+    });
+    press(Qt::Key_Escape);
+    EXPECT_THAT(messages(), ElementsAre("發票機沒有回應"));
+    run([&] { front().aside({.deadline = 10s, .late = "發票機沒有回應"}, printer.call(), [](const QString&) {}); });
+    run([] { front().finish(); });
+    printer.release();
+    QThreadPool::globalInstance()->waitForDone();
+    run([] {});
+    EXPECT_TRUE(trace.empty());
+    EXPECT_THAT(messages(), IsEmpty());
 }
 
 TEST_F(StepQueue, ANetworkAnswerComesAsAStepOfItsOwnOrAsAFailureOnceThePatienceIsOver)

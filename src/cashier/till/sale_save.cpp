@@ -17,95 +17,20 @@ namespace {
 
 const QString tillCaption = "前台收銀管理系統";
 
-/// Where a number's serial stands: after the head letter, the period or both.
-struct NumberForm {
-    Numbering::Scheme scheme;
-    QString prefix;
-    /// The prefix as the period counter's rows begin, without the head letter.
-    QString period;
-    int digits;
-};
-
-NumberForm formOf(const Numbering& numbering, QDate date)
-{
-    const Numbering::Scheme scheme = numbering.scheme();
-    const QString period = numbering.followsDate() ? Numbering::periodOf(scheme, date) : QString();
-    switch (scheme) {
-    case Numbering::Scheme::Serial: return {scheme, numbering.head().leftJustified(1, u' ', true), {}, 5};
-    case Numbering::Scheme::Daily: return {scheme, period, period, 2};
-    case Numbering::Scheme::Monthly: return {scheme, numbering.head() + period, period, 4};
-    case Numbering::Scheme::DailyShort: return {scheme, period, period, 3};
-    case Numbering::Scheme::Typed: break;
-    }
-    return {scheme, {}, {}, 0};
-}
-
-/// The highest serial stored in that form, or nothing. Numbers of one length order as their serials, so the search
-/// reads down from the highest until one has digits where its serial stands.
-std::optional<qint64> highestStored(const TextField& key, const NumberForm& form)
-{
-    const Table table{key.table};
-    const Sql sameForm = where(startsWith(key, form.prefix) &&
-                               "length(trim(" + Sql(key) + Sql(")) = ?", form.prefix.size() + form.digits));
-    // The highest is nearly always the one, so the first reading asks for it alone.
-    for (int offset = 0, batch = 1;; offset += batch, batch = 100) {
-        const Records stored = db().query("SELECT" + Sql(key) + "FROM" + Sql(table) + sameForm + "ORDER BY" + Sql(key) +
-                                          "DESC," + rowIdOf(table) + Sql("LIMIT ? OFFSET ?", batch, offset));
-        for (const Record& row : stored) {
-            const QString serial = row[key].trimmed().mid(form.prefix.size());
-            if (std::ranges::all_of(serial, [](QChar character) { return character >= u'0' && character <= u'9'; }))
-                return serial.toLongLong();
-        }
-        if (stored.size() < batch)
-            return std::nullopt;
-    }
-}
-
-void setCounter(const Numbering::Kind& kind, const NumberForm& form, const QString& serial)
-{
-    const TextField counter = form.scheme == Numbering::Scheme::Serial ? kind.serialCounter : kind.periodCounter;
-    const Table table{counter.table};
-    db().transactionOn({&table}, [&] {
-        const Sql set = "UPDATE" + Sql(table) + "SET" + Sql::name(counter.name);
-        if (form.scheme == Numbering::Scheme::Serial)
-            db().execute(set + Sql("= ?", form.prefix + serial));
-        else
-            db().execute(set + Sql("= ?", form.period + serial) + where(startsWith(counter, form.period)));
-    });
-}
-
 using Logger = std::function<void(const QString& mark, const QString& note)>;
 
+/// The till's own log of the catch-up: each step of it, in order, after the take.
 QString takeChecked(const Numbering::Kind& kind, QDate date, const Logger& log)
 {
-    const Numbering numbering(kind);
-    if (numbering.isTyped())
+    const std::optional<Numbering::CatchUp> taken = Numbering(kind).takeCaughtUp(date);
+    if (!taken)
         return {};
-    const NumberForm form = formOf(numbering, date);
-    const Table serialCounter{kind.serialCounter.table};
-    const Table periodCounter{kind.periodCounter.table};
-    std::vector<std::pair<QString, QString>> steps;
-    QString number;
-    // The take and its correction hold the counters together: a workstation taking a number between them would be
-    // corrected onto the same one.
-    db().transactionOn({&serialCounter, &periodCounter}, [&] {
-        steps.clear();
-        const QString taken = numbering.next(date, Draw::Take);
-        steps.emplace_back("STARTA-" + taken, QString());
-        QString serial = taken.mid(form.prefix.size(), form.digits);
-        const auto highest = highestStored(kind.key, form);
-        steps.emplace_back("STARTB-" + serial, highest ? zeroPadded(*highest, form.digits) : QString());
-        if (highest && serial.toLongLong() <= *highest) {
-            serial = zeroPadded(*highest + 1, form.digits);
-            steps.emplace_back("STARTBB-" + serial, QString());
-            setCounter(kind, form, serial);
-        }
-        number = form.prefix + serial;
-        steps.emplace_back("STARTC-" + number, QString());
-    });
-    for (const auto& [mark, note] : steps)
-        log(mark, note);
-    return number;
+    log("STARTA-" + taken->taken, {});
+    log("STARTB-" + taken->takenSerial, taken->highestStored.value_or(QString()));
+    if (taken->moved())
+        log("STARTBB-" + taken->serial, {});
+    log("STARTC-" + taken->number, {});
+    return taken->number;
 }
 
 Decimal tendered(const Record& sale)

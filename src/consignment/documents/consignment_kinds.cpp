@@ -324,6 +324,19 @@ protected:
         lines.renumber(upoitem::line_no);
     }
 
+    /// A collector's file may bring codes that are not on file; its lines reach the sales slip and the counters.
+    void refuseLines(const Records& lines) const override
+    {
+        QStringList unknown;
+        for (const Record& line : lines) {
+            const QString code = line[upoitem::goodno];
+            if (!unknown.contains(code) && !db().exists(goods::goodno, code))
+                unknown << code;
+        }
+        if (!unknown.isEmpty())
+            throw Error("貨品代號不在檔內,無法存檔: " + unknown.join("、"));
+    }
+
     /// Placements raise `shipqty` while the sale is open in a window, whose copy of it is then stale.
     void carryOver(const Records& stored, Records& lines) const override
     {

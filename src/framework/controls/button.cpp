@@ -113,6 +113,8 @@ void Button::run(const Action& action)
 {
     if (!isVisible() || !isEnabled() || !action)
         return;
+    if (window().isHoldingInput())
+        return window().holdInput([this, action] { run(action); });
     // A copy: the action may replace itself.
     window().step([this, action] {
         if (checks_)

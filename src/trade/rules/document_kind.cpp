@@ -135,21 +135,26 @@ Record DocumentKind::merged(Record stored, const Record& read, const Record& edi
     return stored;
 }
 
-void DocumentKind::write(const Record& read, const Record& header, Records lines) const
+void DocumentKind::write(const Record& read, const Record& edited, Records lines) const
 {
-    if (header.isStored()) {
-        const Record stored = storedHeader(header);
+    // What the effects and the lines are given is the header as it is stored: the clerk's changes over what other
+    // workstations changed meanwhile.
+    refuseLines(lines);
+    Record header = edited;
+    if (edited.isStored()) {
+        const Record stored = storedHeader(edited);
         if (!stored.isStored())
             throw ConflictError("此單據已被其他工作站刪除");
         refuseUnless(stored, Change::Edit);
         const Records before = storedLines(stored[key()]);
         carryOver(before, lines);
         takeBack(stored, before);
-        db().update(headerTable(), stored, merged(stored, read, header));
-    } else if (db().exists(key(), header[key()])) {
+        header = merged(stored, read, edited);
+        db().update(headerTable(), stored, header);
+    } else if (db().exists(key(), edited[key()])) {
         throw Error("此編號已存在檔內");
     } else {
-        db().insert(headerTable(), header);
+        db().insert(headerTable(), edited);
     }
 
     stampLines(header, lines);

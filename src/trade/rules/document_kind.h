@@ -76,8 +76,9 @@ public:
     // throw when the kind refuses the change.
 
     /// Writes a completed document and applies its effects. Of a stored one (`read` is its header as it was read) the
-    /// stored version is taken back first, and the fields that were not edited stay as another workstation left them.
-    void write(const Record& read, const Record& header, Records lines) const;
+    /// stored version is taken back first, and the fields that were not edited stay as another workstation left them;
+    /// the effects see the header so merged.
+    void write(const Record& read, const Record& edited, Records lines) const;
     /// Takes the stored document back and deletes it.
     void erase(const Record& header) const;
 
@@ -93,6 +94,8 @@ protected:
     virtual void completeHeader(Record&, const Records&) const {}
     /// After the empty lines are gone, before each line is completed: what depends on the header, such as serials.
     virtual void completeLines(Record& /*header*/, Records& /*lines*/) const {}
+    /// Before anything is written: throws Error for lines that this kind may not store.
+    virtual void refuseLines(const Records& /*lines*/) const {}
     /// Before the stored lines make way for the new: what the new take over from them.
     virtual void carryOver(const Records& /*stored*/, Records& /*lines*/) const {}
     /// After the stored document is taken back, before its header goes: rows of its own beside the lines.
