@@ -19,18 +19,14 @@ protected:
     }
 
     /// The same tables as `data` reads them, from a second workstation: a connection of its own to the same files.
-    class OtherStation {
-    public:
-        OtherStation(std::unique_ptr<Database> connection, bool remote, touch::TableLayout layout)
-            : connection_(std::move(connection)),
-              data(remote ? touch::OrderData(*connection_, layout) : touch::OrderData(*connection_))
+    struct OtherStation {
+        OtherStation(std::unique_ptr<Database> own, bool remote, touch::TableLayout layout)
+            : connection(std::move(own)),
+              data(remote ? touch::OrderData(*connection, layout) : touch::OrderData(*connection))
         {
         }
 
-    private:
-        std::unique_ptr<Database> connection_;
-
-    public:
+        std::unique_ptr<Database> connection;
         touch::OrderData data;
     };
     OtherStation otherStation(touch::TableLayout layout = touch::TableLayout::PerTable) const
