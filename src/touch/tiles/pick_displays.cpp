@@ -5,9 +5,8 @@
 #include "services/messages.h"
 #include "touch/invoice_amounts.h"
 #include "touch/tiles/pole_showing.h"
+#include "touch/tiles/screen_summary.h"
 #include "touch/tiles/slip_totals.h"
-
-#include <span>
 
 // The slip's totals, its invoice amounts and tax, the current line and the customer displays after a touch.
 namespace zf::touch::picking {
@@ -146,35 +145,26 @@ void Pick::showOnDigitDisplay(Decimal amount, Decimal tax)
 
 void Pick::showOnSecondScreen(Decimal amount, Decimal tax)
 {
-    // The sales tile keeps the screen's lines itself and writes only the summary here.
-    const bool summaryOnly = profile_.sales.has_value();
-    if (summaryOnly ? !parameters_.is(param::salesTileScreen, '1')
-                    : !(parameters_.is(profile_.screenOn, '1') && parameters_.is(profile_.screenKind, '0')))
+    if (!writesSecondScreen(profile_, parameters_))
         return;
-    const PoleFigures shown = figures(amount, tax);
-    ScreenSummary summary{
-        .line1 = trimmedRight(shown.name),
-        // Where the boxes show no quantity, the count is the slip's own, unrounded.
-        .itemCount =
-            profile_.totals == Totals::Slip ? Decimal::leading(host_.box(Box::TotalQuantity).trimmed()) : slipQuantity_,
-        .total = shown.total.rounded(decimals_.amount),
-    };
-    if (const SlipLine* line = currentLine()) {
-        const bool weightText = profile_.stopCheck && parameters_.is(param::scaleAnswersInText, '1');
-        summary.line2 = fixed(shown.quantity, 13, decimals_.quantity).trimmed() +
-                        (weightText ? "(" + bareText_ + ") X " : QString(" X ")) +
-                        fixed(shown.price, 14, decimals_.price).trimmed() + "=" +
-                        fixed(shown.lineAmount, 14, decimals_.amount).trimmed();
-        if (profile_.stopCheck) {
-            const Decimal weighed = line->tradeqty.rounded(decimals_.quantity);
-            summary.weights = ScreenWeights{.wqty1 = weighed + carriedTare_,
-                                            .wqty2 = carriedTare_,
-                                            .wqty3 = weighed,
-                                            .wunit = nameLookUp(line->goodno, "unit").trimmed()};
-        }
+    const SlipLine* current = currentLine();
+    const ScreenSummary summary = screenSummary(
+        {.figures = figures(amount, tax),
+         .current = current,
+         // Where the boxes show no quantity, the count is the slip's own, unrounded.
+         .itemCount = profile_.totals == Totals::Slip ? Decimal::leading(host_.box(Box::TotalQuantity).trimmed())
+                                                      : slipQuantity_,
+         .bareWeight = bareText_,
+         .carriedTare = carriedTare_,
+         .unit = current && profile_.stopCheck ? nameLookUp(current->goodno, "unit").trimmed() : QString()},
+        profile_, parameters_);
+    // The sales tile keeps the screen's lines itself and writes only the summary here.
+    if (profile_.sales) {
+        onScreen([&] { host_.secondScreen().showSummary(summary); });
+        return;
     }
     std::vector<ScreenLine> lines;
-    for (const SlipLine& line : summaryOnly ? std::span<const SlipLine>() : std::span(slip_.lines)) {
+    for (const SlipLine& line : slip_.lines) {
         lines.push_back({.pkno = line.pkno,
                          .goodname2 = trimmedRight(goodsName(line.goodno)),
                          .okind = line.okind,
@@ -183,12 +173,7 @@ void Pick::showOnSecondScreen(Decimal amount, Decimal tax)
                          .saleprice = line.saleprice,
                          .prtmark = line.prtmark});
     }
-    onScreen([&] {
-        if (summaryOnly)
-            host_.secondScreen().showSummary(summary);
-        else
-            host_.secondScreen().show(summary, lines);
-    });
+    onScreen([&] { host_.secondScreen().show(summary, lines); });
 }
 
 } // namespace zf::touch::picking
