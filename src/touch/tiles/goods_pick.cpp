@@ -8,15 +8,10 @@
 // The pass of a touch: the customer, the goods and its terms, the price; and the steps of the stop-check tile.
 namespace zf::touch::picking {
 
-Pick::Pick(TileHost& host, const PickProfile& profile)
-    : host_(host), profile_(profile), parameters_(host.parameters()),
-      data_(profile.hostTablesOnly ? host.localData() : host.data()), slip_(host.slip())
+Pick::Pick(TileHost& host, const PickProfile& profile) : state_(host, profile)
 {
-    decimals_ = {.quantity = parameters_.number(param::quantityDecimals),
-                 .price = parameters_.number(param::priceDecimals),
-                 .amount = parameters_.number(param::amountDecimals)};
-    english_ = parameters_.is(param::englishMessages, '!');
-    attachedWord_ = english_ && profile.englishWords ? "Attach" : "附";
+    if (profile.sales)
+        sales_.emplace(state_);
 }
 
 bool Pick::run(const QString& tileCode)
@@ -24,117 +19,115 @@ bool Pick::run(const QString& tileCode)
     const QString code = tileCode.trimmed();
     if (code.isEmpty())
         return true;
-    tileCode_ = code;
-    lineNo_ = slip_.nextLineNo();
+    state_.tileCode = code;
+    state_.lineNo = state_.slip.nextLineNo();
     readCustomer();
-    const bool looksUp = !(profile_.noGoodsOnServer && data_.remote());
-    resolved_ = !looksUp ? code : profile_.sales ? resolveCombined(code) : resolve(code);
+    const bool looksUp = !(state_.profile.noGoodsOnServer && state_.data.remote());
+    state_.resolved = !looksUp ? code : sales_ ? sales_->resolveCombined(code) : resolve(code);
     // The stop belongs to the goods, whichever code its tile carries.
-    if (profile_.sales && stoppedForSale())
+    if (sales_ && sales_->stoppedForSale())
         return true;
-    if (profile_.stopCheck && !resolved_.isEmpty() && Decimal::leading(nameLookUp(resolved_, "stopmark")) == 1) {
+    if (state_.profile.stopCheck && !state_.resolved.isEmpty() &&
+        Decimal::leading(state_.nameLookUp(state_.resolved, "stopmark")) == 1) {
         msgbox("S 此貨號已停售");
         backToEntry();
         return false;
     }
-    const Parameter& unitChoice = data_.remote() && !profile_.stopCheck ? serverPackUnitChoice : packUnitChoice;
-    if (profile_.packUnits && parameters_.is(unitChoice, '1'))
+    const Parameter& unitChoice =
+        state_.data.remote() && !state_.profile.stopCheck ? serverPackUnitChoice : packUnitChoice;
+    if (state_.profile.packUnits && state_.parameters.is(unitChoice, '1'))
         choosePackUnit();
-    if (profile_.stopCheck)
-        remindOfPromotions(host_, resolved_);
+    if (state_.profile.stopCheck)
+        remindOfPromotions(state_.host, state_.resolved);
 
-    const std::optional<Record> goods = looksUp ? data_.find(goodsTable, "goodno", resolved_) : std::optional<Record>();
+    const std::optional<Record> goods =
+        looksUp ? state_.data.find(goodsTable, "goodno", state_.resolved) : std::optional<Record>();
     bool processGoods = false;
     if (goods) {
-        terms_ = termsOf(*goods);
-        const GoodsTerms& terms = terms_;
+        state_.terms = termsOf(*goods);
+        const GoodsTerms& terms = state_.terms;
         const Decimal price = priceFor(terms);
         processGoods = terms.process;
-        if (profile_.sales) {
-            salesLine();
+        if (sales_) {
+            sales_->salesLine();
         } else if (processGoods) {
             // A cancelled selection leaves the slip and its boxes as they were.
-            if (!enterProcessGoods(terms, lineNo_))
+            if (!enterProcessGoods(state_, terms, state_.lineNo))
                 return true;
-        } else if (!(profile_.accumulation && parameters_.is(profile_.accumulates, '1') && addToLine(terms))) {
-            newLine(terms, price, lineNo_);
+        } else if (!(state_.profile.accumulation && state_.parameters.is(state_.profile.accumulates, '1') &&
+                     addToLine(state_, terms))) {
+            newLine(state_, terms, price, state_.lineNo);
         }
-        if (profile_.stopCheck)
+        if (state_.profile.stopCheck)
             promotionsAndGroup(terms);
     } else {
-        msgbox(english_ && profile_.englishWords ? "S The absence of such goods, please re-enter"
-                                                 : "S 無此貨品,請重新輸入");
+        msgbox(state_.english && state_.profile.englishWords ? "S The absence of such goods, please re-enter"
+                                                             : "S 無此貨品,請重新輸入");
     }
-    if (profile_.headCount)
+    if (state_.profile.headCount)
         countHeads();
-    slipTotals();
-    const auto [amount, tax] = invoiceAmountsAndTax();
-    showCurrentLine();
-    showOnPole(amount, tax);
-    if (profile_.secondScreen)
-        showOnSecondScreen(amount, tax);
-    const bool followsUp =
-        parameters_.is(profile_.followUp, '1') || (profile_.secondFollowUpSwitch && parameters_.is(tileFollowUp2, '1'));
-    if (profile_.followsUp && followsUp && !processGoods)
-        host_.followUp();
-    if (profile_.stopCheck)
+    const Decimal counted = slipTotals(state_);
+    const auto [amount, tax] = invoiceAmountsAndTax(state_);
+    showCurrentLine(state_);
+    if (sales_)
+        sales_->showOnPole(amount, tax);
+    else
+        showOnPole(state_, amount, tax);
+    if (state_.profile.secondScreen)
+        showOnSecondScreen(state_, amount, tax, counted);
+    const bool followsUp = state_.parameters.is(state_.profile.followUp, '1') ||
+                           (state_.profile.secondFollowUpSwitch && state_.parameters.is(tileFollowUp2, '1'));
+    if (state_.profile.followsUp && followsUp && !processGoods)
+        state_.host.followUp();
+    if (state_.profile.stopCheck)
         backToEntry();
     return true;
 }
 
 void Pick::backToEntry()
 {
-    host_.setBox(Box::Entry, QString());
-    host_.setBox(Box::EntryStatus, "新增項目");
-    host_.focus(Box::Entry);
+    state_.host.setBox(Box::Entry, QString());
+    state_.host.setBox(Box::EntryStatus, "新增項目");
+    state_.host.focus(Box::Entry);
 }
 
 void Pick::promotionsAndGroup(const GoodsTerms& terms)
 {
-    const size_t before = slip_.lines.size();
-    const PromotionTouch touch{.goodno = resolved_,
-                               .tileCode = tileCode_,
-                               .terms = {.dealerLevel = dealerLevel_,
+    const size_t before = state_.slip.lines.size();
+    const PromotionTouch touch{.goodno = state_.resolved,
+                               .tileCode = state_.tileCode,
+                               .terms = {.dealerLevel = state_.dealerLevel,
                                          .goodsFactor = terms.factor,
-                                         .customerFactor = customerFactor_,
+                                         .customerFactor = state_.customerFactor,
                                          .noDiscount = terms.noDiscount},
-                               .quantity = touchQuantity_,
+                               .quantity = state_.touchQuantity,
                                .group = terms.group};
-    offerCombination(host_, touch);
-    addGroupMembers(host_, touch);
-    appendedByPromotions_ = slip_.lines.size() > before;
-}
-
-void Pick::warnOfSafetyStock(const GoodsTerms& terms, Decimal sold) const
-{
-    if (!parameters_.is(profile_.safetyStockWarning, '1'))
-        return;
-    const Decimal left = terms.stock - sold;
-    if (left < terms.safety)
-        msgbox("S注意!銷售後庫存量: " + fixed(left, 13, decimals_.quantity).trimmed() + " 將小於安全庫存");
+    offerCombination(state_.host, touch);
+    addGroupMembers(state_.host, touch);
+    appendedByPromotions_ = state_.slip.lines.size() > before;
 }
 
 void Pick::readCustomer()
 {
-    if (profile_.customerTerms == CustomerTerms::None)
+    if (state_.profile.customerTerms == CustomerTerms::None)
         return;
-    customer_ = host_.box(Box::Customer).trimmed();
-    if (profile_.sales && !twin())
-        customer_ = big5::left(customer_, 10);
-    if (const std::optional<Record> row = data_.find("ctm", "ctmno", customer_)) {
-        dealerLevel_ = static_cast<int>(numberOf(*row, "outside").toInteger());
-        if (profile_.customerTerms == CustomerTerms::LevelAndDiscount)
-            customerFactor_ = factorOf(numberOf(*row, "discrate"));
+    state_.customer = state_.host.box(Box::Customer).trimmed();
+    if (state_.profile.sales && !state_.twin())
+        state_.customer = big5::left(state_.customer, 10);
+    if (const std::optional<Record> row = state_.data.find("ctm", "ctmno", state_.customer)) {
+        state_.dealerLevel = static_cast<int>(numberOf(*row, "outside").toInteger());
+        if (state_.profile.customerTerms == CustomerTerms::LevelAndDiscount)
+            state_.customerFactor = factorOf(numberOf(*row, "discrate"));
     }
-    if (profile_.sales && parameters_.is(salesTileDealerLevels, '0'))
-        dealerLevel_ = 0;
+    if (state_.profile.sales && state_.parameters.is(salesTileDealerLevels, '0'))
+        state_.dealerLevel = 0;
 }
 
 QString Pick::resolve(const QString& code)
 {
-    if (const std::optional<Record> row = data_.find(goodsTable, "goodno", code))
+    if (const std::optional<Record> row = state_.data.find(goodsTable, "goodno", code))
         return textOf(*row, "goodno");
-    if (const std::optional<Record> row = data_.find(goodsTable, "gbarcode", code))
+    if (const std::optional<Record> row = state_.data.find(goodsTable, "gbarcode", code))
         return textOf(*row, "goodno");
     return code;
 }
@@ -143,16 +136,16 @@ void Pick::choosePackUnit()
 {
     Records rows;
     try {
-        Sql units = equals("pgoodno", resolved_) || equals("goodno", resolved_);
-        if (profile_.stopCheck)
+        Sql units = equals("pgoodno", state_.resolved) || equals("goodno", state_.resolved);
+        if (state_.profile.stopCheck)
             units = "(" + units + ") AND" + Sql("stopmark = 0");
-        rows = data_.select(goodsTable, units, Sql::name("goodno"));
+        rows = state_.data.select(goodsTable, units, Sql::name("goodno"));
     } catch (const RemoteFailure&) {
-        if (!profile_.stopCheck)
-            failureSuffix_ = "002";
+        if (!state_.profile.stopCheck)
+            state_.failureSuffix = "002";
         throw;
     }
-    const QString ownUnit = data_.text(goodsTable, "goodno", resolved_, "unit");
+    const QString ownUnit = state_.data.text(goodsTable, "goodno", state_.resolved, "unit");
     std::vector<PackUnit> units;
     for (const Record& row : rows) {
         units.push_back({.goodno = textOf(row, "goodno"),
@@ -165,8 +158,8 @@ void Pick::choosePackUnit()
                          .listprice = numberOf(row, "listprice")});
     }
     if (units.size() > 1) {
-        if (const std::optional<QString> chosen = host_.choosePackUnit(units, resolved_))
-            resolved_ = *chosen;
+        if (const std::optional<QString> chosen = state_.host.choosePackUnit(units, state_.resolved))
+            state_.resolved = *chosen;
     }
 }
 
@@ -178,45 +171,46 @@ GoodsTerms Pick::termsOf(const Record& goods) const
     terms.listPrice = numberOf(goods, "listprice");
     for (int level = 1; level <= 9; ++level)
         terms.dealerPrices[level - 1] = numberOf(goods, "listprice" + std::to_string(level));
-    terms.cost = numberOf(goods, costField());
+    terms.cost = numberOf(goods, state_.costField());
     terms.lowest = numberOf(goods, "limitprice");
     terms.photo = textOf(goods, "photopath").trimmed();
-    terms.components = profile_.sales && numberOf(goods, "cobmk") == 1;
-    terms.processing = profile_.sales && !twin() && numberOf(goods, "pgmark") == 1;
+    terms.components = state_.profile.sales && numberOf(goods, "cobmk") == 1;
+    terms.processing = state_.profile.sales && !state_.twin() && numberOf(goods, "pgmark") == 1;
     terms.levy = numberOf(goods, "stax");
-    terms.combination = profile_.combinations && !data_.remote() && numberOf(goods, "bommark") == 1;
-    terms.process = profile_.billOfMaterials && !numberOf(goods, "prmark").isZero();
-    if (profile_.weighing && parameters_.is(param::scaleOn, '1')) {
+    terms.combination = state_.profile.combinations && !state_.data.remote() && numberOf(goods, "bommark") == 1;
+    terms.process = state_.profile.billOfMaterials && !numberOf(goods, "prmark").isZero();
+    if (state_.profile.weighing && state_.parameters.is(param::scaleOn, '1')) {
         terms.weighed = numberOf(goods, "weightmk") == 1;
-        terms.tare = numberOf(goods, profile_.tareField);
+        terms.tare = numberOf(goods, state_.profile.tareField);
     }
     const bool split =
-        data_.remote() && profile_.serverCommissionSwitches
-            ? parameters_.is(param::serverCommissionSplit1, '1') && parameters_.is(param::serverCommissionSplit2, '1')
-            : parameters_.is(param::commissionSplit1, '1') && parameters_.is(param::commissionSplit2, '1');
-    if (profile_.commissionSplit && split) {
+        state_.data.remote() && state_.profile.serverCommissionSwitches
+            ? state_.parameters.is(param::serverCommissionSplit1, '1') &&
+                  state_.parameters.is(param::serverCommissionSplit2, '1')
+            : state_.parameters.is(param::commissionSplit1, '1') && state_.parameters.is(param::commissionSplit2, '1');
+    if (state_.profile.commissionSplit && split) {
         std::array<Decimal, 5> rates{};
         for (int rate = 1; rate <= 5; ++rate)
             rates[rate - 1] = numberOf(goods, "gdrate" + std::to_string(rate));
         terms.commission = rates;
     }
-    if (profile_.catties)
+    if (state_.profile.catties)
         terms.tareMark = numberOf(goods, "taremk") == 1;
-    if (profile_.stopCheck || profile_.sales) {
+    if (state_.profile.stopCheck || state_.profile.sales) {
         terms.stock = numberOf(goods, "quantity");
         terms.safety = numberOf(goods, "safeqty");
     }
-    if (profile_.stopCheck) {
+    if (state_.profile.stopCheck) {
         terms.group = numberOf(goods, "gpmark") == 1;
         terms.noDiscount = numberOf(goods, "nodismk") == 1;
     }
-    if (profile_.baseQuantities)
+    if (state_.profile.baseQuantities)
         terms.packQuantity = numberOf(goods, "pqty");
-    if (profile_.ownPromotion == OwnPromotion::PackUnit && !data_.remote()) {
+    if (state_.profile.ownPromotion == OwnPromotion::PackUnit && !state_.data.remote()) {
         terms.promotionFrom = dateOf(goods, "bpdate");
         terms.promotionTo = dateOf(goods, "epdate");
         terms.promotionPrice = numberOf(goods, "promprice");
-    } else if (profile_.ownPromotion == OwnPromotion::ListPrice) {
+    } else if (state_.profile.ownPromotion == OwnPromotion::ListPrice) {
         terms.promotionFrom = dateOf(goods, "probdate");
         terms.promotionTo = dateOf(goods, "proedate");
         terms.promotionPrice = numberOf(goods, "proprice");
@@ -227,60 +221,46 @@ GoodsTerms Pick::termsOf(const Record& goods) const
 
 Decimal Pick::priceFor(const GoodsTerms& terms)
 {
-    if (profile_.sales)
-        return salesPrice();
+    if (sales_)
+        return sales_->salesPrice();
     Decimal price = terms.listPrice;
-    if (profile_.pricing == Pricing::Rule) {
+    if (state_.profile.pricing == Pricing::Rule) {
         PriceTerms priced{.listPrice = terms.listPrice,
-                          .dealerLevel = dealerLevel_,
+                          .dealerLevel = state_.dealerLevel,
                           .goodsFactor = terms.factor,
-                          .customerFactor = customerFactor_,
+                          .customerFactor = state_.customerFactor,
                           .noDiscount = terms.noDiscount};
         std::copy_n(terms.dealerPrices.begin(), priced.dealerPrices.size(), priced.dealerPrices.begin());
-        price = ruledPrice(parameters_.flag(profile_.priceRule), priced, decimals_.price);
-    } else if (profile_.pricing == Pricing::DealerPrice && !parameters_.is(profile_.priceRule, '0') &&
-               dealerLevel_ >= 1 && dealerLevel_ <= 5) {
+        price = ruledPrice(state_.parameters.flag(state_.profile.priceRule), priced, state_.decimals.price);
+    } else if (state_.profile.pricing == Pricing::DealerPrice && !state_.parameters.is(state_.profile.priceRule, '0') &&
+               state_.dealerLevel >= 1 && state_.dealerLevel <= 5) {
         // A dealer price of 0 stays 0: a rental may be free for a dealer.
-        price = terms.dealerPrices[dealerLevel_ - 1];
+        price = terms.dealerPrices[state_.dealerLevel - 1];
     }
-    const QDate today = host_.now().date();
+    const QDate today = state_.host.now().date();
     const bool promotionRuns = terms.promotionFrom.isValid() && terms.promotionTo.isValid() &&
                                terms.promotionFrom <= today && today <= terms.promotionTo;
-    if (promotionRuns && (profile_.ownPromotion == OwnPromotion::ListPrice ||
-                          (profile_.ownPromotion == OwnPromotion::PackUnit && !terms.promotionPrice.isZero())))
+    if (promotionRuns && (state_.profile.ownPromotion == OwnPromotion::ListPrice ||
+                          (state_.profile.ownPromotion == OwnPromotion::PackUnit && !terms.promotionPrice.isZero())))
         price = terms.promotionPrice;
     return price;
 }
 
-std::string_view Pick::costField() const
-{
-    return profile_.costRule && parameters_.is(profile_.standardCost, profile_.standardCostMark) ? "scost" : "cost";
-}
-
-QString Pick::nameLookUp(const QString& goodno, std::string_view field)
-{
-    return lookUp(data_, parameters_, goodsTable, "goodno", goodno, field);
-}
-
-QString Pick::goodsName(const QString& goodno)
-{
-    return data_.remote() ? nameLookUp(goodno, "goodname") : data_.goodsName(goodno);
-}
-
 void Pick::countHeads()
 {
-    if (!parameters_.is(param::tileHeadCount, '1'))
+    if (!state_.parameters.is(param::tileHeadCount, '1'))
         return;
-    const bool ticket = data_.remote() && Decimal::leading(nameLookUp(resolved_, "peoplemk").trimmed()) == 1;
+    const bool ticket =
+        state_.data.remote() && Decimal::leading(state_.nameLookUp(state_.resolved, "peoplemk").trimmed()) == 1;
     if (!ticket)
         return;
-    const Decimal heads = host_.askHeadCount();
+    const Decimal heads = state_.host.askHeadCount();
     if (appendedByPromotions_) {
-        slip_.lines.back().peopleqty = heads;
+        state_.slip.lines.back().peopleqty = heads;
         return;
     }
     // Only on the touched goods' own line: after a zero reading there may be none.
-    if (SlipLine* line = slip_.line(currentKey_); line && line->goodno == resolved_)
+    if (SlipLine* line = state_.slip.line(state_.currentKey); line && line->goodno == state_.resolved)
         line->peopleqty = heads;
 }
 
@@ -313,8 +293,8 @@ bool pick(TileHost& host, const PickProfile& profile, const QString& tileCode)
     try {
         return touch.run(tileCode);
     } catch (const RemoteFailure&) {
-        msgbox(touch.failureMessage_.isEmpty() ? "S 無法建立通道,請重新進入系統" + touch.failureSuffix_
-                                               : touch.failureMessage_);
+        msgbox(touch.state().failureMessage.isEmpty() ? "S 無法建立通道,請重新進入系統" + touch.state().failureSuffix
+                                                      : touch.state().failureMessage);
         return false;
     }
 }

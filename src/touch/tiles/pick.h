@@ -80,63 +80,107 @@ inline Decimal orOne(Decimal quantity)
     return quantity.isZero() ? Decimal(1) : quantity;
 }
 
-/// One touch of a goods tile: one pass of the steps that the profile chooses, on the host's slip.
-class Pick {
-public:
-    Pick(TileHost& host, const PickProfile& profile);
+/// What the steps of one touch share: the host, its slip and the tile's profile, and what the pass has found.
+struct PickState {
+    PickState(TileHost& host, const PickProfile& profile);
 
-    /// False when a goods no longer sold was refused.
-    bool run(const QString& tileCode);
+    TileHost& host;
+    const PickProfile& profile;
+    const ParameterSource& parameters;
+    TileData& data;
+    Slip& slip;
+    Decimals decimals;
+    bool english = false;
+    QString attachedWord;
 
+    // The customer's terms.
+    int dealerLevel = 0;
+    Decimal customerFactor = 1;
+    QString customer;
+
+    // The goods touched, and the line that the touch made or added to.
+    QString tileCode;
+    QString resolved;
+    GoodsTerms terms;
+    Decimal lineNo;
+    int currentKey = 0;
+    Decimal touchQuantity;
+    /// What a weighing in catties took off for the carrier, and its weight text without the tare note.
+    Decimal carriedTare;
+    QString bareText;
+
+    /// A second screen that could not be written is left alone for the rest of the touch.
+    bool screenFailed = false;
     /// What a failed query says: the usual words with the mark of the step, or words of the step's own.
-    QString failureSuffix_;
-    QString failureMessage_;
+    QString failureSuffix;
+    QString failureMessage;
 
-private:
-    // The pass.
-    void backToEntry();
-    void promotionsAndGroup(const GoodsTerms& terms);
+    /// The sales tile's twin on the server's tables.
+    bool twin() const { return profile.sales && profile.sales->twin; }
+    bool weighs(const GoodsTerms& terms) const;
+    Weighing weigh(const GoodsTerms& terms);
+    static void zeroReading();
+    /// The attached lines of the touched goods follow its line's quantity.
+    void rescaleAttached(Decimal mainQuantity);
     void warnOfSafetyStock(const GoodsTerms& terms, Decimal sold) const;
-    void readCustomer();
-    /// The goods code of a tile that may name the goods by its barcode.
-    QString resolve(const QString& code);
-    void choosePackUnit();
-    GoodsTerms termsOf(const Record& goods) const;
-    Decimal priceFor(const GoodsTerms& terms);
     std::string_view costField() const;
     /// A field of the goods by the name look-up of the mode: in server mode a failure is retried and gives a blank.
     QString nameLookUp(const QString& goodno, std::string_view field);
     QString goodsName(const QString& goodno);
-    void countHeads();
+    /// The slip is already right; a screen that cannot be written only misses the rest of this touch, and the clerk
+    /// hears of it once.
+    void onScreen(const std::function<void()>& write);
+};
 
-    // Lines.
-    bool weighs(const GoodsTerms& terms) const;
-    Weighing weigh(const GoodsTerms& terms);
-    /// Adds the touch to the goods' own line, when the slip has one.
-    bool addToLine(const GoodsTerms& terms);
-    void rescaleAttached(Decimal mainQuantity);
-    void newLine(const GoodsTerms& terms, Decimal price, Decimal lineNo);
-    /// At the list price, and also in the slip's currency when the slip keeps one.
-    SlipLine currencyLine(const GoodsTerms& terms, Decimal lineNo) const;
-    /// A process goods: a main line and an attached line for each bill-of-materials line that the user chose, all in
-    /// one line group, and the slip numbered anew. False when the selection was cancelled.
-    bool enterProcessGoods(const GoodsTerms& terms, Decimal lineNo);
-    static void zeroReading();
+// The lines that a touch makes or adds to.
 
-    // The sales tile's own steps.
-    /// The sales tile keeps the second screen's lines in step with the slip's as it writes them.
-    bool screenLinesOn() const;
+/// Adds the touch to the goods' own line, when the slip has one.
+bool addToLine(PickState& state, const GoodsTerms& terms);
+void newLine(PickState& state, const GoodsTerms& terms, Decimal price, Decimal lineNo);
+/// At the list price, and also in the slip's currency when the slip keeps one.
+SlipLine currencyLine(const PickState& state, const GoodsTerms& terms, Decimal lineNo);
+/// A process goods: a main line and an attached line for each bill-of-materials line that the user chose, all in
+/// one line group, and the slip numbered anew. False when the selection was cancelled.
+bool enterProcessGoods(PickState& state, const GoodsTerms& terms, Decimal lineNo);
+
+// The totals and the displays after a touch.
+
+/// The slip's sums, into the host's boxes; the quantity counted, unrounded.
+Decimal slipTotals(PickState& state);
+/// The slip amount as the host's box holds it, and the tax.
+std::pair<Decimal, Decimal> invoiceAmountsAndTax(PickState& state);
+void showCurrentLine(PickState& state);
+const SlipLine* currentLine(const PickState& state);
+PoleFigures figures(PickState& state, Decimal amount, Decimal tax);
+void showOnPole(PickState& state, Decimal amount, Decimal tax);
+/// The eight-digit display alone: the unit price, the total, or the quantity, weighed or not.
+void showOnDigitDisplay(PickState& state, Decimal amount, Decimal tax);
+void showOnSecondScreen(PickState& state, Decimal amount, Decimal tax, Decimal counted);
+
+/// The sales tile's own steps, and its server twin's: combined barcodes, the stop-sale list, six price rules, tiers,
+/// processing, components, both promotion tables, its pole layouts and the lines of its second screen.
+class SalesTouch {
+public:
+    explicit SalesTouch(PickState& state) : state_(state) {}
+
     /// The goods code of a tile that may carry a combined barcode: goods, price and remark in slices of it.
     QString resolveCombined(const QString& code);
-    std::optional<QString> goodsCodeOf(const QString& code);
     /// The stop-sale list holds the goods on the working date.
     bool stoppedForSale();
     /// The six price rules of the sales tile, and whether the price is the customer's own.
     Decimal salesPrice();
+    /// The picture, the line, its tiers, processing and components, and the promotions.
+    void salesLine();
+    void showOnPole(Decimal amount, Decimal tax);
+
+private:
+    /// The sales tile keeps the second screen's lines in step with the slip's as it writes them.
+    bool screenLinesOn() const;
+    std::optional<QString> goodsCodeOf(const QString& code);
     void priceFromCustomerList();
     void lastSalePrice();
     void showPicture();
-    /// Steps 10 and 11: false when the scale read nothing and no line was touched.
+    /// False when the scale read nothing and no line was touched.
     bool putOnSlip();
     /// The server twin keeps every line's amount with its price and quantity.
     void setAmount(SlipLine& line) const;
@@ -155,51 +199,12 @@ private:
     void appendScreenLine(const SlipLine& line);
     /// The sales tile's pole display in its layouts, or its eight-digit display.
     void showOnSalesPole(const PoleFigures& figures);
-    /// Steps 10 to 18 of the sales tile: the picture, the line, its tiers, processing and components, and the
-    /// promotions.
-    void salesLine();
     /// 1, or the net weight of a weighed goods; 0 after a reading of nothing.
     Decimal salesQuantity();
-    SlipLine& touched() { return *slip_.line(currentKey_); }
-    bool twin() const { return profile_.sales && profile_.sales->twin; }
-    const SalesSteps& sales() const { return *profile_.sales; }
+    SlipLine& touched() { return *state_.slip.line(state_.currentKey); }
+    const SalesSteps& sales() const { return *state_.profile.sales; }
 
-    // Totals and displays.
-    /// The slip is already right; a screen that cannot be written only misses the rest of this touch, and the clerk
-    /// hears of it once.
-    void onScreen(const std::function<void()>& write);
-    /// The slip's sums, into the host's boxes.
-    void slipTotals();
-    /// The slip amount as the host's box holds it, and the tax.
-    std::pair<Decimal, Decimal> invoiceAmountsAndTax();
-    void showCurrentLine();
-    const SlipLine* currentLine() const;
-    PoleFigures figures(Decimal amount, Decimal tax);
-    void showOnPole(Decimal amount, Decimal tax);
-    /// The eight-digit display alone: the unit price, the total, or the quantity, weighed or not.
-    void showOnDigitDisplay(Decimal amount, Decimal tax);
-    void showOnSecondScreen(Decimal amount, Decimal tax);
-    Box amountBox() const { return profile_.totals == Totals::AmountInNameBox ? Box::CurrentName : Box::Amount; }
-    Box taxBox() const { return profile_.totals == Totals::AmountInNameBox ? Box::CurrentLineNo : Box::Tax; }
-
-    TileHost& host_;
-    const PickProfile& profile_;
-    const ParameterSource& parameters_;
-    TileData& data_;
-    Slip& slip_;
-    Decimals decimals_;
-    bool english_ = false;
-    QString attachedWord_;
-    int dealerLevel_ = 0;
-    Decimal customerFactor_ = 1;
-    QString resolved_;
-    QString tileCode_;
-    int currentKey_ = 0;
-    Decimal touchQuantity_;
-    Decimal slipQuantity_;
-    Decimal lineNo_;
-    QString customer_;
-    GoodsTerms terms_;
+    PickState& state_;
     Decimal price_;
     /// The price is the customer's own, so that promotions compete with it.
     bool priority_ = false;
@@ -211,11 +216,32 @@ private:
     /// The touched line before this touch, to put back when the touch is refused.
     std::optional<SlipLine> before_;
     std::vector<int> componentKeys_;
-    Decimal carriedTare_;
-    QString bareText_;
-    bool appendedByPromotions_ = false;
-    bool screenFailed_ = false;
     bool tierPriced_ = false;
+};
+
+/// One touch of a goods tile: one pass of the steps that the profile chooses, on the host's slip.
+class Pick {
+public:
+    Pick(TileHost& host, const PickProfile& profile);
+
+    /// False when a goods no longer sold was refused.
+    bool run(const QString& tileCode);
+    const PickState& state() const { return state_; }
+
+private:
+    void backToEntry();
+    void promotionsAndGroup(const GoodsTerms& terms);
+    void readCustomer();
+    /// The goods code of a tile that may name the goods by its barcode.
+    QString resolve(const QString& code);
+    void choosePackUnit();
+    GoodsTerms termsOf(const Record& goods) const;
+    Decimal priceFor(const GoodsTerms& terms);
+    void countHeads();
+
+    PickState state_;
+    std::optional<SalesTouch> sales_;
+    bool appendedByPromotions_ = false;
 };
 
 } // namespace zf::touch::picking

@@ -10,119 +10,116 @@
 
 // The slip's totals, its invoice amounts and tax, the current line and the customer displays after a touch.
 namespace zf::touch::picking {
+namespace {
 
-void Pick::onScreen(const std::function<void()>& write)
+/// The list-price tile keeps the amount in the current-name box and the tax in the line-number box.
+Box amountBox(const PickProfile& profile)
 {
-    if (screenFailed_)
-        return;
-    try {
-        write();
-    } catch (const RemoteFailure&) {
-        throw;
-    } catch (const Error& failure) {
-        screenFailed_ = true;
-        msgbox("S 客戶顯示畫面無法更新:" + failure.message());
-    }
+    return profile.totals == Totals::AmountInNameBox ? Box::CurrentName : Box::Amount;
 }
 
-void Pick::slipTotals()
+Box taxBox(const PickProfile& profile)
 {
-    const int currencyPlaces = host_.slipCurrencyAmountDecimals();
-    const SlipSums sums = slipSums(slip_, profile_, decimals_, currencyPlaces);
-    slipQuantity_ = sums.quantity;
-    host_.setBox(amountBox(), sums.amount.toString(decimals_.amount));
-    if (profile_.totals == Totals::Slip) {
-        host_.setBox(Box::LineCount, QString::number(sums.lines));
-        host_.setBox(Box::TotalQuantity, sums.quantity.rounded(decimals_.quantity).toString(decimals_.quantity));
-    }
-    if (profile_.totals == Totals::AmountAndSlipCurrency && parameters_.is(param::currencyTileSlipCurrency, '1')) {
-        const QString currency = slip_.header.curtype.trimmed();
-        host_.setBox(Box::SlipCurrency, sums.inSlipCurrency.toString(currencyPlaces));
-        host_.setBox(Box::CurrentLineNo, (currency.isEmpty() ? QString("NTD") : currency) + "$ " +
-                                             withCommas(sums.inSlipCurrency, currencyPlaces));
-    }
+    return profile.totals == Totals::AmountInNameBox ? Box::CurrentLineNo : Box::Tax;
 }
 
-std::pair<Decimal, Decimal> Pick::invoiceAmountsAndTax()
+} // namespace
+
+Decimal slipTotals(PickState& state)
 {
-    TaxBasis basis{.amount = Decimal::leading(host_.box(amountBox()).trimmed()),
-                   .shownTax = Decimal::leading(host_.box(taxBox()).trimmed()),
-                   .invoiceKind = host_.box(Box::InvoiceKind).trimmed(),
-                   .english = english_};
-    if (taxesByGoodsMarks(profile_, parameters_, data_.remote())) {
+    const int currencyPlaces = state.host.slipCurrencyAmountDecimals();
+    const SlipSums sums = slipSums(state.slip, state.profile, state.decimals, currencyPlaces);
+    state.host.setBox(amountBox(state.profile), sums.amount.toString(state.decimals.amount));
+    if (state.profile.totals == Totals::Slip) {
+        state.host.setBox(Box::LineCount, QString::number(sums.lines));
+        state.host.setBox(Box::TotalQuantity,
+                          sums.quantity.rounded(state.decimals.quantity).toString(state.decimals.quantity));
+    }
+    if (state.profile.totals == Totals::AmountAndSlipCurrency &&
+        state.parameters.is(param::currencyTileSlipCurrency, '1')) {
+        const QString currency = state.slip.header.curtype.trimmed();
+        state.host.setBox(Box::SlipCurrency, sums.inSlipCurrency.toString(currencyPlaces));
+        state.host.setBox(Box::CurrentLineNo, (currency.isEmpty() ? QString("NTD") : currency) + "$ " +
+                                                  withCommas(sums.inSlipCurrency, currencyPlaces));
+    }
+    return sums.quantity;
+}
+
+std::pair<Decimal, Decimal> invoiceAmountsAndTax(PickState& state)
+{
+    TaxBasis basis{.amount = Decimal::leading(state.host.box(amountBox(state.profile)).trimmed()),
+                   .shownTax = Decimal::leading(state.host.box(taxBox(state.profile)).trimmed()),
+                   .invoiceKind = state.host.box(Box::InvoiceKind).trimmed(),
+                   .english = state.english};
+    if (taxesByGoodsMarks(state.profile, state.parameters, state.data.remote())) {
         try {
-            basis.byGoods = touch::invoiceAmountsByGoods(data_, slip_, decimals_.amount);
+            basis.byGoods = touch::invoiceAmountsByGoods(state.data, state.slip, state.decimals.amount);
         } catch (const RemoteFailure&) {
-            if (profile_.sales)
-                failureMessage_ = "S 通道無法建立，請重新進入系統。";
+            if (state.profile.sales)
+                state.failureMessage = "S 通道無法建立，請重新進入系統。";
             throw;
         }
     }
-    const SlipTax tax = slipTax(slip_.header, profile_, basis, decimals_.amount);
-    slip_.header.taxamount = tax.taxable;
-    if (profile_.zeroRateAmount)
-        slip_.header.taxamount0 = tax.zeroRate;
-    host_.setBox(taxBox(), tax.tax.toString(decimals_.amount));
-    host_.setBox(Box::Total, (tax.tax + basis.amount).toString(decimals_.amount));
-    host_.refreshLines();
+    const SlipTax tax = slipTax(state.slip.header, state.profile, basis, state.decimals.amount);
+    state.slip.header.taxamount = tax.taxable;
+    if (state.profile.zeroRateAmount)
+        state.slip.header.taxamount0 = tax.zeroRate;
+    state.host.setBox(taxBox(state.profile), tax.tax.toString(state.decimals.amount));
+    state.host.setBox(Box::Total, (tax.tax + basis.amount).toString(state.decimals.amount));
+    state.host.refreshLines();
     return {basis.amount, tax.tax};
 }
 
-void Pick::showCurrentLine()
+void showCurrentLine(PickState& state)
 {
-    if (slip_.lines.empty()) {
-        const bool zeros = profile_.currentBoxes == CurrentBoxes::ShownOrZeros;
-        if (zeros || profile_.currentBoxes == CurrentBoxes::ShownOrBlank) {
-            host_.setBox(Box::CurrentName, QString());
-            host_.setBox(Box::CurrentLineNo, zeros ? "0" : "");
-            host_.setBox(Box::CurrentQuantity, zeros ? "0" : "");
+    if (state.slip.lines.empty()) {
+        const bool zeros = state.profile.currentBoxes == CurrentBoxes::ShownOrZeros;
+        if (zeros || state.profile.currentBoxes == CurrentBoxes::ShownOrBlank) {
+            state.host.setBox(Box::CurrentName, QString());
+            state.host.setBox(Box::CurrentLineNo, zeros ? "0" : "");
+            state.host.setBox(Box::CurrentQuantity, zeros ? "0" : "");
         }
         return;
     }
-    slip_.current = currentLineAfter(slip_, profile_, currentKey_);
-    if (profile_.currentBoxes == CurrentBoxes::None)
+    state.slip.current = currentLineAfter(state.slip, state.profile, state.currentKey);
+    if (state.profile.currentBoxes == CurrentBoxes::None)
         return;
-    const SlipLine& line = slip_.lines[slip_.current];
-    host_.setBox(Box::CurrentName, big5::left(goodsName(line.goodno), 12));
-    host_.setBox(Box::CurrentLineNo, line.line_no.toString());
-    host_.setBox(Box::CurrentQuantity, countedQuantity(line, profile_).toString());
+    const SlipLine& line = state.slip.lines[state.slip.current];
+    state.host.setBox(Box::CurrentName, big5::left(state.goodsName(line.goodno), 12));
+    state.host.setBox(Box::CurrentLineNo, line.line_no.toString());
+    state.host.setBox(Box::CurrentQuantity, countedQuantity(line, state.profile).toString());
 }
 
-const SlipLine* Pick::currentLine() const
+const SlipLine* currentLine(const PickState& state)
 {
-    return slip_.current >= 0 && slip_.current < std::ssize(slip_.lines) ? &slip_.lines[slip_.current] : nullptr;
+    return state.slip.current >= 0 && state.slip.current < std::ssize(state.slip.lines)
+               ? &state.slip.lines[state.slip.current]
+               : nullptr;
 }
 
-PoleFigures Pick::figures(Decimal amount, Decimal tax)
+PoleFigures figures(PickState& state, Decimal amount, Decimal tax)
 {
-    const SlipLine* line = currentLine();
-    return poleFigures(line, line ? goodsName(line->goodno) : QString(), tax + amount, profile_, decimals_);
+    const SlipLine* line = currentLine(state);
+    return poleFigures(line, line ? state.goodsName(line->goodno) : QString(), tax + amount, state.profile,
+                       state.decimals);
 }
 
-void Pick::showOnPole(Decimal amount, Decimal tax)
+void showOnPole(PickState& state, Decimal amount, Decimal tax)
 {
-    if (profile_.digitDisplayOnly) {
-        showOnDigitDisplay(amount, tax);
-        return;
-    }
-    if (profile_.sales) {
-        // The sales tile's pole stands back for its second screen.
-        const char display = parameters_.flag(param::customerDisplay);
-        if (twin() ? parameters_.is(profile_.poleDisplay, '1')
-                   : parameters_.is(param::salesTileScreen, '0') && display >= '1' && display <= '9')
-            showOnSalesPole(figures(amount, tax));
+    if (state.profile.digitDisplayOnly) {
+        showOnDigitDisplay(state, amount, tax);
         return;
     }
-    const std::optional<char> type = poleType(profile_, parameters_);
+    const std::optional<char> type = poleType(state.profile, state.parameters);
     if (!type)
         return;
     try {
-        const PoleShowing showing =
-            poleShowing(*type, figures(amount, tax), currentLine(), profile_, parameters_, data_.remote());
+        const PoleShowing showing = poleShowing(*type, figures(state, amount, tax), currentLine(state), state.profile,
+                                                state.parameters, state.data.remote());
         if (showing.digits)
-            host_.digitDisplay().write(showing.bytes);
+            state.host.digitDisplay().write(showing.bytes);
         else
-            sendOpening(host_.poleDisplayPort(), showing.bytes);
+            sendOpening(state.host.poleDisplayPort(), showing.bytes);
     } catch (const RemoteFailure&) {
         throw;
     } catch (const Error& failure) {
@@ -131,49 +128,51 @@ void Pick::showOnPole(Decimal amount, Decimal tax)
     }
 }
 
-void Pick::showOnDigitDisplay(Decimal amount, Decimal tax)
+void showOnDigitDisplay(PickState& state, Decimal amount, Decimal tax)
 {
-    const std::optional<QByteArray> bytes = digitsShowing(currentLine(), tax + amount, decimals_, parameters_);
+    const std::optional<QByteArray> bytes =
+        digitsShowing(currentLine(state), tax + amount, state.decimals, state.parameters);
     if (!bytes)
         return;
     try {
-        host_.digitDisplay().write(*bytes);
+        state.host.digitDisplay().write(*bytes);
     } catch (const Error& failure) {
         msgbox("S 客戶顯示器無法顯示:" + failure.message());
     }
 }
 
-void Pick::showOnSecondScreen(Decimal amount, Decimal tax)
+void showOnSecondScreen(PickState& state, Decimal amount, Decimal tax, Decimal counted)
 {
-    if (!writesSecondScreen(profile_, parameters_))
+    if (!writesSecondScreen(state.profile, state.parameters))
         return;
-    const SlipLine* current = currentLine();
+    const SlipLine* current = currentLine(state);
     const ScreenSummary summary = screenSummary(
-        {.figures = figures(amount, tax),
+        {.figures = figures(state, amount, tax),
          .current = current,
          // Where the boxes show no quantity, the count is the slip's own, unrounded.
-         .itemCount = profile_.totals == Totals::Slip ? Decimal::leading(host_.box(Box::TotalQuantity).trimmed())
-                                                      : slipQuantity_,
-         .bareWeight = bareText_,
-         .carriedTare = carriedTare_,
-         .unit = current && profile_.stopCheck ? nameLookUp(current->goodno, "unit").trimmed() : QString()},
-        profile_, parameters_);
+         .itemCount = state.profile.totals == Totals::Slip
+                          ? Decimal::leading(state.host.box(Box::TotalQuantity).trimmed())
+                          : counted,
+         .bareWeight = state.bareText,
+         .carriedTare = state.carriedTare,
+         .unit = current && state.profile.stopCheck ? state.nameLookUp(current->goodno, "unit").trimmed() : QString()},
+        state.profile, state.parameters);
     // The sales tile keeps the screen's lines itself and writes only the summary here.
-    if (profile_.sales) {
-        onScreen([&] { host_.secondScreen().showSummary(summary); });
+    if (state.profile.sales) {
+        state.onScreen([&] { state.host.secondScreen().showSummary(summary); });
         return;
     }
     std::vector<ScreenLine> lines;
-    for (const SlipLine& line : slip_.lines) {
+    for (const SlipLine& line : state.slip.lines) {
         lines.push_back({.pkno = line.pkno,
-                         .goodname2 = trimmedRight(goodsName(line.goodno)),
+                         .goodname2 = trimmedRight(state.goodsName(line.goodno)),
                          .okind = line.okind,
                          .rem = line.rem,
                          .tradeqty = line.tradeqty,
                          .saleprice = line.saleprice,
                          .prtmark = line.prtmark});
     }
-    onScreen([&] { host_.secondScreen().show(summary, lines); });
+    state.onScreen([&] { state.host.secondScreen().show(summary, lines); });
 }
 
 } // namespace zf::touch::picking

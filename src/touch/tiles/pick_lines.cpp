@@ -7,164 +7,124 @@
 // The lines that a touch makes or adds to: weighed goods, attached lines, the currency line and process goods.
 namespace zf::touch::picking {
 
-void Pick::zeroReading()
+bool addToLine(PickState& state, const GoodsTerms& terms)
 {
-    msgbox("S 讀取重量為0,請重試!");
-}
-
-bool Pick::weighs(const GoodsTerms& terms) const
-{
-    return terms.weighed && parameters_.is(param::scaleOn, '1') && parameters_.is(param::scaleKind, '0') &&
-           (profile_.catties || !profile_.scaleModeSwitch || parameters_.is(param::scaleMode, '0')) &&
-           !(profile_.honoursNoWeighing && host_.noWeighing());
-}
-
-Weighing Pick::weigh(const GoodsTerms& terms)
-{
-    if (profile_.catties) {
-        const CattyWeighing weighing = weighInCatties(
-            *profile_.catties, cattySettings(*profile_.catties, parameters_),
-            {.weighed = true, .gw = terms.tare, .taremk = terms.tareMark},
-            [this](int port) { return host_.readWeight(port); }, [this] { return host_.askTare(); });
-        carriedTare_ = weighing.carriedTare;
-        bareText_ = weighing.bareText;
-        return {.quantity = weighing.quantity, .text = weighing.remark};
-    }
-    const ScaleRequest request{
-        .port = parameters_.number(param::scalePort),
-        .tries = parameters_.number(param::scaleTries),
-        .textReply = profile_.alwaysTextReply || data_.remote() || parameters_.is(param::scaleAnswersInText, '1'),
-        .tare = terms.tare,
-    };
-    return touch::weigh([this](int port) { return host_.readWeight(port); }, request);
-}
-
-bool Pick::addToLine(const GoodsTerms& terms)
-{
-    const auto found = std::ranges::find_if(slip_.lines, [this](const SlipLine& line) {
-        return line.goodno == resolved_ && line.okind.trimmed() != attachedWord_;
+    const auto found = std::ranges::find_if(state.slip.lines, [&state](const SlipLine& line) {
+        return line.goodno == state.resolved && line.okind.trimmed() != state.attachedWord;
     });
-    if (found == slip_.lines.end())
+    if (found == state.slip.lines.end())
         return false;
-    currentKey_ = found->pkno;
+    state.currentKey = found->pkno;
     Decimal added = 1;
-    if (weighs(terms)) {
-        added = weigh(terms).quantity;
+    if (state.weighs(terms)) {
+        added = state.weigh(terms).quantity;
         if (added.isZero())
-            zeroReading();
+            PickState::zeroReading();
     }
-    touchQuantity_ = added;
+    state.touchQuantity = added;
     SlipLine& line = *found;
     line.tradeqty += added;
-    if (profile_.localLineAmount)
+    if (state.profile.localLineAmount)
         line.gamount = line.tradeqty * line.saleprice;
-    else if (data_.remote() && profile_.serverLineAmount)
-        line.gamount = (line.tradeqty * line.saleprice).rounded(decimals_.amount);
-    if (profile_.baseQuantities)
+    else if (state.data.remote() && state.profile.serverLineAmount)
+        line.gamount = (line.tradeqty * line.saleprice).rounded(state.decimals.amount);
+    if (state.profile.baseQuantities)
         line.wtradeqty = line.tradeqty * orOne(terms.packQuantity);
-    if (profile_.stopCheck)
-        warnOfSafetyStock(terms, line.tradeqty);
-    rescaleAttached(line.tradeqty);
+    if (state.profile.stopCheck)
+        state.warnOfSafetyStock(terms, line.tradeqty);
+    state.rescaleAttached(line.tradeqty);
     return true;
 }
 
-void Pick::rescaleAttached(Decimal mainQuantity)
-{
-    for (SlipLine& line : slip_.lines) {
-        if (line.prodno == resolved_ && line.okind.trimmed() == attachedWord_)
-            line.tradeqty = (Decimal::leading(line.gnote15.trimmed()) * mainQuantity).rounded(decimals_.quantity);
-    }
-}
-
-void Pick::newLine(const GoodsTerms& terms, Decimal price, Decimal lineNo)
+void newLine(PickState& state, const GoodsTerms& terms, Decimal price, Decimal lineNo)
 {
     Weighing weighing{.quantity = 1};
-    if (weighs(terms)) {
-        weighing = weigh(terms);
+    if (state.weighs(terms)) {
+        weighing = state.weigh(terms);
         if (weighing.isZero()) {
-            zeroReading();
-            touchQuantity_ = 0;
-            currentKey_ = slip_.header.imaxno;
+            PickState::zeroReading();
+            state.touchQuantity = 0;
+            state.currentKey = state.slip.header.imaxno;
             return;
         }
     }
-    touchQuantity_ = weighing.quantity;
+    state.touchQuantity = weighing.quantity;
     // A goods group takes no key of its own: its first member takes this one.
-    if (profile_.stopCheck && terms.group) {
-        currentKey_ = slip_.header.imaxno + 1;
+    if (state.profile.stopCheck && terms.group) {
+        state.currentKey = state.slip.header.imaxno + 1;
         return;
     }
-    currentKey_ = slip_.takeKey();
-    if (parameters_.is(combinationOpensForm, '!') && terms.combination) {
-        host_.addCombination();
+    state.currentKey = state.slip.takeKey();
+    if (state.parameters.is(combinationOpensForm, '!') && terms.combination) {
+        state.host.addCombination();
         return;
     }
-    if (profile_.lineFields == LineFields::Rental) {
-        slip_.lines.push_back({.line_no = lineNo,
-                               .goodno = resolved_,
-                               .tradeqty = 1,
-                               .saleprice = price,
-                               .pkno = currentKey_,
-                               .rentqty = 1,
-                               .unitp = terms.unitp});
+    if (state.profile.lineFields == LineFields::Rental) {
+        state.slip.lines.push_back({.line_no = lineNo,
+                                    .goodno = state.resolved,
+                                    .tradeqty = 1,
+                                    .saleprice = price,
+                                    .pkno = state.currentKey,
+                                    .rentqty = 1,
+                                    .unitp = terms.unitp});
         return;
     }
-    if (profile_.lineFields == LineFields::Currency) {
-        slip_.lines.push_back(currencyLine(terms, lineNo));
+    if (state.profile.lineFields == LineFields::Currency) {
+        state.slip.lines.push_back(currencyLine(state, terms, lineNo));
         return;
     }
     SlipLine line{
         .line_no = lineNo,
-        .goodno = resolved_,
-        .tradeqty = profile_.stopCheck ? weighing.quantity.rounded(decimals_.quantity) : weighing.quantity,
+        .goodno = state.resolved,
+        .tradeqty = state.profile.stopCheck ? weighing.quantity.rounded(state.decimals.quantity) : weighing.quantity,
         .saleprice = price,
         .saleprice2 = price,
         .cost = terms.cost,
         .stax = terms.levy,
-        .rem = profile_.weighing ? weighing.text : QString(),
-        .pkno = currentKey_,
+        .rem = state.profile.weighing ? weighing.text : QString(),
+        .pkno = state.currentKey,
     };
-    if (profile_.billOfMaterials)
-        line.bpkno = slip_.takeGroupKey();
-    if (profile_.localLineAmount || (data_.remote() && profile_.serverLineAmount))
+    if (state.profile.billOfMaterials)
+        line.bpkno = state.slip.takeGroupKey();
+    if (state.profile.localLineAmount || (state.data.remote() && state.profile.serverLineAmount))
         line.gamount = weighing.quantity * price;
-    if (profile_.stopCheck)
-        line.gnote1 = carriedTare_.toString(4);
+    if (state.profile.stopCheck)
+        line.gnote1 = state.carriedTare.toString(4);
     if (terms.commission)
         line.rates = *terms.commission;
-    if (profile_.baseQuantities) {
-        line.goodno2 = nameLookUp(resolved_, "pgoodno");
+    if (state.profile.baseQuantities) {
+        line.goodno2 = state.nameLookUp(state.resolved, "pgoodno");
         line.wtradeqty = weighing.quantity * orOne(terms.packQuantity);
     }
-    slip_.lines.push_back(line);
-    if (profile_.stopCheck)
-        warnOfSafetyStock(terms, line.tradeqty);
+    state.slip.lines.push_back(line);
+    if (state.profile.stopCheck)
+        state.warnOfSafetyStock(terms, line.tradeqty);
 }
 
-SlipLine Pick::currencyLine(const GoodsTerms& terms, Decimal lineNo) const
+SlipLine currencyLine(const PickState& state, const GoodsTerms& terms, Decimal lineNo)
 {
     SlipLine line{.line_no = lineNo,
-                  .goodno = resolved_,
+                  .goodno = state.resolved,
                   .tradeqty = 1,
                   .saleprice = terms.listPrice,
                   .stax = terms.levy,
-                  .pkno = currentKey_,
+                  .pkno = state.currentKey,
                   .amount = terms.listPrice};
-    if (parameters_.is(param::currencyTileSlipCurrency, '1')) {
-        const Decimal rate = slip_.header.exrate.isZero() ? Decimal(1) : slip_.header.exrate;
-        line.oprice = line.oamount = parameters_.is(convertsToSlipCurrency, '1')
-                                         ? (terms.listPrice / rate).rounded(host_.slipCurrencyPriceDecimals())
+    if (state.parameters.is(param::currencyTileSlipCurrency, '1')) {
+        const Decimal rate = state.slip.header.exrate.isZero() ? Decimal(1) : state.slip.header.exrate;
+        line.oprice = line.oamount = state.parameters.is(convertsToSlipCurrency, '1')
+                                         ? (terms.listPrice / rate).rounded(state.host.slipCurrencyPriceDecimals())
                                          : terms.listPrice;
     }
     return line;
 }
 
-bool Pick::enterProcessGoods(const GoodsTerms& terms, Decimal lineNo)
+bool enterProcessGoods(PickState& state, const GoodsTerms& terms, Decimal lineNo)
 {
     // The bill of materials is the host's own, also in server mode.
-    TileData& local = host_.localData();
+    TileData& local = state.host.localData();
     std::vector<MaterialLine> offered;
-    for (Record row : local.select("prbitem", equals("goodno", resolved_))) {
+    for (Record row : local.select("prbitem", equals("goodno", state.resolved))) {
         if (const int spec = row.shape().indexOf(QString("mkspec")); spec >= 0)
             row.setAt(spec, Value(QString()));
         const QString make =
@@ -172,8 +132,8 @@ bool Pick::enterProcessGoods(const GoodsTerms& terms, Decimal lineNo)
         offered.push_back({.row = row, .mkname = make});
     }
     const MaterialsForm form =
-        parameters_.is(param::materialsSelectionForm, '0') ? MaterialsForm::prbom1 : MaterialsForm::prbom1k;
-    const std::optional<MaterialsSelection> selection = host_.selectMaterials(form, resolved_, offered);
+        state.parameters.is(param::materialsSelectionForm, '0') ? MaterialsForm::prbom1 : MaterialsForm::prbom1k;
+    const std::optional<MaterialsSelection> selection = state.host.selectMaterials(form, state.resolved, offered);
     if (!selection)
         return false;
     std::erase_if(offered, [](const MaterialLine& line) { return !line.chosen; });
@@ -182,17 +142,17 @@ bool Pick::enterProcessGoods(const GoodsTerms& terms, Decimal lineNo)
         keys += numberOf(line.row, "pkno").toString() + ",";
     keys = big5::left(keys, listWidth);
 
-    currentKey_ = slip_.takeKey();
-    const int group = slip_.takeGroupKey();
-    slip_.lines.push_back({
+    state.currentKey = state.slip.takeKey();
+    const int group = state.slip.takeGroupKey();
+    state.slip.lines.push_back({
         .line_no = lineNo,
-        .goodno = resolved_,
+        .goodno = state.resolved,
         .tradeqty = selection->quantity,
         .saleprice = selection->amount,
         .saleprice2 = selection->amount,
         .cost = terms.cost,
         .stax = terms.levy,
-        .pkno = currentKey_,
+        .pkno = state.currentKey,
         .bpkno = group,
         .pklist1 = keys,
         .pklist2 = big5::left(selection->pklist2, listWidth),
@@ -202,19 +162,19 @@ bool Pick::enterProcessGoods(const GoodsTerms& terms, Decimal lineNo)
     Decimal next = lineNo;
     for (const MaterialLine& chosen : offered) {
         next += 1;
-        slip_.lines.push_back({
+        state.slip.lines.push_back({
             .line_no = next,
             .tradeqty = selection->quantity,
             .rem = big5::left(chosen.mkspec.trimmed(), remarkWidth),
             .okind = materialWord,
-            .pkno = slip_.takeKey(),
+            .pkno = state.slip.takeKey(),
             .bpkno = group,
             .goodname2 = "-" + chosen.mkname.trimmed(),
             .pklist1 = keys,
         });
     }
     int number = 0;
-    for (SlipLine& line : slip_.lines)
+    for (SlipLine& line : state.slip.lines)
         line.line_no = ++number;
     return true;
 }

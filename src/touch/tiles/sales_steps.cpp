@@ -21,16 +21,16 @@ QString clockText(Decimal hour, Decimal minute)
 
 } // namespace
 
-bool Pick::screenLinesOn() const
+bool SalesTouch::screenLinesOn() const
 {
-    return parameters_.is(param::salesTileScreen, '1') && parameters_.is(param::salesTileScreenLines, '1');
+    return state_.parameters.is(param::salesTileScreen, '1') && state_.parameters.is(param::salesTileScreenLines, '1');
 }
 
-QString Pick::resolveCombined(const QString& code)
+QString SalesTouch::resolveCombined(const QString& code)
 {
-    if (!twin() && parameters_.is(param::combinedBarcodes, '1')) {
+    if (!state_.twin() && state_.parameters.is(param::combinedBarcodes, '1')) {
         const auto slice = [&](const Parameter& start, const Parameter& length) {
-            return big5::mid(code, parameters_.number(start), parameters_.number(length));
+            return big5::mid(code, state_.parameters.number(start), state_.parameters.number(length));
         };
         remarkSlice_ = slice(param::combinedRemarkStart, param::combinedRemarkLength);
         if (const std::optional<QString> found =
@@ -43,25 +43,25 @@ QString Pick::resolveCombined(const QString& code)
     return goodsCodeOf(code).value_or(code);
 }
 
-std::optional<QString> Pick::goodsCodeOf(const QString& code)
+std::optional<QString> SalesTouch::goodsCodeOf(const QString& code)
 {
     if (code.isEmpty())
         return std::nullopt;
     for (const std::string_view key : {"goodno", "gbarcode"}) {
-        if (const std::optional<Record> row = data_.find(goodsTable, key, code))
+        if (const std::optional<Record> row = state_.data.find(goodsTable, key, code))
             return textOf(*row, "goodno");
     }
     return std::nullopt;
 }
 
-bool Pick::stoppedForSale()
+bool SalesTouch::stoppedForSale()
 {
-    const std::optional<Record> stop = data_.find("endsales", "goodno", resolved_);
+    const std::optional<Record> stop = state_.data.find("endsales", "goodno", state_.resolved);
     if (!stop || !numberOf(*stop, "gmark").isZero())
         return false;
     const QDate from = dateOf(*stop, "besdate");
     const QDate to = dateOf(*stop, "eesdate");
-    const QDate today = host_.workingDate();
+    const QDate today = state_.host.workingDate();
     if (!to.isValid() || (from.isValid() && today < from) || today > to)
         return false;
     msgbox("S 此商品目前於" + formatDate(from, dateStyle()) + "~" + formatDate(to, dateStyle()) +
@@ -69,34 +69,34 @@ bool Pick::stoppedForSale()
     return true;
 }
 
-Decimal Pick::salesPrice()
+Decimal SalesTouch::salesPrice()
 {
-    const Decimal listPrice = terms_.listPrice;
+    const Decimal listPrice = state_.terms.listPrice;
     // The server's goods have dealer prices of five levels only: a higher level finds none, so that every rule
     // ends at the list price, and the price is not the customer's own.
-    const bool hasDealerPrice = dealerLevel_ >= 1 && dealerLevel_ <= (twin() ? 5 : 9);
-    const Decimal dealerPrice = dealerLevel_ == 0 ? listPrice
-                                : hasDealerPrice  ? terms_.dealerPrices[dealerLevel_ - 1]
-                                                  : Decimal();
+    const bool hasDealerPrice = state_.dealerLevel >= 1 && state_.dealerLevel <= (state_.twin() ? 5 : 9);
+    const Decimal dealerPrice = state_.dealerLevel == 0 ? listPrice
+                                : hasDealerPrice        ? state_.terms.dealerPrices[state_.dealerLevel - 1]
+                                                        : Decimal();
     const auto notOneOrZero = [](Decimal factor) { return !factor.isZero() && factor != 1; };
     priority_ = false;
     if (combinedBarcode_) {
         price_ = barcodePrice_;
-    } else if (!twin() && listPrice < 0 && terms_.kindno.startsWith("折扣")) {
+    } else if (!state_.twin() && listPrice < 0 && state_.terms.kindno.startsWith("折扣")) {
         price_ = listPrice;
     } else {
-        switch (parameters_.flag(profile_.priceRule)) {
+        switch (state_.parameters.flag(state_.profile.priceRule)) {
         case '1':
             price_ = dealerPrice;
-            priority_ = dealerLevel_ != 0 && !price_.isZero();
+            priority_ = state_.dealerLevel != 0 && !price_.isZero();
             break;
         case '2':
-            price_ = (dealerPrice * terms_.factor).rounded(decimals_.price);
-            priority_ = notOneOrZero(terms_.factor);
+            price_ = (dealerPrice * state_.terms.factor).rounded(state_.decimals.price);
+            priority_ = notOneOrZero(state_.terms.factor);
             break;
         case '3':
-            price_ = (dealerPrice * customerFactor_).rounded(decimals_.price);
-            priority_ = notOneOrZero(customerFactor_);
+            price_ = (dealerPrice * state_.customerFactor).rounded(state_.decimals.price);
+            priority_ = notOneOrZero(state_.customerFactor);
             break;
         case '4': priceFromCustomerList(); break;
         case '5': lastSalePrice(); break;
@@ -108,42 +108,44 @@ Decimal Pick::salesPrice()
     return price_;
 }
 
-void Pick::priceFromCustomerList()
+void SalesTouch::priceFromCustomerList()
 {
-    const Records rows = data_.select("cgitem", equals("goodno", resolved_) && equals("ctmno", customer_));
+    const Records rows =
+        state_.data.select("cgitem", equals("goodno", state_.resolved) && equals("ctmno", state_.customer));
     if (rows.empty())
         return;
     const QDate until = dateOf(rows[0], "edate");
-    if (!until.isValid() || until >= host_.now().date()) {
+    if (!until.isValid() || until >= state_.host.now().date()) {
         price_ = numberOf(rows[0], "saleprice");
         priority_ = true;
     }
 }
 
-void Pick::lastSalePrice()
+void SalesTouch::lastSalePrice()
 {
-    const Records rows = data_.select("opitem", equals("goodno", resolved_) && equals("ctmno", customer_),
-                                      Sql::name("tradedate") + Sql("DESC"));
+    const Records rows =
+        state_.data.select("opitem", equals("goodno", state_.resolved) && equals("ctmno", state_.customer),
+                           Sql::name("tradedate") + Sql("DESC"));
     if (rows.empty())
         return;
     price_ = numberOf(rows[0], "saleprice");
     priority_ = true;
 }
 
-void Pick::showPicture()
+void SalesTouch::showPicture()
 {
-    const bool exists = !terms_.photo.isEmpty() && QFileInfo(terms_.photo).isFile();
-    host_.showGoodsPicture(exists ? terms_.photo : "emplogo.bmp");
+    const bool exists = !state_.terms.photo.isEmpty() && QFileInfo(state_.terms.photo).isFile();
+    state_.host.showGoodsPicture(exists ? state_.terms.photo : "emplogo.bmp");
 }
 
-bool Pick::putOnSlip()
+bool SalesTouch::putOnSlip()
 {
-    if (!twin() && parameters_.is(profile_.accumulates, '1')) {
-        const auto found = std::ranges::find_if(slip_.lines, [this](const SlipLine& line) {
-            return line.goodno == resolved_ && line.okind.trimmed() != attachedWord_;
+    if (!state_.twin() && state_.parameters.is(state_.profile.accumulates, '1')) {
+        const auto found = std::ranges::find_if(state_.slip.lines, [this](const SlipLine& line) {
+            return line.goodno == state_.resolved && line.okind.trimmed() != state_.attachedWord;
         });
-        if (found != slip_.lines.end()) {
-            currentKey_ = found->pkno;
+        if (found != state_.slip.lines.end()) {
+            state_.currentKey = found->pkno;
             const Decimal added = salesQuantity();
             if (added.isZero()) {
                 msgbox("S 讀取重量為0,請重試!");
@@ -152,57 +154,58 @@ bool Pick::putOnSlip()
             SlipLine& line = *found;
             before_ = line;
             line.tradeqty += added;
-            warnOfSafetyStock(terms_, line.tradeqty);
-            rescaleAttached(line.tradeqty);
+            state_.warnOfSafetyStock(state_.terms, line.tradeqty);
+            state_.rescaleAttached(line.tradeqty);
             if (screenLinesOn())
-                refreshScreenLines(slip_.lines);
+                refreshScreenLines(state_.slip.lines);
             return true;
         }
     }
     const Decimal added = salesQuantity();
     if (added.isZero()) {
         msgbox("S 讀取重量為0,請重試!");
-        currentKey_ = slip_.header.imaxno;
+        state_.currentKey = state_.slip.header.imaxno;
         return false;
     }
-    currentKey_ = slip_.takeKey();
-    slip_.lines.push_back({
-        .line_no = lineNo_,
-        .goodno = resolved_,
+    state_.currentKey = state_.slip.takeKey();
+    state_.slip.lines.push_back({
+        .line_no = state_.lineNo,
+        .goodno = state_.resolved,
         .tradeqty = added,
         .saleprice = price_,
         .saleprice2 = price_,
-        .cost = terms_.cost,
-        .stax = terms_.levy,
-        .rem = twin() ? QString() : remarkSlice_ + " " + weighingText_,
-        .pkno = currentKey_,
+        .cost = state_.terms.cost,
+        .stax = state_.terms.levy,
+        .rem = state_.twin() ? QString() : remarkSlice_ + " " + weighingText_,
+        .pkno = state_.currentKey,
     });
     madeLine_ = true;
-    if (twin()) {
-        setAmount(slip_.lines.back());
+    if (state_.twin()) {
+        setAmount(state_.slip.lines.back());
         return true;
     }
     if (screenLinesOn())
-        appendScreenLine(slip_.lines.back());
-    warnOfSafetyStock(terms_, added);
+        appendScreenLine(state_.slip.lines.back());
+    state_.warnOfSafetyStock(state_.terms, added);
     return true;
 }
 
-void Pick::setAmount(SlipLine& line) const
+void SalesTouch::setAmount(SlipLine& line) const
 {
-    if (twin())
-        line.gamount = countedAmount(line, profile_, decimals_.amount);
+    if (state_.twin())
+        line.gamount = countedAmount(line, state_.profile, state_.decimals.amount);
 }
 
-void Pick::quantityTiers()
+void SalesTouch::quantityTiers()
 {
-    if (!parameters_.is(sales().tiers, '1'))
+    if (!state_.parameters.is(sales().tiers, '1'))
         return;
     // The server keeps the tiers in a table of their own.
-    const std::optional<Record> goods = data_.find(twin() ? "goods2" : goodsTable, "goodno", resolved_);
+    const std::optional<Record> goods =
+        state_.data.find(state_.twin() ? "goods2" : goodsTable, "goodno", state_.resolved);
     if (!goods)
         return;
-    const Decimal listPrice = terms_.listPrice;
+    const Decimal listPrice = state_.terms.listPrice;
     const Decimal quantity = touched().tradeqty;
     std::optional<Decimal> tierPrice;
     for (int tier = 1; tier <= 10 && !tierPrice; ++tier) {
@@ -222,55 +225,56 @@ void Pick::quantityTiers()
     tierPriced_ = true;
 }
 
-void Pick::addComponents()
+void SalesTouch::addComponents()
 {
-    const bool combinedEdition = parameters_.is(param::accountingEdition, '0') &&
-                                 parameters_.is(param::salesEdition, '0') &&
-                                 parameters_.is(param::combinedEdition, '1');
-    const bool wanted = twin() || (combinedEdition && parameters_.is(param::combinationGoods, '1'));
-    if (!(wanted && terms_.components && data_.find("bom", "prodno", resolved_)))
+    const bool combinedEdition = state_.parameters.is(param::accountingEdition, '0') &&
+                                 state_.parameters.is(param::salesEdition, '0') &&
+                                 state_.parameters.is(param::combinedEdition, '1');
+    const bool wanted = state_.twin() || (combinedEdition && state_.parameters.is(param::combinationGoods, '1'));
+    if (!(wanted && state_.terms.components && state_.data.find("bom", "prodno", state_.resolved)))
         return;
     const Decimal mainQuantity = touched().tradeqty;
-    for (const Record& component : data_.select("bitem", equals("prodno", resolved_), Sql::name("line_no"))) {
+    for (const Record& component :
+         state_.data.select("bitem", equals("prodno", state_.resolved), Sql::name("line_no"))) {
         const QString goodno = textOf(component, "goodno");
-        const std::optional<Record> goods = data_.find(goodsTable, "goodno", goodno);
-        const Decimal cost = goods ? numberOf(*goods, costField()) : Decimal();
+        const std::optional<Record> goods = state_.data.find(goodsTable, "goodno", goodno);
+        const Decimal cost = goods ? numberOf(*goods, state_.costField()) : Decimal();
         const Decimal perUnit = numberOf(component, "bomqty");
-        const int key = slip_.takeKey();
+        const int key = state_.slip.takeKey();
         // Components follow the combination's own quantity, also when it was weighed.
-        slip_.lines.push_back({
+        state_.slip.lines.push_back({
             .line_no = key,
             .goodno = goodno,
-            .tradeqty = (perUnit * mainQuantity).rounded(decimals_.quantity),
+            .tradeqty = (perUnit * mainQuantity).rounded(state_.decimals.quantity),
             .cost = cost,
-            .okind = attachedWord_,
-            .prodno = twin() ? QString() : resolved_,
-            .gnote15 = twin() ? QString() : fixed(perUnit, 13, decimals_.quantity),
+            .okind = state_.attachedWord,
+            .prodno = state_.twin() ? QString() : state_.resolved,
+            .gnote15 = state_.twin() ? QString() : fixed(perUnit, 13, state_.decimals.quantity),
             .pkno = key,
         });
         componentKeys_.push_back(key);
-        if (!twin() && screenLinesOn())
-            appendScreenLine(slip_.lines.back());
+        if (!state_.twin() && screenLinesOn())
+            appendScreenLine(state_.slip.lines.back());
     }
 }
 
-std::optional<Period> Pick::activePeriod(std::string_view table)
+std::optional<Period> SalesTouch::activePeriod(std::string_view table)
 {
-    const QDateTime now = host_.now();
+    const QDateTime now = state_.host.now();
     const QString time = now.time().toString("HH:mm");
     // The server twin holds promotions on the slip's date, so that a slip dated in advance gets them.
-    const QDate day = twin() ? slip_.header.tradedate : now.date();
+    const QDate day = state_.twin() ? state_.slip.header.tradedate : now.date();
     Records rows;
     try {
-        rows = data_.select(table, equals("goodno", resolved_));
+        rows = state_.data.select(table, equals("goodno", state_.resolved));
     } catch (const RemoteFailure&) {
-        failureSuffix_ = table == "promotion1" ? "prom1" : "prom2";
+        state_.failureSuffix = table == "promotion1" ? "prom1" : "prom2";
         throw;
     }
     for (const Record& row : rows) {
         const QDate from = dateOf(row, "begdate");
         const QDate to = dateOf(row, "enddate");
-        if (twin()) {
+        if (state_.twin()) {
             if ((!from.isValid() || from <= day) && to.isValid() && day <= to && inHours(row, time))
                 return Period{row};
             continue;
@@ -281,18 +285,18 @@ std::optional<Period> Pick::activePeriod(std::string_view table)
     return std::nullopt;
 }
 
-bool Pick::inHours(const Record& row, const QString& time)
+bool SalesTouch::inHours(const Record& row, const QString& time)
 {
     const QString begins = clockText(numberOf(row, "beghour"), numberOf(row, "begmin"));
     const QString ends = clockText(numberOf(row, "endhour"), numberOf(row, "endmin"));
     return begins <= time && time <= ends;
 }
 
-void Pick::promotions()
+void SalesTouch::promotions()
 {
-    const bool first = parameters_.is(sales().promotion1, '1');
-    const bool second = parameters_.is(sales().promotion2, '1');
-    if (parameters_.is(sales().priorityCleared, '0'))
+    const bool first = state_.parameters.is(sales().promotion1, '1');
+    const bool second = state_.parameters.is(sales().promotion2, '1');
+    if (state_.parameters.is(sales().priorityCleared, '0'))
         priority_ = false;
     bool refused = false;
     SlipLine& line = touched();
@@ -300,18 +304,19 @@ void Pick::promotions()
     // touch's price, so that a percentage is not taken off twice.
     const Decimal given = madeLine_ || tierPriced_ ? line.saleprice2 : price_;
     const auto floor = [&] {
-        if (given < terms_.lowest)
-            line.saleprice = line.saleprice2 = terms_.lowest;
+        if (given < state_.terms.lowest)
+            line.saleprice = line.saleprice2 = state_.terms.lowest;
         setAmount(line);
     };
-    if (!twin() && parameters_.is(sales().promotion1, '0') && parameters_.is(sales().promotion2, '0') && priority_)
+    if (!state_.twin() && state_.parameters.is(sales().promotion1, '0') &&
+        state_.parameters.is(sales().promotion2, '0') && priority_)
         floor();
     if (first) {
         if (const std::optional<Period> period = activePeriod("promotion1")) {
             const bool onlyOnItsDays = numberOf(period->row, "day10") == 1;
             if (period->weekdaysUnset() && !onlyOnItsDays)
                 applyFirstPromotion(line, period->row, given);
-            else if (period->on(host_.now().date()))
+            else if (period->on(state_.host.now().date()))
                 applyFirstPromotion(line, period->row, given);
             else if (onlyOnItsDays)
                 refused = true;
@@ -319,7 +324,7 @@ void Pick::promotions()
             floor();
         }
     }
-    if (!twin() && screenLinesOn())
+    if (!state_.twin() && screenLinesOn())
         refreshScreenLines({line});
     if (refused) {
         refuse();
@@ -329,7 +334,7 @@ void Pick::promotions()
         secondPromotion();
 }
 
-void Pick::applyFirstPromotion(SlipLine& line, const Record& row, Decimal given)
+void SalesTouch::applyFirstPromotion(SlipLine& line, const Record& row, Decimal given)
 {
     const Decimal promprice = numberOf(row, "promprice");
     const Decimal promdis = numberOf(row, "promdis");
@@ -337,10 +342,10 @@ void Pick::applyFirstPromotion(SlipLine& line, const Record& row, Decimal given)
     if (!promprice.isZero())
         offered = promprice;
     else if (!promdis.isZero())
-        offered = (given * promdis * 0.01_d).rounded(decimals_.price);
+        offered = (given * promdis * 0.01_d).rounded(state_.decimals.price);
     else
         return;
-    const Decimal lowest = terms_.lowest;
+    const Decimal lowest = state_.terms.lowest;
     const auto take = [&](Decimal price, bool promoted) {
         line.saleprice = line.saleprice2 = price;
         if (promoted)
@@ -349,7 +354,7 @@ void Pick::applyFirstPromotion(SlipLine& line, const Record& row, Decimal given)
     };
     if (!priority_)
         take(offered, true);
-    else if (twin())
+    else if (state_.twin())
         given > offered ? take(offered, true) : take(given, false);
     else if (given > offered)
         offered < lowest ? take(lowest, false) : take(offered, true);
@@ -357,25 +362,25 @@ void Pick::applyFirstPromotion(SlipLine& line, const Record& row, Decimal given)
         take(given < lowest ? lowest : given, false);
 }
 
-void Pick::secondPromotion()
+void SalesTouch::secondPromotion()
 {
     const std::optional<Period> period = activePeriod("promotion2");
-    if (!period || !(period->weekdaysUnset() || period->on(host_.now().date())))
+    if (!period || !(period->weekdaysUnset() || period->on(state_.host.now().date())))
         return;
     Decimal counted;
-    for (const SlipLine& line : slip_.lines) {
+    for (const SlipLine& line : state_.slip.lines) {
         const QString kind = line.okind.trimmed();
-        if (line.goodno == resolved_ && kind != attachedWord_ && kind != discountWord && kind != promotionWord &&
-            line.gnote15.trimmed() != "Y")
-            counted += line.tradeqty.rounded(decimals_.quantity);
+        if (line.goodno == state_.resolved && kind != state_.attachedWord && kind != discountWord &&
+            kind != promotionWord && line.gnote15.trimmed() != "Y")
+            counted += line.tradeqty.rounded(state_.decimals.quantity);
     }
     const Record& row = period->row;
     const Decimal required = numberOf(row, "tradeqty");
     const Decimal granted = numberOf(row, "tradeqty2");
     const QString addOn = textOf(row, "goodno2");
-    const std::optional<Record> addOnGoods = data_.find(goodsTable, "goodno", addOn);
+    const std::optional<Record> addOnGoods = state_.data.find(goodsTable, "goodno", addOn);
     AddOnOffer offer{
-        .boughtName = trimmedRight(data_.goodsName(resolved_)),
+        .boughtName = trimmedRight(state_.data.goodsName(state_.resolved)),
         .goodno = addOn,
         .goodname = addOnGoods ? textOf(*addOnGoods, "goodname") : QString(),
         .cost = addOnGoods ? numberOf(*addOnGoods, "cost") : Decimal(),
@@ -389,19 +394,20 @@ void Pick::secondPromotion()
     };
     if (!(required > 0 && required <= counted))
         return;
-    const std::optional<AddOnChoice> choice = host_.offerAddOn(offer);
+    const std::optional<AddOnChoice> choice = state_.host.offerAddOn(offer);
     if (!choice || choice->quantity <= 0)
         return;
-    const int key = slip_.takeKey();
-    for (SlipLine& line : slip_.lines) {
+    const int key = state_.slip.takeKey();
+    for (SlipLine& line : state_.slip.lines) {
         // A component line keeps the quantity it takes of its combination goods there; it never counts anyway.
-        if (line.goodno == resolved_ && line.okind.trimmed() != attachedWord_)
+        if (line.goodno == state_.resolved && line.okind.trimmed() != state_.attachedWord)
             line.gnote15 = "Y";
     }
-    const Decimal price =
-        offer.promprice > 0 ? offer.promprice : (offer.promdis * 0.01_d * offer.listprice).rounded(decimals_.price);
-    slip_.lines.push_back({
-        .line_no = slip_.lines.back().line_no + 1,
+    const Decimal price = offer.promprice > 0
+                              ? offer.promprice
+                              : (offer.promdis * 0.01_d * offer.listprice).rounded(state_.decimals.price);
+    state_.slip.lines.push_back({
+        .line_no = state_.slip.lines.back().line_no + 1,
         .goodno = choice->goodno,
         .tradeqty = choice->quantity,
         .saleprice = price,
@@ -411,23 +417,24 @@ void Pick::secondPromotion()
         .gnote15 = "Y",
         .pkno = key,
     });
-    setAmount(slip_.lines.back());
-    if (!twin() && screenLinesOn())
-        appendScreenLine(slip_.lines.back());
+    setAmount(state_.slip.lines.back());
+    if (!state_.twin() && screenLinesOn())
+        appendScreenLine(state_.slip.lines.back());
 }
 
-void Pick::refuse()
+void SalesTouch::refuse()
 {
     msgbox("S 此商品為限時促銷");
     if (madeLine_) {
-        std::erase_if(slip_.lines, [this](const SlipLine& line) {
-            return line.pkno == currentKey_ || std::ranges::find(componentKeys_, line.pkno) != componentKeys_.end();
+        std::erase_if(state_.slip.lines, [this](const SlipLine& line) {
+            return line.pkno == state_.currentKey ||
+                   std::ranges::find(componentKeys_, line.pkno) != componentKeys_.end();
         });
         // The customer's screen already lists them: they leave it as they left the slip.
-        if (!twin() && screenLinesOn()) {
+        if (!state_.twin() && screenLinesOn()) {
             std::vector<int> gone = componentKeys_;
-            gone.push_back(currentKey_);
-            onScreen([&] { host_.secondScreen().markGone(gone); });
+            gone.push_back(state_.currentKey);
+            state_.onScreen([&] { state_.host.secondScreen().markGone(gone); });
         }
     } else if (before_) {
         SlipLine& line = touched();
@@ -436,50 +443,50 @@ void Pick::refuse()
         line.saleprice2 = before_->saleprice2;
         line.discrate = before_->discrate;
         line.okind = before_->okind;
-        rescaleAttached(line.tradeqty);
-        if (!twin() && screenLinesOn())
-            refreshScreenLines(slip_.lines);
+        state_.rescaleAttached(line.tradeqty);
+        if (!state_.twin() && screenLinesOn())
+            refreshScreenLines(state_.slip.lines);
     }
-    currentKey_ = -1;
+    state_.currentKey = -1;
 }
 
-ScreenLine Pick::screenLine(const SlipLine& line)
+ScreenLine SalesTouch::screenLine(const SlipLine& line)
 {
     return {.pkno = line.pkno,
-            .goodname2 = data_.text(goodsTable, "goodno", line.goodno, "goodname").trimmed(),
+            .goodname2 = state_.data.text(goodsTable, "goodno", line.goodno, "goodname").trimmed(),
             .okind = line.okind.isEmpty() ? " " : line.okind,
             .tradeqty = line.tradeqty,
             .saleprice = line.saleprice};
 }
 
-void Pick::refreshScreenLines(const std::vector<SlipLine>& lines)
+void SalesTouch::refreshScreenLines(const std::vector<SlipLine>& lines)
 {
     std::vector<ScreenLine> rows;
     for (const SlipLine& line : lines)
         rows.push_back(screenLine(line));
-    onScreen([&] { host_.secondScreen().refresh(rows); });
+    state_.onScreen([&] { state_.host.secondScreen().refresh(rows); });
 }
 
-void Pick::appendScreenLine(const SlipLine& line)
+void SalesTouch::appendScreenLine(const SlipLine& line)
 {
     const ScreenLine row = screenLine(line);
-    onScreen([&] { host_.secondScreen().append(row); });
+    state_.onScreen([&] { state_.host.secondScreen().append(row); });
 }
 
-void Pick::showOnSalesPole(const PoleFigures& figures)
+void SalesTouch::showOnSalesPole(const PoleFigures& figures)
 {
     try {
-        const char mode = parameters_.flag(sales().poleTextMode);
+        const char mode = state_.parameters.flag(sales().poleTextMode);
         if (mode == '2') {
-            host_.digitDisplay().write(digitBytes(figures, !parameters_.is(param::poleShowsTotal, '0')));
+            state_.host.digitDisplay().write(digitBytes(figures, !state_.parameters.is(param::poleShowsTotal, '0')));
             return;
         }
-        const int width = parameters_.number(sales().poleWidth);
+        const int width = state_.parameters.number(sales().poleWidth);
         const QByteArray bytes = layoutBytes(figures, {.width = width == 0 ? 30 : width,
-                                                       .layout = parameters_.flag(sales().poleLayout),
+                                                       .layout = state_.parameters.flag(sales().poleLayout),
                                                        .goodsText = mode == '0'});
         if (!bytes.isEmpty())
-            sendOpening(host_.poleDisplayPort(), bytes);
+            sendOpening(state_.host.poleDisplayPort(), bytes);
     } catch (const RemoteFailure&) {
         throw;
     } catch (const Error& failure) {
@@ -487,28 +494,37 @@ void Pick::showOnSalesPole(const PoleFigures& figures)
     }
 }
 
-void Pick::salesLine()
+void SalesTouch::salesLine()
 {
     showPicture();
     if (!putOnSlip())
         return;
     quantityTiers();
-    if (terms_.processing) {
-        slip_.current = slip_.indexOf(currentKey_);
-        host_.processLine();
+    if (state_.terms.processing) {
+        state_.slip.current = state_.slip.indexOf(state_.currentKey);
+        state_.host.processLine();
     }
     if (madeLine_)
         addComponents();
     promotions();
 }
 
-Decimal Pick::salesQuantity()
+Decimal SalesTouch::salesQuantity()
 {
-    if (!weighs(terms_))
+    if (!state_.weighs(state_.terms))
         return 1;
-    const Weighing weighing = weigh(terms_);
+    const Weighing weighing = state_.weigh(state_.terms);
     weighingText_ = weighing.text;
     return weighing.quantity;
+}
+
+void SalesTouch::showOnPole(Decimal amount, Decimal tax)
+{
+    // The sales tile's pole stands back for its second screen.
+    const char display = state_.parameters.flag(param::customerDisplay);
+    if (state_.twin() ? state_.parameters.is(state_.profile.poleDisplay, '1')
+                      : state_.parameters.is(param::salesTileScreen, '0') && display >= '1' && display <= '9')
+        showOnSalesPole(figures(state_, amount, tax));
 }
 
 } // namespace zf::touch::picking
