@@ -8,10 +8,20 @@
 #include <QScopedValueRollback>
 #include <QThread>
 
+#include <atomic>
+
 #include <sqlite3.h>
 
 namespace zf {
 namespace {
+
+std::atomic<qint64> commitsSoFar = 0;
+
+int countCommit(void*)
+{
+    ++commitsSoFar;
+    return 0;
+}
 
 Database* currentDatabase = nullptr;
 std::function<void(bool, const QString&)> waitingNotice;
@@ -349,6 +359,7 @@ Database::Database(const QString& path, const QString& name, Open open) : connec
     // Otherwise a misspelt "field" would quietly be a text.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_busy_handler(handle, pollForLock, &connection_->busyHandlerCalled);
+    sqlite3_commit_hook(handle, countCommit, nullptr);
     storage::registerFunctions(handle, &connection_->failure);
     connection_->adopt(path, name);
 }
@@ -656,6 +667,11 @@ void Database::afterCommit(std::function<void()> action)
         connection_->afterCommit.push_back(std::move(action));
     else
         action();
+}
+
+qint64 Database::commitCount()
+{
+    return commitsSoFar;
 }
 
 qint64 Database::changeCount() const

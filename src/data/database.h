@@ -104,6 +104,8 @@ public:
     /// Runs `action` once the present transaction has been committed; never, when it is rolled back.
     void afterCommit(std::function<void()> action);
 
+    /// Grows with every transaction that a connection of this program commits, that of a lone statement too.
+    static qint64 commitCount();
     /// Grows with every row that this connection writes.
     qint64 changeCount() const;
     /// Hands the text of each statement that runs to `watch`, until it is set again; an empty one stops it.

@@ -41,6 +41,9 @@ void FocusPath::move(const Destination& destination)
         const Destination detour = std::exchange(detour_, {});
         if (!agreed || window_.isFinished())
             return;
+        // What leaving changed shows first: a widget that is still disabled would not take the focus, and the keys
+        // would go on to the control just left while the path stands on the next.
+        window_.refresh();
         if (Control* target = detour ? detour() : destination(); target && target->canTakeFocus())
             enter(target->focusTarget());
     });

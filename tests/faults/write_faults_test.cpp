@@ -455,11 +455,13 @@ TEST_F(WriteFaults, AnInvoiceRangeThatCannotBeRegisteredSaysSoAndChangesNothing)
             click("buybtn");
         }
     };
-    failEachWrite([] {},
+    // Each kind of failure registers a range of its own: the same numbers twice in a period are refused.
+    int kind = 0;
+    failEachWrite([&] { ++kind; },
                   [&] {
                       fill("getkey1", "AB");
-                      fill("getkey2", "101");
-                      fill("getkey3", "200");
+                      fill("getkey2", QString::number(kind * 1000 + 101));
+                      fill("getkey3", QString::number(kind * 1000 + 200));
                       click("okbtn");
                       said = messages();
                   },

@@ -228,6 +228,27 @@ TEST_F(BookWindows, UnderPeriodicInventoryTheStatementsLookUpTheStockValues)
     EXPECT_EQ(sheet.variable("cYear").toText(), "113");
 }
 
+TEST_F(BookWindows, TheStockValuesShowAsEveryOtherLedgerAmount)
+{
+    settings().set(param::periodicInventory, true);
+    settings().set(param::trialBalanceWithoutStock, '1');
+    settings().set(param::ledgerDecimals, '1');
+    stockValue({2024, 4, 30}, 26000);
+    stockValue({2024, 5, 31}, 9850.5_d);
+    for (const QString window : {"ptrial", "pincome"}) {
+        SCOPED_TRACE(window.toStdString());
+        open(window);
+        inMay();
+        press(Qt::Key_Return);
+        EXPECT_EQ(text("getkey3"), "26,000.0");
+        EXPECT_EQ(text("getkey4"), "9,850.5");
+    }
+    open("passeta");
+    fill("getkey1", "2024.05.31");
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("getkey4"), "9,850.5");
+}
+
 TEST_F(BookWindows, WithoutAnyStockValueTheIncomeStatementWarnsAndCountsThemAsZero)
 {
     settings().set(param::periodicInventory, true);

@@ -169,8 +169,8 @@ TEST_F(CarryForward, UnderPeriodicInventoryTheStockAccountOpensAtTheClosingValue
 
     // Result: −300 − 100 + (120 − 90), a credit of 370.
     EXPECT_THAT(carryUntil("2024.03.31"), ElementsAre("結轉開帳作業完成"));
-    EXPECT_EQ(text("getkey3"), "120.00");
-    EXPECT_EQ(text("getkey4"), "90.00");
+    EXPECT_EQ(text("getkey3"), "120");
+    EXPECT_EQ(text("getkey4"), "90");
     EXPECT_THAT(chart(),
                 IsSupersetOf({"1101-000|現金|11|1730|0", "1201-000|存貨|12|90|0", "3218-000|上期損益|32|0|370"}));
     // The next period finds its opening stock under the last day.

@@ -117,6 +117,39 @@ TEST_F(VoucherWindow, AClerkAddsAccountsAndEntersABalancedVoucherByKeyboard)
                                             "A13050001|2024-05-24|3|4101-000|銷貨|0|3500"));
 }
 
+TEST_F(VoucherWindow, TheFirstEnterOnTheDateMovesOnAndAnIncompleteDateIsRefusedWhereItIsTyped)
+{
+    struct Case {
+        QString window;
+        QString next;
+        QString typed;
+    };
+    // The cash voucher shares the editor; its entry date follows the voucher date.
+    for (const auto& [window, next, typed] : {Case{"acc", "getkey3", "7"}, Case{"cashacc", "getkey2", "2024.05.20"}}) {
+        SCOPED_TRACE(window.toStdString());
+        open(window);
+        alt('A');
+        enter("");
+        EXPECT_EQ(text("accno"), "A13050001");
+        // The keys go where the focus has moved, not into the date just left.
+        type(typed);
+        EXPECT_EQ(text(next), typed);
+        EXPECT_EQ(text("getkey1"), "2024.05.24");
+
+        press(Qt::Key_F7);
+        enter("1");
+        EXPECT_THAT(messages(), ElementsAre("日期不正確,請輸入 yyyy.mm.dd"));
+        EXPECT_EQ(focused(), "accdate");
+        click("getkey2");
+        EXPECT_THAT(messages(), ElementsAre("日期不正確,請輸入 yyyy.mm.dd"));
+        EXPECT_EQ(focused(), "accdate");
+        enter("2024.05.03");
+        EXPECT_NE(focused(), "accdate");
+        press(Qt::Key_F4);
+        press(Qt::Key_Escape);
+    }
+}
+
 TEST_F(VoucherWindow, WithTwoDecimalsACentDecidesTheBalance)
 {
     settings().set(param::ledgerDecimals, '2');

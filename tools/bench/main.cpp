@@ -44,7 +44,13 @@
 
 #include <sqlite3.h>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <functional>
 #include <iostream>
 
@@ -67,6 +73,111 @@ Milliseconds timed(int runs, const std::function<void()>& work)
     return std::ranges::min(times);
 }
 
+// ---- What reaches the disk ----
+
+/// Every database file of this program, the bare references' included, goes through this VFS, which hands each call
+/// on to the system's and counts the disk syncs: those of the files, and those of the folder when a journal goes.
+namespace counted {
+
+std::atomic<qint64> syncs = 0;
+sqlite3_vfs* system = nullptr;
+sqlite3_vfs vfs;
+
+struct File {
+    sqlite3_file base;
+    /// The system's file, which SQLite gives room for right behind this one.
+    sqlite3_file* real;
+};
+
+sqlite3_file* realOf(sqlite3_file* file)
+{
+    return reinterpret_cast<File*>(file)->real;
+}
+
+const sqlite3_io_methods methods = {
+    .iVersion = 1,
+    .xClose = [](sqlite3_file* file) { return realOf(file)->pMethods->xClose(realOf(file)); },
+    .xRead = [](sqlite3_file* file, void* buffer, int amount,
+                sqlite3_int64 offset) { return realOf(file)->pMethods->xRead(realOf(file), buffer, amount, offset); },
+    .xWrite = [](sqlite3_file* file, const void* buffer, int amount,
+                 sqlite3_int64 offset) { return realOf(file)->pMethods->xWrite(realOf(file), buffer, amount, offset); },
+    .xTruncate = [](sqlite3_file* file,
+                    sqlite3_int64 size) { return realOf(file)->pMethods->xTruncate(realOf(file), size); },
+    .xSync =
+        [](sqlite3_file* file, int flags) {
+            ++syncs;
+            return realOf(file)->pMethods->xSync(realOf(file), flags);
+        },
+    .xFileSize = [](sqlite3_file* file,
+                    sqlite3_int64* size) { return realOf(file)->pMethods->xFileSize(realOf(file), size); },
+    .xLock = [](sqlite3_file* file, int lock) { return realOf(file)->pMethods->xLock(realOf(file), lock); },
+    .xUnlock = [](sqlite3_file* file, int lock) { return realOf(file)->pMethods->xUnlock(realOf(file), lock); },
+    .xCheckReservedLock = [](sqlite3_file* file,
+                             int* held) { return realOf(file)->pMethods->xCheckReservedLock(realOf(file), held); },
+    .xFileControl =
+        [](sqlite3_file* file, int operation, void* argument) {
+            return realOf(file)->pMethods->xFileControl(realOf(file), operation, argument);
+        },
+    .xSectorSize = [](sqlite3_file* file) { return realOf(file)->pMethods->xSectorSize(realOf(file)); },
+    .xDeviceCharacteristics =
+        [](sqlite3_file* file) { return realOf(file)->pMethods->xDeviceCharacteristics(realOf(file)); },
+};
+
+/// Before any file is opened.
+void install()
+{
+    system = sqlite3_vfs_find(nullptr);
+    vfs = *system;
+    vfs.zName = "counted";
+    vfs.szOsFile = static_cast<int>(sizeof(File)) + system->szOsFile;
+    vfs.xOpen = [](sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+        auto* mine = reinterpret_cast<File*>(file);
+        mine->real = reinterpret_cast<sqlite3_file*>(mine + 1);
+        const int result = system->xOpen(system, name, mine->real, flags, outFlags);
+        mine->base.pMethods = mine->real->pMethods ? &methods : nullptr;
+        return result;
+    };
+    vfs.xDelete = [](sqlite3_vfs*, const char* name, int syncFolder) {
+        if (syncFolder)
+            ++syncs;
+        return system->xDelete(system, name, syncFolder);
+    };
+    sqlite3_vfs_register(&vfs, 1);
+}
+
+} // namespace counted
+
+/// A time, and what each run of the work committed and synced.
+struct Measured {
+    Milliseconds time = 0;
+    double commits = 0;
+    double syncs = 0;
+
+    Measured(Milliseconds time = 0, double commits = 0, double syncs = 0) : time(time), commits(commits), syncs(syncs)
+    {
+    }
+};
+
+/// Those of the bare references' own connections; the program's count their own.
+std::atomic<qint64> bareCommits = 0;
+
+Measured measured(int runs, const std::function<void()>& work)
+{
+    const auto commits = [] { return Database::commitCount() + bareCommits; };
+    const qint64 commitsBefore = commits();
+    const qint64 syncsBefore = counted::syncs;
+    const Milliseconds time = timed(runs, work);
+    return {time, double(commits() - commitsBefore) / runs, double(counted::syncs - syncsBefore) / runs};
+}
+
+/// A fresh copy leaves much to write back, which the first save would pay for.
+void syncToDisk()
+{
+#ifdef Q_OS_UNIX
+    ::sync();
+#endif
+}
+
 void letWindowsPaint()
 {
     QApplication::processEvents();
@@ -75,8 +186,8 @@ void letWindowsPaint()
 
 struct Figure {
     QString work;
-    double measured;
-    double reference;
+    Measured measured;
+    Measured reference;
     /// The measured figure may be so many times the reference, or with `absolute`, at most this itself.
     double limit;
     QString unit = "ms";
@@ -84,30 +195,45 @@ struct Figure {
     /// A ratio of small figures says little: the reports are judged on the large firm only.
     bool judged = true;
 
-    double allowed() const { return absolute ? limit : reference * limit; }
-    bool holds() const { return !judged || measured <= allowed(); }
+    double allowed() const { return absolute ? limit : reference.time * limit; }
+    bool holds() const { return !judged || measured.time <= allowed(); }
 };
+
+/// Three significant digits.
+QString significant(double value)
+{
+    if (value == 0)
+        return "0";
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(value))));
+    const double step = std::pow(10.0, magnitude - 2);
+    return QString::number(std::round(value / step) * step, 'f', std::max(0, 2 - magnitude));
+}
 
 void print(const std::vector<Figure>& figures)
 {
-    const auto number = [](double value) { return QString::number(value, 'f', value < 10 ? 2 : 0); };
+    const auto shown = [](const Figure& figure, const Measured& value) {
+        QString text = significant(value.time) + " " + figure.unit;
+        if (value.commits > 0 || value.syncs > 0)
+            text += QString(" (%1 commits, %2 syncs)").arg(significant(value.commits), significant(value.syncs));
+        return text;
+    };
     const int width = -static_cast<int>(
         std::ranges::max(figures, {}, [](const Figure& figure) { return figure.work.size(); }).work.size());
     std::cout << QString("%1 %2 %3 %4  %5\n")
                      .arg("work", width)
-                     .arg("measured", 12)
-                     .arg("reference", 12)
-                     .arg("limit", 14)
+                     .arg("measured", 32)
+                     .arg("reference", 32)
+                     .arg("limit", 10)
                      .arg("")
                      .toStdString();
     for (const Figure& figure : figures) {
         const QString limit =
-            figure.absolute ? number(figure.limit) + " " + figure.unit : QString("%1 x").arg(figure.limit);
+            figure.absolute ? significant(figure.limit) + " " + figure.unit : QString("%1 x").arg(figure.limit);
         std::cout << QString("%1 %2 %3 %4  %5\n")
                          .arg(figure.work, width)
-                         .arg(number(figure.measured) + " " + figure.unit, 12)
-                         .arg(figure.absolute ? QString() : number(figure.reference) + " " + figure.unit, 12)
-                         .arg(limit, 14)
+                         .arg(shown(figure, figure.measured), 32)
+                         .arg(figure.absolute ? QString() : shown(figure, figure.reference), 32)
+                         .arg(limit, 10)
                          .arg(!figure.judged   ? "-"
                               : figure.holds() ? "ok"
                                                : "SHORT")
@@ -117,76 +243,152 @@ void print(const std::vector<Figure>& figures)
 
 // ---- The bare references ----
 
-/// What a till sale writes beyond a slip: its receipt, the receipt's line that settles the slip, and the slip's
-/// settled amount.
+/// A copy of one of the firm's files, written with plain statements in transactions of its own, as SQLite is used
+/// without the program around it: with its rollback journal and full syncs, as the program's files.
+class BareFile {
+public:
+    BareFile(const QString& original, const QString& copy)
+    {
+        QFile::copy(original, copy);
+        sqlite3_open(copy.toUtf8().constData(), &handle_);
+        sqlite3_create_collation(handle_, "big5", SQLITE_UTF8, nullptr,
+                                 [](void*, int n1, const void* a, int n2, const void* b) {
+                                     const int common = std::memcmp(a, b, static_cast<size_t>(std::min(n1, n2)));
+                                     return common != 0 ? common : n1 - n2;
+                                 });
+        sqlite3_exec(handle_, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+        sqlite3_commit_hook(
+            handle_,
+            [](void*) {
+                ++bareCommits;
+                return 0;
+            },
+            nullptr);
+    }
+    ~BareFile()
+    {
+        for (sqlite3_stmt* statement : statements_)
+            sqlite3_finalize(statement);
+        sqlite3_close(handle_);
+    }
+    BareFile(const BareFile&) = delete;
+    BareFile& operator=(const BareFile&) = delete;
+
+    sqlite3_stmt* prepare(const QString& text)
+    {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(handle_, text.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+            throw Error(QString("bare reference: ") + sqlite3_errmsg(handle_));
+        statements_.push_back(statement);
+        return statement;
+    }
+    /// The same text for every place of the statement, or the texts in their order.
+    void run(sqlite3_stmt* statement, const QList<QByteArray>& values)
+    {
+        for (int position = 1; position <= sqlite3_bind_parameter_count(statement); ++position) {
+            const QByteArray& value = values.at(std::min<qsizetype>(position - 1, values.size() - 1));
+            sqlite3_bind_text(statement, position, value.constData(), -1, SQLITE_TRANSIENT);
+        }
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+        }
+        sqlite3_reset(statement);
+    }
+    void transaction(const std::function<void()>& writes)
+    {
+        sqlite3_exec(handle_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        writes();
+        sqlite3_exec(handle_, "COMMIT", nullptr, nullptr, nullptr);
+    }
+
+private:
+    sqlite3* handle_ = nullptr;
+    std::vector<sqlite3_stmt*> statements_;
+};
+
+QString insertInto(const Table& table)
+{
+    QStringList names, marks;
+    for (const Field& field : table.fields)
+        names << QString::fromUtf8(field.name.data(), static_cast<qsizetype>(field.name.size())), marks << "?";
+    return QString("INSERT INTO %1 (%2) VALUES (%3)").arg(table.nameText(), names.join(','), marks.join(','));
+}
+
+/// What a till sale writes beyond a slip: its own second number, its receipt, the receipt's line that settles the
+/// slip and the slip's settled amount, and the number's steps in the log.
 enum class Receipt { Without, With };
 
-/// The writes of a save of a slip of that many lines, as plain statements in one transaction on a copy of the firm's
-/// stock file: the header, the lines, stock twice for each line, the customer's balance, and the receipt if asked.
-Milliseconds bareTransaction(const QString& stockFile, int lineCount, Receipt receipt = Receipt::Without)
+/// The same writes and commits as a save of a slip of the firm's first 20 goods, number and log included, or of a till
+/// sale of them: each number in a transaction of its own that reads the counter and looks for the number among the
+/// stored ones, then the header, the lines, the stock and last sale date of each goods at its warehouse and the
+/// customer's balance in one, and each log row in one of its own.
+Measured bareSave(const QString& folder, Receipt receipt)
 {
     const QTemporaryDir scratch;
-    const QString copy = scratch.filePath("st.db");
-    QFile::copy(stockFile, copy);
-    sqlite3* handle = nullptr;
-    sqlite3_open(copy.toUtf8().constData(), &handle);
-    sqlite3_create_collation(handle, "big5", SQLITE_UTF8, nullptr,
-                             [](void*, int n1, const void* a, int n2, const void* b) {
-                                 const int common = std::memcmp(a, b, static_cast<size_t>(std::min(n1, n2)));
-                                 return common != 0 ? common : n1 - n2;
-                             });
-    sqlite3_exec(handle, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
-
-    const auto prepared = [&](const QString& text) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(handle, text.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
-            throw Error(QString("bare reference: ") + sqlite3_errmsg(handle));
-        return statement;
-    };
-    const auto fields = [](const Table& table) {
-        QStringList names, marks;
-        for (const Field& field : table.fields)
-            names << QString::fromUtf8(field.name.data(), static_cast<qsizetype>(field.name.size())), marks << "?";
-        return QString("(%1) VALUES (%2)").arg(names.join(','), marks.join(','));
-    };
-    sqlite3_stmt* header = prepared("INSERT INTO outp" + fields(outp::table));
-    sqlite3_stmt* line = prepared("INSERT INTO opitem" + fields(opitem::table));
-    sqlite3_stmt* goods = prepared("UPDATE goods SET quantity = quantity - 100000 WHERE goodno = ?");
+    BareFile stock(QDir(folder).filePath("data/st.db"), scratch.filePath("st.db"));
+    BareFile log(QDir(folder).filePath("sysapplog.db"), scratch.filePath("sysapplog.db"));
+    const QList<QByteArray> goods = [&] {
+        QList<QByteArray> codes;
+        for (const Record& item : db().query("SELECT goodno FROM goods ORDER BY" + rowIdOf(goods::table) + "LIMIT 20"))
+            codes << item[goods::goodno].toUtf8();
+        return codes;
+    }();
+    sqlite3_stmt* counter = stock.prepare("SELECT outseqno FROM stseqno");
+    sqlite3_stmt* inUse = stock.prepare("SELECT 1 FROM outp WHERE tradeno = ?");
+    sqlite3_stmt* highest = stock.prepare("SELECT tradeno FROM outp WHERE tradeno LIKE 'Z%' ORDER BY tradeno DESC "
+                                          "LIMIT 1");
+    sqlite3_stmt* take = stock.prepare("UPDATE stseqno SET outseqno = ?");
+    sqlite3_stmt* header = stock.prepare(insertInto(outp::table));
+    sqlite3_stmt* line = stock.prepare(insertInto(opitem::table));
+    sqlite3_stmt* lastSale = stock.prepare("UPDATE goods SET lastout = ?2 WHERE goodno = ?1 AND lastout < ?2");
+    sqlite3_stmt* goodsStock = stock.prepare("UPDATE goods SET quantity = quantity - 100000 WHERE goodno = ?");
     sqlite3_stmt* warehouse =
-        prepared("UPDATE dgoods SET quantity = quantity - 100000 WHERE stno = '01' AND goodno = ?");
-    sqlite3_stmt* customer = prepared("UPDATE ctm SET usecredit = usecredit + 100000 WHERE ctmno = 'C001'");
-    sqlite3_stmt* receiptHeader = prepared("INSERT INTO cashin" + fields(cashin::table));
-    sqlite3_stmt* receiptLine = prepared("INSERT INTO cashtra" + fields(cashtra::table));
-    sqlite3_stmt* settled = prepared("UPDATE outp SET moneypay = 100000, unpay = 0 WHERE tradeno = ?");
-    const auto run = [](sqlite3_stmt* statement, int values, const QByteArray& text) {
-        for (int position = 1; position <= values; ++position)
-            sqlite3_bind_text(statement, position, text.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(statement);
-        sqlite3_reset(statement);
-    };
+        stock.prepare("UPDATE dgoods SET quantity = quantity - 100000 WHERE stno = '01' AND goodno = ?");
+    sqlite3_stmt* customer = stock.prepare("UPDATE ctm SET usecredit = usecredit + ? WHERE ctmno = 'C001'");
+    sqlite3_stmt* receiptHeader = stock.prepare(insertInto(cashin::table));
+    sqlite3_stmt* receiptLine = stock.prepare(insertInto(cashtra::table));
+    sqlite3_stmt* settled = stock.prepare("UPDATE outp SET moneypay = 100000, clsmark = 'Y' WHERE tradeno = ?");
+    sqlite3_stmt* logRow = log.prepare(insertInto(sysapplog::table));
 
+    const QByteArray day = workingDate().toString("yyyyMMdd").toUtf8();
     int serial = 0;
-    const Milliseconds time = timed(7, [&] {
-        const QByteArray number = QString("B%1").arg(++serial).toUtf8();
-        sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        run(header, static_cast<int>(outp::table.fields.size()), number);
-        for (int position = 0; position < lineCount; ++position) {
-            run(line, static_cast<int>(opitem::table.fields.size()), number);
-            run(goods, 1, "AC001");
-            run(warehouse, 1, "AC001");
-        }
-        run(customer, 0, {});
+    const auto number = [&] {
+        const QByteArray taken = QString("Z%1").arg(++serial, 5, 10, QChar(u'0')).toUtf8();
+        stock.transaction([&] {
+            stock.run(counter, {});
+            stock.run(inUse, {taken});
+            if (receipt == Receipt::With)
+                stock.run(highest, {});
+            stock.run(take, {taken});
+        });
+        return taken;
+    };
+    const auto logged = [&](const QByteArray& what) { log.transaction([&] { log.run(logRow, {what}); }); };
+    return measured(7, [&] {
+        const QByteArray slip = number();
         if (receipt == Receipt::With) {
-            run(receiptHeader, static_cast<int>(cashin::table.fields.size()), number);
-            run(receiptLine, static_cast<int>(cashtra::table.fields.size()), number);
-            run(settled, 1, number);
+            for (const char* step : {"STARTA", "STARTB", "STARTC"})
+                logged(step);
+            number();
         }
-        sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+        stock.transaction([&] {
+            stock.run(header, {slip});
+            for (const QByteArray& code : goods) {
+                stock.run(line, {slip});
+                stock.run(lastSale, {code, day});
+                stock.run(goodsStock, {code});
+                stock.run(warehouse, {code});
+            }
+            stock.run(customer, {"100000"});
+            if (receipt == Receipt::With) {
+                stock.run(receiptHeader, {slip});
+                stock.run(receiptLine, {slip});
+                stock.run(settled, {slip});
+                stock.run(customer, {"-100000"});
+            }
+        });
+        if (receipt == Receipt::Without)
+            logged("savebtn");
     });
-    for (sqlite3_stmt* statement : {header, line, goods, warehouse, customer, receiptHeader, receiptLine, settled})
-        sqlite3_finalize(statement);
-    sqlite3_close(handle);
-    return time;
 }
 
 /// A report is timed as often as its reference, so that both have the same chance of a quiet moment on a shared
@@ -270,16 +472,16 @@ Document twentyLineSlip()
 }
 
 /// With the operation log on, whatever the firm's setting, so that its row is written too.
-Milliseconds saveSlip()
+Measured saveSlip()
 {
     const bool logging = settings().on(param::operationLog);
     settings().set(param::operationLog, true);
-    const Milliseconds time = timed(7, [] {
+    const Measured save = measured(7, [] {
         const QString number = salesSlips().save(twentyLineSlip());
         logOperation({"銷貨單", number, "savebtn"});
     });
     settings().set(param::operationLog, logging);
-    return time;
+    return save;
 }
 
 /// Opens the window and lets it paint; the caller finishes it.
@@ -334,10 +536,12 @@ Milliseconds latestPriceLine()
 }
 
 /// A till sale of the same 20 lines paid in cash: its slip and receipt numbers, then the slip, stock, receipt and
-/// charge in one transaction.
-Milliseconds saveTillSale()
+/// charge in one transaction. With the log on, which notes each step of the slip number.
+Measured saveTillSale()
 {
-    return timed(7, [] {
+    const bool logging = settings().on(param::operationLog);
+    settings().set(param::operationLog, true);
+    const Measured save = measured(7, [] {
         Document sale = twentyLineSlip();
         sale.header.set(outp::tradeno, cashier::takeSlipNumber(workingDate(), {}, cashier::NumberLog::Written));
         const QString receipt = cashier::takeReceiptNumber(workingDate());
@@ -348,6 +552,8 @@ Milliseconds saveTillSale()
         db().transactionOn(cashier::saleWritten(),
                            [&] { cashier::writeSale(Record(outp::table), sale.header, sale.lines, receipt); });
     });
+    settings().set(param::operationLog, logging);
+    return save;
 }
 
 /// A barcode confirmed in the till's entry box, until the line is on screen.
@@ -372,12 +578,14 @@ Milliseconds scannedLine()
 }
 
 struct FirmFigures {
-    Milliseconds tillSave, scannedLine;
-    Milliseconds save, openSlipWindow, navigatorStep, pickListPage, priceLine, browsePage;
-    Milliseconds yearByGoods, yearByGoodsBare, monthStatements, monthStatementsBare, recount, recountBare;
-    Milliseconds trialBalance, trialBalanceBare, accountLedger, accountLedgerBare;
-    Milliseconds closing, closingBare;
-    Milliseconds posting, postingBare;
+    Measured tillSave, save;
+    Milliseconds scannedLine, openSlipWindow, navigatorStep, pickListPage, priceLine, browsePage;
+    Milliseconds yearByGoods, yearByGoodsBare, monthStatements, monthStatementsBare;
+    Measured recount, recountBare;
+    Milliseconds trialBalance, trialBalanceBare, trialBalanceNarrow, accountLedger, accountLedgerBare;
+    Milliseconds incomeStatement, incomeStatementBare;
+    Measured closing, closingBare;
+    Measured posting, postingBare;
     int postedSlips;
 };
 
@@ -464,12 +672,19 @@ std::map<const Table*, qint64> lastRowIds()
 
 /// Posting the last whole month's sales slips by grouping 1, from the load to the save, beside one bare transaction
 /// that writes the same rows and stamps the same slips. Both are taken back after each run.
+Measured quicker(const Measured& a, const Measured& b)
+{
+    return a.time <= b.time ? a : b;
+}
+
+/// Posting the last whole month's sales slips by grouping 1, from the load to the save, beside one bare transaction
+/// that writes the same rows, moves the same counters and stamps the same slips. Both are taken back after each run.
 void measurePosting(FirmFigures& figures)
 {
     using namespace ledger::posting;
     const Member& member = salesMember();
     const QDate first = workingDate().addMonths(-1).addDays(1 - workingDate().day());
-    figures.posting = figures.postingBare = std::numeric_limits<Milliseconds>::max();
+    figures.posting = figures.postingBare = Measured(std::numeric_limits<Milliseconds>::max());
     for (int run = 0; run < bareRuns; ++run) {
         const std::map<const Table*, qint64> before = lastRowIds();
         const Counters counters = postingCounters();
@@ -479,29 +694,41 @@ void measurePosting(FirmFigures& figures)
         const Batch batch{header, documents, lines, built};
         QString tranno;
         figures.posting =
-            std::min(figures.posting, timed(1, [&] {
-                         startBatch(member, header);
-                         header.set(outpacc::bdate, first).set(outpacc::edate, first.addMonths(1).addDays(-1));
-                         loadDocuments(member, batch);
-                         tickAll(member, batch);
-                         buildLines(member, batch);
-                         tranno = saveBatch(member, batch);
-                     }));
+            quicker(figures.posting, measured(1, [&] {
+                        startBatch(member, header);
+                        header.set(outpacc::bdate, first).set(outpacc::edate, first.addMonths(1).addDays(-1));
+                        loadDocuments(member, batch);
+                        tickAll(member, batch);
+                        buildLines(member, batch);
+                        tranno = saveBatch(member, batch);
+                    }));
         const PostedRows posted = postedRows(tranno);
+        const Counters moved = postingCounters();
         figures.postedSlips = posted.slips.size();
         takeBack(posted, before, counters);
 
-        figures.postingBare = std::min(figures.postingBare, timed(1, [&] {
-                                           db().transaction([&] {
-                                               for (const auto& [table, rows] : posted.tables) {
-                                                   for (const Record& row : rows)
-                                                       db().insert(*table, row);
-                                               }
-                                               for (const QString& slip : posted.slips)
-                                                   db().update(outp::table, {{outp::accno, "A"}},
-                                                               outp::tradeno == slip && outp::accno == QString());
-                                           });
-                                       }));
+        figures.postingBare = quicker(
+            figures.postingBare, measured(1, [&] {
+                // The numbers, each taken in a transaction of its own before the save.
+                for (const auto& [table, rows] : moved) {
+                    db().transactionOn({table}, [&, table = table, &rows = rows] {
+                        for (const Record& row : rows)
+                            db().update(*table, db().first(*table, rowIdOf(*table) + Sql("= ?", row.id())), row);
+                    });
+                }
+                std::vector<const Table*> written{&outp::table};
+                for (const auto& [table, rows] : posted.tables)
+                    written.push_back(table);
+                db().transactionOn(written, [&] {
+                    for (const auto& [table, rows] : posted.tables) {
+                        for (const Record& row : rows)
+                            db().insert(*table, row);
+                    }
+                    for (const QString& slip : posted.slips)
+                        db().update(outp::table, {{outp::accno, "A"}},
+                                    outp::tradeno == slip && outp::accno == QString());
+                });
+            }));
         takeBack(posted, before, counters);
     }
 }
@@ -536,23 +763,46 @@ FirmFigures measureFirm()
     figures.monthStatements = monthStatements(month);
     figures.monthStatementsBare = barePass("SELECT * FROM outp ORDER BY ctmno, tradeno") +
                                   barePass("SELECT * FROM outback ORDER BY ctmno, tradeno");
-    figures.recount = timed(bareRuns, [] { db().transaction(recountStock); });
+    figures.recount = measured(bareRuns, [] { db().transaction(recountStock); });
+    // The same sums, and the same rows written in one transaction: the warehouses' rows anew, then each goods.
     const Sql moved = movements(ownStockMovements());
-    figures.recountBare =
-        barePass("SELECT stno, goodno, sum(tradeqty) AS [q:decimal] FROM" + moved + "GROUP BY stno, goodno");
+    figures.recountBare = measured(bareRuns, [&] {
+        db().transaction([&] {
+            db().execute("DELETE FROM dgoods");
+            db().execute("INSERT INTO dgoods (stno, goodno, quantity) SELECT stno, goodno, sum(tradeqty) FROM" + moved +
+                         "GROUP BY stno, goodno");
+            db().execute("UPDATE goods SET quantity = 0");
+            db().execute("UPDATE goods SET quantity = totals.q FROM (SELECT goodno, sum(quantity) AS q FROM dgoods "
+                         "GROUP BY goodno) AS totals WHERE goods.goodno = totals.goodno");
+        });
+    });
 
     figures.trialBalance = timed(bareRuns, [&] {
         ledger::trialBalance({.from = yearAgo, .to = last, .accounts = ledger::StockAccounts::fromSettings()});
     });
-    // Each account's lines before and in the year, and the chart's openings.
-    figures.trialBalanceBare =
-        barePass(Sql("SELECT itemno, sum(CASE WHEN accdate < ? THEN pricea ELSE 0 END) AS [a0:decimal], "
-                     "sum(CASE WHEN accdate < ? THEN priceb ELSE 0 END) AS [b0:decimal], "
-                     "sum(CASE WHEN accdate < ? THEN 0 ELSE pricea END) AS [a1:decimal], "
-                     "sum(CASE WHEN accdate < ? THEN 0 ELSE priceb END) AS [b1:decimal] "
-                     "FROM acitem WHERE accdate <= ? GROUP BY itemno",
-                     yearAgo, yearAgo, yearAgo, yearAgo, last)) +
-        barePass("SELECT itemno, remaina, remainb FROM items");
+    // Each account's lines before and in the year, and the chart's openings: over the lines' own table, and over a
+    // table of only the columns that it reads, which the lines' table must serve as well.
+    const auto balancePass = [&](const char* lines) {
+        return barePass(Sql::trusted(QString("SELECT itemno, sum(CASE WHEN accdate < ?1 THEN pricea ELSE 0 END) AS "
+                                             "[a0:decimal], sum(CASE WHEN accdate < ?1 THEN priceb ELSE 0 END) AS "
+                                             "[b0:decimal], sum(CASE WHEN accdate < ?1 THEN 0 ELSE pricea END) AS "
+                                             "[a1:decimal], sum(CASE WHEN accdate < ?1 THEN 0 ELSE priceb END) AS "
+                                             "[b1:decimal] FROM %1 WHERE accdate <= ?2 GROUP BY itemno")
+                                         .arg(lines)) +
+                        Sql("", yearAgo, last)) +
+               barePass("SELECT itemno, remaina, remainb FROM items");
+    };
+    figures.trialBalanceBare = balancePass("acitem");
+    db().execute("CREATE TEMP TABLE narrow AS SELECT itemno, accdate, accno, pricea, priceb FROM acitem");
+    figures.trialBalanceNarrow = balancePass("temp.narrow");
+    db().execute("DROP TABLE temp.narrow");
+
+    figures.incomeStatement = timed(bareRuns, [&] { ledger::incomeStatement({.from = yearAgo, .to = last}); });
+    figures.incomeStatementBare =
+        barePass(Sql("SELECT itemno, sum(pricea) AS [a:decimal], sum(priceb) AS [b:decimal] FROM acitem WHERE accdate "
+                     "BETWEEN ? AND ? GROUP BY itemno",
+                     yearAgo, last)) +
+        barePass("SELECT itemno, itemname, kindno, remaina, remainb FROM items");
     const QString busy = "1101-000";
     figures.accountLedger =
         timed(bareRuns, [&] { ledger::accountLedger({.account = busy, .from = yearAgo, .to = last}); });
@@ -683,7 +933,8 @@ Milliseconds saveWaitDuringReports(const QString& folder)
 struct Firm {
     QString folder;
     FirmFigures figures;
-    Milliseconds bare = 0, bareTillSale = 0, launcher = 0, emptyWindow = 0, saveWait = 0;
+    Measured bare, bareTillSale;
+    Milliseconds launcher = 0, emptyWindow = 0, saveWait = 0;
     double memory = 0;
 };
 
@@ -691,7 +942,7 @@ struct Firm {
 /// Without its backup and lock, which the bare statements have not either.
 void measureClosing(const QString& folder, FirmFigures& figures)
 {
-    figures.closing = figures.closingBare = std::numeric_limits<Milliseconds>::max();
+    figures.closing = figures.closingBare = Measured(std::numeric_limits<Milliseconds>::max());
     for (int run = 0; run < bareRuns; ++run) {
         for (const bool bare : {false, true}) {
             const QTemporaryDir scratch;
@@ -699,11 +950,12 @@ void measureClosing(const QString& folder, FirmFigures& figures)
             copyFiles(QDir(folder).filePath("data"), scratch.filePath("data"));
             for (const QString& name : filesIn(folder))
                 copyFile(QDir(folder).filePath(name), scratch.path());
+            syncToDisk();
             const Installation installation(scratch.path());
             const QDate until = workingDate().addYears(-2);
-            Milliseconds& best = bare ? figures.closingBare : figures.closing;
-            best =
-                std::min(best, timed(1, [&] { bare ? bareClosing(until) : closeUpTo(Closing::CarryForward, until); }));
+            Measured& best = bare ? figures.closingBare : figures.closing;
+            best = quicker(best,
+                           measured(1, [&] { bare ? bareClosing(until) : closeUpTo(Closing::CarryForward, until); }));
         }
     }
 }
@@ -711,11 +963,12 @@ void measureClosing(const QString& folder, FirmFigures& figures)
 Firm measure(const QString& folder)
 {
     Firm firm{folder, {}};
+    syncToDisk();
     {
         const Installation installation(folder);
         firm.figures = measureFirm();
-        firm.bare = bareTransaction(QDir(folder).filePath("data/st.db"), 20);
-        firm.bareTillSale = bareTransaction(QDir(folder).filePath("data/st.db"), 20, Receipt::With);
+        firm.bare = bareSave(folder, Receipt::Without);
+        firm.bareTillSale = bareSave(folder, Receipt::With);
         firm.saveWait = saveWaitDuringReports(folder);
     }
     measureClosing(folder, firm.figures);
@@ -736,7 +989,7 @@ std::vector<Figure> figuresOf(const Firm& small, const std::optional<Firm>& larg
     const FirmFigures& s = small.figures;
     const FirmFigures& b = big.figures;
     std::vector<Figure> figures{
-        {"save of a 20-line slip, beside one bare transaction", s.save, small.bare, 3},
+        {"save of a 20-line slip, number and log included, beside the same writes bare", s.save, small.bare, 2},
         {"start to the launcher, beside an empty main window", small.launcher, small.emptyWindow, 5},
     };
     if (large) {
@@ -755,22 +1008,29 @@ std::vector<Figure> figuresOf(const Firm& small, const std::optional<Firm>& larg
     figures.insert(
         figures.end(),
         {
-            {"save of a 20-line till sale and its receipt (" + where + "), beside one bare transaction", b.tillSave,
-             big.bareTillSale, 3, "ms", false, judged},
+            {"save of a 20-line till sale and its receipt (" + where + "), beside the same writes bare", b.tillSave,
+             big.bareTillSale, 2, "ms", false, judged},
             {"a scanned line on the till's screen (" + where + ")", b.scannedLine, 0, 10, "ms", true, judged},
             {"a year's sales by goods (" + where + "), beside bare SQL", b.yearByGoods, b.yearByGoodsBare, 1.5, "ms",
              false, judged},
             {"a month's statements of all customers (" + where + "), beside bare SQL", b.monthStatements,
-             b.monthStatementsBare, 2, "ms", false, judged},
-            {"the stock recount (" + where + "), beside bare SQL", b.recount, b.recountBare, 2, "ms", false, judged},
-            {"a year's trial balance (" + where + "), beside bare SQL", b.trialBalance, b.trialBalanceBare, 2, "ms",
+             b.monthStatementsBare, 1.5, "ms", false, judged},
+            {"the stock recount (" + where + "), beside the same writes bare", b.recount, b.recountBare, 1.5, "ms",
              false, judged},
+            {"a year's trial balance (" + where + "), beside bare SQL", b.trialBalance, b.trialBalanceBare, 1.2, "ms",
+             false, judged},
+            {"that bare SQL (" + where + "), beside it over a table of only its columns", b.trialBalanceBare,
+             b.trialBalanceNarrow, 1, "ms", false, judged},
+            {"a year's income statement (" + where + "), beside bare SQL", b.incomeStatement, b.incomeStatementBare,
+             1.2, "ms", false, judged},
             {"a year's ledger of the cash account (" + where + "), beside bare SQL", b.accountLedger,
-             b.accountLedgerBare, 2, "ms", false, judged},
-            {"closing three of five years (" + where + "), beside bare SQL", b.closing, b.closingBare, 3, "ms", false,
-             judged},
-            {QString("posting a month's %1 slips by document (%2), beside bare SQL").arg(b.postedSlips).arg(where),
-             b.posting, b.postingBare, 3, "ms", false, judged},
+             b.accountLedgerBare, 1.2, "ms", false, judged},
+            {"closing three of five years (" + where + "), beside the same writes bare", b.closing, b.closingBare, 1.5,
+             "ms", false, judged},
+            {QString("posting a month's %1 slips by document (%2), beside the same writes bare")
+                 .arg(b.postedSlips)
+                 .arg(where),
+             b.posting, b.postingBare, 1.5, "ms", false, judged},
             {"memory with launcher, slip window and browse (" + where + ")", big.memory, 0, 150, "MB", true},
             {"another workstation's save during long reports (" + where + ")", big.saveWait, 0, 1000, "ms", true},
         });
@@ -809,6 +1069,7 @@ int main(int argc, char** argv)
 {
     using namespace zf;
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    counted::install();
     QApplication application(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription("Times the windows and functions on a small firm and on a large one.");

@@ -41,7 +41,19 @@ void addStockCounts()
                     {"AC005", 40},
                     {"AC006", 30}},
                    "開帳盤點");
-    countWarehouse(61, "02", {{"TS101-WH-M", 20}, {"AC001", 24}}, "門市開帳盤點");
+    // The shop holds some of everything that its till sells.
+    countWarehouse(61, "02",
+                   {{"TS101-WH-S", 12},
+                    {"TS101-WH-M", 20},
+                    {"TS101-WH-L", 10},
+                    {"TS101-BK-M", 10},
+                    {"AC001", 24},
+                    {"AC002", 20},
+                    {"AC003", 12},
+                    {"AC004", 10},
+                    {"AC005", 10},
+                    {"AC006", 8}},
+                   "門市開帳盤點");
 }
 
 } // namespace zf::sample

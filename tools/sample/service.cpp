@@ -5,6 +5,7 @@
 #include "service/records/numbering.h"
 #include "services/look_up.h"
 #include "services/session.h"
+#include "services/settings/settings.h"
 
 namespace zf::sample {
 namespace {
@@ -94,6 +95,8 @@ void note(const ToDo& toDo)
 
 void addService()
 {
+    // The service desk takes messages; the firm has no caller-ID box.
+    settings().update([](Settings& firm) { firm.set(param::callerModule, '1'); });
     leave({-6, "10:12", "C001", "", "詢問上週訂的圓領純棉T恤何時出貨,請回電。", "S01", 1, "已告知本週五出貨。",
            "電話回覆"});
     leave(

@@ -57,9 +57,13 @@ void pay(Record& sale, Tender tender, int card)
 
 Till::Till(int invoicesPerRange) : invoicesPerRange_(invoicesPerRange)
 {
+    // The till works as its sales below were made: the shop's prices include the tax, as the walk-in customer's card
+    // says, and each sale's invoice is printed on the shop's ordinary printer from the range bought for its period.
     settings().update([](Settings& firm) {
         firm.set(param::cashierModule, true);
         firm.set(param::cashierWarehouse, "02");
+        firm.set(param::defaultTaxKind, '1');
+        firm.set(param::checkoutOutput, '1');
     });
 }
 

@@ -41,8 +41,8 @@ StockFields::StockFields(Window& window, Input& optionsToFocus) : StockFields(wi
 StockFields::StockFields(Window& window) : StockFields(window, nullptr) {}
 
 StockFields::StockFields(Window& window, Input* optionsToFocus)
-    : opening(window.input("getkey3", "期初存貨", type::decimal(14, 2)).readOnly().visible(false)),
-      closing(window.input("getkey4", "期末存貨", type::decimal(14, 2)).readOnly().visible(false)),
+    : opening(window.input("getkey3", "期初存貨", type::decimal(14, 2)).mask(ledgerMask()).readOnly().visible(false)),
+      closing(window.input("getkey4", "期末存貨", type::decimal(14, 2)).mask(ledgerMask()).readOnly().visible(false)),
       options_(optionsToFocus)
 {
 }

@@ -24,13 +24,14 @@ ListColumns batchColumns(const BatchFinders& finders, bool named, const QString&
                          bool storedName)
 {
     const Member& member = finders.member;
-    ListColumns columns{
-        {"轉帳單號", head::tranno}, {"轉帳日期", head::datadate}, {finders.member.parties->caption, member.party}};
+    ListColumns columns{{"轉帳單號", head::tranno},
+                        {"轉帳日期", head::datadate},
+                        {finders.member.parties->codeCaption(), member.party}};
     if (storedName)
-        columns.push_back({finders.member.parties->nameCaption, member.parties->name});
+        columns.push_back({finders.member.parties->nameCaption(), member.parties->party.name});
     else if (named)
-        columns.push_back({finders.member.parties->nameCaption, [&member](const Record& row) {
-                               return lookUp(member.parties->key, row[member.party])[member.parties->name];
+        columns.push_back({finders.member.parties->nameCaption(), [&member](const Record& row) {
+                               return lookUp(member.parties->party.code, row[member.party])[member.parties->party.name];
                            }});
     columns.push_back({fromCaption, head::bdate});
     columns.push_back({toCaption, head::edate});
@@ -44,8 +45,8 @@ Sql withPartyNames(const BatchFinders& finders)
 {
     const Member& member = finders.member;
     const Table& header = *member.header;
-    return Sql("SELECT") + header + ".*," + member.parties->name + "FROM" + header + "LEFT JOIN" +
-           Table{finders.member.parties->key.table} + "ON" + (member.parties->key == header[member.party]);
+    return Sql("SELECT") + header + ".*," + member.parties->party.name + "FROM" + header + "LEFT JOIN" +
+           finders.member.parties->party.table + "ON" + (member.parties->party.code == header[member.party]);
 }
 
 /// The batches as the result list shows them.
@@ -63,11 +64,12 @@ public:
         : Window(opening, {.caption = finders.queryCaption}), finders_(finders),
           number_(input("getkey1", "轉帳單號", head::tranno.type)
                       .lookUp({(*finders.member.header)[head::tranno], finders.pickList})),
-          party_(input("getkey2", finders.member.parties->caption, finders.member.party.type)),
-          name_(input("getkey3", finders.member.parties->nameCaption, finders.member.parties->name.type).readOnly())
+          party_(input("getkey2", finders.member.parties->codeCaption(), finders.member.party.type)),
+          name_(input("getkey3", finders.member.parties->nameCaption(), finders.member.parties->party.name.type)
+                    .readOnly())
     {
         const Member& member = finders.member;
-        party_.lookUp({member.parties->key, finders.member.parties->pickList});
+        party_.lookUp(member.parties->lookup);
         party_.onChanged([this] { showPartyName(); });
         party_.onLeft([this] { showPartyName(); });
         dates_.startingWith(workingDate(), workingDate());
@@ -89,8 +91,8 @@ private:
     void showPartyName()
     {
         const Member& member = finders_.member;
-        if (const Record party = lookUp(member.parties->key, party_.text()); party.isStored())
-            name_.setValue(party[member.parties->name]);
+        if (const Record party = lookUp(member.parties->party.code, party_.text()); party.isStored())
+            name_.setValue(party[member.parties->party.name]);
     }
 
     /// The batch named fills in its party and its date; a number not on file empties them.
@@ -103,7 +105,7 @@ private:
         const Member& member = finders_.member;
         const Record batch = db().first(*member.header, (*member.header)[head::tranno] == number.left(10));
         party_.setValue(batch.isStored() ? batch[member.party] : QString());
-        name_.setValue(lookUp(member.parties->key, party_.text())[member.parties->name]);
+        name_.setValue(lookUp(member.parties->party.code, party_.text())[member.parties->party.name]);
         const QDate date = batch.isStored() ? batch[head::datadate] : QDate();
         dates_.from.setValue(date);
         dates_.to.setValue(date);
@@ -236,8 +238,8 @@ void registerFinders(const BatchFinders& finders)
                .columns = batchColumns(finders, true, finders.rangeHeadings.first, finders.rangeHeadings.second, true),
                .sorts = {{"轉帳單號", head::tranno},
                          {"轉帳日期", head::datadate, true},
-                         {finders.member.parties->caption, member.party},
-                         {finders.member.parties->nameCaption, member.parties->name}},
+                         {finders.member.parties->codeCaption(), member.party},
+                         {finders.member.parties->nameCaption(), member.parties->party.name}},
                .result = head::tranno,
                .searchCaption = "速        查"});
     registerDescribed<BatchVoucherPrint>(finders.print, finders,

@@ -11,28 +11,26 @@
 namespace zf::ledger::posting {
 namespace {
 
-/// What differs between the customers' and the suppliers' own accounts.
-struct PartyAccounts {
+/// What differs between the windows of the customers' and the suppliers' own accounts.
+struct AccountsSettings {
     QString name;
     QString caption;
     View view;
-    const Party& party;
+    const PartyAccounts& own;
     QString account1Caption;
     QString account2Caption;
     std::optional<QString> helpTopic;
     QString print;
     QString printCaption;
     QString layout;
-
-    Lookup partyLookup() const { return {party.key, party.pickList}; }
 };
 
 /// The stored accounts of a range of parties, with each party's name.
 class PartyAccountsPrint : public ReportWindow {
 public:
-    PartyAccountsPrint(const Opening& opening, const PartyAccounts& accounts)
+    PartyAccountsPrint(const Opening& opening, const AccountsSettings& accounts)
         : ReportWindow(opening, accounts.printCaption), accounts_(accounts),
-          range_(codeRange(accounts.party.caption + " 從", accounts.partyLookup()))
+          range_(codeRange(accounts.own.codeCaption() + " 從", accounts.own.lookup))
     {
         setBody(Form{{range_}});
     }
@@ -40,24 +38,24 @@ public:
 private:
     void run(const Output& output) override
     {
-        const Party& party = accounts_.party;
-        const Table& table = *findTable(party.accountsKey.tableText());
+        const PartyAccounts& accounts = accounts_.own;
+        const Table& table = *findTable(accounts.accountsKey.tableText());
+        const Party& party = accounts.party;
         const Records rows =
-            db().query(Sql("SELECT") + table + ".*," + party.name + "FROM" + table + "LEFT JOIN" +
-                       *findTable(party.key.tableText()) + "ON" + (party.key == table[party.accountsKey]) +
-                       where(range_.covers(table[party.accountsKey])) + "ORDER BY" +
-                       listOf({Sql(table[party.accountsKey]), rowIdOf(table)}));
+            db().query(Sql("SELECT") + table + ".*," + party.name + "FROM" + table + "LEFT JOIN" + party.table + "ON" +
+                       (party.code == table[accounts.accountsKey]) + where(range_.covers(table[accounts.accountsKey])) +
+                       "ORDER BY" + listOf({Sql(table[accounts.accountsKey]), rowIdOf(table)}));
         runReport({.layout = accounts_.layout,
                    .rows = rows,
                    .variables = {{"xBeginno", range_.from.text()}, {"xEndno", range_.to.text()}}},
                   output);
     }
 
-    const PartyAccounts& accounts_;
+    const AccountsSettings& accounts_;
     Range& range_;
 };
 
-void registerAccounts(const PartyAccounts& accounts)
+void registerAccounts(const AccountsSettings& accounts)
 {
     registerWindow(CodeTable{
         .name = accounts.name,
@@ -65,16 +63,17 @@ void registerAccounts(const PartyAccounts& accounts)
         .view = accounts.view,
         .columns =
             [accounts](Grid& grid) {
-                const Party& party = accounts.party;
-                grid.column(party.caption, party.accountsKey).lookUp(accounts.partyLookup());
-                grid.column(
-                        party.nameCaption,
-                        [&party](const Record& row) { return lookUp(party.key, row[party.accountsKey])[party.name]; })
+                const PartyAccounts& own = accounts.own;
+                grid.column(own.codeCaption(), own.accountsKey).lookUp(own.lookup);
+                grid.column(own.nameCaption(),
+                            [&own](const Record& row) {
+                                return lookUp(own.party.code, row[own.accountsKey])[own.party.name];
+                            })
                     .width(16);
-                grid.column(accounts.account1Caption, party.account1).mask("9999-XXX").lookUp(lookups::account);
-                grid.column(accounts.account2Caption, party.account2).mask("9999-XXX").lookUp(lookups::account);
+                grid.column(accounts.account1Caption, own.account1).mask("9999-XXX").lookUp(lookups::account);
+                grid.column(accounts.account2Caption, own.account2).mask("9999-XXX").lookUp(lookups::account);
             },
-        .required = {accounts.party.accountsKey},
+        .required = {accounts.own.accountsKey},
         .print = [print = accounts.print](Window& window) { window.open(print); },
         .helpTopic = accounts.helpTopic,
     });
@@ -88,7 +87,7 @@ void registerPartyAccounts()
     registerAccounts({.name = "ctmitem",
                       .caption = "客戶科目設定",
                       .view = views::ctmitem_v,
-                      .party = customers(),
+                      .own = customerAccounts(),
                       .account1Caption = "應收帳款科目",
                       .account2Caption = "應收票據科目",
                       .helpTopic = "CH30",
@@ -98,7 +97,7 @@ void registerPartyAccounts()
     registerAccounts({.name = "supitem",
                       .caption = "廠商科目設定",
                       .view = views::supitem_v,
-                      .party = suppliers(),
+                      .own = supplierAccounts(),
                       .account1Caption = "應付帳款科目",
                       .account2Caption = "應付票據科目",
                       .helpTopic = QString(),

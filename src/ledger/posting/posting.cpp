@@ -32,8 +32,8 @@ Decimal rateOf(const Record& document)
     return document[row::exrate].orElse(1);
 }
 
-/// W8's tax passes on one row: the tax of a two-part document worked back from its total, then the tax of its tax
-/// line. Either way the amount is what the total leaves, so that the two add up.
+/// The tax of a loaded row, where the firm does not keep it as stored: worked back from a two-part document's total,
+/// then taken from its tax line. Either way the amount is what the total leaves, so that the two add up.
 void workOutTax(const Member& member, Record& document)
 {
     const int places = amountDecimals();
@@ -68,6 +68,28 @@ void copyDocument(const Member& member, const Record& stored, Record& document)
     for (const Field& field : member.copied)
         document.set(field, stored.value(field));
     workOutTax(member, document);
+}
+
+/// A document that another workstation has posted or changed since the batch loaded it would be posted twice, or at
+/// figures that the ledger and the document no longer share. One deleted since has nothing to stamp and is passed
+/// over.
+void refuseIfChangedSinceLoaded(const Member& member, const Record& document)
+{
+    const QString number = document[member.number];
+    const Record stored = db().find(member.documentKey, number);
+    if (!stored.isStored())
+        return;
+    const QString named = member.documentName + " " + number.trimmed();
+    if (const QString voucher = stored[member.documentVoucher]; !isBlank(voucher))
+        throw ConflictError(named + " 已在其他工作站轉過傳票 " + voucher.trimmed() + ",請重新讀入");
+    Record loadedNow(*member.documents);
+    copyDocument(member, stored, loadedNow);
+    std::vector<Field> compared{member.party, member.date};
+    compared.insert(compared.end(), member.copied.begin(), member.copied.end());
+    for (const Field& field : compared) {
+        if (loadedNow.value(field) != document.value(field))
+            throw ConflictError(named + " 已被其他工作站修改,請重新讀入");
+    }
 }
 
 QString monthOf(const Member& member, const Record& record)
@@ -126,7 +148,7 @@ Decimal amountOf(const Member& member, const Amounts& amounts, const DecimalFiel
     return {};
 }
 
-/// G2: the amount that a template line names by its source; a source the member does not list gives 0.
+/// The amount that a template line names by its source; a source the member does not list gives 0.
 Decimal sourceAmount(const Member& member, const Amounts& amounts, int number)
 {
     for (const AmountSource& source : member.sources) {
@@ -159,7 +181,7 @@ std::vector<TemplateLine> templateLines(const QString& number)
     return lines;
 }
 
-/// G4: the party's own account in place of the template's, by its first four characters.
+/// The party's own account in place of the template's, by its first four characters; the first account wins a tie.
 QString accountFor(const Member& member, const TemplateLine& templateLine, const std::optional<Record>& accounts)
 {
     if (!templateLine.party || !accounts)
@@ -179,7 +201,7 @@ QString namePart(const Member& member, const std::optional<Record>& party)
 {
     if (!party)
         return {};
-    return big5::padRight((*party)[member.parties->name], 8);
+    return big5::padRight((*party)[member.parties->party.name], 8);
 }
 
 /// The first stored row of the key's table for each of the values, with those fields, in one query rather than one a
@@ -225,7 +247,8 @@ struct Group {
     Amounts amounts;
 };
 
-/// G8.
+/// One voucher line for each template line with an amount, numbered from 1 within the group; a line without one
+/// takes no number.
 void emit(const Member& member, Grouping grouping, const std::vector<TemplateLine>& templateLines, const Group& group,
           Records& lines)
 {
@@ -256,12 +279,6 @@ void emit(const Member& member, Grouping grouping, const std::vector<TemplateLin
         if (member.month)
             added.set(*member.month, group.month);
     }
-}
-
-/// Ten places with four decimals, as the memos write a rate.
-QString rateText(Decimal rate)
-{
-    return rate.toString(4).rightJustified(10);
 }
 
 QStringList tickedDocuments(const Member& member, const Batch& batch)
@@ -300,354 +317,7 @@ std::map<QString, std::vector<int>> vouchersOf(const Member& member, const Batch
     return vouchers;
 }
 
-// The memos, byte for byte as each member has always written them.
-
-/// Name part, "-" and the number; in grouping 1 the invoice number after another "-".
-QString documentMemo(const MemoParts& parts)
-{
-    const QString memo = parts.name + "-" + parts.number.trimmed();
-    return parts.grouping == Grouping::PerDocument && !parts.invoice.isEmpty() ? memo + "-" + parts.invoice : memo;
-}
-
-/// A return's number keeps the width it is stored in.
-QString returnMemo(const MemoParts& parts)
-{
-    return parts.grouping == Grouping::PerDocument ? parts.name + "-" + big5::padRight(parts.number, 10)
-                                                   : documentMemo(parts);
-}
-
-/// A write-off's memo begins with the template line's remark, trimmed except in a group per party and month.
-QString writeOffMemo(const MemoParts& parts)
-{
-    switch (parts.grouping) {
-    case Grouping::PerDocument: {
-        const QString memo = parts.remark.trimmed() + parts.name + parts.month + "-" + big5::padRight(parts.number, 10);
-        if (!parts.converted)
-            return memo;
-        return memo + " " + parts.converted->first + " " + rateText(parts.converted->second);
-    }
-    case Grouping::All: return parts.remark.trimmed() + parts.name + "-" + parts.number;
-    case Grouping::PerParty: return big5::padRight(parts.remark, 10) + parts.name + parts.month + "-" + parts.number;
-    }
-    return {};
-}
-
-const std::vector<Field> documentCopied{row::taxmark, row::amount, row::tax, row::tamount, row::exrate, row::curtype};
-const std::vector<TotalPart> documentParts{{row::amount}, {row::tax}};
-const std::vector<AmountSource> documentSources{{1, row::amount}, {2, row::tax}, {3, row::tamount}};
-const std::vector<std::pair<DecimalField, DecimalField>> documentTotals{
-    {row::amount, head::amountt}, {row::tax, head::taxt}, {row::tamount, head::tamountt}};
-
-namespace paid = cashiac1;
-const std::vector<Field> writeOffCopied{paid::monthsec, paid::cashpay, paid::checkpay, paid::dispay, paid::prepay,
-                                        paid::backpay,  paid::totpay,  paid::curtype,  paid::exrate};
-const std::vector<TotalPart> writeOffParts{
-    {paid::cashpay}, {paid::checkpay}, {paid::dispay}, {paid::prepay}, {paid::backpay}};
-const std::vector<std::pair<DecimalField, DecimalField>> writeOffTotals{{paid::cashpay, cashiacc::cashtot},
-                                                                        {paid::checkpay, cashiacc::checktot},
-                                                                        {paid::dispay, cashiacc::distot},
-                                                                        {paid::totpay, cashiacc::paytot}};
-
-/// The sources of a write-off; the prepayment's number differs between receipts and payments.
-std::vector<AmountSource> writeOffSources(int prepayment)
-{
-    return {{3, paid::totpay},
-            {4, paid::cashpay},
-            {5, paid::checkpay},
-            {6, paid::dispay},
-            {7, paid::backpay},
-            {prepayment, paid::prepay},
-            {21, paid::totpay, paid::cashpay}};
-}
-
 } // namespace
-
-const Party& customers()
-{
-    static const Party party{.key = ctm::ctmno,
-                             .name = ctm::ctmname,
-                             .caption = "客戶代號",
-                             .nameCaption = "客戶名稱",
-                             .pickList = "seekctm",
-                             .accountsKey = ctmitem::ctmno,
-                             .account1 = ctmitem::itemno1,
-                             .account2 = ctmitem::itemno2,
-                             .voucher = acc::ctmno};
-    return party;
-}
-
-const Party& suppliers()
-{
-    static const Party party{.key = sup::supno,
-                             .name = sup::supname,
-                             .caption = "廠商代號",
-                             .nameCaption = "廠商名稱",
-                             .pickList = "seeksup",
-                             .accountsKey = supitem::supno,
-                             .account1 = supitem::itemno1,
-                             .account2 = supitem::itemno2,
-                             .voucher = acc::supno};
-    return party;
-}
-
-const Member& salesMember()
-{
-    static const Member member{
-        .caption = "銷貨資料轉帳管理系統",
-        .header = &outpacc::table,
-        .documents = &outpacc1::table,
-        .lines = &outpacc2::table,
-        .counter = tseqno::outpseqno,
-        .batchKey = outpacc::tranno,
-        .head = "A",
-        .stored = &outp::table,
-        .documentKey = outp::tradeno,
-        .documentDate = outp::tradedate,
-        .documentParty = outp::ctmno,
-        .documentVoucher = outp::accno,
-        .invoice = outp::recpno,
-        .number = outpacc1::tradeno,
-        .date = outpacc1::tradedate,
-        .party = outpacc1::ctmno,
-        .parties = &customers(),
-        .copied = documentCopied,
-        .includedTax = param::postIncludedTax,
-        .taxGoods = TaxGoods{.on = param::outputTaxFromGoods,
-                             .code = param::outputTaxGoods,
-                             .lines = &opitem::table,
-                             .document = opitem::tradeno,
-                             .goods = opitem::goodno,
-                             .quantity = opitem::tradeqty,
-                             .price = opitem::saleprice},
-        .tickedTotals = documentTotals,
-        .total = outpacc1::tamount,
-        // A merged customer's freight and discount are those of its first slip.
-        .parts = {{outpacc1::amount}, {outpacc1::tax}, {outpacc1::tfreight, 1, true}, {outpacc1::distamo, -1, true}},
-        .sources = {{1, outpacc1::amount},
-                    {2, outpacc1::tax},
-                    {3, outpacc1::tamount},
-                    {6, outpacc1::distamo},
-                    {10, outpacc1::tfreight}},
-        .memo =
-            [](const MemoParts& parts) {
-                const QString memo = documentMemo(parts);
-                if (!parts.converted)
-                    return memo;
-                return "  " + memo + parts.converted->first + " " + rateText(parts.converted->second).trimmed();
-            },
-        .defaultTemplate = "01",
-        .voucherSource = "銷貨轉帳",
-        .postedRefusal = "S此銷貨單已轉過傳票",
-    };
-    return member;
-}
-
-const Member& salesReturnMember()
-{
-    static const Member member{
-        .caption = "銷貨退回資料轉帳管理系統",
-        .header = &outbacc::table,
-        .documents = &outbacc1::table,
-        .lines = &outbacc2::table,
-        .counter = tseqno::outbseqno,
-        .batchKey = outbacc::tranno,
-        .head = "B",
-        .stored = &outback::table,
-        .documentKey = outback::tradeno,
-        .documentDate = outback::tradedate,
-        .documentParty = outback::ctmno,
-        .documentVoucher = outback::accno,
-        .number = outbacc1::tradeno,
-        .date = outbacc1::tradedate,
-        .party = outbacc1::ctmno,
-        .parties = &customers(),
-        .copied = documentCopied,
-        .includedTax = param::postIncludedTax,
-        .taxGoods = TaxGoods{.on = param::outputTaxFromGoods,
-                             .code = param::outputTaxGoods,
-                             .lines = &obitem::table,
-                             .document = obitem::tradeno,
-                             .goods = obitem::goodno,
-                             .quantity = obitem::tradeqty,
-                             .price = obitem::saleprice},
-        .tickedTotals = documentTotals,
-        .total = outbacc1::tamount,
-        .parts = documentParts,
-        .sources = documentSources,
-        .memo =
-            [](const MemoParts& parts) {
-                const QString memo = returnMemo(parts);
-                if (!parts.converted)
-                    return memo;
-                return memo + parts.converted->first + "  " + rateText(parts.converted->second);
-            },
-        .defaultTemplate = "04",
-        .voucherSource = "銷退轉帳",
-        .postedRefusal = "S此銷退單已轉過傳票",
-    };
-    return member;
-}
-
-const Member& receiptMember()
-{
-    static const Member member{
-        .caption = "應收沖帳資料轉帳管理系統",
-        .header = &cashiacc::table,
-        .documents = &cashiac1::table,
-        .lines = &cashiac2::table,
-        .counter = tseqno::cashiseqno,
-        .batchKey = cashiacc::tranno,
-        .head = "E",
-        .stored = &cashin::table,
-        .documentKey = cashin::cashino,
-        .documentDate = cashin::datadate,
-        .documentParty = cashin::ctmno,
-        .documentVoucher = cashin::accno,
-        .documentMonth = cashin::monthsec,
-        .number = cashiac1::cashino,
-        .date = cashiac1::datadate,
-        .party = cashiac1::ctmno,
-        .parties = &customers(),
-        .month = cashiac1::monthsec,
-        .copied = writeOffCopied,
-        .tickedTotals = writeOffTotals,
-        .total = cashiac1::totpay,
-        .parts = writeOffParts,
-        .sources = writeOffSources(8),
-        .memo = writeOffMemo,
-        .defaultTemplate = "05",
-        .voucherSource = "收沖轉帳",
-        .postedRefusal = "S此沖帳單已轉過傳票",
-    };
-    return member;
-}
-
-const Member& purchaseMember()
-{
-    static const Member member{
-        .caption = "進貨資料轉帳管理系統",
-        .header = &inpacc::table,
-        .documents = &inpacc1::table,
-        .lines = &inpacc2::table,
-        .counter = tseqno::inpseqno,
-        .batchKey = inpacc::tranno,
-        .head = "C",
-        .stored = &inp::table,
-        .documentKey = inp::tradeno,
-        .documentDate = inp::tradedate,
-        .documentParty = inp::supno,
-        .documentVoucher = inp::accno,
-        .invoice = inp::recpno,
-        .number = inpacc1::tradeno,
-        .date = inpacc1::tradedate,
-        .party = inpacc1::supno,
-        .parties = &suppliers(),
-        .copied = documentCopied,
-        .includedTax = param::postIncludedTax,
-        .taxGoods = TaxGoods{.on = param::inputTaxFromGoods,
-                             .code = param::inputTaxGoods,
-                             .lines = &ipitem::table,
-                             .document = ipitem::tradeno,
-                             .goods = ipitem::goodno,
-                             .quantity = ipitem::tradeqty,
-                             .price = ipitem::saleprice},
-        .tickedTotals = documentTotals,
-        .total = inpacc1::tamount,
-        .parts = documentParts,
-        .sources = documentSources,
-        .memo =
-            [](const MemoParts& parts) {
-                const QString memo = documentMemo(parts);
-                if (!parts.converted)
-                    return memo;
-                return memo + " " + parts.converted->first + " " + rateText(parts.converted->second).trimmed();
-            },
-        .defaultTemplate = "02",
-        .voucherSource = "進貨轉帳",
-        .postedRefusal = "S此進貨單已轉過傳票",
-    };
-    return member;
-}
-
-const Member& purchaseReturnMember()
-{
-    static const Member member{
-        .caption = "進貨退出資料轉帳管理系統",
-        .header = &inpbacc::table,
-        .documents = &inpbacc1::table,
-        .lines = &inpbacc2::table,
-        .counter = tseqno::inpbseqno,
-        .batchKey = inpbacc::tranno,
-        .head = "D",
-        .stored = &inpback::table,
-        .documentKey = inpback::tradeno,
-        .documentDate = inpback::tradedate,
-        .documentParty = inpback::supno,
-        .documentVoucher = inpback::accno,
-        .number = inpbacc1::tradeno,
-        .date = inpbacc1::tradedate,
-        .party = inpbacc1::supno,
-        .parties = &suppliers(),
-        .copied = documentCopied,
-        .includedTax = param::postIncludedTax,
-        .taxGoods = TaxGoods{.on = param::inputTaxFromGoods,
-                             .code = param::inputTaxGoods,
-                             .lines = &ibitem::table,
-                             .document = ibitem::tradeno,
-                             .goods = ibitem::goodno,
-                             .quantity = ibitem::tradeqty,
-                             .price = ibitem::saleprice},
-        .tickedTotals = documentTotals,
-        .total = inpbacc1::tamount,
-        .parts = documentParts,
-        .sources = documentSources,
-        .memo =
-            [](const MemoParts& parts) {
-                const QString memo = returnMemo(parts);
-                if (!parts.converted)
-                    return memo;
-                return memo + "  " + parts.converted->first + "  " + rateText(parts.converted->second);
-            },
-        .defaultTemplate = "03",
-        .voucherSource = "進退轉帳",
-        .postedRefusal = "S此進退單已轉過傳票",
-    };
-    return member;
-}
-
-const Member& paymentMember()
-{
-    static const Member member{
-        .caption = "應付沖帳資料轉帳管理系統",
-        .header = &cashoacc::table,
-        .documents = &cashoac1::table,
-        .lines = &cashoac2::table,
-        .counter = tseqno::cashoseqno,
-        .batchKey = cashoacc::tranno,
-        .head = "F",
-        .stored = &cashout::table,
-        .documentKey = cashout::cashino,
-        .documentDate = cashout::datadate,
-        .documentParty = cashout::supno,
-        .documentVoucher = cashout::accno,
-        .documentMonth = cashout::monthsec,
-        .number = cashoac1::cashino,
-        .date = cashoac1::datadate,
-        .party = cashoac1::supno,
-        .parties = &suppliers(),
-        .month = cashoac1::monthsec,
-        .copied = writeOffCopied,
-        .tickedTotals = writeOffTotals,
-        .total = cashoac1::totpay,
-        .parts = writeOffParts,
-        .sources = writeOffSources(9),
-        .memo = writeOffMemo,
-        .defaultTemplate = "06",
-        .voucherSource = "付沖轉帳",
-        .postedRefusal = "S此沖帳單已轉過傳票",
-    };
-    return member;
-}
 
 void startBatch(const Member& member, Record& header)
 {
@@ -700,7 +370,7 @@ QString typeDocument(const Member& member, const Batch& batch, int index, const 
         return {};
     }
     if (!isBlank(stored[member.documentVoucher]))
-        return refuse(member.postedRefusal + stored[member.documentVoucher] + ",請重新輸入");
+        return refuse("S此" + member.documentName + "已轉過傳票" + stored[member.documentVoucher] + ",請重新輸入");
     copyDocument(member, stored, document);
     return {};
 }
@@ -743,8 +413,8 @@ void buildLines(const Member& member, const Batch& batch)
     QStringList parties;
     for (const Record* document : ticked)
         parties << (*document)[member.party];
-    const Party& party = *member.parties;
-    const std::map<QString, Record> partyRows = rowsFor(party.key, {party.name}, parties);
+    const PartyAccounts& party = *member.parties;
+    const std::map<QString, Record> partyRows = rowsFor(party.party.code, {party.party.name}, parties);
     const std::map<QString, Record> ownAccounts = rowsFor(party.accountsKey, {party.account1, party.account2}, parties);
     std::map<QString, Record> stored;
     if (member.invoice && grouping == Grouping::PerDocument && !ticked.empty()) {
@@ -834,7 +504,7 @@ void totalLines(const Batch& batch)
     batch.header.set(head::tpricea, debit).set(head::tpriceb, credit);
 }
 
-QString saveBatch(const Member& member, const Batch& batch)
+NumberedBatch numberBatch(const Member& member, const Batch& batch)
 {
     // Before anything is taken: the lines must be those of the documents ticked now, and each voucher balance.
     if (!buildIsCurrent(member, batch))
@@ -852,32 +522,32 @@ QString saveBatch(const Member& member, const Batch& batch)
     if (!vouchers.empty() && typedVoucherNumbers())
         throw Error("W傳票編號設為自行輸入,轉帳無法編號");
 
-    const QString tranno = batchNumber(member.counter, member.head, member.batchKey, Draw::Take);
-    batch.header.set(head::tranno, tranno);
+    NumberedBatch numbered{.tranno = batchNumber(member.counter, member.head, member.batchKey, Draw::Take),
+                           .vouchers = Records(acc::table),
+                           .voucherLines = Records(acitem::table)};
+    batch.header.set(head::tranno, numbered.tranno);
     // A row left blank holds no document, ticked or not.
     batch.documents.removeIf(
         [&](const Record& document) { return !document[row::tranmark] || isBlank(document[member.number]); });
-    batch.documents.setAll(row::tranno, tranno);
+    batch.documents.setAll(row::tranno, numbered.tranno);
     totalTicked(member, batch);
     batch.lines.removeIf([](const Record& voucherLine) {
         return voucherLine[line::pricea].isZero() && voucherLine[line::priceb].isZero();
     });
-    batch.lines.setAll(line::tranno, tranno);
+    batch.lines.setAll(line::tranno, numbered.tranno);
 
     // One number a voucher, in ascending key, each chosen by the date of the voucher's first line. They are taken
     // together, in a transaction of their own, so that a month of documents does not wait for a commit each.
-    const std::map<QString, std::vector<int>> numbered = vouchersOf(member, batch);
+    const std::map<QString, std::vector<int>> numberedLines = vouchersOf(member, batch);
     std::map<QString, QString> numbers;
     db().transactionOn({&seqno::table}, [&] {
-        for (const auto& [key, indexes] : numbered)
+        for (const auto& [key, indexes] : numberedLines)
             numbers[key] = voucherNumber(batch.lines[indexes.front()][line::accdate], Draw::Take);
     });
 
     // Every line of a voucher takes its voucher's date.
-    Records headers(acc::table);
-    Records voucherLines(acitem::table);
     const QDate entered = clock::today();
-    for (const auto& [key, indexes] : numbered) {
+    for (const auto& [key, indexes] : numberedLines) {
         const QString& number = numbers.at(key);
         const Record& first = batch.lines[indexes.front()];
         const QDate date = first[line::accdate];
@@ -887,7 +557,7 @@ QString saveBatch(const Member& member, const Batch& batch)
             voucherLine.set(line::accno, number).set(line::accdate, date);
             debit += voucherLine[line::pricea];
             credit += voucherLine[line::priceb];
-            voucherLines.append()
+            numbered.voucherLines.append()
                 .set(acitem::accno, number)
                 .set(acitem::accdate, date)
                 .set(acitem::indate, entered)
@@ -901,7 +571,7 @@ QString saveBatch(const Member& member, const Batch& batch)
                 .set(member.parties->voucher, voucherLine[member.party])
                 .set(acitem::tradeno, voucherLine[member.number]);
         }
-        headers.append()
+        numbered.vouchers.append()
             .set(acc::accno, number)
             .set(acc::accdate, date)
             .set(acc::indate, entered)
@@ -918,34 +588,41 @@ QString saveBatch(const Member& member, const Batch& batch)
         if (const auto found = numbers.find(voucherKey(member, groupingOf(batch), document)); found != numbers.end())
             document.set(row::accno, found->second);
     }
+    return numbered;
+}
 
-    const Table& stamped = *member.stored;
-    try {
-        db().transactionOn({member.header, member.documents, member.lines, &stamped, &acc::table, &acitem::table}, [&] {
-            db().insert(*member.header, batch.header);
-            for (const Record& document : batch.documents) {
-                db().insert(*member.documents, document);
-                if (isBlank(document[row::accno]))
-                    continue;
-                // Another workstation may have posted it since the load: then nothing of this batch is kept. One
-                // deleted since has nothing to stamp.
-                const int changed =
-                    db().update(stamped, {{member.documentVoucher, document[row::accno]}},
-                                member.documentKey == document[member.number] && member.documentVoucher == QString());
-                if (changed == 0 && db().exists(member.documentKey, document[member.number]))
-                    throw Error(member.postedRefusal + " " + document[member.number]);
-            }
-            for (const Record& voucherLine : batch.lines)
-                db().insert(*member.lines, voucherLine);
-            for (const Record& header : headers)
-                db().insert(acc::table, header);
-            for (const Record& voucherLine : voucherLines)
-                db().insert(acitem::table, voucherLine);
-        });
-    } catch (const std::exception&) {
-        throw Error(notSaved);
+std::vector<const Table*> writtenBy(const Member& member)
+{
+    return {member.header, member.documents, member.lines, member.stored, &acc::table, &acitem::table};
+}
+
+void storeBatch(const Member& member, const Batch& batch, const NumberedBatch& numbered)
+{
+    db().insert(*member.header, batch.header);
+    for (const Record& document : batch.documents) {
+        refuseIfChangedSinceLoaded(member, document);
+        db().insert(*member.documents, document);
+        if (!isBlank(document[row::accno]))
+            db().update(*member.stored, {{member.documentVoucher, document[row::accno]}},
+                        member.documentKey == document[member.number] && member.documentVoucher == QString());
     }
-    return tranno;
+    for (const Record& voucherLine : batch.lines)
+        db().insert(*member.lines, voucherLine);
+    for (const Record& header : numbered.vouchers)
+        db().insert(acc::table, header);
+    for (const Record& voucherLine : numbered.voucherLines)
+        db().insert(acitem::table, voucherLine);
+}
+
+QString saveBatch(const Member& member, const Batch& batch)
+{
+    const NumberedBatch numbered = numberBatch(member, batch);
+    try {
+        db().transactionOn(writtenBy(member), [&] { storeBatch(member, batch, numbered); });
+    } catch (const Error& error) {
+        throw NotSaved(error.message());
+    }
+    return numbered.tranno;
 }
 
 } // namespace zf::ledger::posting

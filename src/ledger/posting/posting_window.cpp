@@ -78,12 +78,12 @@ public:
         const Member& member = kind.finders.member;
         Input& number = input("fgetkey1", "轉帳單號", {master, head::tranno}).readOnly();
         Input& date = input("getkey1", "轉帳日期", {master, head::datadate});
-        Input& party = input("getkey2", member.parties->caption, {master, member.party})
-                           .lookUp({member.parties->key, member.parties->pickList});
+        Input& party =
+            input("getkey2", member.parties->codeCaption(), {master, member.party}).lookUp(member.parties->lookup);
         Input& partyName =
-            input("getkey3", member.parties->nameCaption, [this] {
-                return lookUp(kind_.finders.member.parties->key,
-                              master.current()[kind_.finders.member.party])[kind_.finders.member.parties->name];
+            input("getkey3", member.parties->nameCaption(), [this] {
+                return lookUp(kind_.finders.member.parties->party.code,
+                              master.current()[kind_.finders.member.party])[kind_.finders.member.parties->party.name];
             }).readOnly();
         Input& from = input("getkey4", kind.dateCaption, {master, head::bdate});
         Input& to = input("getkey5", "至", {master, head::edate});
@@ -150,23 +150,19 @@ protected:
             return;
         }
         actionsLocked_ = kind_.saveLocksActions;
-        QString saved;
+        const Member& member = kind_.finders.member;
+        std::optional<NumberedBatch> numbered;
         try {
-            saved = saveBatch(kind_.finders.member, batch());
+            numbered = numberBatch(member, batch());
         } catch (const Error& error) {
             msgbox(error.message());
-            if (error.message() == notSaved)
-                discardEntry();
             if (error.message() == unbalanced) {
                 pages_.turnTo(1);
                 lineGrid_.focusCell(0, *lineGrid_.columns().front());
             }
             return;
         }
-        discardEntry();
-        showRecord(saved);
-        if (confirm("Y存檔完成,是否繼續"))
-            newRecord();
+        concludeSave(store([&] { storeBatch(member, batch(), *numbered); }, writtenBy(member)), true);
     }
 
     void recordShown() override
@@ -205,7 +201,8 @@ private:
                 documentGrid_
                     .column(column.caption,
                             [&member](const Record& document) {
-                                return lookUp(member.parties->key, document[member.party])[member.parties->name];
+                                return lookUp(member.parties->party.code,
+                                              document[member.party])[member.parties->party.name];
                             })
                     .width(12);
                 break;

@@ -64,6 +64,35 @@ TEST_F(PostingWindow, AClerkLoadsTicksBuildsAndSavesASalesBatch)
     EXPECT_EQ(text("accno"), "A13050001");
 }
 
+TEST_F(PostingWindow, ASlipChangedOnAnotherWorkstationSinceTheLoadIsNamedAndPostedOnlyOnceLoadedAgain)
+{
+    const auto loadAndBuild = [this] {
+        alt('A');
+        fill("bdate", "2024.05.01");
+        click("cmdload");
+        click("cmdall");
+        click("cmdbuild");
+    };
+    open("outpacc");
+    loadAndBuild();
+    otherWorkstation()->update(outp::table, {{outp::amount, 2000}, {outp::tax, 100}, {outp::tamount, 2100}},
+                               outp::tradeno == "S003");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+    EXPECT_THAT(notices(), testing::Contains("銷貨單 S003 已被其他工作站修改,請重新讀入"));
+    EXPECT_EQ(front().mode(), Mode::Browse);
+    EXPECT_EQ(db().count(acc::table), 0);
+    EXPECT_EQ(db().count(outpacc::table), 0);
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::accno}), ElementsAre("S001|", "S002|", "S003|"));
+
+    loadAndBuild();
+    willAnswer(Answer::No);
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+    EXPECT_THAT(stored(acc::table, {acc::tradeno, acc::tpricea, acc::tpriceb}),
+                ElementsAre("S001|105|105", "S002|210|210", "S003|2100|2100"));
+}
+
 TEST_F(PostingWindow, UnderTypedVoucherNumbersASaveTakesNothingAndTheBatchStaysNew)
 {
     settings().set(param::voucherNumbering, '1');

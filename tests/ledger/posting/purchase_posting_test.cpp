@@ -211,18 +211,16 @@ TEST_F(PurchasePosting, PaymentsMergeBySupplierAndMonthAndAFailedSaveChangesNoth
     Held held(paymentMember());
     EXPECT_EQ(held.header[cashoacc::tranno], "F00001");
     EXPECT_EQ(held.header[cashoacc::paytot], 2760);
+    db().update(modeli::table, {{modeli::remark, " 付款 "}}, modeli::modelno == "06" && modeli::line_no == 1);
     held.build(3);
-    const QString blank(10, ' ');
-    EXPECT_THAT(held.shown(cashoac2::cashino), ElementsAre("1|2131-001|" + blank + "大華    1305-F01|1760|0|F01|S1",
-                                                           "2|1101-000|" + blank + "大華    1305-F01|0|500|F01|S1",
-                                                           "3|2121-001|" + blank + "大華    1305-F01|0|1000|F01|S1",
-                                                           "4|5124-000|" + blank + "大華    1305-F01|0|10|F01|S1",
-                                                           "5|2131-001|" + blank + "大華    1305-F01|0|210|F01|S1",
-                                                           "6|1261-000|" + blank + "大華    1305-F01|0|40|F01|S1",
-                                                           "1|2131-001|" + blank + "大華    1306-F02|300|0|F02|S1",
-                                                           "2|1101-000|" + blank + "大華    1306-F02|0|300|F02|S1",
-                                                           "1|2131-000|" + blank + "中興電機1305-F03|700|0|F03|S2",
-                                                           "2|2121-000|" + blank + "中興電機1305-F03|0|700|F03|S2"));
+    // The remark is trimmed here too: only receipts keep its ten places.
+    EXPECT_THAT(held.shown(cashoac2::cashino),
+                ElementsAre("1|2131-001|付款大華    1305-F01|1760|0|F01|S1", "2|1101-000|大華    1305-F01|0|500|F01|S1",
+                            "3|2121-001|大華    1305-F01|0|1000|F01|S1", "4|5124-000|大華    1305-F01|0|10|F01|S1",
+                            "5|2131-001|大華    1305-F01|0|210|F01|S1", "6|1261-000|大華    1305-F01|0|40|F01|S1",
+                            "1|2131-001|付款大華    1306-F02|300|0|F02|S1", "2|1101-000|大華    1306-F02|0|300|F02|S1",
+                            "1|2131-000|付款中興電機1305-F03|700|0|F03|S2",
+                            "2|2121-000|中興電機1305-F03|0|700|F03|S2"));
 
     breakWritesTo(acc::table);
     EXPECT_THROW(saveBatch(held.member, held.batch), Error);
@@ -265,8 +263,8 @@ TEST_F(PurchasePosting, AClerkPostsTheSuppliersPaymentsOfOneMonthMergedByTheWind
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
     EXPECT_THAT(stored(acc::table, {acc::accno, acc::tpricea, acc::memo, acc::tradeno, acc::supno, acc::acsource}),
-                ElementsAre("A13050001|1760|" + QString(10, ' ') + "大華    1305-F01|F01|S1|付沖轉帳",
-                            "A13050002|700|" + QString(10, ' ') + "中興電機1305-F03|F03|S2|付沖轉帳"));
+                ElementsAre("A13050001|1760|大華    1305-F01|F01|S1|付沖轉帳",
+                            "A13050002|700|中興電機1305-F03|F03|S2|付沖轉帳"));
     EXPECT_THAT(stored(cashout::table, {cashout::cashino, cashout::accno}),
                 ElementsAre("F01|A13050001", "F02|", "F03|A13050002"));
 }
@@ -314,6 +312,57 @@ TEST_F(PurchasePosting, TypedPaymentsAreRefusedWhenPostedOrInTheBatchAndASaveTha
                 ElementsAre("F00001|F01|40|A13050001", "F00001|F02|0|A13050001"));
     EXPECT_THAT(stored(cashout::table, {cashout::cashino, cashout::accno}),
                 ElementsAre("F01|A13050001", "F02|A13050001", "F03|A13050003"));
+}
+
+TEST_F(PurchasePosting, ASaveRefusesADocumentChangedOrPostedOnAnotherWorkstationSinceTheLoadAndStoresNothing)
+{
+    struct Case {
+        const Member& member;
+        Database::Assignments meanwhile;
+        Sql condition;
+        QString reason;
+    };
+    const std::vector<Case> cases{
+        {paymentMember(),
+         {{cashout::cashpay, 600}, {cashout::totpay, 1860}},
+         cashout::cashino == "F01",
+         "沖帳單 F01 已被其他工作站修改,請重新讀入"},
+        {purchaseMember(), {{inp::supno, "S1"}}, inp::tradeno == "P02", "進貨單 P02 已被其他工作站修改,請重新讀入"},
+        {purchaseMember(),
+         {{inp::accno, "A13059999"}},
+         inp::tradeno == "P02",
+         "進貨單 P02 已在其他工作站轉過傳票 A13059999,請重新讀入"},
+        {purchaseMember(), {{inp::tax, 60}}, inp::tradeno == "P01", "進貨單 P01 已被其他工作站修改,請重新讀入"},
+    };
+    settings().set(param::postIncludedTax, true);
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.reason.toStdString());
+        Held held(change.member);
+        held.build(1);
+        otherWorkstation()->update(*change.member.stored, change.meanwhile, change.condition);
+        try {
+            saveBatch(change.member, held.batch);
+            ADD_FAILURE() << "saved";
+        } catch (const NotSaved& refused) {
+            EXPECT_EQ(refused.reason(), change.reason);
+        }
+        EXPECT_EQ(db().count(acc::table), 0);
+        EXPECT_EQ(db().count(*change.member.header), 0);
+        EXPECT_EQ(db().count(*change.member.documents), 0);
+    }
+    EXPECT_THAT(stored(cashout::table, {cashout::cashino, cashout::accno}), ElementsAre("F01|", "F02|", "F03|"));
+    EXPECT_THAT(stored(inp::table, {inp::tradeno, inp::accno}), ElementsAre("P01|", "P02|A13059999", "P03|A13050007"));
+
+    // A payment deleted meanwhile is passed over: its row keeps its voucher, and the others are posted.
+    Held payments(paymentMember());
+    payments.build(1);
+    otherWorkstation()->remove(cashout::table, cashout::cashino == "F02");
+    // The refused saves took their numbers.
+    EXPECT_EQ(saveBatch(payments.member, payments.batch), "F00002");
+    EXPECT_THAT(stored(cashoac1::table, {cashoac1::cashino, cashoac1::totpay, cashoac1::accno}),
+                ElementsAre("F01|1860|A13050009", "F02|300|A13050010", "F03|700|A13050011"));
+    EXPECT_THAT(stored(cashout::table, {cashout::cashino, cashout::accno}),
+                ElementsAre("F01|A13050009", "F03|A13050011"));
 }
 
 TEST_F(PurchasePosting, ThePaymentBrowseShowsTheMonthAndSortsDatesAsTheyAreShown)
