@@ -982,6 +982,28 @@ TEST_P(SplitTest, ATableThatAnotherStationSplitWhileTheDialogWasOpenIsNotSplitAg
     EXPECT_EQ(window.timer.back(), true);
 }
 
+TEST_P(SplitTest, AnUndoIsRefusedWholeWhenAPartIsSeatedBetweenItsLookAndItsWrites)
+{
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("A2拆桌作業完成!"));
+    // Another station seats A2-1 in the moment after this one found every part free.
+    for (Database* database : {&db(), server.get()}) {
+        const QString name = database == server.get() ? "st_tstable" : "tstable";
+        database->execute(Sql::trusted("CREATE TRIGGER seat BEFORE DELETE ON " + name +
+                                       " WHEN OLD.tableno = 'A2-2' BEGIN UPDATE " + name +
+                                       " SET nowcond = '用餐中' WHERE tableno = 'A2-1'; END"));
+    }
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定執行還原拆桌處理?", "桌位A2-1用餐中無法取消拆桌!"));
+    EXPECT_THAT(keys(), ElementsAre("2|A2|0|100", "7|A2-1|1|130", "8|A2-2|2|160"));
+    EXPECT_EQ(table("A2").value("appmark").toInteger(), 1);
+    EXPECT_TRUE(window.tiles.contains(8));
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+    EXPECT_EQ(window.timer.back(), true);
+}
+
 class SplitFailureTest : public SplitTest {};
 INSTANTIATE_TEST_SUITE_P(Server, SplitFailureTest, testing::Values(true));
 

@@ -208,28 +208,44 @@ bool TableTile::undoSplit()
     const Sql areaRows = keyEquals("areano", host_.state().pnowareano.trimmed(), areaKeyWidth);
     const Records rows = data.list("tstable", areaRows && equals("mpkno", ppkno), Sql("tableno DESC"));
     // A part still dining or awaiting checkout keeps the split, and so does the mother table.
-    for (const Record& row : rows) {
+    const auto keepsSplit = [](const Record& row) {
         const QString condition = textOf(row, "nowcond").trimmed();
-        if (condition == u"用餐中" || condition == u"待結帳") {
-            msgbox("W桌位" + textOf(row, "tableno").trimmed() + condition + "無法取消拆桌!");
-            timerOnAndReset();
-            return true;
-        }
+        return condition == u"用餐中" || condition == u"待結帳";
+    };
+    const auto refusal = [](const Record& row) {
+        return "W桌位" + textOf(row, "tableno").trimmed() + textOf(row, "nowcond").trimmed() + "無法取消拆桌!";
+    };
+    if (const auto kept = std::ranges::find_if(rows, keepsSplit); kept != rows.end()) {
+        msgbox(refusal(*kept));
+        timerOnAndReset();
+        return true;
     }
+    struct Refused {
+        QString message;
+    };
     try {
         data.transaction([&] {
+            // Each write only while its table is still free: another station may seat one after the look above.
+            const Sql free = Sql("coalesce(rtrim(nowcond), '') NOT IN (?, ?)", QString("用餐中"), QString("待結帳"));
             for (const Record& row : rows) {
                 const Sql key = areaRows && equals("pkno", integerOf(row, "pkno"));
-                if (integerOf(row, "pkno") == ppkno) {
-                    data.update("tstable",
-                                Sql("appmark = 0, tablebind = 0, acttop = 0, actleft = 0, actwidth = 0, "
-                                    "actheight = 0, nowcond = '', intime = '', inpeople = 0, tamount = 0"),
-                                key);
-                } else {
-                    data.remove("tstable", key);
-                }
+                const int written =
+                    integerOf(row, "pkno") == ppkno
+                        ? data.update("tstable",
+                                      Sql("appmark = 0, tablebind = 0, acttop = 0, actleft = 0, actwidth = 0, "
+                                          "actheight = 0, nowcond = '', intime = '', inpeople = 0, tamount = 0"),
+                                      key && free)
+                        : data.remove("tstable", key && free);
+                if (written > 0)
+                    continue;
+                if (const std::optional<Record> now = data.row("tstable", key); now && keepsSplit(*now))
+                    throw Refused{refusal(*now)};
             }
         });
+    } catch (const Refused& refused) {
+        msgbox(refused.message);
+        timerOnAndReset();
+        return true;
     } catch (const Error&) {
         msgbox(writeFailure());
         return false;
