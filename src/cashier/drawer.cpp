@@ -11,17 +11,14 @@
 namespace zf::cashier {
 namespace {
 
-void sendSerial(int port, const QByteArray& bytes)
+DrawerKick serial(int port, const QByteArray& bytes)
 {
-    serialPorts().open(port, Handshake::None)->write(bytes);
+    return {.device = DrawerKick::Device::SerialPort, .port = port, .bytes = bytes};
 }
 
-void kickThroughLibrary(int port)
+DrawerKick throughLibrary(int port)
 {
-    InvoicePrinterLibrary& library = invoicePrinterLibrary();
-    library.openPort(port, libraryLineSettings);
-    library.openDrawer(port);
-    library.closePort(port);
+    return {.device = DrawerKick::Device::Library, .port = port};
 }
 
 /// B or C, by what checkout prints, and D behind it.
@@ -30,24 +27,18 @@ QByteArray pulseAfterInvoiceMode(const CounterDevices& devices)
     return (devices.checkoutOutput == '2' ? drawer::sequenceB : drawer::sequenceC) + drawer::sequenceD;
 }
 
-void sendSerialWay(const CounterDevices& devices, DrawerControl control)
+DrawerKick serialWay(const CounterDevices& devices, DrawerControl control)
 {
     const bool library = devices.model == InvoicePrinterModel::Tp7688;
     switch (control) {
     case DrawerControl::Button:
-        if (library)
-            kickThroughLibrary(devices.drawerPort);
-        else
-            sendSerial(devices.drawerPort, drawer::sequenceA);
-        return;
-    case DrawerControl::Shape: sendSerial(devices.drawerPort, pulseAfterInvoiceMode(devices)); return;
+        return library ? throughLibrary(devices.drawerPort) : serial(devices.drawerPort, drawer::sequenceA);
+    case DrawerControl::Shape: return serial(devices.drawerPort, pulseAfterInvoiceMode(devices));
     case DrawerControl::PaymentButton:
-        if (library)
-            kickThroughLibrary(devices.drawerPort);
-        else
-            sendSerial(devices.drawerPort, pulseAfterInvoiceMode(devices));
-        return;
+        return library ? throughLibrary(devices.drawerPort)
+                       : serial(devices.drawerPort, pulseAfterInvoiceMode(devices));
     }
+    return {};
 }
 
 LogEntry logEntry(const DrawerOpening& opening)
@@ -68,38 +59,61 @@ LogEntry logEntry(const DrawerOpening& opening)
 
 } // namespace
 
+DrawerKick drawerKick(const CounterDevices& devices, DrawerControl control)
+{
+    if (!devices.drawerOnReceiptPrinter)
+        return serialWay(devices, control);
+    const QString printer = devices.receiptPrinter(devices.drawerReceiptPrinter);
+    if (printer.isEmpty())
+        return {};
+    return {.device = DrawerKick::Device::Printer, .printer = printer, .bytes = drawer::sequenceA};
+}
+
+DrawerKick kickBeforeInvoice(const CounterDevices& devices)
+{
+    if (devices.model == InvoicePrinterModel::Tp7688)
+        return throughLibrary(devices.drawerPort);
+    return serial(devices.drawerPort, drawer::sequenceA);
+}
+
+DrawerKick kickWithoutInvoice(const CounterDevices& devices)
+{
+    if (devices.invoiceOnParallelPort)
+        return {};
+    switch (devices.model) {
+    case InvoicePrinterModel::Rpu420: return serial(devices.invoicePort, drawer::sequenceB);
+    case InvoicePrinterModel::Wp520: return serial(devices.invoicePort, drawer::sequenceE);
+    case InvoicePrinterModel::Tp7688: return throughLibrary(devices.drawerPort);
+    }
+    return {};
+}
+
+void send(const DrawerKick& kick)
+{
+    switch (kick.device) {
+    case DrawerKick::Device::None: return;
+    case DrawerKick::Device::SerialPort: serialPorts().open(kick.port, Handshake::None)->write(kick.bytes); return;
+    case DrawerKick::Device::Library: {
+        InvoicePrinterLibrary& library = invoicePrinterLibrary();
+        library.openPort(kick.port, libraryLineSettings);
+        library.openDrawer(kick.port);
+        library.closePort(kick.port);
+        return;
+    }
+    case DrawerKick::Device::Printer: rawPrinting().toPrinter(kick.printer, kick.bytes); return;
+    }
+}
+
 std::optional<QString> openDrawer(const CounterDevices& devices, const DrawerOpening& opening)
 {
     std::optional<QString> failure;
     try {
-        if (!devices.drawerOnReceiptPrinter)
-            sendSerialWay(devices, opening.control);
-        else if (const QString printer = devices.receiptPrinter(devices.drawerReceiptPrinter); !printer.isEmpty())
-            rawPrinting().toPrinter(printer, drawer::sequenceA);
+        send(drawerKick(devices, opening.control));
     } catch (const Error& error) {
         failure = error.message();
     }
     logOperation(logEntry(opening));
     return failure;
-}
-
-void openDrawerBeforeInvoice(const CounterDevices& devices)
-{
-    if (devices.model == InvoicePrinterModel::Tp7688)
-        kickThroughLibrary(devices.drawerPort);
-    else
-        sendSerial(devices.drawerPort, drawer::sequenceA);
-}
-
-void openDrawerWithoutInvoice(const CounterDevices& devices)
-{
-    if (devices.invoiceOnParallelPort)
-        return;
-    switch (devices.model) {
-    case InvoicePrinterModel::Rpu420: sendSerial(devices.invoicePort, drawer::sequenceB); return;
-    case InvoicePrinterModel::Wp520: sendSerial(devices.invoicePort, drawer::sequenceE); return;
-    case InvoicePrinterModel::Tp7688: kickThroughLibrary(devices.drawerPort); return;
-    }
 }
 
 } // namespace zf::cashier

@@ -32,15 +32,29 @@ struct DrawerOpening {
     QString staff;
 };
 
+/// A pulse for the drawer, worked out before anything is sent.
+struct DrawerKick {
+    enum class Device { None, SerialPort, Library, Printer };
+    Device device = Device::None;
+    /// The serial port, or the one the library opens.
+    int port = 0;
+    QString printer;
+    QByteArray bytes;
+};
+
+/// What `control` sends, as the settings choose.
+DrawerKick drawerKick(const CounterDevices& devices, DrawerControl control);
+/// Checkout in invoice mode 2 opens the drawer with the invoice, whatever the drawer settings say, and logs nothing:
+/// before the invoices, when they are printed.
+DrawerKick kickBeforeInvoice(const CounterDevices& devices);
+/// When no invoice is printed.
+DrawerKick kickWithoutInvoice(const CounterDevices& devices);
+
+/// Throws Error when the device fails.
+void send(const DrawerKick& kick);
+
 /// Sends the pulse the settings choose for `opening.control`, then logs the opening whether or not anything went.
 /// The drawer answers nothing; a device that fails is returned for the till to show.
 std::optional<QString> openDrawer(const CounterDevices& devices, const DrawerOpening& opening);
-
-/// Checkout in invoice mode 2 opens the drawer with the invoice, whatever the drawer settings say, and logs nothing.
-/// Both throw Error when a device fails.
-/// Before the invoice rows are built, when it is printed.
-void openDrawerBeforeInvoice(const CounterDevices& devices);
-/// When no invoice is printed.
-void openDrawerWithoutInvoice(const CounterDevices& devices);
 
 } // namespace zf::cashier

@@ -1,6 +1,7 @@
 #include "cashier/invoice_printing.h"
 
 #include "core/big5.h"
+#include "core/error.h"
 #include "platform/invoice_printer_library.h"
 #include "platform/raw_printing.h"
 #include "platform/serial_ports.h"
@@ -51,106 +52,160 @@ QStringList companyRows(const InvoiceTitle::Company& company)
     return rows << row(company.telephone.trimmed());
 }
 
-class SerialSender : public InvoiceSender {
+/// How a model puts an invoice into what its printer takes, a job at a time.
+class InvoiceWriter {
 public:
-    SerialSender(int port, InvoiceTitle title) : port_(port), title_(std::move(title)) {}
+    explicit InvoiceWriter(InvoiceTitle title) : title_(std::move(title)) {}
+    virtual ~InvoiceWriter() = default;
 
-    void start() override
-    {
-        connection_ = serialPorts().open(port_, Handshake::None);
-        connection_->write(initialise);
-    }
-    void finish() override { connection_.reset(); }
+    virtual void start(InvoiceJob&) {}
+    /// At the start, and after each continuation.
+    virtual void title(InvoiceJob& job, bool firstPage) = 0;
+    virtual void row(InvoiceJob& job, const QString& text) = 0;
+    /// After end row `rowNumber`, counting every row from 1.
+    virtual void endForm(InvoiceJob& job, int rowNumber) = 0;
+    virtual void finish(InvoiceJob&) {}
 
 protected:
-    void write(const QByteArray& bytes) { connection_->write(bytes); }
-
-    int port_;
     InvoiceTitle title_;
-
-private:
-    std::unique_ptr<SerialConnection> connection_;
 };
 
-class Rpu420Sender : public SerialSender {
+class Rpu420Writer : public InvoiceWriter {
 public:
-    using SerialSender::SerialSender;
+    using InvoiceWriter::InvoiceWriter;
 
-    void title(bool) override
+    void start(InvoiceJob& job) override { job.bytes += initialise; }
+    void title(InvoiceJob& job, bool) override
     {
         if (!title_.company) {
-            write(feedFourLines);
+            job.bytes += feedFourLines;
             return;
         }
         const auto& company = *title_.company;
         for (const QString& text : {company.name, company.taxNumber, company.address, company.telephone})
-            write(big5::encode(text.trimmed()) + lineFeed);
+            job.bytes += big5::encode(text.trimmed()) + lineFeed;
     }
-    void row(const QString& text) override { write(big5::encode(text) + lineFeed); }
-    void endForm(int rowNumber) override { write(feedAfter(rowNumber) + cutForm); }
+    void row(InvoiceJob& job, const QString& text) override { job.bytes += big5::encode(text) + lineFeed; }
+    void endForm(InvoiceJob& job, int rowNumber) override { job.bytes += feedAfter(rowNumber) + cutForm; }
 };
 
-class Wp520Sender : public SerialSender {
+/// Rows of exactly 24 bytes, the title's too: the WP-520/560 on its serial port, the TP-7688 through the library.
+class FixedRowWriter : public InvoiceWriter {
 public:
-    using SerialSender::SerialSender;
+    FixedRowWriter(InvoiceTitle title, bool throughLibrary) : InvoiceWriter(std::move(title)), library_(throughLibrary)
+    {
+    }
 
-    void title(bool) override
+    void start(InvoiceJob& job) override
+    {
+        if (!library_)
+            job.bytes += initialise;
+    }
+    void title(InvoiceJob& job, bool) override
     {
         const QStringList rows = title_.company ? companyRows(*title_.company) : QStringList(4, cashier::row({}));
         for (const QString& text : rows)
-            write(big5::encode(text));
+            row(job, text);
     }
-    void row(const QString& text) override { write(big5::encode(text)); }
-    void endForm(int) override { write(QByteArray("\x1b\x0c", 2)); }
-};
-
-class LibrarySender : public InvoiceSender {
-public:
-    LibrarySender(int port, InvoiceTitle title) : port_(port), title_(std::move(title)) {}
-
-    void start() override { invoicePrinterLibrary().openPort(port_, libraryLineSettings); }
-    void title(bool) override
+    void row(InvoiceJob& job, const QString& text) override
     {
-        const QStringList rows = title_.company ? companyRows(*title_.company) : QStringList(4, cashier::row({}));
-        for (const QString& text : rows)
-            row(text);
+        if (library_)
+            job.rows.push_back(big5::encode(text));
+        else
+            job.bytes += big5::encode(text);
     }
-    void row(const QString& text) override { invoicePrinterLibrary().printRow(port_, big5::encode(text)); }
-    void endForm(int) override { invoicePrinterLibrary().endForm(port_); }
-    void finish() override { invoicePrinterLibrary().closePort(port_); }
+    void endForm(InvoiceJob& job, int) override
+    {
+        if (library_)
+            job.rows.emplace_back();
+        else
+            job.bytes += QByteArray("\x1b\x0c", 2);
+    }
 
 private:
-    int port_;
-    InvoiceTitle title_;
+    bool library_;
 };
 
-/// The whole stream goes to the port as one job when the output closes.
-class ParallelSender : public InvoiceSender {
+class ParallelWriter : public InvoiceWriter {
 public:
-    ParallelSender(QString port, InvoiceTitle title) : port_(std::move(port)), title_(std::move(title)) {}
+    using InvoiceWriter::InvoiceWriter;
 
-    void start() override { stream_ = QByteArray("\x1b\x70\x30\x32\xfa\x1b\x40\x1b\x7a\x01", 10); }
-    void title(bool firstPage) override
+    void start(InvoiceJob& job) override { job.bytes += QByteArray("\x1b\x70\x30\x32\xfa\x1b\x40\x1b\x7a\x01", 10); }
+    void title(InvoiceJob& job, bool firstPage) override
     {
         if (!firstPage || !title_.company) {
-            stream_ += feedFourLines;
+            job.bytes += feedFourLines;
             return;
         }
         const auto& company = *title_.company;
         for (const QString& text :
              {company.name, company.taxNumber, company.address, company.telephone, title_.customerName})
-            line(" " + text.trimmed());
+            line(job, " " + text.trimmed());
     }
-    void row(const QString& text) override { line(text); }
-    void endForm(int rowNumber) override { stream_ += feedAfter(rowNumber) + cutForm; }
-    void finish() override { rawPrinting().toParallelPort(port_, stream_ + "\x0c"); }
+    void row(InvoiceJob& job, const QString& text) override { line(job, text); }
+    void endForm(InvoiceJob& job, int rowNumber) override { job.bytes += feedAfter(rowNumber) + cutForm; }
+    void finish(InvoiceJob& job) override { job.bytes += "\x0c"; }
 
 private:
-    void line(const QString& text) { stream_ += big5::encode(text) + "\r\n"; }
+    static void line(InvoiceJob& job, const QString& text) { job.bytes += big5::encode(text) + "\r\n"; }
+};
 
+std::unique_ptr<InvoiceWriter> writerFor(const CounterDevices& devices, const InvoiceTitle& title)
+{
+    if (devices.invoiceOnParallelPort)
+        return std::make_unique<ParallelWriter>(title);
+    switch (devices.model) {
+    case InvoicePrinterModel::Rpu420: return std::make_unique<Rpu420Writer>(title);
+    case InvoicePrinterModel::Wp520: return std::make_unique<FixedRowWriter>(title, false);
+    case InvoicePrinterModel::Tp7688: return std::make_unique<FixedRowWriter>(title, true);
+    }
+    return nullptr;
+}
+
+class SerialPrinter : public InvoicePrinter {
+public:
+    explicit SerialPrinter(int port) : connection_(serialPorts().open(port, Handshake::None)) {}
+
+    void send(const InvoiceJob& job) override { connection_->write(job.bytes); }
+
+private:
+    std::unique_ptr<SerialConnection> connection_;
+};
+
+class LibraryPrinter : public InvoicePrinter {
+public:
+    explicit LibraryPrinter(int port) : port_(port) { invoicePrinterLibrary().openPort(port_, libraryLineSettings); }
+    ~LibraryPrinter() override
+    {
+        // A printer that failed is closed all the same; what the close says adds nothing to the failure.
+        try {
+            invoicePrinterLibrary().closePort(port_);
+        } catch (const Error&) {
+        }
+    }
+
+    void send(const InvoiceJob& job) override
+    {
+        for (const QByteArray& row : job.rows) {
+            if (row.isEmpty())
+                invoicePrinterLibrary().endForm(port_);
+            else
+                invoicePrinterLibrary().printRow(port_, row);
+        }
+    }
+
+private:
+    int port_;
+};
+
+class ParallelPrinter : public InvoicePrinter {
+public:
+    explicit ParallelPrinter(QString port) : port_(std::move(port)) {}
+
+    void send(const InvoiceJob& job) override { rawPrinting().toParallelPort(port_, job.bytes); }
+
+private:
     QString port_;
-    InvoiceTitle title_;
-    QByteArray stream_;
 };
 
 } // namespace
@@ -218,46 +273,87 @@ std::vector<InvoiceRow> invoiceRows(const InvoiceSale& sale, const InvoiceFormat
     return rows;
 }
 
-std::unique_ptr<InvoiceSender> invoiceSender(const CounterDevices& devices, const InvoiceTitle& title)
+InvoiceOutput invoiceOutput(const CounterDevices& devices, const InvoiceTitle& title,
+                            const std::vector<InvoiceRow>& rows)
 {
     InvoiceTitle printed = title;
     if (printed.company)
         printed.company = InvoiceTitle::Company{printable(title.company->name), printable(title.company->taxNumber),
                                                 printable(title.company->address), printable(title.company->telephone)};
     printed.customerName = printable(title.customerName);
+    InvoiceOutput output{.port = devices.invoicePort, .parallelPort = devices.parallelPort};
     if (devices.invoiceOnParallelPort)
-        return std::make_unique<ParallelSender>(devices.parallelPort, printed);
-    switch (devices.model) {
-    case InvoicePrinterModel::Rpu420: return std::make_unique<Rpu420Sender>(devices.invoicePort, printed);
-    case InvoicePrinterModel::Wp520: return std::make_unique<Wp520Sender>(devices.invoicePort, printed);
-    case InvoicePrinterModel::Tp7688: return std::make_unique<LibrarySender>(devices.invoicePort, printed);
+        output.device = InvoiceOutput::Device::ParallelPort;
+    else if (devices.model == InvoicePrinterModel::Tp7688)
+        output.device = InvoiceOutput::Device::Library;
+    const auto writer = writerFor(devices, printed);
+    if (!writer)
+        return output;
+
+    const bool oneStream = output.device == InvoiceOutput::Device::ParallelPort;
+    InvoiceJob job;
+    writer->start(job);
+    writer->title(job, true);
+    for (int index = 0; index < int(rows.size()); ++index) {
+        const InvoiceRow& each = rows[index];
+        if (!each.isEmpty())
+            writer->row(job, each.text);
+        if (!each.endsForm())
+            continue;
+        writer->endForm(job, index + 1);
+        if (each.kind == InvoiceRow::Continuation)
+            writer->title(job, false);
+        ++job.invoices;
+        if (!oneStream)
+            output.jobs.push_back(std::exchange(job, {}));
+    }
+    if (oneStream) {
+        writer->finish(job);
+        output.jobs.push_back(std::move(job));
+    }
+    return output;
+}
+
+std::unique_ptr<InvoicePrinter> openInvoicePrinter(const InvoiceOutput& output)
+{
+    switch (output.device) {
+    case InvoiceOutput::Device::SerialPort: return std::make_unique<SerialPrinter>(output.port);
+    case InvoiceOutput::Device::Library: return std::make_unique<LibraryPrinter>(output.port);
+    case InvoiceOutput::Device::ParallelPort: return std::make_unique<ParallelPrinter>(output.parallelPort);
     }
     return nullptr;
 }
 
-InvoiceRun printInvoices(const std::vector<InvoiceRow>& rows, InvoiceSender& sender,
-                         const std::function<std::optional<QString>()>& takeNumber)
+InvoiceRun printInvoices(const InvoiceOutput& output, const std::function<std::optional<QString>()>& takeNumber)
 {
     InvoiceRun run;
-    sender.start();
-    sender.title(true);
-    for (int index = 0; index < int(rows.size()); ++index) {
-        const InvoiceRow& each = rows[index];
-        if (!each.isEmpty())
-            sender.row(each.text);
-        if (!each.endsForm())
-            continue;
-        sender.endForm(index + 1);
-        if (each.kind == InvoiceRow::Continuation)
-            sender.title(false);
-        const std::optional<QString> number = takeNumber();
-        if (!number) {
-            run.ranOut = true;
-            break;
+    if (output.jobs.empty())
+        return run;
+    // Only the device's failures are the run's; a failing take is its caller's, the printer closed all the same.
+    const auto sent = [&run](const std::function<void()>& sending) {
+        try {
+            sending();
+            return true;
+        } catch (const Error& error) {
+            run.failure = error.message();
+            return false;
         }
-        run.numbers << *number;
+    };
+    std::unique_ptr<InvoicePrinter> printer;
+    if (!sent([&] { printer = openInvoicePrinter(output); }))
+        return run;
+    for (const InvoiceJob& job : output.jobs) {
+        if (!sent([&] { printer->send(job); }))
+            return run;
+        for (int invoice = 0; invoice < job.invoices; ++invoice) {
+            const std::optional<QString> number = takeNumber();
+            if (!number) {
+                run.ranOut = true;
+                return run;
+            }
+            run.numbers << *number;
+        }
     }
-    sender.finish();
     return run;
 }
 

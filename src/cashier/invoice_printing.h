@@ -76,32 +76,53 @@ struct InvoiceTitle {
     QString customerName;
 };
 
-/// One printer's way of taking the rows. Each call throws Error when the device fails.
-class InvoiceSender {
-public:
-    virtual ~InvoiceSender() = default;
-    virtual void start() = 0;
-    /// At the start, and after each continuation.
-    virtual void title(bool firstPage) = 0;
-    virtual void row(const QString& text) = 0;
-    /// After end row `rowNumber`, counting every row from 1.
-    virtual void endForm(int rowNumber) = 0;
-    /// Closes the output, also when the numbers ran out.
-    virtual void finish() = 0;
+/// One call's worth of an invoice printer's output, worked out before anything is sent: the invoices that it
+/// completes, each ended and, after a continuation, followed by the next one's title.
+struct InvoiceJob {
+    /// For a printer on a serial or parallel port.
+    QByteArray bytes;
+    /// For the maker's library: its rows in order, an empty one where a form ends.
+    std::vector<QByteArray> rows;
+    /// Each takes its number once the job has gone.
+    int invoices = 0;
 };
 
-/// Nothing for a model that prints nothing on its serial port.
-std::unique_ptr<InvoiceSender> invoiceSender(const CounterDevices& devices, const InvoiceTitle& title);
+/// The invoices of a sale as their printer takes them.
+struct InvoiceOutput {
+    enum class Device { SerialPort, Library, ParallelPort };
+    Device device = Device::SerialPort;
+    int port = 1;
+    QString parallelPort;
+    /// One for each invoice; one for all of them on the parallel port, which prints a stream as one job.
+    std::vector<InvoiceJob> jobs;
+};
+
+/// Nothing to send for a model that prints nothing on its serial port.
+InvoiceOutput invoiceOutput(const CounterDevices& devices, const InvoiceTitle& title,
+                            const std::vector<InvoiceRow>& rows);
+
+/// An invoice printer opened for one sale's output; it closes when destroyed, after a failure too.
+class InvoicePrinter {
+public:
+    virtual ~InvoicePrinter() = default;
+    /// Throws Error when the device fails.
+    virtual void send(const InvoiceJob& job) = 0;
+};
+
+/// Throws Error when the device cannot be opened.
+std::unique_ptr<InvoicePrinter> openInvoicePrinter(const InvoiceOutput& output);
 
 struct InvoiceRun {
-    /// In page order.
+    /// In page order: those of the invoices that went.
     QStringList numbers;
     bool ranOut = false;
+    /// What the device said when it failed.
+    std::optional<QString> failure;
 };
 
-/// Sends the rows, and after each invoice takes its number; stops when `takeNumber` has none left.
-InvoiceRun printInvoices(const std::vector<InvoiceRow>& rows, InvoiceSender& sender,
-                         const std::function<std::optional<QString>()>& takeNumber);
+/// Sends the jobs and, after each, takes the numbers of its invoices; stops when `takeNumber` has none left or the
+/// device fails, and closes the device in every case. What `takeNumber` throws goes on to the caller.
+InvoiceRun printInvoices(const InvoiceOutput& output, const std::function<std::optional<QString>()>& takeNumber);
 
 /// A data text as a printer may get it: control bytes would be taken as commands, so each becomes a blank.
 QString printable(QString text);

@@ -191,6 +191,15 @@ QByteArray big5::encode(QStringView text)
     return bytes;
 }
 
+QString big5::firstLacking(QStringView text)
+{
+    while (!text.empty()) {
+        if (const char32_t character = take(text); character >= 0x80 && codeOf(character) == 0)
+            return QString::fromUcs4(&character, 1);
+    }
+    return {};
+}
+
 QString big5::decode(QByteArrayView bytes)
 {
     QString text;

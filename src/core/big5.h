@@ -34,6 +34,8 @@ struct Less {
 
 /// For files and devices. A character that Big5 lacks becomes "??", so that columns stay in place.
 QByteArray encode(QStringView text);
+/// The first character of `text` that Big5 lacks, for a device that would get "??" in its place; empty when none.
+QString firstLacking(QStringView text);
 /// Bytes that are no Big5 become U+FFFD.
 QString decode(QByteArrayView bytes);
 /// A text file that another program may have written: UTF-8 when it begins with the UTF-8 mark, or when it is UTF-8

@@ -7,7 +7,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
 #include <QtEndian>
+
+#include <chrono>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+
+#include <io.h>
+#else
+#include <fcntl.h>
+#endif
 
 namespace zf {
 namespace {
@@ -123,6 +134,83 @@ QByteArray headerFor(const std::vector<Column>& columns, int rowCount, int rowSi
     return header;
 }
 
+/// The byte locked while a row is added, so that two workstations, or the dial host, never count the same place. It
+/// lies far beyond any row, so readers, which take no lock, are never held up.
+constexpr qint64 appendLockAt = 0x7FFFFFFE;
+
+/// Held for one append. On Windows and Linux the lock belongs to the open file, not to the process, so two opens in
+/// one program exclude each other as two workstations do; it dies with the file.
+class AppendLock {
+public:
+    /// Throws Error when another program still holds it after a few seconds.
+    AppendLock(QFile& file, const QString& path) : file_(file)
+    {
+        using namespace std::chrono_literals;
+        constexpr auto patience = 5s;
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (!tryLock()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw Error("其他程式正在寫入 " + QDir::toNativeSeparators(path) + ",請稍後再試");
+            QThread::msleep(5);
+        }
+    }
+    AppendLock(const AppendLock&) = delete;
+    AppendLock& operator=(const AppendLock&) = delete;
+    ~AppendLock() { unlock(); }
+
+private:
+#ifdef Q_OS_WIN
+    HANDLE handle() const
+    {
+        return reinterpret_cast<HANDLE>(_get_osfhandle(file_.handle()));
+    }
+
+    static OVERLAPPED place()
+    {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(appendLockAt);
+        return at;
+    }
+
+    bool tryLock()
+    {
+        OVERLAPPED at = place();
+        return LockFileEx(handle(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != 0;
+    }
+
+    void unlock()
+    {
+        OVERLAPPED at = place();
+        UnlockFileEx(handle(), 0, 1, 0, &at);
+    }
+#else
+    bool tryLock()
+    {
+        return lockAs(F_WRLCK);
+    }
+    void unlock()
+    {
+        lockAs(F_UNLCK);
+    }
+
+    bool lockAs(short kind)
+    {
+        struct flock region {};
+        region.l_type = kind;
+        region.l_whence = SEEK_SET;
+        region.l_start = appendLockAt;
+        region.l_len = 1;
+#ifdef F_OFD_SETLK
+        return fcntl(file_.handle(), F_OFD_SETLK, &region) == 0;
+#else
+        return fcntl(file_.handle(), F_SETLK, &region) == 0;
+#endif
+    }
+#endif
+
+    QFile& file_;
+};
+
 /// What the first bytes of a file say of its rows.
 struct Layout {
     qint64 rowCount;
@@ -148,11 +236,26 @@ Layout layoutOf(QByteArrayView file, qint64 fileSize, const QString& path)
     return {rowCount, headerSize, rowSize, *columns};
 }
 
+/// Read to its end, however far that has moved since it was opened: the count at its head may already tell of a row
+/// that another program has added meanwhile, and that row is then there too, since it is written before the count.
+QByteArray wholeOf(const QString& path)
+{
+    QFile file(path);
+    QByteArray content;
+    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        for (QByteArray chunk; !(chunk = file.read(1 << 16)).isEmpty();)
+            content += chunk;
+    }
+    if (file.error() != QFile::NoError)
+        throw Error(QString("無法讀取檔案 %1 (%2)").arg(QDir::toNativeSeparators(path), file.errorString()));
+    return content;
+}
+
 } // namespace
 
 Records readDbf(const QString& path)
 {
-    const QByteArray content = readFile(path);
+    const QByteArray content = wholeOf(path);
     const QByteArrayView file = content;
     const auto [rowCount, headerSize, rowSize, columns] = layoutOf(file, file.size(), path);
 
@@ -194,8 +297,10 @@ void writeDbf(const QString& path, const Records& rows)
 void appendDbf(const QString& path, const Record& row)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
+    // Unbuffered, so that the count is read after the lock is held and the row is in the file before it is let go.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         throw Error("無法開啟 " + QDir::toNativeSeparators(path));
+    const AppendLock lock(file, path);
     const QByteArray header = file.read(std::numeric_limits<quint16>::max());
     const auto [rowCount, headerSize, rowSize, columns] = layoutOf(header, file.size(), path);
 

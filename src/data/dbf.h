@@ -13,7 +13,8 @@ Records readDbf(const QString& path);
 void writeDbf(const QString& path, const Records& rows);
 
 /// Adds one row at the end of a file that another program keeps too, leaving its rows as they are. The row's fields
-/// fill the file's fields of the same names; the file's others stay blank.
+/// fill the file's fields of the same names; the file's others stay blank. It holds the file's append lock while it
+/// counts and writes, so that appends from several programs at once each keep their row; readDbf() takes no lock.
 void appendDbf(const QString& path, const Record& row);
 
 } // namespace zf

@@ -11,9 +11,10 @@ namespace zf {
 /// Every table has this hidden key. It is a row's identity and stored order, and is never given twice.
 inline constexpr std::string_view rowIdName = "_id";
 
-/// Up to three fields in the order of their weight.
+/// Up to eight fields in the order of their weight: a key has up to three, and an index that covers a reading holds
+/// the rest of what it reads.
 struct FieldOrder {
-    std::array<Field, 3> all{};
+    std::array<Field, 8> all{};
     size_t count = 0;
 
     constexpr FieldOrder() = default;

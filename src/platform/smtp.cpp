@@ -84,6 +84,34 @@ Mime contentOf(CURL* curl, const OutgoingMail& mail)
     return mime;
 }
 
+/// The server's last refusal, in its own words, which tell a wrong password from a full mailbox; it comes to libcurl's
+/// log of what the server says.
+class Refusal {
+public:
+    explicit Refusal(CURL* curl)
+    {
+        curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &Refusal::heard);
+        curl_easy_setopt(curl, CURLOPT_DEBUGDATA, this);
+        curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+    }
+
+    const QString& text() const { return text_; }
+
+private:
+    static int heard(CURL*, curl_infotype kind, char* data, size_t size, void* refusal)
+    {
+        if (kind != CURLINFO_HEADER_IN)
+            return 0;
+        for (const QByteArray& line : QByteArray(data, qsizetype(size)).split('\n')) {
+            if (line.startsWith('4') || line.startsWith('5'))
+                static_cast<Refusal*>(refusal)->text_ = QString::fromUtf8(line.trimmed());
+        }
+        return 0;
+    }
+
+    QString text_;
+};
+
 void aimAt(CURL* curl, const SmtpAccount& account)
 {
     QUrl url("smtps://" + account.server.trimmed());
@@ -124,6 +152,7 @@ void sendBySmtp(const SmtpAccount& account, const OutgoingMail& mail)
     });
     const Mime content = contentOf(curl, mail);
     char reason[CURL_ERROR_SIZE] = "";
+    const Refusal refusal(curl);
     curl_easy_setopt(curl, CURLOPT_MAIL_FROM, qUtf8Printable(from.envelope[0]));
     curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients.get());
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
@@ -132,7 +161,9 @@ void sendBySmtp(const SmtpAccount& account, const OutgoingMail& mail)
     const CURLcode result = curl_easy_perform(curl);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     if (result != CURLE_OK)
-        throw SmtpError(result, *reason ? reason : curl_easy_strerror(result));
+        throw SmtpError(result, !refusal.text().isEmpty() ? refusal.text()
+                                : *reason                 ? reason
+                                                          : curl_easy_strerror(result));
 }
 
 } // namespace zf

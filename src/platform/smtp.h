@@ -40,7 +40,8 @@ public:
 };
 
 /// Returns once the server has taken the message. Its certificate must be valid for its name, by the system's
-/// authorities or those in the file that SSL_CERT_FILE names. Throws SmtpError.
+/// authorities or those in the file that SSL_CERT_FILE names. Throws SmtpError, whose message is the server's own
+/// answer when it refused.
 void sendBySmtp(const SmtpAccount& account, const OutgoingMail& mail);
 
 } // namespace zf

@@ -97,7 +97,10 @@ Schema salesAndStock()
 Schema generalLedger()
 {
     return {"ga", {
-        {&acitem::table, {{"accitemn", acitem::accno}, {"accitemd", acitem::accdate}, {"accitemdb", acitem::dbtno}}},
+        // The books read an account's lines by date through the last index alone.
+        {&acitem::table, {{"accitemn", acitem::accno}, {"accitemd", acitem::accdate}, {"accitemdb", acitem::dbtno},
+            {"accitemi", {acitem::itemno, acitem::accdate, acitem::accno, acitem::line_no,
+                Field(rowIdName, type::integer(), "acitem"), acitem::pricea, acitem::priceb, acitem::memo}}}},
         {&items::table, {{"itemsn", items::itemno}}},
         {&totst::table, {{"totstd", totst::datadate}}},
         {&seqno::table, {{"seqn", seqno::seqno}}},

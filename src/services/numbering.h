@@ -58,6 +58,12 @@ public:
 
     /// Empty when numbers are typed.
     QString next(QDate date, Draw draw) const;
+    /// A number that follows the date cannot be drawn without one.
+    bool lacksDate(QDate date) const { return followsDate() && !date.isValid(); }
+    /// What a record not yet saved shows: the next number, or blank while the user types it or its date is missing.
+    QString preview(QDate date) const { return lacksDate(date) ? QString() : next(date, Draw::Peek); }
+    /// The number that a new record is saved with: the one typed, or one taken for good.
+    QString numberToSave(const QString& typed, QDate date) const { return isTyped() ? typed : next(date, Draw::Take); }
 
     /// A take that catches up with the documents already stored, in case the counter has fallen behind them.
     struct CatchUp {

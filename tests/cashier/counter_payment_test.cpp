@@ -70,6 +70,9 @@ TEST_F(CounterPayment, TheTendersAreSpreadOverTheOpenSlipsAndWrittenOffAsAReceip
     EXPECT_THAT(stored(cashtra::table, {cashtra::cashino, cashtra::tradeno, cashtra::tpay, cashtra::tdis}),
                 ElementsAre("C00001|S1|300|100", "C00001|S2|300|0"));
     EXPECT_THAT(slips(), ElementsAre("S1|200|100|0|Y", "S2|400|0|100|N", "S3|200|0|0|", "S4|0|0|200|", "S5|0|0|100|"));
+    // The slips it settles are paid today; the others keep their date.
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::paydate}),
+                ElementsAre("S1|2024-05-24", "S2|2024-05-24", "S3|", "S4|", "S5|"));
     EXPECT_EQ(owed("C1"), Decimal(400));
 }
 

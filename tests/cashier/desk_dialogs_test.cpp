@@ -16,6 +16,26 @@ protected:
     Decimal amount() const { return outcome().as<Decimal>().value_or(Decimal(-999)); }
 };
 
+TEST(DialogPlaces, ADialogStandsOnItsNeighboursRightOrElseWhereItCoversTheLeast)
+{
+    const QRect screen(0, 0, 1366, 768);
+    const struct {
+        QRect neighbour;
+        QSize size;
+        QPoint placed;
+    } cases[] = {
+        {{0, 0, 600, 300}, {400, 250}, {600, 0}},
+        // The payment dialog on a small screen: the keypad goes below it, under its right edge.
+        {{4, 30, 1085, 287}, {458, 275}, {631, 317}},
+        {{866, 0, 500, 300}, {400, 250}, {966, 300}},
+        {{500, 0, 866, 768}, {400, 250}, {100, 0}},
+        // No place is free: the least of it is covered.
+        {{0, 0, 1000, 700}, {400, 300}, {966, 0}},
+    };
+    for (const auto& [neighbour, size, placed] : cases)
+        EXPECT_EQ(placeBeside(neighbour, size, screen), placed) << neighbour.width() << "x" << neighbour.height();
+}
+
 TEST_F(DeskDialogs, TheAmountKeypadAddsDigitsAndSteps)
 {
     open("priceadd");

@@ -143,14 +143,14 @@ TEST_F(Drawer, AFailingPortIsReportedAndTheOpeningStillLogged)
 
 TEST_F(Drawer, InvoiceModeTwoOpensItWithTheInvoice)
 {
-    openDrawerBeforeInvoice(devices('1', '2'));
-    openDrawerBeforeInvoice(devices('2', '2'));
-    openDrawerWithoutInvoice(devices('0', '2'));
-    openDrawerWithoutInvoice(devices('1', '2'));
-    openDrawerWithoutInvoice(devices('2', '2'));
+    send(kickBeforeInvoice(devices('1', '2')));
+    send(kickBeforeInvoice(devices('2', '2')));
+    send(kickWithoutInvoice(devices('0', '2')));
+    send(kickWithoutInvoice(devices('1', '2')));
+    send(kickWithoutInvoice(devices('2', '2')));
     settings().set(param::invoicePrinterOnParallelPort, true);
     for (const char model : {'0', '1', '2'})
-        openDrawerWithoutInvoice(devices(model, '2'));
+        send(kickWithoutInvoice(devices(model, '2')));
 
     ASSERT_EQ(ports.sessions.size(), 3u);
     EXPECT_EQ(ports.sessions[0].port, 4);

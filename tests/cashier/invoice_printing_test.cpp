@@ -139,7 +139,7 @@ protected:
                      const InvoiceTitle& title = {})
     {
         int next = 10;
-        return printInvoices(rows, *invoiceSender(counter, title), [&]() -> std::optional<QString> {
+        return printInvoices(invoiceOutput(counter, title, rows), [&]() -> std::optional<QString> {
             if (numbersLeft-- == 0)
                 return std::nullopt;
             return "AB000000" + QString::number(next++);
@@ -245,6 +245,36 @@ TEST_F(InvoiceSending, WhenTheNumbersRunOutThePrintingStopsAndThePortCloses)
     EXPECT_THAT(run.numbers, ElementsAre("AB00000010"));
     EXPECT_TRUE(ports.sessions[0].closed);
     EXPECT_TRUE(ports.sessions[0].written.endsWith(QByteArray("\x1b\x64\x0e\x1b\x6f\x0c\x1b\x64\x04", 9)));
+}
+
+TEST_F(InvoiceSending, ADeviceThatFailsInTheMiddleKeepsTheNumbersOfWhatWentAndIsClosed)
+{
+    const std::vector<InvoiceRow> rows = invoiceRows(sale(15), wholeNumbers);
+    const QByteArray secondPage = big5::encode(u"頁:2/3");
+    ports.jamsOn = secondPage;
+    library.jamsOn = secondPage;
+    printers.broken = true;
+    const struct {
+        char model;
+        bool parallel;
+        QStringList numbers;
+    } cases[] = {{'0', false, {"AB00000010"}},
+                 {'1', false, {"AB00000010"}},
+                 {'2', false, {"AB00000010"}},
+                 // One job for the whole stream, so none of its invoices went.
+                 {'0', true, {}}};
+    for (const auto& [model, parallel, numbers] : cases) {
+        SCOPED_TRACE(std::string(1, model) + (parallel ? " parallel" : ""));
+        ports.jammed = false;
+        const InvoiceRun run = print(devices(model, parallel), rows);
+        EXPECT_EQ(run.numbers, numbers);
+        EXPECT_TRUE(run.failure.has_value());
+        EXPECT_FALSE(run.ranOut);
+    }
+    ASSERT_EQ(ports.sessions.size(), 2u);
+    EXPECT_TRUE(ports.sessions[0].closed && ports.sessions[1].closed);
+    EXPECT_EQ(library.calls.last(), "WPClosePort 2");
+    EXPECT_TRUE(printers.parallelPortJobs.empty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "cashier/desk/desk.h"
 
+#include "core/clock.h"
 #include "data/database.h"
 #include "schema/cashier_tables.h"
 #include "schema/master_tables.h"
@@ -95,6 +96,20 @@ TEST_F(ShiftLogin, ACashierTouchesInAndClocksInAndOutOnce)
     }
     EXPECT_EQ(session().shift, "");
     EXPECT_THAT(shifts(), ElementsAre("S01|2024-05-24|10:30:00|A|10:30:00|2024-05-24"));
+}
+
+TEST_F(ShiftLogin, TheClockGoesOnWithoutReadingTheShiftAgain)
+{
+    open("class2");
+    logIn("B1", "12", "A");
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("班別名稱"), "早班");
+    QStringList read;
+    db().watchStatements([&read](const QString& sql) { read << sql; });
+    clock::fix(clock::now().addSecs(60));
+    ASSERT_TRUE(waitUntil([] { return text("現在時間") == "10:31"; }));
+    db().watchStatements({});
+    EXPECT_THAT(read, IsEmpty());
 }
 
 TEST_F(ShiftLogin, AWrongPasswordOrMissingRightsChangeNothing)

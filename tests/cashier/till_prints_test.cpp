@@ -294,10 +294,14 @@ TEST_F(TillInvoices, APrintedSaleWhoseSaveFailsIsStoredLaterWithItsInvoiceAndPri
     EXPECT_FALSE(isShown("pokbtn"));
     EXPECT_TRUE(ports.take(1).contains(big5::encode(u"序:S00001")));
     EXPECT_EQ(text("recpno"), "AB00000001");
-    // Paid and printed, it waits for 存檔: a second checkout would print it again under the next number.
-    for (const char* button : {"結帳", "現金", "退貨", "折扣"})
+    // Paid and printed, it waits to be stored as it is: no line joins it, and the checkout's keys store it without
+    // printing it again under the next number.
+    for (const char* button : {"退貨", "折扣"})
         EXPECT_FALSE(isEnabled(button)) << button;
+    for (const char* button : {"結帳", "現金"})
+        EXPECT_TRUE(isEnabled(button)) << button;
     press(Qt::Key_F5);
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
     enter("B");
     EXPECT_EQ(frontName(), "outputm");
     EXPECT_TRUE(ports.sessions.size() == 2u);
@@ -310,6 +314,66 @@ TEST_F(TillInvoices, APrintedSaleWhoseSaveFailsIsStoredLaterWithItsInvoiceAndPri
     EXPECT_TRUE(ports.take(1).isEmpty());
     EXPECT_EQ(text("nowrecp"), "AB00000001");
     EXPECT_EQ(text("tradeno"), "S00002");
+}
+
+TEST_F(TillInvoices, APrinterThatFailsMidSaleLeavesThePrintedNumbersOnTheSaleAndSaysWhichTheyAre)
+{
+    RecordingSerialPorts ports;
+    settings().set(param::checkoutOutput, '2');
+    open("outputm");
+    buyRange("AB", "1", "50");
+    messages();
+    for (int line = 0; line < 8; ++line)
+        enter("A");
+    ports.jamsOn = big5::encode(u"頁:2/2");
+    click("現金");
+    EXPECT_THAT(messages(), ElementsAre("發票列印中斷:序列埠 COM1 無法寫入。已印出的發票 AB00000001 請作廢"));
+    EXPECT_EQ(text("recpno"), "AB00000001");
+    EXPECT_TRUE(ports.sessions.back().closed);
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
+
+    // The next checkout prints it again in whole, under new numbers; the first stays with the sale.
+    ports.jamsOn.clear();
+    ports.jammed = false;
+    click("現金");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno, outp::rem}),
+                ElementsAre("S00001|AB00000003|/AB00000001/AB00000002/AB00000003"));
+}
+
+TEST_F(TillInvoices, AKeyThatWouldDropAPaidSaleAsksFirstNamingItsInvoices)
+{
+    RecordingSerialPorts ports;
+    settings().set(param::checkoutOutput, '2');
+    open("outputm");
+    buyRange("AB", "1", "50");
+    messages();
+    for (int line = 0; line < 8; ++line)
+        enter("A");
+    breakWritesTo(outp::table);
+    click("現金");
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+
+    const QString question = "此筆已結帳未存檔,放棄後請將發票 AB00000001、AB00000002 作廢,是否放棄";
+    const std::vector<std::pair<QString, std::function<void()>>> drops{
+        {"F9", [this] { press(Qt::Key_F9); }},
+        {"F10", [this] { press(Qt::Key_F10); }},
+        {"取消", [this] { click("cancelbtn"); }},
+        {"結束", [this] { click("endbtn"); }},
+        {"還原", [this] { click("cmdmenu1.abortbtn"); }},
+    };
+    for (const auto& [key, drop] : drops) {
+        SCOPED_TRACE(key.toStdString());
+        willAnswer(Answer::No);
+        drop();
+        EXPECT_THAT(messages(), ElementsAre(question));
+        EXPECT_EQ(frontName(), "outputm");
+        EXPECT_EQ(text("recpno"), "AB00000002");
+    }
+    willAnswer(Answer::Yes);
+    press(Qt::Key_F10);
+    EXPECT_THAT(messages(), ElementsAre(question));
+    EXPECT_EQ(text("tradeno"), "S00002");
+    EXPECT_EQ(text("recpno"), "");
 }
 
 TEST_F(TillSlips, TheSaveThatOpensTheDrawerAfterItsTicketDoesSoOnlyOnceStoredAndTheDrawerModeKicksAgain)
@@ -342,6 +406,31 @@ TEST_F(TillSlips, TheSaveThatOpensTheDrawerAfterItsTicketDoesSoOnlyOnceStoredAnd
     EXPECT_THAT(textsOf(installation().log.database().select(sysapplog::table, sysapplog::okmark == "錢櫃"),
                         {sysapplog::tradeno, sysapplog::cmdname}),
                 ElementsAre("S00001|Shape46", "S00002|Shape46", "S00003|Shape46"));
+}
+
+TEST_F(TillSlips, AfterAFailedSaveTheCheckoutKeysStoreTheKeptSaleAndOpenTheDrawerOnce)
+{
+    RecordingSerialPorts ports;
+    settings().set(param::checkoutOutput, '4');
+    open("outputm");
+    enter("A");
+    breakWritesTo(cashin::table);
+    click("現金");
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+    enter("B");
+    EXPECT_EQ(text("items"), "1");
+
+    // Each checkout key stores it as it stands, paid and numbered; the drawer opens once it is stored.
+    press(Qt::Key_F5);
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+    EXPECT_TRUE(ports.sessions.empty());
+    mendWritesTo(cashin::table);
+    click("結帳");
+    EXPECT_EQ(frontName(), "outputm");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::cashpay}), ElementsAre("S00001|105"));
+    EXPECT_THAT(stored(cashin::table, {cashin::cashino, cashin::cashpay}), ElementsAre("C00001|105"));
+    EXPECT_EQ(ports.take(1), QByteArray("\x1b\x70\x00\x19\xfa\x0a\x05\x01", 8));
+    EXPECT_EQ(text("tradeno"), "S00002");
 }
 
 TEST_F(TillInvoices, ARangeSwitchedToAtTheTillServesTheNextSale)
@@ -402,9 +491,11 @@ TEST_F(TillInvoices, APrintedSaleWithoutItsTypedReceiptNumberWaitsForItAtTheSave
     ASSERT_EQ(frontName(), "getcashino");
     click("quitbtn");
     EXPECT_THAT(messages(), ElementsAre("沖帳序號不可為空白"));
-    EXPECT_FALSE(isEnabled("現金"));
+    // The checkout's keys store it as 存檔 does, without paying or printing again.
     press(Qt::Key_F3);
-    EXPECT_EQ(frontName(), "outputm");
+    ASSERT_EQ(frontName(), "getcashino");
+    click("quitbtn");
+    EXPECT_THAT(messages(), ElementsAre("沖帳序號不可為空白"));
 
     click("cmdmenu1.savebtn");
     ASSERT_EQ(frontName(), "getcashino");

@@ -112,6 +112,19 @@ TEST_F(Till, ASaleByScannerAndKeyboardIsStoredWithItsStockReceiptAndCharge)
     EXPECT_EQ(focused(), "getkey1");
 }
 
+TEST_F(Till, AnIdleTillRenewsItsClockEachSecondAndReadsNothingForIt)
+{
+    open("outputm");
+    enter("A");
+    QStringList read;
+    db().watchStatements([&read](const QString& sql) { read << sql; });
+    const QDateTime later = clock::now().addSecs(1);
+    clock::fix(later);
+    ASSERT_TRUE(waitUntil([] { return text("clock") == clock::now().toString("HH:mm:ss"); }));
+    db().watchStatements({});
+    EXPECT_THAT(read, IsEmpty());
+}
+
 TEST_F(Till, ASaleScannedAndThenWorkedByTouchAloneIsStoredLikeAnyOther)
 {
     open("outputm");
@@ -1392,6 +1405,36 @@ TEST_F(Till, ThePaymentKeypadSetsATenderAndACardGetsItsNumberKeptButForTheLastFo
     EXPECT_THAT(
         stored(outp::table, {outp::billpay, outp::crdpay, outp::crdno, outp::cardtype, outp::muamt, outp::retcash}),
         ElementsAre("100|5|**3456|3|0|0"));
+}
+
+TEST_F(Till, TheKeypadAndTheCardDialogLeaveTheAmountDueTheCardNumberAndTheCheckoutInSight)
+{
+    open("outputm");
+    enter("A");
+    press(Qt::Key_F3);
+    std::vector<QRect> inSight;
+    for (const char* name : {"應收總計", "信用卡號", "結帳"}) {
+        const QWidget& widget = *control(name).widget();
+        inSight.emplace_back(widget.mapToGlobal(QPoint()), widget.size());
+    }
+    const auto coveredOf = [&inSight] {
+        QStringList covered;
+        for (size_t index = 0; index < inSight.size(); ++index)
+            if (frontWidget().frameGeometry().intersects(inSight[index]))
+                covered << QString::number(index);
+        return covered;
+    };
+    press(Qt::Key_F4);
+    ASSERT_EQ(frontName(), "priceadd");
+    EXPECT_THAT(coveredOf(), IsEmpty());
+    click("key5");
+    click("okbtn");
+    press(Qt::Key_F7);
+    click("key5");
+    click("okbtn");
+    ASSERT_EQ(frontName(), "idnoadd");
+    EXPECT_THAT(coveredOf(), IsEmpty());
+    click("quitbtn");
 }
 
 TEST_F(Till, ACardNumberTooLongIsCutToTwentyAndABlankOneKeepsTheCardAsItWas)

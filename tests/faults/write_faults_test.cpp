@@ -516,21 +516,17 @@ protected:
     }
 
     /// 65 of the sale on C2's account and the rest in cash, with change. A sale whose save failed, or that could not
-    /// have its receipt number, waits for 存檔, as the till tells the cashier; one that failed before is checked out
-    /// again.
+    /// have its receipt number, is kept as it stands, and 結帳 stores it without asking for the payment again; one that
+    /// failed before is checked out again.
     void checkOut()
     {
-        if (saveFailed) {
-            click("cmdmenu1.savebtn");
-        } else {
-            click("結帳");
-            ASSERT_EQ(frontName(), "payform");
+        click("結帳");
+        if (frontName() == "payform") {
             fill("簽帳金額", "65");
             fill("收現金額", "400");
             press(Qt::Key_F3);
         }
         said = messages();
-        saveFailed = frontName() == "outputm" && !isEnabled("結帳");
     }
 
     /// The invoice number that a checkout takes stays used once the invoice has printed, whatever the save does.
@@ -544,7 +540,6 @@ protected:
         return kept;
     }
 
-    bool saveFailed = false;
     RecordingSerialPorts ports;
 };
 

@@ -5,6 +5,9 @@
 
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <thread>
+
 namespace zf {
 namespace {
 
@@ -69,6 +72,41 @@ TEST_F(DialHostTables, ACallIsRungThroughBothTablesOrNeither)
     EXPECT_EQ(rowsOf(table("fstatus")).front(), "0211|12|1||") << "the host's rows stay";
     EXPECT_EQ(rowsOf(table("fstatus")).back(), "0223|12|2|2024-05-24|09:05");
     EXPECT_THAT(rowsOf(table("tfstatus")), ElementsAre("0223|12|2|2024-05-24|09:05"));
+}
+
+TEST_F(DialHostTables, StationsDiallingAtOnceEachKeepTheirRequestsWhileTheHostReadsOn)
+{
+    writeDbf(table("tfstatus"), Records{Shape{callid, telidno, wstatus, datadate, ttime}});
+    constexpr int requests = 200;
+    std::atomic<int> stationsDialling = 2;
+    QString readingFailed;
+    // Each dial opens the tables anew, as another workstation would.
+    const auto station = [&](const QString& extension) {
+        for (int request = 0; request < requests; ++request)
+            dialHost().dial(folder(), QString("09%1").arg(request), extension);
+        --stationsDialling;
+    };
+    std::thread first(station, "21");
+    std::thread second(station, "22");
+    int reads = 0;
+    while (stationsDialling > 0 && readingFailed.isEmpty()) {
+        readingFailed = test::errorOf([&] { EXPECT_EQ(dialHost().waitingCall(folder(), "1"), "0222"); });
+        ++reads;
+    }
+    first.join();
+    second.join();
+    EXPECT_EQ(readingFailed, "");
+    EXPECT_GT(reads, 1) << "the host's polls are not held up by the requests";
+
+    for (const char* name : {"fstatus", "tfstatus"}) {
+        QStringList rung;
+        for (const QString& row : rowsOf(table(name)))
+            if (row.section(u'|', 2, 2) == "2" && row.section(u'|', 1, 1).startsWith("2"))
+                rung << row.section(u'|', 1, 1) + ":" + row.section(u'|', 0, 0);
+        EXPECT_EQ(rung.size(), 2 * requests) << name;
+        EXPECT_EQ(rung.removeDuplicates(), 0) << name;
+    }
+    EXPECT_EQ(rowsOf(table("fstatus")).size(), 4 + 2 * requests) << "the host's own rows stay";
 }
 
 } // namespace

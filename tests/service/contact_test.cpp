@@ -2,6 +2,7 @@
 #include "sample/firm.h"
 #include "service/messages/mail.h"
 #include "support/clerk.h"
+#include "support/mail_server.h"
 #include "support/stand_ins.h"
 
 #include <QTcpServer>
@@ -174,6 +175,17 @@ TEST_F(Contacts, ATextMessageReachesTheGatewayAsItsRequestSaysAndAFailureKeepsTh
                 ElementsAre("GET /SmSendGet.asp?username=firm&password=p%26w&dstaddr=0912-345-678&DestName=&dlvtime=&"
                             "vldtime=&smbody=%B3f%A8%EC%26dstaddr%3D1&response= HTTP/1.1"));
 
+    // The gateway takes Big5, which would carry a character it lacks as "?".
+    for (const auto& [typed, lacking] : {std::pair{"到貨了😀", "😀"}, {"我们到了", "们"}}) {
+        open("addmsg2", {.key = "0912345678"});
+        fill("editbox1", typed);
+        click("okbtn");
+        EXPECT_THAT(messages(), ElementsAre(QString("簡訊內容有無法傳送的字「%1」,請改用其他字").arg(lacking)));
+        EXPECT_EQ(frontName(), "addmsg2");
+        click("quitbtn");
+    }
+    EXPECT_EQ(gateway.requests.size(), 1);
+
     // 80 Chinese characters are 160 bytes, and go.
     open("addmsg2", {.key = "0912345678"});
     fill("editbox1", QString(80, u'字'));
@@ -243,8 +255,29 @@ TEST_F(Contacts, AMailGoesToTheMailProgramWithOneLineAddressAndSubject)
     // Sent at once, it needs the firm's mail account.
     settings().set(param::showMailWindow, false);
     click("okbtn");
-    EXPECT_THAT(messages(), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員"));
+    EXPECT_THAT(messages(), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員\n未設定寄件帳號或密碼"));
     EXPECT_EQ(client.drafts.size(), 3u);
+}
+
+TEST_F(Contacts, AMailThatCannotGoIsToldWithWhatTheServerOrTheMailProgramAnswered)
+{
+    MailServer server(path("server.pem"));
+    server.serveTheFirm();
+    open("addmail", {.argument = PartyContact{"客戶", "C001", "晴川服飾行", "c001@shop.example"}});
+    fill("getkey5", "報價單");
+    click("okbtn");
+    EXPECT_THAT(server.heard(), HasText("RCPT TO:<c001@shop.example>"));
+
+    settings().set(setting::mailPassword, "wrong");
+    click("okbtn");
+    EXPECT_THAT(messages(),
+                ElementsAre(QString("電子郵件服務程式未安裝完整,請洽硬體資訊人員\n") + MailServer::loginRefused));
+
+    RecordingMailClient client;
+    client.broken = true;
+    settings().set(param::showMailWindow, true);
+    click("okbtn");
+    EXPECT_THAT(messages(), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員\nbroken by the test"));
 }
 
 TEST_F(Contacts, ABulkTextGoesToEveryTickedPartyWithAMobileNumberInTurn)
@@ -284,11 +317,11 @@ TEST_F(Contacts, ABulkTextGoesToEveryTickedPartyWithAMobileNumberInTurn)
     EXPECT_THAT(messages(), ElementsAre("所選的簡訊服務商無法傳送,簡訊未傳送"));
     EXPECT_EQ(gateway.requests.size(), 1);
 
-    // Without the gateway's address each row fails in turn, and the run still ends.
+    // Without the gateway's address each row fails in turn, and a run in which nothing went is not done.
     settings().set(param::gatewayProvider, '0');
     settings().set(setting::gatewayAddress, QString());
     click("scmdbtn5");
-    EXPECT_THAT(said(), ElementsAre("0911-000-111傳送有誤,請檢查!", HasText("簡訊傳送完成!")));
+    EXPECT_THAT(said(), ElementsAre("0911-000-111傳送有誤,請檢查!"));
     EXPECT_EQ(gateway.requests.size(), 1);
 }
 
@@ -333,12 +366,16 @@ TEST_F(Contacts, ABulkTextToARangeIsRefusedWhenTooLongAndARefusingGatewayIsToldR
     EXPECT_THAT(rows({"客戶代號"}), ElementsAre("C002", "C005")) << "pruned before the text is checked";
     EXPECT_THAT(gateway.requests, IsEmpty());
 
+    fill("editbox1", "新品到貨😀");
+    click("scmdbtn5");
+    EXPECT_THAT(messages(), ElementsAre("簡訊內容有無法傳送的字「😀」,請改用其他字"));
+    EXPECT_THAT(gateway.requests, IsEmpty());
+
     fill("editbox1", QString(160, u'a'));
     click("scmdbtn5");
     QStringList texts;
-    EXPECT_TRUE(waitUntil([&] { return (texts += messages()).size() == 3; }));
-    EXPECT_THAT(texts,
-                ElementsAre("0900-110-202傳送有誤,請檢查!", "0900-110-505傳送有誤,請檢查!", HasText("簡訊傳送完成!")));
+    EXPECT_TRUE(waitUntil([&] { return (texts += messages()).size() >= 2; }));
+    EXPECT_THAT(texts, ElementsAre("0900-110-202傳送有誤,請檢查!", "0900-110-505傳送有誤,請檢查!"));
     EXPECT_EQ(gateway.requests.size(), 2);
     EXPECT_THAT(rows({"客戶代號", "發送"}), ElementsAre("C002|1", "C005|1"));
 }
@@ -363,7 +400,7 @@ TEST_F(Contacts, AHandAddedRowTakesTheCustomersDetailsAndItsEditedAddressIsTheOn
     fillCell(0, "E-MAIL", "buyer@kids.example");
     click("xbrowse1.selectall");
     click("scmdbtn5");
-    EXPECT_THAT(messages(), ElementsAre("buyer@kids.example傳送有誤,請檢查!", HasText("通知郵件傳送完成!")));
+    EXPECT_THAT(messages(), ElementsAre(HasText("buyer@kids.example傳送有誤,請檢查!")));
     EXPECT_EQ(db().find(ctm::ctmno, "C005")[ctm::email], "c005@shop.example");
     fillCell(0, "客戶代號", "C001");
     press(Qt::Key_Enter);
@@ -387,11 +424,34 @@ TEST_F(Contacts, ABulkMailCountsItsRowsAndTellsEachThatFailed)
     click("xbrowse1.selectall");
     fill("getkey3", "新型錄");
     click("scmdbtn5");
-    // Without the firm's mail account nothing can go.
-    EXPECT_THAT(messages(), ElementsAre("v002@mill.example傳送有誤,請檢查!", "v003@mill.example傳送有誤,請檢查!",
-                                        HasText("通知郵件傳送完成!")));
+    // Without the firm's mail account nothing can go, and each row says so.
+    EXPECT_THAT(messages(), ElementsAre("v002@mill.example傳送有誤,請檢查!\n未設定寄件帳號或密碼",
+                                        "v003@mill.example傳送有誤,請檢查!\n未設定寄件帳號或密碼"));
     EXPECT_THAT(notices(), ElementsAre("傳送郵件中,共    2筆/目前第    1筆", "傳送郵件中,共    2筆/目前第    2筆"));
     EXPECT_THAT(client.drafts, IsEmpty()) << "the mail program's window never shows, whatever the firm set";
+}
+
+TEST_F(Contacts, ABulkMailIsDoneWhenSomeMailWentAndEachFailureGivesTheServersAnswer)
+{
+    MailServer server(path("server.pem"));
+    server.serveTheFirm();
+    open("mailctm");
+    fill("pchoice_w1.xbeginno", "C001");
+    fill("pchoice_w1.xendno", "C002");
+    click("scmdbtn4");
+    click("xbrowse1.selectall");
+    fillCell(0, "E-MAIL", "no address");
+    fill("getkey3", "新品");
+    click("scmdbtn5");
+    EXPECT_THAT(messages(),
+                ElementsAre(HasText("no address傳送有誤,請檢查!\n郵件地址不正確"), HasText("通知郵件傳送完成!")));
+    EXPECT_THAT(server.heard(), HasText("RCPT TO:<c002@shop.example>"));
+
+    settings().set(setting::mailPassword, "wrong");
+    click("scmdbtn5");
+    EXPECT_THAT(messages(), ElementsAre(HasText("no address傳送有誤"),
+                                        QString("c002@shop.example傳送有誤,請檢查!\n") + MailServer::loginRefused))
+        << "nothing went, so the run is not done";
 }
 
 TEST_F(Contacts, TheSupplierWindowsNarrowByPostCodeAndAddressToo)

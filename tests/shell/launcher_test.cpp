@@ -252,6 +252,24 @@ TEST_F(CallerIdentification, InTheMessageBoardModeBothLaunchersWatchTheDialHost)
     EXPECT_EQ(text("Shape41"), "來電:23456789  永豐行");
 }
 
+TEST_F(CallerIdentification, AnUnreadableStatusTableIsToldOnceAndAgainOnlyAfterAGoodRead)
+{
+    ScriptedDialHost host;
+    host.broken = true;
+    settings().set(param::callerModule, '3');
+    start();
+    wait(3);
+    EXPECT_THAT(messages(), ElementsAre("broken by the test")) << "however many polls meet it";
+    EXPECT_EQ(frontName(), "funstga8x6");
+
+    host.broken = false;
+    host.waiting = "23456789";
+    EXPECT_TRUE(waitUntil([] { return isShown("Shape41"); }));
+    host.broken = true;
+    wait(3);
+    EXPECT_THAT(messages(), ElementsAre("broken by the test"));
+}
+
 TEST_F(CallerIdentification, EachRingingLineOfTheBoxGetsAPopUpUnlessItsCallIsBeingAnswered)
 {
     RingingCallerIdBox box;

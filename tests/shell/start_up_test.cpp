@@ -1,6 +1,7 @@
 #include "core/big5.h"
 #include "core/files.h"
 #include "schema/data_folder.h"
+#include "services/product.h"
 #include "services/text_gateway.h"
 #include "shell/shell_test.h"
 #include "shell/start_up/log_archive.h"
@@ -36,7 +37,8 @@ TEST_F(StartUp, AnEmptyFolderLandsOnTheLauncherAndOnlyTheExitEndsIt)
     QDir(path()).removeRecursively();
     start();
     EXPECT_EQ(frontName(), "funstga8x6");
-    EXPECT_EQ(mainWindow()->windowTitle(), "公司名稱:我的公司   軟體版本:V08.01.0066(進銷存會計系統)");
+    EXPECT_EQ(mainWindow()->windowTitle(),
+              QString("公司名稱:我的公司   軟體版本:V%1(進銷存會計系統)").arg(product::version));
     EXPECT_EQ(menuBar().actions().size(), 17);
     EXPECT_TRUE(QFile::exists(path("prg/scr_funstga.prg")));
 
@@ -160,7 +162,7 @@ TEST_F(StartUp, ANewVersionIsRecordedOnlyOnceTheStructureIsCurrent)
     start();
     buildDatabases(db());
     EXPECT_EQ(opened(), "autondx");
-    EXPECT_THAT(messages(), ElementsAre(versionQuestion, "版本已更新為08.01.0066"));
+    EXPECT_THAT(messages(), ElementsAre(versionQuestion, QString("版本已更新為") + product::version));
     click("結束");
     start();
     EXPECT_EQ(frontName(), "funstga8x6");

@@ -118,6 +118,10 @@ struct RecordingSerialPorts : StandIn<SerialPorts> {
     std::deque<QByteArray> answers;
     /// Ports that cannot be opened and take no bytes, as when nothing is plugged in.
     std::set<int> dead;
+    /// A write that holds these bytes fails, and so does every later one, as when the paper jams; ports still open
+    /// and close.
+    QByteArray jamsOn;
+    bool jammed = false;
 
 private:
     class Connection : public SerialConnection {
@@ -128,7 +132,8 @@ private:
         {
             ports_.failIfBroken();
             Session& session = ports_.sessions[session_];
-            if (ports_.dead.contains(session.port))
+            ports_.jammed = ports_.jammed || (!ports_.jamsOn.isEmpty() && bytes.contains(ports_.jamsOn));
+            if (ports_.dead.contains(session.port) || ports_.jammed)
                 throw Error("序列埠 COM" + QString::number(session.port) + " 無法寫入");
             session.written += bytes;
         }
@@ -176,15 +181,31 @@ struct RecordingInvoicePrinterLibrary : StandIn<InvoicePrinterLibrary> {
     }
     void printRow(int port, const QByteArray& row) override
     {
+        jammed = jammed || (!jamsOn.isEmpty() && row.contains(jamsOn));
+        failIfJammed();
         record(calls, "P20Prn " + QString::number(port) + " 0 1");
         rows.push_back(row);
     }
-    void endForm(int port) override { record(calls, "P20CutFom " + QString::number(port) + " 0"); }
+    void endForm(int port) override
+    {
+        failIfJammed();
+        record(calls, "P20CutFom " + QString::number(port) + " 0");
+    }
     void openDrawer(int port) override { record(calls, "P20Open " + QString::number(port)); }
     void closePort(int port) override { record(calls, "WPClosePort " + QString::number(port)); }
 
     QStringList calls;
     std::vector<QByteArray> rows;
+    /// A row that holds these bytes fails, and so does every later row and form end; the port still closes.
+    QByteArray jamsOn;
+    bool jammed = false;
+
+private:
+    void failIfJammed() const
+    {
+        if (jammed)
+            throw Error("發票機卡紙");
+    }
 };
 
 /// A number waits on a line until the line is cleared. Each line asked and each cleared is noted.

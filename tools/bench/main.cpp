@@ -16,6 +16,7 @@
 #include "sales/reports/goods_totals.h"
 #include "sales/slips/sales_slip.h"
 #include "sample/firm.h"
+#include "schema/data_folder.h"
 #include "services/installation.h"
 #include "services/look.h"
 #include "services/look_up.h"
@@ -806,10 +807,10 @@ FirmFigures measureFirm()
     const QString busy = "1101-000";
     figures.accountLedger =
         timed(bareRuns, [&] { ledger::accountLedger({.account = busy, .from = yearAgo, .to = last}); });
-    // The account's lines of the year in order, and the sum of those before.
+    // The account's lines of the year in the ledger's order, and the sum of those before.
     figures.accountLedgerBare =
         barePass(Sql("SELECT accdate, accno, itemno, memo, pricea, priceb FROM acitem WHERE itemno = ? AND accdate "
-                     "BETWEEN ? AND ? ORDER BY accdate, accno",
+                     "BETWEEN ? AND ? ORDER BY accdate, accno, line_no, _id",
                      busy, yearAgo, last)) +
         barePass(Sql("SELECT sum(pricea) AS [a:decimal], sum(priceb) AS [b:decimal] FROM acitem WHERE itemno = ? "
                      "AND accdate < ?",
@@ -963,6 +964,12 @@ void measureClosing(const QString& folder, FirmFigures& figures)
 Firm measure(const QString& folder)
 {
     Firm firm{folder, {}};
+    {
+        // A firm made by an earlier build lacks the newer indexes.
+        const Installation installation(folder);
+        if (!hasCurrentStructure(db()))
+            buildDatabases(db());
+    }
     syncToDisk();
     {
         const Installation installation(folder);

@@ -1,7 +1,7 @@
 #include "accounts/windows.h"
 #include "core/big5.h"
 #include "framework/accessories/accessories.h"
-#include "framework/record_window.h"
+#include "framework/record_number.h"
 #include "master/lookups.h"
 #include "master/shapes/row_page.h"
 #include "schema/views.h"
@@ -51,12 +51,12 @@ public:
                         .placement = 2,
                         .maximisable = false},
                        texts.side.header),
-          texts_(texts), side_(texts.side), numbering_(texts.side.numbering)
+          texts_(texts), side_(texts.side)
     {
         // A query left without a choice shows the first write-off; a browse left so stays where it was.
         queryWith(texts_.query, NoChoice::FirstUnlessCancelled);
         browseWith(texts_.browse, NoChoice::Stay);
-        onPrint([this] { open(texts_.print, {.key = big5::left(number_.text(), 10)}); });
+        onPrint([this] { open(texts_.print, {.key = big5::left(numberInput_.text(), 10)}); });
         addSettledColumns();
         addOffsetColumns();
         pages_.add(texts.settledPage, settledGrid_);
@@ -99,7 +99,7 @@ private:
                               .visible(currencies);
         Input& rate = field("exrate", "匯率NT$", cashin::exrate).mask("99999.9999").visible(currencies);
 
-        return Column{Group{Form{{number_, date_, calendar},
+        return Column{Group{Form{{numberInput_, date_, calendar},
                                  {Row{partyCode_, search}, Span{partyName, 2}},
                                  {field("getkey4", "帳款月份", cashin::monthsec), currency, rate},
                                  {Span{memo("remark", "備        註", {master, headerField(cashin::remark)}, 2), 5}}}},
@@ -191,34 +191,18 @@ private:
             sumAmounts();
     }
 
-    // The number follows the date when the numbering says so.
-
-    bool previewNumber()
-    {
-        if (mode() != Mode::New || !numbering_.followsDate())
-            return true;
-        const QDate date = master[cashin::datadate];
-        if (!date.isValid() && msgbox("X沖帳日期未輸入") != Answer::Cancel)
-            return false;
-        master.set(cashin::cashino, date.isValid() ? numbering_.next(date, Draw::Peek) : QString());
-        return true;
-    }
-
     void prepareNewRecord() override
     {
         const QString home = settings().text(param::homeCurrency);
         master.set(cashin::curtype, isBlank(home) ? QString("NTD") : home).set(cashin::exrate, 1);
-        if (numbering_.followsDate())
-            master.set(cashin::datadate, workingDate());
-        else
-            master.set(cashin::cashino, numbering_.next({}, Draw::Peek));
+        number_.start();
     }
 
     void newRecord() override
     {
         pages_.turnTo(0);
         RecordWindow::newRecord();
-        if (numbering_.followsDate())
+        if (number_.numbering().followsDate())
             date_.focus();
     }
 
@@ -259,8 +243,8 @@ private:
 
     void saveRecord() override
     {
-        if (isBlank(key()))
-            return void(msgbox("S 沖帳單號無法為空白,故不可存檔"));
+        if (!number_.maySave())
+            return;
         focusPath().abandon();
         sumAmounts();
         Decimal settledTotal;
@@ -271,8 +255,7 @@ private:
         WriteOff writeOff{master.current(), settled_, offset_};
         if (!belongsTogether(side_, writeOff))
             return void(msgbox(side_.otherParty));
-        if (mode() == Mode::New && !numbering_.isTyped())
-            master.set(cashin::cashino, numbering_.next(master[cashin::datadate], Draw::Take));
+        number_.take();
         writeOff.header = master.current();
 
         const bool wasNew = mode() == Mode::New;
@@ -295,14 +278,16 @@ private:
 
     const WriteOffWindowTexts& texts_;
     const WriteOffSide& side_;
-    const Numbering numbering_;
-
-    Input& number_ = input("fgetkey1", "沖帳序號", {master, headerField(cashin::cashino)})
-                         .primaryKey(texts_.number)
-                         .enabledWhen([this] { return mode() != Mode::New || numbering_.isTyped(); });
-    Input& date_ = input("getkey1", "沖帳日期", {master, headerField(cashin::datadate)})
-                       .onEntered([this] { master.current().fill(cashin::datadate, workingDate()); })
-                       .onCheck([this] { return previewNumber(); });
+    // The number follows the date when the numbering says so.
+    RecordNumber number_{*this,
+                         {.kind = side_.numbering,
+                          .key = headerField(cashin::cashino),
+                          .date = headerField(cashin::datadate),
+                          .blankNumber = "S 沖帳單號無法為空白,故不可存檔",
+                          .missingDate = "X沖帳日期未輸入",
+                          .emptyDate = RecordNumber::EmptyDate::MayBePassed}};
+    Input& numberInput_ = number_.field("沖帳序號", texts_.number.pickList);
+    Input& date_ = number_.dateField("getkey1", "沖帳日期");
     Input& partyCode_ = input("fgetkey2", side_.party.word + "代號", {master, side_.party.code}).lookUp(texts_.party);
     Cursor& settled_ = addLines(side_.settled);
     Cursor& offset_ = addLines(side_.offset);

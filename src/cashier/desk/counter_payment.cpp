@@ -144,12 +144,27 @@ private:
 
         const WriteOff writeOff = completed({receipt_, lines_, {}});
         try {
-            db().transactionOn(receipts().written(), [&] { writeWriteOff(receipts(), writeOff); });
+            db().transactionOn(receipts().written(), [&] {
+                writeWriteOff(receipts(), writeOff);
+                for (const Record& line : writeOff.settled)
+                    datePayment(line[cashtra::tradeno]);
+            });
             msgbox("S 已完成沖帳！");
         } catch (const Error&) {
             msgbox("S 存檔不成功,請重新動作！");
         }
         finish();
+    }
+
+    /// The counter dates the slip it settles, the one that the settling found; the back office's receipts leave the
+    /// date as it was.
+    static void datePayment(const QString& slip)
+    {
+        const Record stored = db().find(outp::tradeno, slip);
+        if (!stored.isStored())
+            return;
+        Record paid = stored;
+        db().update(outp::table, stored, paid.set(outp::paydate, workingDate()));
     }
 
     Payer payer_;

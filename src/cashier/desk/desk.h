@@ -3,6 +3,7 @@
 #include "core/decimal.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -13,11 +14,33 @@ class Window;
 
 namespace zf::cashier {
 
-// The front desk's dialogs, each with its typed front door. A place is the dialog's top left corner; without one it is
-// centred.
+// The front desk's dialogs, each with its typed front door.
+
+/// Where a front-desk dialog stands; without a place it is centred.
+struct DialogPlace {
+    DialogPlace() = default;
+    /// At that top left corner.
+    DialogPlace(std::optional<QPoint> topLeft) : topLeft(topLeft) {}
+    /// On the right of the window of that frame, or, where the screen has no room there, where it covers the least of
+    /// it.
+    static DialogPlace beside(const QRect& neighbour)
+    {
+        DialogPlace place;
+        place.neighbour = neighbour;
+        return place;
+    }
+
+    std::optional<QPoint> topLeft;
+    std::optional<QRect> neighbour;
+};
+
+/// The top left corner of a frame of `size` beside `neighbour`, inside `room`: on its right when there is room for it
+/// there; otherwise below, on the left or above (below and above at its right edge), whichever covers the least of
+/// the neighbour, in that order.
+QPoint placeBeside(const QRect& neighbour, const QSize& size, const QRect& room);
 
 /// `priceadd`: the amount keyed in; 0 when cancelled, which the caller takes for no entry at all.
-Decimal askAmount(Window& opener, std::optional<QPoint> place = {});
+Decimal askAmount(Window& opener, const DialogPlace& place = {});
 
 struct CardEntry {
     /// As typed; blank when cancelled or left empty, which the caller takes for no card number.
@@ -26,7 +49,7 @@ struct CardEntry {
     int type = 0;
 };
 /// `idnoadd`.
-CardEntry askCardNumber(Window& opener, std::optional<QPoint> place = {});
+CardEntry askCardNumber(Window& opener, const DialogPlace& place = {});
 
 /// What a member of staff proves who they are for: `chklogin`, `chklogin2`, `chklogin3`.
 enum class Guarded { Return, Checkout, Drawer };

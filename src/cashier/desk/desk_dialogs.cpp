@@ -11,14 +11,14 @@
 namespace zf::cashier {
 namespace {
 
-Opening placed(std::optional<QPoint> place)
+Opening placed(const DialogPlace& place)
 {
     return {.argument = place};
 }
 
-std::optional<QPoint> placeOf(const Opening& opening)
+DialogPlace placeOf(const Opening& opening)
 {
-    return opening.argumentAs<std::optional<QPoint>>();
+    return opening.argumentAs<DialogPlace>();
 }
 
 class AmountKeypad : public CounterDialog {
@@ -135,12 +135,12 @@ QString guardedName(Guarded action)
 
 } // namespace
 
-Decimal askAmount(Window& opener, std::optional<QPoint> place)
+Decimal askAmount(Window& opener, const DialogPlace& place)
 {
     return opener.open("priceadd", placed(place)).as<Decimal>().value_or(Decimal());
 }
 
-CardEntry askCardNumber(Window& opener, std::optional<QPoint> place)
+CardEntry askCardNumber(Window& opener, const DialogPlace& place)
 {
     return opener.open("idnoadd", placed(place)).as<CardEntry>().value_or(CardEntry{});
 }

@@ -6,6 +6,7 @@
 #include "core/clock.h"
 #include "core/dates.h"
 #include "data/database.h"
+#include "framework/controls/clock_box.h"
 #include "schema/cashier_tables.h"
 #include "schema/master_tables.h"
 #include "services/login.h"
@@ -47,8 +48,6 @@ public:
         for (Input* field : {&account_, &password_, &shift_})
             field->onEntered([this, field] { aimAt(*field); });
         keypad_.serve(box_);
-        // A tick is a step, and every step ends by showing the time anew.
-        every(std::chrono::milliseconds(1000), [] {});
 
         setBody(Column{
             Row{Form{{account_},
@@ -60,7 +59,7 @@ public:
                           .width(20)},
                      {input("stno", "機台號碼", [this] { return machine_; }).width(10)},
                      {input("today", "今天日期", [] { return workingDate(); })},
-                     {input("nowtime", "現在時間", [] { return clock::now().toString("HH:mm"); }).width(6)}},
+                     {clockBox(*this, "nowtime", "現在時間", "HH:mm").width(6)}},
                 Column{Row{box_, button("keybbtn", "", [this] { callKeyboard(); }).icon("keyboard").withoutCheck()},
                        keypad_.piece(),
                        Row{button("clearbtn", "清除", [this] { clearBox(); }).withoutCheck(),

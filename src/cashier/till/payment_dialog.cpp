@@ -206,11 +206,11 @@ private:
             .set(outp::tamount, amount + tax);
     }
 
-    /// Where the keypad stands: to the right, the dialog's figures left in sight.
-    QPoint beside() const { return frameGeometry().topRight() + QPoint(1, 0); }
+    /// Where the keypad stands: beside the dialog, its figures and 結帳 left in sight.
+    DialogPlace beside() const { return DialogPlace::beside(frameGeometry()); }
 
     /// A blank number leaves the card as it was.
-    void askCard(std::optional<QPoint> place = {})
+    void askCard(const DialogPlace& place = {})
     {
         const CardEntry entry = askCardNumber(*this, place);
         if (entry.number.trimmed().isEmpty())

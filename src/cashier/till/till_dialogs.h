@@ -26,5 +26,7 @@ QString askSlipNumber(Window& opener);
 
 void registerTillDialogs();
 void registerPictureWindows();
+/// `errorhint`: what to try when the invoice printer does not answer.
+void registerPrinterHint();
 
 } // namespace zf::cashier

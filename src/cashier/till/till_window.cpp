@@ -1,11 +1,9 @@
 #include "cashier/desk/desk.h"
 #include "cashier/drawer.h"
 #include "cashier/invoice_numbers.h"
-#include "cashier/printer_probe.h"
-#include "cashier/till/customer_search.h"
-#include "cashier/till/invoice_report.h"
+#include "cashier/till/checkout.h"
+#include "cashier/till/customer_panel.h"
 #include "cashier/till/sale.h"
-#include "cashier/till/sale_invoice.h"
 #include "cashier/till/sale_save.h"
 #include "cashier/till/sale_ticket.h"
 #include "cashier/till/till_dialogs.h"
@@ -13,13 +11,12 @@
 #include "core/big5.h"
 #include "core/clock.h"
 #include "framework/adjust_spot.h"
+#include "framework/controls/clock_box.h"
 #include "master/groups/quantity_matrix.h"
 #include "sales/slips/sales_slip.h"
-#include "sales/slips/slip_reports.h"
 #include "services/look.h"
 #include "services/menus/edition.h"
 #include "services/menus/positions.h"
-#include "services/reports/report_runner.h"
 #include "services/search_path.h"
 #include "trade/rules/settlement.h"
 #include "trade/window/document_window.h"
@@ -28,8 +25,6 @@
 
 namespace zf::cashier {
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr int linesPerPage = 8;
 
@@ -46,7 +41,7 @@ QString taxKindName(TaxKind kind)
 
 /// The counter's window: one sale at a time, rung up by scanner, keyboard or touch, checked out and stored as a
 /// sales slip with its receipt.
-class TillWindow : public DocumentWindow {
+class TillWindow : public DocumentWindow, private TillScreen {
 public:
     explicit TillWindow(const Opening& opening)
         : DocumentWindow(opening, salesSlips(),
@@ -59,15 +54,12 @@ public:
              {"newbtn", "seabtn", "editbtn", "delbtn", "savebtn", "abortbtn", "prnbtn", "showbtn", "closebtn"})
             toolbar[command].key(0);
         queryWith("seekoutp", NoChoice::Stay);
-        onPrint([this] {
-            Checkout checkout{.numberDate = master[outp::tradedate]};
-            printInvoiceByLayout(checkout);
-        });
+        onPrint([this] { checkout_.printByLayout(); });
         addColumns();
-        setBody(Column{headerRow(),
-                       Row{Stretch{Column{Stretch{lineGrid}, entryRow(), panel(), customerPanel()}, 3}, saleButtons()},
-                       totalsRow(), functionButtons()});
-        every(1000ms, [] {});
+        setBody(Column{
+            headerRow(),
+            Row{Stretch{Column{Stretch{lineGrid}, entryRow(), panel(), customerPanel_.piece()}, 3}, saleButtons()},
+            totalsRow(), functionButtons()});
     }
 
 private:
@@ -84,7 +76,7 @@ private:
         Input& name =
             input("ctmname", "客戶名稱", [this] { return lookUp(ctm::ctmno, partyCode())[ctm::ctmname]; }).readOnly();
         Input& kind = input("taxkind", "稅　　別", [this] { return taxKindName(sale_.taxKind()); }).readOnly();
-        Input& clock = input("clock", "時間:", [] { return clock::now().toString("HH:mm:ss"); }).readOnly();
+        Input& clock = clockBox(*this, "clock", "時間:", "HH:mm:ss");
         Input& nextInvoice =
             input("nowrecp", "", [this] {
                 return lastInvoiceNumber(settings().text(param::invoiceRangeInUse), static_cast<int>(sale_.taxKind()));
@@ -126,7 +118,7 @@ private:
             {&code, &quantity, &list, &discount, &price, &amount});
         lineGrid.enabledWhen([this] { return !panelOpen_; });
         // Entering the lines hides the customer panel; its boxes keep what they hold.
-        lineGrid.onMoved([this] { customerPanelOpen_ = false; });
+        lineGrid.onMoved([this] { customerPanel_.hide(); });
     }
 
     Piece entryRow()
@@ -187,38 +179,6 @@ private:
                    quit};
     }
 
-    Piece customerPanel()
-    {
-        const auto open = [this] { return customerPanelOpen_; };
-        for (Input* box : {&panelCode_, &panelName_, &panelContact_, &panelTelephone_, &panelMobile_, &panelAddress_})
-            box->visibleWhen(open);
-        panelCode_.lookUp({ctm::ctmno, "seekctm"}).anyCode();
-        // Read at each refresh: a shift log-in brings another cashier's rights.
-        const auto mayAdd = [] {
-            return !settings().on(param::loginRequired) || session().rightsAt({6, 1}).allow(Right::New);
-        };
-        return Group{
-            Form{{panelCode_, panelName_, panelContact_},
-                 {panelTelephone_, panelMobile_, panelAddress_},
-                 {Span{Row{button("pokbtn", "確定", [this] { takeCustomer(); }).key('V').visibleWhen(open),
-                           button("pcopybtn", "代入", [this] { copyCustomer(); }).visibleWhen(open),
-                           button("paddbtn", "新增", [this] { addTypedCustomer(); }).key('T').visibleWhen([=] {
-                               return mayAdd() && open();
-                           }),
-                           button("presetbtn", "重置", [this] { resetCustomerPanel(); }).key('U').visibleWhen(open),
-                           button("pquitbtn", "取消", [this] { closeCustomerPanel(); })
-                               .key('W')
-                               .withoutCheck()
-                               .visibleWhen(open),
-                           button("pctmbtn", "客戶檔",
-                                  [this] {
-                                      openWithRight("ctm", {6, 1});
-                                  })
-                               .visibleWhen(open),
-                           keyboardButton("pkeybbtn").visibleWhen(open), Stretch{}},
-                       3}}}};
-    }
-
     /// Calls the on-screen keyboard, leaving the focus where it is.
     Button& keyboardButton(const QString& name)
     {
@@ -231,9 +191,15 @@ private:
         return touch(name, caption, std::move(action)).enabledWhen([this] { return mayChangeSale(); });
     }
 
-    /// A sale whose save failed, or that could not have its receipt number, is paid, numbered and printed: it waits for
-    /// 存檔 as it stands, for a second checkout would print it again under new numbers.
-    bool mayChangeSale() const { return isEditing() && !awaitingSave_; }
+    /// A sale whose save failed, or that could not have its receipt number, is paid, numbered and printed: it waits to
+    /// be stored as it stands, and no line joins it.
+    bool mayChangeSale() const { return isEditing() && !checkout_.isKept(); }
+
+    /// The checkout's keys store a kept sale.
+    Button& checkingOut(const QString& name, const QString& caption, Action action)
+    {
+        return touch(name, caption, std::move(action)).enabledWhen([this] { return isEditing(); });
+    }
 
     /// A touch button: it takes no focus, so what the entry box holds stays unconfirmed.
     Button& touch(const QString& name, const QString& caption, Action action)
@@ -251,11 +217,11 @@ private:
         });
         returnButton_ = qobject_cast<QAbstractButton*>(back.widget());
         returnButton_->setCheckable(true);
-        return Column{Form(2, {onSale("cashbtn", "現金", [this] { checkoutInCash(); }),
+        return Column{Form(2, {checkingOut("cashbtn", "現金", [this] { checkoutInCash(); }),
                                onSale("linedisbtn", "單折", [this] { setMode(EntryMode::LineDiscount); }),
                                onSale("idnobtn", "統編", [this] { setMode(EntryMode::TaxId); }),
                                onSale("disbtn", "折扣", [this] { chooseDiscount(); }),
-                               onSale("ctmfindbtn", "客查", [this] { showCustomerPanel(); }),
+                               onSale("ctmfindbtn", "客查", [this] { customerPanel_.show(); }),
                                onSale("ctmeditbtn", "客修", [this] { setMode(EntryMode::Customer); }), back,
                                touch("pageupbtn", "上頁", [this] { pageLines(-1); }),
                                touch("pagedownbtn", "下頁", [this] { pageLines(1); }),
@@ -304,7 +270,7 @@ private:
         };
         return Form(10,
                     {
-                        onSale("checkoutbtn", "結帳", [this] { checkout(); }),
+                        checkingOut("checkoutbtn", "結帳", [this] { checkout(); }),
                         onSale("editlinebtn", "修改", [this] { openPanel(); }),
                         onSale("matrixbtn", "色盤", [this] { pickSizesAndColours(); }),
                         onSale("photobtn", "看圖", [this] { browseLinePictures(); }),
@@ -367,13 +333,11 @@ private:
         if (!numbering.isTyped())
             master.set(outp::tradeno, numbering.next(workingDate(), Draw::Peek));
         sale_.start();
-        awaitingSave_ = false;
+        checkout_.clear();
         showReturnMode();
         mode_ = EntryMode::AddGoods;
         quickCash_ = false;
         panelOpen_ = false;
-        slipNumber_.clear();
-        receiptNumber_.clear();
         entry_.setValue(QString());
     }
 
@@ -555,97 +519,6 @@ private:
         entry_.focus();
     }
 
-    // The customer panel
-
-    CustomerQuery panelQuery() const
-    {
-        return {panelCode_.text(),      panelName_.text(),   panelContact_.text(),
-                panelTelephone_.text(), panelMobile_.text(), panelAddress_.text()};
-    }
-
-    void showCustomerPanel()
-    {
-        customerPanelOpen_ = true;
-        refresh();
-        panelCode_.focus();
-    }
-
-    void resetCustomerPanel()
-    {
-        for (Input* box : {&panelCode_, &panelName_, &panelContact_, &panelTelephone_, &panelMobile_, &panelAddress_})
-            box->setValue(QString());
-        panelCode_.focus();
-    }
-
-    void closeCustomerPanel()
-    {
-        resetCustomerPanel();
-        customerPanelOpen_ = false;
-        mode_ = EntryMode::AddGoods;
-        entry_.setValue(QString());
-        refresh();
-        entry_.focus();
-    }
-
-    /// Nothing when none is found, which the cashier is told.
-    std::optional<Record> searchCustomer(Match match)
-    {
-        const Record customer = findCustomer(panelQuery(), match);
-        if (customer.isStored())
-            return customer;
-        msgbox("S 查無此客戶");
-        resetCustomerPanel();
-        return std::nullopt;
-    }
-
-    void takeCustomer()
-    {
-        const auto customer = searchCustomer(Match::Trimmed);
-        if (!customer)
-            return;
-        const bool refused = [&] {
-            switch (sale_.suspension((*customer)[ctm::ctmno])) {
-            case Sale::Suspension::Asks: return !confirm("Y 此客戶已暫停交易，是否繼續");
-            case Sale::Suspension::Refused: msgbox("S 此客戶已暫停交易"); return true;
-            case Sale::Suspension::Passes: break;
-            }
-            return false;
-        }();
-        if (refused)
-            return resetCustomerPanel();
-        sale_.takeOver(*customer, panelAddress_.text(), true);
-        closeCustomerPanel();
-    }
-
-    void copyCustomer()
-    {
-        const auto customer = searchCustomer(Match::AsTyped);
-        if (!customer)
-            return;
-        const CustomerQuery found = queryOf(*customer);
-        panelCode_.setValue(found.code);
-        panelName_.setValue(found.name);
-        panelContact_.setValue(found.contact);
-        panelTelephone_.setValue(found.telephone);
-        panelMobile_.setValue(found.mobile);
-        panelAddress_.setValue(found.address);
-        panelCode_.focus();
-    }
-
-    void addTypedCustomer()
-    {
-        const CustomerQuery typed = panelQuery();
-        if (const auto refused = addCustomer(typed)) {
-            msgbox(refused->message);
-            if (refused->keepsEntry)
-                return;
-        } else {
-            msgbox("S新增客戶基本資料成功");
-            sale_.takeOver(db().find(ctm::ctmno, trimmedRight(typed.code)), typed.address, false);
-        }
-        closeCustomerPanel();
-    }
-
     // Other windows and the drawer
 
     void openWithRight(const QString& name, MenuPosition position)
@@ -687,56 +560,60 @@ private:
         sale_.unpaid = unpaidBalance(partyCode());
     }
 
+    // What drops the sale asks first when it is paid or has invoice numbers.
+
     void undoRecord() override
     {
-        awaitingSave_ = false;
-        DocumentWindow::undoRecord();
+        if (checkout_.mayDrop())
+            dropSale();
+    }
+
+    void quit() override
+    {
+        if (checkout_.mayDrop())
+            DocumentWindow::quit();
     }
 
     void leave()
     {
-        undoRecord();
-        quit();
+        if (!checkout_.mayDrop())
+            return;
+        dropSale();
+        DocumentWindow::quit();
     }
 
     void cancelSale()
     {
-        undoRecord();
+        if (!checkout_.mayDrop())
+            return;
+        dropSale();
         newRecord();
     }
 
-    // Checkout
-
-    struct Checkout {
-        /// Date-based slip numbers carry the day on which the sale was begun.
-        QDate numberDate;
-        bool printing = true;
-        Record invoiceRange{recpseq::table};
-    };
-    using Step = bool (TillWindow::*)(Checkout&);
-
-    /// What each output mode does once the sale is paid, in order; a step that fails stops the checkout.
-    static const std::vector<Step>& stepsOf(char output, bool printing)
+    void dropSale()
     {
-        static const std::vector<Step> plain{&TillWindow::takeNumber, &TillWindow::store};
-        static const std::vector<Step> withSlip{&TillWindow::takeNumber, &TillWindow::printSlip, &TillWindow::store};
-        static const std::vector<Step> withDrawer{&TillWindow::takeNumber, &TillWindow::store, &TillWindow::kickDrawer};
-        static const std::vector<Step> unlogged{&TillWindow::takeUnloggedNumber, &TillWindow::store};
-        static const std::vector<Step> invoices{&TillWindow::checkInvoicePrinter, &TillWindow::findInvoiceRange,
-                                                &TillWindow::takeNumber, &TillWindow::printInvoices,
-                                                &TillWindow::store};
-        static const std::vector<Step> byLayout{&TillWindow::printInvoiceByLayout, &TillWindow::store};
-        static const std::vector<Step> none;
-        switch (output) {
-        case '0': return plain;
-        case '1': return printing ? byLayout : unlogged;
-        case '2': return invoices;
-        case '3':
-        case '5': return printing ? withSlip : plain;
-        case '4': return withDrawer;
-        default: return none;
-        }
+        checkout_.clear();
+        DocumentWindow::undoRecord();
     }
+
+    // The checkout's view of the sale
+
+    Window& tillWindow() override { return *this; }
+    Record& saleHeader() override { return header(); }
+    const Record& storedHeader() const override { return master.original(); }
+    Cursor& saleLines() override { return lines; }
+    Sale& sale() override { return sale_; }
+    bool isNewSale() const override { return mode() == Mode::New; }
+    QString shownNumber() const override { return key(); }
+    bool numbersAreTyped() const override { return numbering.isTyped(); }
+    bool write(const Action& work) override { return tryTransaction(work, saleWritten()); }
+    void tellWhyNotWritten() override { tellFailureReason(); }
+    void saleKept() override
+    {
+        panelOpen_ = false;
+        customerPanel_.hide();
+    }
+    void startNextSale() override { newRecord(); }
 
     void checkoutInCash()
     {
@@ -748,266 +625,43 @@ private:
     {
         // Whatever ends the checkout, the next one asks for the payment again.
         const auto quickCash = std::exchange(quickCash_, false);
-        if (!mayChangeSale())
+        if (!isEditing())
             return;
-        if (!hasGoods()) {
-            msgbox("S 無消費明細,故不可結帳");
+        if (!checkout_.run(quickCash)) {
+            // Back to the entry box, whose keys are the cashier's: elsewhere F3 is the window's save.
+            entry_.focus();
             return;
-        }
-
-        Decimal levy;
-        for (const Record& line : lines)
-            levy += (line[opitem::stax] * line[opitem::tradeqty]).rounded(amountDecimals());
-        master.set(outp::staxamo, levy);
-        Checkout checkout{.numberDate = master[outp::tradedate]};
-
-        const auto payment = askPayment(*this, header(), quickCash);
-        if (!payment)
-            return dropTenders();
-        header().assign(payment->sale,
-                        {outp::cashpay, outp::retcash, outp::crdpay, outp::crdno, outp::cardtype, outp::billpay,
-                         outp::pcardpay, outp::debtamt, outp::prepay, outp::othpay1, outp::othpay2, outp::discount,
-                         outp::taxmark, outp::tax, outp::tamount, outp::taxamount});
-        checkout.printing = payment->printing;
-        sale_.stamp(clock::now());
-        Decimal cash = master[outp::tamount];
-        for (const DecimalField& tender : {outp::discount, outp::billpay, outp::pcardpay, outp::crdpay, outp::prepay,
-                                           outp::othpay1, outp::othpay2, outp::debtamt})
-            cash -= master[tender];
-        master.set(outp::muamt, cash);
-
-        for (const Step step : stepsOf(settings().flag(param::checkoutOutput), checkout.printing)) {
-            if (!(this->*step)(checkout)) {
-                // Back to the entry box, whose keys are the cashier's: elsewhere F3 is the window's save.
-                entry_.focus();
-                return;
-            }
         }
         panelOpen_ = false;
         mode_ = EntryMode::AddGoods;
         entry_.focus();
     }
 
-    bool hasGoods() const
-    {
-        return std::ranges::any_of(lines, [](const Record& line) { return !isBlank(line[opitem::goodno]); });
-    }
-
-    void dropTenders()
-    {
-        for (const Field& field : {outp::cashpay, outp::discount, outp::crdpay, outp::prepay, outp::billpay,
-                                   outp::pcardpay, outp::debtamt, outp::retcash, outp::othpay1, outp::othpay2})
-            master.set(field, 0);
-        master.set(outp::crdno, "");
-    }
-
-    /// A stored sale keeps its number: its receipt settles it under that one.
-    bool takeNumberLogged(Checkout& checkout, NumberLog log)
-    {
-        if (!slipNumber_.isEmpty() || mode() != Mode::New)
-            return true;
-        QString number = takeSlipNumber(checkout.numberDate, key(), log);
-        if (number.isEmpty() && numbering.isTyped())
-            number = askSlipNumber(*this);
-        if (number.isEmpty()) {
-            msgbox("S 銷貨單號無法為空白,故不可存檔");
-            return false;
-        }
-        slipNumber_ = number;
-        master.set(outp::tradeno, number);
-        return true;
-    }
-    bool takeNumber(Checkout& checkout) { return takeNumberLogged(checkout, NumberLog::Written); }
-    bool takeUnloggedNumber(Checkout& checkout) { return takeNumberLogged(checkout, NumberLog::Skipped); }
-
-    bool checkInvoicePrinter(Checkout& checkout)
-    {
-        if (!checkout.printing || invoicePrinterIsReady(settings(), CounterDevices::of(settings()).invoicePort))
-            return true;
-        open("errorhint");
-        return false;
-    }
-
-    /// Before the slip number is taken, so that a range without enough numbers for every page takes none.
-    bool findInvoiceRange(Checkout& checkout)
-    {
-        checkout.invoiceRange = currentInvoiceRange();
-        if (!checkout.invoiceRange.isStored()) {
-            msgbox("S 發票購買序號設定有誤,請檢查<" + settings().text(param::invoiceRangeInUse).trimmed() + ">");
-            return false;
-        }
-        const qint64 left =
-            invoiceNumbersLeft(checkout.invoiceRange[recpseq::tradeno], counterOf(checkout.invoiceRange));
-        if (checkout.printing && left < invoicePages(lines)) {
-            msgbox("S發票號碼已用完,請輸入另一組新的號碼");
-            return false;
-        }
-        return true;
-    }
-
-    /// One invoice number for each invoice, taken once it is printed.
-    bool printInvoices(Checkout& checkout)
-    {
-        const CounterDevices devices = CounterDevices::of(settings());
-        if (!checkout.printing) {
-            openDrawerWithoutInvoice(devices);
-            return true;
-        }
-        openDrawerBeforeInvoice(devices);
-        const auto sender = invoiceSender(devices, invoiceTitleOf(checkout.invoiceRange, header()));
-        if (!sender)
-            return true;
-        const QString range = checkout.invoiceRange[recpseq::tradeno];
-        const InvoiceCounter counter = counterOf(checkout.invoiceRange);
-        const InvoiceRun run =
-            cashier::printInvoices(invoiceRows(invoiceSaleOf(header(), lines), InvoiceFormat::of(settings())), *sender,
-                                   [&] { return takeInvoiceNumber(range, counter); });
-        for (const QString& number : run.numbers)
-            master.set(outp::recpno, number).set(outp::rem, master[outp::rem] + "/" + number);
-        if (run.ranOut)
-            msgbox("S發票號碼已用完,請輸入另一組新的號碼");
-        return !run.ranOut;
-    }
-
-    /// The uniform invoice on an ordinary printer, through the layout of the range's company form. A refusal of the
-    /// range or form takes no number; an invoice number taken stays used whatever follows. A sale without tax gets only
-    /// its slip number.
-    bool printInvoiceByLayout(Checkout& checkout)
-    {
-        const TaxKind kind = sale_.taxKind();
-        const int taxmark = kind == TaxKind::Added || kind == TaxKind::Included ? static_cast<int>(kind) : 3;
-        const QString currency = settings().text(param::homeCurrency).trimmed();
-        master.set(outp::taxmark, taxmark)
-            .set(outp::curtype, currency.isEmpty() ? "NTD" : currency)
-            .set(outp::exrate, 1);
-        const bool takesNumber = mode() == Mode::New;
-        // A stored sale keeps what was paid of it: no receipt follows its print.
-        if (takesNumber)
-            master.set(outp::moneypay, master[outp::tamount]);
-        if (taxmark == 3)
-            return !takesNumber || takeUnloggedNumber(checkout);
-
-        const Record range = currentInvoiceRange();
-        if (const QString refusal = invoiceRangeRefusal(range, master[outp::tradedate]); !refusal.isEmpty()) {
-            msgbox(refusal);
-            return false;
-        }
-        const Record company = db().find(company::titleno, range[recpseq::titleno]);
-        // The till has no page length of its own for form 2, which therefore prints 8 lines a page.
-        const auto form = InvoiceForm::of(company[company::recpform], 0);
-        if (!form) {
-            msgbox("W(發票格式)資料不完全，無法列印發票");
-            return false;
-        }
-        // The slip's number first: a typed one may be refused or not given, which must not leave an invoice number
-        // unprinted.
-        if (takesNumber && !takeUnloggedNumber(checkout))
-            return false;
-        const bool triplicate = taxmark == 1 || range[recpseq::rfixmark] == 1;
-        const auto number = takeInvoiceNumber(range[recpseq::tradeno],
-                                              triplicate ? InvoiceCounter::Triplicate : InvoiceCounter::Duplicate);
-        if (!number) {
-            msgbox("S發票號碼已用完,請輸入另一組新的號碼");
-            return false;
-        }
-        master.set(outp::recpno, *number);
-
-        const Decimal rate = settings().on(param::useCustomTaxRate) ? master[outp::taxrate] : Decimal(5);
-        Report invoice = invoiceReport(header(), lines, *form, company[company::chkrpno], rate);
-        const bool counted = guarded([&] { invoice.variables["nTotpage"] = layOut(invoice).pageCount(); });
-        return counted && runReport(invoice, {.mode = OutputMode::Printer});
-    }
-
-    /// The sale as a sales slip through the firm's slip layout, before it is stored.
-    bool printSlip(Checkout&)
-    {
-        Document slip{header(), Records(lines)};
-        completeSale(slip.header, slip.lines);
-        runReport(checkoutSlipReport(std::move(slip)), {.mode = OutputMode::Printer});
-        return true;
-    }
-
-    bool kickDrawer(Checkout&)
-    {
-        openTheDrawer(DrawerControl::Shape);
-        return true;
-    }
-
-    bool store(Checkout&) { return storeSale(); }
-
-    void saveRecord() override { storeSale(); }
-
-    /// The save of the sale on screen, which the checkout and 存檔 share. A failure keeps the sale, its payment and
-    /// its numbers on screen, so that 存檔 can store it again.
-    /// Nor do the panels change it any more.
-    void awaitSave()
-    {
-        awaitingSave_ = true;
-        panelOpen_ = false;
-        customerPanelOpen_ = false;
-    }
-
-    bool storeSale()
-    {
-        focusPath().abandon();
-        const bool wasNew = mode() == Mode::New;
-        if (!hasGoods()) {
-            msgbox("S 無消費明細,故不可結帳");
-            return false;
-        }
-        if (Checkout checkout{.numberDate = master[outp::tradedate]};
-            wasNew && slipNumber_.isEmpty() && !takeNumber(checkout))
-            return false;
-        if (wasNew && receiptNumber_.isEmpty()) {
-            if (!guarded([&] { receiptNumber_ = takeReceiptNumber(master[outp::tradedate]); })) {
-                awaitSave();
-                return false;
-            }
-            if (receiptNumber_.isEmpty() && Numbering(receiptNumbering).isTyped())
-                receiptNumber_ = open("getcashino").key.trimmed();
-            if (receiptNumber_.isEmpty()) {
-                awaitSave();
-                msgbox("S 沖帳序號不可為空白");
-                return false;
-            }
-        }
-
-        Record slip = header();
-        Records rows(lines);
-        completeSale(slip, rows);
-        const bool stored =
-            tryTransaction([&] { writeSale(master.original(), slip, rows, receiptNumber_); }, saleWritten());
-        if (!stored) {
-            awaitSave();
-            msgbox("S存檔不成功,請重存!");
-            tellFailureReason();
-            return false;
-        }
-        if (const char receipt = settings().flag(param::receiptAtCheckout); receipt >= '1') {
-            slip.set(outp::tradetime, clock::now().toString("HH:mm"));
-            printTickets(slip, rows);
-            if (receipt == '2')
-                openTheDrawer(DrawerControl::Shape);
-        }
-        newRecord();
-        return true;
-    }
+    void saveRecord() override { checkout_.store(); }
 
     Input& entry_ = input("getkey1", "", {type::text(25), QString()});
     Input& panelQuantity_ = input("qtyqty", "數量:", {opitem::tradeqty.type, Decimal()});
     Input& panelPrice_ = input("qtyprice", "單價:", {opitem::saleprice.type, Decimal()});
     Input& panelRemark_ = input("qtyrem", "備註:", {opitem::rem.type, QString()});
 
-    Input& panelCode_ = input("pctmno", "客戶代號", {ctm::ctmno.type, QString()});
-    Input& panelName_ = input("pctmname", "客戶名稱", {type::text(60), QString()});
-    Input& panelContact_ = input("pattention", "聯絡人", {type::text(10), QString()});
-    Input& panelTelephone_ = input("ptel", "電　　話", {type::text(20), QString()});
-    Input& panelMobile_ = input("pmobtel", "手　機", {type::text(10), QString()});
-    Input& panelAddress_ = input("paddress", "送貨地址", {type::text(60), QString()});
-    bool customerPanelOpen_ = false;
+    Sale sale_{master, lines};
+    CustomerPanel customerPanel_{
+        *this,
+        sale_,
+        {.closed =
+             [this] {
+                 mode_ = EntryMode::AddGoods;
+                 entry_.setValue(QString());
+                 refresh();
+                 entry_.focus();
+             },
+         .openCustomers =
+             [this] {
+                 openWithRight("ctm", {6, 1});
+             },
+         .keyboardButton = [this](const QString& name) -> Button& { return keyboardButton(name); }}};
     QAbstractButton* returnButton_ = nullptr;
 
-    Sale sale_{master, lines};
     EntryMode mode_ = EntryMode::AddGoods;
     bool customerChecked_ = false;
     DiscountMethod chosenMethod_ = DiscountMethod::None;
@@ -1016,27 +670,7 @@ private:
     QString panelWord_;
     int panelLine_ = 0;
     QString panelDescription_;
-    bool awaitingSave_ = false;
-    /// Taken for the sale on screen, and kept through a failed save.
-    QString slipNumber_;
-    QString receiptNumber_;
-};
-
-/// What to try when the invoice printer does not answer.
-class PrinterHintWindow : public Window {
-public:
-    explicit PrinterHintWindow(const Opening& opening)
-        : Window(opening, {.caption = "錯誤提示視窗", .maximisable = false})
-    {
-        Pieces rows{label("hinthead", "發票機簡易障礙排除")};
-        for (const char* line :
-             {"[1]首先請關閉發票機,並離開點餐系統", "[2]將連接線USB/RS232,重新連接", "[3]開啟發票機,並檢查是否有錯誤燈",
-              "[4]若有錯誤燈,請先行排除", "[5]結帳前錢櫃,請先行關起來", "[6]以上排除後,再進入點餐系統操作",
-              "(PORT號若有變更請再檢查參數)"})
-            rows.emplace_back(line);
-        rows.emplace_back(Row{Stretch{}, button("quitbtn", "", [this] { finish(); }).icon("cancel").cancels()});
-        setBody(Column(rows));
-    }
+    Checkout checkout_{*this};
 };
 
 } // namespace
@@ -1044,7 +678,7 @@ public:
 void registerTill()
 {
     registerWindow<TillWindow>("outputm");
-    registerWindow<PrinterHintWindow>("errorhint");
+    registerPrinterHint();
     registerTillDialogs();
     registerPictureWindows();
 }

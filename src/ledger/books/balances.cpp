@@ -81,9 +81,9 @@ Sql chosenAccounts(const BalanceQuery& query)
 {
     if (!query.account)
         return {};
-    if (query.grouping == Grouping::Summary)
-        return Sql("substr(itemno, 1, 4) = ?", query.account->left(4));
-    return acitem::itemno == *query.account;
+    if (const QString group = query.account->left(4); query.grouping == Grouping::Summary && group.size() == 4)
+        return startsWith(acitem::itemno, group); // a range, which the index by account serves
+    return acitem::itemno == (query.grouping == Grouping::Summary ? query.account->left(4) : *query.account);
 }
 
 bool isLeftOut(const BalanceQuery& query, const QString& itemno)
@@ -125,15 +125,21 @@ Balances balances(const BalanceQuery& query, const Chart& chart)
     const Sql earlier = splits ? Sql("accdate < ?", query.from) : Sql("0");
     const Sql dated = query.from.isValid() && !query.broughtForward ? between(acitem::accdate, query.from, query.to)
                                                                     : acitem::accdate <= query.to;
+    // Each line is read once, so its expressions cost on every one of hundreds of thousands: a period without an
+    // earlier part sums the amounts as they are.
     const auto summed = [&](const Sql& before, const Sql& within, const Sql& name) {
         return "sum(CASE WHEN" + earlier + "THEN" + before + "ELSE" + within + "END) AS" + name;
     };
-    const Sql sql = "SELECT itemno," +
-                    listOf({summed("pricea", "0", "[a0:decimal]"), summed("priceb", "0", "[b0:decimal]"),
-                            summed("0", "pricea", "[a1:decimal]"), summed("0", "priceb", "[b1:decimal]")}) +
-                    "FROM acitem" +
-                    where(dated && ninesLeftOut(query.ninesThrough) && chosenAccounts(query) &&
-                          Sql("NOT (itemno = '' AND pricea = 0 AND priceb = 0)")) +
+    const Sql amounts = splits
+                            ? listOf({summed("pricea", "0", "[a0:decimal]"), summed("priceb", "0", "[b0:decimal]"),
+                                      summed("0", "pricea", "[a1:decimal]"), summed("0", "priceb", "[b1:decimal]")})
+                            : Sql("0 AS [a0:decimal], 0 AS [b0:decimal], sum(pricea) AS [a1:decimal], sum(priceb) AS "
+                                  "[b1:decimal]");
+    // A chosen account is never blank, so the summary-only lines cannot be among its lines.
+    const Sql carried =
+        query.account && !query.account->isEmpty() ? Sql() : Sql("NOT (itemno = '' AND pricea = 0 AND priceb = 0)");
+    const Sql sql = "SELECT itemno," + amounts + "FROM acitem" +
+                    where(dated && ninesLeftOut(query.ninesThrough) && chosenAccounts(query) && carried) +
                     "GROUP BY itemno";
     db().forEachRow(sql, [&](const Database::Row& line) {
         const std::optional<BalanceKey> key = keyOf(query, chart, QString::fromUtf8(line.text(0)));

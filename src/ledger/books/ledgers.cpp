@@ -6,6 +6,8 @@
 #include "services/installation.h"
 #include "services/settings/settings.h"
 
+#include <span>
+
 namespace zf::ledger {
 namespace {
 
@@ -38,9 +40,11 @@ const Book& bookOf(Books books)
 
 Sql belongsTo(const Field& itemno, const LedgerQuery& query)
 {
-    if (query.grouping == Grouping::Summary)
-        return "substr(" + Sql(itemno) + Sql(", 1, 4) = ?", query.account.left(4));
-    return itemno == query.account;
+    if (query.grouping != Grouping::Summary)
+        return itemno == query.account;
+    // As a range, which the index of the lines by account and date serves.
+    const QString group = query.account.left(4);
+    return group.size() == 4 ? startsWith(itemno, group) : itemno == group;
 }
 
 struct Listed {
@@ -102,21 +106,35 @@ Ledger accountLedger(const LedgerQuery& query)
         listOf({book.accdate, book.accno, book.itemno, book.memo, book.pricea, book.priceb, book.lineNumber});
     // The query's first six columns are the rows' first six, so a row takes them as they are.
     const Shape& shape = ledger.rows.shape();
+    // A year of a busy account is tens of thousands of lines: each row is made once, with room for all its values.
     const auto rowOf = [&](const Record& line, const QString& side) {
-        QList<Value> values = line.values().first(6);
+        QList<Value> values;
+        values.reserve(static_cast<qsizetype>(shape.fields().size()));
+        for (int column = 0; column < 6; ++column)
+            values << line.values()[column];
         values << Value(Decimal()) << Value(side);
         return Record(shape, std::move(values), 0);
     };
+    std::vector<Record> rows{Record(shape)
+                                 .set(acitem::accdate, query.from.addDays(-1))
+                                 .set(acitem::memo, "上日結餘")
+                                 .set(work::presum, ledger.opening)};
+    // Without continuations the lines come in their order and go straight into the rows.
     std::vector<Listed> listed;
     std::set<std::pair<QString, Decimal>> lineNumbers;
     db().forEach("SELECT" + columns + "FROM" + Sql(book.lines) + where(period) + "ORDER BY" +
                      listOf({book.accdate, book.accno, book.lineNumber, rowIdOf(book.lines)}),
-                 [&](const Record& line) {
-                     const Account* account = current ? chart.find(line[acitem::itemno]) : nullptr;
-                     const QString side = account && !account->side.isNull() ? QString(account->side) : QString();
+                 [&, itemno = QString(), side = QString()](const Record& line) mutable {
+                     // Under one account, or a few, a side found once serves the rows that follow.
+                     if (const QString lineItem = line[acitem::itemno]; lineItem != itemno || itemno.isNull()) {
+                         const Account* account = current ? chart.find(lineItem) : nullptr;
+                         side = account && !account->side.isNull() ? QString(account->side) : QString();
+                         itemno = lineItem;
+                     }
+                     if (!query.withContinuations)
+                         return rows.push_back(rowOf(line, side));
                      const Decimal number = line.value(book.lineNumber).toDecimal();
-                     if (query.withContinuations)
-                         lineNumbers.insert({line[acitem::accno], number});
+                     lineNumbers.insert({line[acitem::accno], number});
                      listed.push_back({line[acitem::accdate], line[acitem::accno], false, number, rowOf(line, side)});
                  });
     if (query.withContinuations && !listed.empty()) {
@@ -134,21 +152,21 @@ Ledger accountLedger(const LedgerQuery& query)
         std::ranges::stable_sort(listed, {},
                                  [](const Listed& l) { return std::tie(l.date, l.accno, l.continues, l.lineNumber); });
     }
+    rows.reserve(rows.size() + listed.size());
+    for (Listed& line : listed)
+        rows.push_back(std::move(line.row));
 
-    std::vector<Record> rows;
-    rows.reserve(listed.size() + 1);
-    rows.push_back(Record(shape)
-                       .set(acitem::accdate, query.from.addDays(-1))
-                       .set(acitem::memo, "上日結餘")
-                       .set(work::presum, ledger.opening));
+    const int debitColumn = shape.indexOf(acitem::pricea);
+    const int creditColumn = shape.indexOf(acitem::priceb);
+    const int balanceColumn = shape.indexOf(work::presum);
     Decimal balance = ledger.opening;
-    for (Listed& line : listed) {
-        const Decimal debit = line.row[acitem::pricea];
-        const Decimal credit = line.row[acitem::priceb];
+    for (Record& line : std::span(rows).subspan(1)) {
+        const Decimal debit = line.at(debitColumn).toDecimal();
+        const Decimal credit = line.at(creditColumn).toDecimal();
         balance += sign.signedBalance(debit, credit);
         ledger.debit += debit;
         ledger.credit += credit;
-        rows.push_back(std::move(line.row.set(work::presum, balance)));
+        line.setAt(balanceColumn, balance);
     }
     ledger.rows = Records(shape, std::move(rows));
     return ledger;

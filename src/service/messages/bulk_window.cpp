@@ -131,13 +131,15 @@ private:
             return void(msgbox("W傳送資料未建立!"));
         if (!bulk_.channel.hasSubject)
             return sendTexts();
-        sendMails();
-        sayDone();
+        sayDone(sendMails());
     }
 
-    void sayDone()
+    /// Each row that failed has been told already; the run is done only when something went.
+    void sayDone(int went)
     {
         clearNotice();
+        if (went == 0)
+            return;
         const QString folder = workingFolder();
         msgbox(bulk_.channel.done + folder.mid(folder.indexOf(u':') + 1));
     }
@@ -147,8 +149,8 @@ private:
         const QString text = text_.text().trimmed();
         if (text.isEmpty())
             return void(msgbox("S 簡訊內容未輸入"));
-        if (!fitsTextMessage(text))
-            return void(msgbox(textMessageTooLong));
+        if (const QString refusal = textRefusal(text); !refusal.isEmpty())
+            return void(msgbox(refusal));
         if (!gatewaySends())
             return void(msgbox("S 所選的簡訊服務商無法傳送,簡訊未傳送"));
         if (std::exchange(sending_, true))
@@ -156,37 +158,42 @@ private:
         QStringList mobiles;
         for (const Record& row : rows_)
             mobiles << row[ctm::mobtel];
-        sendText(mobiles, 0, text);
+        sendText(mobiles, 0, text, 0);
     }
 
     /// One after another, each answer coming as a step of the window.
-    void sendText(const QStringList& mobiles, qsizetype index, const QString& text)
+    void sendText(const QStringList& mobiles, qsizetype index, const QString& text, int went)
     {
         if (index == mobiles.size()) {
             sending_ = false;
-            return sayDone();
+            return sayDone(went);
         }
         const QString mobile = mobiles[index];
         sendTextMessage(*this, mobile, text, [=, this](bool sent) {
             if (!sent)
                 msgbox("S " + mobile.trimmed() + "傳送有誤,請檢查!");
-            sendText(mobiles, index + 1, text);
+            sendText(mobiles, index + 1, text, went + sent);
         });
     }
 
-    void sendMails()
+    /// How many went.
+    int sendMails()
     {
         const QString body = inMailLines(text_.text());
         const int total = rows_.size();
+        int went = 0;
         for (int index = 0; index < total; ++index) {
             const Record& row = rows_[index];
             msgbox(QString("C傳送郵件中,共%1筆/目前第%2筆").arg(total, 5).arg(index + 1, 5));
             try {
                 sendMail({.recipient = row[ctm::email], .subject = subject_.text(), .body = body}, MailWindow::Never);
-            } catch (const Error&) {
-                msgbox("S " + row[ctm::email].trimmed() + "傳送有誤,請檢查!");
+                ++went;
+            } catch (const Error& error) {
+                // The server's own words tell a wrong password from a wrong address.
+                msgbox("S " + row[ctm::email].trimmed() + "傳送有誤,請檢查!\n" + error.message());
             }
         }
+        return went;
     }
 
     const Bulk& bulk_;

@@ -48,8 +48,9 @@ private:
                       .subject = subject_.text(),
                       .body = body_.text(),
                       .attachment = attachment_.text()});
-        } catch (const Error&) {
-            msgbox("W電子郵件服務程式未安裝完整,請洽硬體資訊人員");
+        } catch (const Error& error) {
+            // What the server or the mail program answered tells a wrong password from a missing program.
+            msgbox("W電子郵件服務程式未安裝完整,請洽硬體資訊人員\n" + error.message());
         }
     }
 

@@ -16,7 +16,7 @@ const NumberedRecord messageRecord{
     .numbering = messageNumbering,
     .number = {svevent::tradeno, "seeksvevent"},
     .date = svevent::tradedate,
-    .emptyDate = "X　服務日期未輸入",
+    .missingDate = "X　服務日期未輸入",
     .blankNumber = "S 留言單號無法為空白,故不可存檔",
     .query = "svevsfmt",
     .browse = "looksvevbrs",

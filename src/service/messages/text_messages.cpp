@@ -12,12 +12,17 @@ QString textMessageRefusal(const QString& mobile, const QString& text)
 {
     if (mobile.trimmed().isEmpty() || text.trimmed().isEmpty())
         return "S 手機號碼或是簡訊內容未輸入";
-    return fitsTextMessage(text) ? QString() : textMessageTooLong;
+    return textRefusal(text);
 }
 
-bool fitsTextMessage(const QString& text)
+QString textRefusal(const QString& text)
 {
-    return big5::encode(text.trimmed()).size() <= 160;
+    constexpr int longest = 160;
+    if (const QString lacking = big5::firstLacking(text); !lacking.isEmpty())
+        return "S 簡訊內容有無法傳送的字「" + lacking + "」,請改用其他字";
+    if (big5::width(text.trimmed()) > longest)
+        return "S 簡訊長度不可超過70個中文字或160個英數字";
+    return {};
 }
 
 bool gatewaySends()

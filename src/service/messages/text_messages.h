@@ -12,10 +12,9 @@ class Window;
 
 /// Why this message cannot go, for msgbox(); empty when it can. Both are taken trimmed.
 QString textMessageRefusal(const QString& mobile, const QString& text);
-
-inline const QString textMessageTooLong = "S 簡訊長度不可超過70個中文字或160個英數字";
-/// 160 bytes, so 80 Chinese characters pass although the message speaks of 70. Taken trimmed.
-bool fitsTextMessage(const QString& text);
+/// Why a text that is not blank cannot go to any number: a character that the gateway's Big5 lacks, or more than 160
+/// bytes, so that 80 Chinese characters pass although the message speaks of 70. Empty when it can. Taken trimmed.
+QString textRefusal(const QString& text);
 
 /// Whether the firm's gateway provider is one that messages can be sent through.
 bool gatewaySends();

@@ -13,7 +13,15 @@ const QString NumberedRecordWindow::addNow = "ADD";
 NumberedRecordWindow::NumberedRecordWindow(const Opening& opening, const NumberedRecord& record)
     : RecordWindow(opening, {.caption = record.caption, .mode = Mode::Browse, .modal = opening.key == addNow},
                    record.view),
-      record_(record)
+      record_(record), number_(*this, {.kind = record.numbering,
+                                       .key = record.number.key,
+                                       .date = record.date,
+                                       .blankNumber = record.blankNumber,
+                                       .missingDate = record.missingDate,
+                                       .emptyDate = RecordNumber::EmptyDate::MayBePassed,
+                                       .reading = RecordNumber::Reading::Always,
+                                       .newDate = RecordNumber::NewDate::UnlessTyped,
+                                       .saveRefuses = RecordNumber::SaveRefuses::BlankTypedNumberOrMissingDate})
 {
     queryWith(record.query, NoChoice::First);
     onBrowse([this] { showRecord(open(record_.browse, {.key = key()}).key); });
@@ -21,16 +29,12 @@ NumberedRecordWindow::NumberedRecordWindow(const Opening& opening, const Numbere
 
 Input& NumberedRecordWindow::numberField(const QString& caption)
 {
-    return input("fgetkey1", caption, {master, record_.number.key}).primaryKey(record_.number).enabledWhen([this] {
-        return mode() != Mode::New || numberingNow().isTyped();
-    });
+    return number_.field(caption, record_.number.pickList);
 }
 
 Input& NumberedRecordWindow::numberDate(const QString& name, const QString& caption)
 {
-    date_ = &input(name, caption, {master, record_.date})
-                 .onEntered([this] { master.current().fill(record_.date, workingDate()); })
-                 .onCheck([this] { return previewNumber(); });
+    date_ = &number_.dateField(name, caption);
     return *date_;
 }
 
@@ -54,27 +58,9 @@ Piece NumberedRecordWindow::staff(Input& code, const QString& nameControl)
     return Row{code, name};
 }
 
-bool NumberedRecordWindow::previewNumber()
-{
-    const Numbering numbering = numberingNow();
-    if (mode() != Mode::New || !numbering.followsDate())
-        return true;
-    const QDate date = master[record_.date];
-    if (!date.isValid() && msgbox(record_.emptyDate) != Answer::Cancel)
-        return false;
-    master.set(record_.number.key, date.isValid() ? numbering.next(date, Draw::Peek) : QString());
-    return true;
-}
-
 void NumberedRecordWindow::prepareNewRecord()
 {
-    // A typed number comes first; the date then takes the working date when it is entered.
-    const Numbering numbering = numberingNow();
-    if (numbering.isTyped())
-        return;
-    master.set(record_.date, workingDate());
-    if (!numbering.followsDate())
-        master.set(record_.number.key, numbering.next({}, Draw::Peek));
+    number_.start();
 }
 
 void NumberedRecordWindow::started()
@@ -87,25 +73,15 @@ void NumberedRecordWindow::started()
 void NumberedRecordWindow::newRecord()
 {
     RecordWindow::newRecord();
-    if (numberingNow().followsDate() && date_)
+    if (number_.numbering().followsDate() && date_)
         date_->focus();
 }
 
 bool NumberedRecordWindow::prepareSave()
 {
-    if (mode() != Mode::New)
-        return true;
-    const Numbering numbering = numberingNow();
-    if (numbering.isTyped()) {
-        // A typed number that another workstation has saved meanwhile is refused by the store.
-        if (isBlank(key()))
-            return msgbox(record_.blankNumber), false;
-        return true;
-    }
-    const QDate date = master[record_.date];
-    if (numbering.followsDate() && !date.isValid())
-        return msgbox(record_.emptyDate), false;
-    master.set(record_.number.key, numbering.next(date, Draw::Take));
+    if (!number_.maySave())
+        return false;
+    number_.take();
     return true;
 }
 

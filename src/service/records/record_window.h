@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/record_window.h"
+#include "framework/record_number.h"
 #include "schema/service_tables.h"
-#include "services/numbering.h"
 
 namespace zf {
 
@@ -16,7 +15,7 @@ struct NumberedRecord {
     /// The date that the date schemes number by.
     DateField date;
     /// Asked when that date is left empty on a new record.
-    QString emptyDate;
+    QString missingDate;
     QString blankNumber;
     QString query;
     QString browse;
@@ -40,18 +39,14 @@ protected:
     /// A staff code, and the staff member's name beside it.
     Piece staff(Input& code, const QString& nameControl);
 
-    /// As the parameters say now: they may change while the window stays open.
-    Numbering numberingNow() const { return Numbering(record_.numbering); }
-
     void started() override;
     void prepareNewRecord() override;
     void newRecord() override;
     bool prepareSave() override;
 
 private:
-    bool previewNumber();
-
     const NumberedRecord& record_;
+    RecordNumber number_;
     Input* date_ = nullptr;
 };
 

@@ -14,7 +14,7 @@ const NumberedRecord toDoItem{
     .numbering = toDoNumbering,
     .number = {wkmsg::tradeno, "seekwkmsg"},
     .date = wkmsg::tradedate,
-    .emptyDate = "X　建檔日期未輸入",
+    .missingDate = "X　建檔日期未輸入",
     .blankNumber = "S 待辦單號無法為空白,故不可存檔",
     .query = "wkmsgsfmt",
     .browse = "lookwkmsgbrs",

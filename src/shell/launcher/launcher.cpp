@@ -316,8 +316,17 @@ void Launcher::pollDialHost()
     CallerPoll& poll = callerPoll();
     if (holding_ && poll.paused)
         return;
-    const std::optional<QString> number =
-        dialHost().waitingCall(settings().text(param::dialHostFolder), session().telephoneExtension);
+    std::optional<QString> number;
+    try {
+        number = dialHost().waitingCall(settings().text(param::dialHostFolder), session().telephoneExtension);
+    } catch (const Error& error) {
+        // A bad file stays bad for many ticks: one message is enough, and another box each second would bury the
+        // launcher.
+        if (!std::exchange(statusUnreadable_, true))
+            msgbox("W" + error.message());
+        return;
+    }
+    statusUnreadable_ = false;
     if (!number)
         return;
     if (number->isEmpty()) {

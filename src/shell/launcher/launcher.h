@@ -50,6 +50,8 @@ private:
     bool callerOpens_ = false;
     /// A card that a tick opened is still open, and the poll waits for it.
     bool holding_ = false;
+    /// The last poll could not read the dial host's status table, and said so; the next to read it well forgets that.
+    bool statusUnreadable_ = false;
     std::array<QString, customButtons> commands_;
 };
 

@@ -16,7 +16,15 @@ Window::Traits captioned(Window::Traits traits, const QString& caption)
 
 DocumentWindow::DocumentWindow(const Opening& opening, const DocumentKind& kind, Texts texts, Traits traits)
     : RecordWindow(opening, captioned(std::move(traits), texts.caption), kind.is.header), kind(kind),
-      texts_(std::move(texts))
+      texts_(std::move(texts)),
+      number_(*this, {.kind = kind.is.numbering,
+                      .key = kind.key(),
+                      .date = kind.is.date,
+                      .blankNumber = texts_.blankNumber,
+                      .missingDate = texts_.missingDate,
+                      .emptyDate = texts_.emptyDate,
+                      .reading = texts_.numberingReadAtEachNew ? RecordNumber::Reading::AtEachNew
+                                                               : RecordNumber::Reading::AtOpening})
 {
     replacesLines = true;
     lineGrid.onRowEdited([this] { sumLines(); });
@@ -41,29 +49,12 @@ void DocumentWindow::fillAccountMonth(int closingDay)
 
 Input& DocumentWindow::numberField(const QString& caption, const char* pickList)
 {
-    return input("fgetkey1", caption, {master, kind.key()}).primaryKey({kind.key(), pickList}).enabledWhen([this] {
-        return mode() != Mode::New || numbering.isTyped();
-    });
+    return number_.field(caption, pickList);
 }
 
 Input& DocumentWindow::dateField(const QString& caption)
 {
-    return input("getkey1", caption, {master, kind.is.date})
-        .onEntered([this] { header().fill(kind.is.date, workingDate()); })
-        .onCheck([this] { return mode() != Mode::New || !numbering.followsDate() || previewNumber(); });
-}
-
-bool DocumentWindow::previewNumber()
-{
-    const QDate date = master[kind.is.date];
-    if (!date.isValid()) {
-        const bool passed = msgbox(texts_.missingDate) == Answer::Cancel;
-        if (!passed || texts_.emptyDate == EmptyDate::Refused)
-            return false;
-    }
-    // Without a date there is no number, and so no save.
-    master.set(kind.key(), date.isValid() ? numbering.next(date, Draw::Peek) : QString());
-    return true;
+    return number_.dateField("getkey1", caption);
 }
 
 void DocumentWindow::writeLog(Command command, const QString& mark, const QString& note) const
@@ -73,13 +64,8 @@ void DocumentWindow::writeLog(Command command, const QString& mark, const QStrin
 
 void DocumentWindow::prepareNewRecord()
 {
-    if (texts_.numberingReadAtEachNew)
-        numbering = Numbering(kind.is.numbering);
     kind.startHeader(header());
-    if (numbering.followsDate())
-        master.set(kind.is.date, workingDate());
-    else
-        master.set(kind.key(), numbering.next({}, Draw::Peek));
+    number_.start();
     log(Command::New, {});
 }
 
@@ -101,18 +87,13 @@ void DocumentWindow::editRecord()
 bool DocumentWindow::prepareSave()
 {
     log(Command::Save, "START");
-    if (texts_.numberingReadAtEachNew)
-        numbering = Numbering(kind.is.numbering);
-    if (isBlank(key())) {
-        msgbox(texts_.blankNumber);
+    if (!number_.maySave())
         return false;
-    }
     focusPath().abandon(); // The line that it is in may be about to go.
     kind.complete(header(), lines);
     if (!mayBeSaved())
         return false;
-    if (mode() == Mode::New && !numbering.isTyped())
-        master.set(kind.key(), numbering.next(master[kind.is.date], Draw::Take));
+    number_.take();
     kind.stampLines(header(), lines);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/record_number.h"
 #include "framework/record_window.h"
 #include "trade/rules/document_kind.h"
 #include "trade/window/header_fields.h"
@@ -32,12 +33,7 @@ public:
     void fillAccountMonth(int closingDay);
 
 protected:
-    /// What a date left empty does, when the number is to follow the date.
-    enum class EmptyDate {
-        Refused,
-        /// The message's Cancel goes on without a date, and so without a number.
-        MayBePassed,
-    };
+    using EmptyDate = RecordNumber::EmptyDate;
     struct Texts {
         QString caption;
         // For msgbox().
@@ -79,17 +75,19 @@ protected:
     /// Save and delete ask and answer with the record toolbar's own questions and messages.
     bool keepsToolbarSteps = false;
 
-    /// As the parameters were when the window opened, or at the new document or save, as `Texts` says.
-    Numbering numbering{kind.is.numbering};
     HeaderFields fields{*this};
     LineColumns columns{*this};
     LineTools tools{*this};
 
 private:
-    bool previewNumber();
     void saySaveFailed() const;
 
     Texts texts_;
+    RecordNumber number_;
+
+protected:
+    /// As the parameters were when the window opened, or at the new document or save, as `Texts` says.
+    const Numbering& numbering = number_.numbering();
 };
 
 } // namespace zf

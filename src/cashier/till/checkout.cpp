@@ -1,0 +1,345 @@
+#include "cashier/till/checkout.h"
+
+#include "cashier/drawer.h"
+#include "cashier/invoice_numbers.h"
+#include "cashier/printer_probe.h"
+#include "cashier/till/invoice_report.h"
+#include "cashier/till/sale_invoice.h"
+#include "cashier/till/sale_save.h"
+#include "cashier/till/sale_ticket.h"
+#include "cashier/till/till_dialogs.h"
+#include "core/big5.h"
+#include "core/clock.h"
+#include "framework/window.h"
+#include "sales/slips/slip_reports.h"
+#include "services/numbering.h"
+#include "services/reports/report_runner.h"
+#include "trade/rules/settlement.h"
+
+#include <algorithm>
+
+namespace zf::cashier {
+
+bool Checkout::run(bool quickCash)
+{
+    if (kept_)
+        return finishKept();
+    if (!hasGoods()) {
+        msgbox("S 無消費明細,故不可結帳");
+        return false;
+    }
+    Record& header = screen_.saleHeader();
+    Decimal levy;
+    for (const Record& line : screen_.saleLines())
+        levy += (line[opitem::stax] * line[opitem::tradeqty]).rounded(amountDecimals());
+    header.set(outp::staxamo, levy);
+    Attempt attempt{.numberDate = header[outp::tradedate]};
+
+    const auto payment = askPayment(screen_.tillWindow(), header, quickCash);
+    if (!payment) {
+        dropTenders();
+        return false;
+    }
+    header.assign(payment->sale,
+                  {outp::cashpay, outp::retcash, outp::crdpay, outp::crdno, outp::cardtype, outp::billpay,
+                   outp::pcardpay, outp::debtamt, outp::prepay, outp::othpay1, outp::othpay2, outp::discount,
+                   outp::taxmark, outp::tax, outp::tamount, outp::taxamount});
+    attempt.printing = payment->printing;
+    screen_.sale().stamp(clock::now());
+    Decimal cash = header[outp::tamount];
+    for (const DecimalField& tender : {outp::discount, outp::billpay, outp::pcardpay, outp::crdpay, outp::prepay,
+                                       outp::othpay1, outp::othpay2, outp::debtamt})
+        cash -= header[tender];
+    header.set(outp::muamt, cash);
+    return runSteps(stepsOf(settings().flag(param::checkoutOutput), attempt.printing), 0, attempt);
+}
+
+/// What each output mode does once the sale is paid, in order; a step that fails stops the checkout.
+const Checkout::Steps& Checkout::stepsOf(char output, bool printing)
+{
+    static const Steps plain{&Checkout::takeNumber, &Checkout::storeStep};
+    static const Steps withSlip{&Checkout::takeNumber, &Checkout::printSlip, &Checkout::storeStep};
+    static const Steps withDrawer{&Checkout::takeNumber, &Checkout::storeStep, &Checkout::kickDrawer};
+    static const Steps unlogged{&Checkout::takeUnloggedNumber, &Checkout::storeStep};
+    static const Steps invoices{&Checkout::checkInvoicePrinter, &Checkout::findInvoiceRange, &Checkout::takeNumber,
+                                &Checkout::printInvoices, &Checkout::storeStep};
+    static const Steps byLayout{&Checkout::printInvoiceByLayout, &Checkout::storeStep};
+    static const Steps none;
+    switch (output) {
+    case '0': return plain;
+    case '1': return printing ? byLayout : unlogged;
+    case '2': return invoices;
+    case '3':
+    case '5': return printing ? withSlip : plain;
+    case '4': return withDrawer;
+    default: return none;
+    }
+}
+
+bool Checkout::runSteps(const Steps& steps, size_t from, Attempt& attempt)
+{
+    for (size_t index = from; index < steps.size(); ++index) {
+        if ((this->*steps[index])(attempt))
+            continue;
+        // Only the store keeps the sale; what follows it waits for the stored sale.
+        if (kept_)
+            rest_ = Rest{&steps, index, attempt};
+        return false;
+    }
+    return true;
+}
+
+/// Its payment, numbers and prints stand: the store is tried again and the steps after it are run once it succeeds.
+bool Checkout::finishKept()
+{
+    if (!rest_)
+        return store();
+    Rest rest = *rest_;
+    return runSteps(*rest.steps, rest.next, rest.attempt);
+}
+
+bool Checkout::mayDrop() const
+{
+    if (!kept_ && invoices_.isEmpty())
+        return true;
+    QString question = "Y 此筆已結帳未存檔";
+    if (!invoices_.isEmpty())
+        question += ",放棄後請將發票 " + invoices_.join("、") + " 作廢";
+    return confirm(question + ",是否放棄");
+}
+
+void Checkout::clear()
+{
+    slipNumber_.clear();
+    receiptNumber_.clear();
+    invoices_.clear();
+    kept_ = false;
+    rest_.reset();
+}
+
+bool Checkout::hasGoods()
+{
+    return std::ranges::any_of(screen_.saleLines(), [](const Record& line) { return !isBlank(line[opitem::goodno]); });
+}
+
+void Checkout::dropTenders()
+{
+    for (const Field& field : {outp::cashpay, outp::discount, outp::crdpay, outp::prepay, outp::billpay, outp::pcardpay,
+                               outp::debtamt, outp::retcash, outp::othpay1, outp::othpay2})
+        screen_.saleHeader().set(field, 0);
+    screen_.saleHeader().set(outp::crdno, "");
+}
+
+void Checkout::keep()
+{
+    kept_ = true;
+    screen_.saleKept();
+}
+
+/// A stored sale keeps its number: its receipt settles it under that one.
+bool Checkout::takeNumberLogged(Attempt& attempt, bool logged)
+{
+    if (!slipNumber_.isEmpty() || !screen_.isNewSale())
+        return true;
+    QString number =
+        takeSlipNumber(attempt.numberDate, screen_.shownNumber(), logged ? NumberLog::Written : NumberLog::Skipped);
+    if (number.isEmpty() && screen_.numbersAreTyped())
+        number = askSlipNumber(screen_.tillWindow());
+    if (number.isEmpty()) {
+        msgbox("S 銷貨單號無法為空白,故不可存檔");
+        return false;
+    }
+    slipNumber_ = number;
+    screen_.saleHeader().set(outp::tradeno, number);
+    return true;
+}
+
+bool Checkout::checkInvoicePrinter(Attempt& attempt)
+{
+    if (!attempt.printing || invoicePrinterIsReady(settings(), CounterDevices::of(settings()).invoicePort))
+        return true;
+    screen_.tillWindow().open("errorhint");
+    return false;
+}
+
+/// Before the slip number is taken, so that a range without enough numbers for every page takes none.
+bool Checkout::findInvoiceRange(Attempt& attempt)
+{
+    attempt.invoiceRange = currentInvoiceRange();
+    if (!attempt.invoiceRange.isStored()) {
+        msgbox("S 發票購買序號設定有誤,請檢查<" + settings().text(param::invoiceRangeInUse).trimmed() + ">");
+        return false;
+    }
+    const qint64 left = invoiceNumbersLeft(attempt.invoiceRange[recpseq::tradeno], counterOf(attempt.invoiceRange));
+    if (attempt.printing && left < invoicePages(screen_.saleLines())) {
+        msgbox("S發票號碼已用完,請輸入另一組新的號碼");
+        return false;
+    }
+    return true;
+}
+
+/// One invoice number for each invoice, taken once it has gone to the printer. The numbers of those that went stay
+/// with the sale whatever stops the printer, for the cashier to void.
+bool Checkout::printInvoices(Attempt& attempt)
+{
+    const CounterDevices devices = CounterDevices::of(settings());
+    if (!attempt.printing) {
+        send(kickWithoutInvoice(devices));
+        return true;
+    }
+    send(kickBeforeInvoice(devices));
+    Record& header = screen_.saleHeader();
+    const InvoiceOutput output =
+        invoiceOutput(devices, invoiceTitleOf(attempt.invoiceRange, header),
+                      invoiceRows(invoiceSaleOf(header, screen_.saleLines()), InvoiceFormat::of(settings())));
+    const QString range = attempt.invoiceRange[recpseq::tradeno];
+    const InvoiceCounter counter = counterOf(attempt.invoiceRange);
+    // Each number goes on the sale as it is taken, whatever stops the printing after it.
+    const InvoiceRun run = cashier::printInvoices(output, [&] {
+        const std::optional<QString> number = takeInvoiceNumber(range, counter);
+        if (number) {
+            header.set(outp::recpno, *number).set(outp::rem, header[outp::rem] + "/" + *number);
+            invoices_ << *number;
+        }
+        return number;
+    });
+    if (run.failure) {
+        QString told = "S發票列印中斷:" + *run.failure;
+        if (!run.numbers.isEmpty())
+            told += "。已印出的發票 " + run.numbers.join("、") + " 請作廢";
+        msgbox(told);
+        return false;
+    }
+    if (run.ranOut)
+        msgbox("S發票號碼已用完,請輸入另一組新的號碼");
+    return !run.ranOut;
+}
+
+void Checkout::printByLayout()
+{
+    Attempt attempt{.numberDate = screen_.saleHeader()[outp::tradedate]};
+    printInvoiceByLayout(attempt);
+}
+
+/// The uniform invoice on an ordinary printer, through the layout of the range's company form. A refusal of the
+/// range or form takes no number; an invoice number taken stays used whatever follows. A sale without tax gets only
+/// its slip number.
+bool Checkout::printInvoiceByLayout(Attempt& attempt)
+{
+    Record& header = screen_.saleHeader();
+    const TaxKind kind = screen_.sale().taxKind();
+    const int taxmark = kind == TaxKind::Added || kind == TaxKind::Included ? static_cast<int>(kind) : 3;
+    const QString currency = settings().text(param::homeCurrency).trimmed();
+    header.set(outp::taxmark, taxmark).set(outp::curtype, currency.isEmpty() ? "NTD" : currency).set(outp::exrate, 1);
+    const bool takesNumber = screen_.isNewSale();
+    // A stored sale keeps what was paid of it: no receipt follows its print.
+    if (takesNumber)
+        header.set(outp::moneypay, header[outp::tamount]);
+    if (taxmark == 3)
+        return !takesNumber || takeUnloggedNumber(attempt);
+
+    const Record range = currentInvoiceRange();
+    if (const QString refusal = invoiceRangeRefusal(range, header[outp::tradedate]); !refusal.isEmpty()) {
+        msgbox(refusal);
+        return false;
+    }
+    const Record company = db().find(company::titleno, range[recpseq::titleno]);
+    // The till has no page length of its own for form 2, which therefore prints 8 lines a page.
+    const auto form = InvoiceForm::of(company[company::recpform], 0);
+    if (!form) {
+        msgbox("W(發票格式)資料不完全，無法列印發票");
+        return false;
+    }
+    // The slip's number first: a typed one may be refused or not given, which must not leave an invoice number
+    // unprinted.
+    if (takesNumber && !takeUnloggedNumber(attempt))
+        return false;
+    const bool triplicate = taxmark == 1 || range[recpseq::rfixmark] == 1;
+    const auto number =
+        takeInvoiceNumber(range[recpseq::tradeno], triplicate ? InvoiceCounter::Triplicate : InvoiceCounter::Duplicate);
+    if (!number) {
+        msgbox("S發票號碼已用完,請輸入另一組新的號碼");
+        return false;
+    }
+    header.set(outp::recpno, *number);
+    // A stored sale printed again in browse is no sale in hand.
+    if (screen_.tillWindow().isEditing())
+        invoices_ << *number;
+
+    const Decimal rate = settings().on(param::useCustomTaxRate) ? header[outp::taxrate] : Decimal(5);
+    Report invoice = invoiceReport(header, screen_.saleLines(), *form, company[company::chkrpno], rate);
+    const bool counted = guarded([&] { invoice.variables["nTotpage"] = layOut(invoice).pageCount(); });
+    return counted && runReport(invoice, {.mode = OutputMode::Printer});
+}
+
+/// The sale as a sales slip through the firm's slip layout, before it is stored.
+bool Checkout::printSlip(Attempt&)
+{
+    Document slip{screen_.saleHeader(), Records(screen_.saleLines())};
+    completeSale(slip.header, slip.lines);
+    runReport(checkoutSlipReport(std::move(slip)), {.mode = OutputMode::Printer});
+    return true;
+}
+
+bool Checkout::kickDrawer(Attempt&)
+{
+    openDrawerShape();
+    return true;
+}
+
+/// As the till's drawer shape does, for the sale on screen by then.
+void Checkout::openDrawerShape()
+{
+    const Record& header = screen_.saleHeader();
+    if (const auto failure = openDrawer(CounterDevices::of(settings()),
+                                        {DrawerControl::Shape, header[outp::tradeno], header[outp::salesno]}))
+        msgbox("S" + *failure);
+}
+
+/// The save of the sale on screen, which the checkout and 存檔 share. A failure keeps the sale, its payment and its
+/// numbers on screen, so that it can be stored again as it is.
+bool Checkout::store()
+{
+    screen_.tillWindow().focusPath().abandon();
+    const bool wasNew = screen_.isNewSale();
+    if (!hasGoods()) {
+        msgbox("S 無消費明細,故不可結帳");
+        return false;
+    }
+    if (Attempt attempt{.numberDate = screen_.saleHeader()[outp::tradedate]};
+        wasNew && slipNumber_.isEmpty() && !takeNumber(attempt))
+        return false;
+    if (wasNew && receiptNumber_.isEmpty()) {
+        if (!guarded([&] { receiptNumber_ = takeReceiptNumber(screen_.saleHeader()[outp::tradedate]); })) {
+            keep();
+            return false;
+        }
+        if (receiptNumber_.isEmpty() && Numbering(receiptNumbering).isTyped())
+            receiptNumber_ = screen_.tillWindow().open("getcashino").key.trimmed();
+        if (receiptNumber_.isEmpty()) {
+            keep();
+            msgbox("S 沖帳序號不可為空白");
+            return false;
+        }
+    }
+
+    Record slip = screen_.saleHeader();
+    Records rows(screen_.saleLines());
+    completeSale(slip, rows);
+    if (!screen_.write([&] { writeSale(screen_.storedHeader(), slip, rows, receiptNumber_); })) {
+        keep();
+        msgbox("S存檔不成功,請重存!");
+        screen_.tellWhyNotWritten();
+        return false;
+    }
+    if (const char receipt = settings().flag(param::receiptAtCheckout); receipt >= '1') {
+        slip.set(outp::tradetime, clock::now().toString("HH:mm"));
+        printTickets(slip, rows);
+        if (receipt == '2')
+            openDrawerShape();
+    }
+    screen_.startNextSale();
+    return true;
+}
+
+} // namespace zf::cashier
