@@ -23,6 +23,7 @@
 #include "services/menus/edition.h"
 #include "services/messages.h"
 #include "services/operation_log.h"
+#include "services/product.h"
 #include "services/session.h"
 #include "services/settings/settings.h"
 #include "shell/launcher/launcher.h"
@@ -975,10 +976,12 @@ Firm measure(const QString& folder)
 {
     Firm firm{folder, {}};
     {
-        // A firm made by an earlier build lacks the newer indexes.
+        // A firm made by an earlier build is brought up to this one, as the start-up's upgrade does, so that its
+        // indexes are there and the program starts on it without asking.
         const Installation installation(folder);
         if (!hasCurrentStructure(db()))
             buildDatabases(db());
+        settings().update([](Settings& changed) { changed.set(setting::upgradedVersion, product::version); });
     }
     syncToDisk();
     {
