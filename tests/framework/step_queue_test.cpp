@@ -137,6 +137,21 @@ TEST_F(StepQueue, AHangingDeviceLeavesTheWindowTickingWhileKeysWaitAndTheDeadlin
     EXPECT_THAT(trace, ElementsAre("F9"));
 }
 
+TEST_F(StepQueue, AJobThatAResultStartsRunsOnce)
+{
+    HangingDevice printer;
+    const Beside printing{.deadline = 10s, .late = "發票機沒有回應"};
+    run([&] {
+        front().aside(
+            printing, [] {},
+            [&] { front().aside(printing, printer.call(), [&](const QString& answer) { trace << answer; }); });
+    });
+    EXPECT_THAT(messages(), IsEmpty());
+    printer.release();
+    ASSERT_TRUE(waitUntil([&] { return !trace.empty(); }));
+    EXPECT_THAT(trace, ElementsAre("answered"));
+}
+
 TEST_F(StepQueue, EscapeGivesUpWaitingForTheDeviceAndTheWindowCanCloseMeanwhile)
 {
     HangingDevice printer;
