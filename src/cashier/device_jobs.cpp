@@ -71,7 +71,8 @@ void sendAside(Window& window, const DrawerKick& kick, std::function<void(const 
     case DrawerKick::Device::Library: how = throughLibrary(kick.port); break;
     case DrawerKick::Device::Printer: how = onPrinter(kick.printer); break;
     }
-    window.aside(how, [kick] { return failureOf([&] { send(kick); }); }, std::move(then));
+    window.aside(
+        how, [kick] { return failureOf([&] { send(kick); }); }, std::move(then));
 }
 
 void openDrawer(Window& window, const CounterDevices& devices, const DrawerOpening& opening)
@@ -87,7 +88,8 @@ void probeAside(Window& window, const InvoicePrinterProbe& probe, int port, std:
 {
     if (!probe.on)
         return then(true);
-    window.aside(onSerialPort(port), [probe, port] { return invoicePrinterIsReady(probe, port); }, std::move(then));
+    window.aside(
+        onSerialPort(port), [probe, port] { return invoicePrinterIsReady(probe, port); }, std::move(then));
 }
 
 } // namespace zf::cashier

@@ -2,7 +2,6 @@
 
 #include "cashier/devices.h"
 
-
 namespace zf::cashier {
 
 namespace drawer {

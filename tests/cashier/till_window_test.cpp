@@ -14,6 +14,7 @@
 #include "support/stand_ins.h"
 #include <QAbstractButton>
 #include <QFile>
+#include <QThreadPool>
 
 namespace zf::test {
 namespace {
@@ -1481,6 +1482,33 @@ TEST_F(Till, ThePaymentDialogClearsItsTendersOpensTheDrawerAndPaysTheRestInCash)
     alt('5');
     EXPECT_THAT(stored(outp::table, {outp::cashpay, outp::billpay, outp::retcash, outp::othpay1, outp::crdno}),
                 ElementsAre("105|100|100|0|"));
+}
+
+TEST_F(Till, TheDrawerKeyOnAPortThatHangsIsLoggedAtOnceAndItsDeadlineTellsThePortsWords)
+{
+    besideDeadlineScale = 0.1;
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    settings().set(param::operationLog, true);
+    RecordingSerialPorts ports;
+    ports.hangsOn = cashier::drawer::sequenceA;
+    open("outputm");
+    enter("A");
+    press(Qt::Key_F4);
+    EXPECT_THAT(textsOf(installation().log.database().select(sysapplog::table, sysapplog::okmark == "錢櫃"),
+                        {sysapplog::cmdname}),
+                ElementsAre("execbtn"));
+    EXPECT_THAT(messages(), IsEmpty());
+    QStringList told;
+    ASSERT_TRUE(waitUntil([&] {
+        told << messages();
+        return !told.isEmpty();
+    }));
+    EXPECT_THAT(told, ElementsAre("序列埠 COM1 沒有回應"));
+
+    ports.hang.release();
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_EQ(ports.sessions.size(), 1u);
+    EXPECT_TRUE(ports.sessions[0].closed);
 }
 
 TEST_F(Till, ASaleChargedAtTheTillIsPaidOffAtItsCounterAndTheBalanceShownAnew)
