@@ -376,6 +376,35 @@ TEST_F(TillInvoices, APrinterThatStopsAnsweringLeavesTheTillTickingUntilItsDeadl
     EXPECT_TRUE(ports.sessions[0].closed && ports.sessions[1].closed);
 }
 
+TEST_F(TillInvoices, AProbeThatHangsIsEndedByItsDeadlineBeforeAnyNumberIsTaken)
+{
+    besideDeadlineScale = 0.1;
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    RecordingSerialPorts ports;
+    settings().set(param::checkoutOutput, '2');
+    settings().set(param::probeInvoicePrinter, true);
+    open("outputm");
+    buyRange("AB", "1", "50");
+    messages();
+    enter("A");
+    ports.hangsOn = QByteArray("\x10\x04\x01", 3);
+    click("現金");
+    QStringList told;
+    ASSERT_TRUE(waitUntil([&] {
+        told << messages();
+        return !told.isEmpty();
+    }));
+    EXPECT_THAT(told, ElementsAre("序列埠 COM1 沒有回應"));
+    EXPECT_EQ(frontName(), "outputm");
+    EXPECT_EQ(db().first(stseqno::table)[stseqno::outseqno], "");
+    EXPECT_EQ(text("nowrecp"), "AB00000000");
+
+    ports.hang.release();
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_EQ(ports.sessions.size(), 1u);
+    EXPECT_TRUE(ports.sessions[0].closed);
+}
+
 TEST_F(TillInvoices, EscapeGivesUpAPrinterThatHangsMidSaleNamingTheInvoicesThatWentAndItsPortStillCloses)
 {
     RecordingInvoicePrinterLibrary library;
