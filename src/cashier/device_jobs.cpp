@@ -64,7 +64,7 @@ Sender besideWindow(Window& window)
 
 void sendAside(Window& window, const DrawerKick& kick, std::function<void(const std::optional<QString>& failure)> then)
 {
-    Beside how;
+    Beside how{};
     switch (kick.device) {
     case DrawerKick::Device::None: return then(std::nullopt);
     case DrawerKick::Device::SerialPort: how = onSerialPort(kick.port); break;

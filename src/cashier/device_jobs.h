@@ -20,7 +20,7 @@ Beside onInvoicePrinter(const InvoiceOutput& output);
 /// Each call beside `window`.
 Sender besideWindow(Window& window);
 
-/// `then` gets what the device said when it failed; nothing to send is no job.
+/// `then` gets what the device said when it failed; with nothing to send there is no job, and `then` runs at once.
 void sendAside(Window& window, const DrawerKick& kick, std::function<void(const std::optional<QString>& failure)> then);
 
 /// The opening by a control: logged at once, whether or not anything goes; a failing device is told to the cashier.

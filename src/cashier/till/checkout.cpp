@@ -140,7 +140,6 @@ void Checkout::clear()
     receiptNumber_.clear();
     invoices_.clear();
     kept_ = false;
-    course_.reset();
     rest_.reset();
 }
 
@@ -229,8 +228,10 @@ Checkout::Went Checkout::printInvoices(Attempt& attempt)
     const CounterDevices devices = CounterDevices::of(settings());
     Window& window = screen_.tillWindow();
     if (!attempt.printing) {
-        sendAside(window, kickWithoutInvoice(devices),
-                  [this](const std::optional<QString>& failure) { resume(told(failure)); });
+        const DrawerKick kick = kickWithoutInvoice(devices);
+        if (kick.device == DrawerKick::Device::None)
+            return Went::On;
+        sendAside(window, kick, [this](const std::optional<QString>& failure) { resume(told(failure)); });
         return Went::Aside;
     }
     const Record& header = screen_.saleHeader();
