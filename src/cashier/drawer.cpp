@@ -104,16 +104,9 @@ void send(const DrawerKick& kick)
     }
 }
 
-std::optional<QString> openDrawer(const CounterDevices& devices, const DrawerOpening& opening)
+void logOpening(const DrawerOpening& opening)
 {
-    std::optional<QString> failure;
-    try {
-        send(drawerKick(devices, opening.control));
-    } catch (const Error& error) {
-        failure = error.message();
-    }
     logOperation(logEntry(opening));
-    return failure;
 }
 
 } // namespace zf::cashier

@@ -2,8 +2,6 @@
 
 #include "cashier/devices.h"
 
-#include <optional>
-
 namespace zf::cashier {
 
 namespace drawer {
@@ -53,8 +51,7 @@ DrawerKick kickWithoutInvoice(const CounterDevices& devices);
 /// Throws Error when the device fails.
 void send(const DrawerKick& kick);
 
-/// Sends the pulse the settings choose for `opening.control`, then logs the opening whether or not anything went.
-/// The drawer answers nothing; a device that fails is returned for the till to show.
-std::optional<QString> openDrawer(const CounterDevices& devices, const DrawerOpening& opening);
+/// Every opening by a control is logged, whether or not anything goes; the drawer answers nothing.
+void logOpening(const DrawerOpening& opening);
 
 } // namespace zf::cashier

@@ -1,5 +1,7 @@
 #include "cashier/invoice_printing.h"
 
+#include "cashier/device_jobs.h"
+
 #include "core/big5.h"
 #include "core/error.h"
 #include "platform/invoice_printer_library.h"
@@ -324,37 +326,110 @@ std::unique_ptr<InvoicePrinter> openInvoicePrinter(const InvoiceOutput& output)
     return nullptr;
 }
 
-InvoiceRun printInvoices(const InvoiceOutput& output, const std::function<std::optional<QString>()>& takeNumber)
-{
-    InvoiceRun run;
-    if (output.jobs.empty())
-        return run;
-    // Only the device's failures are the run's; a failing take is its caller's, the printer closed all the same.
-    const auto sent = [&run](const std::function<void()>& sending) {
-        try {
-            sending();
-            return true;
-        } catch (const Error& error) {
-            run.failure = error.message();
-            return false;
-        }
-    };
+namespace {
+
+/// The printer of one sale's output, open from its first job to its close. Only the calls beside the window touch it,
+/// and the call that holds it last closes it there.
+struct PrinterLine {
+    InvoiceOutput output;
     std::unique_ptr<InvoicePrinter> printer;
-    if (!sent([&] { printer = openInvoicePrinter(output); }))
-        return run;
-    for (const InvoiceJob& job : output.jobs) {
-        if (!sent([&] { printer->send(job); }))
-            return run;
-        for (int invoice = 0; invoice < job.invoices; ++invoice) {
-            const std::optional<QString> number = takeNumber();
-            if (!number) {
-                run.ranOut = true;
-                return run;
-            }
-            run.numbers << *number;
-        }
+};
+
+/// The window's side of the printing: the run so far, and the numbers taken as each job comes back.
+class InvoicePrinting : public std::enable_shared_from_this<InvoicePrinting> {
+public:
+    InvoicePrinting(const InvoiceOutput& output, Sender sender, std::function<std::optional<QString>()> takeNumber,
+                    std::function<void(const InvoiceRun&)> done)
+        : line_(std::make_shared<PrinterLine>(PrinterLine{output, nullptr})), sender_(std::move(sender)),
+          takeNumber_(std::move(takeNumber)), done_(std::move(done))
+    {
     }
-    return run;
+
+    void sendNext()
+    {
+        if (next_ == line_->output.jobs.size())
+            return close();
+        Beside how = onInvoicePrinter(line_->output);
+        how.late = printingStopped(how.late, run_.numbers);
+        sender_(
+            how,
+            [line = line_, job = next_]() -> std::optional<QString> {
+                try {
+                    if (!line->printer)
+                        line->printer = openInvoicePrinter(line->output);
+                    line->printer->send(line->output.jobs[job]);
+                    return std::nullopt;
+                } catch (const Error& error) {
+                    line->printer.reset();
+                    return error.message();
+                }
+            },
+            [self = shared_from_this()](const std::optional<QString>& failure) { self->sent(failure); });
+    }
+
+private:
+    void sent(const std::optional<QString>& failure)
+    {
+        if (failure) {
+            run_.failure = failure;
+            return done_(run_);
+        }
+        // Only the device's failures are the run's; a failing take is its caller's, the printer closed all the same.
+        try {
+            for (int invoice = 0; invoice < line_->output.jobs[next_].invoices; ++invoice) {
+                const std::optional<QString> number = takeNumber_();
+                if (!number) {
+                    run_.ranOut = true;
+                    return close();
+                }
+                run_.numbers << *number;
+            }
+        } catch (...) {
+            return close(std::current_exception());
+        }
+        ++next_;
+        sendNext();
+    }
+
+    void close(std::exception_ptr failure = {})
+    {
+        if (!line_->printer && !failure)
+            return done_(run_);
+        sender_(
+            onInvoicePrinter(line_->output),
+            [line = line_]() -> std::optional<QString> {
+                line->printer.reset();
+                return std::nullopt;
+            },
+            [self = shared_from_this(), failure](const std::optional<QString>&) {
+                if (failure)
+                    std::rethrow_exception(failure);
+                self->done_(self->run_);
+            });
+    }
+
+    std::shared_ptr<PrinterLine> line_;
+    Sender sender_;
+    std::function<std::optional<QString>()> takeNumber_;
+    std::function<void(const InvoiceRun&)> done_;
+    InvoiceRun run_;
+    size_t next_ = 0;
+};
+
+} // namespace
+
+void printInvoices(const InvoiceOutput& output, const Sender& sender,
+                   std::function<std::optional<QString>()> takeNumber, std::function<void(const InvoiceRun&)> done)
+{
+    std::make_shared<InvoicePrinting>(output, sender, std::move(takeNumber), std::move(done))->sendNext();
+}
+
+QString printingStopped(const QString& words, const QStringList& numbers)
+{
+    QString told = "發票列印中斷:" + words;
+    if (!numbers.isEmpty())
+        told += "。已印出的發票 " + numbers.join("、") + " 請作廢";
+    return told;
 }
 
 } // namespace zf::cashier

@@ -2,6 +2,7 @@
 
 #include "cashier/devices.h"
 #include "core/decimal.h"
+#include "framework/window.h"
 
 #include <QDate>
 #include <QStringList>
@@ -120,9 +121,20 @@ struct InvoiceRun {
     std::optional<QString> failure;
 };
 
-/// Sends the jobs and, after each, takes the numbers of its invoices; stops when `takeNumber` has none left or the
-/// device fails, and closes the device in every case. What `takeNumber` throws goes on to the caller.
-InvoiceRun printInvoices(const InvoiceOutput& output, const std::function<std::optional<QString>()>& takeNumber);
+/// One call of a device: what it said when it failed.
+using DeviceCall = std::function<std::optional<QString>()>;
+/// Runs `call` where a window need not wait for it, with `how`'s deadline, and gives its result to `then`.
+using Sender =
+    std::function<void(const Beside& how, DeviceCall call, std::function<void(const std::optional<QString>&)> then)>;
+
+/// Sends the jobs through `sender`, one at a time, and after each takes the numbers of its invoices; stops when
+/// `takeNumber` has none left or the device fails, closes the device in every case, and then gives the run to `done`.
+/// What `takeNumber` throws goes on to the caller once the device is closed.
+void printInvoices(const InvoiceOutput& output, const Sender& sender,
+                   std::function<std::optional<QString>()> takeNumber, std::function<void(const InvoiceRun&)> done);
+
+/// What the cashier is told when the printer stops: its words, and the invoices that went already, to be voided.
+QString printingStopped(const QString& words, const QStringList& numbers);
 
 /// A data text as a printer may get it: control bytes would be taken as commands, so each becomes a blank.
 QString printable(QString text);

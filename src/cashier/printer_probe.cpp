@@ -9,22 +9,27 @@ namespace {
 
 /// Long enough for a printer to answer its status request.
 constexpr std::chrono::milliseconds answerWait{200};
-constexpr int readyCode = 22;
 
 } // namespace
 
-bool invoicePrinterIsReady(const Settings& settings, int port)
+InvoicePrinterProbe InvoicePrinterProbe::of(const Settings& settings)
 {
-    if (!settings.on(param::probeInvoicePrinter))
+    InvoicePrinterProbe probe{.on = settings.on(param::probeInvoicePrinter)};
+    if (const int configured = settings.text(param::invoicePrinterStatus).trimmed().toInt(); configured != 0)
+        probe.readyCode = configured;
+    return probe;
+}
+
+bool invoicePrinterIsReady(const InvoicePrinterProbe& probe, int port)
+{
+    if (!probe.on)
         return true;
-    const int configured = settings.text(param::invoicePrinterStatus).trimmed().toInt();
-    const int expected = configured != 0 ? configured : readyCode;
     try {
         const auto connection = serialPorts().open(port, Handshake::RequestToSend);
         connection->write(QByteArray("\x1b\x40", 2));
         connection->write(QByteArray("\x10\x04\x01", 3));
         const QByteArray answer = connection->readWaiting(answerWait);
-        return !answer.isEmpty() && static_cast<unsigned char>(answer[0]) == expected;
+        return !answer.isEmpty() && static_cast<unsigned char>(answer[0]) == probe.readyCode;
     } catch (const Error&) {
         return false;
     }

@@ -162,6 +162,8 @@ public:
     void aside(const Beside& how, Work work, Then then);
     /// Whether a job holds the user's keys and buttons, which then wait for its result.
     bool isHoldingInput() const;
+    /// Whether a job runs beside the window, or waits for its turn there.
+    bool hasWorkBeside() const { return !besides_.empty(); }
     /// Keeps `replay` for when the job that holds the input has ended.
     void holdInput(Action replay);
     /// Asks for a web page and returns at once; `use` gets the answer as a posted step.

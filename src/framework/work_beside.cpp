@@ -20,6 +20,8 @@ struct Window::JobBeside {
     /// Between the two threads: whoever sets it first, the work's end or the window giving up, has the job.
     std::mutex settled;
     bool over = false;
+    /// A result's step may start the next job itself, before the turn that the result posted comes.
+    bool started = false;
 };
 
 void Window::startAside(const Beside& how, std::function<void()> work, Action then)
@@ -35,13 +37,14 @@ void Window::startAside(const Beside& how, std::function<void()> work, Action th
 
 void Window::startNextAside()
 {
-    if (!besides_.empty())
+    if (!besides_.empty() && !besides_.front()->started)
         runAside(besides_.front());
     replayHeldInput();
 }
 
 void Window::runAside(const std::shared_ptr<JobBeside>& job)
 {
+    job->started = true;
     QThreadPool::globalInstance()->start([job, work = std::move(job->work), window = QPointer<Window>(this)] {
         std::exception_ptr failure;
         try {

@@ -33,6 +33,14 @@ protected:
         return CounterDevices::of(settings());
     }
 
+    /// What a control's opening does beside the till, at once: its pulse sent, and its log line.
+    static std::optional<QString> openDrawer(const CounterDevices& counter, const DrawerOpening& opening)
+    {
+        logOpening(opening);
+        const QString failure = errorOf([&] { send(drawerKick(counter, opening.control)); });
+        return failure.isEmpty() ? std::nullopt : std::optional(failure);
+    }
+
     QStringList logged()
     {
         return textsOf(installation().log.database().select(sysapplog::table),

@@ -126,6 +126,13 @@ TEST_F(InvoiceFormatting, TheEndCodeIsTTillTheSettingsGiveTheirOwn)
 
 class InvoiceSending : public testing::Test {
 protected:
+    /// Each call of the device where the test waits for it.
+    static void atOnce(const Beside&, const DeviceCall& call,
+                       const std::function<void(const std::optional<QString>&)>& then)
+    {
+        then(call());
+    }
+
     CounterDevices devices(char model, bool parallel = false)
     {
         CounterDevices devices{.invoicePort = 2, .invoiceOnParallelPort = parallel, .drawerPort = 4};
@@ -139,11 +146,16 @@ protected:
                      const InvoiceTitle& title = {})
     {
         int next = 10;
-        return printInvoices(invoiceOutput(counter, title, rows), [&]() -> std::optional<QString> {
-            if (numbersLeft-- == 0)
-                return std::nullopt;
-            return "AB000000" + QString::number(next++);
-        });
+        InvoiceRun run;
+        printInvoices(
+            invoiceOutput(counter, title, rows), atOnce,
+            [&]() -> std::optional<QString> {
+                if (numbersLeft-- == 0)
+                    return std::nullopt;
+                return "AB000000" + QString::number(next++);
+            },
+            [&](const InvoiceRun& done) { run = done; });
+        return run;
     }
 
     /// The non-empty rows from `from` to `to`, counting from 1, each with what ends it.

@@ -15,7 +15,7 @@ protected:
     bool probe(std::initializer_list<QByteArray> answers)
     {
         ports.answers = answers;
-        return invoicePrinterIsReady(settings(), 3);
+        return invoicePrinterIsReady(InvoicePrinterProbe::of(settings()), 3);
     }
 
     RecordingSerialPorts ports;

@@ -6,8 +6,12 @@
 #include "support/printed_reports.h"
 #include "support/stand_ins.h"
 
+#include <QThreadPool>
+
 namespace zf::test {
 namespace {
+
+using namespace std::chrono_literals;
 
 /// The counter prints its invoices through the company's layout and buys its ranges at the till.
 class TillInvoices : public TillFirm {
@@ -338,6 +342,96 @@ TEST_F(TillInvoices, APrinterThatFailsMidSaleLeavesThePrintedNumbersOnTheSaleAnd
     click("現金");
     EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno, outp::rem}),
                 ElementsAre("S00001|AB00000003|/AB00000001/AB00000002/AB00000003"));
+}
+
+TEST_F(TillInvoices, APrinterThatStopsAnsweringLeavesTheTillTickingUntilItsDeadlineEndsThePrintWithThePortsWords)
+{
+    besideDeadlineScale = 0.1; // the port's five seconds end after half of one
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    RecordingSerialPorts ports;
+    settings().set(param::checkoutOutput, '2');
+    open("outputm");
+    buyRange("AB", "1", "50");
+    messages();
+    enter("A");
+    int ticks = 0;
+    run([&] { front().every(20ms, [&] { ++ticks; }); });
+    ports.hangsOn = big5::encode(u"序:S00001");
+    click("現金");
+
+    // A line rung up meanwhile waits for the printer, and then joins the sale that it did not print.
+    enter("B");
+    EXPECT_EQ(text("items"), "1");
+    EXPECT_THAT(messages(), IsEmpty());
+    ASSERT_TRUE(waitUntil([&] { return text("items") == "2"; }));
+    EXPECT_GE(ticks, 10);
+    EXPECT_THAT(messages(), ElementsAre("發票列印中斷:序列埠 COM1 沒有回應"));
+    EXPECT_EQ(text("recpno"), "");
+    EXPECT_EQ(text("nowrecp"), "AB00000000");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
+
+    ports.hang.release();
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_EQ(ports.sessions.size(), 2u) << "the drawer's and the printer's";
+    EXPECT_TRUE(ports.sessions[0].closed && ports.sessions[1].closed);
+}
+
+TEST_F(TillInvoices, AProbeThatHangsIsEndedByItsDeadlineBeforeAnyNumberIsTaken)
+{
+    besideDeadlineScale = 0.1;
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    RecordingSerialPorts ports;
+    settings().set(param::checkoutOutput, '2');
+    settings().set(param::probeInvoicePrinter, true);
+    open("outputm");
+    buyRange("AB", "1", "50");
+    messages();
+    enter("A");
+    ports.hangsOn = QByteArray("\x10\x04\x01", 3);
+    click("現金");
+    QStringList told;
+    ASSERT_TRUE(waitUntil([&] {
+        told << messages();
+        return !told.isEmpty();
+    }));
+    EXPECT_THAT(told, ElementsAre("序列埠 COM1 沒有回應"));
+    EXPECT_EQ(frontName(), "outputm");
+    EXPECT_EQ(db().first(stseqno::table)[stseqno::outseqno], "");
+    EXPECT_EQ(text("nowrecp"), "AB00000000");
+
+    ports.hang.release();
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_EQ(ports.sessions.size(), 1u);
+    EXPECT_TRUE(ports.sessions[0].closed);
+}
+
+TEST_F(TillInvoices, EscapeGivesUpAPrinterThatHangsMidSaleNamingTheInvoicesThatWentAndItsPortStillCloses)
+{
+    RecordingInvoicePrinterLibrary library;
+    settings().set(param::checkoutOutput, '2');
+    settings().set(param::invoicePrinterModel, '2');
+    settings().set(param::invoicePrinterPort, " 3");
+    open("outputm");
+    buyRange("AB", "1", "50");
+    messages();
+    for (int line = 0; line < 8; ++line)
+        enter("A");
+    library.hangsOn = big5::encode(u"頁:2/2");
+    click("現金");
+    EXPECT_THAT(messages(), IsEmpty());
+    press(Qt::Key_Escape);
+    EXPECT_THAT(messages(),
+                ElementsAre("發票列印中斷:發票機程式庫 Wp.Dll 在 COM3 沒有回應。已印出的發票 AB00000001 請作廢"));
+    EXPECT_EQ(text("recpno"), "AB00000001");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
+
+    library.hang.release();
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(library.calls.last(), "WPClosePort 3");
+    // The number that went stays with the sale, which is not dropped unasked.
+    willAnswer(Answer::No);
+    press(Qt::Key_F10);
+    EXPECT_THAT(messages(), ElementsAre("此筆已結帳未存檔,放棄後請將發票 AB00000001 作廢,是否放棄"));
 }
 
 TEST_F(TillInvoices, AKeyThatWouldDropAPaidSaleAsksFirstNamingItsInvoices)

@@ -14,6 +14,7 @@
 #include "support/stand_ins.h"
 #include <QAbstractButton>
 #include <QFile>
+#include <QThreadPool>
 
 namespace zf::test {
 namespace {
@@ -1481,6 +1482,47 @@ TEST_F(Till, ThePaymentDialogClearsItsTendersOpensTheDrawerAndPaysTheRestInCash)
     alt('5');
     EXPECT_THAT(stored(outp::table, {outp::cashpay, outp::billpay, outp::retcash, outp::othpay1, outp::crdno}),
                 ElementsAre("105|100|100|0|"));
+}
+
+TEST_F(Till, ADrawerOnAPortThatHangsIsLoggedAtOnceAndItsDeadlineTellsThePortsWords)
+{
+    besideDeadlineScale = 0.1;
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    settings().set(param::operationLog, true);
+    const struct {
+        const char* command;
+        QByteArray pulse;
+        std::function<void()> open;
+    } drawers[] = {
+        {"execbtn", cashier::drawer::sequenceA, [this] { press(Qt::Key_F4); }},
+        {"Scmdbtn12", cashier::drawer::sequenceC,
+         [this] {
+             press(Qt::Key_F3);
+             alt('1');
+         }},
+    };
+    open("outputm");
+    enter("A");
+    for (const auto& drawer : drawers) {
+        SCOPED_TRACE(drawer.command);
+        RecordingSerialPorts ports;
+        ports.hangsOn = drawer.pulse;
+        drawer.open();
+        EXPECT_EQ(installation().log.database().select(sysapplog::table, sysapplog::cmdname == drawer.command).size(),
+                  1u);
+        EXPECT_THAT(messages(), IsEmpty());
+        QStringList told;
+        ASSERT_TRUE(waitUntil([&] {
+            told << messages();
+            return !told.isEmpty();
+        }));
+        EXPECT_THAT(told, ElementsAre("序列埠 COM1 沒有回應"));
+
+        ports.hang.release();
+        QThreadPool::globalInstance()->waitForDone();
+        ASSERT_EQ(ports.sessions.size(), 1u);
+        EXPECT_TRUE(ports.sessions[0].closed);
+    }
 }
 
 TEST_F(Till, ASaleChargedAtTheTillIsPaidOffAtItsCounterAndTheBalanceShownAnew)

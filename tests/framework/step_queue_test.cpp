@@ -1,4 +1,5 @@
 #include "framework/test_windows.h"
+#include "support/stand_ins.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -98,25 +99,18 @@ TEST_F(StepQueue, WorkBesideTheWindowRunsInOrderAndItsResultOrFailureIsTheNextSt
 
 class HangingDevice {
 public:
-    ~HangingDevice() { release(); }
     /// What a job calls: it answers once released, or after ten seconds.
     auto call() const
     {
-        return [released = released_] {
-            released.wait_for(10s);
+        return [hang = &hang_] {
+            hang->wait();
             return QString("answered");
         };
     }
-    void release()
-    {
-        if (!std::exchange(releasedAlready_, true))
-            release_.set_value();
-    }
+    void release() { hang_.release(); }
 
 private:
-    std::promise<void> release_;
-    std::shared_future<void> released_ = release_.get_future().share();
-    bool releasedAlready_ = false;
+    Hang hang_;
 };
 
 TEST_F(StepQueue, AHangingDeviceLeavesTheWindowTickingWhileKeysWaitAndTheDeadlineEndsIt)
@@ -141,6 +135,21 @@ TEST_F(StepQueue, AHangingDeviceLeavesTheWindowTickingWhileKeysWaitAndTheDeadlin
     QThreadPool::globalInstance()->waitForDone();
     run([] {});
     EXPECT_THAT(trace, ElementsAre("F9"));
+}
+
+TEST_F(StepQueue, AJobThatAResultStartsRunsOnce)
+{
+    HangingDevice printer;
+    const Beside printing{.deadline = 10s, .late = "發票機沒有回應"};
+    run([&] {
+        front().aside(
+            printing, [] {},
+            [&] { front().aside(printing, printer.call(), [&](const QString& answer) { trace << answer; }); });
+    });
+    EXPECT_THAT(messages(), IsEmpty());
+    printer.release();
+    ASSERT_TRUE(waitUntil([&] { return !trace.empty(); }));
+    EXPECT_THAT(trace, ElementsAre("answered"));
 }
 
 TEST_F(StepQueue, EscapeGivesUpWaitingForTheDeviceAndTheWindowCanCloseMeanwhile)

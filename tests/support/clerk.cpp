@@ -1,5 +1,7 @@
 #include "support/clerk.h"
 
+#include "support/stand_ins.h"
+
 #include "framework/finders/result_grid.h"
 
 #include <QAbstractItemView>
@@ -76,6 +78,12 @@ WindowTest::~WindowTest()
 void WindowTest::run(std::function<void()> action)
 {
     program_.run([action = std::move(action)] { guarded(action); });
+    // A device's job beside a window ends in moments, unless the test hangs the device on purpose.
+    const auto jobsBeside = [] {
+        return std::ranges::count_if(openWindows(), [](const Window* window) { return window->hasWorkBeside(); });
+    };
+    for (const QDeadlineTimer limit(20'000); jobsBeside() > Hang::hanging && !limit.hasExpired(); QThread::msleep(1))
+        program_.run([] {});
 }
 
 void WindowTest::open(const QString& name, Opening opening)

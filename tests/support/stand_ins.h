@@ -10,9 +10,14 @@
 #include "platform/raw_printing.h"
 #include "platform/serial_ports.h"
 
+#include <QThreadPool>
+
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <deque>
+#include <future>
 #include <memory>
 #include <set>
 #include <utility>
@@ -46,6 +51,40 @@ protected:
 
 private:
     Interface* previous_;
+};
+
+/// A device call that hangs, as a device that stops answering, until the test releases it or ten seconds have passed.
+/// Meanwhile the window driver does not wait for the job that made the call.
+class Hang {
+public:
+    /// The jobs that it held end before the stand-in that holds it.
+    ~Hang()
+    {
+        release();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
+    /// On the job's thread.
+    void wait() const
+    {
+        const std::shared_future<void> released = released_;
+        ++hanging;
+        released.wait_for(std::chrono::seconds(10));
+        --hanging;
+    }
+    void release()
+    {
+        if (!std::exchange(releasedAlready_, true))
+            release_.set_value();
+    }
+
+    /// The calls that hang now.
+    static inline std::atomic<int> hanging = 0;
+
+private:
+    std::promise<void> release_;
+    std::shared_future<void> released_ = release_.get_future().share();
+    bool releasedAlready_ = false;
 };
 
 struct RecordingDesktop : StandIn<Desktop> {
@@ -122,6 +161,10 @@ struct RecordingSerialPorts : StandIn<SerialPorts> {
     /// and close.
     QByteArray jamsOn;
     bool jammed = false;
+    /// A write that holds these bytes hangs until `hang` is released, as when the printer stops answering, and then
+    /// fails.
+    QByteArray hangsOn;
+    Hang hang;
 
 private:
     class Connection : public SerialConnection {
@@ -133,7 +176,10 @@ private:
             ports_.failIfBroken();
             Session& session = ports_.sessions[session_];
             ports_.jammed = ports_.jammed || (!ports_.jamsOn.isEmpty() && bytes.contains(ports_.jamsOn));
-            if (ports_.dead.contains(session.port) || ports_.jammed)
+            const bool hangs = !ports_.hangsOn.isEmpty() && bytes.contains(ports_.hangsOn);
+            if (hangs)
+                ports_.hang.wait();
+            if (ports_.dead.contains(session.port) || ports_.jammed || hangs)
                 throw Error("序列埠 COM" + QString::number(session.port) + " 無法寫入");
             session.written += bytes;
         }
@@ -182,6 +228,10 @@ struct RecordingInvoicePrinterLibrary : StandIn<InvoicePrinterLibrary> {
     void printRow(int port, const QByteArray& row) override
     {
         jammed = jammed || (!jamsOn.isEmpty() && row.contains(jamsOn));
+        if (!hangsOn.isEmpty() && row.contains(hangsOn)) {
+            hang.wait();
+            throw Error("發票機卡紙");
+        }
         failIfJammed();
         record(calls, "P20Prn " + QString::number(port) + " 0 1");
         rows.push_back(row);
@@ -199,6 +249,9 @@ struct RecordingInvoicePrinterLibrary : StandIn<InvoicePrinterLibrary> {
     /// A row that holds these bytes fails, and so does every later row and form end; the port still closes.
     QByteArray jamsOn;
     bool jammed = false;
+    /// A row that holds these bytes hangs until `hang` is released, and then fails.
+    QByteArray hangsOn;
+    Hang hang;
 
 private:
     void failIfJammed() const

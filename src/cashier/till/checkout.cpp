@@ -1,8 +1,7 @@
 #include "cashier/till/checkout.h"
 
-#include "cashier/drawer.h"
+#include "cashier/device_jobs.h"
 #include "cashier/invoice_numbers.h"
-#include "cashier/printer_probe.h"
 #include "cashier/till/invoice_report.h"
 #include "cashier/till/sale_invoice.h"
 #include "cashier/till/sale_save.h"
@@ -20,13 +19,13 @@
 
 namespace zf::cashier {
 
-bool Checkout::run(bool quickCash)
+void Checkout::run(bool quickCash)
 {
     if (kept_)
         return finishKept();
     if (!hasGoods()) {
         msgbox("S 無消費明細,故不可結帳");
-        return false;
+        return screen_.checkoutEnded(false);
     }
     Record& header = screen_.saleHeader();
     Decimal levy;
@@ -38,7 +37,7 @@ bool Checkout::run(bool quickCash)
     const auto payment = askPayment(screen_.tillWindow(), header, quickCash);
     if (!payment) {
         dropTenders();
-        return false;
+        return screen_.checkoutEnded(false);
     }
     header.assign(payment->sale,
                   {outp::cashpay, outp::retcash, outp::crdpay, outp::crdno, outp::cardtype, outp::billpay,
@@ -51,7 +50,7 @@ bool Checkout::run(bool quickCash)
                                        outp::othpay1, outp::othpay2, outp::debtamt})
         cash -= header[tender];
     header.set(outp::muamt, cash);
-    return runSteps(stepsOf(settings().flag(param::checkoutOutput), attempt.printing), 0, attempt);
+    follow({&stepsOf(settings().flag(param::checkoutOutput), attempt.printing), 0, attempt});
 }
 
 /// What each output mode does once the sale is paid, in order; a step that fails stops the checkout.
@@ -63,7 +62,7 @@ const Checkout::Steps& Checkout::stepsOf(char output, bool printing)
     static const Steps unlogged{&Checkout::takeUnloggedNumber, &Checkout::storeStep};
     static const Steps invoices{&Checkout::checkInvoicePrinter, &Checkout::findInvoiceRange, &Checkout::takeNumber,
                                 &Checkout::printInvoices, &Checkout::storeStep};
-    static const Steps byLayout{&Checkout::printInvoiceByLayout, &Checkout::storeStep};
+    static const Steps byLayout{&Checkout::printByLayoutStep, &Checkout::storeStep};
     static const Steps none;
     switch (output) {
     case '0': return plain;
@@ -76,26 +75,53 @@ const Checkout::Steps& Checkout::stepsOf(char output, bool printing)
     }
 }
 
-bool Checkout::runSteps(const Steps& steps, size_t from, Attempt& attempt)
+void Checkout::follow(Course course)
 {
-    for (size_t index = from; index < steps.size(); ++index) {
-        if ((this->*steps[index])(attempt))
-            continue;
-        // Only the store keeps the sale; what follows it waits for the stored sale.
-        if (kept_)
-            rest_ = Rest{&steps, index, attempt};
-        return false;
+    course_ = std::move(course);
+    goOn();
+}
+
+void Checkout::goOn()
+{
+    while (course_->next < course_->steps->size()) {
+        const Step step = (*course_->steps)[course_->next++];
+        switch ((this->*step)(course_->attempt)) {
+        case Went::On: continue;
+        case Went::Stopped: return stop();
+        case Went::Aside: return; // its job's result goes on
+        }
     }
-    return true;
+    course_.reset();
+    screen_.checkoutEnded(true);
+}
+
+void Checkout::resume(bool on)
+{
+    if (!course_)
+        return;
+    if (on)
+        goOn();
+    else
+        stop();
+}
+
+void Checkout::stop()
+{
+    // Only the store keeps the sale; what follows it waits for the stored sale.
+    if (kept_) {
+        rest_ = course_;
+        --rest_->next;
+    }
+    course_.reset();
+    screen_.checkoutEnded(false);
 }
 
 /// Its payment, numbers and prints stand: the store is tried again and the steps after it are run once it succeeds.
-bool Checkout::finishKept()
+void Checkout::finishKept()
 {
     if (!rest_)
-        return store();
-    Rest rest = *rest_;
-    return runSteps(*rest.steps, rest.next, rest.attempt);
+        return screen_.checkoutEnded(store());
+    follow(*rest_);
 }
 
 bool Checkout::mayDrop() const
@@ -154,60 +180,89 @@ bool Checkout::takeNumberLogged(Attempt& attempt, bool logged)
     return true;
 }
 
-bool Checkout::checkInvoicePrinter(Attempt& attempt)
+Checkout::Went Checkout::checkInvoicePrinter(Attempt& attempt)
 {
-    if (!attempt.printing || invoicePrinterIsReady(settings(), CounterDevices::of(settings()).invoicePort))
-        return true;
-    screen_.tillWindow().open("errorhint");
-    return false;
+    const InvoicePrinterProbe probe = InvoicePrinterProbe::of(settings());
+    if (!attempt.printing || !probe.on)
+        return Went::On;
+    probeAside(screen_.tillWindow(), probe, CounterDevices::of(settings()).invoicePort, [this](bool ready) {
+        if (!ready)
+            screen_.tillWindow().open("errorhint");
+        resume(ready);
+    });
+    return Went::Aside;
 }
 
 /// Before the slip number is taken, so that a range without enough numbers for every page takes none.
-bool Checkout::findInvoiceRange(Attempt& attempt)
+Checkout::Went Checkout::findInvoiceRange(Attempt& attempt)
 {
     attempt.invoiceRange = currentInvoiceRange();
     if (!attempt.invoiceRange.isStored()) {
         msgbox("S 發票購買序號設定有誤,請檢查<" + settings().text(param::invoiceRangeInUse).trimmed() + ">");
-        return false;
+        return Went::Stopped;
     }
     const qint64 left = invoiceNumbersLeft(attempt.invoiceRange[recpseq::tradeno], counterOf(attempt.invoiceRange));
     if (attempt.printing && left < invoicePages(screen_.saleLines())) {
         msgbox("S發票號碼已用完,請輸入另一組新的號碼");
-        return false;
+        return Went::Stopped;
     }
-    return true;
+    return Went::On;
 }
+
+namespace {
+
+/// A device that fails is told, and stops the checkout.
+bool told(const std::optional<QString>& failure)
+{
+    if (failure)
+        msgbox("S" + *failure);
+    return !failure;
+}
+
+} // namespace
 
 /// One invoice number for each invoice, taken once it has gone to the printer. The numbers of those that went stay
 /// with the sale whatever stops the printer, for the cashier to void.
-bool Checkout::printInvoices(Attempt& attempt)
+Checkout::Went Checkout::printInvoices(Attempt& attempt)
 {
     const CounterDevices devices = CounterDevices::of(settings());
+    Window& window = screen_.tillWindow();
     if (!attempt.printing) {
-        send(kickWithoutInvoice(devices));
-        return true;
+        const DrawerKick kick = kickWithoutInvoice(devices);
+        if (kick.device == DrawerKick::Device::None)
+            return Went::On;
+        sendAside(window, kick, [this](const std::optional<QString>& failure) { resume(told(failure)); });
+        return Went::Aside;
     }
-    send(kickBeforeInvoice(devices));
-    Record& header = screen_.saleHeader();
+    const Record& header = screen_.saleHeader();
     const InvoiceOutput output =
         invoiceOutput(devices, invoiceTitleOf(attempt.invoiceRange, header),
                       invoiceRows(invoiceSaleOf(header, screen_.saleLines()), InvoiceFormat::of(settings())));
-    const QString range = attempt.invoiceRange[recpseq::tradeno];
-    const InvoiceCounter counter = counterOf(attempt.invoiceRange);
     // Each number goes on the sale as it is taken, whatever stops the printing after it.
-    const InvoiceRun run = cashier::printInvoices(output, [&] {
+    const auto takeNumber = [this, range = attempt.invoiceRange[recpseq::tradeno],
+                             counter = counterOf(attempt.invoiceRange)] {
         const std::optional<QString> number = takeInvoiceNumber(range, counter);
         if (number) {
-            header.set(outp::recpno, *number).set(outp::rem, header[outp::rem] + "/" + *number);
+            Record& sale = screen_.saleHeader();
+            sale.set(outp::recpno, *number).set(outp::rem, sale[outp::rem] + "/" + *number);
             invoices_ << *number;
         }
         return number;
-    });
+    };
+    sendAside(window, kickBeforeInvoice(devices),
+              [this, &window, output, takeNumber](const std::optional<QString>& failure) {
+                  if (!told(failure))
+                      return stop();
+                  cashier::printInvoices(output, besideWindow(window), takeNumber,
+                                         [this](const InvoiceRun& run) { resume(invoicesPrinted(run)); });
+              });
+    return Went::Aside;
+}
+
+bool Checkout::invoicesPrinted(const InvoiceRun& run)
+{
     if (run.failure) {
-        QString told = "S發票列印中斷:" + *run.failure;
-        if (!run.numbers.isEmpty())
-            told += "。已印出的發票 " + run.numbers.join("、") + " 請作廢";
-        msgbox(told);
+        msgbox("S" + printingStopped(*run.failure, run.numbers));
         return false;
     }
     if (run.ranOut)
@@ -236,7 +291,7 @@ bool Checkout::printInvoiceByLayout(Attempt& attempt)
     if (takesNumber)
         header.set(outp::moneypay, header[outp::tamount]);
     if (taxmark == 3)
-        return !takesNumber || takeUnloggedNumber(attempt);
+        return !takesNumber || takeNumberLogged(attempt, false);
 
     const Record range = currentInvoiceRange();
     if (const QString refusal = invoiceRangeRefusal(range, header[outp::tradedate]); !refusal.isEmpty()) {
@@ -252,7 +307,7 @@ bool Checkout::printInvoiceByLayout(Attempt& attempt)
     }
     // The slip's number first: a typed one may be refused or not given, which must not leave an invoice number
     // unprinted.
-    if (takesNumber && !takeUnloggedNumber(attempt))
+    if (takesNumber && !takeNumberLogged(attempt, false))
         return false;
     const bool triplicate = taxmark == 1 || range[recpseq::rfixmark] == 1;
     const auto number =
@@ -273,27 +328,27 @@ bool Checkout::printInvoiceByLayout(Attempt& attempt)
 }
 
 /// The sale as a sales slip through the firm's slip layout, before it is stored.
-bool Checkout::printSlip(Attempt&)
+Checkout::Went Checkout::printSlip(Attempt&)
 {
     Document slip{screen_.saleHeader(), Records(screen_.saleLines())};
     completeSale(slip.header, slip.lines);
     runReport(checkoutSlipReport(std::move(slip)), {.mode = OutputMode::Printer});
-    return true;
+    return Went::On;
 }
 
-bool Checkout::kickDrawer(Attempt&)
+/// The drawer answers nothing, so the checkout need not wait for it.
+Checkout::Went Checkout::kickDrawer(Attempt&)
 {
     openDrawerShape();
-    return true;
+    return Went::On;
 }
 
 /// As the till's drawer shape does, for the sale on screen by then.
 void Checkout::openDrawerShape()
 {
     const Record& header = screen_.saleHeader();
-    if (const auto failure = openDrawer(CounterDevices::of(settings()),
-                                        {DrawerControl::Shape, header[outp::tradeno], header[outp::salesno]}))
-        msgbox("S" + *failure);
+    openDrawer(screen_.tillWindow(), CounterDevices::of(settings()),
+               {DrawerControl::Shape, header[outp::tradeno], header[outp::salesno]});
 }
 
 /// The save of the sale on screen, which the checkout and 存檔 share. A failure keeps the sale, its payment and its
@@ -307,7 +362,7 @@ bool Checkout::store()
         return false;
     }
     if (Attempt attempt{.numberDate = screen_.saleHeader()[outp::tradedate]};
-        wasNew && slipNumber_.isEmpty() && !takeNumber(attempt))
+        wasNew && slipNumber_.isEmpty() && !takeNumberLogged(attempt, true))
         return false;
     if (wasNew && receiptNumber_.isEmpty()) {
         if (!guarded([&] { receiptNumber_ = takeReceiptNumber(screen_.saleHeader()[outp::tradedate]); })) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cashier/invoice_printing.h"
 #include "cashier/till/sale.h"
 #include "framework/controls/control.h"
 #include "schema/cashier_tables.h"
@@ -38,6 +39,8 @@ public:
     virtual void saleKept() = 0;
     /// The next sale, once this one is stored.
     virtual void startNextSale() = 0;
+    /// After the checkout's last step, or the one that stopped it.
+    virtual void checkoutEnded(bool completed) = 0;
 
 protected:
     ~TillScreen() = default;
@@ -45,15 +48,16 @@ protected:
 
 /// The checkout of the sale on screen, with what it took for it: the slip, receipt and invoice numbers, which stay the
 /// sale's whatever becomes of it, and the paid sale itself once its save has failed, which then waits to be stored as
-/// it is. What a step sends to a printer or the drawer is worked out first and sent by one call of its device.
+/// it is. What a step sends to a printer or the drawer is worked out first and sent beside the window; the checkout
+/// goes on when the device's result comes back, and keys that would change the sale wait for it.
 class Checkout {
 public:
     explicit Checkout(TillScreen& screen) : screen_(screen) {}
 
     /// 結帳, 現金 and the entry box's keys: takes the payment, numbers, prints and stores the sale by the firm's output
     /// mode. A kept sale is stored as it stands instead, and the checkout that kept it finished: nothing is printed or
-    /// numbered again. False when a step stopped it.
-    bool run(bool quickCash);
+    /// numbered again. The screen is told when it has ended.
+    void run(bool quickCash);
     /// 存檔: stores the sale as it stands.
     bool store();
     /// The toolbar's 列印: the invoice through the layout of the range's company form.
@@ -74,34 +78,44 @@ private:
         bool printing = true;
         Record invoiceRange{recpseq::table};
     };
-    using Step = bool (Checkout::*)(Attempt&);
+    /// What a step did: the checkout goes on at once, stops, or goes on once the device's job beside the window has
+    /// come back.
+    enum class Went { On, Stopped, Aside };
+    using Step = Went (Checkout::*)(Attempt&);
     using Steps = std::vector<Step>;
-    /// Where a kept sale's checkout goes on: at its store step.
-    struct Rest {
+    /// Where a checkout stands: its steps, the next one, and what they share.
+    struct Course {
         const Steps* steps = nullptr;
         size_t next = 0;
         Attempt attempt;
     };
 
     static const Steps& stepsOf(char output, bool printing);
-    bool runSteps(const Steps& steps, size_t from, Attempt& attempt);
-    bool finishKept();
+    static Went went(bool on) { return on ? Went::On : Went::Stopped; }
+    void follow(Course course);
+    void goOn();
+    /// Where a step's job has come back.
+    void resume(bool on);
+    void stop();
+    void finishKept();
 
     bool hasGoods();
     void dropTenders();
     void keep();
 
     bool takeNumberLogged(Attempt& attempt, bool logged);
-    bool takeNumber(Attempt& attempt) { return takeNumberLogged(attempt, true); }
-    bool takeUnloggedNumber(Attempt& attempt) { return takeNumberLogged(attempt, false); }
-    bool checkInvoicePrinter(Attempt& attempt);
-    bool findInvoiceRange(Attempt& attempt);
-    bool printInvoices(Attempt& attempt);
+    Went takeNumber(Attempt& attempt) { return went(takeNumberLogged(attempt, true)); }
+    Went takeUnloggedNumber(Attempt& attempt) { return went(takeNumberLogged(attempt, false)); }
+    Went checkInvoicePrinter(Attempt& attempt);
+    Went findInvoiceRange(Attempt& attempt);
+    Went printInvoices(Attempt& attempt);
+    bool invoicesPrinted(const InvoiceRun& run);
+    Went printByLayoutStep(Attempt& attempt) { return went(printInvoiceByLayout(attempt)); }
     bool printInvoiceByLayout(Attempt& attempt);
-    bool printSlip(Attempt& attempt);
-    bool kickDrawer(Attempt& attempt);
+    Went printSlip(Attempt& attempt);
+    Went kickDrawer(Attempt& attempt);
     void openDrawerShape();
-    bool storeStep(Attempt&) { return store(); }
+    Went storeStep(Attempt&) { return went(store()); }
 
     TillScreen& screen_;
     QString slipNumber_;
@@ -109,7 +123,10 @@ private:
     /// Every invoice number taken for the sale, printed or not, in the order taken.
     QStringList invoices_;
     bool kept_ = false;
-    std::optional<Rest> rest_;
+    /// While a step's job runs beside the window.
+    std::optional<Course> course_;
+    /// Where a kept sale's checkout goes on: at its store step.
+    std::optional<Course> rest_;
 };
 
 } // namespace zf::cashier

@@ -1,5 +1,5 @@
 #include "cashier/desk/desk.h"
-#include "cashier/drawer.h"
+#include "cashier/device_jobs.h"
 #include "cashier/till/till_dialogs.h"
 
 namespace zf::cashier {
@@ -221,8 +221,7 @@ private:
 
     void openTheDrawer()
     {
-        if (const auto failure = openDrawer(CounterDevices::of(settings()), {.control = DrawerControl::PaymentButton}))
-            msgbox("S" + *failure);
+        openDrawer(*this, CounterDevices::of(settings()), {.control = DrawerControl::PaymentButton});
         allowance_->focus();
     }
 

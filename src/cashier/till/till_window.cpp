@@ -1,5 +1,5 @@
 #include "cashier/desk/desk.h"
-#include "cashier/drawer.h"
+#include "cashier/device_jobs.h"
 #include "cashier/invoice_numbers.h"
 #include "cashier/till/checkout.h"
 #include "cashier/till/customer_panel.h"
@@ -538,10 +538,7 @@ private:
 
     void openTheDrawer(DrawerControl control)
     {
-        const auto failure =
-            openDrawer(CounterDevices::of(settings()), {control, master[outp::tradeno], master[outp::salesno]});
-        if (failure)
-            msgbox("S" + *failure);
+        openDrawer(*this, CounterDevices::of(settings()), {control, master[outp::tradeno], master[outp::salesno]});
     }
 
     /// The staff and shift of the sale in hand follow whoever logs in; a cancelled log-in leaves them.
@@ -614,6 +611,15 @@ private:
         customerPanel_.hide();
     }
     void startNextSale() override { newRecord(); }
+    void checkoutEnded(bool completed) override
+    {
+        // Back to the entry box, whose keys are the cashier's: elsewhere F3 is the window's save.
+        if (completed) {
+            panelOpen_ = false;
+            mode_ = EntryMode::AddGoods;
+        }
+        entry_.focus();
+    }
 
     void checkoutInCash()
     {
@@ -625,16 +631,8 @@ private:
     {
         // Whatever ends the checkout, the next one asks for the payment again.
         const auto quickCash = std::exchange(quickCash_, false);
-        if (!isEditing())
-            return;
-        if (!checkout_.run(quickCash)) {
-            // Back to the entry box, whose keys are the cashier's: elsewhere F3 is the window's save.
-            entry_.focus();
-            return;
-        }
-        panelOpen_ = false;
-        mode_ = EntryMode::AddGoods;
-        entry_.focus();
+        if (isEditing())
+            checkout_.run(quickCash);
     }
 
     void saveRecord() override { checkout_.store(); }

@@ -1,0 +1,95 @@
+#include "cashier/device_jobs.h"
+
+#include "core/error.h"
+#include "services/messages.h"
+
+namespace zf::cashier {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// An invoice leaves a port at 9600 baud in about a second; a device that takes this long has stopped.
+constexpr auto portDeadline = 5s;
+/// The spooler takes a job once it has looked for the printer.
+constexpr auto spoolerDeadline = 30s;
+
+std::optional<QString> failureOf(const std::function<void()>& call)
+{
+    try {
+        call();
+        return std::nullopt;
+    } catch (const Error& error) {
+        return error.message();
+    }
+}
+
+} // namespace
+
+Beside onSerialPort(int port)
+{
+    return {.deadline = portDeadline, .late = "序列埠 COM" + QString::number(port) + " 沒有回應"};
+}
+
+Beside throughLibrary(int port)
+{
+    return {.deadline = portDeadline, .late = "發票機程式庫 Wp.Dll 在 COM" + QString::number(port) + " 沒有回應"};
+}
+
+Beside onPrinter(const QString& printer)
+{
+    return {.deadline = spoolerDeadline, .late = "印表機 " + printer + " 沒有回應"};
+}
+
+Beside onParallelPort(const QString& port)
+{
+    return {.deadline = portDeadline, .late = "平行埠 " + port.toUpper() + " 沒有回應"};
+}
+
+Beside onInvoicePrinter(const InvoiceOutput& output)
+{
+    switch (output.device) {
+    case InvoiceOutput::Device::SerialPort: return onSerialPort(output.port);
+    case InvoiceOutput::Device::Library: return throughLibrary(output.port);
+    case InvoiceOutput::Device::ParallelPort: return onParallelPort(output.parallelPort);
+    }
+    return {};
+}
+
+Sender besideWindow(Window& window)
+{
+    return [&window](const Beside& how, DeviceCall call, std::function<void(const std::optional<QString>&)> then) {
+        window.aside(how, std::move(call), std::move(then));
+    };
+}
+
+void sendAside(Window& window, const DrawerKick& kick, std::function<void(const std::optional<QString>& failure)> then)
+{
+    Beside how{};
+    switch (kick.device) {
+    case DrawerKick::Device::None: return then(std::nullopt);
+    case DrawerKick::Device::SerialPort: how = onSerialPort(kick.port); break;
+    case DrawerKick::Device::Library: how = throughLibrary(kick.port); break;
+    case DrawerKick::Device::Printer: how = onPrinter(kick.printer); break;
+    }
+    window.aside(
+        how, [kick] { return failureOf([&] { send(kick); }); }, std::move(then));
+}
+
+void openDrawer(Window& window, const CounterDevices& devices, const DrawerOpening& opening)
+{
+    logOpening(opening);
+    sendAside(window, drawerKick(devices, opening.control), [](const std::optional<QString>& failure) {
+        if (failure)
+            msgbox("S" + *failure);
+    });
+}
+
+void probeAside(Window& window, const InvoicePrinterProbe& probe, int port, std::function<void(bool ready)> then)
+{
+    if (!probe.on)
+        return then(true);
+    window.aside(
+        onSerialPort(port), [probe, port] { return invoicePrinterIsReady(probe, port); }, std::move(then));
+}
+
+} // namespace zf::cashier
