@@ -20,7 +20,7 @@ Decimal Slip::nextLineNo() const
 {
     Decimal highest;
     for (const SlipLine& line : lines)
-        highest = std::max(highest, line.line_no);
+        highest = std::max<Decimal>(highest, line.line_no);
     return highest + 1;
 }
 

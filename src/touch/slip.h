@@ -6,22 +6,41 @@
 #include <QString>
 
 #include <array>
+#include <concepts>
 #include <vector>
 
 namespace zf::touch {
 
+/// A number field of the host's slip views: what is assigned to it is rounded to the field's places, as the field
+/// itself would hold it.
+template <int places>
+class Rounded : public Decimal {
+public:
+    constexpr Rounded() = default;
+    Rounded(Decimal value) : Decimal(value.rounded(places)) {}
+    template <std::integral Whole>
+    constexpr Rounded(Whole whole) : Decimal(whole)
+    {
+    }
+
+    Rounded& operator+=(Decimal other) { return *this = *this + other; }
+    Rounded& operator-=(Decimal other) { return *this = *this - other; }
+    Rounded& operator*=(Decimal other) { return *this = *this * other; }
+    Rounded& operator/=(Decimal other) { return *this = *this / other; }
+};
+
 /// A line of the slip that the host is editing; the fields are those its lines view carries.
 struct SlipLine {
-    Decimal line_no;
+    Rounded<1> line_no;
     QString goodno;
-    Decimal tradeqty;
-    Decimal saleprice;
-    Decimal saleprice2;
-    Decimal cost;
+    Rounded<3> tradeqty;
+    Rounded<4> saleprice;
+    Rounded<4> saleprice2;
+    Rounded<4> cost;
     /// The special levy on one unit.
-    Decimal stax;
-    Decimal gamount;
-    Decimal discrate;
+    Rounded<4> stax;
+    Rounded<4> gamount;
+    Rounded<4> discrate;
     QString rem;
     QString okind;
     /// On an attached line: the main goods, and the quantity that goes with one of it, as text.
@@ -34,7 +53,7 @@ struct SlipLine {
     int prtmark = 0;
     /// The parent goods of a pack unit, and the quantity in the parent's units.
     QString goodno2;
-    Decimal wtradeqty;
+    Rounded<3> wtradeqty;
     QString goodname2;
     QString unit;
     /// On the lines of a process goods: the keys of the chosen bill-of-materials lines, "3,5,8,", and the selection
@@ -64,10 +83,10 @@ struct SlipLine {
     QString sizerem;
     QString omemo;
     QString orem;
-    Decimal oaddpri;
+    Rounded<4> oaddpri;
     QString pmemo;
     QString pgrem;
-    Decimal paddpri;
+    Rounded<4> paddpri;
     QString tsmno;
     int tskno = 0;
     int tsgno = 0;
@@ -93,12 +112,12 @@ struct SlipHeader {
     int bmaxno = 0;
     /// 1: the business tax is added on top.
     int taxmark = 0;
-    Decimal taxrate;
+    Rounded<4> taxrate;
     /// The taxable and the zero-rate amount of the invoice.
-    Decimal taxamount;
-    Decimal taxamount0;
+    Rounded<4> taxamount;
+    Rounded<4> taxamount0;
     QString curtype;
-    Decimal exrate;
+    Rounded<4> exrate;
     /// How the order is served: "內用", "外帶" or "外送".
     QString sendtype;
     /// The receipt kind; 1 is charged the business tax.

@@ -18,6 +18,23 @@ protected:
     {
     }
 
+    /// The same tables as `data` reads them, from a second workstation: a connection of its own to the same files.
+    struct OtherStation {
+        OtherStation(std::unique_ptr<Database> own, bool remote, touch::TableLayout layout)
+            : connection(std::move(own)),
+              data(remote ? touch::OrderData(*connection, layout) : touch::OrderData(*connection))
+        {
+        }
+
+        std::unique_ptr<Database> connection;
+        touch::OrderData data;
+    };
+    OtherStation otherStation(touch::TableLayout layout = touch::TableLayout::PerTable) const
+    {
+        return {GetParam() ? std::make_unique<Database>(path("server.db"), "other") : otherWorkstation(), GetParam(),
+                layout};
+    }
+
     std::unique_ptr<Database> server;
     touch::OrderData localData;
     touch::OrderData serverData;

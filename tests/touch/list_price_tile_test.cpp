@@ -94,7 +94,8 @@ TEST_F(ListPriceTileTest, WeighsInGramsIntoCattiesAndShowsTheWeightOnTheDigits)
     host.weights = {"1000"};
     touch("W");
     ASSERT_EQ(host.slipData.lines.size(), 1u);
-    EXPECT_EQ(host.slipData.lines[0].tradeqty.rounded(4), 1.6667_d);
+    // 1.66667 catties, as the line's quantity holds them.
+    EXPECT_EQ(host.slipData.lines[0].tradeqty, 1.667_d);
     EXPECT_EQ(host.slipData.lines[0].rem, "1斤10兩6");
     EXPECT_EQ(ports.take(host.digitPort), QByteArray("\x1bQA2\r\x1bs2"));
 
@@ -127,7 +128,7 @@ TEST_F(ListPriceTileTest, TakesTheCarriersTareOffInTaelsAndNotesIt)
     host.weights = {"1000"};
     touch("W");
     ASSERT_EQ(host.slipData.lines.size(), 1u);
-    EXPECT_EQ(host.slipData.lines[0].tradeqty.rounded(5), 1.41667_d);
+    EXPECT_EQ(host.slipData.lines[0].tradeqty, 1.417_d);
     EXPECT_EQ(host.slipData.lines[0].rem, "1斤6兩6載具重:4兩");
     EXPECT_EQ(host.box(Box::CurrentName), "283");
     EXPECT_EQ(ports.take(host.digitPort), QByteArray("\x1bQA   1   6\r\x1bs2"));

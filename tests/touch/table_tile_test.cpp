@@ -108,6 +108,8 @@ public:
                                                             int pkno) override
     {
         splitAsked.push_back(tableno + "|" + areano + "|" + QString::number(pkno));
+        if (duringSplit)
+            duringSplit();
         return splitParts;
     }
 
@@ -130,6 +132,7 @@ public:
     QString run = "RUN1";
     QString user = "clerk";
     std::optional<std::vector<touch::SplitPart>> splitParts;
+    std::function<void()> duringSplit;
 
 private:
     touch::OrderData& data_;
@@ -347,11 +350,8 @@ TEST_P(TableTileTest, TheWaiterIsFoundByTheUserIdHeldToItsFullWidth)
 
 TEST_P(TableTileTest, AStationOnAConnectionOfItsOwnKeepsOutOfATableBeingOrdered)
 {
-    const std::unique_ptr<Database> connection =
-        GetParam() ? std::make_unique<Database>(path("server.db"), "other") : otherWorkstation();
-    touch::OrderData otherData =
-        GetParam() ? touch::OrderData(*connection, touch::TableLayout::PerTable) : touch::OrderData(*connection);
-    TableMapWindow other(otherData, path("scr2.db"));
+    OtherStation station = otherStation();
+    TableMapWindow other(station.data, path("scr2.db"));
     other.run = "RUN2";
     other.place(table("A2"));
     window.duringOrdering = [&] { QTest::mouseClick(other.tiles.at(2), Qt::LeftButton); };
@@ -513,6 +513,49 @@ TEST_P(TableTileTest, AChangeOfTableThatCannotBeWrittenLeavesTheOrderAndBothTabl
     EXPECT_EQ(data.row("toutp", touch::equals("tradeno", "T1"))->value("deskno").toText(), "A1");
     EXPECT_EQ(table("A1").value("nowcond").toText(), "用餐中");
     EXPECT_EQ(table("A2").value("nowcond").toText(), "");
+
+    // The failed write is told in the English message set too; the tile's own question is Chinese in both.
+    setParameter('0', 97, "!");
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定換桌至A2?", "Connection can not be established, please re-enter the"));
+}
+
+TEST_P(TableTileTest, AChangeOfTableToATableThatAnotherStationSeatedMeanwhileIsRefusedWhole)
+{
+    addTable(7, "A7", {{"nowcond", "用餐中"}, {"intime", "18:40"}, {"inpeople", 3}, {"tamount", Decimal(60)}});
+    addBoth("toutp", {{"deskno", "A1"}, {"tradeno", "T1"}});
+    addBoth("toutp", {{"deskno", "A7"}, {"tradeno", "T2"}});
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(1);
+
+    // While this station's map still shows A2 empty, the other one moves A7's guests there.
+    OtherStation station = otherStation();
+    TableMapWindow other(station.data, path("scr2.db"));
+    other.mapState.pcmdtype = touch::TableCommand::Change;
+    QTest::mouseClick(&other.place(table("A7")), Qt::LeftButton);
+    TableTile& free = other.place(table("A2"));
+    willAnswer(Answer::Yes);
+    QTest::mouseClick(&free, Qt::LeftButton);
+    EXPECT_THAT(messages(), ElementsAre("確定換桌至A2?", "換桌完成!"));
+    window.timer.clear();
+
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定換桌至A2?", "本桌不是空桌,無法執行換桌作業,請重新點選"));
+    EXPECT_EQ(data.row("toutp", touch::equals("tradeno", "T1"))->value("deskno").toText(), "A1");
+    EXPECT_EQ(data.row("toutp", touch::equals("tradeno", "T2"))->value("deskno").toText(), "A2");
+    const Record source = table("A1");
+    EXPECT_EQ(source.value("nowcond").toText() + source.value("intime").toText(), "用餐中18:00");
+    EXPECT_EQ(source.value("inpeople").toInteger(), 4);
+    const Record target = table("A2");
+    EXPECT_EQ(target.value("intime").toText(), "18:40");
+    EXPECT_EQ(target.value("inpeople").toInteger(), 3);
+    // As for a target that the map shows taken: the source stays picked for another target.
+    EXPECT_EQ(window.mapState.poldpkno, 1);
+    EXPECT_EQ(window.tiles.at(1)->frame(), TableTile::Frame::Blue);
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+    EXPECT_THAT(window.timer, ElementsAre(false, true));
 }
 
 TEST_P(TableTileTest, AnOrderMovedToAnotherAreaAndAMergeAfterItLeaveEachTableWhatItHolds)
@@ -920,6 +963,47 @@ TEST_P(SplitTest, AnUndoThatCannotBeWrittenKeepsTheSplitWhole)
     EXPECT_EQ(window.tiles.at(2)->geometry(), QRect(100, 0, 30, 80));
 }
 
+TEST_P(SplitTest, ATableThatAnotherStationSplitWhileTheDialogWasOpenIsNotSplitAgain)
+{
+    OtherStation station = otherStation();
+    TableMapWindow other(station.data, path("scr2.db"));
+    std::vector<touch::SplitPart> parts = *window.splitParts;
+    parts.resize(2);
+    parts[1].tableno = "A2-9";
+    other.splitParts = parts;
+    other.mapState.pcmdtype = touch::TableCommand::Split;
+    window.duringSplit = [&] { QTest::mouseClick(&other.place(table("A2")), Qt::LeftButton); };
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("A2拆桌作業完成!", "本桌已拆桌,無法再執行拆桌作業,請重新選擇"));
+    EXPECT_THAT(keys(), ElementsAre("2|A2|0|100", "7|A2-9|1|130"));
+    EXPECT_EQ(data.row("tsarea", touch::equals("areano", "A"))->value("imaxno").toInteger(), 7);
+    EXPECT_EQ(window.tiles.size(), 6u);
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+    EXPECT_EQ(window.timer.back(), true);
+}
+
+TEST_P(SplitTest, AnUndoIsRefusedWholeWhenAPartIsSeatedBetweenItsLookAndItsWrites)
+{
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("A2拆桌作業完成!"));
+    // Another station seats A2-1 in the moment after this one found every part free.
+    for (Database* database : {&db(), server.get()}) {
+        const QString name = database == server.get() ? "st_tstable" : "tstable";
+        database->execute(Sql::trusted("CREATE TRIGGER seat BEFORE DELETE ON " + name +
+                                       " WHEN OLD.tableno = 'A2-2' BEGIN UPDATE " + name +
+                                       " SET nowcond = '用餐中' WHERE tableno = 'A2-1'; END"));
+    }
+    window.mapState.pcmdtype = touch::TableCommand::Split;
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(), ElementsAre("確定執行還原拆桌處理?", "桌位A2-1用餐中無法取消拆桌!"));
+    EXPECT_THAT(keys(), ElementsAre("2|A2|0|100", "7|A2-1|1|130", "8|A2-2|2|160"));
+    EXPECT_EQ(table("A2").value("appmark").toInteger(), 1);
+    EXPECT_TRUE(window.tiles.contains(8));
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+    EXPECT_EQ(window.timer.back(), true);
+}
+
 class SplitFailureTest : public SplitTest {};
 INSTANTIATE_TEST_SUITE_P(Server, SplitFailureTest, testing::Values(true));
 
@@ -1135,6 +1219,43 @@ TEST_P(AreaTileTest, AChangeOfTableMovesTheSlotsValuesWithTheOrder)
     EXPECT_EQ(data.row("toutp", touch::equals("tradeno", "T1"))->value("deskno").toText(), "A2");
     EXPECT_EQ(window.tiles.at(1)->frame(), TableTile::Frame::None);
     EXPECT_EQ(window.tiles.at(1)->pnowcond, "");
+}
+
+TEST_P(AreaTileTest, AChangeOfTableToASlotThatAnotherStationSeatedMeanwhileIsRefusedWhole)
+{
+    addBoth("toutp", {{"deskno", "A1"}, {"tradeno", "T1"}});
+    addBoth("toutp", {{"deskno", "B1"}, {"tradeno", "T2"}});
+    window.mapState.pcmdtype = touch::TableCommand::Change;
+    click(1);
+
+    // While this station's map still shows A2 empty, the other one moves B1's guests there.
+    OtherStation station = otherStation(touch::TableLayout::PerArea);
+    TableMapWindow other(station.data, path("scr2.db"), touch::TableLayout::PerArea);
+    other.mapState.pnowareano = "B";
+    other.mapState.pcmdtype = touch::TableCommand::Change;
+    QTest::mouseClick(&other.placeSlot(areaRow("B"), 1), Qt::LeftButton);
+    TableTile& free = other.placeSlot(areaRow("A"), 2);
+    willAnswer(Answer::Yes);
+    QTest::mouseClick(&free, Qt::LeftButton);
+    EXPECT_THAT(messages(), ElementsAre("確定換桌至A2?", "換桌完成!"));
+    window.timer.clear();
+
+    setParameter('0', 97, "!");
+    willAnswer(Answer::Yes);
+    click(2);
+    EXPECT_THAT(messages(),
+                ElementsAre("Change table to A2?", "This table not empty table,can not perform,please choice another"));
+    EXPECT_EQ(data.row("toutp", touch::equals("tradeno", "T1"))->value("deskno").toText(), "A1");
+    EXPECT_EQ(data.row("toutp", touch::equals("tradeno", "T2"))->value("deskno").toText(), "A2");
+    const Record area = areaRow("A");
+    EXPECT_EQ(area.value("ttime1").toText(), "18:30");
+    EXPECT_EQ(area.value("tmqty1").toInteger(), 4);
+    EXPECT_EQ(area.value("ttime2").toText(), "18:00");
+    EXPECT_EQ(area.value("tmqty2").toInteger(), 0);
+    EXPECT_EQ(areaRow("B").value("ttime1").toText(), "");
+    EXPECT_EQ(window.mapState.poldpkno, 1);
+    EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
+    EXPECT_THAT(window.timer, ElementsAre(false, true));
 }
 
 TEST_P(AreaTileTest, SlotsOfTwoAreasTradeTheirGuestsAndAClearPicksTheTouchedTableAlone)

@@ -6,6 +6,16 @@
 
 #include "touch/tile_data.h"
 
+namespace zf::touch {
+
+template <int places>
+void PrintTo(const Rounded<places>& number, std::ostream* out)
+{
+    *out << number.toString().toStdString();
+}
+
+} // namespace zf::touch
+
 namespace zf::test {
 
 using Fields = std::vector<std::pair<std::string_view, Value>>;

@@ -23,6 +23,7 @@
 #include "services/menus/edition.h"
 #include "services/messages.h"
 #include "services/operation_log.h"
+#include "services/product.h"
 #include "services/session.h"
 #include "services/settings/settings.h"
 #include "shell/launcher/launcher.h"
@@ -708,28 +709,34 @@ void measurePosting(FirmFigures& figures)
         figures.postedSlips = posted.slips.size();
         takeBack(posted, before, counters);
 
-        figures.postingBare = quicker(
-            figures.postingBare, measured(1, [&] {
-                // The numbers, each taken in a transaction of its own before the save.
-                for (const auto& [table, rows] : moved) {
-                    db().transactionOn({table}, [&, table = table, &rows = rows] {
-                        for (const Record& row : rows)
-                            db().update(*table, db().first(*table, rowIdOf(*table) + Sql("= ?", row.id())), row);
-                    });
-                }
-                std::vector<const Table*> written{&outp::table};
-                for (const auto& [table, rows] : posted.tables)
-                    written.push_back(table);
-                db().transactionOn(written, [&] {
-                    for (const auto& [table, rows] : posted.tables) {
-                        for (const Record& row : rows)
-                            db().insert(*table, row);
-                    }
-                    for (const QString& slip : posted.slips)
-                        db().update(outp::table, {{outp::accno, "A"}},
-                                    outp::tradeno == slip && outp::accno == QString());
-                });
-            }));
+        figures.postingBare =
+            quicker(figures.postingBare, measured(1, [&] {
+                        // The numbers, each taken in a transaction of its own before the save.
+                        for (const auto& [table, rows] : moved) {
+                            db().transactionOn({table}, [&, table = table, &rows = rows] {
+                                for (const Record& row : rows) {
+                                    // A period's first number adds its row.
+                                    if (const Record now = db().first(*table, rowIdOf(*table) + Sql("= ?", row.id()));
+                                        now.isStored())
+                                        db().update(*table, now, row);
+                                    else
+                                        db().insert(*table, row);
+                                }
+                            });
+                        }
+                        std::vector<const Table*> written{&outp::table};
+                        for (const auto& [table, rows] : posted.tables)
+                            written.push_back(table);
+                        db().transactionOn(written, [&] {
+                            for (const auto& [table, rows] : posted.tables) {
+                                for (const Record& row : rows)
+                                    db().insert(*table, row);
+                            }
+                            for (const QString& slip : posted.slips)
+                                db().update(outp::table, {{outp::accno, "A"}},
+                                            outp::tradeno == slip && outp::accno == QString());
+                        });
+                    }));
         takeBack(posted, before, counters);
     }
 }
@@ -781,15 +788,18 @@ FirmFigures measureFirm()
     figures.trialBalance = timed(bareRuns, [&] {
         ledger::trialBalance({.from = yearAgo, .to = last, .accounts = ledger::StockAccounts::fromSettings()});
     });
-    // Each account's lines before and in the year, and the chart's openings: over the lines' own table, and over a
-    // table of only the columns that it reads, which the lines' table must serve as well.
+    // Each account's lines before and in the year, but those of closing vouchers (numbered with nines) and the
+    // summary-only lines, and the chart's openings: over the lines' own table, and over a table of only the columns
+    // that it reads, which the lines' table must serve as well.
     const auto balancePass = [&](const char* lines) {
-        return barePass(Sql::trusted(QString("SELECT itemno, sum(CASE WHEN accdate < ?1 THEN pricea ELSE 0 END) AS "
-                                             "[a0:decimal], sum(CASE WHEN accdate < ?1 THEN priceb ELSE 0 END) AS "
-                                             "[b0:decimal], sum(CASE WHEN accdate < ?1 THEN 0 ELSE pricea END) AS "
-                                             "[a1:decimal], sum(CASE WHEN accdate < ?1 THEN 0 ELSE priceb END) AS "
-                                             "[b1:decimal] FROM %1 WHERE accdate <= ?2 GROUP BY itemno")
-                                         .arg(lines)) +
+        return barePass(Sql::trusted(
+                            QString("SELECT itemno, sum(CASE WHEN accdate < ?1 THEN pricea ELSE 0 END) AS "
+                                    "[a0:decimal], sum(CASE WHEN accdate < ?1 THEN priceb ELSE 0 END) AS "
+                                    "[b0:decimal], sum(CASE WHEN accdate < ?1 THEN 0 ELSE pricea END) AS "
+                                    "[a1:decimal], sum(CASE WHEN accdate < ?1 THEN 0 ELSE priceb END) AS "
+                                    "[b1:decimal] FROM %1 WHERE accdate <= ?2 AND substr(accno, 2, 7) <> '9999999' AND "
+                                    "NOT (itemno = '' AND pricea = 0 AND priceb = 0) GROUP BY itemno")
+                                .arg(lines)) +
                         Sql("", yearAgo, last)) +
                barePass("SELECT itemno, remaina, remainb FROM items");
     };
@@ -801,7 +811,8 @@ FirmFigures measureFirm()
     figures.incomeStatement = timed(bareRuns, [&] { ledger::incomeStatement({.from = yearAgo, .to = last}); });
     figures.incomeStatementBare =
         barePass(Sql("SELECT itemno, sum(pricea) AS [a:decimal], sum(priceb) AS [b:decimal] FROM acitem WHERE accdate "
-                     "BETWEEN ? AND ? GROUP BY itemno",
+                     "BETWEEN ? AND ? AND substr(accno, 2, 8) <> '99999999' AND NOT (itemno = '' AND pricea = 0 AND "
+                     "priceb = 0) GROUP BY itemno",
                      yearAgo, last)) +
         barePass("SELECT itemno, itemname, kindno, remaina, remainb FROM items");
     const QString busy = "1101-000";
@@ -965,10 +976,12 @@ Firm measure(const QString& folder)
 {
     Firm firm{folder, {}};
     {
-        // A firm made by an earlier build lacks the newer indexes.
+        // A firm made by an earlier build is brought up to this one, as the start-up's upgrade does, so that its
+        // indexes are there and the program starts on it without asking.
         const Installation installation(folder);
         if (!hasCurrentStructure(db()))
             buildDatabases(db());
+        settings().update([](Settings& changed) { changed.set(setting::upgradedVersion, product::version); });
     }
     syncToDisk();
     {

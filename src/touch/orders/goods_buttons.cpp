@@ -54,7 +54,7 @@ OrderTotals orderTotals(const Slip& slip, bool triplicate, Decimal shownTax, con
             totals.quantity += line.tradeqty.rounded(rule.quantityPlaces);
     }
     totals.lines = int(slip.lines.size());
-    const Decimal rate = rule.slipRate ? slip.header.taxrate : Decimal(5);
+    const Decimal rate = rule.slipRate ? Decimal(slip.header.taxrate) : Decimal(5);
     totals.tax = triplicate ? (totals.amount * rate / 100).rounded(amountPlaces) : shownTax;
     totals.total = totals.amount + totals.tax;
     return totals;

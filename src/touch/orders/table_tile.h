@@ -6,6 +6,9 @@
 
 #include <QFrame>
 
+#include <functional>
+#include <optional>
+
 class QLabel;
 
 namespace zf::touch {
@@ -96,8 +99,27 @@ private:
     bool openSlotForOrdering();
     bool changeSlot();
     QString inSet(const QString& chinese, const QString& english) const;
+    /// What a write to the server that failed says, in the message set.
+    QString writeFailure() const;
     Sql rowKey(bool trimmed) const;
+    /// False after saying that the write failed.
     bool write(const Sql& assignments, const Sql& condition, int* changed = nullptr);
+
+    /// The first row of the tables that meets a condition.
+    using RowReader = std::function<std::optional<Record>(const Sql& condition)>;
+    /// What a change of table does to the rows of one layout of the tables.
+    struct GuestMove {
+        /// Takes the guests off the source table, having read them.
+        std::function<void(const RowReader& read)> leaveSource;
+        /// Seats them at this table unless it holds guests by now; false when it does.
+        std::function<bool(const RowReader& read)> seatHere;
+        /// What a failed reading of a row says.
+        QString readFailure;
+    };
+    enum class Move { Done, TargetTaken, Failed };
+    /// Moves the pending source's order and guests to this table in one transaction, nothing of it when the target
+    /// was seated meanwhile; a failure is told.
+    Move moveOrderHere(const GuestMove& guests);
     void redraw();
     void passOnToMerged(const Record& row);
     void placeBar();

@@ -1,0 +1,178 @@
+#include "touch/tiles/pick.h"
+
+#include "core/big5.h"
+#include "core/mask.h"
+#include "services/messages.h"
+#include "touch/invoice_amounts.h"
+#include "touch/tiles/pole_showing.h"
+#include "touch/tiles/screen_summary.h"
+#include "touch/tiles/slip_totals.h"
+
+// The slip's totals, its invoice amounts and tax, the current line and the customer displays after a touch.
+namespace zf::touch::picking {
+namespace {
+
+/// The list-price tile keeps the amount in the current-name box and the tax in the line-number box.
+Box amountBox(const PickProfile& profile)
+{
+    return profile.totals == Totals::AmountInNameBox ? Box::CurrentName : Box::Amount;
+}
+
+Box taxBox(const PickProfile& profile)
+{
+    return profile.totals == Totals::AmountInNameBox ? Box::CurrentLineNo : Box::Tax;
+}
+
+} // namespace
+
+Decimal slipTotals(PickState& state)
+{
+    const int currencyPlaces = state.host.slipCurrencyAmountDecimals();
+    const SlipSums sums = slipSums(state.slip, state.profile, state.decimals, currencyPlaces);
+    state.host.setBox(amountBox(state.profile), sums.amount.toString(state.decimals.amount));
+    if (state.profile.totals == Totals::Slip) {
+        state.host.setBox(Box::LineCount, QString::number(sums.lines));
+        state.host.setBox(Box::TotalQuantity,
+                          sums.quantity.rounded(state.decimals.quantity).toString(state.decimals.quantity));
+    }
+    if (state.profile.totals == Totals::AmountAndSlipCurrency &&
+        state.parameters.is(param::currencyTileSlipCurrency, '1')) {
+        const QString currency = state.slip.header.curtype.trimmed();
+        state.host.setBox(Box::SlipCurrency, sums.inSlipCurrency.toString(currencyPlaces));
+        state.host.setBox(Box::CurrentLineNo, (currency.isEmpty() ? QString("NTD") : currency) + "$ " +
+                                                  withCommas(sums.inSlipCurrency, currencyPlaces));
+    }
+    return sums.quantity;
+}
+
+std::pair<Decimal, Decimal> invoiceAmountsAndTax(PickState& state)
+{
+    TaxBasis basis{.amount = Decimal::leading(state.host.box(amountBox(state.profile)).trimmed()),
+                   .shownTax = Decimal::leading(state.host.box(taxBox(state.profile)).trimmed()),
+                   .invoiceKind = state.host.box(Box::InvoiceKind).trimmed(),
+                   .english = state.english};
+    if (taxesByGoodsMarks(state.profile, state.parameters, state.data.remote())) {
+        try {
+            basis.byGoods = touch::invoiceAmountsByGoods(state.data, state.slip, state.decimals.amount);
+        } catch (const RemoteFailure&) {
+            if (state.profile.sales)
+                state.failureMessage = "S 通道無法建立，請重新進入系統。";
+            throw;
+        }
+    }
+    const SlipTax tax = slipTax(state.slip.header, state.profile, basis, state.decimals.amount);
+    state.slip.header.taxamount = tax.taxable;
+    if (state.profile.zeroRateAmount)
+        state.slip.header.taxamount0 = tax.zeroRate;
+    state.host.setBox(taxBox(state.profile), tax.tax.toString(state.decimals.amount));
+    state.host.setBox(Box::Total, (tax.tax + basis.amount).toString(state.decimals.amount));
+    state.host.refreshLines();
+    return {basis.amount, tax.tax};
+}
+
+void showCurrentLine(PickState& state)
+{
+    if (state.slip.lines.empty()) {
+        const bool zeros = state.profile.currentBoxes == CurrentBoxes::ShownOrZeros;
+        if (zeros || state.profile.currentBoxes == CurrentBoxes::ShownOrBlank) {
+            state.host.setBox(Box::CurrentName, QString());
+            state.host.setBox(Box::CurrentLineNo, zeros ? "0" : "");
+            state.host.setBox(Box::CurrentQuantity, zeros ? "0" : "");
+        }
+        return;
+    }
+    state.slip.current = currentLineAfter(state.slip, state.profile, state.currentKey);
+    if (state.profile.currentBoxes == CurrentBoxes::None)
+        return;
+    const SlipLine& line = state.slip.lines[state.slip.current];
+    state.host.setBox(Box::CurrentName, big5::left(state.goodsName(line.goodno), 12));
+    state.host.setBox(Box::CurrentLineNo, line.line_no.toString());
+    state.host.setBox(Box::CurrentQuantity, countedQuantity(line, state.profile).toString());
+}
+
+const SlipLine* currentLine(const PickState& state)
+{
+    return state.slip.current >= 0 && state.slip.current < std::ssize(state.slip.lines)
+               ? &state.slip.lines[state.slip.current]
+               : nullptr;
+}
+
+PoleFigures figures(PickState& state, Decimal amount, Decimal tax)
+{
+    const SlipLine* line = currentLine(state);
+    return poleFigures(line, line ? state.goodsName(line->goodno) : QString(), tax + amount, state.profile,
+                       state.decimals);
+}
+
+void showOnPole(PickState& state, Decimal amount, Decimal tax)
+{
+    if (state.profile.digitDisplayOnly) {
+        showOnDigitDisplay(state, amount, tax);
+        return;
+    }
+    const std::optional<char> type = poleType(state.profile, state.parameters);
+    if (!type)
+        return;
+    try {
+        const PoleShowing showing = poleShowing(*type, figures(state, amount, tax), currentLine(state), state.profile,
+                                                state.parameters, state.data.remote());
+        if (showing.digits)
+            state.host.digitDisplay().write(showing.bytes);
+        else
+            sendOpening(state.host.poleDisplayPort(), showing.bytes);
+    } catch (const RemoteFailure&) {
+        throw;
+    } catch (const Error& failure) {
+        // The slip is already right; only the customer misses the figures.
+        msgbox("S 客戶顯示器無法顯示:" + failure.message());
+    }
+}
+
+void showOnDigitDisplay(PickState& state, Decimal amount, Decimal tax)
+{
+    const std::optional<QByteArray> bytes =
+        digitsShowing(currentLine(state), tax + amount, state.decimals, state.parameters);
+    if (!bytes)
+        return;
+    try {
+        state.host.digitDisplay().write(*bytes);
+    } catch (const Error& failure) {
+        msgbox("S 客戶顯示器無法顯示:" + failure.message());
+    }
+}
+
+void showOnSecondScreen(PickState& state, Decimal amount, Decimal tax, Decimal counted)
+{
+    if (!writesSecondScreen(state.profile, state.parameters))
+        return;
+    const SlipLine* current = currentLine(state);
+    const ScreenSummary summary = screenSummary(
+        {.figures = figures(state, amount, tax),
+         .current = current,
+         // Where the boxes show no quantity, the count is the slip's own, unrounded.
+         .itemCount = state.profile.totals == Totals::Slip
+                          ? Decimal::leading(state.host.box(Box::TotalQuantity).trimmed())
+                          : counted,
+         .bareWeight = state.bareText,
+         .carriedTare = state.carriedTare,
+         .unit = current && state.profile.stopCheck ? state.nameLookUp(current->goodno, "unit").trimmed() : QString()},
+        state.profile, state.parameters);
+    // The sales tile keeps the screen's lines itself and writes only the summary here.
+    if (state.profile.sales) {
+        state.onScreen([&] { state.host.secondScreen().showSummary(summary); });
+        return;
+    }
+    std::vector<ScreenLine> lines;
+    for (const SlipLine& line : state.slip.lines) {
+        lines.push_back({.pkno = line.pkno,
+                         .goodname2 = trimmedRight(state.goodsName(line.goodno)),
+                         .okind = line.okind,
+                         .rem = line.rem,
+                         .tradeqty = line.tradeqty,
+                         .saleprice = line.saleprice,
+                         .prtmark = line.prtmark});
+    }
+    state.onScreen([&] { state.host.secondScreen().show(summary, lines); });
+}
+
+} // namespace zf::touch::picking
