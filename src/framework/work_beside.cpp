@@ -20,7 +20,6 @@ struct Window::JobBeside {
     /// Between the two threads: whoever sets it first, the work's end or the window giving up, has the job.
     std::mutex settled;
     bool over = false;
-    /// A result's step may start the next job itself, before the turn that the result posted comes.
     bool started = false;
 };
 
@@ -31,20 +30,18 @@ void Window::startAside(const Beside& how, std::function<void()> work, Action th
     job->work = std::move(work);
     job->then = std::move(then);
     besides_.push_back(std::move(job));
-    if (besides_.size() == 1)
-        startNextAside();
+    startNextAside();
 }
 
 void Window::startNextAside()
 {
-    if (!besides_.empty() && !besides_.front()->started)
+    if (!besides_.empty() && !std::exchange(besides_.front()->started, true))
         runAside(besides_.front());
     replayHeldInput();
 }
 
 void Window::runAside(const std::shared_ptr<JobBeside>& job)
 {
-    job->started = true;
     QThreadPool::globalInstance()->start([job, work = std::move(job->work), window = QPointer<Window>(this)] {
         std::exception_ptr failure;
         try {
@@ -79,15 +76,19 @@ void Window::endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr 
 {
     if (besides_.empty() || besides_.front() != job)
         return;
-    besides_.pop_front();
     post([failure, then = std::move(job->then)] {
         if (failure)
             std::rethrow_exception(failure);
         if (then)
             then();
     });
-    // The next job starts once this result has been taken, so that its step sees the jobs in order.
-    post([this] { startNextAside(); });
+    // The job keeps its place, and holds the input, until its result has been taken: so the next job's step sees the
+    // jobs in order, and a job that the result starts follows it without a gap in which a key could slip through.
+    post([this, job] {
+        if (!besides_.empty() && besides_.front() == job)
+            besides_.pop_front();
+        startNextAside();
+    });
 }
 
 bool Window::isHoldingInput() const

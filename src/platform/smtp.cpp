@@ -121,6 +121,8 @@ void aimAt(CURL* curl, const SmtpAccount& account)
     curl_easy_setopt(curl, CURLOPT_URL, url.toEncoded().constData());
     curl_easy_setopt(curl, CURLOPT_USERNAME, qUtf8Printable(account.user));
     curl_easy_setopt(curl, CURLOPT_PASSWORD, qUtf8Printable(account.password));
+    // Mail goes on threads beside the windows, where a timeout's signal could reach any of them.
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, patienceSeconds);
     curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, patienceSeconds);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -139,6 +141,10 @@ void sendBySmtp(const SmtpAccount& account, const OutgoingMail& mail)
     if (from.envelope.size() != 1 || to.envelope.isEmpty())
         throw SmtpError(CURLE_BAD_FUNCTION_ARGUMENT, "須有一位寄件者及至少一位收件者");
 
+    // Once for every thread that sends, before the first.
+    static const CURLcode ready = curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (ready != CURLE_OK)
+        throw SmtpError(ready, curl_easy_strerror(ready));
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
     CURL* curl = handle.get();
     aimAt(curl, account);

@@ -7,6 +7,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -95,6 +96,31 @@ TEST_F(StepQueue, WorkBesideTheWindowRunsInOrderAndItsResultOrFailureIsTheNextSt
     EXPECT_THAT(trace, ElementsAre("window free", "first", "copies 7"));
     EXPECT_NE(where, QThread::currentThread());
     EXPECT_THAT(messages(), ElementsAre("印表機缺紙"));
+}
+
+TEST_F(StepQueue, AJobThatAResultStartsRunsOnceAndKeysWaitForTheWholeChain)
+{
+    const Beside printing{.deadline = 5s, .late = "發票機沒有回應"};
+    std::atomic<int> runs = 0;
+    const auto job = [&runs](int number) {
+        return [&runs, number] {
+            ++runs;
+            std::this_thread::sleep_for(100ms);
+            return number;
+        };
+    };
+    run([&] {
+        front().onKey(Qt::Key_F9, [&] { trace << "F9"; });
+        front().aside(printing, job(1), [&](int first) {
+            trace << QString("job %1").arg(first);
+            front().aside(printing, job(2), [&](int second) { trace << QString("job %1").arg(second); });
+        });
+    });
+    press(Qt::Key_F9);
+    ASSERT_TRUE(waitUntil([&] { return trace.contains("F9"); }));
+    EXPECT_THAT(trace, ElementsAre("job 1", "job 2", "F9"));
+    EXPECT_EQ(runs, 2);
+    EXPECT_THAT(messages(), IsEmpty());
 }
 
 class HangingDevice {

@@ -6,11 +6,14 @@
 #include "support/clerk.h"
 #include "support/stand_ins.h"
 
+#include <QScopeGuard>
+
 namespace zf::test {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using namespace std::chrono_literals;
 
 /// The sample firm; its clock says 24 May 2024, 10:30.
 class Calls : public WindowTest {
@@ -316,6 +319,13 @@ TEST_F(UnknownCaller, AMessageCompletesTheLoggedCallOrIsANewRecordOfThePartySear
 
 class Dialling : public Calls {
 protected:
+    /// Once the dial host has rung so many.
+    QStringList rung(qsizetype count)
+    {
+        EXPECT_TRUE(waitUntil([&] { return host.rung().size() >= count; }));
+        return host.rung();
+    }
+
     ScriptedDialHost host;
 };
 
@@ -326,7 +336,7 @@ TEST_F(Dialling, TheKeypadAndEveryListedNumberRingWithoutDashes)
     click("scmdbtn3");
     EXPECT_EQ(frontName(), "phonecall");
     click("scmdbtn4");
-    EXPECT_THAT(host.rung, IsEmpty()) << "a blank number does nothing";
+    EXPECT_THAT(host.rung(), IsEmpty()) << "a blank number does nothing";
     for (const QString key : {"key0", "key2", "keystar", "key1", "keyhash"})
         click(key);
     EXPECT_EQ(text("getkey5"), "02*1#");
@@ -340,7 +350,7 @@ TEST_F(Dialling, TheKeypadAndEveryListedNumberRingWithoutDashes)
     EXPECT_EQ(text("getkey1"), "晴川") << "the search keeps what was typed";
     EXPECT_THAT(rows({"電話"}), ElementsAre("02-2391-0101", "0900-110-101"));
     clickCell(1, "撥號");
-    EXPECT_THAT(host.rung, ElementsAre("02*1# from 12", "02*1# from 12", "0900110101 from 12"));
+    EXPECT_THAT(rung(3), ElementsAre("02*1# from 12", "02*1# from 12", "0900110101 from 12"));
 
     fill("getkey1", "門市散客");
     click("scmdbtn1");
@@ -348,9 +358,11 @@ TEST_F(Dialling, TheKeypadAndEveryListedNumberRingWithoutDashes)
     EXPECT_EQ(text("getkey5"), "");
     EXPECT_THAT(rows({"電話"}), ElementsAre("02-2391-0101", "0900-110-101")) << "a party without numbers leaves them";
 
-    host.tablesPresent = false;
+    host.setTablesPresent(false);
     clickCell(0, "撥號");
-    EXPECT_THAT(messages(), ElementsAre("撥號主機設定錯誤,請檢查")) << "the tables are looked for before the number";
+    QStringList said;
+    EXPECT_TRUE(waitUntil([&] { return !(said += messages()).isEmpty(); }));
+    EXPECT_THAT(said, ElementsAre("撥號主機設定錯誤,請檢查")) << "the tables are looked for before the number";
     callerPoll().paused = true;
     click("quitbtn");
     EXPECT_FALSE(callerPoll().paused);
@@ -363,7 +375,7 @@ TEST_F(Dialling, ANumberTypedIntoTheKeypadsListRingsToo)
     fillCell(0, "電話", "02-1234-5678");
     press(Qt::Key_Enter);
     clickCell(0, "撥號");
-    EXPECT_THAT(host.rung, ElementsAre("0212345678 from "));
+    EXPECT_THAT(rung(1), ElementsAre("0212345678 from "));
     click("scmdbtn3");
     EXPECT_THAT(rows({"電話"}), IsEmpty());
 }
@@ -383,7 +395,7 @@ TEST_F(Dialling, TheCardsDialButtonListsItsNumbersOnlyThroughTheDialHost)
     EXPECT_THAT(rows({"電話"}), ElementsAre("02-2391-0101", "0900-110-101", "02-5555-1234"))
         << "the last number of the list lacks its comma";
     clickCell(2, "撥號");
-    EXPECT_THAT(host.rung, ElementsAre("0255551234 from "));
+    EXPECT_THAT(rung(1), ElementsAre("0255551234 from "));
     click("quitbtn");
     alt('C');
 
@@ -399,7 +411,25 @@ TEST_F(Dialling, APartysListRingsEachOfItsNumbers)
     clickCell(2, "撥號");
     clickCell(1, "撥號");
     clickCell(0, "撥號");
-    EXPECT_THAT(host.rung, ElementsAre("0912 345 from ", "0223910101 from "));
+    EXPECT_THAT(rung(2), ElementsAre("0912 345 from ", "0223910101 from "));
+}
+
+TEST_F(Dialling, ADialHostThatHangsLeavesTheKeypadTickingWhileItsKeysWaitForTheDeadline)
+{
+    besideDeadlineScale = 0.1; // ten seconds end after one
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    host.hang();
+    open("phonecall");
+    int ticks = 0;
+    run([&] { front().every(50ms, [&] { ++ticks; }); });
+    click("key5");
+    click("scmdbtn4");
+    click("key7");
+    EXPECT_EQ(text("getkey5"), "5") << "the keypad waits for the dial host";
+    ASSERT_TRUE(waitUntil([] { return text("getkey5") == "57"; }));
+    EXPECT_GE(ticks, 15) << "a tick each 50 ms of the second";
+    EXPECT_THAT(messages(), ElementsAre("撥號主機設定錯誤,請檢查"));
+    EXPECT_THAT(host.rung(), IsEmpty());
 }
 
 } // namespace

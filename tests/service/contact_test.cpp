@@ -5,6 +5,7 @@
 #include "support/mail_server.h"
 #include "support/stand_ins.h"
 
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -13,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using namespace std::chrono_literals;
 
 class Contacts : public WindowTest {
 protected:
@@ -23,12 +25,19 @@ protected:
         settings().set(param::mailModule, true);
     }
 
-    /// What the window said once the gateway has answered.
-    QStringList said()
+    /// What the window said once the gateway or the mail server has answered, so many times.
+    QStringList said(qsizetype count = 1)
     {
         QStringList texts;
-        EXPECT_TRUE(waitUntil([&] { return !(texts += messages()).isEmpty(); }));
+        EXPECT_TRUE(waitUntil([&] { return (texts += messages()).size() >= count; }));
         return texts;
+    }
+
+    /// Once the server has heard it.
+    bool heard(MailServer& server, const QString& line)
+    {
+        QString all;
+        return waitUntil([&] { return (all += server.heard()).contains(line); });
     }
 
     static QStringList messagesStored(const std::vector<Field>& fields)
@@ -266,11 +275,11 @@ TEST_F(Contacts, AMailThatCannotGoIsToldWithWhatTheServerOrTheMailProgramAnswere
     open("addmail", {.argument = PartyContact{"客戶", "C001", "晴川服飾行", "c001@shop.example"}});
     fill("getkey5", "報價單");
     click("okbtn");
-    EXPECT_THAT(server.heard(), HasText("RCPT TO:<c001@shop.example>"));
+    EXPECT_TRUE(heard(server, "RCPT TO:<c001@shop.example>"));
 
     settings().set(setting::mailPassword, "wrong");
     click("okbtn");
-    EXPECT_THAT(messages(),
+    EXPECT_THAT(said(),
                 ElementsAre(QString("電子郵件服務程式未安裝完整,請洽硬體資訊人員\n") + MailServer::loginRefused));
 
     RecordingMailClient client;
@@ -443,15 +452,64 @@ TEST_F(Contacts, ABulkMailIsDoneWhenSomeMailWentAndEachFailureGivesTheServersAns
     fillCell(0, "E-MAIL", "no address");
     fill("getkey3", "新品");
     click("scmdbtn5");
-    EXPECT_THAT(messages(),
+    EXPECT_THAT(said(2),
                 ElementsAre(HasText("no address傳送有誤,請檢查!\n郵件地址不正確"), HasText("通知郵件傳送完成!")));
-    EXPECT_THAT(server.heard(), HasText("RCPT TO:<c002@shop.example>"));
+    EXPECT_TRUE(heard(server, "RCPT TO:<c002@shop.example>"));
 
     settings().set(setting::mailPassword, "wrong");
     click("scmdbtn5");
-    EXPECT_THAT(messages(), ElementsAre(HasText("no address傳送有誤"),
-                                        QString("c002@shop.example傳送有誤,請檢查!\n") + MailServer::loginRefused))
+    EXPECT_THAT(said(2), ElementsAre(HasText("no address傳送有誤"),
+                                     QString("c002@shop.example傳送有誤,請檢查!\n") + MailServer::loginRefused))
         << "nothing went, so the run is not done";
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(Contacts, AMailServerThatHangsLeavesTheMailWindowTickingUntilTheDeadlineEndsTheMail)
+{
+    besideDeadlineScale = 0.02; // a minute ends after 1.2 s
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    MailServer server(path("server.pem"));
+    server.serveTheFirm();
+    server.hang();
+    open("addmail", {.argument = PartyContact{"客戶", "C001", "晴川服飾行", "c001@shop.example"}});
+    int ticks = 0;
+    run([&] { front().every(50ms, [&] { ++ticks; }); });
+    fill("getkey5", "報價單");
+    click("okbtn");
+    click("quitbtn");
+    EXPECT_EQ(frontName(), "addmail") << "its button waits for the mail";
+    EXPECT_THAT(messages(), IsEmpty());
+    ASSERT_TRUE(waitUntil([] { return frontName() != "addmail"; }));
+    EXPECT_GE(ticks, 15) << "a tick each 50 ms of the 1.2 s";
+    EXPECT_THAT(messages(), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員\n郵件伺服器沒有回應"));
+}
+
+TEST_F(Contacts, EscapeGivesUpABulkMailThatTheServerHoldsAndTheNextRunSendsEveryRow)
+{
+    MailServer server(path("server.pem"));
+    server.serveTheFirm();
+    server.hang();
+    open("mailctm");
+    fill("pchoice_w1.xbeginno", "C001");
+    fill("pchoice_w1.xendno", "C002");
+    click("scmdbtn4");
+    click("xbrowse1.selectall");
+    fill("getkey3", "新品");
+    int ticks = 0;
+    run([&] { front().every(50ms, [&] { ++ticks; }); });
+    click("scmdbtn5");
+    EXPECT_TRUE(waitUntil([&] { return ticks >= 5; }));
+    EXPECT_THAT(notices(), ElementsAre("傳送郵件中,共    2筆/目前第    1筆"));
+    press(Qt::Key_Escape);
+    EXPECT_THAT(messages(), ElementsAre("c001@shop.example傳送有誤,請檢查!\n郵件伺服器沒有回應"));
+    EXPECT_THAT(notices(), IsEmpty()) << "the run ends there";
+    EXPECT_EQ(frontName(), "mailctm");
+
+    server.release();
+    click("scmdbtn5");
+    EXPECT_THAT(said(), ElementsAre(HasText("通知郵件傳送完成!")));
+    EXPECT_THAT(notices(), ElementsAre(HasText("目前第    1筆"), HasText("目前第    2筆")));
+    EXPECT_TRUE(heard(server, "RCPT TO:<c002@shop.example>"));
 }
 
 TEST_F(Contacts, TheSupplierWindowsNarrowByPostCodeAndAddressToo)

@@ -6,8 +6,12 @@
 #include "shell/shell_test.h"
 #include "support/stand_ins.h"
 
+#include <QScopeGuard>
+
 namespace zf::test {
 namespace {
+
+using namespace std::chrono_literals;
 
 class LauncherTest : public ShellTest {
 protected:
@@ -197,37 +201,37 @@ protected:
 TEST_F(CallerIdentification, TheDialHostsCallShowsTheCallerAndOpensTheCardWhenSetToAnswer)
 {
     ScriptedDialHost host;
-    host.waiting = "23456789";
+    host.setWaiting("23456789");
     settings().set(param::callerModule, '3');
     settings().set(param::extension, " 12");
     start();
     EXPECT_TRUE(waitUntil([] { return isShown("Shape41"); }));
     EXPECT_EQ(text("Shape41"), "來電:23456789  永豐行");
-    EXPECT_EQ(host.extensions.front(), "12");
+    EXPECT_EQ(host.extensions().front(), "12");
     EXPECT_EQ(frontName(), "funstga8x6") << "without answering at once nothing opens";
 
     settings().set(param::answerCallsAtOnce, true);
     EXPECT_TRUE(waitUntil([] { return frontName() == "ctm"; }));
     EXPECT_TRUE(front().isModal());
-    qsizetype asked = host.extensions.size();
+    qsizetype asked = host.extensions().size();
     wait(2);
-    EXPECT_EQ(host.extensions.size(), asked) << "the tick waits while the customer's card is up";
+    EXPECT_EQ(host.extensions().size(), asked) << "the tick waits while the customer's card is up";
 
-    host.waiting = "0912000555";
+    host.setWaiting("0912000555");
     alt('C');
     EXPECT_TRUE(waitUntil([] { return frontName() == "sup"; }));
     EXPECT_EQ(front().opening().position, position::suppliers);
-    asked = host.extensions.size();
+    asked = host.extensions().size();
     wait(2);
-    EXPECT_EQ(host.extensions.size(), asked) << "the supplier's card holds the poll while it is open";
+    EXPECT_EQ(host.extensions().size(), asked) << "the supplier's card holds the poll while it is open";
     alt('C');
     EXPECT_TRUE(waitUntil([] { return frontName() == "sup"; })) << "a call that still waits opens it again";
 
-    host.waiting = "999";
+    host.setWaiting("999");
     alt('C');
     EXPECT_TRUE(waitUntil([] { return frontName() == "tunknow"; }));
     EXPECT_EQ(front().opening().key, "999");
-    host.waiting = "";
+    host.setWaiting("");
     click("quitbtn");
     EXPECT_TRUE(waitUntil([] { return !isShown("Shape41"); }));
     EXPECT_FALSE(callerPoll().paused);
@@ -236,7 +240,7 @@ TEST_F(CallerIdentification, TheDialHostsCallShowsTheCallerAndOpensTheCardWhenSe
 TEST_F(CallerIdentification, InTheMessageBoardModeBothLaunchersWatchTheDialHost)
 {
     ScriptedDialHost host;
-    host.waiting = "23456789";
+    host.setWaiting("23456789");
     settings().set(param::callerModule, '1');
     start();
     EXPECT_EQ(frontName(), "funstga8x6");
@@ -263,11 +267,39 @@ TEST_F(CallerIdentification, AnUnreadableStatusTableIsToldOnceAndAgainOnlyAfterA
     EXPECT_EQ(frontName(), "funstga8x6");
 
     host.broken = false;
-    host.waiting = "23456789";
+    host.setWaiting("23456789");
     EXPECT_TRUE(waitUntil([] { return isShown("Shape41"); }));
     host.broken = true;
     wait(3);
     EXPECT_THAT(messages(), ElementsAre("broken by the test"));
+}
+
+TEST_F(CallerIdentification, AStatusTableThatHangsLeavesTheLauncherAliveUntilTheReadsDeadlineEndsIt)
+{
+    besideDeadlineScale = 0.1; // ten seconds end after one
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    ScriptedDialHost host;
+    host.setWaiting("23456789");
+    host.hang();
+    settings().set(param::callerModule, '3');
+    settings().set(param::dialHostFolder, "\\\\pbx\\status\\");
+    start();
+    int ticks = 0;
+    run([&] { front().every(50ms, [&] { ++ticks; }); });
+    EXPECT_TRUE(waitUntil([&] { return !host.extensions().isEmpty(); }));
+    press(Qt::Key_Return);
+    EXPECT_EQ(opened(), "prepo") << "the launcher's keys do not wait for the read";
+    QStringList said;
+    EXPECT_TRUE(waitUntil([&] { return !(said += messages()).isEmpty(); }));
+    EXPECT_THAT(said, ElementsAre("撥號主機的狀態檔沒有回應,請檢查 \\\\pbx\\status\\"));
+    EXPECT_GE(ticks, 15) << "a tick each 50 ms of the second";
+    wait(2);
+    EXPECT_EQ(host.extensions().size(), 1) << "no poll reads again while the last read still hangs";
+    EXPECT_THAT(messages(), IsEmpty());
+
+    host.release();
+    EXPECT_TRUE(waitUntil([] { return isShown("Shape41"); }));
+    EXPECT_EQ(text("Shape41"), "來電:23456789  永豐行");
 }
 
 TEST_F(CallerIdentification, EachRingingLineOfTheBoxGetsAPopUpUnlessItsCallIsBeingAnswered)

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
+#include <QThreadPool>
+#include <QTimer>
 
 namespace zf::test {
 
@@ -21,6 +23,7 @@ MailServer::MailServer(const QString& certificate) : certificate_(certificate)
     tls.setPeerVerifyMode(QSslSocket::VerifyNone);
 
     auto* server = new QSslServer;
+    server_ = server;
     server->setSslConfiguration(tls);
     server->listen(QHostAddress::LocalHost);
     port = server->serverPort();
@@ -33,6 +36,9 @@ MailServer::MailServer(const QString& certificate) : certificate_(certificate)
 
 MailServer::~MailServer()
 {
+    // A client that waits for it, given up or not, ends its conversation first.
+    release();
+    QThreadPool::globalInstance()->waitForDone();
     thread_.quit();
     thread_.wait();
     qunsetenv("SSL_CERT_FILE");
@@ -53,31 +59,64 @@ QString MailServer::heard()
     return std::exchange(heard_, {});
 }
 
-void MailServer::serve(QTcpSocket& client)
+void MailServer::hang()
 {
-    client.write("220 ready\r\n");
-    QObject::connect(&client, &QTcpSocket::readyRead, &client, [this, &client] {
-        const std::scoped_lock lock(mutex_);
-        while (client.canReadLine()) {
-            const QByteArray line = client.readLine();
-            heard_ += line;
-            client.write(answer(line.trimmed()));
+    hanging_ = true;
+}
+
+void MailServer::release()
+{
+    hanging_ = false;
+    QMetaObject::invokeMethod(server_, [this] {
+        for (const QPointer<QTcpSocket>& client : std::exchange(held_, {})) {
+            if (client)
+                greet(*client);
         }
     });
 }
 
-QByteArray MailServer::answer(const QByteArray& line)
+void MailServer::greet(QTcpSocket& client)
 {
-    if (inMessage_) {
-        inMessage_ = line != ".";
-        return inMessage_ ? "" : "250 taken\r\n";
+    client.write("220 ready\r\n");
+}
+
+void MailServer::serve(QTcpSocket& client)
+{
+    using namespace std::chrono_literals;
+    if (hanging_) {
+        held_.emplace_back(&client);
+        QTimer::singleShot(10s, &client, [this, &client] {
+            if (std::erase(held_, &client) > 0)
+                greet(client);
+        });
+    } else {
+        greet(client);
     }
-    inMessage_ = line == "DATA";
-    if (std::exchange(signingOn_, line == "AUTH PLAIN"))
+    // Each client has its own conversation: one that was given up may still be talking.
+    QObject::connect(&client, &QTcpSocket::readyRead, &client,
+                     [this, &client, conversation = std::make_shared<Conversation>()] {
+                         const std::scoped_lock lock(mutex_);
+                         while (client.canReadLine()) {
+                             const QByteArray line = client.readLine();
+                             heard_ += line;
+                             client.write(answer(*conversation, line.trimmed()));
+                         }
+                     });
+}
+
+QByteArray MailServer::answer(Conversation& conversation, const QByteArray& line)
+{
+    bool& inMessage = conversation.inMessage;
+    if (inMessage) {
+        inMessage = line != ".";
+        return inMessage ? "" : "250 taken\r\n";
+    }
+    inMessage = line == "DATA";
+    if (std::exchange(conversation.signingOn, line == "AUTH PLAIN"))
         return QByteArray::fromBase64(line) == QByteArray("\0amy@example.com\0secret", 23)
                    ? "235 welcome\r\n"
                    : loginRefused + QByteArray("\r\n");
-    return signingOn_ ? "334 \r\n" : inMessage_ ? "354 go on\r\n" : "250-localhost\r\n250 AUTH PLAIN\r\n";
+    return conversation.signingOn ? "334 \r\n" : inMessage ? "354 go on\r\n" : "250-localhost\r\n250 AUTH PLAIN\r\n";
 }
 
 } // namespace zf::test

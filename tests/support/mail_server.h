@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <QThread>
 
+#include <atomic>
 #include <mutex>
+#include <vector>
 
 class QTcpSocket;
 
@@ -19,6 +22,11 @@ public:
     /// Makes it the firm's mail server, trusted, with its user and password, for as long as it lives.
     void serveTheFirm() const;
 
+    /// From now on it greets a client that comes only once released, or after ten seconds: a server that has stopped
+    /// answering.
+    void hang();
+    void release();
+
     /// All that clients have said since the last call.
     QString heard();
 
@@ -28,15 +36,23 @@ public:
     int port = 0;
 
 private:
+    struct Conversation {
+        bool inMessage = false;
+        bool signingOn = false;
+    };
+
     void serve(QTcpSocket& client);
-    QByteArray answer(const QByteArray& line);
+    static void greet(QTcpSocket& client);
+    static QByteArray answer(Conversation& conversation, const QByteArray& line);
 
     QString certificate_;
     QThread thread_;
+    QObject* server_ = nullptr;
+    std::atomic<bool> hanging_ = false;
+    /// On the server's thread.
+    std::vector<QPointer<QTcpSocket>> held_;
     std::mutex mutex_;
     QString heard_;
-    bool inMessage_ = false;
-    bool signingOn_ = false;
 };
 
 } // namespace zf::test

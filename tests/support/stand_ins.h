@@ -16,9 +16,11 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <utility>
 #include <vector>
@@ -32,8 +34,8 @@ public:
     StandIn() : previous_(std::exchange(standInFor<Interface>, this)) {}
     ~StandIn() override { standInFor<Interface> = previous_; }
 
-    /// While set, every call fails.
-    bool broken = false;
+    /// While set, every call fails. A call may come from a job beside a window.
+    std::atomic<bool> broken = false;
 
 protected:
     void failIfBroken() const
@@ -281,29 +283,90 @@ struct RingingCallerIdBox : StandIn<CallerIdBox> {
     std::vector<int> cleared;
 };
 
-/// The calls waiting for the station, and the numbers rung as "0223456789 from 12".
-struct ScriptedDialHost : StandIn<DialHost> {
+/// The calls waiting for the station, and the numbers rung as "0223456789 from 12". It is called beside the windows, so
+/// what the test tells it and what it notes pass a lock; and it can hang, as the share of a host that has gone away.
+class ScriptedDialHost : public StandIn<DialHost> {
+public:
+    /// Lets a call that hangs go on, and waits for the jobs beside the windows, which may still be calling.
+    ~ScriptedDialHost() override
+    {
+        release();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
     std::optional<QString> waitingCall(const QString&, const QString& extension) override
     {
+        std::unique_lock lock(mutex_);
+        extensions_ << extension;
+        waitWhileHanging(lock);
         failIfBroken();
-        extensions.push_back(extension);
-        return waiting;
+        return waiting_;
     }
+
     bool dial(const QString&, const QString& number, const QString& extension) override
     {
+        std::unique_lock lock(mutex_);
+        waitWhileHanging(lock);
         failIfBroken();
-        if (!tablesPresent)
+        if (!tablesPresent_)
             return false;
         if (!number.isEmpty())
-            rung.push_back(number + " from " + extension);
+            rung_ << number + " from " + extension;
         return true;
     }
 
-    /// Nothing: the folder holds no status table.
-    std::optional<QString> waiting = QString();
-    bool tablesPresent = true;
-    QStringList extensions;
-    QStringList rung;
+    /// Nothing: the folder holds no status table. So it is at first.
+    void setWaiting(std::optional<QString> number)
+    {
+        const std::scoped_lock lock(mutex_);
+        waiting_ = std::move(number);
+    }
+    void setTablesPresent(bool present)
+    {
+        const std::scoped_lock lock(mutex_);
+        tablesPresent_ = present;
+    }
+    /// From now on each call waits until released, or for ten seconds, before it answers.
+    void hang()
+    {
+        const std::scoped_lock lock(mutex_);
+        hanging_ = true;
+    }
+    void release()
+    {
+        {
+            const std::scoped_lock lock(mutex_);
+            hanging_ = false;
+        }
+        released_.notify_all();
+    }
+
+    /// Of every status read, as it began.
+    QStringList extensions() const
+    {
+        const std::scoped_lock lock(mutex_);
+        return extensions_;
+    }
+    QStringList rung() const
+    {
+        const std::scoped_lock lock(mutex_);
+        return rung_;
+    }
+
+private:
+    void waitWhileHanging(std::unique_lock<std::mutex>& lock)
+    {
+        using namespace std::chrono_literals;
+        released_.wait_for(lock, 10s, [this] { return !hanging_; });
+    }
+
+    mutable std::mutex mutex_;
+    std::condition_variable released_;
+    bool hanging_ = false;
+    std::optional<QString> waiting_ = QString();
+    bool tablesPresent_ = true;
+    QStringList extensions_;
+    QStringList rung_;
 };
 
 } // namespace zf::test

@@ -2,6 +2,7 @@
 
 #include "core/big5.h"
 #include "data/database.h"
+#include "framework/window.h"
 #include "platform/dial_host.h"
 #include "schema/master_tables.h"
 #include "services/messages.h"
@@ -30,11 +31,17 @@ Records searchParties(const Party& party, const CallerSearch& typed)
     return db().select(table, all, Sql(party.code) + "," + rowIdOf(table));
 }
 
-void dial(const QString& number)
+void dial(Window& window, const QString& number)
 {
-    if (!dialHost().dial(settings().text(param::dialHostFolder), QString(number).remove(u'-').trimmed(),
-                         session().telephoneExtension))
-        msgbox("S 撥號主機設定錯誤,請檢查");
+    // A host that does not answer in time is told as one whose tables are missing.
+    window.aside(
+        {.deadline = dialHostPatience, .late = "撥號主機設定錯誤,請檢查"},
+        [folder = settings().text(param::dialHostFolder), number = QString(number).remove(u'-').trimmed(),
+         extension = session().telephoneExtension] { return dialHost().dial(folder, number, extension); },
+        [](bool written) {
+            if (!written)
+                msgbox("S 撥號主機設定錯誤,請檢查");
+        });
 }
 
 } // namespace zf

@@ -4,9 +4,12 @@
 
 #include <QPoint>
 
+#include <chrono>
 #include <optional>
 
 namespace zf {
+
+class Window;
 
 /// The argument of `opentel1` to `opentel4`: who calls on that line, as the poll matched the number.
 struct RingingLine {
@@ -31,8 +34,11 @@ struct CallerSearch {
 };
 Records searchParties(const Party& party, const CallerSearch& typed);
 
-/// Asks the dial host to ring the number from this station, without its dashes; tells the user when the host's
-/// tables are missing. A blank number is not rung.
-void dial(const QString& number);
+/// How long a read or a write of the dial host's shared tables may take.
+inline constexpr std::chrono::seconds dialHostPatience{10};
+
+/// Asks the dial host, beside the window, to ring the number from this station, without its dashes; tells the user
+/// when the host's tables are missing. A blank number is not rung.
+void dial(Window& window, const QString& number);
 
 } // namespace zf

@@ -27,14 +27,14 @@ public:
         : Window(opening, {.caption = "電話撥號群組視窗", .mode = Mode::Browse})
     {
         fill(numbers_, opening.argumentAs<QStringList>());
-        numberList(list_, numbers_);
+        numberList(*this, list_, numbers_);
         setBody(Column{list_, Row{Stretch{}, button("quitbtn", "", [this] { finish(); }).icon("quit").cancels()}});
     }
 
-    static void numberList(Grid& list, Cursor& numbers)
+    static void numberList(Window& window, Grid& list, Cursor& numbers)
     {
         list.column("電話", telephone).width(24);
-        list.buttonColumn("撥號", [&numbers] { dial(numbers[telephone]); });
+        list.buttonColumn("撥號", [&window, &numbers] { dial(window, numbers[telephone]); });
         list.withoutButtons().rows(8);
     }
 
@@ -48,7 +48,7 @@ class DiallingWindow : public Window {
 public:
     explicit DiallingWindow(const Opening& opening) : Window(opening, {.caption = "電話撥號視窗"})
     {
-        NumberListWindow::numberList(list_, numbers_);
+        NumberListWindow::numberList(*this, list_, numbers_);
         Pieces keypad;
         const QStringList keys = QString("123456789*0#").split(QString(), Qt::SkipEmptyParts);
         for (qsizetype first = 0; first < keys.size(); first += 3) {
@@ -85,7 +85,7 @@ private:
     void dialTyped()
     {
         if (!isBlank(dialled_.text()))
-            dial(dialled_.text().trimmed());
+            dial(*this, dialled_.text().trimmed());
     }
 
     void clear()

@@ -38,6 +38,15 @@ struct Bulk {
     BulkChannel channel;
 };
 
+/// One mail to many addresses.
+struct MailRun {
+    QStringList addresses;
+    QString subject;
+    QString body;
+    /// One deadline for the whole run, a mail's patience for each address.
+    std::chrono::steady_clock::time_point ends;
+};
+
 /// One text or mail to many parties: they are found by the filters, ticked in the grid and sent one after another.
 class BulkWindow : public Window {
 public:
@@ -131,7 +140,7 @@ private:
             return void(msgbox("W傳送資料未建立!"));
         if (!bulk_.channel.hasSubject)
             return sendTexts();
-        sayDone(sendMails());
+        sendMails();
     }
 
     /// Each row that failed has been told already; the run is done only when something went.
@@ -176,24 +185,36 @@ private:
         });
     }
 
-    /// How many went.
-    int sendMails()
+    void sendMails()
     {
-        const QString body = inMailLines(text_.text());
-        const int total = rows_.size();
-        int went = 0;
-        for (int index = 0; index < total; ++index) {
-            const Record& row = rows_[index];
-            msgbox(QString("C傳送郵件中,共%1筆/目前第%2筆").arg(total, 5).arg(index + 1, 5));
-            try {
-                sendMail({.recipient = row[ctm::email], .subject = subject_.text(), .body = body}, MailWindow::Never);
-                ++went;
-            } catch (const Error& error) {
-                // The server's own words tell a wrong password from a wrong address.
-                msgbox("S " + row[ctm::email].trimmed() + "傳送有誤,請檢查!\n" + error.message());
-            }
-        }
-        return went;
+        MailRun run{.subject = subject_.text(), .body = inMailLines(text_.text())};
+        for (const Record& row : rows_)
+            run.addresses << row[ctm::email];
+        run.ends = std::chrono::steady_clock::now() + mailPatience * run.addresses.size();
+        sendMailTo(run, 0, 0);
+    }
+
+    /// One after another, each beside the window, all within the run's deadline.
+    void sendMailTo(const MailRun& run, qsizetype index, int went)
+    {
+        const qsizetype total = run.addresses.size();
+        if (index == total)
+            return sayDone(went);
+        const QString address = run.addresses[index];
+        // The server's own words tell a wrong password from a wrong address.
+        const auto failed = [address](const QString& reason) {
+            return address.trimmed() + "傳送有誤,請檢查!\n" + reason;
+        };
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(run.ends - std::chrono::steady_clock::now());
+        msgbox(QString("C傳送郵件中,共%1筆/目前第%2筆").arg(total, 5).arg(index + 1, 5));
+        sendMail(*this, {.recipient = address, .subject = run.subject, .body = run.body}, MailWindow::Never,
+                 {.deadline = std::max(left, std::chrono::milliseconds(0)), .late = failed(mailServerSilent)},
+                 [=, this](const MailFailure& failure) {
+                     if (failure)
+                         msgbox("S " + failed(*failure));
+                     sendMailTo(run, index + 1, went + !failure);
+                 });
     }
 
     const Bulk& bulk_;

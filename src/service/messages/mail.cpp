@@ -13,25 +13,50 @@ QString oneLine(QString text)
     return text.replace(u'\r', u' ').replace(u'\n', u' ').trimmed();
 }
 
+/// To the firm's mail server, as values that can go beside the window. Throws Error without the firm's account.
+std::pair<SmtpAccount, OutgoingMail> serverMail(const MailDraft& draft)
+{
+    SmtpAccount account = defaultMailAccount();
+    if (isBlank(account.user) || account.password.isEmpty())
+        throw Error("未設定寄件帳號或密碼");
+    OutgoingMail mail{.from = account.user,
+                      .to = draft.recipient,
+                      .subject = draft.subject,
+                      .body = draft.body,
+                      .attachments = draft.attachment.isEmpty() ? QStringList() : QStringList{draft.attachment}};
+    return {std::move(account), std::move(mail)};
+}
+
 } // namespace
 
-void sendMail(MailDraft draft, MailWindow window)
+void sendMail(Window& window, MailDraft draft, MailWindow shown, const Beside& how,
+              std::function<void(const MailFailure&)> sent)
 {
     draft.recipient = oneLine(draft.recipient);
     draft.subject = oneLine(draft.subject);
     draft.attachment = draft.attachment.trimmed();
-    if (window == MailWindow::AsTheFirmSays && settings().on(param::showMailWindow)) {
-        mailClient().compose(draft);
-        return;
+    std::pair<SmtpAccount, OutgoingMail> toServer;
+    try {
+        // The user works in the mail program's window: it is no server to be waited for beside.
+        if (shown == MailWindow::AsTheFirmSays && settings().on(param::showMailWindow)) {
+            mailClient().compose(draft);
+            return window.post([sent] { sent(std::nullopt); });
+        }
+        toServer = serverMail(draft);
+    } catch (const Error& error) {
+        return window.post([sent, failure = error.message()] { sent(failure); });
     }
-    const SmtpAccount account = defaultMailAccount();
-    if (isBlank(account.user) || account.password.isEmpty())
-        throw Error("未設定寄件帳號或密碼");
-    sendBySmtp(account, {.from = account.user,
-                         .to = draft.recipient,
-                         .subject = draft.subject,
-                         .body = draft.body,
-                         .attachments = draft.attachment.isEmpty() ? QStringList() : QStringList{draft.attachment}});
+    window.aside(
+        how,
+        [account = std::move(toServer.first), mail = std::move(toServer.second)]() -> MailFailure {
+            try {
+                sendBySmtp(account, mail);
+                return std::nullopt;
+            } catch (const Error& error) {
+                return error.message();
+            }
+        },
+        std::move(sent));
 }
 
 QString inMailLines(QString text)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "framework/window.h"
 #include "platform/mail_client.h"
+
+#include <optional>
 
 namespace zf {
 
@@ -9,9 +12,19 @@ enum class MailWindow {
     Never,
 };
 
-/// One mail, with at most one attachment: through the mail program's own window when it is to be seen, otherwise at
-/// once through the firm's mail account. Line breaks never reach the address or the subject. Throws Error.
-void sendMail(MailDraft draft, MailWindow window = MailWindow::AsTheFirmSays);
+/// How long one mail may keep the firm's mail server, from the greeting to its last answer.
+inline constexpr std::chrono::seconds mailPatience{60};
+/// What a window tells, after its own words, of a mail server that has not answered by the deadline.
+inline constexpr auto mailServerSilent = "郵件伺服器沒有回應";
+
+/// Why a mail did not go, in the words of the server or the mail program; nothing when it went.
+using MailFailure = std::optional<QString>;
+
+/// One mail, with at most one attachment: through the mail program's own window when it is to be seen, otherwise
+/// through the firm's mail account, beside `window` as `how` says. Line breaks never reach the address or the subject.
+/// `sent` gets the outcome as the window's next step.
+void sendMail(Window& window, MailDraft draft, MailWindow shown, const Beside& how,
+              std::function<void(const MailFailure&)> sent);
 
 /// The text with each of its line breaks, however typed or stored, as the carriage return and line feed of a mail.
 QString inMailLines(QString text);

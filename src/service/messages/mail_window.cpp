@@ -43,15 +43,20 @@ private:
 
     void send()
     {
-        try {
-            sendMail({.recipient = address_.text(),
-                      .subject = subject_.text(),
-                      .body = body_.text(),
-                      .attachment = attachment_.text()});
-        } catch (const Error& error) {
-            // What the server or the mail program answered tells a wrong password from a missing program.
-            msgbox("W電子郵件服務程式未安裝完整,請洽硬體資訊人員\n" + error.message());
-        }
+        // What the server or the mail program answered tells a wrong password from a missing program.
+        const auto failed = [](const QString& reason) {
+            return "電子郵件服務程式未安裝完整,請洽硬體資訊人員\n" + reason;
+        };
+        sendMail(*this,
+                 {.recipient = address_.text(),
+                  .subject = subject_.text(),
+                  .body = body_.text(),
+                  .attachment = attachment_.text()},
+                 MailWindow::AsTheFirmSays, {.deadline = mailPatience, .late = failed(mailServerSilent)},
+                 [failed](const MailFailure& failure) {
+                     if (failure)
+                         msgbox("W" + failed(*failure));
+                 });
     }
 
     Input& code_ = input("fgetkey1", "代        號", {type::text(10)}).readOnly();

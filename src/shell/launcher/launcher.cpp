@@ -16,6 +16,7 @@
 #include "shell/maker.h"
 #include "shell/menu_builder.h"
 
+#include <QScopeGuard>
 #include <QStyle>
 #include <QToolButton>
 
@@ -313,20 +314,43 @@ void Launcher::startCallerPoll()
 
 void Launcher::pollDialHost()
 {
+    // A share whose server has gone away keeps its reader for long: no read starts until the last has ended, given up
+    // or not, so that stuck reads do not gather.
+    if ((holding_ && callerPoll().paused) || (statusReading_ && *statusReading_))
+        return;
+    const QString folder = settings().text(param::dialHostFolder);
+    auto reading = std::make_shared<std::atomic<bool>>(true);
+    statusReading_ = reading;
+    aside(
+        {.deadline = dialHostPatience,
+         .late = "撥號主機的狀態檔沒有回應,請檢查 " + folder.trimmed(),
+         .holdsInput = false},
+        [reading, folder, extension = session().telephoneExtension]() -> StatusRead {
+            const auto ended = qScopeGuard([&] { *reading = false; });
+            try {
+                return {.call = dialHost().waitingCall(folder, extension)};
+            } catch (const Error& error) {
+                return {.failure = error.message()};
+            }
+        },
+        [this](const StatusRead& read) { takeStatus(read); });
+}
+
+void Launcher::takeStatus(const StatusRead& read)
+{
     CallerPoll& poll = callerPoll();
+    // A card that the last read opened may still be up.
     if (holding_ && poll.paused)
         return;
-    std::optional<QString> number;
-    try {
-        number = dialHost().waitingCall(settings().text(param::dialHostFolder), session().telephoneExtension);
-    } catch (const Error& error) {
+    if (read.failure) {
         // A bad file stays bad for many ticks: one message is enough, and another box each second would bury the
         // launcher.
         if (!std::exchange(statusUnreadable_, true))
-            msgbox("W" + error.message());
+            msgbox("W" + *read.failure);
         return;
     }
     statusUnreadable_ = false;
+    const std::optional<QString>& number = read.call;
     if (!number)
         return;
     if (number->isEmpty()) {

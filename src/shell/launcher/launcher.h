@@ -4,6 +4,10 @@
 #include "services/menus/menu.h"
 #include "shell/launcher/scene.h"
 
+#include <atomic>
+#include <memory>
+#include <optional>
+
 namespace zf {
 
 /// The picture of the firm's business that stays behind all other windows.
@@ -34,8 +38,16 @@ private:
     void runCommand(const QString& command);
     /// False when the box is wanted and not ready.
     bool startCallerIdBox();
+    /// What a read of the dial host's status table found, or why it could not be read.
+    struct StatusRead {
+        std::optional<QString> call;
+        std::optional<QString> failure;
+    };
+
     void startCallerPoll();
+    /// Reads the status table beside the launcher, which takes what was found as a step of its own.
     void pollDialHost();
+    void takeStatus(const StatusRead& read);
     void pollBox();
     QPoint popUpCorner(int line) const;
     void fixAnchors() const;
@@ -52,6 +64,8 @@ private:
     bool holding_ = false;
     /// The last poll could not read the dial host's status table, and said so; the next to read it well forgets that.
     bool statusUnreadable_ = false;
+    /// Whether the last read of the status table still runs, also once it has been given up.
+    std::shared_ptr<std::atomic<bool>> statusReading_;
     std::array<QString, customButtons> commands_;
 };
 
