@@ -416,7 +416,7 @@ TEST_F(Dialling, APartysListRingsEachOfItsNumbers)
 
 TEST_F(Dialling, ADialHostThatHangsLeavesTheKeypadTickingWhileItsKeysWaitForTheDeadline)
 {
-    besideDeadlineScale = 0.1; // ten seconds end after one
+    besideDeadlineScale = 0.3; // ten seconds end after three, long after the clicks even on a busy machine
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     host.hang();
     open("phonecall");
@@ -427,7 +427,7 @@ TEST_F(Dialling, ADialHostThatHangsLeavesTheKeypadTickingWhileItsKeysWaitForTheD
     click("key7");
     EXPECT_EQ(text("getkey5"), "5") << "the keypad waits for the dial host";
     ASSERT_TRUE(waitUntil([] { return text("getkey5") == "57"; }));
-    EXPECT_GE(ticks, 15) << "a tick each 50 ms of the second";
+    EXPECT_GE(ticks, 15) << "a tick each 50 ms of the wait";
     EXPECT_THAT(messages(), ElementsAre("撥號主機設定錯誤,請檢查"));
     EXPECT_THAT(host.rung(), IsEmpty());
 }

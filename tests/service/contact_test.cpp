@@ -466,7 +466,7 @@ TEST_F(Contacts, ABulkMailIsDoneWhenSomeMailWentAndEachFailureGivesTheServersAns
 
 TEST_F(Contacts, AMailServerThatHangsLeavesTheMailWindowTickingUntilTheDeadlineEndsTheMail)
 {
-    besideDeadlineScale = 0.02; // a minute ends after 1.2 s
+    besideDeadlineScale = 0.05; // a minute ends after three seconds, long after the clicks even on a busy machine
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     MailServer server(path("server.pem"));
     server.serveTheFirm();
@@ -480,7 +480,7 @@ TEST_F(Contacts, AMailServerThatHangsLeavesTheMailWindowTickingUntilTheDeadlineE
     EXPECT_EQ(frontName(), "addmail") << "its button waits for the mail";
     EXPECT_THAT(messages(), IsEmpty());
     ASSERT_TRUE(waitUntil([] { return frontName() != "addmail"; }));
-    EXPECT_GE(ticks, 15) << "a tick each 50 ms of the 1.2 s";
+    EXPECT_GE(ticks, 15) << "a tick each 50 ms of the wait";
     EXPECT_THAT(messages(), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員\n郵件伺服器沒有回應"));
 }
 

@@ -1,5 +1,7 @@
 #include "support/mail_server.h"
 
+#include "support/stand_ins.h"
+
 #include "core/files.h"
 #include "services/settings/settings.h"
 
@@ -59,14 +61,17 @@ QString MailServer::heard()
     return std::exchange(heard_, {});
 }
 
+// The window driver waits for no job that a hung server holds.
 void MailServer::hang()
 {
-    hanging_ = true;
+    if (!hanging_.exchange(true))
+        ++Hang::hanging;
 }
 
 void MailServer::release()
 {
-    hanging_ = false;
+    if (hanging_.exchange(false))
+        --Hang::hanging;
     QMetaObject::invokeMethod(server_, [this] {
         for (const QPointer<QTcpSocket>& client : std::exchange(held_, {})) {
             if (client)

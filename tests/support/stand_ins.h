@@ -357,7 +357,11 @@ private:
     void waitWhileHanging(std::unique_lock<std::mutex>& lock)
     {
         using namespace std::chrono_literals;
+        if (!hanging_)
+            return;
+        ++Hang::hanging;
         released_.wait_for(lock, 10s, [this] { return !hanging_; });
+        --Hang::hanging;
     }
 
     mutable std::mutex mutex_;

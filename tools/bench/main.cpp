@@ -22,6 +22,7 @@
 #include "services/look_up.h"
 #include "services/menus/edition.h"
 #include "services/messages.h"
+#include "services/numbering.h"
 #include "services/operation_log.h"
 #include "services/product.h"
 #include "services/session.h"
@@ -365,11 +366,15 @@ Measured bareSave(const QString& folder, Receipt receipt)
         return taken;
     };
     const auto logged = [&](const QByteArray& what) { log.transaction([&] { log.run(logRow, {what}); }); };
+    // The till logs the steps of a serial number alone.
+    const bool stepsLogged = Numbering(salesSlips().is.numbering).scheme() == Numbering::Scheme::Serial;
     return measured(7, [&] {
         const QByteArray slip = number();
         if (receipt == Receipt::With) {
-            for (const char* step : {"STARTA", "STARTB", "STARTC"})
-                logged(step);
+            for (const char* step : {"STARTA", "STARTB", "STARTC"}) {
+                if (stepsLogged)
+                    logged(step);
+            }
             number();
         }
         stock.transaction([&] {
@@ -818,10 +823,11 @@ FirmFigures measureFirm()
     const QString busy = "1101-000";
     figures.accountLedger =
         timed(bareRuns, [&] { ledger::accountLedger({.account = busy, .from = yearAgo, .to = last}); });
-    // The account's lines of the year in the ledger's order, and the sum of those before.
+    // The account's lines of the year in the ledger's order with the balance after each, and the sum of those before.
     figures.accountLedgerBare =
-        barePass(Sql("SELECT accdate, accno, itemno, memo, pricea, priceb FROM acitem WHERE itemno = ? AND accdate "
-                     "BETWEEN ? AND ? ORDER BY accdate, accno, line_no, _id",
+        barePass(Sql("SELECT accdate, accno, itemno, memo, pricea, priceb, sum(pricea - priceb) OVER (ORDER BY "
+                     "accdate, accno, line_no, _id ROWS UNBOUNDED PRECEDING) AS [presum:decimal] FROM acitem WHERE "
+                     "itemno = ? AND accdate BETWEEN ? AND ? ORDER BY accdate, accno, line_no, _id",
                      busy, yearAgo, last)) +
         barePass(Sql("SELECT sum(pricea) AS [a:decimal], sum(priceb) AS [b:decimal] FROM acitem WHERE itemno = ? "
                      "AND accdate < ?",

@@ -102,6 +102,34 @@ Ledger accountLedger(const LedgerQuery& query)
 
     const Sql charted = current ? Sql("itemno IN (SELECT itemno FROM items)") : Sql();
     const Sql period = belongsTo(book.itemno, query) && between(book.accdate, query.from, query.to) && charted;
+    const Sql order = listOf({book.accdate, book.accno, book.lineNumber, rowIdOf(book.lines)});
+    if (query.grouping == Grouping::Detail && !query.withContinuations) {
+        // One account's lines in their order are the rows as they are: their side is the account's, and the running
+        // balance a sum over the lines so far.
+        const QString side = current && chosen && !chosen->side.isNull() ? QString(chosen->side) : QString();
+        const Sql change =
+            ledger.side == u'-' ? Sql(book.priceb) + "-" + Sql(book.pricea) : Sql(book.pricea) + "-" + Sql(book.priceb);
+        const Shape& shape = ledger.rows.shape();
+        std::vector<Record> rows{Record(shape)
+                                     .set(acitem::accdate, query.from.addDays(-1))
+                                     .set(acitem::memo, "上日結餘")
+                                     .set(work::presum, ledger.opening)};
+        const int debit = shape.indexOf(acitem::pricea);
+        const int credit = shape.indexOf(acitem::priceb);
+        // The query's columns are the rows' own, so each row takes the values as they were read.
+        db().forEach("SELECT" + listOf({book.accdate, book.accno, book.itemno, book.memo, book.pricea, book.priceb}) +
+                         Sql(", ? + sum(", ledger.opening) + change + ") OVER (ORDER BY" + order +
+                         "ROWS UNBOUNDED PRECEDING) AS [presum:decimal]" + Sql(", ? AS [short:text]", side) + "FROM" +
+                         Sql(book.lines) + where(period) + "ORDER BY" + order,
+                     [&](const Record& line) {
+                         ledger.debit += line.at(debit).toDecimal();
+                         ledger.credit += line.at(credit).toDecimal();
+                         rows.push_back(Record(shape, line.values(), 0));
+                     });
+        ledger.rows = Records(shape, std::move(rows));
+        return ledger;
+    }
+
     const Sql columns =
         listOf({book.accdate, book.accno, book.itemno, book.memo, book.pricea, book.priceb, book.lineNumber});
     // The query's first six columns are the rows' first six, so a row takes them as they are.
@@ -122,8 +150,7 @@ Ledger accountLedger(const LedgerQuery& query)
     // Without continuations the lines come in their order and go straight into the rows.
     std::vector<Listed> listed;
     std::set<std::pair<QString, Decimal>> lineNumbers;
-    db().forEach("SELECT" + columns + "FROM" + Sql(book.lines) + where(period) + "ORDER BY" +
-                     listOf({book.accdate, book.accno, book.lineNumber, rowIdOf(book.lines)}),
+    db().forEach("SELECT" + columns + "FROM" + Sql(book.lines) + where(period) + "ORDER BY" + order,
                  [&, itemno = QString(), side = QString()](const Record& line) mutable {
                      // Under one account, or a few, a side found once serves the rows that follow.
                      if (const QString lineItem = line[acitem::itemno]; lineItem != itemno || itemno.isNull()) {

@@ -72,23 +72,33 @@ void copyDocument(const Member& member, const Record& stored, Record& document)
 
 /// A document that another workstation has posted or changed since the batch loaded it would be posted twice, or at
 /// figures that the ledger and the document no longer share. One deleted since has nothing to stamp and is passed
-/// over.
-void refuseIfChangedSinceLoaded(const Member& member, const Record& document)
+/// over. The stored documents are read in one statement: a month's batch holds thousands.
+void refuseChangedSinceLoaded(const Member& member, const Records& documents)
 {
-    const QString number = document[member.number];
-    const Record stored = db().find(member.documentKey, number);
-    if (!stored.isStored())
-        return;
-    const QString named = member.documentName + " " + number.trimmed();
-    if (const QString voucher = stored[member.documentVoucher]; !isBlank(voucher))
-        throw ConflictError(named + " 已在其他工作站轉過傳票 " + voucher.trimmed() + ",請重新讀入");
-    Record loadedNow(*member.documents);
-    copyDocument(member, stored, loadedNow);
+    QJsonArray numbers;
+    for (const Record& document : documents)
+        numbers.append(document[member.number]);
+    std::map<QString, Record> stored;
+    db().forEach("SELECT * FROM" + Sql(*member.stored) + "WHERE" + Sql(member.documentKey) +
+                     "IN (SELECT value FROM json_each(?))" +
+                     Sql("", QString::fromUtf8(QJsonDocument(numbers).toJson(QJsonDocument::Compact))),
+                 [&](const Record& row) { stored.try_emplace(row[member.documentKey], row); });
     std::vector<Field> compared{member.party, member.date};
     compared.insert(compared.end(), member.copied.begin(), member.copied.end());
-    for (const Field& field : compared) {
-        if (loadedNow.value(field) != document.value(field))
-            throw ConflictError(named + " 已被其他工作站修改,請重新讀入");
+    for (const Record& document : documents) {
+        const QString number = document[member.number];
+        const auto found = stored.find(number);
+        if (found == stored.end())
+            continue;
+        const QString named = member.documentName + " " + number.trimmed();
+        if (const QString voucher = found->second[member.documentVoucher]; !isBlank(voucher))
+            throw ConflictError(named + " 已在其他工作站轉過傳票 " + voucher.trimmed() + ",請重新讀入");
+        Record loadedNow(*member.documents);
+        copyDocument(member, found->second, loadedNow);
+        for (const Field& field : compared) {
+            if (loadedNow.value(field) != document.value(field))
+                throw ConflictError(named + " 已被其他工作站修改,請重新讀入");
+        }
     }
 }
 
@@ -598,9 +608,9 @@ std::vector<const Table*> writtenBy(const Member& member)
 
 void storeBatch(const Member& member, const Batch& batch, const NumberedBatch& numbered)
 {
+    refuseChangedSinceLoaded(member, batch.documents);
     db().insert(*member.header, batch.header);
     for (const Record& document : batch.documents) {
-        refuseIfChangedSinceLoaded(member, document);
         db().insert(*member.documents, document);
         if (!isBlank(document[row::accno]))
             db().update(*member.stored, {{member.documentVoucher, document[row::accno]}},
