@@ -116,16 +116,21 @@ Ledger accountLedger(const LedgerQuery& query)
                                      .set(work::presum, ledger.opening)};
         const int debit = shape.indexOf(acitem::pricea);
         const int credit = shape.indexOf(acitem::priceb);
-        // The query's columns are the rows' own, so each row takes the values as they were read.
-        db().forEach("SELECT" + listOf({book.accdate, book.accno, book.itemno, book.memo, book.pricea, book.priceb}) +
-                         Sql(", ? + sum(", ledger.opening) + change + ") OVER (ORDER BY" + order +
-                         "ROWS UNBOUNDED PRECEDING) AS [presum:decimal]" + Sql(", ? AS [short:text]", side) + "FROM" +
-                         Sql(book.lines) + where(period) + "ORDER BY" + order,
-                     [&](const Record& line) {
-                         ledger.debit += line.at(debit).toDecimal();
-                         ledger.credit += line.at(credit).toDecimal();
-                         rows.push_back(Record(shape, line.values(), 0));
-                     });
+        // The query's columns are the rows' own, so each row takes the values as they were read. Whether the chart
+        // has the account is asked once, not of every line.
+        const Sql ofAccount = belongsTo(book.itemno, query) && between(book.accdate, query.from, query.to);
+        if (!current || chosen) {
+            db().forEach("SELECT" +
+                             listOf({book.accdate, book.accno, book.itemno, book.memo, book.pricea, book.priceb}) +
+                             Sql(", ? + sum(", ledger.opening) + change + ") OVER (ORDER BY" + order +
+                             "ROWS UNBOUNDED PRECEDING) AS [presum:decimal]" + Sql(", ? AS [short:text]", side) +
+                             "FROM" + Sql(book.lines) + where(ofAccount) + "ORDER BY" + order,
+                         [&](const Record& line) {
+                             ledger.debit += line.at(debit).toDecimal();
+                             ledger.credit += line.at(credit).toDecimal();
+                             rows.push_back(Record(shape, line.values(), 0));
+                         });
+        }
         ledger.rows = Records(shape, std::move(rows));
         return ledger;
     }
