@@ -945,7 +945,12 @@ Milliseconds saveWaitDuringReports(const QString& folder)
         statementRows(accountMonth(31, last.addMonths(-1)));
     }
     saver.waitForFinished(60'000);
-    return saver.readAllStandardOutput().trimmed().toDouble();
+    // A saver that failed has measured nothing: its silence is no short wait.
+    bool measured = false;
+    const double longest = saver.readAllStandardOutput().trimmed().toDouble(&measured);
+    if (saver.exitCode() != 0 || !measured)
+        throw Error("the other workstation's saves failed: " + QString::fromUtf8(saver.readAllStandardError()));
+    return longest;
 }
 
 struct Firm {
