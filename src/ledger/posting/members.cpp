@@ -4,6 +4,8 @@
 #include "master/lookups.h"
 #include "schema/tables.h"
 
+#include <functional>
+
 namespace zf::ledger::posting {
 namespace {
 
@@ -58,6 +60,40 @@ QString writeOffMemo(const MemoParts& parts, GroupRemark groupRemark)
 const std::vector<Field> documentCopied{row::taxmark, row::amount, row::tax, row::tamount, row::exrate, row::curtype};
 const std::vector<TotalPart> documentParts{{row::amount}, {row::tax}};
 const std::vector<AmountSource> documentSources{{1, row::amount}, {2, row::tax}, {3, row::tamount}};
+
+/// The goods lines of a kind of document, by their namesake fields, from which a document's tax is taken when the firm
+/// keeps it as a line.
+TaxGoods taxGoodsIn(const Table& lines, YesNo on, Parameter code)
+{
+    return {.on = on,
+            .code = code,
+            .lines = &lines,
+            .document = lines[opitem::tradeno],
+            .goods = lines[opitem::goodno],
+            .quantity = lines[opitem::tradeqty],
+            .price = lines[opitem::saleprice]};
+}
+
+/// Where a member puts blanks around the currency and the rate that end a converted document's memo: each has always
+/// spaced them its own way.
+struct Conversion {
+    const char* lead = "";
+    const char* beforeCurrency = "";
+    const char* beforeRate = " ";
+    bool trimmedRate = false;
+};
+
+std::function<QString(const MemoParts&)> convertedMemo(QString (*memo)(const MemoParts&), Conversion spacing)
+{
+    return [memo, spacing](const MemoParts& parts) {
+        const QString plain = memo(parts);
+        if (!parts.converted)
+            return plain;
+        const QString rate = rateText(parts.converted->second);
+        return spacing.lead + plain + spacing.beforeCurrency + parts.converted->first + spacing.beforeRate +
+               (spacing.trimmedRate ? rate.trimmed() : rate);
+    };
+}
 const std::vector<std::pair<DecimalField, DecimalField>> documentTotals{
     {row::amount, head::amountt}, {row::tax, head::taxt}, {row::tamount, head::tamountt}};
 
@@ -107,37 +143,135 @@ const PartyAccounts& supplierAccounts()
     return accounts;
 }
 
-const Member& salesMember()
+namespace {
+
+enum class Side { Customers, Suppliers };
+
+/// What the posting of a trade document has of its own. Its batch rows, its stored documents and their goods lines
+/// name their fields alike, so the rest follows from the tables.
+struct TradeDocument {
+    QString caption;
+    const Table& header;
+    const Table& documents;
+    const Table& lines;
+    TextField counter;
+    QString head;
+    const Table& stored;
+    const Table& goodsLines;
+    Side side;
+    bool invoiced = false;
+    std::vector<TotalPart> parts = documentParts;
+    std::vector<AmountSource> sources = documentSources;
+    std::function<QString(const MemoParts&)> memo;
+    QString defaultTemplate;
+    QString voucherSource;
+    QString documentName;
+};
+
+Member tradeDocumentMember(const TradeDocument& own)
 {
-    static const Member member{
-        .caption = "銷貨資料轉帳管理系統",
-        .header = &outpacc::table,
-        .documents = &outpacc1::table,
-        .lines = &outpacc2::table,
-        .counter = tseqno::outpseqno,
-        .batchKey = outpacc::tranno,
-        .head = "A",
-        .stored = &outp::table,
-        .documentKey = outp::tradeno,
-        .documentDate = outp::tradedate,
-        .documentParty = outp::ctmno,
-        .documentVoucher = outp::accno,
-        .invoice = outp::recpno,
-        .number = outpacc1::tradeno,
-        .date = outpacc1::tradedate,
-        .party = outpacc1::ctmno,
-        .parties = &customerAccounts(),
+    const bool customers = own.side == Side::Customers;
+    const TextField& party = customers ? TextField(outp::ctmno) : TextField(inp::supno);
+    return {
+        .caption = own.caption,
+        .header = &own.header,
+        .documents = &own.documents,
+        .lines = &own.lines,
+        .counter = own.counter,
+        .batchKey = own.header[outpacc::tranno],
+        .head = own.head,
+        .stored = &own.stored,
+        .documentKey = own.stored[outp::tradeno],
+        .documentDate = own.stored[outp::tradedate],
+        .documentParty = own.stored[party],
+        .documentVoucher = own.stored[outp::accno],
+        .invoice = own.invoiced ? std::optional(own.stored[outp::recpno]) : std::nullopt,
+        .number = own.documents[outpacc1::tradeno],
+        .date = own.documents[outpacc1::tradedate],
+        .party = own.documents[party],
+        .parties = customers ? &customerAccounts() : &supplierAccounts(),
         .copied = documentCopied,
         .includedTax = param::postIncludedTax,
-        .taxGoods = TaxGoods{.on = param::outputTaxFromGoods,
-                             .code = param::outputTaxGoods,
-                             .lines = &opitem::table,
-                             .document = opitem::tradeno,
-                             .goods = opitem::goodno,
-                             .quantity = opitem::tradeqty,
-                             .price = opitem::saleprice},
+        .taxGoods = customers ? taxGoodsIn(own.goodsLines, param::outputTaxFromGoods, param::outputTaxGoods)
+                              : taxGoodsIn(own.goodsLines, param::inputTaxFromGoods, param::inputTaxGoods),
         .tickedTotals = documentTotals,
-        .total = outpacc1::tamount,
+        .total = own.documents[outpacc1::tamount],
+        .parts = own.parts,
+        .sources = own.sources,
+        .memo = own.memo,
+        .defaultTemplate = own.defaultTemplate,
+        .voucherSource = own.voucherSource,
+        .documentName = own.documentName,
+    };
+}
+
+/// What the posting of a receipt or a payment has of its own; the rest follows from its tables, as for a document.
+struct WriteOffDocument {
+    QString caption;
+    const Table& header;
+    const Table& documents;
+    const Table& lines;
+    TextField counter;
+    QString head;
+    const Table& stored;
+    Side side;
+    /// The source number of the prepayment, which the two count differently.
+    int prepaymentSource;
+    GroupRemark groupRemark;
+    QString defaultTemplate;
+    QString voucherSource;
+};
+
+Member writeOffMember(const WriteOffDocument& own)
+{
+    const bool customers = own.side == Side::Customers;
+    const TextField& party = customers ? TextField(cashin::ctmno) : TextField(cashout::supno);
+    return {
+        .caption = own.caption,
+        .header = &own.header,
+        .documents = &own.documents,
+        .lines = &own.lines,
+        .counter = own.counter,
+        .batchKey = own.header[cashiacc::tranno],
+        .head = own.head,
+        .stored = &own.stored,
+        .documentKey = own.stored[cashin::cashino],
+        .documentDate = own.stored[cashin::datadate],
+        .documentParty = own.stored[party],
+        .documentVoucher = own.stored[cashin::accno],
+        .documentMonth = own.stored[cashin::monthsec],
+        .number = own.documents[cashiac1::cashino],
+        .date = own.documents[cashiac1::datadate],
+        .party = own.documents[party],
+        .parties = customers ? &customerAccounts() : &supplierAccounts(),
+        .month = own.documents[cashiac1::monthsec],
+        .copied = writeOffCopied,
+        .tickedTotals = writeOffTotals,
+        .total = own.documents[cashiac1::totpay],
+        .parts = writeOffParts,
+        .sources = writeOffSources(own.prepaymentSource),
+        .memo = [remark = own.groupRemark](const MemoParts& parts) { return writeOffMemo(parts, remark); },
+        .defaultTemplate = own.defaultTemplate,
+        .voucherSource = own.voucherSource,
+        .documentName = "沖帳單",
+    };
+}
+
+} // namespace
+
+const Member& salesMember()
+{
+    static const Member member = tradeDocumentMember({
+        .caption = "銷貨資料轉帳管理系統",
+        .header = outpacc::table,
+        .documents = outpacc1::table,
+        .lines = outpacc2::table,
+        .counter = tseqno::outpseqno,
+        .head = "A",
+        .stored = outp::table,
+        .goodsLines = opitem::table,
+        .side = Side::Customers,
+        .invoiced = true,
         // A merged customer's freight and discount are those of its first slip.
         .parts = {{outpacc1::amount}, {outpacc1::tax}, {outpacc1::tfreight, 1, true}, {outpacc1::distamo, -1, true}},
         .sources = {{1, outpacc1::amount},
@@ -145,224 +279,110 @@ const Member& salesMember()
                     {3, outpacc1::tamount},
                     {6, outpacc1::distamo},
                     {10, outpacc1::tfreight}},
-        .memo =
-            [](const MemoParts& parts) {
-                const QString memo = documentMemo(parts);
-                if (!parts.converted)
-                    return memo;
-                return "  " + memo + parts.converted->first + " " + rateText(parts.converted->second).trimmed();
-            },
+        .memo = convertedMemo(documentMemo, {.lead = "  ", .trimmedRate = true}),
         .defaultTemplate = "01",
         .voucherSource = "銷貨轉帳",
         .documentName = "銷貨單",
-    };
+    });
     return member;
 }
 
 const Member& salesReturnMember()
 {
-    static const Member member{
+    static const Member member = tradeDocumentMember({
         .caption = "銷貨退回資料轉帳管理系統",
-        .header = &outbacc::table,
-        .documents = &outbacc1::table,
-        .lines = &outbacc2::table,
+        .header = outbacc::table,
+        .documents = outbacc1::table,
+        .lines = outbacc2::table,
         .counter = tseqno::outbseqno,
-        .batchKey = outbacc::tranno,
         .head = "B",
-        .stored = &outback::table,
-        .documentKey = outback::tradeno,
-        .documentDate = outback::tradedate,
-        .documentParty = outback::ctmno,
-        .documentVoucher = outback::accno,
-        .number = outbacc1::tradeno,
-        .date = outbacc1::tradedate,
-        .party = outbacc1::ctmno,
-        .parties = &customerAccounts(),
-        .copied = documentCopied,
-        .includedTax = param::postIncludedTax,
-        .taxGoods = TaxGoods{.on = param::outputTaxFromGoods,
-                             .code = param::outputTaxGoods,
-                             .lines = &obitem::table,
-                             .document = obitem::tradeno,
-                             .goods = obitem::goodno,
-                             .quantity = obitem::tradeqty,
-                             .price = obitem::saleprice},
-        .tickedTotals = documentTotals,
-        .total = outbacc1::tamount,
-        .parts = documentParts,
-        .sources = documentSources,
-        .memo =
-            [](const MemoParts& parts) {
-                const QString memo = returnMemo(parts);
-                if (!parts.converted)
-                    return memo;
-                return memo + parts.converted->first + "  " + rateText(parts.converted->second);
-            },
+        .stored = outback::table,
+        .goodsLines = obitem::table,
+        .side = Side::Customers,
+        .memo = convertedMemo(returnMemo, {.beforeRate = "  "}),
         .defaultTemplate = "04",
         .voucherSource = "銷退轉帳",
         .documentName = "銷退單",
-    };
+    });
     return member;
 }
 
 const Member& receiptMember()
 {
-    static const Member member{
+    static const Member member = writeOffMember({
         .caption = "應收沖帳資料轉帳管理系統",
-        .header = &cashiacc::table,
-        .documents = &cashiac1::table,
-        .lines = &cashiac2::table,
+        .header = cashiacc::table,
+        .documents = cashiac1::table,
+        .lines = cashiac2::table,
         .counter = tseqno::cashiseqno,
-        .batchKey = cashiacc::tranno,
         .head = "E",
-        .stored = &cashin::table,
-        .documentKey = cashin::cashino,
-        .documentDate = cashin::datadate,
-        .documentParty = cashin::ctmno,
-        .documentVoucher = cashin::accno,
-        .documentMonth = cashin::monthsec,
-        .number = cashiac1::cashino,
-        .date = cashiac1::datadate,
-        .party = cashiac1::ctmno,
-        .parties = &customerAccounts(),
-        .month = cashiac1::monthsec,
-        .copied = writeOffCopied,
-        .tickedTotals = writeOffTotals,
-        .total = cashiac1::totpay,
-        .parts = writeOffParts,
-        .sources = writeOffSources(8),
-        .memo = [](const MemoParts& parts) { return writeOffMemo(parts, GroupRemark::WholeWidth); },
+        .stored = cashin::table,
+        .side = Side::Customers,
+        .prepaymentSource = 8,
+        .groupRemark = GroupRemark::WholeWidth,
         .defaultTemplate = "05",
         .voucherSource = "收沖轉帳",
-        .documentName = "沖帳單",
-    };
+    });
     return member;
 }
 
 const Member& purchaseMember()
 {
-    static const Member member{
+    static const Member member = tradeDocumentMember({
         .caption = "進貨資料轉帳管理系統",
-        .header = &inpacc::table,
-        .documents = &inpacc1::table,
-        .lines = &inpacc2::table,
+        .header = inpacc::table,
+        .documents = inpacc1::table,
+        .lines = inpacc2::table,
         .counter = tseqno::inpseqno,
-        .batchKey = inpacc::tranno,
         .head = "C",
-        .stored = &inp::table,
-        .documentKey = inp::tradeno,
-        .documentDate = inp::tradedate,
-        .documentParty = inp::supno,
-        .documentVoucher = inp::accno,
-        .invoice = inp::recpno,
-        .number = inpacc1::tradeno,
-        .date = inpacc1::tradedate,
-        .party = inpacc1::supno,
-        .parties = &supplierAccounts(),
-        .copied = documentCopied,
-        .includedTax = param::postIncludedTax,
-        .taxGoods = TaxGoods{.on = param::inputTaxFromGoods,
-                             .code = param::inputTaxGoods,
-                             .lines = &ipitem::table,
-                             .document = ipitem::tradeno,
-                             .goods = ipitem::goodno,
-                             .quantity = ipitem::tradeqty,
-                             .price = ipitem::saleprice},
-        .tickedTotals = documentTotals,
-        .total = inpacc1::tamount,
-        .parts = documentParts,
-        .sources = documentSources,
-        .memo =
-            [](const MemoParts& parts) {
-                const QString memo = documentMemo(parts);
-                if (!parts.converted)
-                    return memo;
-                return memo + " " + parts.converted->first + " " + rateText(parts.converted->second).trimmed();
-            },
+        .stored = inp::table,
+        .goodsLines = ipitem::table,
+        .side = Side::Suppliers,
+        .invoiced = true,
+        .memo = convertedMemo(documentMemo, {.beforeCurrency = " ", .trimmedRate = true}),
         .defaultTemplate = "02",
         .voucherSource = "進貨轉帳",
         .documentName = "進貨單",
-    };
+    });
     return member;
 }
 
 const Member& purchaseReturnMember()
 {
-    static const Member member{
+    static const Member member = tradeDocumentMember({
         .caption = "進貨退出資料轉帳管理系統",
-        .header = &inpbacc::table,
-        .documents = &inpbacc1::table,
-        .lines = &inpbacc2::table,
+        .header = inpbacc::table,
+        .documents = inpbacc1::table,
+        .lines = inpbacc2::table,
         .counter = tseqno::inpbseqno,
-        .batchKey = inpbacc::tranno,
         .head = "D",
-        .stored = &inpback::table,
-        .documentKey = inpback::tradeno,
-        .documentDate = inpback::tradedate,
-        .documentParty = inpback::supno,
-        .documentVoucher = inpback::accno,
-        .number = inpbacc1::tradeno,
-        .date = inpbacc1::tradedate,
-        .party = inpbacc1::supno,
-        .parties = &supplierAccounts(),
-        .copied = documentCopied,
-        .includedTax = param::postIncludedTax,
-        .taxGoods = TaxGoods{.on = param::inputTaxFromGoods,
-                             .code = param::inputTaxGoods,
-                             .lines = &ibitem::table,
-                             .document = ibitem::tradeno,
-                             .goods = ibitem::goodno,
-                             .quantity = ibitem::tradeqty,
-                             .price = ibitem::saleprice},
-        .tickedTotals = documentTotals,
-        .total = inpbacc1::tamount,
-        .parts = documentParts,
-        .sources = documentSources,
-        .memo =
-            [](const MemoParts& parts) {
-                const QString memo = returnMemo(parts);
-                if (!parts.converted)
-                    return memo;
-                return memo + "  " + parts.converted->first + "  " + rateText(parts.converted->second);
-            },
+        .stored = inpback::table,
+        .goodsLines = ibitem::table,
+        .side = Side::Suppliers,
+        .memo = convertedMemo(returnMemo, {.beforeCurrency = "  ", .beforeRate = "  "}),
         .defaultTemplate = "03",
         .voucherSource = "進退轉帳",
         .documentName = "進退單",
-    };
+    });
     return member;
 }
 
 const Member& paymentMember()
 {
-    static const Member member{
+    static const Member member = writeOffMember({
         .caption = "應付沖帳資料轉帳管理系統",
-        .header = &cashoacc::table,
-        .documents = &cashoac1::table,
-        .lines = &cashoac2::table,
+        .header = cashoacc::table,
+        .documents = cashoac1::table,
+        .lines = cashoac2::table,
         .counter = tseqno::cashoseqno,
-        .batchKey = cashoacc::tranno,
         .head = "F",
-        .stored = &cashout::table,
-        .documentKey = cashout::cashino,
-        .documentDate = cashout::datadate,
-        .documentParty = cashout::supno,
-        .documentVoucher = cashout::accno,
-        .documentMonth = cashout::monthsec,
-        .number = cashoac1::cashino,
-        .date = cashoac1::datadate,
-        .party = cashoac1::supno,
-        .parties = &supplierAccounts(),
-        .month = cashoac1::monthsec,
-        .copied = writeOffCopied,
-        .tickedTotals = writeOffTotals,
-        .total = cashoac1::totpay,
-        .parts = writeOffParts,
-        .sources = writeOffSources(9),
-        .memo = [](const MemoParts& parts) { return writeOffMemo(parts, GroupRemark::Trimmed); },
+        .stored = cashout::table,
+        .side = Side::Suppliers,
+        .prepaymentSource = 9,
+        .groupRemark = GroupRemark::Trimmed,
         .defaultTemplate = "06",
         .voucherSource = "付沖轉帳",
-        .documentName = "沖帳單",
-    };
+    });
     return member;
 }
 
