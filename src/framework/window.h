@@ -155,15 +155,20 @@ public:
     /// A timer whose ticks are posted. While one waits to run, the next is dropped, so a slow tick does not pile up.
     QTimer& every(std::chrono::milliseconds interval, Action tick);
     /// Runs `work` beside the window, which meanwhile paints, ticks and hears Esc, and gives its result to `then` as
-    /// the window's next step; a failure, or the deadline passing first, is told as any step's. `work` captures values
-    /// only: once given up it may outlive the window, and it leaves the windows, the settings and the databases
-    /// alone. `then` runs only while the window lives. The window's jobs run one at a time, in order.
+    /// the window's next step. A failure of either, or the deadline passing first, is told as any step's, and then
+    /// `failed` runs in that step, for the window to take up its course again. `work` captures values only: once given
+    /// up it may outlive the window, and it leaves the windows, the settings and the databases alone. `then` and
+    /// `failed` run only while the window lives. The window's jobs run one at a time, in order.
     template <class Work, class Then>
-    void aside(const Beside& how, Work work, Then then);
+    void aside(const Beside& how, Work work, Then then, Action failed = {});
     /// Whether a job holds the user's keys and buttons, which then wait for its result.
     bool isHoldingInput() const;
-    /// Whether a job runs beside the window, or waits for its turn there.
-    bool hasWorkBeside() const { return !besides_.empty(); }
+    /// Whether the step that takes a job's result has opened a modal window, which waits for the user; the jobs behind
+    /// it wait for the same.
+    bool resultWaitsForUser() const;
+    /// Whether a job runs beside the window, waits for its turn there or has its result on the way; not while its
+    /// result waits for the user.
+    bool hasWorkBeside() const;
     /// Keeps `replay` for when the job that holds the input has ended.
     void holdInput(Action replay);
     /// Asks for a web page and returns at once; `use` gets the answer as a posted step.
@@ -212,7 +217,7 @@ private:
     /// Ctrl+Tab and Ctrl+PgDn: the next page of the frame in focus, or of the first; false when the window has none.
     bool turnPage(int by);
     struct JobBeside;
-    void startAside(const Beside& how, std::function<void()> work, Action then);
+    void startAside(const Beside& how, std::function<void()> work, Action then, Action failed);
     void startNextAside();
     void runAside(const std::shared_ptr<JobBeside>& job);
     void giveUpAside(const std::shared_ptr<JobBeside>& job);
@@ -246,17 +251,17 @@ private:
 };
 
 template <class Work, class Then>
-void Window::aside(const Beside& how, Work work, Then then)
+void Window::aside(const Beside& how, Work work, Then then, Action failed)
 {
     using Result = std::invoke_result_t<Work&>;
     if constexpr (std::is_void_v<Result>) {
-        startAside(how, std::move(work), std::move(then));
+        startAside(how, std::move(work), std::move(then), std::move(failed));
     } else {
         // Written beside, and read here only after the job has ended and said so under its lock.
         auto result = std::make_shared<std::optional<Result>>();
         startAside(
             how, [work = std::move(work), result]() mutable { result->emplace(work()); },
-            [then = std::move(then), result] { then(std::move(**result)); });
+            [then = std::move(then), result] { then(std::move(**result)); }, std::move(failed));
     }
 }
 

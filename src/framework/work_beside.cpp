@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QThreadPool>
 #include <QTimer>
 
 #include <mutex>
+#include <optional>
 
 // A job runs on a thread of the application's pool, which the application waits for as it ends; the window's side
 // of it, its deadline, its result and the held input, lives on the window's thread alone.
@@ -17,18 +19,23 @@ struct Window::JobBeside {
     Beside how;
     std::function<void()> work;
     Action then;
+    Action failed;
     /// Between the two threads: whoever sets it first, the work's end or the window giving up, has the job.
     std::mutex settled;
     bool over = false;
     bool started = false;
+    /// While its result's step runs: the modal window that was on top when the step began, under any that the step
+    /// opens to ask the user.
+    std::optional<const QWidget*> resultOver;
 };
 
-void Window::startAside(const Beside& how, std::function<void()> work, Action then)
+void Window::startAside(const Beside& how, std::function<void()> work, Action then, Action failed)
 {
     auto job = std::make_shared<JobBeside>();
     job->how = how;
     job->work = std::move(work);
     job->then = std::move(then);
+    job->failed = std::move(failed);
     besides_.push_back(std::move(job));
     startNextAside();
 }
@@ -76,11 +83,18 @@ void Window::endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr 
 {
     if (besides_.empty() || besides_.front() != job)
         return;
-    post([failure, then = std::move(job->then)] {
-        if (failure)
-            std::rethrow_exception(failure);
-        if (then)
-            then();
+    // The window's side of the job leaves it here, so that none of it goes with a job given up to another thread.
+    post([job, failure, then = std::move(job->then), failed = std::move(job->failed)] {
+        job->resultOver = QApplication::activeModalWidget();
+        const auto taken = qScopeGuard([&job] { job->resultOver.reset(); });
+        const bool went = guarded([&] {
+            if (failure)
+                std::rethrow_exception(failure);
+            if (then)
+                then();
+        });
+        if (!went && failed)
+            failed();
     });
     // The job keeps its place, and holds the input, until its result has been taken: so the next job's step sees the
     // jobs in order, and a job that the result starts follows it without a gap in which a key could slip through.
@@ -89,6 +103,18 @@ void Window::endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr 
             besides_.pop_front();
         startNextAside();
     });
+}
+
+bool Window::resultWaitsForUser() const
+{
+    if (besides_.empty() || !besides_.front()->resultOver)
+        return false;
+    return QApplication::activeModalWidget() != *besides_.front()->resultOver;
+}
+
+bool Window::hasWorkBeside() const
+{
+    return !besides_.empty() && !resultWaitsForUser();
 }
 
 bool Window::isHoldingInput() const

@@ -178,6 +178,70 @@ TEST_F(StepQueue, AJobThatAResultStartsRunsOnce)
     EXPECT_THAT(trace, ElementsAre("answered"));
 }
 
+TEST_F(StepQueue, AJobThatFailsOrIsGivenUpIsToldAndThenItsWindowTakesUpItsCourse)
+{
+    besideDeadlineScale = 0.01; // a deadline of ten seconds ends after a tenth of one
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    HangingDevice printer;
+    const Beside soon{.deadline = 10s, .late = "發票機沒有回應"};
+    const Beside patient{.deadline = 1000s, .late = "發票機沒有回應"};
+    const auto result = [this](auto&&...) { trace << "result"; };
+    const auto failingResult = [] { throw Error("發票號碼已用完"); };
+    const auto takenUp = [this] { trace << "taken up after " + messages().join("|"); };
+    const auto answers = [] { return 7; };
+    const auto fails = [] { throw Error("印表機缺紙"); };
+    const auto noWork = [] {};
+    const std::vector<std::tuple<const char*, std::function<void()>, QString>> cases{
+        {"it answers", [&] { front().aside(soon, answers, result, takenUp); }, "result"},
+        {"its work fails", [&] { front().aside(soon, fails, result, takenUp); }, "taken up after 印表機缺紙"},
+        {"its result fails", [&] { front().aside(soon, noWork, failingResult, takenUp); },
+         "taken up after 發票號碼已用完"},
+        {"its deadline passes", [&] { front().aside(soon, printer.call(), result, takenUp); },
+         "taken up after 發票機沒有回應"},
+        {"Esc gives it up", [&] { front().aside(patient, printer.call(), result, takenUp); },
+         "taken up after 發票機沒有回應"},
+    };
+    for (const auto& [how, start, wanted] : cases) {
+        SCOPED_TRACE(how);
+        trace.clear();
+        run(start);
+        if (std::string_view(how).starts_with("Esc"))
+            press(Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return !trace.empty(); }));
+        EXPECT_THAT(trace, ElementsAre(wanted));
+        EXPECT_THAT(messages(), IsEmpty());
+    }
+}
+
+TEST_F(StepQueue, AResultThatOpensAWindowWaitsForTheUserAndTheJobBehindItWaitsForTheAnswer)
+{
+    HangingDevice printer;
+    Window& window = front();
+    const Beside printing{.deadline = 10s, .late = "發票機沒有回應"};
+    run([&] {
+        window.aside(printing, printer.call(), [&](const QString& answer) {
+            trace << answer;
+            window.open("testcard");
+            trace << "the user answered";
+        });
+        const auto briefly = [] { std::this_thread::sleep_for(100ms); };
+        window.aside(printing, briefly, [&] { trace << "the next job"; });
+    });
+    EXPECT_TRUE(window.hasWorkBeside());
+    EXPECT_FALSE(window.resultWaitsForUser());
+
+    printer.release();
+    ASSERT_TRUE(waitUntil([] { return frontName() == "testcard"; }));
+    EXPECT_TRUE(window.resultWaitsForUser());
+    EXPECT_FALSE(window.hasWorkBeside()) << "all that is left waits for the user";
+    EXPECT_THAT(trace, ElementsAre("answered"));
+
+    // Answered, the result goes on, and the job behind it is work again, waited for as any.
+    run([] { front().finish(); });
+    EXPECT_THAT(trace, ElementsAre("answered", "the user answered", "the next job"));
+    EXPECT_FALSE(window.hasWorkBeside());
+}
+
 TEST_F(StepQueue, EscapeGivesUpWaitingForTheDeviceAndTheWindowCanCloseMeanwhile)
 {
     HangingDevice printer;

@@ -78,7 +78,8 @@ WindowTest::~WindowTest()
 void WindowTest::run(std::function<void()> action)
 {
     program_.run([action = std::move(action)] { guarded(action); });
-    // A device's job beside a window ends in moments, unless the test hangs the device on purpose.
+    // A device's job beside a window ends in moments, unless the test hangs the device on purpose; one whose result
+    // has opened a window waits for the test's next step.
     const auto jobsBeside = [] {
         return std::ranges::count_if(openWindows(), [](const Window* window) { return window->hasWorkBeside(); });
     };
