@@ -55,14 +55,16 @@ Beside onInvoicePrinter(const InvoiceOutput& output)
     return {};
 }
 
-Sender besideWindow(Window& window)
+Sender besideWindow(Window& window, Action failed)
 {
-    return [&window](const Beside& how, DeviceCall call, std::function<void(const std::optional<QString>&)> then) {
-        window.aside(how, std::move(call), std::move(then));
-    };
+    return
+        [&window, failed](const Beside& how, DeviceCall call, std::function<void(const std::optional<QString>&)> then) {
+            window.aside(how, std::move(call), std::move(then), failed);
+        };
 }
 
-void sendAside(Window& window, const DrawerKick& kick, std::function<void(const std::optional<QString>& failure)> then)
+void sendAside(Window& window, const DrawerKick& kick, std::function<void(const std::optional<QString>& failure)> then,
+               Action failed)
 {
     Beside how{};
     switch (kick.device) {
@@ -72,7 +74,7 @@ void sendAside(Window& window, const DrawerKick& kick, std::function<void(const 
     case DrawerKick::Device::Printer: how = onPrinter(kick.printer); break;
     }
     window.aside(
-        how, [kick] { return failureOf([&] { send(kick); }); }, std::move(then));
+        how, [kick] { return failureOf([&] { send(kick); }); }, std::move(then), std::move(failed));
 }
 
 void openDrawer(Window& window, const CounterDevices& devices, const DrawerOpening& opening)
@@ -84,12 +86,14 @@ void openDrawer(Window& window, const CounterDevices& devices, const DrawerOpeni
     });
 }
 
-void probeAside(Window& window, const InvoicePrinterProbe& probe, int port, std::function<void(bool ready)> then)
+void probeAside(Window& window, const InvoicePrinterProbe& probe, int port, std::function<void(bool ready)> then,
+                Action failed)
 {
     if (!probe.on)
         return then(true);
     window.aside(
-        onSerialPort(port), [probe, port] { return invoicePrinterIsReady(probe, port); }, std::move(then));
+        onSerialPort(port), [probe, port] { return invoicePrinterIsReady(probe, port); }, std::move(then),
+        std::move(failed));
 }
 
 } // namespace zf::cashier

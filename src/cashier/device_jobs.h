@@ -8,7 +8,8 @@ namespace zf::cashier {
 
 // The counter's devices are never waited for on a window's thread. What goes to one is worked out first, as a value;
 // a job beside the window sends it, with one deadline for the whole job, while the window paints, ticks and hears Esc,
-// and its keys and buttons wait for the result, which comes back as the window's next step.
+// and its keys and buttons wait for the result, which comes back as the window's next step. A job that is given up,
+// or fails where its result cannot say so, is told by the window, and then the caller's `failed` runs.
 
 /// The deadline and the device's own words for a job on each of the counter's devices.
 Beside onSerialPort(int port);
@@ -18,15 +19,17 @@ Beside onParallelPort(const QString& port);
 Beside onInvoicePrinter(const InvoiceOutput& output);
 
 /// Each call beside `window`.
-Sender besideWindow(Window& window);
+Sender besideWindow(Window& window, Action failed = {});
 
 /// `then` gets what the device said when it failed; with nothing to send there is no job, and `then` runs at once.
-void sendAside(Window& window, const DrawerKick& kick, std::function<void(const std::optional<QString>& failure)> then);
+void sendAside(Window& window, const DrawerKick& kick, std::function<void(const std::optional<QString>& failure)> then,
+               Action failed = {});
 
 /// The opening by a control: logged at once, whether or not anything goes; a failing device is told to the cashier.
 void openDrawer(Window& window, const CounterDevices& devices, const DrawerOpening& opening);
 
 /// A probe that is off answers ready at once, without a job.
-void probeAside(Window& window, const InvoicePrinterProbe& probe, int port, std::function<void(bool ready)> then);
+void probeAside(Window& window, const InvoicePrinterProbe& probe, int port, std::function<void(bool ready)> then,
+                Action failed = {});
 
 } // namespace zf::cashier

@@ -129,7 +129,8 @@ using Sender =
 
 /// Sends the jobs through `sender`, one at a time, and after each takes the numbers of its invoices; stops when
 /// `takeNumber` has none left or the device fails, closes the device in every case, and then gives the run to `done`.
-/// What `takeNumber` throws goes on to the caller once the device is closed.
+/// What `takeNumber` throws goes on to the caller once the device is closed. A call that `sender` gives up ends the
+/// run without `done`, and the device closes once that call is over.
 void printInvoices(const InvoiceOutput& output, const Sender& sender,
                    std::function<std::optional<QString>()> takeNumber, std::function<void(const InvoiceRun&)> done);
 

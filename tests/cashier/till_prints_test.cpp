@@ -434,6 +434,54 @@ TEST_F(TillInvoices, EscapeGivesUpAPrinterThatHangsMidSaleNamingTheInvoicesThatW
     EXPECT_THAT(messages(), ElementsAre("此筆已結帳未存檔,放棄後請將發票 AB00000001 作廢,是否放棄"));
 }
 
+TEST_F(TillInvoices, APrinterOrProbeGivenUpMidCheckoutLeavesTheFocusInTheEntryBoxAsAPrinterThatFailsDoes)
+{
+    besideDeadlineScale = 0.1; // the port's five seconds end after half of one
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    settings().set(param::checkoutOutput, '2');
+    settings().set(param::probeInvoicePrinter, true);
+    open("outputm");
+    buyRange("AB", "1", "50");
+    messages();
+    enter("A");
+    const QByteArray firstPage = big5::encode(u"頁:1/1");
+    const QByteArray probe("\x10\x04\x01", 3);
+    const struct {
+        const char* how;
+        QByteArray RecordingSerialPorts::*stopsOn;
+        QByteArray bytes;
+        bool escape;
+        QString told;
+    } stops[] = {
+        {"the printer jams", &RecordingSerialPorts::jamsOn, firstPage, false, "發票列印中斷:序列埠 COM1 無法寫入"},
+        {"the printer's deadline passes", &RecordingSerialPorts::hangsOn, firstPage, false,
+         "發票列印中斷:序列埠 COM1 沒有回應"},
+        {"Esc gives the printer up", &RecordingSerialPorts::hangsOn, firstPage, true,
+         "發票列印中斷:序列埠 COM1 沒有回應"},
+        {"Esc gives the probe up", &RecordingSerialPorts::hangsOn, probe, true, "序列埠 COM1 沒有回應"},
+    };
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.how);
+        RecordingSerialPorts ports;
+        ports.answers.push_back(QByteArray(1, 22));
+        ports.*stop.stopsOn = stop.bytes;
+        click("客查");
+        ASSERT_EQ(focused(), "pctmno");
+        click("現金");
+        if (stop.escape)
+            press(Qt::Key_Escape);
+        QStringList told;
+        ASSERT_TRUE(waitUntil([&] {
+            told << messages();
+            return !told.isEmpty();
+        }));
+        EXPECT_THAT(told, ElementsAre(stop.told));
+        EXPECT_EQ(focused(), "getkey1");
+        ports.hang.release();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+}
+
 TEST_F(TillInvoices, AKeyThatWouldDropAPaidSaleAsksFirstNamingItsInvoices)
 {
     RecordingSerialPorts ports;

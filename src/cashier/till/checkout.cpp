@@ -105,6 +105,12 @@ void Checkout::resume(bool on)
         stop();
 }
 
+/// A job given up, or failing where its result could not say so, ends the checkout as a step that fails does.
+Action Checkout::stopsAfterFailure()
+{
+    return [this] { resume(false); };
+}
+
 void Checkout::stop()
 {
     // Only the store keeps the sale; what follows it waits for the stored sale.
@@ -185,11 +191,14 @@ Checkout::Went Checkout::checkInvoicePrinter(Attempt& attempt)
     const InvoicePrinterProbe probe = InvoicePrinterProbe::of(settings());
     if (!attempt.printing || !probe.on)
         return Went::On;
-    probeAside(screen_.tillWindow(), probe, CounterDevices::of(settings()).invoicePort, [this](bool ready) {
-        if (!ready)
-            screen_.tillWindow().open("errorhint");
-        resume(ready);
-    });
+    probeAside(
+        screen_.tillWindow(), probe, CounterDevices::of(settings()).invoicePort,
+        [this](bool ready) {
+            if (!ready)
+                screen_.tillWindow().open("errorhint");
+            resume(ready);
+        },
+        stopsAfterFailure());
     return Went::Aside;
 }
 
@@ -231,7 +240,9 @@ Checkout::Went Checkout::printInvoices(Attempt& attempt)
         const DrawerKick kick = kickWithoutInvoice(devices);
         if (kick.device == DrawerKick::Device::None)
             return Went::On;
-        sendAside(window, kick, [this](const std::optional<QString>& failure) { resume(told(failure)); });
+        sendAside(
+            window, kick, [this](const std::optional<QString>& failure) { resume(told(failure)); },
+            stopsAfterFailure());
         return Went::Aside;
     }
     const Record& header = screen_.saleHeader();
@@ -249,13 +260,15 @@ Checkout::Went Checkout::printInvoices(Attempt& attempt)
         }
         return number;
     };
-    sendAside(window, kickBeforeInvoice(devices),
-              [this, &window, output, takeNumber](const std::optional<QString>& failure) {
-                  if (!told(failure))
-                      return stop();
-                  cashier::printInvoices(output, besideWindow(window), takeNumber,
-                                         [this](const InvoiceRun& run) { resume(invoicesPrinted(run)); });
-              });
+    sendAside(
+        window, kickBeforeInvoice(devices),
+        [this, &window, output, takeNumber](const std::optional<QString>& failure) {
+            if (!told(failure))
+                return stop();
+            cashier::printInvoices(output, besideWindow(window, stopsAfterFailure()), takeNumber,
+                                   [this](const InvoiceRun& run) { resume(invoicesPrinted(run)); });
+        },
+        stopsAfterFailure());
     return Went::Aside;
 }
 

@@ -96,6 +96,7 @@ private:
     void goOn();
     /// Where a step's job has come back.
     void resume(bool on);
+    Action stopsAfterFailure();
     void stop();
     void finishKept();
 
