@@ -437,6 +437,19 @@ TEST_P(TableTileTest, ClearAndReservePickTablesForTheWindow)
     EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Reserve);
 }
 
+TEST_P(TableTileTest, APickedTilesFrameShowsOverItsBody)
+{
+    using Frame = TableTile::Frame;
+    TableTile& tile = *window.tiles.at(5);
+    for (const auto& [frame, edge] : {std::pair{Frame::Red, QColor(255, 0, 0)},
+                                      {Frame::Blue, QColor(0, 0, 255)},
+                                      {Frame::Green, QColor(0, 255, 0)},
+                                      {Frame::None, QColor(Qt::white)}}) {
+        tile.setFrame(frame);
+        EXPECT_EQ(tile.grab().toImage().pixelColor(1, tile.height() / 2).name(), edge.name()) << int(frame);
+    }
+}
+
 TEST_P(TableTileTest, AChangeOfTableMovesTheOrderAndTheStateToAnEmptyTable)
 {
     addBoth("toutp", {{"deskno", "A1"}, {"tradeno", "T1"}});
