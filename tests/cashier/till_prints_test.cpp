@@ -434,7 +434,8 @@ TEST_F(TillInvoices, EscapeGivesUpAPrinterThatHangsMidSaleNamingTheInvoicesThatW
     EXPECT_THAT(messages(), ElementsAre("此筆已結帳未存檔,放棄後請將發票 AB00000001 作廢,是否放棄"));
 }
 
-TEST_F(TillInvoices, APrinterOrProbeGivenUpMidCheckoutLeavesTheFocusInTheEntryBoxAsAPrinterThatFailsDoes)
+TEST_F(TillInvoices,
+       APrinterOrProbeGivenUpMidCheckoutPutsTheFocusAndWhatWasScannedMeanwhileInTheEntryBoxAsAFailingPrinterDoes)
 {
     besideDeadlineScale = 0.1; // the port's five seconds end after half of one
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
@@ -467,7 +468,10 @@ TEST_F(TillInvoices, APrinterOrProbeGivenUpMidCheckoutLeavesTheFocusInTheEntryBo
         ports.*stop.stopsOn = stop.bytes;
         click("客查");
         ASSERT_EQ(focused(), "pctmno");
+        const int items = text("items").toInt();
         click("現金");
+        // Scanned while the printer hangs, it waits, and joins the sale once the checkout has stopped.
+        enter("B");
         if (stop.escape)
             press(Qt::Key_Escape);
         QStringList told;
@@ -477,6 +481,7 @@ TEST_F(TillInvoices, APrinterOrProbeGivenUpMidCheckoutLeavesTheFocusInTheEntryBo
         }));
         EXPECT_THAT(told, ElementsAre(stop.told));
         EXPECT_EQ(focused(), "getkey1");
+        EXPECT_EQ(text("items").toInt(), items + 1);
         ports.hang.release();
         QThreadPool::globalInstance()->waitForDone();
     }
