@@ -88,7 +88,7 @@ TEST_F(PrintJobs, AHangingPrinterLeavesTheWindowTickingItsKeysWaitingUntilTheDea
     EXPECT_TRUE(printers.jobs.empty());
 }
 
-TEST_F(PrintJobs, EachReportOfARunReachesItsPrinterAndAFailureIsToldOnceForTheRun)
+TEST_F(PrintJobs, EachReportOfARunReachesItsPrinterAndAPrintersFailureIsToldOnceForTheRun)
 {
     print({pages(2, "甲表"), pages(3, "乙表", "門市")});
     EXPECT_THAT(printedPages(), ElementsAre(Pair("倉庫 甲表", 2), Pair("門市 乙表", 3)));
@@ -97,13 +97,13 @@ TEST_F(PrintJobs, EachReportOfARunReachesItsPrinterAndAFailureIsToldOnceForTheRu
     printers.jobs.clear();
     printers.missing = {"門市"};
     alt('H');
-    print({pages(1, "甲表"), pages(1, "乙表", "門市"), pages(1, "丙表"), pages(1, "丁表")});
-    EXPECT_THAT(printedPages(), ElementsAre(Pair("倉庫 甲表", 1)));
+    print({pages(1, "甲表"), pages(1, "乙表", "門市"), pages(1, "丙表", "門市"), pages(1, "丁表")});
+    EXPECT_THAT(printedPages(), ElementsAre(Pair("倉庫 甲表", 1), Pair("倉庫 丁表", 1)));
     EXPECT_THAT(messages(), ElementsAre("找不到印表機 門市"));
 
     printers.missing.clear();
     click("prtbtn");
-    EXPECT_EQ(printers.jobs.size(), 5) << "the next print is a run of its own";
+    EXPECT_EQ(printers.jobs.size(), 6) << "the next print is a run of its own";
 }
 
 TEST_F(PrintJobs, TheSystemsPrinterTakesThePagesPaintedBesideTheWindow)
