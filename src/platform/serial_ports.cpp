@@ -23,7 +23,7 @@ public:
         thread_.setObjectName("COM" + QString::number(number));
         thread_.start();
         port_.moveToThread(&thread_);
-        onPortsThread([&] {
+        const auto opening = [&] {
             port_.setPortName(serialPortName(number));
             port_.setBaudRate(QSerialPort::Baud9600);
             port_.setDataBits(QSerialPort::Data8);
@@ -33,14 +33,19 @@ public:
                                                                        : QSerialPort::NoFlowControl);
             if (!port_.open(QIODevice::ReadWrite))
                 fail("無法開啟");
-        });
+        };
+        try {
+            onPortsThread(opening);
+        } catch (...) {
+            stop();
+            throw;
+        }
     }
 
     ~SystemSerialConnection() override
     {
         onPortsThread([&] { port_.close(); });
-        thread_.quit();
-        thread_.wait();
+        stop();
     }
 
     void write(const QByteArray& bytes) override
@@ -71,6 +76,12 @@ private:
     [[noreturn]] void fail(const QString& what) const
     {
         throw Error(what + "序列埠 COM" + QString::number(number_) + ":" + port_.errorString());
+    }
+
+    void stop()
+    {
+        thread_.quit();
+        thread_.wait();
     }
 
     /// Runs `call` there and waits for it, taking back what it throws.
