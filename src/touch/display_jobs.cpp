@@ -40,12 +40,9 @@ void send(Window& window, const QString& device, std::function<void()> call, Dis
         [call = std::move(call), tried, run = DeviceRun::joinedBy(window, device)]() -> std::optional<QString> {
             if (!run->mayCall())
                 return std::nullopt;
-            if (tried && !isThere(*tried)) {
-                run->answered();
-                return std::nullopt;
-            }
             try {
-                call();
+                if (!tried || isThere(*tried))
+                    call();
             } catch (const Error& error) {
                 return error.message();
             }

@@ -21,7 +21,7 @@ enum class DisplayFailure { Told, Unsaid };
 /// A port that is tried before the bytes go: a display that is not there ends the showing without a word.
 using TriedFirst = std::optional<int>;
 
-/// To the display on `port`, opened for these bytes alone without handshaking; no bytes open it not.
+/// To the display on `port`, opened for these bytes alone without handshaking; without bytes it is only tried.
 void sendToPort(Window& window, int port, QByteArray bytes, DisplayFailure failure, TriedFirst tried = {});
 /// To the eight-digit display that the host keeps open, as `display` gives it; the job shares it, so that it outlives
 /// a host that closes meanwhile.
