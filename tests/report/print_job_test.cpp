@@ -4,7 +4,6 @@
 #include "support/stand_ins.h"
 
 #include <QPrinter>
-#include <QTimer>
 
 namespace zf::test {
 namespace {
@@ -39,10 +38,9 @@ protected:
     /// One row to a page, under the title.
     Report pages(int count, const QString& title, const QString& printer = "倉庫") const
     {
-        writeFile(path("rpt/rp" + title + ".json"), QString(R"({"extends": "list", "title": "%1", "rowsPerPage": 1,
-                              "columns": [{"title": "代號", "field": "goodno"}]})")
-                                                        .arg(title)
-                                                        .toUtf8());
+        const QString layout = R"({"extends": "list", "title": "%1", "rowsPerPage": 1,
+                                   "columns": [{"title": "代號", "field": "goodno"}]})";
+        writeFile(path("rpt/rp" + title + ".json"), layout.arg(title).toUtf8());
         return {.layout = "rp" + title, .rows = numbered(count), .printer = printer};
     }
 
