@@ -165,12 +165,11 @@ public:
     void aside(const Beside& how, Work work, Then then, Action failed = {});
     /// Whether a job holds the user's keys and buttons, which then wait for its result.
     bool isHoldingInput() const;
+    /// Whether a job runs beside the window, or waits for its turn there.
+    bool hasWorkBeside() const { return !besides_.empty(); }
     /// Whether the step that takes a job's result has opened a modal window, which waits for the user; the jobs behind
     /// it wait for the same.
     bool resultWaitsForUser() const;
-    /// Whether a job runs beside the window, waits for its turn there or has its result on the way; not while its
-    /// result waits for the user.
-    bool hasWorkBeside() const;
     /// Keeps `replay` for when the job that holds the input has ended.
     void holdInput(Action replay);
     /// Asks for a web page and returns at once; `use` gets the answer as a posted step.

@@ -112,11 +112,6 @@ bool Window::resultWaitsForUser() const
     return QApplication::activeModalWidget() != *besides_.front()->resultOver;
 }
 
-bool Window::hasWorkBeside() const
-{
-    return !besides_.empty() && !resultWaitsForUser();
-}
-
 bool Window::isHoldingInput() const
 {
     return !besides_.empty() && besides_.front()->how.holdsInput;

@@ -81,7 +81,9 @@ void WindowTest::run(std::function<void()> action)
     // A device's job beside a window ends in moments, unless the test hangs the device on purpose; one whose result
     // has opened a window waits for the test's next step.
     const auto jobsBeside = [] {
-        return std::ranges::count_if(openWindows(), [](const Window* window) { return window->hasWorkBeside(); });
+        return std::ranges::count_if(openWindows(), [](const Window* window) {
+            return window->hasWorkBeside() && !window->resultWaitsForUser();
+        });
     };
     for (const QDeadlineTimer limit(20'000); jobsBeside() > Hang::hanging && !limit.hasExpired(); QThread::msleep(1))
         program_.run([] {});
