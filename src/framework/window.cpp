@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
@@ -36,6 +37,9 @@ Rights rightsFor(const Opening& opening)
         rights.deny(Right::Adjust);
     return rights;
 }
+
+/// The innermost last.
+std::vector<Window*> windowsInStep;
 
 constexpr auto withoutCloseBox =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint;
@@ -279,12 +283,19 @@ void Window::step(const Action& action)
 {
     {
         const QScopedValueRollback inStep(stepping_, stepping_ + 1);
+        windowsInStep.push_back(this);
+        const auto stepEnds = qScopeGuard([] { windowsInStep.pop_back(); });
         forgetLookUps();
         attempt(action);
         attempt([this] { refresh(); });
     }
     if (stepping_ == 0 && !posted_.empty())
         schedulePosted({});
+}
+
+Window* Window::innermostStep()
+{
+    return windowsInStep.empty() ? nullptr : windowsInStep.back();
 }
 
 void Window::post(Action work)

@@ -6,6 +6,7 @@
 #include "consignment/windows.h"
 #include "customise/windows.h"
 #include "framework/accessories/accessories.h"
+#include "framework/window.h"
 #include "inventory/windows.h"
 #include "ledger/windows.h"
 #include "master/windows.h"
@@ -37,6 +38,7 @@ void registerShell()
 
 void registerAllWindows()
 {
+    onWaitBeside(waitBesideTheStep);
     registerShell();
     registerBasicProcedures();
     registerReportProcedures();
