@@ -69,6 +69,15 @@ protected:
         open("versview");
     }
 
+    /// `sent` stays empty while the program waits.
+    void sendFromAStep(std::optional<bool>& sent)
+    {
+        const auto send = [&] {
+            sent = ScriptHost().run("SendMailByGmail('amy@example.com', 'b@example.com', '', '', '')").toLogical();
+        };
+        run([&] { front().step(send); });
+    }
+
     MailServer server{path("server.pem")};
 };
 
@@ -82,9 +91,7 @@ TEST_F(MailFromAWindow, AServerThatHangsLeavesTheWindowPaintingUntilTheDeadlineT
     QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
     clock.start(50ms);
     std::optional<bool> sent;
-    run([&] {
-        front().step([&] { sent = ScriptHost().run("SendMailByGmail('amy@example.com', 'b@example.com', 'Hi', '', '')").toLogical(); });
-    });
+    sendFromAStep(sent);
     EXPECT_FALSE(sent) << "the program waits for the mail";
     QStringList said;
     ASSERT_TRUE(waitUntil([&] { return !(said += messages()).isEmpty(); }));
@@ -93,9 +100,7 @@ TEST_F(MailFromAWindow, AServerThatHangsLeavesTheWindowPaintingUntilTheDeadlineT
     EXPECT_GE(ticks, 20);
 
     server.release();
-    run([&] {
-        front().step([&] { sent = ScriptHost().run("SendMailByGmail('amy@example.com', 'b@example.com', 'Hi', '', '')").toLogical(); });
-    });
+    sendFromAStep(sent);
     EXPECT_THAT(messages(), ElementsAre("郵件已傳送成功至\nb@example.com"));
     EXPECT_EQ(sent, true);
 }
