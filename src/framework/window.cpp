@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
@@ -20,6 +19,8 @@
 
 namespace zf {
 namespace {
+
+Window* steppingWindow = nullptr;
 
 QWidget* parentFor(const Opening& opening)
 {
@@ -37,9 +38,6 @@ Rights rightsFor(const Opening& opening)
         rights.deny(Right::Adjust);
     return rights;
 }
-
-/// The innermost last.
-std::vector<Window*> windowsInStep;
 
 constexpr auto withoutCloseBox =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint;
@@ -283,19 +281,13 @@ void Window::step(const Action& action)
 {
     {
         const QScopedValueRollback inStep(stepping_, stepping_ + 1);
-        windowsInStep.push_back(this);
-        const auto stepEnds = qScopeGuard([] { windowsInStep.pop_back(); });
+        const QScopedValueRollback current(steppingWindow, this);
         forgetLookUps();
         attempt(action);
         attempt([this] { refresh(); });
     }
     if (stepping_ == 0 && !posted_.empty())
         schedulePosted({});
-}
-
-Window* Window::innermostStep()
-{
-    return windowsInStep.empty() ? nullptr : windowsInStep.back();
 }
 
 void Window::post(Action work)
@@ -324,6 +316,11 @@ void Window::fetch(const QUrl& address, std::chrono::milliseconds patience, std:
 {
     webGet(address, patience, *this,
            [this, use = std::move(use)](const WebAnswer& answer) { post([answer, use] { use(answer); }); });
+}
+
+Window* Window::stepping()
+{
+    return steppingWindow;
 }
 
 bool Window::isBetweenSteps() const

@@ -134,6 +134,8 @@ public:
     void refresh();
     /// One step of the user: guarded, and followed by a refresh.
     void step(const Action& action);
+    /// The window whose step runs now, the innermost where one runs inside another's; null between steps.
+    static Window* stepping();
     /// Guarded only. False when it failed, and the user was told.
     bool attempt(const Action& action) { return guarded(action); }
 
@@ -203,9 +205,6 @@ private:
     bool turnPage(int by);
     struct JobBeside;
     void startAside(const Beside& how, std::function<void()> work, Action then);
-    friend void waitBesideTheStep(const Beside& how, std::function<void()> work);
-    /// Of the windows whose steps are running, the one that began last; null when none is.
-    static Window* innermostStep();
     void startNextAside();
     /// The job that holds the input, the first that still runs if any does; null when none holds it.
     std::shared_ptr<JobBeside> holdingJob() const;

@@ -194,7 +194,7 @@ void Window::replayHeldInput()
 
 void waitBesideTheStep(const Beside& how, std::function<void()> work)
 {
-    Window* window = Window::innermostStep();
+    Window* window = Window::stepping();
     if (!window && !openWindows().empty())
         window = openWindows().back();
     if (window)
