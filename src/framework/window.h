@@ -239,7 +239,7 @@ private:
     std::deque<Action> heldInput_;
 };
 
-/// `waitBeside()` for the windows: beside the window whose step asks, or else the newest one.
+/// `waitBeside()` for the windows: beside the window whose step asks; outside any step, at once.
 void waitBesideTheStep(const Beside& how, std::function<void()> work);
 
 template <class Work, class Then>

@@ -194,10 +194,8 @@ void Window::replayHeldInput()
 
 void waitBesideTheStep(const Beside& how, std::function<void()> work)
 {
-    Window* window = Window::stepping();
-    if (!window && !openWindows().empty())
-        window = openWindows().back();
-    if (window)
+    // Outside any step no window waits.
+    if (Window* window = Window::stepping())
         window->waitAside(how, std::move(work));
     else
         work();
