@@ -547,12 +547,19 @@ NumberedBatch numberBatch(const Member& member, const Batch& batch)
     batch.lines.setAll(line::tranno, numbered.tranno);
 
     // One number a voucher, in ascending key, each chosen by the date of the voucher's first line. They are taken
-    // together, in a transaction of their own, so that a month of documents does not wait for a commit each.
+    // together, in a transaction of their own, so that a month of documents does not wait for a commit each, and
+    // those of one period with one reading of its counter.
     const std::map<QString, std::vector<int>> numberedLines = vouchersOf(member, batch);
+    std::vector<QDate> dates;
+    dates.reserve(numberedLines.size());
+    for (const auto& [key, indexes] : numberedLines)
+        dates.push_back(batch.lines[indexes.front()][line::accdate]);
     std::map<QString, QString> numbers;
     db().transactionOn({&seqno::table}, [&] {
+        const QStringList taken = voucherNumbers(dates);
+        auto number = taken.begin();
         for (const auto& [key, indexes] : numberedLines)
-            numbers[key] = voucherNumber(batch.lines[indexes.front()][line::accdate], Draw::Take);
+            numbers[key] = *number++;
     });
 
     // Every line of a voucher takes its voucher's date.
