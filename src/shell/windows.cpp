@@ -6,6 +6,8 @@
 #include "consignment/windows.h"
 #include "customise/windows.h"
 #include "framework/accessories/accessories.h"
+#include "framework/print_beside.h"
+#include "framework/window.h"
 #include "inventory/windows.h"
 #include "ledger/windows.h"
 #include "master/windows.h"
@@ -37,6 +39,7 @@ void registerShell()
 
 void registerAllWindows()
 {
+    onWaitBeside(waitBesideTheStep);
     registerShell();
     registerBasicProcedures();
     registerReportProcedures();
@@ -44,6 +47,7 @@ void registerAllWindows()
     registerSqlProcedures();
     registerSystemProcedures();
     registerAccessories();
+    printBesideWindows();
     master::registerWindows();
     customise::registerWindows();
     admin::registerWindows();
