@@ -288,8 +288,6 @@ TEST_F(StepQueue, AStepThatWaitsForAHangingDeviceLeavesTheWindowPaintingWhileKey
     EXPECT_THAT(trace, ElementsAre("發票機沒有回應"));
     trace.clear();
     printer.release();
-    // The calls given up end first, or the window driver would count the next one among them and not wait for it.
-    QThreadPool::globalInstance()->waitForDone();
     run([&] { front().step([&] { trace << waitBeside(printing, printer.call()); }); });
     EXPECT_THAT(trace, ElementsAre("answered"));
     EXPECT_THAT(messages(), IsEmpty());
