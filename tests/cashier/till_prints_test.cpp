@@ -307,6 +307,7 @@ TEST_F(TillInvoices, APrintedSaleWhoseSaveFailsIsStoredLaterWithItsInvoiceAndPri
     press(Qt::Key_F5);
     EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
     enter("B");
+    EXPECT_THAT(messages(), ElementsAre("此筆已結帳未存檔,請按結帳存檔或按取消放棄"));
     EXPECT_EQ(frontName(), "outputm");
     EXPECT_TRUE(ports.sessions.size() == 2u);
     EXPECT_EQ(text("items"), "1");
@@ -511,7 +512,11 @@ TEST_F(TillSlips, AfterAFailedSaveTheCheckoutKeysStoreTheKeptSaleAndOpenTheDrawe
     breakWritesTo(cashin::table);
     click("現金");
     EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
-    enter("B");
+    // A scan meant for the next sale is refused aloud and leaves the box empty for the scan after it.
+    type("B");
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre("此筆已結帳未存檔,請按結帳存檔或按取消放棄"));
+    EXPECT_EQ(text("getkey1"), "");
     EXPECT_EQ(text("items"), "1");
 
     // Each checkout key stores it as it stands, paid and numbered; the drawer opens once it is stored.

@@ -380,6 +380,11 @@ private:
 
     void confirmEntry()
     {
+        // A scan for the next customer must not vanish into the box, nor run into the scan after it.
+        if (checkout_.isKept() && !isBlank(entry_.text())) {
+            entry_.setValue(QString());
+            return void(msgbox("S 此筆已結帳未存檔,請按結帳存檔或按取消放棄"));
+        }
         if (!mayChangeSale() || !passesCustomerCheck())
             return;
         const QString text = entry_.text().trimmed();
