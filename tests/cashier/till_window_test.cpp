@@ -1080,6 +1080,29 @@ TEST_F(Till, ReportInvoiceModeChecksTheRangeAndFormThenPrintsTheInvoiceBeforeThe
     EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno}), ElementsAre("S00001|AB00000001", "S00002|"));
 }
 
+TEST_F(Till, AnInvoiceNumberWhoseLayoutPrintFailsIsNamedForVoidingAndTheNextCheckoutPrintsUnderANewOne)
+{
+    PrintedReports printed;
+    clock::fix(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
+    printInvoicesByLayout();
+    open("outputm");
+    enter("B");
+    printed.jamsWith = "印表機缺紙";
+    click("現金");
+    EXPECT_THAT(messages(), ElementsAre("印表機缺紙", "發票 AB00000001 未能印出,請作廢"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
+
+    printed.jamsWith.clear();
+    click("現金");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno}), ElementsAre("S00001|AB00000002"));
+
+    // From the toolbar too: a stored sale printed anew in browse.
+    click("cmdmenu1.abortbtn");
+    printed.jamsWith = "印表機缺紙";
+    click("cmdmenu1.prnbtn");
+    EXPECT_THAT(messages(), ElementsAre("印表機缺紙", "發票 AB00000003 未能印出,請作廢"));
+}
+
 TEST_F(Till, AnEditedSaleGivenToAnotherCustomerTakesItsTotalOffTheFirstAndOntoTheSecond)
 {
     open("outputm");

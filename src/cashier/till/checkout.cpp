@@ -324,7 +324,11 @@ bool Checkout::printInvoiceByLayout(Attempt& attempt)
     const Decimal rate = settings().on(param::useCustomTaxRate) ? header[outp::taxrate] : Decimal(5);
     Report invoice = invoiceReport(header, screen_.saleLines(), *form, company[company::chkrpno], rate);
     const bool counted = guarded([&] { invoice.variables["nTotpage"] = layOut(invoice).pageCount(); });
-    return counted && runReport(invoice, {.mode = OutputMode::Printer});
+    if (counted && runReport(invoice, {.mode = OutputMode::Printer}))
+        return true;
+    // The number stays taken, as the invoice printer's do when it stops: the cashier voids it.
+    msgbox("S 發票 " + *number + " 未能印出,請作廢");
+    return false;
 }
 
 /// The sale as a sales slip through the firm's slip layout, before it is stored.
