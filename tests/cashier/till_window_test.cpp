@@ -69,6 +69,20 @@ protected:
                           "00000000", "00000000"}});
     }
 
+    /// Whether the control's face shows the pure blue of a caption.
+    static bool paintsBlue(const QString& name)
+    {
+        const QImage face = control(name).widget()->grab().toImage();
+        for (int y = 0; y < face.height(); ++y) {
+            for (int x = 0; x < face.width(); ++x) {
+                const QColor colour = face.pixelColor(x, y);
+                if (colour.blue() > 200 && colour.red() < 60 && colour.green() < 60)
+                    return true;
+            }
+        }
+        return false;
+    }
+
     static QStringList storedSlip()
     {
         return stored(outp::table,
@@ -246,6 +260,9 @@ TEST_F(Till, AFailedSaveStoresNothingAndKeepsTheSaleForTheNextSave)
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|0"));
     EXPECT_EQ(text("tradeno"), "S00001");
     EXPECT_EQ(text("items"), "4");
+    // The return button waits with the other buttons of the sale, and looks it: its blue is for when it can be pressed.
+    EXPECT_FALSE(isEnabled("退貨"));
+    EXPECT_FALSE(paintsBlue("returnbtn"));
 
     // 存檔 stores it under the numbers it has, with its payment, and prints nothing again.
     mendWritesTo(cashin::table);
@@ -253,6 +270,7 @@ TEST_F(Till, AFailedSaveStoresNothingAndKeepsTheSaleForTheNextSave)
     EXPECT_THAT(storedSlip(), ElementsAre("S00001|C2|400|20|420|300|20|400|20|320|前台收銀|前檯收銀找零:100"));
     EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|400|0|400|前台收銀轉帳", "C00001|S00001|400|0"));
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|20"));
+    EXPECT_TRUE(paintsBlue("returnbtn"));
 }
 
 TEST_F(Till, ASaveWithoutCheckoutChargesTheWholeSale)

@@ -341,11 +341,11 @@ private:
         entry_.setValue(QString());
     }
 
-    /// Pressed in, with a red caption, while goods are taken back.
+    /// Pressed in, with a red caption, while goods are taken back; greyed as any other while it cannot be pressed.
     void showReturnMode()
     {
         returnButton_->setChecked(sale_.returnMode);
-        returnButton_->setStyleSheet(sale_.returnMode ? "color: red" : "color: blue");
+        returnButton_->setStyleSheet(sale_.returnMode ? "*:enabled { color: red }" : "*:enabled { color: blue }");
     }
 
     void setMode(EntryMode mode)
