@@ -319,7 +319,7 @@ TEST_F(Till, ALineLeftWithoutQuantityIsDroppedAtTheSaveAndTheOthersKeepTheirNumb
     EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|98", "B|10"));
 }
 
-TEST_F(Till, ACancelledPaymentDropsTheTendersAndTheNextCheckoutAsksAgain)
+TEST_F(Till, ACancelledPaymentDropsTheTendersButTheOtherTwoAndTheCardNumberAndTheNextCheckoutAsksAgain)
 {
     open("outputm");
     enter("A");
@@ -331,13 +331,22 @@ TEST_F(Till, ACancelledPaymentDropsTheTendersAndTheNextCheckoutAsksAgain)
     enter("B");
     press(Qt::Key_F3);
     fill("其它1", "30");
+    fill("其它2", "20");
+    fill("信用卡號", "4000123412341234");
     fill("收現金額", "10");
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), ElementsAre("結帳金額小於應收總計"));
     press(Qt::Key_F10);
     EXPECT_EQ(frontName(), "outputm");
+    // The other two tenders and the card number, as the slip keeps it, stay and count towards the change; the rest
+    // are dropped.
     press(Qt::Key_F3);
-    EXPECT_EQ(text("getkey11"), "0");
+    EXPECT_EQ(text("收現金額") + "|" + text("其它1") + "|" + text("其它2") + "|" + text("信用卡號"),
+              "0|30|20|************1234");
+    EXPECT_EQ(text("應收總計"), "263");
+    fill("收現金額", "213");
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("找零金額"), "0");
     press(Qt::Key_F10);
     EXPECT_EQ(stored(outp::table, {outp::tradeno}).size(), 1);
 }
@@ -639,8 +648,8 @@ TEST_F(Till, TheInvoiceToggleRepricesTheSaleUnlessTheFirmKeepsItsTax)
     EXPECT_EQ(text("應收總計"), "105");
     click("scmdbtn3");
     press(Qt::Key_F10);
-    // Cancelled, the sale keeps the tax it had.
-    EXPECT_EQ(text("tamount"), "105");
+    // Cancelled, the sale keeps the pricing that the toggle gave it.
+    EXPECT_EQ(text("taxkind") + "|" + text("tax") + "|" + text("tamount"), "零稅|0|100");
 
     press(Qt::Key_F3);
     click("scmdbtn3");

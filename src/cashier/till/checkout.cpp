@@ -34,16 +34,15 @@ void Checkout::run(bool quickCash)
     header.set(outp::staxamo, levy);
     Attempt attempt{.numberDate = header[outp::tradedate]};
 
-    const auto payment = askPayment(screen_.tillWindow(), header, quickCash);
-    if (!payment) {
-        dropTenders();
+    const Payment payment = askPayment(screen_.tillWindow(), header, quickCash);
+    // Cancelled, the sale keeps what the dialog leaves of its tenders and its pricing, for the next checkout.
+    header.assign(payment.sale, {outp::cashpay, outp::retcash, outp::crdpay, outp::crdno, outp::billpay, outp::pcardpay,
+                                 outp::debtamt, outp::prepay, outp::othpay1, outp::othpay2, outp::discount,
+                                 outp::taxmark, outp::tax, outp::tamount, outp::taxamount});
+    if (!payment.confirmed)
         return screen_.checkoutEnded(false);
-    }
-    header.assign(payment->sale,
-                  {outp::cashpay, outp::retcash, outp::crdpay, outp::crdno, outp::cardtype, outp::billpay,
-                   outp::pcardpay, outp::debtamt, outp::prepay, outp::othpay1, outp::othpay2, outp::discount,
-                   outp::taxmark, outp::tax, outp::tamount, outp::taxamount});
-    attempt.printing = payment->printing;
+    header.set(outp::cardtype, payment.sale[outp::cardtype]);
+    attempt.printing = payment.printing;
     screen_.sale().stamp(clock::now());
     Decimal cash = header[outp::tamount];
     for (const DecimalField& tender : {outp::discount, outp::billpay, outp::pcardpay, outp::crdpay, outp::prepay,
@@ -146,14 +145,6 @@ void Checkout::clear()
 bool Checkout::hasGoods()
 {
     return std::ranges::any_of(screen_.saleLines(), [](const Record& line) { return !isBlank(line[opitem::goodno]); });
-}
-
-void Checkout::dropTenders()
-{
-    for (const Field& field : {outp::cashpay, outp::discount, outp::crdpay, outp::prepay, outp::billpay, outp::pcardpay,
-                               outp::debtamt, outp::retcash, outp::othpay1, outp::othpay2})
-        screen_.saleHeader().set(field, 0);
-    screen_.saleHeader().set(outp::crdno, "");
 }
 
 void Checkout::keep()

@@ -100,7 +100,6 @@ private:
     void finishKept();
 
     bool hasGoods();
-    void dropTenders();
     void keep();
 
     bool takeNumberLogged(Attempt& attempt, bool logged);
