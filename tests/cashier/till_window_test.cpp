@@ -995,6 +995,17 @@ TEST_F(Till, ASaleCheckedOutAfterMidnightIsNumberedForTheDayItBeganAndBelongsToT
                 ElementsAre("0113053101|2024-06-01|00:02|1306"));
     EXPECT_THAT(stored(cashin::table, {cashin::datadate}), ElementsAre("2024-06-01"));
     EXPECT_EQ(text("tradeno"), "0113060101");
+
+    // Where the invoice's print takes the number, it does so once the checkout has dated the sale: the day paid.
+    PrintedReports printed;
+    printInvoicesByLayout();
+    clock::fix(QDateTime(QDate(2024, 6, 1), QTime(23, 59)));
+    enter("A");
+    clock::fix(QDateTime(QDate(2024, 6, 2), QTime(0, 1)));
+    click("現金");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tradedate}),
+                ElementsAre("0113053101|2024-06-01", "0113060201|2024-06-02"));
+    EXPECT_EQ(printed.last().variable("cTradeno").toText(), "0113060201");
 }
 
 TEST_F(Till, WhereNumbersAreTypedTheyAreAskedForAndABlankOrStoredOneIsRefused)

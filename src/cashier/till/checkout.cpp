@@ -261,6 +261,13 @@ bool Checkout::invoicesPrinted(const InvoiceRun& run)
     return !run.ranOut;
 }
 
+/// The print numbers the sale after the checkout has dated it: a date-based number carries the day of payment.
+Checkout::Went Checkout::printByLayoutStep(Attempt& attempt)
+{
+    attempt.numberDate = screen_.saleHeader()[outp::tradedate];
+    return went(printInvoiceByLayout(attempt));
+}
+
 void Checkout::printByLayout()
 {
     Attempt attempt{.numberDate = screen_.saleHeader()[outp::tradedate]};

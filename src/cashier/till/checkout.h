@@ -73,7 +73,7 @@ public:
 
 private:
     struct Attempt {
-        /// Date-based slip numbers carry the day on which the sale was begun.
+        /// Date-based slip numbers carry the day on which the sale was begun, but for one that the print takes.
         QDate numberDate;
         bool printing = true;
         Record invoiceRange{recpseq::table};
@@ -109,7 +109,7 @@ private:
     Went findInvoiceRange(Attempt& attempt);
     Went printInvoices(Attempt& attempt);
     bool invoicesPrinted(const InvoiceRun& run);
-    Went printByLayoutStep(Attempt& attempt) { return went(printInvoiceByLayout(attempt)); }
+    Went printByLayoutStep(Attempt& attempt);
     bool printInvoiceByLayout(Attempt& attempt);
     Went printSlip(Attempt& attempt);
     Went kickDrawer(Attempt& attempt);
