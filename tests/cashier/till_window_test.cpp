@@ -1437,6 +1437,8 @@ TEST_F(Till, TheSavePrintsADispatchTicketOnEachReceiptPrinterInItsCopies)
 
 TEST_F(Till, ThePaymentKeypadSetsATenderAndACardGetsItsNumberKeptButForTheLastFourDigits)
 {
+    settings().set(param::operationLog, true);
+    installation().log.create();
     open("outputm");
     enter("A");
     press(Qt::Key_F3);
@@ -1467,6 +1469,10 @@ TEST_F(Till, ThePaymentKeypadSetsATenderAndACardGetsItsNumberKeptButForTheLastFo
     EXPECT_THAT(
         stored(outp::table, {outp::billpay, outp::crdpay, outp::crdno, outp::cardtype, outp::muamt, outp::retcash}),
         ElementsAre("100|5|**3456|3|0|0"));
+    // The keypad logs its opening as every window does; the payment dialog does not.
+    EXPECT_THAT(textsOf(installation().log.database().select(sysapplog::table, sysapplog::cmdname == "Form1"),
+                        {sysapplog::sysname}),
+                ElementsAre("前台收銀管理系統", "輸入金額視窗", "輸入金額視窗", "信用卡號輸入視窗"));
 }
 
 TEST_F(Till, TheKeypadAndTheCardDialogLeaveTheAmountDueTheCardNumberAndTheCheckoutInSight)

@@ -49,7 +49,7 @@ private:
 class PaymentWindow : public Window {
 public:
     explicit PaymentWindow(const Opening& opening)
-        : Window(opening, {.caption = "", .firmColour = true, .maximisable = false}),
+        : Window(opening, {.caption = "", .firmColour = true, .logsOpening = false, .maximisable = false}),
           sale_(opening.argumentAs<PaymentRequest>().sale), quickCash_(opening.argumentAs<PaymentRequest>().quickCash),
           printing_(!settings().on(param::noInvoiceByDefault))
     {
