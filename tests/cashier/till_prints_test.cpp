@@ -191,6 +191,24 @@ TEST_F(TillInvoices, AnInvoicePrinterThatDoesNotAnswerStopsTheCheckoutBeforeAnyN
     EXPECT_THAT(invoiced(), ElementsAre("S00001|1|AB00000001"));
 }
 
+TEST_F(TillInvoices, ADamagedCounterStopsTheInvoicePrinterBeforeTheSlipNumberAndAnyInvoice)
+{
+    RecordingSerialPorts ports;
+    settings().set(param::checkoutOutput, '2');
+    open("outputm");
+    buyRange("AB", "1", "50");
+    messages();
+    db().execute(Sql("UPDATE recpseq SET nowcount2 = '0000001', nowcount3 = '0000001'"));
+    enter("A");
+    click("現金");
+    EXPECT_THAT(messages(), ElementsAre(QString("購買序號 %1 的發票號碼計數「0000001」已損壞,請以調整發票重新設定")
+                                            .arg(settings().text(param::invoiceRangeInUse).trimmed())));
+    EXPECT_TRUE(ports.sessions.empty());
+    EXPECT_EQ(db().first(stseqno::table)[stseqno::outseqno], "");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
+    EXPECT_EQ(focused(), "getkey1");
+}
+
 TEST_F(TillInvoices, TheLibraryPrinterHeadsEachInvoiceWithTheCompanyAndEndsEachForm)
 {
     RecordingSerialPorts ports;

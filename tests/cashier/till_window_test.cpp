@@ -1089,8 +1089,16 @@ TEST_F(Till, ReportInvoiceModeChecksTheRangeAndFormThenPrintsTheInvoiceBeforeThe
     EXPECT_EQ(printed.size(), 1);
     EXPECT_THAT(stored(outp::table, {outp::tradeno}), ElementsAre("S00001"));
 
-    // Outside the range's months nothing is printed either.
+    // Nor is a damaged counter printed from.
     db().update(company::table, {{company::recpform, 1}}, company::titleno == "01");
+    db().execute(Sql("UPDATE recpseq SET nowcount3 = '0000001'"));
+    click("現金");
+    EXPECT_THAT(messages(), ElementsAre("購買序號 V00001 的發票號碼計數「0000001」已損壞,請以調整發票重新設定"));
+    EXPECT_EQ(db().first(stseqno::table)[stseqno::outseqno], "S00001");
+    EXPECT_EQ(printed.size(), 1);
+    db().execute(Sql("UPDATE recpseq SET nowcount3 = '00000001'"));
+
+    // Outside the range's months nothing is printed either.
     clock::fix(QDateTime(QDate(2024, 7, 1), QTime(10, 0)));
     click("現金");
     EXPECT_THAT(messages(), ElementsAre("發票購買序號不屬於此銷貨月份,請檢查"));

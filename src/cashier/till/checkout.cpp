@@ -192,8 +192,14 @@ Checkout::Went Checkout::findInvoiceRange(Attempt& attempt)
         msgbox("S 發票購買序號設定有誤,請檢查<" + settings().text(param::invoiceRangeInUse).trimmed() + ">");
         return Went::Stopped;
     }
-    const qint64 left = invoiceNumbersLeft(attempt.invoiceRange[recpseq::tradeno], counterOf(attempt.invoiceRange));
-    if (attempt.printing && left < invoicePages(screen_.saleLines())) {
+    if (!attempt.printing)
+        return Went::On;
+    const QString id = attempt.invoiceRange[recpseq::tradeno];
+    const InvoiceCounter counter = counterOf(attempt.invoiceRange);
+    // A damaged counter is told here, before an invoice goes out that could get no number.
+    if (!guarded([&] { checkInvoiceCounter(id, counter); }))
+        return Went::Stopped;
+    if (invoiceNumbersLeft(id, counter) < invoicePages(screen_.saleLines())) {
         msgbox("S發票號碼已用完,請輸入另一組新的號碼");
         return Went::Stopped;
     }
@@ -303,13 +309,15 @@ bool Checkout::printInvoiceByLayout(Attempt& attempt)
         msgbox("W(發票格式)資料不完全，無法列印發票");
         return false;
     }
+    const bool triplicate = taxmark == 1 || range[recpseq::rfixmark] == 1;
+    const InvoiceCounter counter = triplicate ? InvoiceCounter::Triplicate : InvoiceCounter::Duplicate;
+    if (!guarded([&] { checkInvoiceCounter(range[recpseq::tradeno], counter); }))
+        return false;
     // The slip's number first: a typed one may be refused or not given, which must not leave an invoice number
     // unprinted.
     if (takesNumber && !takeNumberLogged(attempt, false))
         return false;
-    const bool triplicate = taxmark == 1 || range[recpseq::rfixmark] == 1;
-    const auto number =
-        takeInvoiceNumber(range[recpseq::tradeno], triplicate ? InvoiceCounter::Triplicate : InvoiceCounter::Duplicate);
+    const auto number = takeInvoiceNumber(range[recpseq::tradeno], counter);
     if (!number) {
         msgbox("S發票號碼已用完,請輸入另一組新的號碼");
         return false;
