@@ -1137,6 +1137,8 @@ TEST_F(Till, AnInvoiceNumberWhoseLayoutPrintFailsIsNamedForVoidingAndTheNextChec
     click("現金");
     EXPECT_THAT(messages(), ElementsAre("印表機缺紙", "發票 AB00000001 未能印出,請作廢"));
     EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
+    // Not printed, it is not the sale's invoice: voiding it marks no sale.
+    EXPECT_EQ(text("recpno"), "");
 
     printed.jamsWith.clear();
     click("現金");
@@ -1147,6 +1149,7 @@ TEST_F(Till, AnInvoiceNumberWhoseLayoutPrintFailsIsNamedForVoidingAndTheNextChec
     printed.jamsWith = "印表機缺紙";
     click("cmdmenu1.prnbtn");
     EXPECT_THAT(messages(), ElementsAre("印表機缺紙", "發票 AB00000003 未能印出,請作廢"));
+    EXPECT_EQ(text("recpno"), "AB00000002");
 }
 
 TEST_F(Till, AnEditedSaleGivenToAnotherCustomerTakesItsTotalOffTheFirstAndOntoTheSecond)

@@ -322,6 +322,7 @@ bool Checkout::printInvoiceByLayout(Attempt& attempt)
         msgbox("S發票號碼已用完,請輸入另一組新的號碼");
         return false;
     }
+    const QString invoiceBefore = header[outp::recpno];
     header.set(outp::recpno, *number);
     // A stored sale printed again in browse is no sale in hand.
     if (screen_.tillWindow().isEditing())
@@ -332,7 +333,9 @@ bool Checkout::printInvoiceByLayout(Attempt& attempt)
     const bool counted = guarded([&] { invoice.variables["nTotpage"] = layOut(invoice).pageCount(); });
     if (counted && runReport(invoice, {.mode = OutputMode::Printer}))
         return true;
-    // The number stays taken, as the invoice printer's do when it stops: the cashier voids it.
+    // The number stays taken, as the invoice printer's do when it stops, and the cashier voids it; unprinted, it is
+    // not the sale's invoice, which a void of it would otherwise mark.
+    header.set(outp::recpno, invoiceBefore);
     msgbox("S 發票 " + *number + " 未能印出,請作廢");
     return false;
 }
