@@ -20,6 +20,8 @@
 namespace zf {
 namespace {
 
+Window* steppingWindow = nullptr;
+
 QWidget* parentFor(const Opening& opening)
 {
     // A modal window blocks every window but its own children.
@@ -279,6 +281,7 @@ void Window::step(const Action& action)
 {
     {
         const QScopedValueRollback inStep(stepping_, stepping_ + 1);
+        const QScopedValueRollback current(steppingWindow, this);
         forgetLookUps();
         attempt(action);
         attempt([this] { refresh(); });
@@ -313,6 +316,11 @@ void Window::fetch(const QUrl& address, std::chrono::milliseconds patience, std:
 {
     webGet(address, patience, *this,
            [this, use = std::move(use)](const WebAnswer& answer) { post([answer, use] { use(answer); }); });
+}
+
+Window* Window::stepping()
+{
+    return steppingWindow;
 }
 
 bool Window::isBetweenSteps() const

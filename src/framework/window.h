@@ -149,6 +149,8 @@ public:
     void refresh();
     /// One step of the user: guarded, and followed by a refresh.
     void step(const Action& action);
+    /// The window whose step runs now, the innermost where one runs inside another's; null between steps.
+    static Window* stepping();
     /// Guarded only. False when it failed, and the user was told.
     bool attempt(const Action& action) { return guarded(action); }
 

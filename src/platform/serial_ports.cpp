@@ -4,43 +4,72 @@
 
 #include <QElapsedTimer>
 #include <QSerialPort>
+#include <QThread>
+
+#include <exception>
+#include <functional>
 
 namespace zf {
 namespace {
 
 constexpr int writeTimeout = 3000;
 
+/// The port lives on a thread of its own, since a connection that a window keeps open is written by jobs beside
+/// it, each on some thread of the pool, and a port answers only the thread that made it.
 class SystemSerialConnection : public SerialConnection {
 public:
     SystemSerialConnection(int number, Handshake handshake) : number_(number)
     {
-        port_.setPortName(serialPortName(number));
-        port_.setBaudRate(QSerialPort::Baud9600);
-        port_.setDataBits(QSerialPort::Data8);
-        port_.setParity(QSerialPort::NoParity);
-        port_.setStopBits(QSerialPort::OneStop);
-        port_.setFlowControl(handshake == Handshake::RequestToSend ? QSerialPort::HardwareControl
-                                                                   : QSerialPort::NoFlowControl);
-        if (!port_.open(QIODevice::ReadWrite))
-            fail("無法開啟");
+        thread_.setObjectName("COM" + QString::number(number));
+        thread_.start();
+        port_.moveToThread(&thread_);
+        const auto opening = [&] {
+            port_.setPortName(serialPortName(number));
+            port_.setBaudRate(QSerialPort::Baud9600);
+            port_.setDataBits(QSerialPort::Data8);
+            port_.setParity(QSerialPort::NoParity);
+            port_.setStopBits(QSerialPort::OneStop);
+            port_.setFlowControl(handshake == Handshake::RequestToSend ? QSerialPort::HardwareControl
+                                                                       : QSerialPort::NoFlowControl);
+            if (!port_.open(QIODevice::ReadWrite))
+                fail("無法開啟");
+        };
+        try {
+            onPortsThread(opening);
+        } catch (...) {
+            stop();
+            throw;
+        }
+    }
+
+    ~SystemSerialConnection() override
+    {
+        onPortsThread([&] { port_.close(); });
+        stop();
     }
 
     void write(const QByteArray& bytes) override
     {
-        if (port_.write(bytes) != bytes.size())
-            fail("無法寫入");
-        while (port_.bytesToWrite() > 0)
-            if (!port_.waitForBytesWritten(writeTimeout))
-                fail("寫入逾時,");
+        onPortsThread([&] {
+            if (port_.write(bytes) != bytes.size())
+                fail("無法寫入");
+            while (port_.bytesToWrite() > 0)
+                if (!port_.waitForBytesWritten(writeTimeout))
+                    fail("寫入逾時,");
+        });
     }
 
     QByteArray readWaiting(std::chrono::milliseconds wait) override
     {
-        QElapsedTimer timer;
-        timer.start();
-        for (qint64 left = wait.count(); left > 0; left = wait.count() - timer.elapsed())
-            port_.waitForReadyRead(int(left));
-        return port_.readAll();
+        QByteArray read;
+        onPortsThread([&] {
+            QElapsedTimer timer;
+            timer.start();
+            for (qint64 left = wait.count(); left > 0; left = wait.count() - timer.elapsed())
+                port_.waitForReadyRead(int(left));
+            read = port_.readAll();
+        });
+        return read;
     }
 
 private:
@@ -49,7 +78,33 @@ private:
         throw Error(what + "序列埠 COM" + QString::number(number_) + ":" + port_.errorString());
     }
 
+    void stop()
+    {
+        thread_.quit();
+        thread_.wait();
+    }
+
+    /// Runs `call` there and waits for it, taking back what it throws.
+    void onPortsThread(const std::function<void()>& call)
+    {
+        std::exception_ptr failure;
+        const auto guarded = [&] {
+            try {
+                call();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        };
+        if (QThread::currentThread() == &thread_)
+            guarded();
+        else
+            QMetaObject::invokeMethod(&port_, guarded, Qt::BlockingQueuedConnection);
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+
     int number_;
+    QThread thread_;
     QSerialPort port_;
 };
 

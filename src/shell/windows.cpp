@@ -6,6 +6,7 @@
 #include "consignment/windows.h"
 #include "customise/windows.h"
 #include "framework/accessories/accessories.h"
+#include "framework/print_beside.h"
 #include "inventory/windows.h"
 #include "ledger/windows.h"
 #include "master/windows.h"
@@ -44,6 +45,7 @@ void registerAllWindows()
     registerSqlProcedures();
     registerSystemProcedures();
     registerAccessories();
+    printBesideWindows();
     master::registerWindows();
     customise::registerWindows();
     admin::registerWindows();

@@ -9,8 +9,13 @@
 
 #include <QDateTime>
 
+#include <memory>
 #include <optional>
 #include <vector>
+
+namespace zf {
+class Window;
+}
 
 namespace zf::touch {
 
@@ -137,10 +142,12 @@ public:
     /// Stops the basic tile from weighing.
     virtual bool noWeighing() const = 0;
 
+    /// The host itself, beside which the displays are written.
+    virtual Window& window() = 0;
     /// The pole display's port, which a tile opens for each showing and closes again.
     virtual int poleDisplayPort() const = 0;
-    /// The eight-digit display, which the host keeps open.
-    virtual SerialConnection& digitDisplay() = 0;
+    /// The eight-digit display, which the host keeps open; a job that writes it shares it.
+    virtual std::shared_ptr<SerialConnection> digitDisplay() = 0;
     virtual const SecondScreen& secondScreen() const = 0;
 
     /// One reading of the scale on the host's scale port (see `weighing.h` for the reply).

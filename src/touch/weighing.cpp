@@ -87,10 +87,8 @@ CattyWeighing weighInCatties(CattyTile tile, const CattySettings& settings, cons
         } else {
             if (stopCheck && settings.readsCatties)
                 reading *= 16;
-            // Only a tare that was taken off is noted and carried.
-            if (!takenOff)
-                tareWeight = 0;
-            result.quantity = reading - tareWeight;
+            // A carrier that its mark leaves on the reading is carried and noted all the same.
+            result.quantity = takenOff ? reading - tareWeight : reading;
             if (stopCheck)
                 result.carriedTare = tareWeight;
             if (settings.notesTare && !tareWeight.isZero())

@@ -72,7 +72,7 @@ struct CattyWeighing {
     /// 1 for goods that are not weighed; 0 when every try read nothing.
     Decimal quantity = 1;
     QString remark = "   ";
-    /// What was taken off for the carrier, in catties in catty-and-tael mode.
+    /// The carrier: in catty-and-tael mode what was taken off, in catties; otherwise its weight, taken off or not.
     Decimal carriedTare;
     QString bareText;
 };

@@ -7,9 +7,12 @@
 #include "platform/invoice_printer_library.h"
 #include "platform/keyboard.h"
 #include "platform/mail_client.h"
+#include "platform/page_printers.h"
 #include "platform/raw_printing.h"
 #include "platform/serial_ports.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -219,6 +222,50 @@ struct RecordingRawPrinting : StandIn<RawPrinting> {
 
     std::vector<Job> printerJobs;
     std::vector<Job> parallelPortJobs;
+};
+
+/// Each job's printer and how many pages were painted on it, on paper that is thrown away.
+struct RecordingPagePrinters : StandIn<PagePrinters> {
+    struct Job {
+        PrinterChoice printer;
+        int pages = 0;
+    };
+
+    void print(const PrinterChoice& printer, const std::function<bool(QPagedPaintDevice&)>& paint) override
+    {
+        failIfBroken();
+        if (missing.contains(printer.name))
+            throw Error("找不到印表機 " + printer.name);
+        if (!hangsOn.isEmpty() && printer.title.contains(hangsOn)) {
+            hang.wait();
+            throw Error("無法列印到 " + printer.shownName());
+        }
+        QBuffer paper;
+        paper.open(QIODevice::WriteOnly);
+        Sheets sheets(&paper);
+        if (!paint(sheets))
+            throw Error("無法列印到 " + printer.shownName());
+        record(jobs, Job{printer, sheets.count});
+    }
+
+    std::vector<Job> jobs;
+    /// Printers that this computer has not.
+    QSet<QString> missing;
+    /// A job whose title holds this hangs until `hang` is released, and then fails.
+    QString hangsOn;
+    Hang hang;
+
+private:
+    struct Sheets : QPdfWriter {
+        using QPdfWriter::QPdfWriter;
+        bool newPage() override
+        {
+            ++count;
+            return QPdfWriter::newPage();
+        }
+        /// The first needs no new page.
+        int count = 1;
+    };
 };
 
 /// The calls as "WPOpenPort 3 9600,N,8,1"; a row's bytes stay apart, in `rows`.

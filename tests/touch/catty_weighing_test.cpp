@@ -71,11 +71,11 @@ TEST(CattyWeighing, TheCarrierComesOffByTheTareMarkOfEachTile)
     result = weighed(CattyTile::ListPrice, plain, {.weighed = true, .gw = 0.5_d}, {"3"});
     EXPECT_EQ(result.quantity, 2.5_d);
     EXPECT_EQ(result.remark, "   載具重:1");
-    // Nothing was taken off, so nothing is noted or carried.
+    // Without its mark the carrier stays on the reading, and is still noted and carried.
     result = weighed(CattyTile::StopCheck, plain, {.weighed = true, .gw = 0.5_d}, {"3"});
     EXPECT_EQ(result.quantity, 3);
-    EXPECT_EQ(result.remark, "   ");
-    EXPECT_EQ(result.carriedTare, 0);
+    EXPECT_EQ(result.remark, "   載具重:0.5");
+    EXPECT_EQ(result.carriedTare, 0.5_d);
     result = weighed(CattyTile::StopCheck, plain, {.weighed = true, .gw = 0.5_d, .taremk = true}, {"3"});
     EXPECT_EQ(result.quantity, 2.5_d);
     EXPECT_EQ(result.remark, "   載具重:0.5");

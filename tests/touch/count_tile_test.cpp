@@ -31,12 +31,13 @@ protected:
         addGoods({{"goodno", "R"}, {"listprice", 40_d}, {"repeat", 1}});
     }
 
-    static void click(touch::CountTile& tile)
+    static void click(touch::CountTile& tile, TileHostWindow& host)
     {
         tile.resize(120, 100);
-        tile.window()->show();
+        host.show();
         auto* face = tile.findChild<QWidget*>("Shape1");
         QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
+        settle(host);
     }
 
     void touch(const QString& code, TileHostWindow& window)
@@ -44,7 +45,7 @@ protected:
         touch::CountTile tile(window, touch::Counted::Points, &window);
         tile.pgoodno = code;
         tile.refresh();
-        click(tile);
+        click(tile, window);
     }
     void touch(const QString& code) { touch(code, host); }
 };
@@ -246,6 +247,7 @@ protected:
         host.show();
         auto* face = tile.findChild<QWidget*>("Shape1");
         QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
+        settle(host);
     }
 };
 

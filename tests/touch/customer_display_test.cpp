@@ -6,6 +6,8 @@
 namespace zf::test {
 namespace {
 
+using namespace std::chrono_literals;
+
 const QString ideographicSpace(1, QChar(0x3000));
 
 QString spaces(int count)
@@ -105,6 +107,29 @@ TEST_F(CustomerDisplayTest, ADeadDisplayIsToldAndTheTouchFinishes)
     EXPECT_EQ(host.box(touch::Box::Total), "16");
     EXPECT_EQ(host.followUps, 1);
     EXPECT_THAT(ports.sessionsOn(host.polePort), IsEmpty());
+}
+
+TEST_F(CustomerDisplayTest, AHangingDisplayLeavesTheTilesTouchableUntilTheDeadlineEndsItsJob)
+{
+    besideDeadlineScale = 0.2; // the display's five seconds end after one
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    set('1', 300, "1");
+    set('1', 387, "1");
+    ports.hangsOn = "PRICE:";
+    int ticks = 0;
+    host.every(50ms, [&] { ++ticks; });
+    host.click(tileA);
+    host.click(tileB);
+    EXPECT_EQ(host.slipData.lines.size(), 2u) << "a touch does not wait for the display";
+    QStringList told;
+    ASSERT_TRUE(runUntil([&] { return !(told = messages()).isEmpty(); }));
+    EXPECT_GE(ticks, 10);
+    EXPECT_THAT(told, ElementsAre("客戶顯示器沒有回應"));
+    ports.hang.release();
+    QThreadPool::globalInstance()->waitForDone();
+    settle(host);
+    EXPECT_THAT(messages(), IsEmpty()) << "the touch behind the hanging one leaves the display alone";
+    EXPECT_TRUE(ports.take(host.polePort).isEmpty());
 }
 
 TEST_F(CustomerDisplayTest, TheSecondScreenMirrorsTheSlipAndMarksLinesThatLeftIt)

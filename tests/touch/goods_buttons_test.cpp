@@ -17,6 +17,8 @@
 namespace zf::test {
 namespace {
 
+using namespace std::chrono_literals;
+
 using testing::ElementsAre;
 using touch::Level;
 using touch::OrderBox;
@@ -105,7 +107,11 @@ protected:
         line.pkno = pkno;
         window.slipData.lines.push_back(line);
     }
-    void click(int number) { QTest::mouseClick(&window.panel(Level::Goods).button(number), Qt::LeftButton); }
+    void click(int number)
+    {
+        QTest::mouseClick(&window.panel(Level::Goods).button(number), Qt::LeftButton);
+        settle(window);
+    }
     QStringList lines()
     {
         return slipRows(window.slipData, [](const touch::SlipLine& line) {
@@ -696,6 +702,30 @@ TEST_P(GoodsButtonsTest, TheGuestSeesTheLineOnThePoleAndTheScreen)
     EXPECT_TRUE(ports.take(3).isEmpty());
 }
 
+TEST_P(GoodsButtonsTest, AHangingDigitDisplayLeavesTheOrderGoingUntilTheDeadlineEndsItsJob)
+{
+    besideDeadlineScale = 0.2; // the display's five seconds end after one
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    setParameter('3', 91, "1");
+    setParameter('8', 390, "1");
+    setParameter('8', 396, "2");
+    ports.hangsOn = "\x1bQA";
+    int ticks = 0;
+    window.every(50ms, [&] { ++ticks; });
+    click(1);
+    click(1);
+    EXPECT_EQ(window.slipData.lines.size(), 2u) << "a touch does not wait for the display";
+    QStringList told;
+    ASSERT_TRUE(runUntil([&] { return !(told = messages()).isEmpty(); }));
+    EXPECT_GE(ticks, 10);
+    EXPECT_THAT(told, ElementsAre("客戶顯示器沒有回應"));
+    ports.hang.release();
+    QThreadPool::globalInstance()->waitForDone();
+    settle(window);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_TRUE(ports.take(4).isEmpty());
+}
+
 class OrderDisplayTest : public GoodsButtonsTest {};
 INSTANTIATE_TEST_SUITE_P(Local, OrderDisplayTest, testing::Values(false));
 
@@ -759,6 +789,7 @@ TEST_P(OrderDisplayTest, EachPoleLayoutOfEitherSwitchSetSendsItsBytes)
         setParameter('0', 171, each.showsTotal);
         const std::size_t before = ports.sessionsOn(3).size();
         touch::OrderDisplay(window, each.set).showOnPole(line, 240);
+        settle(window);
         SCOPED_TRACE(std::string(first ? "first " : "second ") + each.type + each.layout);
         EXPECT_EQ(ports.take(3), each.text.isEmpty() ? QByteArray() : '\f' + big5::encode(each.text));
         EXPECT_EQ(ports.take(4), each.digits);
@@ -768,6 +799,7 @@ TEST_P(OrderDisplayTest, EachPoleLayoutOfEitherSwitchSetSendsItsBytes)
     setParameter('1', 300, "0");
     const std::size_t before = ports.sessionsOn(3).size();
     touch::OrderDisplay(window, SwitchSet::Second).showOnPole(line, 240);
+    settle(window);
     EXPECT_EQ(ports.sessionsOn(3).size(), before);
 
     // Of a name of 20 bytes the first 16 reach the first layout's line.
@@ -777,6 +809,7 @@ TEST_P(OrderDisplayTest, EachPoleLayoutOfEitherSwitchSetSendsItsBytes)
     setParameter('7', 367, "0");
     line.goodname2 = "招牌紅燒牛肉麵特大碗";
     touch::OrderDisplay(window, SwitchSet::First).showOnPole(line, 240);
+    settle(window);
     EXPECT_EQ(ports.take(3), '\f' + big5::encode("招牌紅燒牛肉麵特" + QString("X    1     120") +
                                                  "小計:" + QString(22, u' ') + "240"));
 }

@@ -25,9 +25,9 @@ const std::pair<touch::OrderBox, const char*> boxNames[] = {
 
 OrderHostWindow::OrderHostWindow(touch::OrderData& data, int menus, int kinds, int goods,
                                  const QString& secondScreenFile)
-    : data_(data), screen_(secondScreenFile), menus_(new touch::ButtonPanel(menus, menus, this)),
-      kinds_(new touch::ButtonPanel(kinds, kinds, this)), goods_(new touch::ButtonPanel(goods, 4, this)),
-      grid_(new QTableWidget(this))
+    : Window({}, {.caption = "點餐", .modal = false, .standardStart = false}), data_(data), screen_(secondScreenFile),
+      menus_(new touch::ButtonPanel(menus, menus, this)), kinds_(new touch::ButtonPanel(kinds, kinds, this)),
+      goods_(new touch::ButtonPanel(goods, 4, this)), grid_(new QTableWidget(this))
 {
     setObjectName("form1");
     orderLooks = {
@@ -96,11 +96,11 @@ void OrderHostWindow::refreshGrid()
         grid_->setCurrentCell(slipData.current, 0);
 }
 
-SerialConnection& OrderHostWindow::digitDisplay()
+std::shared_ptr<SerialConnection> OrderHostWindow::digitDisplay()
 {
     if (!digits_)
         digits_ = serialPorts().open(digitPort, Handshake::None);
-    return *digits_;
+    return digits_;
 }
 
 int OrderHostWindow::gridRows() const

@@ -4,8 +4,6 @@
 
 #include "touch/orders/order_host.h"
 
-#include <QWidget>
-
 #include <functional>
 #include <map>
 
@@ -16,7 +14,7 @@ namespace zf::test {
 
 /// An ordering window reduced to its three panels of the three-level layout, the order's boxes and grid, the
 /// displays, and the outside dialogs answered from a script.
-class OrderHostWindow : public QWidget, public touch::OrderHost {
+class OrderHostWindow : public Window, public touch::OrderHost {
 public:
     /// Panels of `menus`, `kinds` and `goods` buttons.
     OrderHostWindow(touch::OrderData& data, int menus, int kinds, int goods, const QString& secondScreenFile = {});
@@ -69,7 +67,8 @@ public:
         return reading;
     }
     int poleDisplayPort() const override { return polePort; }
-    SerialConnection& digitDisplay() override;
+    Window& window() override { return *this; }
+    std::shared_ptr<SerialConnection> digitDisplay() override;
     const touch::SecondScreen& secondScreen() const override { return screen_; }
 
     /// The captions of the panel's buttons on show, "-" for a hidden one.
@@ -126,7 +125,7 @@ private:
     touch::ButtonPanel* goods_;
     std::map<touch::OrderBox, QLineEdit*> boxes_;
     QTableWidget* grid_;
-    std::unique_ptr<SerialConnection> digits_;
+    std::shared_ptr<SerialConnection> digits_;
 };
 
 } // namespace zf::test

@@ -437,6 +437,19 @@ TEST_P(TableTileTest, ClearAndReservePickTablesForTheWindow)
     EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Reserve);
 }
 
+TEST_P(TableTileTest, APickedTilesFrameShowsOverItsBody)
+{
+    using Frame = TableTile::Frame;
+    TableTile& tile = *window.tiles.at(5);
+    for (const auto& [frame, edge] : {std::pair{Frame::Red, QColor(255, 0, 0)},
+                                      {Frame::Blue, QColor(0, 0, 255)},
+                                      {Frame::Green, QColor(0, 255, 0)},
+                                      {Frame::None, QColor(Qt::white)}}) {
+        tile.setFrame(frame);
+        EXPECT_EQ(tile.grab().toImage().pixelColor(1, tile.height() / 2).name(), edge.name()) << int(frame);
+    }
+}
+
 TEST_P(TableTileTest, AChangeOfTableMovesTheOrderAndTheStateToAnEmptyTable)
 {
     addBoth("toutp", {{"deskno", "A1"}, {"tradeno", "T1"}});
@@ -551,6 +564,9 @@ TEST_P(TableTileTest, AChangeOfTableToATableThatAnotherStationSeatedMeanwhileIsR
     const Record target = table("A2");
     EXPECT_EQ(target.value("intime").toText(), "18:40");
     EXPECT_EQ(target.value("inpeople").toInteger(), 3);
+    // The refused tile shows who sits there now, as its message says.
+    EXPECT_EQ(window.tiles.at(2)->stateText(), "用餐中");
+    EXPECT_EQ(window.tiles.at(2)->seatedText(), "18:40");
     // As for a target that the map shows taken: the source stays picked for another target.
     EXPECT_EQ(window.mapState.poldpkno, 1);
     EXPECT_EQ(window.tiles.at(1)->frame(), TableTile::Frame::Blue);
@@ -998,6 +1014,7 @@ TEST_P(SplitTest, AnUndoIsRefusedWholeWhenAPartIsSeatedBetweenItsLookAndItsWrite
     click(2);
     EXPECT_THAT(messages(), ElementsAre("確定執行還原拆桌處理?", "桌位A2-1用餐中無法取消拆桌!"));
     EXPECT_THAT(keys(), ElementsAre("2|A2|0|100", "7|A2-1|1|130", "8|A2-2|2|160"));
+    EXPECT_EQ(window.tiles.at(7)->stateText(), "用餐中") << "the part named shows its guests";
     EXPECT_EQ(table("A2").value("appmark").toInteger(), 1);
     EXPECT_TRUE(window.tiles.contains(8));
     EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
@@ -1253,6 +1270,8 @@ TEST_P(AreaTileTest, AChangeOfTableToASlotThatAnotherStationSeatedMeanwhileIsRef
     EXPECT_EQ(area.value("ttime2").toText(), "18:00");
     EXPECT_EQ(area.value("tmqty2").toInteger(), 0);
     EXPECT_EQ(areaRow("B").value("ttime1").toText(), "");
+    EXPECT_EQ(window.tiles.at(2)->stateText(), "Dine In");
+    EXPECT_EQ(window.tiles.at(2)->seatedText(), "18:00");
     EXPECT_EQ(window.mapState.poldpkno, 1);
     EXPECT_EQ(window.mapState.pcmdtype, touch::TableCommand::Ordering);
     EXPECT_THAT(window.timer, ElementsAre(false, true));

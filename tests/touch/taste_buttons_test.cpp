@@ -60,7 +60,11 @@ protected:
     }
 
     touch::OrderButton& button(int number) { return window.panel(Level::Menu).button(number); }
-    void touch(int number) { QTest::mouseClick(&button(number), Qt::LeftButton); }
+    void touch(int number)
+    {
+        QTest::mouseClick(&button(number), Qt::LeftButton);
+        settle(window);
+    }
     const touch::SlipLine& line(int index) { return window.slipData.lines.at(index); }
 
     RecordingSerialPorts ports;

@@ -1,12 +1,35 @@
 #include "tile_host_window.h"
 
+#include "support/stand_ins.h"
+
+#include <QDeadlineTimer>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
 
 namespace zf::test {
+
+void settle(Window& window)
+{
+    for (const QDeadlineTimer limit(20'000); window.hasWorkBeside() && Hang::hanging == 0 && !limit.hasExpired();
+         QThread::msleep(1))
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+bool runUntil(const std::function<bool()>& done)
+{
+    for (const QDeadlineTimer limit(10'000); !limit.hasExpired(); QThread::msleep(2)) {
+        if (done())
+            return true;
+        QCoreApplication::processEvents();
+    }
+    return false;
+}
+
 namespace {
 
 using touch::Box;
@@ -31,8 +54,8 @@ const std::vector<std::pair<Box, QString>> boxNames{
 } // namespace
 
 TileHostWindow::TileHostWindow(touch::TileData& data, const QString& secondScreenFile, touch::TileData* local)
-    : data_(data), local_(local ? *local : data), screen_(secondScreenFile), grid_(new QTableWidget(this)),
-      tiles_(new QGridLayout)
+    : Window({}, {.caption = "觸控銷售", .modal = false, .standardStart = false}), data_(data),
+      local_(local ? *local : data), screen_(secondScreenFile), grid_(new QTableWidget(this)), tiles_(new QGridLayout)
 {
     setObjectName("form1");
     auto* form = new QFormLayout;
@@ -85,6 +108,7 @@ void TileHostWindow::click(touch::GoodsTile& tile)
     show();
     auto* area = tile.findChild<QWidget*>("Shape3");
     QTest::mouseClick(area, Qt::LeftButton, {}, area->rect().center());
+    settle(*this);
 }
 
 QLineEdit& TileHostWindow::boxWidget(Box box) const
@@ -124,11 +148,11 @@ int TileHostWindow::gridRows() const
     return grid_->rowCount();
 }
 
-SerialConnection& TileHostWindow::digitDisplay()
+std::shared_ptr<SerialConnection> TileHostWindow::digitDisplay()
 {
     if (!digits_)
         digits_ = serialPorts().open(digitPort, Handshake::None);
-    return *digits_;
+    return digits_;
 }
 
 QString TileHostWindow::readWeight(int port)

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "framework/window.h"
 #include "touch/tile_host.h"
 #include "touch/tiles/goods_tile.h"
-
-#include <QWidget>
 
 #include <deque>
 #include <functional>
@@ -15,9 +14,14 @@ class QTableWidget;
 
 namespace zf::test {
 
+/// Lets the jobs beside the window end and their results be taken, unless a test hangs a device on purpose.
+void settle(Window& window);
+/// Lets the program run until `done`, for at most ten seconds; whether it is.
+bool runUntil(const std::function<bool()>& done);
+
 /// A touch sales window reduced to what the tiles use: the slip's boxes and grid, the tiles, the devices, and the
 /// outside forms answered from a script.
-class TileHostWindow : public QWidget, public touch::TileHost {
+class TileHostWindow : public Window, public touch::TileHost {
 public:
     /// `local` are the host's own tables where `data` are the server's.
     TileHostWindow(touch::TileData& data, const QString& secondScreenFile, touch::TileData* local = nullptr);
@@ -28,7 +32,7 @@ public:
                             Decimal price = {});
     touch::GoodsTile& place(touch::GoodsTile::Touch touch, const QString& goodno,
                             touch::GoodsTile::Face face = touch::GoodsTile::Face::Standard);
-    /// Touches the tile with the mouse, as a clerk would.
+    /// Touches the tile with the mouse, as a clerk would, and lets the displays' jobs end unless a test hangs them.
     void click(touch::GoodsTile& tile);
     QLineEdit& boxWidget(touch::Box box) const;
 
@@ -83,7 +87,8 @@ public:
     bool showPrices() const override { return prices; }
     bool noWeighing() const override { return withoutWeighing; }
     int poleDisplayPort() const override { return polePort; }
-    SerialConnection& digitDisplay() override;
+    Window& window() override { return *this; }
+    std::shared_ptr<SerialConnection> digitDisplay() override;
     const touch::SecondScreen& secondScreen() const override { return screen_; }
     QString readWeight(int port) override;
     void addCombination() override { ++combinations; }
@@ -123,7 +128,7 @@ private:
     QTableWidget* grid_;
     QGridLayout* tiles_;
     std::vector<std::unique_ptr<touch::GoodsTile>> placed_;
-    std::unique_ptr<SerialConnection> digits_;
+    std::shared_ptr<SerialConnection> digits_;
 };
 
 } // namespace zf::test

@@ -5,11 +5,13 @@
 #include "report/engine/typeface.h"
 
 #include <QBuffer>
+#include <QCache>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPixmapCache>
+
+#include <mutex>
 
 namespace zf::report {
 namespace {
@@ -25,21 +27,24 @@ QRectF inUnits(const QRectF& area)
     return {area.topLeft() * units, area.size() * units};
 }
 
-/// No larger than print needs: a camera's picture would swell a catalogue to gigabytes.
-QPixmap pictureAt(const QString& storedPath)
+/// No larger than print needs: a camera's picture would swell a catalogue to gigabytes. Kept as an image, since a
+/// print job paints beside the window, where no pixmap may be.
+QImage pictureAt(const QString& storedPath)
 {
     constexpr QSize largest(1200, 1200);
+    static std::mutex guard;
+    static QCache<QString, QImage> read(64 << 20);
     const QString path = resolvePath(storedPath.trimmed());
     const QString key = path + QFileInfo(path).lastModified().toString(Qt::ISODateWithMs);
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        if (const QSize size = reader.size(); size.boundedTo(largest) != size)
-            reader.setScaledSize(size.scaled(largest, Qt::KeepAspectRatio));
-        picture = QPixmap::fromImage(reader.read());
-        QPixmapCache::insert(key, picture);
-    }
+    if (const std::scoped_lock reading(guard); const QImage* known = read.object(key))
+        return *known;
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    if (const QSize size = reader.size(); size.boundedTo(largest) != size)
+        reader.setScaledSize(size.scaled(largest, Qt::KeepAspectRatio));
+    const QImage picture = reader.read();
+    const std::scoped_lock keeping(guard);
+    read.insert(key, new QImage(picture), std::max<qsizetype>(picture.sizeInBytes(), 1));
     return picture;
 }
 
@@ -155,13 +160,13 @@ private:
 
     void paintPicture(const Mark& mark)
     {
-        const QPixmap picture = pictureOf(document_, mark);
+        const QImage picture = pictureOf(document_, mark);
         if (picture.isNull())
             return;
         const QRectF room = mark.box.marginsRemoved(QMarginsF(1, 1, 1, 1) * Look::topPadding);
         QRectF area({}, QSizeF(picture.size()).scaled(room.size(), Qt::KeepAspectRatio));
         area.moveCenter(room.center());
-        painter_.drawPixmap(inUnits(area), picture, picture.rect());
+        painter_.drawImage(inUnits(area), picture, picture.rect());
     }
 
     /// Data that the barcode cannot hold is still printed as text.
@@ -235,10 +240,10 @@ QImage markImage(const Document& document, const Mark& mark)
     return pageImage(alone, 0, dotsPerInch);
 }
 
-QPixmap pictureOf(const Document& document, const Mark& mark)
+QImage pictureOf(const Document& document, const Mark& mark)
 {
     const auto carried = document.pictures.find(mark.text);
-    return carried != document.pictures.end() ? QPixmap::fromImage(*carried) : pictureAt(mark.text);
+    return carried != document.pictures.end() ? *carried : pictureAt(mark.text);
 }
 
 QByteArray encoded(const QImage& image, const char* format, int quality)

@@ -4,6 +4,7 @@
 #include <QTextBoundaryFinder>
 
 #include <map>
+#include <utility>
 
 namespace zf::report {
 namespace {
@@ -23,12 +24,22 @@ QFont fontOf(const Look& look)
     return font;
 }
 
+thread_local Typeface::OfThisThread* ownFonts = nullptr;
+
 } // namespace
+
+Typeface::OfThisThread::OfThisThread() : previous_(std::exchange(ownFonts, this)) {}
+
+Typeface::OfThisThread::~OfThisThread()
+{
+    ownFonts = previous_;
+}
 
 const Typeface& Typeface::of(const Look& look)
 {
-    // Never destroyed: fonts must not outlive the application object.
-    static auto& known = *new std::map<std::tuple<double, bool, bool, QString>, Typeface>;
+    // The windows' fonts are never destroyed: they must not outlive the application object.
+    static auto& windows = *new std::map<std::tuple<double, bool, bool, QString>, Typeface>;
+    auto& known = ownFonts ? ownFonts->known_ : windows;
     const std::tuple key{look.size, look.bold, look.italic, look.font};
     const auto found = known.find(key);
     return found != known.end() ? found->second : known.try_emplace(key, fontOf(look)).first->second;

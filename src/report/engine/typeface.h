@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 
+#include <map>
+#include <tuple>
 #include <unordered_map>
 
 namespace zf::report {
@@ -17,6 +19,21 @@ public:
 
     static const Typeface& of(const Look& look);
     explicit Typeface(const QFont& font) : font_(font), metrics_(font) {}
+
+    /// A font is used by one thread: while one of these lives, its thread measures and paints with fonts of its own,
+    /// which end with it. Any thread but the windows' declares one before it paints.
+    class OfThisThread {
+    public:
+        OfThisThread();
+        ~OfThisThread();
+        OfThisThread(const OfThisThread&) = delete;
+        OfThisThread& operator=(const OfThisThread&) = delete;
+
+    private:
+        friend Typeface;
+        std::map<std::tuple<double, bool, bool, QString>, Typeface> known_;
+        OfThisThread* previous_;
+    };
 
     const QFont& font() const { return font_; }
     double widthOf(QStringView text) const;

@@ -100,7 +100,7 @@ void writePictures(QXmlStreamWriter& xml, const Document& document)
             written << mark.text;
             xml.writeStartElement("picture");
             xml.writeAttribute("path", mark.text);
-            xml.writeCharacters(encoded(pictureOf(document, mark).toImage(), "PNG").toBase64());
+            xml.writeCharacters(encoded(pictureOf(document, mark), "PNG").toBase64());
             xml.writeEndElement();
         }
     }

@@ -1,6 +1,7 @@
 #include "services/reports/printers.h"
 
 #include "report/engine/painting.h"
+#include "report/engine/typeface.h"
 #include "services/messages.h"
 #include "services/settings/settings.h"
 
@@ -15,20 +16,43 @@ namespace {
 
 constexpr auto noPrinter = "這部電腦沒有安裝印表機";
 
-/// A job has a printer object of its own, so that one layout's paper and copies don't stick to the next.
-void takeOver(const QPrinter& current, QPrinter& job)
+std::function<void(PrintJob)> sendJob;
+
+/// A job has settings of its own, so that one layout's paper and copies don't stick to the next.
+PrinterChoice takenOver(const QPrinter& current)
 {
+    PrinterChoice choice;
     if (!current.outputFileName().isEmpty())
-        job.setOutputFileName(current.outputFileName());
+        choice.file = current.outputFileName();
     else if (current.printerName().isEmpty())
         throw Error(noPrinter);
     else
-        job.setPrinterName(current.printerName());
-    job.setCopyCount(current.copyCount());
-    job.setCollateCopies(current.collateCopies());
-    job.setColorMode(current.colorMode());
-    job.setDuplex(current.duplex());
-    job.setPaperSource(current.paperSource());
+        choice.name = current.printerName();
+    choice.copies = current.copyCount();
+    choice.collate = current.collateCopies();
+    choice.colorMode = current.colorMode();
+    choice.duplex = current.duplex();
+    choice.paperSource = current.paperSource();
+    return choice;
+}
+
+/// Chosen on the window's thread; nothing when there are no pages.
+std::optional<PrintJob> printJob(const report::Document& whole, PageRange pages, const QString& printerName)
+{
+    report::Document document = pages.first > 0 && pages.last > 0 ? whole.excerpt(pages.first, pages.last) : whole;
+    if (document.pages.empty())
+        return std::nullopt;
+
+    const report::PrinterSettings& stored = document.printer;
+    const QString name = (printerName.isEmpty() ? stored.name : printerName).trimmed();
+    PrinterChoice printer =
+        name.isEmpty() ? takenOver(currentPrinter()) : PrinterChoice{.name = name, .mayBeMissing = true};
+    if (stored.copies > 0)
+        printer.copies = stored.copies;
+    if (stored.source)
+        printer.paperSource = *stored.source;
+    printer.title = document.title;
+    return PrintJob{std::move(document), std::move(printer)};
 }
 
 } // namespace
@@ -70,32 +94,25 @@ void choosePrinter()
     }
 }
 
-void printDocument(const report::Document& whole, PageRange pages, const QString& printerName)
+void print(const PrintJob& job)
 {
-    const report::Document document =
-        pages.first > 0 && pages.last > 0 ? whole.excerpt(pages.first, pages.last) : whole;
-    if (document.pages.empty())
-        return;
+    const report::Typeface::OfThisThread fonts;
+    pagePrinters().print(job.printer,
+                         [&](QPagedPaintDevice& device) { return report::paintPages(device, job.document); });
+}
 
-    const report::PrinterSettings& stored = document.printer;
-    const QString name = (printerName.isEmpty() ? stored.name : printerName).trimmed();
-    QPrinter job(QPrinter::HighResolution);
-    if (name.isEmpty())
-        takeOver(currentPrinter(), job);
-    else if (QPrinterInfo::printerInfo(name).isNull())
-        throw Error("找不到印表機 " + name);
-    else
-        job.setPrinterName(name);
-    if (stored.copies > 0)
-        job.setCopyCount(stored.copies);
-    if (stored.source)
-        job.setPaperSource(static_cast<QPrinter::PaperSource>(*stored.source));
-    job.setDocName(document.title);
-    job.setFullPage(true);
+void printDocument(const report::Document& document, PageRange pages, const QString& printerName)
+{
+    std::optional<PrintJob> job = printJob(document, pages, printerName);
+    if (job && sendJob)
+        sendJob(std::move(*job));
+    else if (job)
+        print(*job);
+}
 
-    Progress progress(bilingual("列印中", "Printing"), document.pageCount());
-    if (!report::paintPages(job, document, [&] { progress.advance(); }))
-        throw Error("無法列印到 " + (job.outputFileName().isEmpty() ? job.printerName() : job.outputFileName()));
+void sendPrintJobsBy(std::function<void(PrintJob job)> send)
+{
+    sendJob = std::move(send);
 }
 
 } // namespace zf

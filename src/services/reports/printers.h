@@ -1,8 +1,12 @@
 #pragma once
 
 #include "data/record.h"
+#include "platform/page_printers.h"
 #include "report/engine/document.h"
 #include "services/reports/page_range.h"
+
+#include <chrono>
+#include <functional>
 
 class QPrinter;
 
@@ -18,7 +22,24 @@ std::optional<Records> askPageSetup();
 /// Offers the system's printers, and makes the chosen one current.
 void choosePrinter();
 
+/// A report's pages on their way to a printer, as values: the job that paints them may run beside the window.
+struct PrintJob {
+    report::Document document;
+    PrinterChoice printer;
+
+    /// For the spooler to look for the printer, and for painting each page on it.
+    std::chrono::seconds deadline() const { return std::chrono::seconds(30 + document.pageCount()); }
+    /// The printer's own words for a job that failed or did not end in time.
+    QString failure() const { return "無法列印到 " + printer.shownName(); }
+};
+
 /// Without a dialog: on the named printer, else on that of the layout, else on the current one. Throws Error.
+/// The pages are painted by a job beside the window whose step prints, when the framework sends them so: a failure is
+/// then told as that window's next step.
 void printDocument(const report::Document& document, PageRange pages = {}, const QString& printerName = {});
+/// Paints the job's pages on its printer, on any thread. Throws Error.
+void print(const PrintJob& job);
+/// How `printDocument` hands its jobs over; at first, and with an empty function, it prints them at once.
+void sendPrintJobsBy(std::function<void(PrintJob job)> send);
 
 } // namespace zf

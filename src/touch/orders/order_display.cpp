@@ -2,6 +2,7 @@
 
 #include "core/big5.h"
 #include "core/error.h"
+#include "touch/display_jobs.h"
 
 #include <QFileInfo>
 
@@ -186,23 +187,17 @@ void OrderDisplay::showOnPole(const SlipLine& line, Decimal total)
     const OrderPole layout = pole();
     const int port = host_.poleDisplayPort();
     // The port is tried first: a display that is not there ends the feed without a word.
-    if (host_.parameters().flag(set_ == SwitchSet::First ? param::orderPoleType : param::tilePoleType) != '2') {
-        try {
-            serialPorts().open(port, Handshake::None);
-        } catch (const Error&) {
-            return;
-        }
-    }
+    const TriedFirst tried =
+        host_.parameters().flag(set_ == SwitchSet::First ? param::orderPoleType : param::tilePoleType) != '2'
+            ? TriedFirst(port)
+            : std::nullopt;
     const PoleFigures shown = figures(line, total);
-    quietly([&] {
-        if (layout.type == '2') {
-            host_.digitDisplay().write(digitBytes(shown, !host_.parameters().is(param::poleShowsTotal, '0')));
-            return;
-        }
-        const QByteArray bytes = orderPoleBytes(shown, layout);
-        if (!bytes.isEmpty())
-            sendOpening(port, bytes);
-    });
+    if (layout.type == '2') {
+        sendToDigits(host_, digitBytes(shown, !host_.parameters().is(param::poleShowsTotal, '0')),
+                     DisplayFailure::Unsaid, tried);
+        return;
+    }
+    sendToPole(host_, orderPoleBytes(shown, layout), DisplayFailure::Unsaid, tried);
 }
 
 } // namespace zf::touch

@@ -12,7 +12,12 @@
 #include <QDateTime>
 #include <QPoint>
 
+#include <memory>
 #include <type_traits>
+
+namespace zf {
+class Window;
+}
 
 namespace zf::touch {
 
@@ -236,10 +241,12 @@ public:
     virtual QString choosePairing(const Records& offers) = 0;
     virtual QString readWeight(int port) = 0;
 
+    /// The host itself, beside which the displays are written.
+    virtual Window& window() = 0;
     /// The pole display's port, which the feed opens for each showing and closes again.
     virtual int poleDisplayPort() const = 0;
-    /// The eight-digit display, which the window keeps open.
-    virtual SerialConnection& digitDisplay() = 0;
+    /// The eight-digit display, which the window keeps open; a job that writes it shares it.
+    virtual std::shared_ptr<SerialConnection> digitDisplay() = 0;
     virtual const SecondScreen& secondScreen() const = 0;
 };
 

@@ -124,6 +124,9 @@ bool TableTile::changeTable()
         if (moved == Move::Failed)
             return false;
         if (moved == Move::TargetTaken) {
+            // The map showed the table empty: it shows who sits there now, as the message says.
+            if (const std::optional<Record> row = host_.data().row("tstable", rowKey(true)))
+                draw(*row);
             msgbox(notEmpty);
             timerOnAndReset();
             return true;

@@ -188,6 +188,9 @@ bool TableTile::changeSlot()
         if (moved == Move::Failed)
             return false;
         if (moved == Move::TargetTaken) {
+            // The map showed the slot empty: it shows who sits there now, as the message says.
+            if (const std::optional<Record> row = data.row("tstable", targetArea))
+                drawSlot(*row, ppkno);
             msgbox(notEmpty);
             timerOnAndReset();
             return true;

@@ -212,16 +212,18 @@ bool TableTile::undoSplit()
         const QString condition = textOf(row, "nowcond").trimmed();
         return condition == u"用餐中" || condition == u"待結帳";
     };
-    const auto refusal = [](const Record& row) {
-        return "W桌位" + textOf(row, "tableno").trimmed() + textOf(row, "nowcond").trimmed() + "無法取消拆桌!";
-    };
-    if (const auto kept = std::ranges::find_if(rows, keepsSplit); kept != rows.end()) {
-        msgbox(refusal(*kept));
+    // The table named shows its guests, which this map may not show yet.
+    const auto refuse = [this](const Record& row) {
+        if (TableTile* named = host_.tile(integerOf(row, "pkno")))
+            named->draw(row);
+        msgbox("W桌位" + textOf(row, "tableno").trimmed() + textOf(row, "nowcond").trimmed() + "無法取消拆桌!");
         timerOnAndReset();
         return true;
-    }
+    };
+    if (const auto kept = std::ranges::find_if(rows, keepsSplit); kept != rows.end())
+        return refuse(*kept);
     struct Refused {
-        QString message;
+        Record row;
     };
     try {
         data.transaction([&] {
@@ -239,13 +241,11 @@ bool TableTile::undoSplit()
                 if (written > 0)
                     continue;
                 if (const std::optional<Record> now = data.row("tstable", key); now && keepsSplit(*now))
-                    throw Refused{refusal(*now)};
+                    throw Refused{*now};
             }
         });
     } catch (const Refused& refused) {
-        msgbox(refused.message);
-        timerOnAndReset();
-        return true;
+        return refuse(refused.row);
     } catch (const Error&) {
         msgbox(writeFailure());
         return false;

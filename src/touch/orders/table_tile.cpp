@@ -46,8 +46,9 @@ std::optional<TimeShare> timeShare(const QString& intime, int usetime, const QDa
 
 TableTile::TableTile(TableMapHost& host, QWidget* parent, TableLayout storage)
     : QFrame(parent), host_(host), storage_(storage), body_(new QFrame(this)), tbname_(box(body_)),
-      tbintime_(box(body_)), tbinpno_(box(body_)), tbnowcond_(box(body_)), timebar_(new QFrame(this)),
-      notelight_(new QLabel(this)), notelight2_(new QLabel(this)), prnlight_(new QLabel(this))
+      tbintime_(box(body_)), tbinpno_(box(body_)), tbnowcond_(box(body_)), execbtn_(new QFrame(this)),
+      timebar_(new QFrame(this)), notelight_(new QLabel(this)), notelight2_(new QLabel(this)),
+      prnlight_(new QLabel(this))
 {
     setCursor(Qt::PointingHandCursor);
     body_->setAutoFillBackground(true);
@@ -64,7 +65,7 @@ TableTile::TableTile(TableMapHost& host, QWidget* parent, TableLayout storage)
     notelight_->setPixmap(icon("apppoint").pixmap(14, 14));
     notelight2_->setPixmap(icon("apppoint").pixmap(14, 14));
     prnlight_->setPixmap(icon("appbook1").pixmap(14, 14));
-    for (QWidget* part : std::initializer_list<QWidget*>{body_, timebar_, notelight_, notelight2_, prnlight_})
+    for (QWidget* part : std::initializer_list<QWidget*>{body_, execbtn_, timebar_, notelight_, notelight2_, prnlight_})
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
     notelight_->hide();
     notelight2_->hide();
@@ -76,6 +77,7 @@ void TableTile::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
     body_->setGeometry(rect());
+    execbtn_->setGeometry(rect());
     notelight_->move(width() - 16, 2);
     notelight2_->move(width() - 32, 2);
     prnlight_->move(2, 2);
@@ -94,11 +96,11 @@ void TableTile::setFrame(Frame frame)
     static const std::pair<QColor, int> looks[] = {
         {Qt::black, 0}, {QColor(255, 0, 0), 2}, {QColor(0, 0, 255), 3}, {QColor(0, 255, 0), 3}};
     const auto& [colour, width] = looks[int(frame)];
-    setFrameShape(width == 0 ? QFrame::NoFrame : QFrame::Box);
-    setLineWidth(width);
-    QPalette own = palette();
+    execbtn_->setFrameShape(width == 0 ? QFrame::NoFrame : QFrame::Box);
+    execbtn_->setLineWidth(width);
+    QPalette own = execbtn_->palette();
     own.setColor(QPalette::WindowText, colour);
-    setPalette(own);
+    execbtn_->setPalette(own);
 }
 
 void TableTile::setCaption(const QString& caption, const QString& fontText)

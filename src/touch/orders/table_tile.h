@@ -131,6 +131,8 @@ private:
     QLabel* tbintime_;
     QLabel* tbinpno_;
     QLabel* tbnowcond_;
+    /// The touch area over the body and its texts, whose border marks a picked tile.
+    QFrame* execbtn_;
     QFrame* timebar_;
     QLabel* notelight_;
     QLabel* notelight2_;

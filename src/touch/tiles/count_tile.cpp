@@ -3,6 +3,7 @@
 #include "core/big5.h"
 #include "services/messages.h"
 #include "touch/customer_display.h"
+#include "touch/display_jobs.h"
 #include "touch/invoice_amounts.h"
 #include "touch/tiles/goods_pick.h"
 #include "touch/tiles/tile_parts.h"
@@ -176,17 +177,16 @@ private:
             figures.lineAmount = lineAmount(line, decimals_.amount);
         }
         switch (parameters_.flag(poleDisplayType)) {
-        case '0': sendOpening(host_.poleDisplayPort(), textDisplayBytes(figures)); break;
-        case '1': sendOpening(host_.poleDisplayPort(), twoLineBytes(figures)); break;
+        case '0': sendToPole(host_, textDisplayBytes(figures)); break;
+        case '1': sendToPole(host_, twoLineBytes(figures)); break;
         case '2':
             if (counted_ == Counted::TimeUnits) {
-                host_.digitDisplay().write(digitBytes(figures, !parameters_.is(timeDigitsShowLine, '0')));
+                sendToDigits(host_, digitBytes(figures, !parameters_.is(timeDigitsShowLine, '0')));
             } else {
                 // The points tile's eight digits show the line's amount where the others show its unit price.
-                host_.digitDisplay().write(
-                    parameters_.is(pointsDigitsShowLine, '0')
-                        ? digitBytes(fixed(figures.lineAmount, 7, decimals_.amount).trimmed(), '1')
-                        : digitBytes(figures, true));
+                sendToDigits(host_, parameters_.is(pointsDigitsShowLine, '0')
+                                        ? digitBytes(fixed(figures.lineAmount, 7, decimals_.amount).trimmed(), '1')
+                                        : digitBytes(figures, true));
             }
             break;
         default: break;

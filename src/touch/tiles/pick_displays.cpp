@@ -3,6 +3,7 @@
 #include "core/big5.h"
 #include "core/mask.h"
 #include "services/messages.h"
+#include "touch/display_jobs.h"
 #include "touch/invoice_amounts.h"
 #include "touch/tiles/pole_showing.h"
 #include "touch/tiles/screen_summary.h"
@@ -113,32 +114,20 @@ void showOnPole(PickState& state, Decimal amount, Decimal tax)
     const std::optional<char> type = poleType(state.profile, state.parameters);
     if (!type)
         return;
-    try {
-        const PoleShowing showing = poleShowing(*type, figures(state, amount, tax), currentLine(state), state.profile,
-                                                state.parameters, state.data.remote());
-        if (showing.digits)
-            state.host.digitDisplay().write(showing.bytes);
-        else
-            sendOpening(state.host.poleDisplayPort(), showing.bytes);
-    } catch (const RemoteFailure&) {
-        throw;
-    } catch (const Error& failure) {
-        // The slip is already right; only the customer misses the figures.
-        msgbox("S 客戶顯示器無法顯示:" + failure.message());
-    }
+    const PoleShowing showing = poleShowing(*type, figures(state, amount, tax), currentLine(state), state.profile,
+                                            state.parameters, state.data.remote());
+    if (showing.digits)
+        sendToDigits(state.host, showing.bytes);
+    else
+        sendToPole(state.host, showing.bytes);
 }
 
 void showOnDigitDisplay(PickState& state, Decimal amount, Decimal tax)
 {
     const std::optional<QByteArray> bytes =
         digitsShowing(currentLine(state), tax + amount, state.decimals, state.parameters);
-    if (!bytes)
-        return;
-    try {
-        state.host.digitDisplay().write(*bytes);
-    } catch (const Error& failure) {
-        msgbox("S 客戶顯示器無法顯示:" + failure.message());
-    }
+    if (bytes)
+        sendToDigits(state.host, *bytes);
 }
 
 void showOnSecondScreen(PickState& state, Decimal amount, Decimal tax, Decimal counted)

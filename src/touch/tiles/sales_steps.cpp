@@ -5,6 +5,7 @@
 #include "core/mask.h"
 #include "services/messages.h"
 #include "services/settings/settings.h"
+#include "touch/display_jobs.h"
 #include "touch/tiles/slip_totals.h"
 
 #include <QFileInfo>
@@ -475,23 +476,17 @@ void SalesTouch::appendScreenLine(const SlipLine& line)
 
 void SalesTouch::showOnSalesPole(const PoleFigures& figures)
 {
-    try {
-        const char mode = state_.parameters.flag(sales().poleTextMode);
-        if (mode == '2') {
-            state_.host.digitDisplay().write(digitBytes(figures, !state_.parameters.is(param::poleShowsTotal, '0')));
-            return;
-        }
-        const int width = state_.parameters.number(sales().poleWidth);
-        const QByteArray bytes = layoutBytes(figures, {.width = width == 0 ? 30 : width,
-                                                       .layout = state_.parameters.flag(sales().poleLayout),
-                                                       .goodsText = mode == '0'});
-        if (!bytes.isEmpty())
-            sendOpening(state_.host.poleDisplayPort(), bytes);
-    } catch (const RemoteFailure&) {
-        throw;
-    } catch (const Error& failure) {
-        msgbox("S 客戶顯示器無法顯示:" + failure.message());
+    const char mode = state_.parameters.flag(sales().poleTextMode);
+    if (mode == '2') {
+        sendToDigits(state_.host, digitBytes(figures, !state_.parameters.is(param::poleShowsTotal, '0')));
+        return;
     }
+    const int width = state_.parameters.number(sales().poleWidth);
+    const QByteArray bytes = layoutBytes(figures, {.width = width == 0 ? 30 : width,
+                                                   .layout = state_.parameters.flag(sales().poleLayout),
+                                                   .goodsText = mode == '0'});
+    if (!bytes.isEmpty())
+        sendToPole(state_.host, bytes);
 }
 
 void SalesTouch::salesLine()

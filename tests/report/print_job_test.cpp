@@ -1,0 +1,123 @@
+#include "framework/report_window.h"
+#include "report_test.h"
+#include "services/reports/printers.h"
+#include "support/stand_ins.h"
+
+#include <QPrinter>
+
+namespace zf::test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Pair;
+
+/// Prints the reports that it is opened with, one after the other, as a run of statements does.
+class PrintingWindow : public ReportWindow {
+public:
+    explicit PrintingWindow(const Opening& opening)
+        : ReportWindow(opening, "列印"), reports_(opening.argumentAs<std::vector<Report>>())
+    {
+        setBody(Form{});
+    }
+
+private:
+    void run(const Output& output) override
+    {
+        for (const Report& report : reports_)
+            runReport(report, output);
+    }
+
+    std::vector<Report> reports_;
+};
+
+class PrintJobs : public ReportTest {
+protected:
+    PrintJobs() { registerWindow<PrintingWindow>("testprinting"); }
+    ~PrintJobs() override { unregisterWindow("testprinting"); }
+
+    /// One row to a page, under the title.
+    Report pages(int count, const QString& title, const QString& printer = "倉庫") const
+    {
+        const QString layout = R"({"extends": "list", "title": "%1", "rowsPerPage": 1,
+                                   "columns": [{"title": "代號", "field": "goodno"}]})";
+        writeFile(path("rpt/rp" + title + ".json"), layout.arg(title).toUtf8());
+        return {.layout = "rp" + title, .rows = numbered(count), .printer = printer};
+    }
+
+    void print(std::vector<Report> reports)
+    {
+        open("testprinting", {.argument = std::move(reports)});
+        click("prtbtn");
+    }
+
+    std::vector<std::pair<QString, int>> printedPages() const
+    {
+        std::vector<std::pair<QString, int>> printed;
+        for (const RecordingPagePrinters::Job& job : printers.jobs)
+            printed.emplace_back(job.printer.name + " " + job.printer.title, job.pages);
+        return printed;
+    }
+
+    RecordingPagePrinters printers;
+};
+
+TEST_F(PrintJobs, AHangingPrinterLeavesTheWindowTickingItsKeysWaitingUntilTheDeadlineEndsTheJob)
+{
+    besideDeadlineScale = 0.1; // the spooler's thirty-two seconds for two pages end after three
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    printers.hangsOn = "月報";
+    QStringList pressed;
+    int ticks = 0;
+    open("testprinting", {.argument = std::vector{pages(2, "月報")}});
+    run([&] {
+        front().every(50ms, [&] { ++ticks; });
+        front().onKey(Qt::Key_F9, [&] { pressed << "F9"; });
+    });
+    click("prtbtn");
+    press(Qt::Key_F9);
+    EXPECT_THAT(pressed, IsEmpty()) << "a key waits for the printer";
+    ASSERT_TRUE(waitUntil([&] { return !pressed.empty(); }));
+    EXPECT_GE(ticks, 20);
+    EXPECT_THAT(messages(), ElementsAre("無法列印到 倉庫"));
+    printers.hang.release();
+    QThreadPool::globalInstance()->waitForDone();
+    run([] {});
+    EXPECT_THAT(pressed, ElementsAre("F9"));
+    EXPECT_TRUE(printers.jobs.empty());
+}
+
+TEST_F(PrintJobs, EachReportOfARunReachesItsPrinterAndAPrintersFailureIsToldOnceForTheRun)
+{
+    print({pages(2, "甲表"), pages(3, "乙表", "門市")});
+    EXPECT_THAT(printedPages(), ElementsAre(Pair("倉庫 甲表", 2), Pair("門市 乙表", 3)));
+    EXPECT_THAT(messages(), IsEmpty());
+
+    printers.jobs.clear();
+    printers.missing = {"門市"};
+    alt('H');
+    print({pages(1, "甲表"), pages(1, "乙表", "門市"), pages(1, "丙表", "門市"), pages(1, "丁表")});
+    EXPECT_THAT(printedPages(), ElementsAre(Pair("倉庫 甲表", 1), Pair("倉庫 丁表", 1)));
+    EXPECT_THAT(messages(), ElementsAre("找不到印表機 門市"));
+
+    printers.missing.clear();
+    click("prtbtn");
+    EXPECT_EQ(printers.jobs.size(), 6) << "the next print is a run of its own";
+}
+
+TEST_F(PrintJobs, TheSystemsPrinterTakesThePagesPaintedBesideTheWindow)
+{
+    currentPrinter().setOutputFileName(path("paper.pdf"));
+    const auto usual = qScopeGuard([] { currentPrinter().setOutputFileName({}); });
+    {
+        const auto real = std::exchange(standInFor<PagePrinters>, nullptr);
+        const auto back = qScopeGuard([real] { standInFor<PagePrinters> = real; });
+        print({pages(3, "庫存表", "")});
+    }
+    ASSERT_TRUE(QFile::exists(path("paper.pdf")));
+    const QString text = outputOf("pdftotext", {path("paper.pdf"), "-"});
+    EXPECT_THAT(text, HasText("庫存表"));
+    EXPECT_EQ(text.count("貨品"), 3);
+}
+
+} // namespace
+} // namespace zf::test
