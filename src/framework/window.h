@@ -10,6 +10,7 @@
 #include "services/look_up.h"
 #include "services/messages.h"
 #include "services/settings/settings.h"
+#include "services/work_beside.h"
 
 #include <QDialog>
 
@@ -25,20 +26,6 @@ class QTimer;
 namespace zf {
 
 class ScriptHost;
-
-/// How a job beside a window runs: the work for a port, a printer, a mail or web server or a shared status file.
-struct Beside {
-    /// For the whole job. When it passes first, the job is given up and `late` is told as the step's failure.
-    std::chrono::milliseconds deadline;
-    /// The device's own words for not answering in time.
-    QString late;
-    /// Whether the user's keys and buttons wait for the result, as they wait for a save; Esc gives up the wait.
-    bool holdsInput = true;
-};
-
-/// Every deadline of a job beside a window is multiplied by this, so that a test's hanging device need not hang
-/// for the real deadline.
-inline double besideDeadlineScale = 1;
 
 /// The numbers are those that programs see as `pcondflag`.
 enum class Mode { New = 1, Browse = 2, Edit = 3, Deleting = 4, Undoing = 7 };
@@ -164,10 +151,13 @@ public:
     /// alone. `then` runs only while the window lives. The window's jobs run one at a time, in order.
     template <class Work, class Then>
     void aside(const Beside& how, Work work, Then then);
+    /// What `waitBeside()` does for a step of this window: runs `work` beside it, in turn with its other jobs, and
+    /// returns once it has ended, meanwhile painting and hearing Esc; throws what `work` throws, or `how.late`.
+    void waitAside(const Beside& how, std::function<void()> work);
     /// Whether a job holds the user's keys and buttons, which then wait for its result.
     bool isHoldingInput() const;
-    /// Whether a job runs beside the window, or waits for its turn there.
-    bool hasWorkBeside() const { return !besides_.empty(); }
+    /// Whether a job runs beside the window, waits for its turn there, or has a result that waits to be taken.
+    bool hasWorkBeside() const;
     /// Keeps `replay` for when the job that holds the input has ended.
     void holdInput(Action replay);
     /// Asks for a web page and returns at once; `use` gets the answer as a posted step.
@@ -218,6 +208,8 @@ private:
     struct JobBeside;
     void startAside(const Beside& how, std::function<void()> work, Action then);
     void startNextAside();
+    /// The job that holds the input, the first that still runs if any does; null when none holds it.
+    std::shared_ptr<JobBeside> holdingJob() const;
     void runAside(const std::shared_ptr<JobBeside>& job);
     void giveUpAside(const std::shared_ptr<JobBeside>& job);
     void endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure);
@@ -245,10 +237,13 @@ private:
     int stepping_ = 0;
     std::deque<Action> posted_;
     bool postedScheduled_ = false;
-    /// The first is running; the rest wait their turn.
+    /// The first is running, or has ended and its result is on its way; the rest wait their turn.
     std::deque<std::shared_ptr<JobBeside>> besides_;
     std::deque<Action> heldInput_;
 };
+
+/// `waitBeside()` for the windows: beside the window whose step asks; outside any step, at once.
+void waitBesideTheStep(const Beside& how, std::function<void()> work);
 
 template <class Work, class Then>
 void Window::aside(const Beside& how, Work work, Then then)

@@ -9,7 +9,12 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QUuid>
+
+#include <exception>
+#include <optional>
+#include <type_traits>
 
 #ifdef Q_OS_WIN
 #define ZF_ODBC_CALL __stdcall
@@ -74,49 +79,97 @@ Records rowsOf(QSqlQuery& query)
     return rows;
 }
 
+/// Qt's connection works only on the thread that made it: each has one of its own, so that whichever thread calls,
+/// a call that waits for the server holds up no other.
 class QtConnection : public SqlConnection {
 public:
-    QtConnection() { QSqlDatabase::addDatabase("QODBC", name_).setNumericalPrecisionPolicy(QSql::HighPrecision); }
+    QtConnection()
+    {
+        home_->moveToThread(&thread_);
+        QObject::connect(&thread_, &QThread::finished, home_, &QObject::deleteLater);
+        thread_.start();
+        onItsThread(
+            [this] { QSqlDatabase::addDatabase("QODBC", name_).setNumericalPrecisionPolicy(QSql::HighPrecision); });
+    }
     ~QtConnection() override
     {
-        if (manual_)
-            database().rollback();
-        QSqlDatabase::removeDatabase(name_);
+        onItsThread([this] {
+            if (manual_)
+                database().rollback();
+            QSqlDatabase::removeDatabase(name_);
+        });
+        thread_.quit();
+        thread_.wait();
     }
 
     void open(const QString& connectionString)
     {
-        database().setDatabaseName(connectionString);
-        require(database().open());
+        onItsThread([&] {
+            database().setDatabaseName(connectionString);
+            require(database().open());
+        });
     }
 
     std::optional<Records> run(const QString& statement, const std::vector<Value>& values) override
     {
-        QSqlQuery query(database());
-        query.setForwardOnly(true);
-        const bool prepared = query.prepare(statement);
-        for (const Value& value : values)
-            query.addBindValue(bound(value));
-        if (!prepared || !query.exec())
-            throw Error(query.lastError().text());
-        return query.isSelect() ? std::optional(rowsOf(query)) : std::nullopt;
+        return onItsThread([&] {
+            QSqlQuery query(database());
+            query.setForwardOnly(true);
+            const bool prepared = query.prepare(statement);
+            for (const Value& value : values)
+                query.addBindValue(bound(value));
+            if (!prepared || !query.exec())
+                throw Error(query.lastError().text());
+            return query.isSelect() ? std::optional(rowsOf(query)) : std::nullopt;
+        });
     }
 
     void setManualTransactions(bool manual) override
     {
-        if (manual != manual_)
-            require(manual ? database().transaction() : database().rollback());
-        manual_ = manual;
+        onItsThread([&] {
+            if (manual != manual_)
+                require(manual ? database().transaction() : database().rollback());
+            manual_ = manual;
+        });
     }
 
     void commit() override
     {
         // Qt returns to automatic transactions with each commit.
-        if (manual_)
-            require(database().commit() && database().transaction());
+        onItsThread([&] {
+            if (manual_)
+                require(database().commit() && database().transaction());
+        });
     }
 
 private:
+    /// Waits for the result; a failure is thrown again here, since none may cross the event loop.
+    template <class Call, class Result = std::invoke_result_t<Call&>>
+    Result onItsThread(Call call)
+    {
+        std::optional<std::conditional_t<std::is_void_v<Result>, bool, Result>> result;
+        std::exception_ptr failure;
+        QMetaObject::invokeMethod(
+            home_,
+            [&] {
+                try {
+                    if constexpr (std::is_void_v<Result>) {
+                        call();
+                        result = true;
+                    } else {
+                        result = call();
+                    }
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+            },
+            Qt::BlockingQueuedConnection);
+        if (failure)
+            std::rethrow_exception(failure);
+        if constexpr (!std::is_void_v<Result>)
+            return *std::move(result);
+    }
+
     QSqlDatabase database() const { return QSqlDatabase::database(name_, false); }
     void require(bool succeeded) const
     {
@@ -126,6 +179,9 @@ private:
 
     const QString name_ = QUuid::createUuid().toString();
     bool manual_ = false;
+    QThread thread_;
+    /// Lives on `thread_`, and ends with it.
+    QObject* home_ = new QObject;
 };
 
 /// Qt does not offer browsing, so it is asked of the driver manager itself. Negative when that is not installed.

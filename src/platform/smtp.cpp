@@ -16,6 +16,7 @@ namespace {
 
 constexpr int submissionPort = 465;
 constexpr long patienceSeconds = 30;
+static_assert(smtpTimedOut == CURLE_OPERATION_TIMEDOUT);
 
 using List = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 using Mime = std::unique_ptr<curl_mime, decltype(&curl_mime_free)>;

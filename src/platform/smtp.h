@@ -39,6 +39,9 @@ public:
     int line;
 };
 
+/// libcurl's number for a server that has not answered in time.
+inline constexpr int smtpTimedOut = 28;
+
 /// Returns once the server has taken the message. Its certificate must be valid for its name, by the system's
 /// authorities or those in the file that SSL_CERT_FILE names. Throws SmtpError, whose message is the server's own
 /// answer when it refused.

@@ -7,6 +7,7 @@
 #include "customise/windows.h"
 #include "framework/accessories/accessories.h"
 #include "framework/print_beside.h"
+#include "framework/window.h"
 #include "inventory/windows.h"
 #include "ledger/windows.h"
 #include "master/windows.h"
@@ -38,6 +39,7 @@ void registerShell()
 
 void registerAllWindows()
 {
+    onWaitBeside(waitBesideTheStep);
     registerShell();
     registerBasicProcedures();
     registerReportProcedures();

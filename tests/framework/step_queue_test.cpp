@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <future>
+#include <mutex>
 #include <thread>
 
 namespace zf::test {
@@ -194,6 +195,68 @@ TEST_F(StepQueue, EscapeGivesUpWaitingForTheDeviceAndTheWindowCanCloseMeanwhile)
     run([] {});
     EXPECT_TRUE(trace.empty());
     EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(StepQueue, AStepThatWaitsForAHangingDeviceLeavesTheWindowPaintingWhileKeysWaitAndTheDeadlineEndsIt)
+{
+    besideDeadlineScale = 0.1; // a deadline of ten seconds ends after one
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    HangingDevice printer;
+    const Beside printing{.deadline = 10s, .late = "發票機沒有回應"};
+    // As a clock box renews itself: the ticks of a poll wait for the step, as under a message box.
+    int ticks = 0;
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
+    clock.start(50ms);
+    run([&] {
+        front().onKey(Qt::Key_F9, [&] { trace << "F9"; });
+        front().step([&] { trace << errorOf([&] { trace << waitBeside(printing, printer.call()); }); });
+    });
+    press(Qt::Key_F9);
+    EXPECT_TRUE(trace.empty()) << "a key waits for the device's result";
+    ASSERT_TRUE(waitUntil([&] { return trace.contains("F9"); }));
+    EXPECT_GE(ticks, 10);
+    EXPECT_THAT(trace, ElementsAre("發票機沒有回應", "F9")) << "the key takes effect once the step is over";
+
+    trace.clear();
+    run([&] { front().step([&] { trace << errorOf([&] { trace << waitBeside(printing, printer.call()); }); }); });
+    press(Qt::Key_Escape);
+    EXPECT_THAT(trace, ElementsAre("發票機沒有回應"));
+    trace.clear();
+    printer.release();
+    run([&] { front().step([&] { trace << waitBeside(printing, printer.call()); }); });
+    EXPECT_THAT(trace, ElementsAre("answered"));
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(StepQueue, AWaitedJobRunsAfterTheJobsBeforeItThoughTheirResultsWaitForTheStep)
+{
+    const Beside printing{.deadline = 5s, .late = "發票機沒有回應"};
+    std::mutex mutex;
+    QStringList ran;
+    const auto job = [&](int number) {
+        return [&, number] {
+            std::this_thread::sleep_for(50ms);
+            const std::scoped_lock lock(mutex);
+            ran << QString("job %1").arg(number);
+            return number;
+        };
+    };
+    run([&] {
+        front().aside(printing, job(1), [&](int number) { trace << QString("result %1").arg(number); });
+        front().step([&] { trace << QString("waited for %1").arg(waitBeside(printing, job(2))); });
+    });
+    ASSERT_TRUE(waitUntil([&] { return trace.size() == 2; }));
+    EXPECT_THAT(ran, ElementsAre("job 1", "job 2"));
+    EXPECT_THAT(trace, ElementsAre("waited for 2", "result 1"));
+}
+
+TEST_F(StepQueue, NoStepWaitsForADeviceInASaveOrWhileAStatementIsRead)
+{
+    const auto wait = [] { waitBeside({.deadline = 5s, .late = "發票機沒有回應"}, [] {}); };
+    EXPECT_EQ(errorOf([&] { db().transaction(wait); }), "交易進行中無法等候裝置: 發票機沒有回應");
+    EXPECT_EQ(errorOf([&] { db().forEach(Sql("SELECT * FROM ctm"), [&](const Record&) { wait(); }); }),
+              "讀取資料中無法等候裝置: 發票機沒有回應");
 }
 
 TEST_F(StepQueue, ANetworkAnswerComesAsAStepOfItsOwnOrAsAFailureOnceThePatienceIsOver)

@@ -1,10 +1,16 @@
 #include "core/files.h"
 #include "procedures/program_test.h"
+#include "support/clerk.h"
 #include "support/mail_server.h"
 #include "support/stand_ins.h"
 
+#include <QScopeGuard>
+#include <QTimer>
+
 namespace zf::test {
 namespace {
+
+using namespace std::chrono_literals;
 
 class MailProcedures : public ProgramTest {
 protected:
@@ -52,6 +58,51 @@ TEST_F(MailProcedures, FailuresAreToldAndNothingIsSent)
     qputenv("SSL_CERT_FILE", path("server.pem").toUtf8());
     settings().set(setting::mailServer, QString("127.0.0.1:%1").arg(server.port));
     expectRefusal("'b@example.com', '', '', ''", "certificate");
+}
+
+/// A program's call from a step of a window, as from a button's field-name program.
+class MailFromAWindow : public WindowTest {
+protected:
+    MailFromAWindow()
+    {
+        server.serveTheFirm();
+        open("versview");
+    }
+
+    /// `sent` stays empty while the program waits.
+    void sendFromAStep(std::optional<bool>& sent)
+    {
+        const auto send = [&] {
+            sent = ScriptHost().run("SendMailByGmail('amy@example.com', 'b@example.com', '', '', '')").toLogical();
+        };
+        run([&] { front().step(send); });
+    }
+
+    MailServer server{path("server.pem")};
+};
+
+TEST_F(MailFromAWindow, AServerThatHangsLeavesTheWindowPaintingUntilTheDeadlineTellsIt)
+{
+    besideDeadlineScale = 0.02; // the minute of a mail ends after 1.2 s
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    server.hang();
+    int ticks = 0;
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
+    clock.start(50ms);
+    std::optional<bool> sent;
+    sendFromAStep(sent);
+    EXPECT_FALSE(sent) << "the program waits for the mail";
+    QStringList said;
+    ASSERT_TRUE(waitUntil([&] { return !(said += messages()).isEmpty(); }));
+    EXPECT_THAT(said, ElementsAre(testing::AllOf(HasText("錯誤代號:         28\n"), HasText("郵件伺服器沒有回應"))));
+    EXPECT_EQ(sent, false);
+    EXPECT_GE(ticks, 20);
+
+    server.release();
+    sendFromAStep(sent);
+    EXPECT_THAT(messages(), ElementsAre("郵件已傳送成功至\nb@example.com"));
+    EXPECT_EQ(sent, true);
 }
 
 using MailClientProcedure = ProgramTest;

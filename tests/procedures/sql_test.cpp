@@ -1,13 +1,18 @@
 #include "procedures/program_test.h"
 #include "services/procedures/server_tables.h"
 #include "services/procedures/sql_back_end.h"
+#include "support/clerk.h"
 #include "support/stand_ins.h"
 
 #include <QKeyEvent>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QWidget>
 
 namespace zf::test {
 namespace {
+
+using namespace std::chrono_literals;
 
 /// The server is a real ODBC driver.
 class SqlProcedures : public ProgramTest {
@@ -130,6 +135,54 @@ TEST_F(SqlProcedures, ConnectingQuotesEveryValueAndServersAreListedOnce)
 
     qputenv("COMPUTERNAME", "DESK1");
     EXPECT_EQ(run("var list = []; GetSQLServersList(list); list.join()"), "BOOKS,DESK1,SQL2");
+}
+
+/// A server that takes the connection and then stops answering until released.
+struct SilentOdbc : StandIn<Odbc> {
+    class Connection : public SqlConnection {
+    public:
+        explicit Connection(const Hang& hang) : hang_(hang) {}
+        std::optional<Records> run(const QString&, const std::vector<Value>&) override
+        {
+            hang_.wait();
+            return std::nullopt;
+        }
+        void setManualTransactions(bool) override { hang_.wait(); }
+        void commit() override { hang_.wait(); }
+
+    private:
+        const Hang& hang_;
+    };
+
+    std::unique_ptr<SqlConnection> connect(const QString&) override { return std::make_unique<Connection>(hang); }
+    QString browse(const QString&) override { return {}; }
+
+    Hang hang;
+};
+
+using SqlFromAWindow = WindowTest;
+
+TEST_F(SqlFromAWindow, AServerThatHangsLeavesTheWindowPaintingUntilTheDeadlineFailsTheStatement)
+{
+    besideDeadlineScale = 0.05; // the server's thirty seconds end after 1.5
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    SilentOdbc server;
+    const auto close = qScopeGuard([] { sqlBackEnd().closeAll(); });
+    open("versview");
+    int ticks = 0;
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
+    clock.start(50ms);
+    std::optional<bool> ran;
+    run([&] {
+        front().step(
+            [&] { ran = ScriptHost().run("_xconnectionid = getcnt('S1', 'ERP'); sqlrun('SELECT 1')").toLogical(); });
+    });
+    EXPECT_FALSE(ran) << "the program waits for the server";
+    ASSERT_TRUE(waitUntil([&] { return ran.has_value(); }));
+    EXPECT_EQ(ran, false);
+    EXPECT_THAT(messages(), ElementsAre("通道無法建立,請重新進入"));
+    EXPECT_GE(ticks, 25);
 }
 
 } // namespace

@@ -3,17 +3,26 @@
 #include "procedures/program_test.h"
 #include "services/procedures/system_name.h"
 #include "services/search_path.h"
+#include "support/clerk.h"
 #include "support/stand_ins.h"
 
 #include <QScopeGuard>
+#include <QTimer>
 
 namespace zf::test {
 namespace {
 
+using namespace std::chrono_literals;
+
 using SystemProcedures = ProgramTest;
 
 struct RecordingFax : StandIn<Fax> {
-    void connect(const QString& server) override { record(calls, "connect " + server); }
+    void connect(const QString& server) override
+    {
+        if (hangs)
+            hang.wait();
+        record(calls, "connect " + server);
+    }
     int send(const FaxJob& job) override
     {
         record(calls,
@@ -23,6 +32,9 @@ struct RecordingFax : StandIn<Fax> {
     void disconnect() override { record(calls, QString("disconnect")); }
 
     QStringList calls;
+    /// A connection waits until released, as a fax server that has stopped answering.
+    std::atomic<bool> hangs = false;
+    Hang hang;
 };
 
 TEST_F(SystemProcedures, AFaxGoesInStepsThatEachLeaveTheirStatus)
@@ -41,6 +53,28 @@ TEST_F(SystemProcedures, AFaxGoesInStepsThatEachLeaveTheirStatus)
     EXPECT_THAT(messages(), ElementsAre("未設定傳真文件檔!", "未設定傳真號碼!"));
     fax.broken = true;
     EXPECT_EQ(run("MSFaxon(); npassokmark"), "-1");
+}
+
+using FaxFromAWindow = WindowTest;
+
+TEST_F(FaxFromAWindow, AServerThatHangsLeavesTheWindowPaintingUntilTheDeadlineFailsTheStep)
+{
+    besideDeadlineScale = 0.02; // the fax service's minute ends after 1.2 s
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    RecordingFax fax;
+    fax.hangs = true;
+    open("versview");
+    int ticks = 0;
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
+    clock.start(50ms);
+    QString status;
+    run([&] { front().step([&] { status = ScriptHost().run("MSFaxon('FAX1'); npassokmark").toText(); }); });
+    EXPECT_TRUE(status.isEmpty()) << "the program waits for the fax server";
+    ASSERT_TRUE(waitUntil([&] { return !status.isEmpty(); }));
+    EXPECT_EQ(status, "-1");
+    EXPECT_GE(ticks, 20);
+    EXPECT_THAT(messages(), IsEmpty()) << "the status is all that the program is told";
 }
 
 TEST_F(SystemProcedures, TextsAndTablesChangeTheirScript)

@@ -185,16 +185,18 @@ class CallerIdentification : public ProgramTest {
 protected:
     CallerIdentification()
     {
+        callerPollInterval = 50ms; // twenty polls to the second
         db().insert(ctm::table, {{ctm::ctmno, "C1"}, {ctm::ctmname, "永豐行"}, {ctm::tel1, "02-2345-6789"}});
         db().insert(sup::table, {{sup::supno, "A1"}, {sup::supname, "和緯"}, {sup::mobtel, "0912-000-555"}});
     }
+    ~CallerIdentification() override { callerPollInterval = 1000ms; }
 
-    /// Lets the poll tick for a while.
-    void wait(int seconds)
+    /// Lets the poll tick so many times.
+    void letThePollTick(int times)
     {
         QElapsedTimer clock;
         clock.start();
-        EXPECT_TRUE(waitUntil([&] { return clock.elapsed() > seconds * 1000; }));
+        EXPECT_TRUE(waitUntil([&] { return clock.elapsed() > times * callerPollInterval.count(); }));
     }
 };
 
@@ -214,7 +216,7 @@ TEST_F(CallerIdentification, TheDialHostsCallShowsTheCallerAndOpensTheCardWhenSe
     EXPECT_TRUE(waitUntil([] { return frontName() == "ctm"; }));
     EXPECT_TRUE(front().isModal());
     qsizetype asked = host.extensions().size();
-    wait(2);
+    letThePollTick(4);
     EXPECT_EQ(host.extensions().size(), asked) << "the tick waits while the customer's card is up";
 
     host.setWaiting("0912000555");
@@ -222,7 +224,7 @@ TEST_F(CallerIdentification, TheDialHostsCallShowsTheCallerAndOpensTheCardWhenSe
     EXPECT_TRUE(waitUntil([] { return frontName() == "sup"; }));
     EXPECT_EQ(front().opening().position, position::suppliers);
     asked = host.extensions().size();
-    wait(2);
+    letThePollTick(4);
     EXPECT_EQ(host.extensions().size(), asked) << "the supplier's card holds the poll while it is open";
     alt('C');
     EXPECT_TRUE(waitUntil([] { return frontName() == "sup"; })) << "a call that still waits opens it again";
@@ -262,7 +264,7 @@ TEST_F(CallerIdentification, AnUnreadableStatusTableIsToldOnceAndAgainOnlyAfterA
     host.broken = true;
     settings().set(param::callerModule, '3');
     start();
-    wait(3);
+    letThePollTick(6);
     EXPECT_THAT(messages(), ElementsAre("broken by the test")) << "however many polls meet it";
     EXPECT_EQ(frontName(), "funstga8x6");
 
@@ -270,7 +272,7 @@ TEST_F(CallerIdentification, AnUnreadableStatusTableIsToldOnceAndAgainOnlyAfterA
     host.setWaiting("23456789");
     EXPECT_TRUE(waitUntil([] { return isShown("Shape41"); }));
     host.broken = true;
-    wait(3);
+    letThePollTick(6);
     EXPECT_THAT(messages(), ElementsAre("broken by the test"));
 }
 
@@ -293,7 +295,7 @@ TEST_F(CallerIdentification, AStatusTableThatHangsLeavesTheLauncherAliveUntilThe
     EXPECT_TRUE(waitUntil([&] { return !(said += messages()).isEmpty(); }));
     EXPECT_THAT(said, ElementsAre("撥號主機的狀態檔沒有回應,請檢查 \\\\pbx\\status\\"));
     EXPECT_GE(ticks, 15) << "a tick each 50 ms of the second";
-    wait(2);
+    letThePollTick(4);
     EXPECT_EQ(host.extensions().size(), 1) << "no poll reads again while the last read still hangs";
     EXPECT_THAT(messages(), IsEmpty());
 
@@ -338,6 +340,34 @@ TEST_F(CallerIdentification, EachRingingLineOfTheBoxGetsAPopUpUnlessItsCallIsBei
     EXPECT_EQ(corners[1].x(), corners[3].x());
     EXPECT_GT(corners[1].x(), corners[0].x());
     EXPECT_GT(corners[2].y(), corners[0].y());
+}
+
+TEST_F(CallerIdentification, ABoxThatHangsLeavesTheLauncherAliveUntilTheReadsDeadlineEndsIt)
+{
+    besideDeadlineScale = 0.1;
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    RingingCallerIdBox box;
+    box.waiting = {"23456789"};
+    box.hangs = true;
+    settings().set(param::callerModule, '2');
+    settings().set(param::callerLines, '1');
+    start();
+    int ticks = 0;
+    run([&] { front().every(50ms, [&] { ++ticks; }); });
+    EXPECT_TRUE(waitUntil([&] { return !box.asked.empty(); }));
+    press(Qt::Key_Return);
+    EXPECT_EQ(opened(), "prepo") << "the launcher's keys do not wait for the box";
+    QStringList said;
+    EXPECT_TRUE(waitUntil([&] { return !(said += messages()).isEmpty(); }));
+    EXPECT_THAT(said, ElementsAre("來電顯示設備沒有回應"));
+    EXPECT_GE(ticks, 5) << "a tick each 50 ms of the half second";
+    letThePollTick(4);
+    EXPECT_THAT(box.asked, ElementsAre(0)) << "no poll asks again while the last still hangs";
+
+    box.hang.release();
+    EXPECT_TRUE(waitUntil([] { return isOpen("opentel1"); }));
+    EXPECT_EQ(text("telno"), "23456789");
+    EXPECT_THAT(box.cleared, ElementsAre(0));
 }
 
 TEST_F(LauncherTest, TheFirmsProgramAndPicturesDressIt)

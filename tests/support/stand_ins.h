@@ -316,6 +316,8 @@ struct RingingCallerIdBox : StandIn<CallerIdBox> {
     QString waitingNumber(int line) override
     {
         record(asked, line);
+        if (hangs)
+            hang.wait();
         return waiting.at(line);
     }
     void clear(int line) override
@@ -328,6 +330,9 @@ struct RingingCallerIdBox : StandIn<CallerIdBox> {
     std::array<QString, 4> waiting;
     std::vector<int> asked;
     std::vector<int> cleared;
+    /// Asked for a line, the box answers once released, as a box that has stopped answering.
+    std::atomic<bool> hangs = false;
+    Hang hang;
 };
 
 /// The calls waiting for the station, and the numbers rung as "0223456789 from 12". It is called beside the windows, so

@@ -2,6 +2,7 @@
 
 #include "framework/window.h"
 #include "platform/mail_client.h"
+#include "services/procedures/mail_sending.h"
 
 #include <optional>
 
@@ -11,11 +12,6 @@ enum class MailWindow {
     AsTheFirmSays,
     Never,
 };
-
-/// How long one mail may keep the firm's mail server, from the greeting to its last answer.
-inline constexpr std::chrono::seconds mailPatience{60};
-/// What a window tells, after its own words, of a mail server that has not answered by the deadline.
-inline constexpr auto mailServerSilent = "郵件伺服器沒有回應";
 
 /// Why a mail did not go, in the words of the server or the mail program; nothing when it went.
 using MailFailure = std::optional<QString>;

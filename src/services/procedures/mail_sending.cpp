@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 #include "services/messages.h"
 #include "services/settings/settings.h"
+#include "services/work_beside.h"
 
 #include <QFileInfo>
 
@@ -45,7 +46,22 @@ bool sendMailAndTell(const SmtpAccount& account, OutgoingMail mail, const QStrin
     try {
         if (isBlank(account.user) || account.password.isEmpty())
             throw SmtpError(0, "未設定寄件帳號或密碼");
-        sendBySmtp(account, mail);
+        const auto refusal = [account, mail]() -> std::optional<SmtpError> {
+            try {
+                sendBySmtp(account, mail);
+                return std::nullopt;
+            } catch (const SmtpError& error) {
+                return error;
+            }
+        };
+        std::optional<SmtpError> refused;
+        try {
+            refused = waitBeside({.deadline = mailPatience, .late = mailServerSilent}, refusal);
+        } catch (const Error& late) {
+            refused = SmtpError(smtpTimedOut, late.message());
+        }
+        if (refused)
+            throw *refused;
     } catch (const SmtpError& error) {
         const QString text = QString("錯誤代號: %1\n錯誤行號: %2\n錯誤訊息: ").arg(error.code, 10).arg(error.line, 10);
         showMessage({Message::Icon::Stop, text + error.message(), "傳送失敗"});

@@ -6,6 +6,7 @@
 #include "services/messages.h"
 #include "services/reports/stop_key.h"
 #include "services/settings/settings.h"
+#include "services/work_beside.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -14,6 +15,9 @@ namespace zf {
 namespace {
 
 const Value oneBlank = " ";
+
+/// The server is reached beside the window whose program asks; one that is silent for this long has failed.
+const Beside sqlServer{.deadline = std::chrono::seconds(30), .late = "SQL 伺服器沒有回應"};
 
 enum Failure { NoFailure, ColumnMissing, NoRows, StatementFailed };
 
@@ -75,7 +79,10 @@ int SqlBackEnd::connect(const SqlLogin& login)
 int SqlBackEnd::connect(const QString& connectionString)
 {
     try {
-        auto opened = odbc().connect(connectionString);
+        std::shared_ptr<SqlConnection> opened =
+            waitBeside(sqlServer, [connectionString]() -> std::shared_ptr<SqlConnection> {
+                return odbc().connect(connectionString);
+            });
         const int handle = static_cast<int>(connections_.size()) + 1;
         connections_[handle] = std::move(opened);
         return handle;
@@ -91,17 +98,20 @@ void SqlBackEnd::closeAll()
     current = 0;
 }
 
-SqlConnection& SqlBackEnd::connection(int handle)
+std::shared_ptr<SqlConnection> SqlBackEnd::connection(int handle) const
 {
     const auto found = connections_.find(handle);
     if (found == connections_.end())
         throw Error("尚未連結 SQL 伺服器");
-    return *found->second;
+    return found->second;
 }
 
 std::optional<Records> SqlBackEnd::run(const QString& statement, const std::vector<Value>& values)
 {
-    return connection(current).run(statement, values);
+    // A call that is given up keeps its connection until it ends.
+    return waitBeside(sqlServer, [connection = connection(current), statement, values] {
+        return connection->run(statement, values);
+    });
 }
 
 bool SqlBackEnd::runAndTell(const QString& statement, const std::vector<Value>& values, const QString& cursor)
@@ -162,7 +172,10 @@ Value SqlBackEnd::lookUp(const SqlLookUp& request)
 
 bool SqlBackEnd::setManualTransactions(int handle, bool manual)
 {
-    return withRetries([&] { connection(handle).setManualTransactions(manual); },
+    const auto set = [&] {
+        waitBeside(sqlServer, [connection = connection(handle), manual] { connection->setManualTransactions(manual); });
+    };
+    return withRetries(set,
                        bilingual("通道品質不良,請檢查通道<trans error>.....#",
                                  "Connection quality is poor, check the connection<trans error>.....#"),
                        bilingual("W通道連結不成功(Set Trans. Error),請重存",
@@ -171,7 +184,8 @@ bool SqlBackEnd::setManualTransactions(int handle, bool manual)
 
 bool SqlBackEnd::commit(int handle)
 {
-    return withRetries([&] { connection(handle).commit(); },
+    const auto commit = [&] { waitBeside(sqlServer, [connection = connection(handle)] { connection->commit(); }); };
+    return withRetries(commit,
                        bilingual("通道品質不良,請檢查通道<commimt error>...#",
                                  "Connection quality is poor, check the connection<commimt error>...#"),
                        bilingual("W存檔通道連結不成功(Set Commit. Error),請重存",
@@ -202,7 +216,12 @@ QStringList visibleSqlServers()
     const QString named = qEnvironmentVariable("COMPUTERNAME").trimmed();
     QStringList servers;
     for (const QString driver : {"DRIVER={SQL Native Client};", "DRIVER={SQL Server};"}) {
-        for (const QString& choice : odbc().browse(driver).section(u'{', 1).section(u'}', 0, 0).split(u',')) {
+        QString offered;
+        try {
+            offered = waitBeside(sqlServer, [driver] { return odbc().browse(driver); });
+        } catch (const Error&) { // as when the driver offers none
+        }
+        for (const QString& choice : offered.section(u'{', 1).section(u'}', 0, 0).split(u',')) {
             QString server = choice.trimmed();
             if (server.toLower() == "(local)")
                 server = named.isEmpty() ? computerName() : named;

@@ -21,6 +21,7 @@ struct SqlLookUp {
 };
 
 /// This run's connections to SQL servers, known to programs by positive numbers. The firm's own data is never there.
+/// Each call to a server waits beside the window whose program makes it.
 class SqlBackEnd {
 public:
     /// `getcnt`. Negative when no connection could be made.
@@ -47,11 +48,11 @@ public:
     int current = 0;
 
 private:
-    SqlConnection& connection(int handle);
+    std::shared_ptr<SqlConnection> connection(int handle) const;
     /// The number of what went wrong, or 0 with the result.
     std::pair<int, Value> tryLookUp(const QString& statement, const SqlLookUp& request);
 
-    std::map<int, std::unique_ptr<SqlConnection>> connections_;
+    std::map<int, std::shared_ptr<SqlConnection>> connections_;
     std::map<QString, Records> cursors_;
 };
 

@@ -14,6 +14,7 @@
 #include "services/procedures/tool_procedures.h"
 #include "services/reports/printers.h"
 #include "services/search_path.h"
+#include "services/work_beside.h"
 
 #include <QApplication>
 #include <QPageSetupDialog>
@@ -89,6 +90,7 @@ void convertTable(const Arguments& arguments)
 }
 
 /// A fax goes in steps, each of which leaves its number in the program's `npassokmark`, negative when it has failed.
+/// The fax service is a server in the network: each step that reaches it waits beside the program's window.
 class FaxSteps {
 public:
     static void registerAll()
@@ -109,15 +111,18 @@ public:
         registerCommand("MSFaxsend", step(3, &FaxSteps::send));
         registerCommand("MSFaxoff", [](const Arguments&) {
             steps = {};
-            fax().disconnect();
+            waitBeside(faxService, [] { fax().disconnect(); });
         });
     }
 
 private:
+    static inline const Beside faxService{.deadline = std::chrono::seconds(60), .late = "傳真服務沒有回應"};
+
     bool connect(const Arguments& arguments)
     {
         *this = {};
-        fax().connect((arguments.empty() ? computerName() : arguments.text(0)).trimmed().section(u' ', 0, 0));
+        const QString server = (arguments.empty() ? computerName() : arguments.text(0)).trimmed().section(u' ', 0, 0);
+        waitBeside(faxService, [server] { fax().connect(server); });
         connected_ = true;
         return true;
     }
@@ -138,7 +143,8 @@ private:
             msgbox("W未設定傳真號碼!");
         if (a.size() < 2 || document_.isEmpty())
             return false;
-        a.caller->setVariable("njobno", fax().send({document_, a.text(0), a.text(1), a.text(2), a.text(3)}));
+        const FaxJob job{document_, a.text(0), a.text(1), a.text(2), a.text(3)};
+        a.caller->setVariable("njobno", waitBeside(faxService, [job] { return fax().send(job); }));
         return true;
     }
 

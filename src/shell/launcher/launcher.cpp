@@ -62,6 +62,9 @@ void openModule(const ModuleSpot& spot)
         msgbox(QString("S%1模組尚未啟動,請至「精靈參數設定」啟動").arg(spot.module));
 }
 
+/// The box answers from the computer's own port, at once when it is working.
+constexpr std::chrono::seconds callerIdBoxPatience{5};
+
 QToolButton& faceOf(const Button& button)
 {
     return static_cast<QToolButton&>(*button.widget());
@@ -288,45 +291,71 @@ void Launcher::openCaller(bool asked)
         openWindow("tunknow", {.key = callerNumber_});
 }
 
-bool Launcher::startCallerIdBox()
-{
-    if (settings().flag(param::callerModule) != '2')
-        return true;
-    try {
-        callerIdBox().start((mainWindow() ? mainWindow() : this)->winId());
-        return true;
-    } catch (const Error&) {
-        msgbox("W來電顯示設備未正確連接,無法啟動來電精靈功能");
-        return false;
-    }
-}
-
 void Launcher::startCallerPoll()
 {
-    using namespace std::chrono_literals;
     callerPoll() = {};
     const char mode = settings().flag(param::callerModule);
     // The message-board mode watches the dial host too, from either launcher.
-    if (mode == '0' || !startCallerIdBox())
+    if (mode == '0')
         return;
-    every(1000ms, [this, mode] { mode == '2' ? pollBox() : pollDialHost(); });
+    if (mode != '2')
+        return startTicking([this] { pollDialHost(); });
+    // The box is made ready beside the launcher, and watched once it is.
+    const auto notReady = "來電顯示設備未正確連接,無法啟動來電精靈功能";
+    aside(
+        {.deadline = callerIdBoxPatience, .late = notReady, .holdsInput = false},
+        [handle = (mainWindow() ? mainWindow() : this)->winId()] {
+            try {
+                callerIdBox().start(handle);
+                return true;
+            } catch (const Error&) {
+                return false;
+            }
+        },
+        [this, notReady](bool ready) {
+            if (ready)
+                startTicking([this] { pollBox(); });
+            else
+                msgbox(QString("W") + notReady);
+        });
+}
+
+void Launcher::startTicking(Action poll)
+{
+    every(callerPollInterval, std::move(poll));
+}
+
+template <class Work, class Then>
+void Launcher::readBeside(const Beside& how, Work work, Then then)
+{
+    auto reading = std::make_shared<std::atomic<bool>>(true);
+    lastRead_ = reading;
+    aside(
+        how,
+        [reading, work = std::move(work)]() mutable {
+            const auto ended = qScopeGuard([&] { *reading = false; });
+            return work();
+        },
+        std::move(then));
+}
+
+bool Launcher::isReading() const
+{
+    return lastRead_ && *lastRead_;
 }
 
 void Launcher::pollDialHost()
 {
     // A share whose server has gone away keeps its reader for long: no read starts until the last has ended, given up
     // or not, so that stuck reads do not gather.
-    if ((holding_ && callerPoll().paused) || (statusReading_ && *statusReading_))
+    if ((holding_ && callerPoll().paused) || isReading())
         return;
     const QString folder = settings().text(param::dialHostFolder);
-    auto reading = std::make_shared<std::atomic<bool>>(true);
-    statusReading_ = reading;
-    aside(
+    readBeside(
         {.deadline = dialHostPatience,
          .late = "撥號主機的狀態檔沒有回應,請檢查 " + folder.trimmed(),
          .holdsInput = false},
-        [reading, folder, extension = session().telephoneExtension]() -> StatusRead {
-            const auto ended = qScopeGuard([&] { *reading = false; });
+        [folder, extension = session().telephoneExtension]() -> StatusRead {
             try {
                 return {.call = dialHost().waitingCall(folder, extension)};
             } catch (const Error& error) {
@@ -370,13 +399,43 @@ void Launcher::takeStatus(const StatusRead& read)
 
 void Launcher::pollBox()
 {
-    std::array<QString, 4> numbers;
-    const int lines = std::clamp(settings().flag(param::callerLines) - '0', 0, int(numbers.size()));
+    // A box that stops answering holds its reader as a dead share does.
+    if (isReading())
+        return;
+    const int lines = std::clamp(settings().flag(param::callerLines) - '0', 0, 4);
+    std::vector<int> asked;
     for (int line = 0; line < lines; ++line) {
         if (!callerPoll().lineBusy.at(line))
-            numbers.at(line) = callerIdBox().waitingNumber(line);
+            asked.push_back(line);
     }
-    for (int line = 0; line < lines; ++line) {
+    const Beside box{.deadline = callerIdBoxPatience, .late = "來電顯示設備沒有回應", .holdsInput = false};
+    readBeside(
+        box,
+        [asked] {
+            std::array<QString, 4> numbers;
+            for (const int line : asked)
+                numbers.at(line) = callerIdBox().waitingNumber(line);
+            return numbers;
+        },
+        [this, box](const std::array<QString, 4>& numbers) {
+            // The lines are cleared once their pop-ups are up; till then the next read waits.
+            const std::vector<int> ringing = openPopUps(numbers);
+            if (!ringing.empty()) {
+                readBeside(
+                    box,
+                    [ringing] {
+                        for (const int line : ringing)
+                            callerIdBox().clear(line);
+                    },
+                    [] {});
+            }
+        });
+}
+
+std::vector<int> Launcher::openPopUps(const std::array<QString, 4>& numbers)
+{
+    std::vector<int> ringing;
+    for (int line = 0; line < int(numbers.size()); ++line) {
         QString number = numbers.at(line);
         if (number.isEmpty())
             continue;
@@ -392,8 +451,9 @@ void Launcher::pollBox()
             call.contact = caller->contact;
         }
         openWindow(QString("opentel%1").arg(line + 1), {.argument = call});
-        callerIdBox().clear(line);
+        ringing.push_back(line);
     }
+    return ringing;
 }
 
 QPoint Launcher::popUpCorner(int line) const

@@ -36,19 +36,25 @@ private:
     /// Without the use right, a refusal is told when the user asked, and otherwise nothing opens.
     void openCaller(bool asked = true);
     void runCommand(const QString& command);
-    /// False when the box is wanted and not ready.
-    bool startCallerIdBox();
     /// What a read of the dial host's status table found, or why it could not be read.
     struct StatusRead {
         std::optional<QString> call;
         std::optional<QString> failure;
     };
 
+    /// The box, when it is the one watched, is first made ready beside the launcher.
     void startCallerPoll();
-    /// Reads the status table beside the launcher, which takes what was found as a step of its own.
+    void startTicking(Action poll);
+    /// A read of the dial host or the box beside the launcher, which takes what was found as a step of its own.
+    template <class Work, class Then>
+    void readBeside(const Beside& how, Work work, Then then);
+    /// Whether the last read still runs, also once it has been given up.
+    bool isReading() const;
     void pollDialHost();
     void takeStatus(const StatusRead& read);
     void pollBox();
+    /// For each line with a number; returns those lines.
+    std::vector<int> openPopUps(const std::array<QString, 4>& numbers);
     QPoint popUpCorner(int line) const;
     void fixAnchors() const;
 
@@ -64,10 +70,12 @@ private:
     bool holding_ = false;
     /// The last poll could not read the dial host's status table, and said so; the next to read it well forgets that.
     bool statusUnreadable_ = false;
-    /// Whether the last read of the status table still runs, also once it has been given up.
-    std::shared_ptr<std::atomic<bool>> statusReading_;
+    std::shared_ptr<std::atomic<bool>> lastRead_;
     std::array<QString, customButtons> commands_;
 };
+
+/// Of the caller-identification poll. Tests shorten it.
+inline std::chrono::milliseconds callerPollInterval{1000};
 
 /// `funstga8x6` or `funst8x6`
 QString launcherName(Edition edition);

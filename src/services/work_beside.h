@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+namespace zf {
+
+/// How a job beside a window runs: the work for a port, a printer, a mail or web server or a shared status file.
+struct Beside {
+    /// For the whole job. When it passes first, the job is given up and `late` is told as the step's failure.
+    std::chrono::milliseconds deadline;
+    /// The device's own words for not answering in time.
+    QString late;
+    /// Whether the user's keys and buttons wait for the result, as they wait for a save; Esc gives up the wait.
+    bool holdsInput = true;
+};
+
+/// Every deadline of a job beside a window is multiplied by this, so that a test's hanging device need not hang
+/// for the real deadline.
+inline double besideDeadlineScale = 1;
+
+namespace detail {
+void waitBeside(const Beside& how, std::function<void()> work);
+}
+
+/// For a step that cannot go on without the answer, as a program's procedure whose value the program waits for: runs
+/// `work` beside the window whose step this is, in turn with its other jobs, and returns the result once it has come.
+/// Meanwhile the window paints, as under a message box; its keys and buttons wait, and Esc gives the wait up. The
+/// deadline passing first, or Esc, throws `late` as Error. `work` captures values only, as for `Window::aside`.
+template <class Work>
+std::invoke_result_t<Work&> waitBeside(const Beside& how, Work work)
+{
+    using Result = std::invoke_result_t<Work&>;
+    if constexpr (std::is_void_v<Result>) {
+        detail::waitBeside(how, std::move(work));
+    } else {
+        // Written beside, and read here only after the job has ended and said so under its lock.
+        auto result = std::make_shared<std::optional<Result>>();
+        detail::waitBeside(how, [work = std::move(work), result]() mutable { result->emplace(work()); });
+        return std::move(**result);
+    }
+}
+
+/// The windows' way of waiting; until one is given, the work runs at once, as there is no window to keep alive.
+void onWaitBeside(std::function<void(const Beside& how, std::function<void()> work)> wait);
+
+} // namespace zf
