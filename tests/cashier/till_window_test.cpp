@@ -10,10 +10,12 @@
 #include "sales/reports/goods_totals.h"
 #include "services/login.h"
 #include "services/look.h"
+#include "services/reports/printers.h"
 #include "support/printed_reports.h"
 #include "support/stand_ins.h"
 #include <QAbstractButton>
 #include <QFile>
+#include <QPrinter>
 #include <QThreadPool>
 
 namespace zf::test {
@@ -1150,6 +1152,26 @@ TEST_F(Till, AnInvoiceNumberWhoseLayoutPrintFailsIsNamedForVoidingAndTheNextChec
     click("cmdmenu1.prnbtn");
     EXPECT_THAT(messages(), ElementsAre("印表機缺紙", "發票 AB00000003 未能印出,請作廢"));
     EXPECT_EQ(text("recpno"), "AB00000002");
+}
+
+TEST_F(Till, TheCheckoutWaitsForTheInvoicePaintedBesideItAndAPrinterFailingThereKeepsTheSaleUnsaved)
+{
+    RecordingPagePrinters printers;
+    currentPrinter().setOutputFileName(path("invoice.pdf"));
+    const auto usual = qScopeGuard([] { currentPrinter().setOutputFileName({}); });
+    clock::fix(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
+    printInvoicesByLayout();
+    open("outputm");
+    enter("B");
+    printers.broken = true;
+    click("現金");
+    EXPECT_THAT(messages(), ElementsAre("broken by the test", "發票 AB00000001 未能印出,請作廢"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
+
+    printers.broken = false;
+    click("現金");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno}), ElementsAre("S00001|AB00000002"));
+    EXPECT_EQ(printers.jobs.size(), 1u);
 }
 
 TEST_F(Till, AnEditedSaleGivenToAnotherCustomerTakesItsTotalOffTheFirstAndOntoTheSecond)

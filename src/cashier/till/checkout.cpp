@@ -9,6 +9,7 @@
 #include "cashier/till/till_dialogs.h"
 #include "core/big5.h"
 #include "core/clock.h"
+#include "framework/print_beside.h"
 #include "framework/window.h"
 #include "sales/slips/slip_reports.h"
 #include "services/numbering.h"
@@ -331,6 +332,8 @@ bool Checkout::printInvoiceByLayout(Attempt& attempt)
     const Decimal rate = settings().on(param::useCustomTaxRate) ? header[outp::taxrate] : Decimal(5);
     Report invoice = invoiceReport(header, screen_.saleLines(), *form, company[company::chkrpno], rate);
     const bool counted = guarded([&] { invoice.variables["nTotpage"] = layOut(invoice).pageCount(); });
+    // The sale is stored only once its invoice is printed.
+    const PrintsAwaited printed;
     if (counted && runReport(invoice, {.mode = OutputMode::Printer}))
         return true;
     // The number stays taken, as the invoice printer's do when it stops, and the cashier voids it; unprinted, it is
