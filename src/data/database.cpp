@@ -278,14 +278,17 @@ public:
         const Shape& fields = shape();
         QList<Value> values;
         values.reserve(std::ssize(prepared_.columns));
-        for (const auto& [position, kind, untyped] : prepared_.columns) {
-            // Guessing between a count and an amount would be wrong by a factor of 100000.
-            if (untyped && sqlite3_column_type(handle(), position) < SQLITE_TEXT)
-                throw DatabaseError(QString("SQL 的欄位 %1 未註明型態").arg(sqlite3_column_name(handle(), position)));
-            values.append(storage::read(handle(), position, kind));
-        }
+        for (const Connection::Column& column : prepared_.columns)
+            values.append(read(column));
         const qint64 id = prepared_.idColumn < 0 ? 0 : sqlite3_column_int64(handle(), prepared_.idColumn);
         return {fields, std::move(values), id};
+    }
+
+    /// Of a field of shape().
+    Value value(int index)
+    {
+        shape();
+        return read(prepared_.columns.at(static_cast<size_t>(index)));
     }
 
     sqlite3_stmt* handle() const { return prepared_.handle.get(); }
@@ -304,6 +307,15 @@ public:
     }
 
 private:
+    Value read(const Connection::Column& column)
+    {
+        // Guessing between a count and an amount would be wrong by a factor of 100000.
+        if (column.untyped && sqlite3_column_type(handle(), column.position) < SQLITE_TEXT)
+            throw DatabaseError(
+                QString("SQL 的欄位 %1 未註明型態").arg(sqlite3_column_name(handle(), column.position)));
+        return storage::read(handle(), column.position, column.kind);
+    }
+
     void prepare()
     {
         const QByteArray text = text_.toUtf8();
@@ -437,6 +449,11 @@ qint64 Database::Row::integer(int index) const
 qint64 Database::Row::id() const
 {
     return statement_.id();
+}
+
+Value Database::Row::value(int index) const
+{
+    return statement_.value(index);
 }
 
 Record Database::Row::record() const

@@ -144,6 +144,8 @@ public:
     qint64 integer(int index) const;
     /// The stored row's, when the reading has one.
     qint64 id() const;
+    /// As record() would hold it.
+    Value value(int index) const;
     /// As forEach() would give it.
     Record record() const;
 

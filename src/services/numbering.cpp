@@ -4,6 +4,8 @@
 #include "data/database.h"
 #include "services/settings/settings.h"
 
+#include <set>
+
 namespace zf {
 namespace {
 
@@ -91,17 +93,48 @@ QString serialNumber(const TextField& counter, const QString& head, const TextFi
 QString periodNumber(const TextField& counter, const QString& head, const QString& period, int serialDigits, Draw how,
                      const TextField* used)
 {
+    if (how == Draw::Take)
+        return periodNumbers(counter, head, period, serialDigits, 1, used).front();
     return head + draw(counter, periodRows(counter, period, serialDigits), Sql(counter) + "DESC", how,
                        [&](const QString& last) {
-                           qint64 serial = last.mid(period.size()).toLongLong();
-                           QString next;
-                           do {
-                               if (++serial > serialsOf(serialDigits))
-                                   throw Error(QString("期間 %1 的單號已用完,請改用其他日期或編號方式").arg(period));
-                               next = period + zeroPadded(serial, serialDigits);
-                           } while (how == Draw::Take && used && db().exists(*used, head + next));
-                           return next;
+                           const qint64 serial = last.mid(period.size()).toLongLong() + 1;
+                           if (serial > serialsOf(serialDigits))
+                               throw Error(QString("期間 %1 的單號已用完,請改用其他日期或編號方式").arg(period));
+                           return period + zeroPadded(serial, serialDigits);
                        });
+}
+
+QStringList periodNumbers(const TextField& counter, const QString& head, const QString& period, int serialDigits,
+                          int count, const TextField* used)
+{
+    QStringList numbers;
+    if (count < 1)
+        return numbers;
+    draw(counter, periodRows(counter, period, serialDigits), Sql(counter) + "DESC", Draw::Take,
+         [&](const QString& last) {
+             numbers.clear();
+             qint64 serial = last.mid(period.size()).toLongLong();
+             // The numbers in use above the counter, in one reading rather than one a number: between the next and
+             // the last of the period, which are of one length and so in the order of their serials.
+             std::set<QString> inUse;
+             if (used) {
+                 const Table table{used->table};
+                 db().forEach("SELECT" + Sql(*used) + "FROM" + Sql(table) + "WHERE" +
+                                  between(*used, head + period + zeroPadded(serial + 1, serialDigits),
+                                          head + period + QString(serialDigits, u'9')),
+                              [&](const Record& row) { inUse.insert(row[*used]); });
+             }
+             QString next;
+             while (numbers.size() < count) {
+                 if (++serial > serialsOf(serialDigits))
+                     throw Error(QString("期間 %1 的單號已用完,請改用其他日期或編號方式").arg(period));
+                 next = period + zeroPadded(serial, serialDigits);
+                 if (!inUse.contains(head + next))
+                     numbers << head + next;
+             }
+             return next;
+         });
+    return numbers;
 }
 
 Numbering::Numbering(const Kind& kind)

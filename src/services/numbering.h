@@ -20,6 +20,10 @@ QString serialNumber(const TextField& counter, const QString& head, const TextFi
 /// passes over numbers that `used` already holds, when it is given; a peek looks only at the counter.
 QString periodNumber(const TextField& counter, const QString& head, const QString& period, int serialDigits, Draw draw,
                      const TextField* used = nullptr);
+/// So many numbers of one period, as so many takes one after another would give them, in one transaction that reads
+/// and writes the counter once.
+QStringList periodNumbers(const TextField& counter, const QString& head, const QString& period, int serialDigits,
+                          int count, const TextField* used = nullptr);
 
 /// How one kind of document is numbered, as the parameters said when this was made.
 class Numbering {

@@ -63,6 +63,21 @@ TEST_F(VoucherNumbers, ATakePassesOverVouchersOnFileAndAPeekDoesNot)
     EXPECT_EQ(take(december), "B10120011");
 }
 
+TEST_F(VoucherNumbers, ABatchTakesEachVoucherANumberInItsOrderAsTakesOneByOneWould)
+{
+    // March of 113 has given serial 6, and vouchers 7 and 9 are on file.
+    db().update(seqno::table, {{seqno::seqno, "13030006"}}, Sql());
+    storeVoucher("A13030007");
+    storeVoucher("A13030009");
+    EXPECT_THAT(ledger::voucherNumbers({{2024, 3, 15}, {2024, 4, 2}, {2024, 3, 1}, {2024, 3, 20}}),
+                ElementsAre("A13030008", "A13040001", "A13030010", "A13030011"));
+    EXPECT_THAT(counters(), ElementsAre("13030011|", "13040001|"));
+    EXPECT_EQ(take({2024, 3, 31}), "A13030012");
+
+    settings().set(param::voucherNumbering, '1');
+    EXPECT_THAT(ledger::voucherNumbers({{2024, 3, 15}}), ElementsAre(""));
+}
+
 TEST_F(VoucherNumbers, AMonthNeverTakesUpADayRowLeftFromAnotherScheme)
 {
     db().insert(seqno::table, {{seqno::seqno, "1303150007"}});

@@ -1,6 +1,6 @@
-// bench [--large FOLDER]: times the real windows and functions on a new small firm and, when given, on a large one
-// made by `sample-data FOLDER --years 5`, and prints each figure beside its reference and limit. Exits with 1 when one
-// falls short. Saves a few slips into the large firm, through the same functions as a clerk would.
+// bench [--large FOLDER] [--only ROW,…]: times the real windows and functions on a new small firm and, when given, on
+// a copy of a large one made by `sample-data FOLDER --years 5`, and prints each figure beside its reference and limit.
+// Exits with 1 when one falls short. The given folder is left as it was.
 
 #include "accounts/statements/statement.h"
 #include "admin/maintenance/closing.h"
@@ -56,6 +56,7 @@
 #include <cmath>
 #include <functional>
 #include <iostream>
+#include <set>
 
 namespace zf {
 namespace {
@@ -187,7 +188,71 @@ void letWindowsPaint()
     QApplication::processEvents();
 }
 
+// ---- Which rows a run measures ----
+
+/// The rows of the table by their names, each with the measurements it needs beyond its own.
+struct RowName {
+    QString name;
+    QStringList alsoMeasures;
+};
+
+const std::vector<RowName> rowNames{
+    {"save"},
+    {"launcher"},
+    {"slip-window"},
+    // It steps back over the slips that the saves left, so that both firms step over slips of the same lines.
+    {"navigator", {"save"}},
+    {"pick-list"},
+    {"price-line"},
+    {"browse"},
+    {"till-save"},
+    {"scan"},
+    {"sales-by-goods"},
+    {"statements"},
+    {"recount"},
+    {"trial-balance"},
+    {"income"},
+    {"ledger"},
+    {"closing"},
+    {"posting"},
+    {"memory"},
+    {"save-wait"},
+};
+
+/// Every row, or only those named: a row can then be worked on in a minute rather than in the whole run.
+class RowChoice {
+public:
+    RowChoice() = default;
+    /// Throws Error naming the rows there are when a name is none of them.
+    explicit RowChoice(const QStringList& names)
+    {
+        chosen_.emplace();
+        measured_.emplace();
+        for (const QString& name : names) {
+            const auto row = std::ranges::find(rowNames, name, &RowName::name);
+            if (row == rowNames.end()) {
+                QStringList known;
+                for (const RowName& each : rowNames)
+                    known << each.name;
+                throw Error("no row " + name + "; the rows are " + known.join(','));
+            }
+            chosen_->insert(name);
+            measured_->insert(name);
+            measured_->insert(row->alsoMeasures.begin(), row->alsoMeasures.end());
+        }
+    }
+
+    bool shows(const QString& row) const { return !chosen_ || chosen_->contains(row); }
+    bool measures(const QString& row) const { return !measured_ || measured_->contains(row); }
+
+private:
+    std::optional<std::set<QString>> chosen_;
+    std::optional<std::set<QString>> measured_;
+};
+
 struct Figure {
+    /// Its name in RowChoice.
+    QString row;
     QString work;
     Measured measured;
     Measured reference;
@@ -661,7 +726,7 @@ void takeBack(const PostedRows& posted, const std::map<const Table*, qint64>& be
                     db().update(*table, now, *was);
             }
         }
-        db().execute("UPDATE outp SET accno = '' WHERE tradeno IN (SELECT tradeno FROM json_each(?))" +
+        db().execute("UPDATE outp SET accno = '' WHERE tradeno IN (SELECT value FROM json_each(?))" +
                      Sql("", QString(QJsonDocument(QJsonArray::fromStringList(posted.slips)).toJson())));
     });
 }
@@ -746,92 +811,114 @@ void measurePosting(FirmFigures& figures)
     }
 }
 
-FirmFigures measureFirm()
+FirmFigures measureFirm(const RowChoice& rows)
 {
     FirmFigures figures{};
     forgetLookUps();
-    figures.save = saveSlip();
-    figures.tillSave = saveTillSale();
-    figures.scannedLine = scannedLine();
-    figures.openSlipWindow = openAndClose("output");
-    figures.navigatorStep = navigatorStep();
-    figures.pickListPage = openAndClose("seekgood");
-    figures.priceLine = latestPriceLine();
-    figures.browsePage = openAndClose("lookoutpbrs");
+    if (rows.measures("save"))
+        figures.save = saveSlip();
+    if (rows.measures("till-save"))
+        figures.tillSave = saveTillSale();
+    if (rows.measures("scan"))
+        figures.scannedLine = scannedLine();
+    if (rows.measures("slip-window"))
+        figures.openSlipWindow = openAndClose("output");
+    if (rows.measures("navigator"))
+        figures.navigatorStep = navigatorStep();
+    if (rows.measures("pick-list"))
+        figures.pickListPage = openAndClose("seekgood");
+    if (rows.measures("price-line"))
+        figures.priceLine = latestPriceLine();
+    if (rows.measures("browse"))
+        figures.browsePage = openAndClose("lookoutpbrs");
 
     const QDate last = workingDate().addDays(-1);
     const QDate yearAgo = last.addYears(-1).addDays(1);
     const Bounds everything{QString(), QString("~")};
-    const GoodsTotalsAsked year{{yearAgo, last}, everything, everything, everything};
-    figures.yearByGoods = timed(bareRuns, [&] { goodsTotals(year); });
-    // The rows that the report shows: each goods' quantities and amount over the lines of the year, its name and unit.
-    figures.yearByGoodsBare = barePass(Sql(
-        "SELECT sold.*, goods.goodname, goods.unit FROM (SELECT opitem.goodno, sum(opitem.tradeqty) AS [q:decimal], "
-        "sum(opitem.pqty1) AS [q1:decimal], sum(opitem.pqty2) AS [q2:decimal], sum(opitem.pqty4) AS [q4:decimal], "
-        "sum(opitem.tradeqty * opitem.saleprice) AS [a:integer], min(opitem.ctmno) AS ctmno FROM opitem JOIN outp ON "
-        "outp.tradeno = opitem.tradeno WHERE opitem.tradedate BETWEEN ? AND ? GROUP BY opitem.goodno) AS sold "
-        "LEFT JOIN goods ON goods.goodno = sold.goodno",
-        yearAgo, last));
-    const QString month = accountMonth(31, last.addMonths(-1));
-    figures.monthStatements = monthStatements(month);
-    figures.monthStatementsBare = barePass("SELECT * FROM outp ORDER BY ctmno, tradeno") +
-                                  barePass("SELECT * FROM outback ORDER BY ctmno, tradeno");
-    figures.recount = measured(bareRuns, [] { db().transaction(recountStock); });
-    // The same sums, and the same rows written in one transaction: the warehouses' rows anew, then each goods.
-    const Sql moved = movements(ownStockMovements());
-    figures.recountBare = measured(bareRuns, [&] {
-        db().transaction([&] {
-            db().execute("DELETE FROM dgoods");
-            db().execute("INSERT INTO dgoods (stno, goodno, quantity) SELECT stno, goodno, sum(tradeqty) FROM" + moved +
-                         "GROUP BY stno, goodno");
-            db().execute("UPDATE goods SET quantity = 0");
-            db().execute("UPDATE goods SET quantity = totals.q FROM (SELECT goodno, sum(quantity) AS q FROM dgoods "
-                         "GROUP BY goodno) AS totals WHERE goods.goodno = totals.goodno");
+    if (rows.measures("sales-by-goods")) {
+        const GoodsTotalsAsked year{{yearAgo, last}, everything, everything, everything};
+        figures.yearByGoods = timed(bareRuns, [&] { goodsTotals(year); });
+        // The rows that the report shows: each goods' quantities and amount over the lines of the year, its name and
+        // unit.
+        figures.yearByGoodsBare = barePass(Sql(
+            "SELECT sold.*, goods.goodname, goods.unit FROM (SELECT opitem.goodno, sum(opitem.tradeqty) AS "
+            "[q:decimal], sum(opitem.pqty1) AS [q1:decimal], sum(opitem.pqty2) AS [q2:decimal], sum(opitem.pqty4) AS "
+            "[q4:decimal], sum(opitem.tradeqty * opitem.saleprice) AS [a:integer], min(opitem.ctmno) AS ctmno FROM "
+            "opitem JOIN outp ON outp.tradeno = opitem.tradeno WHERE opitem.tradedate BETWEEN ? AND ? GROUP BY "
+            "opitem.goodno) AS sold LEFT JOIN goods ON goods.goodno = sold.goodno",
+            yearAgo, last));
+    }
+    if (rows.measures("statements")) {
+        const QString month = accountMonth(31, last.addMonths(-1));
+        figures.monthStatements = monthStatements(month);
+        figures.monthStatementsBare = barePass("SELECT * FROM outp ORDER BY ctmno, tradeno") +
+                                      barePass("SELECT * FROM outback ORDER BY ctmno, tradeno");
+    }
+    if (rows.measures("recount")) {
+        figures.recount = measured(bareRuns, [] { db().transaction(recountStock); });
+        // The same sums, and the same rows written in one transaction: the warehouses' rows anew, then each goods.
+        const Sql moved = movements(ownStockMovements());
+        figures.recountBare = measured(bareRuns, [&] {
+            db().transaction([&] {
+                db().execute("DELETE FROM dgoods");
+                db().execute("INSERT INTO dgoods (stno, goodno, quantity) SELECT stno, goodno, sum(tradeqty) FROM" +
+                             moved + "GROUP BY stno, goodno");
+                db().execute("UPDATE goods SET quantity = 0");
+                db().execute("UPDATE goods SET quantity = totals.q FROM (SELECT goodno, sum(quantity) AS q FROM "
+                             "dgoods GROUP BY goodno) AS totals WHERE goods.goodno = totals.goodno");
+            });
         });
-    });
+    }
 
-    figures.trialBalance = timed(bareRuns, [&] {
-        ledger::trialBalance({.from = yearAgo, .to = last, .accounts = ledger::StockAccounts::fromSettings()});
-    });
-    // Each account's lines before and in the year, but those of closing vouchers (numbered with nines) and the
-    // summary-only lines, and the chart's openings: over the lines' own table, and over a table of only the columns
-    // that it reads, which the lines' table must serve as well.
-    const auto balancePass = [&](const char* lines) {
-        return barePass(Sql::trusted(
-                            QString("SELECT itemno, sum(CASE WHEN accdate < ?1 THEN pricea ELSE 0 END) AS "
-                                    "[a0:decimal], sum(CASE WHEN accdate < ?1 THEN priceb ELSE 0 END) AS "
-                                    "[b0:decimal], sum(CASE WHEN accdate < ?1 THEN 0 ELSE pricea END) AS "
-                                    "[a1:decimal], sum(CASE WHEN accdate < ?1 THEN 0 ELSE priceb END) AS "
-                                    "[b1:decimal] FROM %1 WHERE accdate <= ?2 AND substr(accno, 2, 7) <> '9999999' AND "
-                                    "NOT (itemno = '' AND pricea = 0 AND priceb = 0) GROUP BY itemno")
-                                .arg(lines)) +
-                        Sql("", yearAgo, last)) +
-               barePass("SELECT itemno, remaina, remainb FROM items");
-    };
-    figures.trialBalanceBare = balancePass("acitem");
-    db().execute("CREATE TEMP TABLE narrow AS SELECT itemno, accdate, accno, pricea, priceb FROM acitem");
-    figures.trialBalanceNarrow = balancePass("temp.narrow");
-    db().execute("DROP TABLE temp.narrow");
+    if (rows.measures("trial-balance")) {
+        figures.trialBalance = timed(bareRuns, [&] {
+            ledger::trialBalance({.from = yearAgo, .to = last, .accounts = ledger::StockAccounts::fromSettings()});
+        });
+        // Each account's lines before and in the year, but those of closing vouchers (numbered with nines) and the
+        // summary-only lines, and the chart's openings: over the lines' own table, and over a table of only the
+        // columns that it reads, which the lines' table must serve as well.
+        const auto balancePass = [&](const char* lines) {
+            return barePass(Sql::trusted(QString("SELECT itemno, sum(CASE WHEN accdate < ?1 THEN pricea ELSE 0 END) "
+                                                 "AS [a0:decimal], sum(CASE WHEN accdate < ?1 THEN priceb ELSE 0 "
+                                                 "END) AS [b0:decimal], sum(CASE WHEN accdate < ?1 THEN 0 ELSE "
+                                                 "pricea END) AS [a1:decimal], sum(CASE WHEN accdate < ?1 THEN 0 "
+                                                 "ELSE priceb END) AS [b1:decimal] FROM %1 WHERE accdate <= ?2 AND "
+                                                 "substr(accno, 2, 7) <> '9999999' AND NOT (itemno = '' AND pricea "
+                                                 "= 0 AND priceb = 0) GROUP BY itemno")
+                                             .arg(lines)) +
+                            Sql("", yearAgo, last)) +
+                   barePass("SELECT itemno, remaina, remainb FROM items");
+        };
+        figures.trialBalanceBare = balancePass("acitem");
+        db().execute("CREATE TEMP TABLE narrow AS SELECT itemno, accdate, accno, pricea, priceb FROM acitem");
+        figures.trialBalanceNarrow = balancePass("temp.narrow");
+        db().execute("DROP TABLE temp.narrow");
+    }
 
-    figures.incomeStatement = timed(bareRuns, [&] { ledger::incomeStatement({.from = yearAgo, .to = last}); });
-    figures.incomeStatementBare =
-        barePass(Sql("SELECT itemno, sum(pricea) AS [a:decimal], sum(priceb) AS [b:decimal] FROM acitem WHERE accdate "
-                     "BETWEEN ? AND ? AND substr(accno, 2, 8) <> '99999999' AND NOT (itemno = '' AND pricea = 0 AND "
-                     "priceb = 0) GROUP BY itemno",
-                     yearAgo, last)) +
-        barePass("SELECT itemno, itemname, kindno, remaina, remainb FROM items");
-    const QString busy = "1101-000";
-    figures.accountLedger =
-        timed(bareRuns, [&] { ledger::accountLedger({.account = busy, .from = yearAgo, .to = last}); });
-    // The account's lines of the year in the ledger's order with the balance after each, and the sum of those before.
-    figures.accountLedgerBare =
-        barePass(Sql("SELECT accdate, accno, itemno, memo, pricea, priceb, sum(pricea - priceb) OVER (ORDER BY "
-                     "accdate, accno, line_no, _id ROWS UNBOUNDED PRECEDING) AS [presum:decimal] FROM acitem WHERE "
-                     "itemno = ? AND accdate BETWEEN ? AND ? ORDER BY accdate, accno, line_no, _id",
-                     busy, yearAgo, last)) +
-        barePass(Sql("SELECT sum(pricea) AS [a:decimal], sum(priceb) AS [b:decimal] FROM acitem WHERE itemno = ? "
-                     "AND accdate < ?",
-                     busy, yearAgo));
+    if (rows.measures("income")) {
+        figures.incomeStatement = timed(bareRuns, [&] { ledger::incomeStatement({.from = yearAgo, .to = last}); });
+        figures.incomeStatementBare =
+            barePass(Sql("SELECT itemno, sum(pricea) AS [a:decimal], sum(priceb) AS [b:decimal] FROM acitem WHERE "
+                         "accdate BETWEEN ? AND ? AND substr(accno, 2, 8) <> '99999999' AND NOT (itemno = '' AND "
+                         "pricea = 0 AND priceb = 0) GROUP BY itemno",
+                         yearAgo, last)) +
+            barePass("SELECT itemno, itemname, kindno, remaina, remainb FROM items");
+    }
+    if (rows.measures("ledger")) {
+        const QString busy = "1101-000";
+        figures.accountLedger =
+            timed(bareRuns, [&] { ledger::accountLedger({.account = busy, .from = yearAgo, .to = last}); });
+        // The account's lines of the year in the ledger's order with the balance after each, and the sum of those
+        // before.
+        figures.accountLedgerBare =
+            barePass(Sql("SELECT accdate, accno, itemno, memo, pricea, priceb, sum(pricea - priceb) OVER (ORDER BY "
+                         "accdate, accno, line_no, _id ROWS UNBOUNDED PRECEDING) AS [presum:decimal] FROM acitem "
+                         "WHERE itemno = ? AND accdate BETWEEN ? AND ? ORDER BY accdate, accno, line_no, _id",
+                         busy, yearAgo, last)) +
+            barePass(Sql("SELECT sum(pricea) AS [a:decimal], sum(priceb) AS [b:decimal] FROM acitem WHERE itemno = "
+                         "? AND accdate < ?",
+                         busy, yearAgo));
+    }
     return figures;
 }
 
@@ -961,6 +1048,15 @@ struct Firm {
     double memory = 0;
 };
 
+/// The firm's files, its data and its settings, in an empty folder.
+void copyFirm(const QString& folder, const QString& copy)
+{
+    QDir().mkpath(QDir(copy).filePath("data"));
+    copyFiles(QDir(folder).filePath("data"), QDir(copy).filePath("data"));
+    for (const QString& name : filesIn(folder))
+        copyFile(QDir(folder).filePath(name), copy);
+}
+
 /// Closing the first three of five years, each run on a fresh copy of the firm, since one run leaves nothing to close.
 /// Without its backup and lock, which the bare statements have not either.
 void measureClosing(const QString& folder, FirmFigures& figures)
@@ -969,10 +1065,7 @@ void measureClosing(const QString& folder, FirmFigures& figures)
     for (int run = 0; run < bareRuns; ++run) {
         for (const bool bare : {false, true}) {
             const QTemporaryDir scratch;
-            QDir().mkpath(scratch.filePath("data"));
-            copyFiles(QDir(folder).filePath("data"), scratch.filePath("data"));
-            for (const QString& name : filesIn(folder))
-                copyFile(QDir(folder).filePath(name), scratch.path());
+            copyFirm(folder, scratch.path());
             syncToDisk();
             const Installation installation(scratch.path());
             const QDate until = workingDate().addYears(-2);
@@ -983,7 +1076,9 @@ void measureClosing(const QString& folder, FirmFigures& figures)
     }
 }
 
-Firm measure(const QString& folder)
+/// Measures a firm of its own, which it writes to: the saves take the working day's numbers, so a firm that one run has
+/// measured is copied rather than measured again.
+Firm measure(const QString& folder, const RowChoice& rows)
 {
     Firm firm{folder, {}};
     {
@@ -997,78 +1092,89 @@ Firm measure(const QString& folder)
     syncToDisk();
     {
         const Installation installation(folder);
-        firm.figures = measureFirm();
-        firm.bare = bareSave(folder, Receipt::Without);
-        firm.bareTillSale = bareSave(folder, Receipt::With);
-        firm.saveWait = saveWaitDuringReports(folder);
+        firm.figures = measureFirm(rows);
+        if (rows.measures("save"))
+            firm.bare = bareSave(folder, Receipt::Without);
+        if (rows.measures("till-save"))
+            firm.bareTillSale = bareSave(folder, Receipt::With);
+        if (rows.measures("save-wait"))
+            firm.saveWait = saveWaitDuringReports(folder);
     }
-    measureClosing(folder, firm.figures);
-    {
+    if (rows.measures("closing"))
+        measureClosing(folder, firm.figures);
+    if (rows.measures("posting")) {
         const Installation installation(folder);
         measurePosting(firm.figures);
     }
-    firm.launcher = childTime({"--until-launcher", folder});
-    firm.emptyWindow = childTime({"--empty-window"});
-    firm.memory = runChild({"--memory", folder}).second.toDouble() / 1024;
+    if (rows.measures("launcher")) {
+        firm.launcher = childTime({"--until-launcher", folder});
+        firm.emptyWindow = childTime({"--empty-window"});
+    }
+    if (rows.measures("memory"))
+        firm.memory = runChild({"--memory", folder}).second.toDouble() / 1024;
     return firm;
 }
 
-std::vector<Figure> figuresOf(const Firm& small, const std::optional<Firm>& large)
+std::vector<Figure> figuresOf(const Firm& small, const std::optional<Firm>& large, const RowChoice& rows)
 {
     const Firm& big = large ? *large : small;
     const QString where = large ? "large" : "small";
     const FirmFigures& s = small.figures;
     const FirmFigures& b = big.figures;
     std::vector<Figure> figures{
-        {"save of a 20-line slip, number and log included, beside the same writes bare", s.save, small.bare, 2},
-        {"start to the launcher, beside an empty main window", small.launcher, small.emptyWindow, 5},
+        {"save", "save of a 20-line slip, number and log included, beside the same writes bare", s.save, small.bare, 2},
+        {"launcher", "start to the launcher, beside an empty main window", small.launcher, small.emptyWindow, 5},
     };
     if (large) {
         figures.insert(
             figures.end(),
             {
-                {"save of a 20-line slip, large beside small", b.save, s.save, 1.5},
-                {"opening the slip window, large beside small", b.openSlipWindow, s.openSlipWindow, 1.5},
-                {"a navigator step, large beside small", b.navigatorStep, s.navigatorStep, 1.5},
-                {"first page of the goods pick list, large beside small", b.pickListPage, s.pickListPage, 1.5},
-                {"a goods line at the latest price, large beside small", b.priceLine, s.priceLine, 1.5},
-                {"first page of the slip browse, large beside small", b.browsePage, s.browsePage, 3},
+                {"save", "save of a 20-line slip, large beside small", b.save, s.save, 1.5},
+                {"slip-window", "opening the slip window, large beside small", b.openSlipWindow, s.openSlipWindow, 1.5},
+                {"navigator", "a navigator step, large beside small", b.navigatorStep, s.navigatorStep, 1.5},
+                {"pick-list", "first page of the goods pick list, large beside small", b.pickListPage, s.pickListPage,
+                 1.5},
+                {"price-line", "a goods line at the latest price, large beside small", b.priceLine, s.priceLine, 1.5},
+                {"browse", "first page of the slip browse, large beside small", b.browsePage, s.browsePage, 3},
             });
     }
     const bool judged = large.has_value();
     figures.insert(
         figures.end(),
         {
-            {"save of a 20-line till sale and its receipt (" + where + "), beside the same writes bare", b.tillSave,
-             big.bareTillSale, 2, "ms", false, judged},
-            {"a scanned line on the till's screen (" + where + ")", b.scannedLine, 0, 10, "ms", true, judged},
-            {"a year's sales by goods (" + where + "), beside bare SQL", b.yearByGoods, b.yearByGoodsBare, 1.5, "ms",
-             false, judged},
-            {"a month's statements of all customers (" + where + "), beside bare SQL", b.monthStatements,
+            {"till-save", "save of a 20-line till sale and its receipt (" + where + "), beside the same writes bare",
+             b.tillSave, big.bareTillSale, 2, "ms", false, judged},
+            {"scan", "a scanned line on the till's screen (" + where + ")", b.scannedLine, 0, 10, "ms", true, judged},
+            {"sales-by-goods", "a year's sales by goods (" + where + "), beside bare SQL", b.yearByGoods,
+             b.yearByGoodsBare, 1.5, "ms", false, judged},
+            {"statements", "a month's statements of all customers (" + where + "), beside bare SQL", b.monthStatements,
              b.monthStatementsBare, 1.5, "ms", false, judged},
-            {"the stock recount (" + where + "), beside the same writes bare", b.recount, b.recountBare, 1.5, "ms",
-             false, judged},
-            {"a year's trial balance (" + where + "), beside bare SQL", b.trialBalance, b.trialBalanceBare, 1.2, "ms",
-             false, judged},
-            {"that bare SQL (" + where + "), beside it over a table of only its columns", b.trialBalanceBare,
-             b.trialBalanceNarrow, 1, "ms", false, judged},
-            {"a year's income statement (" + where + "), beside bare SQL", b.incomeStatement, b.incomeStatementBare,
-             1.2, "ms", false, judged},
-            {"a year's ledger of the cash account (" + where + "), beside bare SQL", b.accountLedger,
-             b.accountLedgerBare, 1.2, "ms", false, judged},
-            {"closing three of five years (" + where + "), beside the same writes bare", b.closing, b.closingBare, 1.5,
+            {"recount", "the stock recount (" + where + "), beside the same writes bare", b.recount, b.recountBare, 1.5,
              "ms", false, judged},
-            {QString("posting a month's %1 slips by document (%2), beside the same writes bare")
+            {"trial-balance", "a year's trial balance (" + where + "), beside bare SQL", b.trialBalance,
+             b.trialBalanceBare, 1.2, "ms", false, judged},
+            {"trial-balance", "that bare SQL (" + where + "), beside it over a table of only its columns",
+             b.trialBalanceBare, b.trialBalanceNarrow, 1, "ms", false, judged},
+            {"income", "a year's income statement (" + where + "), beside bare SQL", b.incomeStatement,
+             b.incomeStatementBare, 1.2, "ms", false, judged},
+            {"ledger", "a year's ledger of the cash account (" + where + "), beside bare SQL", b.accountLedger,
+             b.accountLedgerBare, 1.2, "ms", false, judged},
+            {"closing", "closing three of five years (" + where + "), beside the same writes bare", b.closing,
+             b.closingBare, 1.5, "ms", false, judged},
+            {"posting",
+             QString("posting a month's %1 slips by document (%2), beside the same writes bare")
                  .arg(b.postedSlips)
                  .arg(where),
              b.posting, b.postingBare, 1.5, "ms", false, judged},
-            {"memory with launcher, slip window and browse (" + where + ")", big.memory, 0, 150, "MB", true},
-            {"another workstation's save during long reports (" + where + ")", big.saveWait, 0, 1000, "ms", true},
+            {"memory", "memory with launcher, slip window and browse (" + where + ")", big.memory, 0, 150, "MB", true},
+            {"save-wait", "another workstation's save during long reports (" + where + ")", big.saveWait, 0, 1000, "ms",
+             true},
         });
+    std::erase_if(figures, [&](const Figure& figure) { return !rows.shows(figure.row); });
     return figures;
 }
 
-int benchmark(const std::optional<QString>& largeFolder, bool judging)
+int benchmark(const std::optional<QString>& largeFolder, const RowChoice& rows, bool judging)
 {
     applyLook(*qApp);
     registerAllWindows();
@@ -1083,12 +1189,17 @@ int benchmark(const std::optional<QString>& largeFolder, bool judging)
         sample::makeFirm();
         sample::addDocuments();
     }
-    const Firm small = measure(smallFolder.path());
+    const Firm small = measure(smallFolder.path(), rows);
     std::optional<Firm> large;
-    if (largeFolder)
-        large = measure(*largeFolder);
+    if (largeFolder) {
+        const QTemporaryDir copy;
+        copyFirm(*largeFolder, copy.path());
+        large = measure(copy.path(), rows);
+    }
 
-    const std::vector<Figure> figures = figuresOf(small, large);
+    const std::vector<Figure> figures = figuresOf(small, large, rows);
+    if (figures.empty())
+        throw Error("those rows compare the large firm with the small one: give --large");
     print(figures);
     return !judging || std::ranges::all_of(figures, &Figure::holds) ? 0 : 1;
 }
@@ -1105,7 +1216,12 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription("Times the windows and functions on a small firm and on a large one.");
     parser.addHelpOption();
-    const QCommandLineOption large("large", "A firm made by sample-data FOLDER --years 5.", "FOLDER");
+    const QCommandLineOption large("large", "A firm made by sample-data FOLDER --years 5, which a copy of it spares.",
+                                   "FOLDER");
+    QStringList rowList;
+    for (const RowName& row : rowNames)
+        rowList << row.name;
+    const QCommandLineOption only("only", "Only these rows, of " + rowList.join(',') + ".", "ROW,…");
     const QCommandLineOption unjudged("unjudged",
                                       "Only see that every measurement runs: exit 0 even when one falls short.");
     const QCommandLineOption untilLauncherRole("until-launcher", "", "FOLDER");
@@ -1118,6 +1234,7 @@ int main(int argc, char** argv)
         parser.addOption(role);
     }
     parser.addOption(large);
+    parser.addOption(only);
     parser.addOption(unjudged);
     parser.process(application);
 
@@ -1131,8 +1248,9 @@ int main(int argc, char** argv)
             return memoryInUse(parser.value(memoryRole));
         if (parser.isSet(saveRole))
             return saveMeanwhile(parser.value(saveRole), parser.value(seconds).toInt());
+        const RowChoice rows = parser.isSet(only) ? RowChoice(parser.value(only).split(',')) : RowChoice();
         return benchmark(parser.isSet(large) ? std::optional(QDir(parser.value(large)).absolutePath()) : std::nullopt,
-                         !parser.isSet(unjudged));
+                         rows, !parser.isSet(unjudged));
     } catch (const Error& error) {
         std::cerr << error.what() << '\n';
         return 2;

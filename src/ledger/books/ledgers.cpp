@@ -6,7 +6,9 @@
 #include "services/installation.h"
 #include "services/settings/settings.h"
 
+#include <optional>
 #include <span>
+#include <string>
 
 namespace zf::ledger {
 namespace {
@@ -104,32 +106,40 @@ Ledger accountLedger(const LedgerQuery& query)
     const Sql period = belongsTo(book.itemno, query) && between(book.accdate, query.from, query.to) && charted;
     const Sql order = listOf({book.accdate, book.accno, book.lineNumber, rowIdOf(book.lines)});
     if (query.grouping == Grouping::Detail && !query.withContinuations) {
-        // One account's lines in their order are the rows as they are: their side is the account's, and the running
-        // balance a sum over the lines so far.
-        const QString side = current && chosen && !chosen->side.isNull() ? QString(chosen->side) : QString();
-        const Sql change =
-            ledger.side == u'-' ? Sql(book.priceb) + "-" + Sql(book.pricea) : Sql(book.pricea) + "-" + Sql(book.priceb);
+        // One account's lines in their order are the rows as they are, each with the balance after it: read as they
+        // come, with nothing summed or compared in the reading. Whether the chart has the account is asked once, not
+        // of every line, and its side is the same on every row.
+        const Value side = current && chosen && !chosen->side.isNull() ? QString(chosen->side) : QString();
         const Shape& shape = ledger.rows.shape();
         std::vector<Record> rows{Record(shape)
                                      .set(acitem::accdate, query.from.addDays(-1))
                                      .set(acitem::memo, "上日結餘")
                                      .set(work::presum, ledger.opening)};
-        const int debit = shape.indexOf(acitem::pricea);
-        const int credit = shape.indexOf(acitem::priceb);
-        // The query's columns are the rows' own, so each row takes the values as they were read. Whether the chart
-        // has the account is asked once, not of every line.
         const Sql ofAccount = belongsTo(book.itemno, query) && between(book.accdate, query.from, query.to);
         if (!current || chosen) {
-            db().forEach("SELECT" +
-                             listOf({book.accdate, book.accno, book.itemno, book.memo, book.pricea, book.priceb}) +
-                             Sql(", ? + sum(", ledger.opening) + change + ") OVER (ORDER BY" + order +
-                             "ROWS UNBOUNDED PRECEDING) AS [presum:decimal]" + Sql(", ? AS [short:text]", side) +
-                             "FROM" + Sql(book.lines) + where(ofAccount) + "ORDER BY" + order,
-                         [&](const Record& line) {
-                             ledger.debit += line.at(debit).toDecimal();
-                             ledger.credit += line.at(credit).toDecimal();
-                             rows.push_back(Record(shape, line.values(), 0));
-                         });
+            Decimal balance = ledger.opening;
+            // A year of a busy account is tens of thousands of lines, all of one account: its text is made once.
+            std::optional<std::string> itemnoText;
+            Value itemno;
+            db().forEachRow("SELECT" +
+                                listOf({book.accdate, book.accno, book.itemno, book.memo, book.pricea, book.priceb}) +
+                                "FROM" + Sql(book.lines) + where(ofAccount) + "ORDER BY" + order,
+                            [&](const Database::Row& line) {
+                                if (const std::string_view text = line.text(2); text != itemnoText) {
+                                    itemnoText = text;
+                                    itemno = line.value(2);
+                                }
+                                const Decimal debit = line.decimal(4);
+                                const Decimal credit = line.decimal(5);
+                                balance += sign.signedBalance(debit, credit);
+                                ledger.debit += debit;
+                                ledger.credit += credit;
+                                QList<Value> values;
+                                values.reserve(static_cast<qsizetype>(shape.fields().size()));
+                                values << line.value(0) << line.value(1) << itemno << line.value(3) << debit << credit
+                                       << balance << side;
+                                rows.push_back(Record(shape, std::move(values), 0));
+                            });
         }
         ledger.rows = Records(shape, std::move(rows));
         return ledger;

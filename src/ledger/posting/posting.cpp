@@ -27,6 +27,30 @@ int amountDecimals()
     return settings().digit(param::amountDecimals);
 }
 
+/// The parameters that a load, a build and a check follow, read once for the batch: a month's batch holds thousands
+/// of documents.
+struct Rules {
+    int places;
+    /// The amounts are posted in the firm's own currency.
+    bool convert;
+    bool onDocumentDate;
+    /// A two-part document's tax is worked back out of its total.
+    bool includedTax;
+    /// The goods whose lines hold a document's tax, when the firm keeps it so.
+    std::optional<QString> taxGoods;
+
+    static Rules of(const Member& member)
+    {
+        return {.places = amountDecimals(),
+                .convert = settings().on(param::postConvertsCurrency),
+                .onDocumentDate = settings().on(param::postOnDocumentDate),
+                .includedTax = member.includedTax && settings().on(*member.includedTax),
+                .taxGoods = member.taxGoods && settings().on(member.taxGoods->on)
+                                ? std::optional(settings().text(member.taxGoods->code).trimmed())
+                                : std::nullopt};
+    }
+};
+
 Decimal rateOf(const Record& document)
 {
     return document[row::exrate].orElse(1);
@@ -34,16 +58,16 @@ Decimal rateOf(const Record& document)
 
 /// The tax of a loaded row, where the firm does not keep it as stored: worked back from a two-part document's total,
 /// then taken from its tax line. Either way the amount is what the total leaves, so that the two add up.
-void workOutTax(const Member& member, Record& document)
+void workOutTax(const Member& member, const Rules& rules, Record& document)
 {
-    const int places = amountDecimals();
+    const int places = rules.places;
     const Decimal total = document[member.total];
-    if (member.includedTax && settings().on(*member.includedTax) && document[row::taxmark] == 2) {
+    if (rules.includedTax && document[row::taxmark] == 2) {
         const Decimal tax = (total - (total / Decimal(105) * Decimal(100)).rounded(places)).rounded(0);
         document.set(row::tax, tax).set(row::amount, total - tax);
     }
-    if (const auto& goods = member.taxGoods; goods && settings().on(goods->on)) {
-        const QString code = settings().text(goods->code).trimmed();
+    if (const auto& goods = member.taxGoods; goods && rules.taxGoods) {
+        const QString& code = *rules.taxGoods;
         Decimal tax;
         bool found = false;
         for (const Record& item : db().select(*goods->lines, goods->document == document[member.number])) {
@@ -59,7 +83,7 @@ void workOutTax(const Member& member, Record& document)
 }
 
 /// A batch row of a stored document, as a load makes it: each value coerced to the row's column.
-void copyDocument(const Member& member, const Record& stored, Record& document)
+void copyDocument(const Member& member, const Rules& rules, const Record& stored, Record& document)
 {
     document.set(member.number, stored[member.documentKey])
         .set(member.party, stored[member.documentParty])
@@ -67,7 +91,18 @@ void copyDocument(const Member& member, const Record& stored, Record& document)
         .set(row::accno, QString());
     for (const Field& field : member.copied)
         document.set(field, stored.value(field));
-    workOutTax(member, document);
+    workOutTax(member, rules, document);
+}
+
+/// What a load reads of a stored document: its number, party and date and what its row copies.
+Sql loadedColumns(const Member& member)
+{
+    const Table& table = *member.stored;
+    std::vector<Sql> columns{Sql(table[member.documentKey]), Sql(table[member.documentParty]),
+                             Sql(table[member.documentDate])};
+    for (const Field& field : member.copied)
+        columns.emplace_back(table[field]);
+    return listOf(columns);
 }
 
 /// A document that another workstation has posted or changed since the batch loaded it would be posted twice, or at
@@ -78,11 +113,13 @@ void refuseChangedSinceLoaded(const Member& member, const Records& documents)
     QJsonArray numbers;
     for (const Record& document : documents)
         numbers.append(document[member.number]);
+    // What a load reads, and the voucher number.
     std::map<QString, Record> stored;
-    db().forEach("SELECT * FROM" + Sql(*member.stored) + "WHERE" + Sql(member.documentKey) +
-                     "IN (SELECT value FROM json_each(?))" +
+    db().forEach("SELECT" + loadedColumns(member) + "," + Sql((*member.stored)[member.documentVoucher]) + "FROM" +
+                     Sql(*member.stored) + "WHERE" + Sql(member.documentKey) + "IN (SELECT value FROM json_each(?))" +
                      Sql("", QString::fromUtf8(QJsonDocument(numbers).toJson(QJsonDocument::Compact))),
                  [&](const Record& row) { stored.try_emplace(row[member.documentKey], row); });
+    const Rules rules = Rules::of(member);
     std::vector<Field> compared{member.party, member.date};
     compared.insert(compared.end(), member.copied.begin(), member.copied.end());
     for (const Record& document : documents) {
@@ -94,7 +131,7 @@ void refuseChangedSinceLoaded(const Member& member, const Records& documents)
         if (const QString voucher = found->second[member.documentVoucher]; !isBlank(voucher))
             throw ConflictError(named + " 已在其他工作站轉過傳票 " + voucher.trimmed() + ",請重新讀入");
         Record loadedNow(*member.documents);
-        copyDocument(member, found->second, loadedNow);
+        copyDocument(member, rules, found->second, loadedNow);
         for (const Field& field : compared) {
             if (loadedNow.value(field) != document.value(field))
                 throw ConflictError(named + " 已被其他工作站修改,請重新讀入");
@@ -114,14 +151,13 @@ struct Amounts {
     Decimal total;
 };
 
-Amounts amountsOf(const Member& member, const Record& document)
+Amounts amountsOf(const Member& member, const Rules& rules, const Record& document)
 {
-    const bool convert = settings().on(param::postConvertsCurrency);
-    const Decimal rate = convert ? rateOf(document) : Decimal(1);
-    const int places = amountDecimals();
+    const Decimal rate = rules.convert ? rateOf(document) : Decimal(1);
     Amounts amounts{.total = document[member.total]};
     for (const TotalPart& part : member.parts)
-        amounts.parts.push_back(convert ? (document[part.field] * rate).rounded(places) : document[part.field]);
+        amounts.parts.push_back(rules.convert ? (document[part.field] * rate).rounded(rules.places)
+                                              : document[part.field]);
     return amounts;
 }
 
@@ -138,9 +174,9 @@ void addTo(const Member& member, Amounts& sum, const Amounts& more, bool isFirst
 }
 
 /// A converted total is what its converted parts add up to, not the stored total converted.
-void finishTotal(const Member& member, Amounts& amounts)
+void finishTotal(const Member& member, const Rules& rules, Amounts& amounts)
 {
-    if (!settings().on(param::postConvertsCurrency))
+    if (!rules.convert)
         return;
     amounts.total = Decimal();
     for (std::size_t index = 0; index < member.parts.size(); ++index)
@@ -352,14 +388,11 @@ void loadDocuments(const Member& member, const Batch& batch)
     batch.documents.clear();
     // Only what a row takes: a month of slips carries many more columns than that.
     const Table& table = *member.stored;
-    std::vector<Sql> columns{Sql(table[member.documentKey]), Sql(table[member.documentParty]),
-                             Sql(table[member.documentDate])};
-    for (const Field& field : member.copied)
-        columns.emplace_back(table[field]);
     const Sql order = Sql(table[member.documentDate]) + "," + rowIdOf(table);
+    const Rules rules = Rules::of(member);
     for (const Record& stored :
-         db().query("SELECT" + listOf(columns) + "FROM" + Sql(table) + where(condition) + "ORDER BY" + order))
-        copyDocument(member, stored, batch.documents.append());
+         db().query("SELECT" + loadedColumns(member) + "FROM" + Sql(table) + where(condition) + "ORDER BY" + order))
+        copyDocument(member, rules, stored, batch.documents.append());
 }
 
 QString typeDocument(const Member& member, const Batch& batch, int index, const QString& number)
@@ -381,7 +414,7 @@ QString typeDocument(const Member& member, const Batch& batch, int index, const 
     }
     if (!isBlank(stored[member.documentVoucher]))
         return refuse("S此" + member.documentName + "已轉過傳票" + stored[member.documentVoucher] + ",請重新輸入");
-    copyDocument(member, stored, document);
+    copyDocument(member, Rules::of(member), stored, document);
     return {};
 }
 
@@ -410,7 +443,7 @@ void buildLines(const Member& member, const Batch& batch)
     const std::vector<TemplateLine> lines = templateLines(batch.header[head::modelno]);
     const Grouping grouping = groupingOf(batch);
     const QDate transferDate = batch.header[head::datadate];
-    const bool convert = settings().on(param::postConvertsCurrency);
+    const Rules rules = Rules::of(member);
     std::vector<const Record*> ticked;
     for (const Record& document : batch.documents) {
         if (document[row::tranmark] && !isBlank(document[member.number]))
@@ -443,15 +476,15 @@ void buildLines(const Member& member, const Batch& batch)
     switch (grouping) {
     case Grouping::PerDocument:
         for (const Record* document : ticked) {
-            Group group{.date = settings().on(param::postOnDocumentDate) ? (*document)[member.date] : transferDate,
+            Group group{.date = rules.onDocumentDate ? (*document)[member.date] : transferDate,
                         .number = (*document)[member.number],
                         .party = (*document)[member.party],
                         .month = monthOf(member, *document),
-                        .amounts = amountsOf(member, *document)};
-            finishTotal(member, group.amounts);
+                        .amounts = amountsOf(member, rules, *document)};
+            finishTotal(member, rules, group.amounts);
             if (const std::optional<Record> found = foundIn(stored, group.number))
                 group.invoice = (*found)[*member.invoice].trimmed();
-            if (convert)
+            if (rules.convert)
                 group.converted = std::pair{(*document)[row::curtype], rateOf(*document)};
             emitted(group);
         }
@@ -464,9 +497,9 @@ void buildLines(const Member& member, const Batch& batch)
         for (const Record* document : ticked) {
             if ((*document)[member.date] < (*earliest)[member.date])
                 earliest = document;
-            addTo(member, group.amounts, amountsOf(member, *document), false, false);
+            addTo(member, group.amounts, amountsOf(member, rules, *document), false, false);
         }
-        finishTotal(member, group.amounts);
+        finishTotal(member, rules, group.amounts);
         group.number = (*earliest)[member.number];
         group.party = (*earliest)[member.party];
         emitted(group);
@@ -482,10 +515,10 @@ void buildLines(const Member& member, const Batch& batch)
                          .number = (*document)[member.number],
                          .party = (*document)[member.party],
                          .month = monthOf(member, *document)};
-            addTo(member, group.amounts, amountsOf(member, *document), isNew, true);
+            addTo(member, group.amounts, amountsOf(member, rules, *document), isNew, true);
         }
         for (auto& [key, group] : groups) {
-            finishTotal(member, group.amounts);
+            finishTotal(member, rules, group.amounts);
             emitted(group);
         }
         break;
@@ -547,12 +580,19 @@ NumberedBatch numberBatch(const Member& member, const Batch& batch)
     batch.lines.setAll(line::tranno, numbered.tranno);
 
     // One number a voucher, in ascending key, each chosen by the date of the voucher's first line. They are taken
-    // together, in a transaction of their own, so that a month of documents does not wait for a commit each.
+    // together, in a transaction of their own, so that a month of documents does not wait for a commit each, and
+    // those of one period with one reading of its counter.
     const std::map<QString, std::vector<int>> numberedLines = vouchersOf(member, batch);
+    std::vector<QDate> dates;
+    dates.reserve(numberedLines.size());
+    for (const auto& [key, indexes] : numberedLines)
+        dates.push_back(batch.lines[indexes.front()][line::accdate]);
     std::map<QString, QString> numbers;
     db().transactionOn({&seqno::table}, [&] {
+        const QStringList taken = voucherNumbers(dates);
+        auto number = taken.begin();
         for (const auto& [key, indexes] : numberedLines)
-            numbers[key] = voucherNumber(batch.lines[indexes.front()][line::accdate], Draw::Take);
+            numbers[key] = *number++;
     });
 
     // Every line of a voucher takes its voucher's date.

@@ -6,6 +6,10 @@
 #include "schema/tables.h"
 #include "services/settings/settings.h"
 
+#include <algorithm>
+#include <map>
+#include <tuple>
+
 namespace zf::ledger {
 namespace {
 
@@ -45,22 +49,69 @@ bool typedVoucherNumbers()
     return scheme != '0' && scheme != '2' && scheme != '3';
 }
 
-QString voucherNumber(QDate date, Draw draw)
+namespace {
+
+/// Where a voucher of that date takes its number, by the firm's scheme.
+struct VoucherPeriod {
+    QString head;
+    QString period;
+    int serialDigits;
+    friend bool operator<(const VoucherPeriod& a, const VoucherPeriod& b)
+    {
+        return std::tie(a.head, a.period, a.serialDigits) < std::tie(b.head, b.period, b.serialDigits);
+    }
+};
+
+VoucherPeriod voucherPeriod(QDate date)
 {
     const char scheme = settings().flag(param::voucherNumbering);
-    if (typedVoucherNumbers())
-        return {};
     // A date left empty still numbers, from the year 0.
     const int year = date.isNull() ? 0 : documentYear(date);
     const QString monthDay = date.isNull() ? "0000" : date.toString("MMdd");
     if (scheme == '0') {
         const QString head =
             settings().on(param::useOwnVoucherHead) ? settings().text(param::voucherHead).left(1) : QString("A");
-        return periodNumber(seqno::seqno, head, zeroPadded(year, 2) + monthDay.left(2), 4, draw, &acc::accno);
+        return {head, zeroPadded(year, 2) + monthDay.left(2), 4};
     }
     if (scheme == '2')
-        return periodNumber(seqno::seqno, {}, zeroPadded(year, 4) + monthDay, 2, draw, &acc::accno);
-    return periodNumber(seqno::seqno, {}, zeroPadded(year, 2) + monthDay, 4, draw, &acc::accno);
+        return {{}, zeroPadded(year, 4) + monthDay, 2};
+    return {{}, zeroPadded(year, 2) + monthDay, 4};
+}
+
+} // namespace
+
+QString voucherNumber(QDate date, Draw draw)
+{
+    if (typedVoucherNumbers())
+        return {};
+    const VoucherPeriod where = voucherPeriod(date);
+    return periodNumber(seqno::seqno, where.head, where.period, where.serialDigits, draw, &acc::accno);
+}
+
+QStringList voucherNumbers(const std::vector<QDate>& dates)
+{
+    QStringList numbers(static_cast<qsizetype>(dates.size()));
+    if (typedVoucherNumbers())
+        return numbers;
+    // Each period's counter is its own, so the numbers of one period are taken together. The period of a day is
+    // worked out once.
+    std::map<QDate, std::vector<qsizetype>> days;
+    for (qsizetype index = 0; index < numbers.size(); ++index)
+        days[dates[static_cast<std::size_t>(index)]].push_back(index);
+    std::map<VoucherPeriod, std::vector<qsizetype>> periods;
+    for (const auto& [day, indexes] : days) {
+        std::vector<qsizetype>& ofPeriod = periods[voucherPeriod(day)];
+        ofPeriod.insert(ofPeriod.end(), indexes.begin(), indexes.end());
+    }
+    for (auto& [where, indexes] : periods) {
+        // In the order of the dates given, whatever their days.
+        std::ranges::sort(indexes);
+        const QStringList taken = periodNumbers(seqno::seqno, where.head, where.period, where.serialDigits,
+                                                static_cast<int>(indexes.size()), &acc::accno);
+        for (std::size_t at = 0; at < indexes.size(); ++at)
+            numbers[indexes[at]] = taken[static_cast<qsizetype>(at)];
+    }
+    return numbers;
 }
 
 QString completedAccount(const QString& typed)

@@ -13,6 +13,9 @@ QString ledgerMask();
 /// The period-and-serial number of a voucher of that date, head letter included; empty when numbers are typed. A
 /// take passes over numbers that `acc` holds already, whoever wrote them.
 QString voucherNumber(QDate date, Draw draw);
+/// Takes the numbers of vouchers of those dates, as takes one after another in their order would, with one take for
+/// each period among them.
+QStringList voucherNumbers(const std::vector<QDate>& dates);
 bool typedVoucherNumbers();
 
 /// "1101-" becomes "1101-000": the summary account of what was typed.
