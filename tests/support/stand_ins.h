@@ -72,21 +72,37 @@ public:
     /// On the job's thread.
     void wait() const
     {
-        const std::shared_future<void> released = released_;
-        ++hanging;
-        released.wait_for(std::chrono::seconds(10));
-        --hanging;
+        {
+            const std::scoped_lock lock(mutex_);
+            if (releasedAlready_)
+                return;
+            ++waiting_;
+            ++hanging;
+        }
+        released_.wait_for(std::chrono::seconds(10));
+        const std::scoped_lock lock(mutex_);
+        // Released, the call was taken off the count at once; else it ran out of time.
+        if (!releasedAlready_) {
+            --waiting_;
+            --hanging;
+        }
     }
     void release()
     {
-        if (!std::exchange(releasedAlready_, true))
-            release_.set_value();
+        const std::scoped_lock lock(mutex_);
+        if (std::exchange(releasedAlready_, true))
+            return;
+        // Off the count before the threads wake: the driver must wait for what the calls now answer.
+        hanging -= std::exchange(waiting_, 0);
+        release_.set_value();
     }
 
     /// The calls that hang now.
     static inline std::atomic<int> hanging = 0;
 
 private:
+    mutable std::mutex mutex_;
+    mutable int waiting_ = 0;
     std::promise<void> release_;
     std::shared_future<void> released_ = release_.get_future().share();
     bool releasedAlready_ = false;

@@ -742,8 +742,6 @@ std::map<const Table*, qint64> lastRowIds()
     return last;
 }
 
-/// Posting the last whole month's sales slips by grouping 1, from the load to the save, beside one bare transaction
-/// that writes the same rows and stamps the same slips. Both are taken back after each run.
 Measured quicker(const Measured& a, const Measured& b)
 {
     return a.time <= b.time ? a : b;
