@@ -64,6 +64,15 @@ const Fields& fieldsOf(InvoiceCounter counter)
     return counter == InvoiceCounter::Triplicate ? triplicate : duplicate;
 }
 
+/// Those that a take of `fields` reads: its own, or both where the kinds share their run.
+void refuseDamagedCounters(const Record& range, const Fields& fields)
+{
+    for (const Fields* kind : {&triplicate, &duplicate}) {
+        if (kind == &fields || sharesOneRun(range))
+            refuseDamagedCounter(range, *kind);
+    }
+}
+
 } // namespace
 
 std::optional<QString> takeInvoiceNumber(const QString& rangeId, InvoiceCounter counter)
@@ -74,11 +83,8 @@ std::optional<QString> takeInvoiceNumber(const QString& rangeId, InvoiceCounter 
         const Record range = db().find(recpseq::tradeno, rangeId.trimmed());
         if (!range.isStored())
             return;
+        refuseDamagedCounters(range, fields);
         const bool shared = sharesOneRun(range);
-        for (const Fields* kind : {&triplicate, &duplicate}) {
-            if (kind == &fields || shared)
-                refuseDamagedCounter(range, *kind);
-        }
         const qint64 issued = lastIssued(range, fields);
         if (issued >= numberIn(range, fields.last))
             return;
@@ -95,6 +101,12 @@ std::optional<QString> takeInvoiceNumber(const QString& rangeId, InvoiceCounter 
         taken = text(range, fields.letters).leftJustified(2, u' ', true) + digits;
     });
     return taken;
+}
+
+void checkInvoiceCounter(const QString& rangeId, InvoiceCounter counter)
+{
+    if (const Record range = db().find(recpseq::tradeno, rangeId.trimmed()); range.isStored())
+        refuseDamagedCounters(range, fieldsOf(counter));
 }
 
 qint64 invoiceNumbersLeft(const QString& rangeId, InvoiceCounter counter)

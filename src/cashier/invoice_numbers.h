@@ -15,6 +15,9 @@ enum class InvoiceCounter { Triplicate = 1, Duplicate = 2 };
 /// the higher counter and stores its number in both, so that no two invoices get the same number.
 std::optional<QString> takeInvoiceNumber(const QString& rangeId, InvoiceCounter counter);
 
+/// Refuses, as a take would, a range whose counter for that kind of invoice is not the eight digits of a number.
+void checkInvoiceCounter(const QString& rangeId, InvoiceCounter counter);
+
 /// How many numbers the range has left on that counter, counted as takeInvoiceNumber() takes them; 0 when no range
 /// has that id.
 qint64 invoiceNumbersLeft(const QString& rangeId, InvoiceCounter counter);

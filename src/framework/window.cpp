@@ -46,7 +46,7 @@ constexpr auto withoutCloseBox =
 
 Window::Window(const Opening& opening, const Traits& traits)
     : QDialog(parentFor(opening), withoutCloseBox), opening_(opening), rights_(rightsFor(opening)), mode_(traits.mode),
-      placement_(traits.placement), standardStart_(traits.standardStart)
+      placement_(traits.placement), standardStart_(traits.standardStart), logsOpening_(traits.logsOpening)
 {
     session().workingDate = clock::today();
     forgetLookUps();
@@ -183,7 +183,7 @@ void Window::start()
     noteOpened(*this);
     if (standardStart_)
         runFieldNameProgram();
-    if (standardStart_ && settings().on(param::operationLog) && OperationLog::exists())
+    if (standardStart_ && logsOpening_ && settings().on(param::operationLog) && OperationLog::exists())
         logOperation({caption(), bilingual("進入處理", "Enter ther form"), "Form1"});
     refresh();
     place();

@@ -52,6 +52,8 @@ public:
         bool firmColour = true;
         /// Whether its start runs the field-name program and is logged.
         bool standardStart = true;
+        /// Whether a standard start is logged; a dialog that opens with every sale may run its program unlogged.
+        bool logsOpening = true;
         bool maximisable = true;
     };
 
@@ -224,6 +226,7 @@ private:
     Mode mode_;
     int placement_;
     bool standardStart_;
+    bool logsOpening_;
     QWidget* backstage_ = new QWidget(this);
     std::vector<std::unique_ptr<Control>> controls_;
     FocusPath focus_{*this};

@@ -191,6 +191,24 @@ TEST_F(TillInvoices, AnInvoicePrinterThatDoesNotAnswerStopsTheCheckoutBeforeAnyN
     EXPECT_THAT(invoiced(), ElementsAre("S00001|1|AB00000001"));
 }
 
+TEST_F(TillInvoices, ADamagedCounterStopsTheInvoicePrinterBeforeTheSlipNumberAndAnyInvoice)
+{
+    RecordingSerialPorts ports;
+    settings().set(param::checkoutOutput, '2');
+    open("outputm");
+    buyRange("AB", "1", "50");
+    messages();
+    db().execute(Sql("UPDATE recpseq SET nowcount2 = '0000001', nowcount3 = '0000001'"));
+    enter("A");
+    click("現金");
+    EXPECT_THAT(messages(), ElementsAre(QString("購買序號 %1 的發票號碼計數「0000001」已損壞,請以調整發票重新設定")
+                                            .arg(settings().text(param::invoiceRangeInUse).trimmed())));
+    EXPECT_TRUE(ports.sessions.empty());
+    EXPECT_EQ(db().first(stseqno::table)[stseqno::outseqno], "");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
+    EXPECT_EQ(focused(), "getkey1");
+}
+
 TEST_F(TillInvoices, TheLibraryPrinterHeadsEachInvoiceWithTheCompanyAndEndsEachForm)
 {
     RecordingSerialPorts ports;
@@ -307,6 +325,7 @@ TEST_F(TillInvoices, APrintedSaleWhoseSaveFailsIsStoredLaterWithItsInvoiceAndPri
     press(Qt::Key_F5);
     EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
     enter("B");
+    EXPECT_THAT(messages(), ElementsAre("此筆已結帳未存檔,請按結帳存檔或按取消放棄"));
     EXPECT_EQ(frontName(), "outputm");
     EXPECT_TRUE(ports.sessions.size() == 2u);
     EXPECT_EQ(text("items"), "1");
@@ -564,7 +583,11 @@ TEST_F(TillSlips, AfterAFailedSaveTheCheckoutKeysStoreTheKeptSaleAndOpenTheDrawe
     breakWritesTo(cashin::table);
     click("現金");
     EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
-    enter("B");
+    // A scan meant for the next sale is refused aloud and leaves the box empty for the scan after it.
+    type("B");
+    press(Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre("此筆已結帳未存檔,請按結帳存檔或按取消放棄"));
+    EXPECT_EQ(text("getkey1"), "");
     EXPECT_EQ(text("items"), "1");
 
     // Each checkout key stores it as it stands, paid and numbered; the drawer opens once it is stored.

@@ -10,10 +10,12 @@
 #include "sales/reports/goods_totals.h"
 #include "services/login.h"
 #include "services/look.h"
+#include "services/reports/printers.h"
 #include "support/printed_reports.h"
 #include "support/stand_ins.h"
 #include <QAbstractButton>
 #include <QFile>
+#include <QPrinter>
 #include <QThreadPool>
 
 namespace zf::test {
@@ -67,6 +69,20 @@ protected:
                          recpseq::nowcount3, recpseq::nowcount2},
                         {{"V00001", "01", "11305", "11306", "AB", "CD", "00000001", "00000001", "00000050", "00000050",
                           "00000000", "00000000"}});
+    }
+
+    /// Whether the control's face shows the pure blue of a caption.
+    static bool paintsBlue(const QString& name)
+    {
+        const QImage face = control(name).widget()->grab().toImage();
+        for (int y = 0; y < face.height(); ++y) {
+            for (int x = 0; x < face.width(); ++x) {
+                const QColor colour = face.pixelColor(x, y);
+                if (colour.blue() > 200 && colour.red() < 60 && colour.green() < 60)
+                    return true;
+            }
+        }
+        return false;
     }
 
     static QStringList storedSlip()
@@ -246,6 +262,9 @@ TEST_F(Till, AFailedSaveStoresNothingAndKeepsTheSaleForTheNextSave)
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|0"));
     EXPECT_EQ(text("tradeno"), "S00001");
     EXPECT_EQ(text("items"), "4");
+    // The return button waits with the other buttons of the sale, and looks it: its blue is for when it can be pressed.
+    EXPECT_FALSE(isEnabled("退貨"));
+    EXPECT_FALSE(paintsBlue("returnbtn"));
 
     // 存檔 stores it under the numbers it has, with its payment, and prints nothing again.
     mendWritesTo(cashin::table);
@@ -253,6 +272,7 @@ TEST_F(Till, AFailedSaveStoresNothingAndKeepsTheSaleForTheNextSave)
     EXPECT_THAT(storedSlip(), ElementsAre("S00001|C2|400|20|420|300|20|400|20|320|前台收銀|前檯收銀找零:100"));
     EXPECT_THAT(storedReceipt(), ElementsAre("C00001|C2|400|0|400|前台收銀轉帳", "C00001|S00001|400|0"));
     EXPECT_THAT(outstanding(), ElementsAre("0000|0", "C1|0", "C2|20"));
+    EXPECT_TRUE(paintsBlue("returnbtn"));
 }
 
 TEST_F(Till, ASaveWithoutCheckoutChargesTheWholeSale)
@@ -301,7 +321,7 @@ TEST_F(Till, ALineLeftWithoutQuantityIsDroppedAtTheSaveAndTheOthersKeepTheirNumb
     EXPECT_THAT(totalStock(), ElementsAre("DISC|0", "A|98", "B|10"));
 }
 
-TEST_F(Till, ACancelledPaymentDropsTheTendersAndTheNextCheckoutAsksAgain)
+TEST_F(Till, ACancelledPaymentDropsTheTendersButTheOtherTwoAndTheCardNumberAndTheNextCheckoutAsksAgain)
 {
     open("outputm");
     enter("A");
@@ -313,13 +333,22 @@ TEST_F(Till, ACancelledPaymentDropsTheTendersAndTheNextCheckoutAsksAgain)
     enter("B");
     press(Qt::Key_F3);
     fill("其它1", "30");
+    fill("其它2", "20");
+    fill("信用卡號", "4000123412341234");
     fill("收現金額", "10");
     press(Qt::Key_F3);
     EXPECT_THAT(messages(), ElementsAre("結帳金額小於應收總計"));
     press(Qt::Key_F10);
     EXPECT_EQ(frontName(), "outputm");
+    // The other two tenders and the card number, as the slip keeps it, stay and count towards the change; the rest
+    // are dropped.
     press(Qt::Key_F3);
-    EXPECT_EQ(text("getkey11"), "0");
+    EXPECT_EQ(text("收現金額") + "|" + text("其它1") + "|" + text("其它2") + "|" + text("信用卡號"),
+              "0|30|20|************1234");
+    EXPECT_EQ(text("應收總計"), "263");
+    fill("收現金額", "213");
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("找零金額"), "0");
     press(Qt::Key_F10);
     EXPECT_EQ(stored(outp::table, {outp::tradeno}).size(), 1);
 }
@@ -621,8 +650,8 @@ TEST_F(Till, TheInvoiceToggleRepricesTheSaleUnlessTheFirmKeepsItsTax)
     EXPECT_EQ(text("應收總計"), "105");
     click("scmdbtn3");
     press(Qt::Key_F10);
-    // Cancelled, the sale keeps the tax it had.
-    EXPECT_EQ(text("tamount"), "105");
+    // Cancelled, the sale keeps the pricing that the toggle gave it.
+    EXPECT_EQ(text("taxkind") + "|" + text("tax") + "|" + text("tamount"), "零稅|0|100");
 
     press(Qt::Key_F3);
     click("scmdbtn3");
@@ -968,6 +997,17 @@ TEST_F(Till, ASaleCheckedOutAfterMidnightIsNumberedForTheDayItBeganAndBelongsToT
                 ElementsAre("0113053101|2024-06-01|00:02|1306"));
     EXPECT_THAT(stored(cashin::table, {cashin::datadate}), ElementsAre("2024-06-01"));
     EXPECT_EQ(text("tradeno"), "0113060101");
+
+    // Where the invoice's print takes the number, it does so once the checkout has dated the sale: the day paid.
+    PrintedReports printed;
+    printInvoicesByLayout();
+    clock::fix(QDateTime(QDate(2024, 6, 1), QTime(23, 59)));
+    enter("A");
+    clock::fix(QDateTime(QDate(2024, 6, 2), QTime(0, 1)));
+    click("現金");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::tradedate}),
+                ElementsAre("0113053101|2024-06-01", "0113060201|2024-06-02"));
+    EXPECT_EQ(printed.last().variable("cTradeno").toText(), "0113060201");
 }
 
 TEST_F(Till, WhereNumbersAreTypedTheyAreAskedForAndABlankOrStoredOneIsRefused)
@@ -1051,8 +1091,16 @@ TEST_F(Till, ReportInvoiceModeChecksTheRangeAndFormThenPrintsTheInvoiceBeforeThe
     EXPECT_EQ(printed.size(), 1);
     EXPECT_THAT(stored(outp::table, {outp::tradeno}), ElementsAre("S00001"));
 
-    // Outside the range's months nothing is printed either.
+    // Nor is a damaged counter printed from.
     db().update(company::table, {{company::recpform, 1}}, company::titleno == "01");
+    db().execute(Sql("UPDATE recpseq SET nowcount3 = '0000001'"));
+    click("現金");
+    EXPECT_THAT(messages(), ElementsAre("購買序號 V00001 的發票號碼計數「0000001」已損壞,請以調整發票重新設定"));
+    EXPECT_EQ(db().first(stseqno::table)[stseqno::outseqno], "S00001");
+    EXPECT_EQ(printed.size(), 1);
+    db().execute(Sql("UPDATE recpseq SET nowcount3 = '00000001'"));
+
+    // Outside the range's months nothing is printed either.
     clock::fix(QDateTime(QDate(2024, 7, 1), QTime(10, 0)));
     click("現金");
     EXPECT_THAT(messages(), ElementsAre("發票購買序號不屬於此銷貨月份,請檢查"));
@@ -1078,6 +1126,52 @@ TEST_F(Till, ReportInvoiceModeChecksTheRangeAndFormThenPrintsTheInvoiceBeforeThe
     press(Qt::Key_F3);
     EXPECT_EQ(printed.size(), 2);
     EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno}), ElementsAre("S00001|AB00000001", "S00002|"));
+}
+
+TEST_F(Till, AnInvoiceNumberWhoseLayoutPrintFailsIsNamedForVoidingAndTheNextCheckoutPrintsUnderANewOne)
+{
+    PrintedReports printed;
+    clock::fix(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
+    printInvoicesByLayout();
+    open("outputm");
+    enter("B");
+    printed.jamsWith = "印表機缺紙";
+    click("現金");
+    EXPECT_THAT(messages(), ElementsAre("印表機缺紙", "發票 AB00000001 未能印出,請作廢"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
+    // Not printed, it is not the sale's invoice: voiding it marks no sale.
+    EXPECT_EQ(text("recpno"), "");
+
+    printed.jamsWith.clear();
+    click("現金");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno}), ElementsAre("S00001|AB00000002"));
+
+    // From the toolbar too: a stored sale printed anew in browse.
+    click("cmdmenu1.abortbtn");
+    printed.jamsWith = "印表機缺紙";
+    click("cmdmenu1.prnbtn");
+    EXPECT_THAT(messages(), ElementsAre("印表機缺紙", "發票 AB00000003 未能印出,請作廢"));
+    EXPECT_EQ(text("recpno"), "AB00000002");
+}
+
+TEST_F(Till, TheCheckoutWaitsForTheInvoicePaintedBesideItAndAPrinterFailingThereKeepsTheSaleUnsaved)
+{
+    RecordingPagePrinters printers;
+    currentPrinter().setOutputFileName(path("invoice.pdf"));
+    const auto usual = qScopeGuard([] { currentPrinter().setOutputFileName({}); });
+    clock::fix(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
+    printInvoicesByLayout();
+    open("outputm");
+    enter("B");
+    printers.broken = true;
+    click("現金");
+    EXPECT_THAT(messages(), ElementsAre("broken by the test", "發票 AB00000001 未能印出,請作廢"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
+
+    printers.broken = false;
+    click("現金");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno}), ElementsAre("S00001|AB00000002"));
+    EXPECT_EQ(printers.jobs.size(), 1u);
 }
 
 TEST_F(Till, AnEditedSaleGivenToAnotherCustomerTakesItsTotalOffTheFirstAndOntoTheSecond)
@@ -1376,6 +1470,8 @@ TEST_F(Till, TheSavePrintsADispatchTicketOnEachReceiptPrinterInItsCopies)
 
 TEST_F(Till, ThePaymentKeypadSetsATenderAndACardGetsItsNumberKeptButForTheLastFourDigits)
 {
+    settings().set(param::operationLog, true);
+    installation().log.create();
     open("outputm");
     enter("A");
     press(Qt::Key_F3);
@@ -1406,6 +1502,10 @@ TEST_F(Till, ThePaymentKeypadSetsATenderAndACardGetsItsNumberKeptButForTheLastFo
     EXPECT_THAT(
         stored(outp::table, {outp::billpay, outp::crdpay, outp::crdno, outp::cardtype, outp::muamt, outp::retcash}),
         ElementsAre("100|5|**3456|3|0|0"));
+    // The keypad logs its opening as every window does; the payment dialog does not.
+    EXPECT_THAT(textsOf(installation().log.database().select(sysapplog::table, sysapplog::cmdname == "Form1"),
+                        {sysapplog::sysname}),
+                ElementsAre("前台收銀管理系統", "輸入金額視窗", "輸入金額視窗", "信用卡號輸入視窗"));
 }
 
 TEST_F(Till, TheKeypadAndTheCardDialogLeaveTheAmountDueTheCardNumberAndTheCheckoutInSight)

@@ -100,7 +100,10 @@ TEST_F(VoidWindow, TheQueryRefusesANumberNotVoidedAndDeletingTheOnlyVoidLeavesAn
     EXPECT_EQ(text("發票號碼"), "");
     EXPECT_EQ(text("帳單單號"), "");
     EXPECT_EQ(text("應收總計"), "0");
-    EXPECT_THAT(usableButtons("cmdmenu1"), ElementsAre("newbtn", "seabtn", "editbtn", "delbtn", "closebtn"));
+    // No print; the adjust button opens the window's own adjust window.
+    EXPECT_THAT(usableButtons("cmdmenu1"), ElementsAre("newbtn", "seabtn", "editbtn", "delbtn", "showbtn", "closebtn"));
+    click("cmdmenu1.showbtn");
+    EXPECT_EQ(frontName(), "scr_badrecp");
 }
 
 TEST_F(VoidWindow, AFailedSaveLeavesNeitherTheRecordNorTheMark)

@@ -39,6 +39,8 @@ QImage Printed::image(int page) const
 PrintedReports::PrintedReports(Unset unset)
 {
     interceptReports([this, unset](const Report& report, const Output& output, const report::Document& document) {
+        if (!jamsWith.isEmpty())
+            throw Error(jamsWith);
         runs_.push_back({report, output, document});
         if (unset == Unset::Refused && !document.unsetNames.isEmpty()) {
             QStringList names = document.unsetNames.values();

@@ -44,6 +44,9 @@ public:
     QStringList layouts() const;
     void clear() { runs_.clear(); }
 
+    /// When not empty, the printer fails with these words and keeps nothing, as one that is off or out of paper.
+    QString jamsWith;
+
 private:
     std::vector<Printed> runs_;
 };

@@ -51,7 +51,6 @@ public:
         });
         const auto slip = [this] { return slipOf(key()); };
         queryWith("badrecpsfmt", NoChoice::First);
-        toolbar["showbtn"].withdraw();
         addHelpBar("desk");
         setBody(Group{Form{{number},
                            {withCalendarButton(date)},

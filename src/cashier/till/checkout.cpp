@@ -9,6 +9,7 @@
 #include "cashier/till/till_dialogs.h"
 #include "core/big5.h"
 #include "core/clock.h"
+#include "framework/print_beside.h"
 #include "framework/window.h"
 #include "sales/slips/slip_reports.h"
 #include "services/numbering.h"
@@ -34,16 +35,15 @@ void Checkout::run(bool quickCash)
     header.set(outp::staxamo, levy);
     Attempt attempt{.numberDate = header[outp::tradedate]};
 
-    const auto payment = askPayment(screen_.tillWindow(), header, quickCash);
-    if (!payment) {
-        dropTenders();
+    const Payment payment = askPayment(screen_.tillWindow(), header, quickCash);
+    // Cancelled, the sale keeps what the dialog leaves of its tenders and its pricing, for the next checkout.
+    header.assign(payment.sale, {outp::cashpay, outp::retcash, outp::crdpay, outp::crdno, outp::billpay, outp::pcardpay,
+                                 outp::debtamt, outp::prepay, outp::othpay1, outp::othpay2, outp::discount,
+                                 outp::taxmark, outp::tax, outp::tamount, outp::taxamount});
+    if (!payment.confirmed)
         return screen_.checkoutEnded(false);
-    }
-    header.assign(payment->sale,
-                  {outp::cashpay, outp::retcash, outp::crdpay, outp::crdno, outp::cardtype, outp::billpay,
-                   outp::pcardpay, outp::debtamt, outp::prepay, outp::othpay1, outp::othpay2, outp::discount,
-                   outp::taxmark, outp::tax, outp::tamount, outp::taxamount});
-    attempt.printing = payment->printing;
+    header.set(outp::cardtype, payment.sale[outp::cardtype]);
+    attempt.printing = payment.printing;
     screen_.sale().stamp(clock::now());
     Decimal cash = header[outp::tamount];
     for (const DecimalField& tender : {outp::discount, outp::billpay, outp::pcardpay, outp::crdpay, outp::prepay,
@@ -154,14 +154,6 @@ bool Checkout::hasGoods()
     return std::ranges::any_of(screen_.saleLines(), [](const Record& line) { return !isBlank(line[opitem::goodno]); });
 }
 
-void Checkout::dropTenders()
-{
-    for (const Field& field : {outp::cashpay, outp::discount, outp::crdpay, outp::prepay, outp::billpay, outp::pcardpay,
-                               outp::debtamt, outp::retcash, outp::othpay1, outp::othpay2})
-        screen_.saleHeader().set(field, 0);
-    screen_.saleHeader().set(outp::crdno, "");
-}
-
 void Checkout::keep()
 {
     kept_ = true;
@@ -210,8 +202,14 @@ Checkout::Went Checkout::findInvoiceRange(Attempt& attempt)
         msgbox("S 發票購買序號設定有誤,請檢查<" + settings().text(param::invoiceRangeInUse).trimmed() + ">");
         return Went::Stopped;
     }
-    const qint64 left = invoiceNumbersLeft(attempt.invoiceRange[recpseq::tradeno], counterOf(attempt.invoiceRange));
-    if (attempt.printing && left < invoicePages(screen_.saleLines())) {
+    if (!attempt.printing)
+        return Went::On;
+    const QString id = attempt.invoiceRange[recpseq::tradeno];
+    const InvoiceCounter counter = counterOf(attempt.invoiceRange);
+    // A damaged counter is told here, before an invoice goes out that could get no number.
+    if (!guarded([&] { checkInvoiceCounter(id, counter); }))
+        return Went::Stopped;
+    if (invoiceNumbersLeft(id, counter) < invoicePages(screen_.saleLines())) {
         msgbox("S發票號碼已用完,請輸入另一組新的號碼");
         return Went::Stopped;
     }
@@ -283,6 +281,13 @@ bool Checkout::invoicesPrinted(const InvoiceRun& run)
     return !run.ranOut;
 }
 
+/// The print numbers the sale after the checkout has dated it: a date-based number carries the day of payment.
+Checkout::Went Checkout::printByLayoutStep(Attempt& attempt)
+{
+    attempt.numberDate = screen_.saleHeader()[outp::tradedate];
+    return went(printInvoiceByLayout(attempt));
+}
+
 void Checkout::printByLayout()
 {
     Attempt attempt{.numberDate = screen_.saleHeader()[outp::tradedate]};
@@ -318,17 +323,20 @@ bool Checkout::printInvoiceByLayout(Attempt& attempt)
         msgbox("W(發票格式)資料不完全，無法列印發票");
         return false;
     }
+    const bool triplicate = taxmark == 1 || range[recpseq::rfixmark] == 1;
+    const InvoiceCounter counter = triplicate ? InvoiceCounter::Triplicate : InvoiceCounter::Duplicate;
+    if (!guarded([&] { checkInvoiceCounter(range[recpseq::tradeno], counter); }))
+        return false;
     // The slip's number first: a typed one may be refused or not given, which must not leave an invoice number
     // unprinted.
     if (takesNumber && !takeNumberLogged(attempt, false))
         return false;
-    const bool triplicate = taxmark == 1 || range[recpseq::rfixmark] == 1;
-    const auto number =
-        takeInvoiceNumber(range[recpseq::tradeno], triplicate ? InvoiceCounter::Triplicate : InvoiceCounter::Duplicate);
+    const auto number = takeInvoiceNumber(range[recpseq::tradeno], counter);
     if (!number) {
         msgbox("S發票號碼已用完,請輸入另一組新的號碼");
         return false;
     }
+    const QString invoiceBefore = header[outp::recpno];
     header.set(outp::recpno, *number);
     // A stored sale printed again in browse is no sale in hand.
     if (screen_.tillWindow().isEditing())
@@ -337,7 +345,15 @@ bool Checkout::printInvoiceByLayout(Attempt& attempt)
     const Decimal rate = settings().on(param::useCustomTaxRate) ? header[outp::taxrate] : Decimal(5);
     Report invoice = invoiceReport(header, screen_.saleLines(), *form, company[company::chkrpno], rate);
     const bool counted = guarded([&] { invoice.variables["nTotpage"] = layOut(invoice).pageCount(); });
-    return counted && runReport(invoice, {.mode = OutputMode::Printer});
+    // The sale is stored only once its invoice is printed.
+    const PrintsAwaited printed;
+    if (counted && runReport(invoice, {.mode = OutputMode::Printer}))
+        return true;
+    // The number stays taken, as the invoice printer's do when it stops, and the cashier voids it; unprinted, it is
+    // not the sale's invoice, which a void of it would otherwise mark.
+    header.set(outp::recpno, invoiceBefore);
+    msgbox("S 發票 " + *number + " 未能印出,請作廢");
+    return false;
 }
 
 /// The sale as a sales slip through the firm's slip layout, before it is stored.

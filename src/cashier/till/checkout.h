@@ -73,7 +73,7 @@ public:
 
 private:
     struct Attempt {
-        /// Date-based slip numbers carry the day on which the sale was begun.
+        /// Date-based slip numbers carry the day on which the sale was begun, but for one that the print takes.
         QDate numberDate;
         bool printing = true;
         Record invoiceRange{recpseq::table};
@@ -101,7 +101,6 @@ private:
     void finishKept();
 
     bool hasGoods();
-    void dropTenders();
     void keep();
 
     bool takeNumberLogged(Attempt& attempt, bool logged);
@@ -111,7 +110,7 @@ private:
     Went findInvoiceRange(Attempt& attempt);
     Went printInvoices(Attempt& attempt);
     bool invoicesPrinted(const InvoiceRun& run);
-    Went printByLayoutStep(Attempt& attempt) { return went(printInvoiceByLayout(attempt)); }
+    Went printByLayoutStep(Attempt& attempt);
     bool printInvoiceByLayout(Attempt& attempt);
     Went printSlip(Attempt& attempt);
     Went kickDrawer(Attempt& attempt);

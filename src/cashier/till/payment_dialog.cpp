@@ -49,7 +49,7 @@ private:
 class PaymentWindow : public Window {
 public:
     explicit PaymentWindow(const Opening& opening)
-        : Window(opening, {.caption = "", .firmColour = true, .maximisable = false}),
+        : Window(opening, {.caption = "", .firmColour = true, .logsOpening = false, .maximisable = false}),
           sale_(opening.argumentAs<PaymentRequest>().sale), quickCash_(opening.argumentAs<PaymentRequest>().quickCash),
           printing_(!settings().on(param::noInvoiceByDefault))
     {
@@ -101,7 +101,7 @@ public:
             withKey("A5", button("scmdbtn5", "現金", [this] { payInCash(); }).key('5')),
             Stretch{},
             withKey("F3", button("okbtn", "結帳", [this] { confirm(); }).icon("ok")),
-            withKey("F10", button("quitbtn", "取消", [this] { finish(); }).icon("cancel").withoutCheck()),
+            withKey("F10", button("quitbtn", "取消", [this] { cancel(); }).icon("cancel").withoutCheck()),
         };
         // Each keypad tender sets its field, with its key in every box.
         const auto keyed = [this](const QString& name, const QString& caption, Qt::Key key, Input& box,
@@ -132,7 +132,7 @@ public:
                 button("scmdbtn15", "卡號", [this] { askCard(); })};
         for (Input* box : boxes_) {
             box->onKey(Qt::Key_F3, [this] { confirm(); });
-            box->onKey(Qt::Key_F10, [this] { finish(); });
+            box->onKey(Qt::Key_F10, [this] { cancel(); });
             for (const auto& [key, pressed] : keys_) {
                 if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
                     box->onKey(key, [pressed] { pressed->press(); });
@@ -233,7 +233,17 @@ private:
             return allowance_->focus();
         }
         sale_.set(outp::cardtype, cardType_->integer()).set(outp::crdno, maskedCard(sale_[outp::crdno]));
-        finish(Outcome::of(Payment{sale_, printing_}));
+        finish(Outcome::of(Payment{sale_, printing_, true}));
+    }
+
+    /// The card number stays as the slip would keep it, since 存檔 may store the sale without another checkout.
+    void cancel()
+    {
+        for (const Field& field : {outp::cashpay, outp::discount, outp::crdpay, outp::prepay, outp::billpay,
+                                   outp::pcardpay, outp::debtamt, outp::retcash})
+            sale_.set(field, 0);
+        sale_.set(outp::crdno, maskedCard(sale_[outp::crdno]));
+        finish(Outcome::of(Payment{sale_, printing_, false}));
     }
 
     Record sale_;
@@ -283,9 +293,9 @@ QString askSlipNumber(Window& opener)
     return opener.open("gettradeno").key.trimmed();
 }
 
-std::optional<Payment> askPayment(Window& opener, const Record& sale, bool quickCash)
+Payment askPayment(Window& opener, const Record& sale, bool quickCash)
 {
-    return opener.open("payform", {.argument = PaymentRequest{sale, quickCash}}).as<Payment>();
+    return opener.open("payform", {.argument = PaymentRequest{sale, quickCash}}).as<Payment>().value_or(Payment{sale});
 }
 
 std::optional<DiscountMethod> askDiscountMethod(Window& opener)

@@ -5,15 +5,17 @@
 
 namespace zf::cashier {
 
-/// What the payment dialog hands back: the sale's header with its tenders, and whether an invoice is printed.
+/// What the payment dialog hands back: the sale's header with its tenders, whether an invoice is printed, and whether
+/// the payment was confirmed. A cancelled one has its tenders set back to 0 but for the other two and the card
+/// number, and keeps the pricing that the invoice toggle gave it.
 struct Payment {
     Record sale;
     bool printing = true;
+    bool confirmed = false;
 };
 
 /// `payform`: the tenders of the sale and its change. With `quickCash` the whole amount is paid in cash at once.
-/// Nothing when the cashier cancels.
-std::optional<Payment> askPayment(Window& opener, const Record& sale, bool quickCash);
+Payment askPayment(Window& opener, const Record& sale, bool quickCash);
 
 /// `getdismethod`: how a discount on the whole sale is given; nothing when the cashier cancels.
 std::optional<DiscountMethod> askDiscountMethod(Window& opener);

@@ -341,11 +341,11 @@ private:
         entry_.setValue(QString());
     }
 
-    /// Pressed in, with a red caption, while goods are taken back.
+    /// Pressed in, with a red caption, while goods are taken back; greyed as any other while it cannot be pressed.
     void showReturnMode()
     {
         returnButton_->setChecked(sale_.returnMode);
-        returnButton_->setStyleSheet(sale_.returnMode ? "color: red" : "color: blue");
+        returnButton_->setStyleSheet(sale_.returnMode ? "*:enabled { color: red }" : "*:enabled { color: blue }");
     }
 
     void setMode(EntryMode mode)
@@ -380,6 +380,11 @@ private:
 
     void confirmEntry()
     {
+        // A scan for the next customer must not vanish into the box, nor run into the scan after it.
+        if (checkout_.isKept() && !isBlank(entry_.text())) {
+            entry_.setValue(QString());
+            return void(msgbox("S 此筆已結帳未存檔,請按結帳存檔或按取消放棄"));
+        }
         if (!mayChangeSale() || !passesCustomerCheck())
             return;
         const QString text = entry_.text().trimmed();
