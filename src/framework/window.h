@@ -19,6 +19,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <type_traits>
 
 class QTimer;
@@ -149,7 +150,8 @@ public:
     /// the window's next step. A failure of either, or the deadline passing first, is told as any step's, and then
     /// `failed` runs in that step, for the window to take up its course again. `work` captures values only: once given
     /// up it may outlive the window, and it leaves the windows, the settings and the databases alone. `then` and
-    /// `failed` run only while the window lives. The window's jobs run one at a time, in order.
+    /// `failed` run only while the window lives. The window's jobs run one at a time, in order. Work that takes a
+    /// `std::stop_token` sees it requested once the job is given up: it then sends nothing more to its device.
     template <class Work, class Then>
     void aside(const Beside& how, Work work, Then then, Action failed = {});
     /// What `waitBeside()` does for a step of this window: runs `work` beside it, in turn with its other jobs, and
@@ -210,7 +212,8 @@ private:
     /// Ctrl+Tab and Ctrl+PgDn: the next page of the frame in focus, or of the first; false when the window has none.
     bool turnPage(int by);
     struct JobBeside;
-    void startAside(const Beside& how, std::function<void()> work, Action then, Action failed);
+    using WorkBeside = std::function<void(std::stop_token given)>;
+    void startAside(const Beside& how, WorkBeside work, Action then, Action failed);
     void startNextAside();
     /// The job that holds the input, the first that still runs if any does; null when none holds it.
     std::shared_ptr<JobBeside> holdingJob() const;
@@ -249,17 +252,35 @@ private:
 /// `waitBeside()` for the windows: beside the window whose step asks; outside any step, at once.
 void waitBesideTheStep(const Beside& how, std::function<void()> work);
 
+/// At the program's end: a job that still runs, as an invoice being printed, may finish within its deadline and is
+/// given up then; a job given up already is not waited for, however long its device hangs.
+void endWorkBeside();
+/// Until the work of every job has returned, given up or not: for tests, whose stand-ins must outlive the calls.
+void waitForWorkBeside();
+
 template <class Work, class Then>
 void Window::aside(const Beside& how, Work work, Then then, Action failed)
 {
-    using Result = std::invoke_result_t<Work&>;
+    constexpr bool takesToken = std::is_invocable_v<Work&, std::stop_token>;
+    const auto call = [](Work& work, std::stop_token given) -> decltype(auto) {
+        if constexpr (takesToken)
+            return work(std::move(given));
+        else
+            return work();
+    };
+    using Result = decltype(call(work, {}));
     if constexpr (std::is_void_v<Result>) {
-        startAside(how, std::move(work), std::move(then), std::move(failed));
+        startAside(
+            how, [work = std::move(work), call](std::stop_token given) mutable { call(work, std::move(given)); },
+            std::move(then), std::move(failed));
     } else {
         // Written beside, and read here only after the job has ended and said so under its lock.
         auto result = std::make_shared<std::optional<Result>>();
         startAside(
-            how, [work = std::move(work), result]() mutable { result->emplace(work()); },
+            how,
+            [work = std::move(work), call, result](std::stop_token given) mutable {
+                result->emplace(call(work, std::move(given)));
+            },
             [then = std::move(then), result] { then(std::move(**result)); }, std::move(failed));
     }
 }

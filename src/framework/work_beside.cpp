@@ -8,17 +8,55 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <condition_variable>
+#include <limits>
+#include <list>
 #include <mutex>
 #include <optional>
 
-// A job runs on a thread of the application's pool, which the application waits for as it ends; the window's side
+// A job runs on a thread of a pool of its own, which the program does not wait for as it ends; the window's side
 // of it, its deadline, its result and the held input, lives on the window's thread alone.
 
 namespace zf {
+namespace {
+
+/// The threads of the jobs. A device that hangs keeps one of them for as long as it hangs, so the pool has no limit:
+/// the next job gets a thread all the same. It is never destroyed, since that would wait for those threads.
+QThreadPool& threadsBeside()
+{
+    static QThreadPool* const pool = [] {
+        auto* made = new QThreadPool;
+        made->setMaxThreadCount(std::numeric_limits<int>::max());
+        return made;
+    }();
+    return *pool;
+}
+
+/// A job's work as the program's end sees it.
+struct Running {
+    std::stop_source giveUp;
+    std::chrono::steady_clock::time_point deadline;
+    bool returned = false;
+};
+
+/// The jobs whose work has not returned. Never destroyed either, as a thread that hangs may return after the end.
+struct Jobs {
+    std::mutex lock;
+    std::condition_variable returned;
+    std::list<std::shared_ptr<Running>> running;
+};
+
+Jobs& jobs()
+{
+    static Jobs* const made = new Jobs;
+    return *made;
+}
+
+} // namespace
 
 struct Window::JobBeside {
     Beside how;
-    std::function<void()> work;
+    WorkBeside work;
     Action then;
     Action failed;
     /// Between the two threads: whoever sets it first, the work's end or the window giving up, has the job.
@@ -34,9 +72,11 @@ struct Window::JobBeside {
     std::optional<const QWidget*> resultOver;
     /// For a job that a step waits for, which hears the end here and not in a step of its own.
     std::function<void(std::exception_ptr failure)> waiter;
+    /// Requested when the job is given up.
+    std::shared_ptr<Running> running = std::make_shared<Running>();
 };
 
-void Window::startAside(const Beside& how, std::function<void()> work, Action then, Action failed)
+void Window::startAside(const Beside& how, WorkBeside work, Action then, Action failed)
 {
     auto job = std::make_shared<JobBeside>();
     job->how = how;
@@ -54,7 +94,7 @@ void Window::waitAside(const Beside& how, std::function<void()> work)
     std::optional<std::exception_ptr> outcome;
     auto job = std::make_shared<JobBeside>();
     job->how = how;
-    job->work = std::move(work);
+    job->work = [work = std::move(work)](std::stop_token) { work(); };
     job->waiter = [&](std::exception_ptr failure) {
         outcome = failure;
         loop.quit();
@@ -81,13 +121,25 @@ void Window::startNextAside()
 
 void Window::runAside(const std::shared_ptr<JobBeside>& job)
 {
-    QThreadPool::globalInstance()->start([job, work = std::move(job->work), window = QPointer<Window>(this)] {
+    const auto deadline = std::chrono::milliseconds(qint64(double(job->how.deadline.count()) * besideDeadlineScale));
+    job->running->deadline = std::chrono::steady_clock::now() + deadline;
+    {
+        const std::scoped_lock listing(jobs().lock);
+        jobs().running.push_back(job->running);
+    }
+    threadsBeside().start([job, work = std::move(job->work), window = QPointer<Window>(this)] {
         std::exception_ptr failure;
         try {
-            work();
+            work(job->running->giveUp.get_token());
         } catch (...) {
             failure = std::current_exception();
         }
+        {
+            const std::scoped_lock listing(jobs().lock);
+            job->running->returned = true;
+            std::erase(jobs().running, job->running);
+        }
+        jobs().returned.notify_all();
         const std::scoped_lock settling(job->settled);
         if (std::exchange(job->over, true))
             return; // given up: nobody waits for it any more
@@ -97,7 +149,6 @@ void Window::runAside(const std::shared_ptr<JobBeside>& job)
                 window->endAside(job, failure);
         });
     });
-    const auto deadline = std::chrono::milliseconds(qint64(double(job->how.deadline.count()) * besideDeadlineScale));
     QTimer::singleShot(deadline, this, [this, job] { giveUpAside(job); });
 }
 
@@ -108,6 +159,7 @@ void Window::giveUpAside(const std::shared_ptr<JobBeside>& job)
         if (std::exchange(job->over, true))
             return;
     }
+    job->running->giveUp.request_stop();
     endAside(job, std::make_exception_ptr(Error(job->how.late)));
 }
 
@@ -220,6 +272,25 @@ void waitBesideTheStep(const Beside& how, std::function<void()> work)
         window->waitAside(how, std::move(work));
     else
         work();
+}
+
+void endWorkBeside()
+{
+    std::unique_lock listing(jobs().lock);
+    for (;;) {
+        const auto waited =
+            std::ranges::find_if(jobs().running, [](const auto& job) { return !job->giveUp.stop_requested(); });
+        if (waited == jobs().running.end())
+            return;
+        const std::shared_ptr<Running> job = *waited;
+        if (!jobs().returned.wait_until(listing, job->deadline, [&] { return job->returned; }))
+            job->giveUp.request_stop();
+    }
+}
+
+void waitForWorkBeside()
+{
+    threadsBeside().waitForDone();
 }
 
 } // namespace zf

@@ -1,3 +1,4 @@
+#include "framework/window.h"
 #include "services/look.h"
 #include "services/messages.h"
 #include "services/product.h"
@@ -17,5 +18,7 @@ int main(int argc, char** argv)
     zf::DialogFocus focus;
     zf::showLockWaits();
     zf::registerAllWindows();
-    return zf::runProgram(QDir::currentPath()) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool ran = zf::runProgram(QDir::currentPath());
+    zf::endWorkBeside();
+    return ran ? EXIT_SUCCESS : EXIT_FAILURE;
 }

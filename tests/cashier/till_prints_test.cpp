@@ -6,8 +6,6 @@
 #include "support/printed_reports.h"
 #include "support/stand_ins.h"
 
-#include <QThreadPool>
-
 namespace zf::test {
 namespace {
 
@@ -390,7 +388,7 @@ TEST_F(TillInvoices, APrinterThatStopsAnsweringLeavesTheTillTickingUntilItsDeadl
     EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
 
     ports.hang.release();
-    QThreadPool::globalInstance()->waitForDone();
+    waitForWorkBeside();
     ASSERT_EQ(ports.sessions.size(), 2u) << "the drawer's and the printer's";
     EXPECT_TRUE(ports.sessions[0].closed && ports.sessions[1].closed);
 }
@@ -419,7 +417,7 @@ TEST_F(TillInvoices, AProbeThatHangsIsEndedByItsDeadlineBeforeAnyNumberIsTaken)
     EXPECT_EQ(text("nowrecp"), "AB00000000");
 
     ports.hang.release();
-    QThreadPool::globalInstance()->waitForDone();
+    waitForWorkBeside();
     ASSERT_EQ(ports.sessions.size(), 1u);
     EXPECT_TRUE(ports.sessions[0].closed);
 }
@@ -445,7 +443,7 @@ TEST_F(TillInvoices, EscapeGivesUpAPrinterThatHangsMidSaleNamingTheInvoicesThatW
     EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
 
     library.hang.release();
-    QThreadPool::globalInstance()->waitForDone();
+    waitForWorkBeside();
     EXPECT_EQ(library.calls.last(), "WPClosePort 3");
     // The number that went stays with the sale, which is not dropped unasked.
     willAnswer(Answer::No);
@@ -502,7 +500,7 @@ TEST_F(TillInvoices,
         EXPECT_EQ(focused(), "getkey1");
         EXPECT_EQ(text("items").toInt(), items + 1);
         ports.hang.release();
-        QThreadPool::globalInstance()->waitForDone();
+        waitForWorkBeside();
     }
 }
 

@@ -16,7 +16,6 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QPrinter>
-#include <QThreadPool>
 
 namespace zf::test {
 namespace {
@@ -1619,7 +1618,7 @@ TEST_F(Till, ADrawerOnAPortThatHangsIsLoggedAtOnceAndItsDeadlineTellsThePortsWor
         EXPECT_THAT(told, ElementsAre("序列埠 COM1 沒有回應"));
 
         ports.hang.release();
-        QThreadPool::globalInstance()->waitForDone();
+        waitForWorkBeside();
         ASSERT_EQ(ports.sessions.size(), 1u);
         EXPECT_TRUE(ports.sessions[0].closed);
     }

@@ -1,10 +1,10 @@
 #include "framework/test_windows.h"
 #include "support/stand_ins.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <atomic>
@@ -159,7 +159,7 @@ TEST_F(StepQueue, AHangingDeviceLeavesTheWindowTickingWhileKeysWaitAndTheDeadlin
     EXPECT_THAT(messages(), ElementsAre("發票機沒有回應"));
     printer.release();
     // The answer that comes after the deadline has nobody to go to.
-    QThreadPool::globalInstance()->waitForDone();
+    waitForWorkBeside();
     run([] {});
     EXPECT_THAT(trace, ElementsAre("F9"));
 }
@@ -255,10 +255,100 @@ TEST_F(StepQueue, EscapeGivesUpWaitingForTheDeviceAndTheWindowCanCloseMeanwhile)
     run([&] { front().aside({.deadline = 10s, .late = "發票機沒有回應"}, printer.call(), [](const QString&) {}); });
     run([] { front().finish(); });
     printer.release();
-    QThreadPool::globalInstance()->waitForDone();
+    waitForWorkBeside();
     run([] {});
     EXPECT_TRUE(trace.empty());
     EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(StepQueue, WorkThatTakesAStopTokenSeesItRequestedOnceItsJobIsGivenUp)
+{
+    besideDeadlineScale = 0.01;
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Esc" : "the deadline");
+        Hang hang;
+        // Written after the job was given up, so kept apart from the test's frame.
+        const auto seen = std::make_shared<std::vector<bool>>();
+        const Beside how{.deadline = escape ? 1000s : 10s, .late = "發票機沒有回應"};
+        run([&] {
+            front().aside(
+                how,
+                [&hang, seen](const std::stop_token& given) {
+                    seen->push_back(given.stop_requested());
+                    hang.wait();
+                    seen->push_back(given.stop_requested());
+                },
+                [this] { trace << "result"; });
+        });
+        if (escape)
+            press(Qt::Key_Escape);
+        QStringList told;
+        ASSERT_TRUE(waitUntil([&] {
+            told << messages();
+            return !told.isEmpty();
+        }));
+        EXPECT_THAT(told, ElementsAre("發票機沒有回應"));
+        hang.release();
+        waitForWorkBeside();
+        EXPECT_THAT(*seen, ElementsAre(false, true));
+    }
+    run([] {});
+    EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(StepQueue, JobsHungOnMoreDevicesThanTheMachineHasCoresLeaveAThreadForTheNextJob)
+{
+    besideDeadlineScale = 0.01; // each hung job is given up after a tenth of a second
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    HangingDevice printer;
+    const int stuck = QThread::idealThreadCount() + 1;
+    const Beside how{.deadline = 10s, .late = "發票機沒有回應"};
+    run([&] {
+        for (int job = 0; job < stuck; ++job)
+            front().aside(how, printer.call(), [this](const QString& answer) { trace << answer; });
+        front().aside(
+            how, [] { return QString("the drawer opened"); }, [this](const QString& answer) { trace << answer; });
+    });
+    QStringList told;
+    ASSERT_TRUE(waitUntil([&] {
+        told << messages();
+        return !trace.empty();
+    }));
+    EXPECT_THAT(trace, ElementsAre("the drawer opened"));
+    EXPECT_EQ(told, QStringList(stuck, "發票機沒有回應"));
+}
+
+TEST_F(StepQueue, AtTheProgramsEndAJobStillRunningHasUntilItsDeadlineAndOneGivenUpIsNotWaitedFor)
+{
+    besideDeadlineScale = 0.1; // ten seconds are one
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    Hang hang;
+    const auto givenUp = std::make_shared<std::atomic<bool>>(false);
+    run([&] {
+        front().aside(
+            {.deadline = 10s, .late = "發票機沒有回應"},
+            [&hang, givenUp](const std::stop_token& given) {
+                hang.wait();
+                *givenUp = given.stop_requested();
+            },
+            [] {});
+    });
+    // No event loop runs here, as after the program's last window: the end keeps the deadline itself.
+    QElapsedTimer waited;
+    waited.start();
+    endWorkBeside();
+    EXPECT_GE(waited.elapsed(), 900);
+    EXPECT_LT(waited.elapsed(), 5000) << "the hang itself lasts ten seconds";
+
+    waited.restart();
+    endWorkBeside();
+    EXPECT_LT(waited.elapsed(), 500) << "a job given up is not waited for";
+    hang.release();
+    waitForWorkBeside();
+    EXPECT_TRUE(*givenUp);
+    run([] {});
+    messages();
 }
 
 TEST_F(StepQueue, AStepThatWaitsForAHangingDeviceLeavesTheWindowPaintingWhileKeysWaitAndTheDeadlineEndsIt)

@@ -80,7 +80,7 @@ TEST_F(PrintJobs, AHangingPrinterLeavesTheWindowTickingItsKeysWaitingUntilTheDea
     EXPECT_GE(ticks, 20);
     EXPECT_THAT(messages(), ElementsAre("無法列印到 倉庫"));
     printers.hang.release();
-    QThreadPool::globalInstance()->waitForDone();
+    waitForWorkBeside();
     run([] {});
     EXPECT_THAT(pressed, ElementsAre("F9"));
     EXPECT_TRUE(printers.jobs.empty());

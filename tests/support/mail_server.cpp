@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
-#include <QThreadPool>
 #include <QTimer>
 
 namespace zf::test {
@@ -40,7 +39,7 @@ MailServer::~MailServer()
 {
     // A client that waits for it, given up or not, ends its conversation first.
     release();
-    QThreadPool::globalInstance()->waitForDone();
+    waitForWorkBeside();
     thread_.quit();
     thread_.wait();
     qunsetenv("SSL_CERT_FILE");

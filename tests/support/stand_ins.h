@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/error.h"
+#include "framework/window.h"
 #include "platform/caller_id_box.h"
 #include "platform/desktop.h"
 #include "platform/dial_host.h"
@@ -13,7 +14,6 @@
 
 #include <QBuffer>
 #include <QPdfWriter>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <array>
@@ -66,7 +66,7 @@ public:
     ~Hang()
     {
         release();
-        QThreadPool::globalInstance()->waitForDone();
+        waitForWorkBeside();
     }
 
     /// On the job's thread.
@@ -359,7 +359,7 @@ public:
     ~ScriptedDialHost() override
     {
         release();
-        QThreadPool::globalInstance()->waitForDone();
+        waitForWorkBeside();
     }
 
     std::optional<QString> waitingCall(const QString&, const QString& extension) override

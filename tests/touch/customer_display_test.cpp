@@ -126,7 +126,7 @@ TEST_F(CustomerDisplayTest, AHangingDisplayLeavesTheTilesTouchableUntilTheDeadli
     EXPECT_GE(ticks, 10);
     EXPECT_THAT(told, ElementsAre("客戶顯示器沒有回應"));
     ports.hang.release();
-    QThreadPool::globalInstance()->waitForDone();
+    waitForWorkBeside();
     settle(host);
     EXPECT_THAT(messages(), IsEmpty()) << "the touch behind the hanging one leaves the display alone";
     EXPECT_TRUE(ports.take(host.polePort).isEmpty());

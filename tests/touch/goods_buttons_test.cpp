@@ -720,7 +720,7 @@ TEST_P(GoodsButtonsTest, AHangingDigitDisplayLeavesTheOrderGoingUntilTheDeadline
     EXPECT_GE(ticks, 10);
     EXPECT_THAT(told, ElementsAre("客戶顯示器沒有回應"));
     ports.hang.release();
-    QThreadPool::globalInstance()->waitForDone();
+    waitForWorkBeside();
     settle(window);
     EXPECT_THAT(messages(), IsEmpty());
     EXPECT_TRUE(ports.take(4).isEmpty());
