@@ -74,7 +74,8 @@ void sendAside(Window& window, const DrawerKick& kick, std::function<void(const 
     case DrawerKick::Device::Printer: how = onPrinter(kick.printer); break;
     }
     window.aside(
-        how, [kick] { return failureOf([&] { send(kick); }); }, std::move(then), std::move(failed));
+        how, [kick](const std::stop_token& given) { return failureOf([&] { send(kick, given); }); }, std::move(then),
+        std::move(failed));
 }
 
 void openDrawer(Window& window, const CounterDevices& devices, const DrawerOpening& opening)
@@ -92,8 +93,9 @@ void probeAside(Window& window, const InvoicePrinterProbe& probe, int port, std:
     if (!probe.on)
         return then(true);
     window.aside(
-        onSerialPort(port), [probe, port] { return invoicePrinterIsReady(probe, port); }, std::move(then),
-        std::move(failed));
+        onSerialPort(port),
+        [probe, port](const std::stop_token& given) { return invoicePrinterIsReady(probe, port, given); },
+        std::move(then), std::move(failed));
 }
 
 } // namespace zf::cashier

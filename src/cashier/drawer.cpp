@@ -7,6 +7,7 @@
 #include "platform/raw_printing.h"
 #include "platform/serial_ports.h"
 #include "services/operation_log.h"
+#include "services/work_beside.h"
 
 namespace zf::cashier {
 namespace {
@@ -88,19 +89,28 @@ DrawerKick kickWithoutInvoice(const CounterDevices& devices)
     return {};
 }
 
-void send(const DrawerKick& kick)
+void send(const DrawerKick& kick, const std::stop_token& given)
 {
     switch (kick.device) {
     case DrawerKick::Device::None: return;
-    case DrawerKick::Device::SerialPort: serialPorts().open(kick.port, Handshake::None)->write(kick.bytes); return;
+    case DrawerKick::Device::SerialPort: {
+        const auto connection = serialPorts().open(kick.port, Handshake::None);
+        throwIfGivenUp(given);
+        connection->write(kick.bytes);
+        return;
+    }
     case DrawerKick::Device::Library: {
         InvoicePrinterLibrary& library = invoicePrinterLibrary();
         library.openPort(kick.port, libraryLineSettings);
-        library.openDrawer(kick.port);
+        if (!given.stop_requested())
+            library.openDrawer(kick.port);
         library.closePort(kick.port);
         return;
     }
-    case DrawerKick::Device::Printer: rawPrinting().toPrinter(kick.printer, kick.bytes); return;
+    case DrawerKick::Device::Printer:
+        throwIfGivenUp(given);
+        rawPrinting().toPrinter(kick.printer, kick.bytes);
+        return;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "cashier/devices.h"
 
+#include <stop_token>
+
 namespace zf::cashier {
 
 namespace drawer {
@@ -49,7 +51,7 @@ DrawerKick kickBeforeInvoice(const CounterDevices& devices);
 DrawerKick kickWithoutInvoice(const CounterDevices& devices);
 
 /// Throws Error when the device fails.
-void send(const DrawerKick& kick);
+void send(const DrawerKick& kick, const std::stop_token& given = {});
 
 /// Every opening by a control is logged, whether or not anything goes; the drawer answers nothing.
 void logOpening(const DrawerOpening& opening);

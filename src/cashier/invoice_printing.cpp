@@ -168,7 +168,11 @@ class SerialPrinter : public InvoicePrinter {
 public:
     explicit SerialPrinter(int port) : connection_(serialPorts().open(port, Handshake::None)) {}
 
-    void send(const InvoiceJob& job) override { connection_->write(job.bytes); }
+    void send(const InvoiceJob& job, const std::stop_token& given) override
+    {
+        throwIfGivenUp(given);
+        connection_->write(job.bytes);
+    }
 
 private:
     std::unique_ptr<SerialConnection> connection_;
@@ -186,9 +190,10 @@ public:
         }
     }
 
-    void send(const InvoiceJob& job) override
+    void send(const InvoiceJob& job, const std::stop_token& given) override
     {
         for (const QByteArray& row : job.rows) {
+            throwIfGivenUp(given);
             if (row.isEmpty())
                 invoicePrinterLibrary().endForm(port_);
             else
@@ -204,7 +209,12 @@ class ParallelPrinter : public InvoicePrinter {
 public:
     explicit ParallelPrinter(QString port) : port_(std::move(port)) {}
 
-    void send(const InvoiceJob& job) override { rawPrinting().toParallelPort(port_, job.bytes); }
+    void send(const InvoiceJob& job, const std::stop_token& given) override
+    {
+        const auto connection = rawPrinting().openParallelPort(port_);
+        throwIfGivenUp(given);
+        connection->write(job.bytes);
+    }
 
 private:
     QString port_;
@@ -353,11 +363,11 @@ public:
         how.late = printingStopped(how.late, run_.numbers);
         sender_(
             how,
-            [line = line_, job = next_]() -> std::optional<QString> {
+            [line = line_, job = next_](const std::stop_token& given) -> std::optional<QString> {
                 try {
                     if (!line->printer)
                         line->printer = openInvoicePrinter(line->output);
-                    line->printer->send(line->output.jobs[job]);
+                    line->printer->send(line->output.jobs[job], given);
                     return std::nullopt;
                 } catch (const Error& error) {
                     line->printer.reset();
@@ -397,7 +407,7 @@ private:
             return done_(run_);
         sender_(
             onInvoicePrinter(line_->output),
-            [line = line_]() -> std::optional<QString> {
+            [line = line_](std::stop_token) -> std::optional<QString> {
                 line->printer.reset();
                 return std::nullopt;
             },

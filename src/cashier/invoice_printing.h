@@ -106,8 +106,8 @@ InvoiceOutput invoiceOutput(const CounterDevices& devices, const InvoiceTitle& t
 class InvoicePrinter {
 public:
     virtual ~InvoicePrinter() = default;
-    /// Throws Error when the device fails.
-    virtual void send(const InvoiceJob& job) = 0;
+    /// Throws Error when the device fails; sends nothing more once `given` is requested.
+    virtual void send(const InvoiceJob& job, const std::stop_token& given) = 0;
 };
 
 /// Throws Error when the device cannot be opened.
@@ -122,7 +122,7 @@ struct InvoiceRun {
 };
 
 /// One call of a device: what it said when it failed.
-using DeviceCall = std::function<std::optional<QString>()>;
+using DeviceCall = std::function<std::optional<QString>(std::stop_token given)>;
 /// Runs `call` where a window need not wait for it, with `how`'s deadline, and gives its result to `then`.
 using Sender =
     std::function<void(const Beside& how, DeviceCall call, std::function<void(const std::optional<QString>&)> then)>;

@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "platform/serial_ports.h"
 #include "services/settings/settings.h"
+#include "services/work_beside.h"
 
 namespace zf::cashier {
 namespace {
@@ -20,12 +21,13 @@ InvoicePrinterProbe InvoicePrinterProbe::of(const Settings& settings)
     return probe;
 }
 
-bool invoicePrinterIsReady(const InvoicePrinterProbe& probe, int port)
+bool invoicePrinterIsReady(const InvoicePrinterProbe& probe, int port, const std::stop_token& given)
 {
     if (!probe.on)
         return true;
     try {
         const auto connection = serialPorts().open(port, Handshake::RequestToSend);
+        throwIfGivenUp(given);
         connection->write(QByteArray("\x1b\x40", 2));
         connection->write(QByteArray("\x10\x04\x01", 3));
         const QByteArray answer = connection->readWaiting(answerWait);

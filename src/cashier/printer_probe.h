@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stop_token>
+
 namespace zf {
 class Settings;
 }
@@ -16,7 +18,7 @@ struct InvoicePrinterProbe {
 };
 
 /// Whether the invoice printer on serial port `port` answers a status request with the code of a ready printer.
-/// True at once while the probe is off; false on any failure of the port.
-bool invoicePrinterIsReady(const InvoicePrinterProbe& probe, int port);
+/// True at once while the probe is off; false on any failure of the port. Asks nothing once `given` is requested.
+bool invoicePrinterIsReady(const InvoicePrinterProbe& probe, int port, const std::stop_token& given = {});
 
 } // namespace zf::cashier

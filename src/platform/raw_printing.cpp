@@ -54,6 +54,27 @@ void sendJob(const QString& printer, const QByteArray& bytes)
 }
 #endif
 
+class PortFile : public ParallelConnection {
+public:
+    PortFile(const QString& device, QString port) : file_(device), port_(std::move(port))
+    {
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            fail();
+    }
+
+    void write(const QByteArray& bytes) override
+    {
+        if (file_.write(bytes) != bytes.size())
+            fail();
+    }
+
+private:
+    [[noreturn]] void fail() const { throw Error("無法寫入平行埠 " + port_.toUpper() + ":" + file_.errorString()); }
+
+    QFile file_;
+    QString port_;
+};
+
 class SystemRawPrinting : public RawPrinting {
 public:
     void toPrinter(const QString& printer, const QByteArray& bytes) override
@@ -63,14 +84,12 @@ public:
         sendJob(printer, bytes);
     }
 
-    void toParallelPort(const QString& port, const QByteArray& bytes) override
+    std::unique_ptr<ParallelConnection> openParallelPort(const QString& port) override
     {
         const QString device = parallelPortDevice(port);
         if (device.isEmpty())
             throw Error(port + " 不是平行埠");
-        QFile file(device);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size())
-            throw Error("無法寫入平行埠 " + port.toUpper() + ":" + file.errorString());
+        return std::make_unique<PortFile>(device, port);
     }
 };
 

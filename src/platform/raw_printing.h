@@ -5,7 +5,17 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 namespace zf {
+
+/// An open parallel port; it closes when destroyed.
+class ParallelConnection {
+public:
+    virtual ~ParallelConnection() = default;
+    /// Throws Error when the port cannot be written.
+    virtual void write(const QByteArray& bytes) = 0;
+};
 
 /// Bytes that go to a printer as they are, past its driver's formatting: the printer's own command language.
 class RawPrinting : public Facility {
@@ -14,8 +24,8 @@ public:
     /// the job is refused.
     virtual void toPrinter(const QString& printer, const QByteArray& bytes) = 0;
     /// Straight to a parallel port by its name, "lpt1". Throws Error when the name is no such port or it cannot be
-    /// written.
-    virtual void toParallelPort(const QString& port, const QByteArray& bytes) = 0;
+    /// opened. Opening may wait for as long as the printer does not answer.
+    virtual std::unique_ptr<ParallelConnection> openParallelPort(const QString& port) = 0;
 };
 
 RawPrinting& rawPrinting();

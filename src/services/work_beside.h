@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <type_traits>
 
 namespace zf {
@@ -44,6 +45,16 @@ std::invoke_result_t<Work&> waitBeside(const Beside& how, Work work)
         detail::waitBeside(how, [work = std::move(work), result]() mutable { result->emplace(work()); });
         return std::move(**result);
     }
+}
+
+/// What work beside a window throws once its job was given up, before it sends anything more to its device. Nobody
+/// hears it, and it is no device's failure, so that no caller takes it for one.
+struct GivenUp {};
+
+inline void throwIfGivenUp(const std::stop_token& given)
+{
+    if (given.stop_requested())
+        throw GivenUp{};
 }
 
 /// The windows' way of waiting; until one is given, the work runs at once, as there is no window to keep alive.

@@ -130,7 +130,7 @@ protected:
     static void atOnce(const Beside&, const DeviceCall& call,
                        const std::function<void(const std::optional<QString>&)>& then)
     {
-        then(call());
+        then(call({}));
     }
 
     CounterDevices devices(char model, bool parallel = false)

@@ -393,6 +393,41 @@ TEST_F(TillInvoices, APrinterThatStopsAnsweringLeavesTheTillTickingUntilItsDeadl
     EXPECT_TRUE(ports.sessions[0].closed && ports.sessions[1].closed);
 }
 
+TEST_F(TillInvoices, AParallelPortPrinterGivenUpWhileItsPortOpensIsSentNothingOnceItAnswers)
+{
+    RecordingSerialPorts ports;
+    settings().set(param::checkoutOutput, '2');
+    settings().set(param::invoicePrinterOnParallelPort, true);
+    open("outputm");
+    buyRange("AB", "1", "50");
+    messages();
+    enter("A");
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Esc" : "the deadline");
+        besideDeadlineScale = escape ? 1 : 0.1; // the port's five seconds end after half of one
+        const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+        RecordingRawPrinting printers;
+        printers.opensHang = true;
+        click("現金");
+        if (escape)
+            press(Qt::Key_Escape);
+        QStringList told;
+        ASSERT_TRUE(waitUntil([&] {
+            told << messages();
+            return !told.isEmpty();
+        }));
+        EXPECT_THAT(told, ElementsAre("發票列印中斷:平行埠 LPT1 沒有回應"));
+        EXPECT_EQ(text("nowrecp"), "AB00000000");
+
+        printers.hang.release();
+        waitForWorkBeside();
+        run([] {});
+        EXPECT_TRUE(printers.parallelPortJobs.empty()) << "the printer answered at last, and got no invoice";
+        EXPECT_THAT(messages(), IsEmpty());
+    }
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
+}
+
 TEST_F(TillInvoices, AProbeThatHangsIsEndedByItsDeadlineBeforeAnyNumberIsTaken)
 {
     besideDeadlineScale = 0.1;

@@ -29,7 +29,7 @@ TEST(CounterDevices, AMissingDeviceIsAnErrorThatNamesIt)
         EXPECT_TRUE(error.message().contains("COM99")) << error.message().toStdString();
     }
     EXPECT_THROW(rawPrinting().toPrinter("沒有這台印表機", "x"), Error);
-    EXPECT_THROW(rawPrinting().toParallelPort("com1", "x"), Error);
+    EXPECT_THROW(rawPrinting().openParallelPort("com1"), Error);
 }
 
 } // namespace

@@ -231,13 +231,34 @@ struct RecordingRawPrinting : StandIn<RawPrinting> {
     {
         record(printerJobs, Job{printer, bytes});
     }
-    void toParallelPort(const QString& port, const QByteArray& bytes) override
+    /// Each write is a job of its own. While `opensHang`, the port opens only once `hang` is released, as a printer
+    /// that does not answer.
+    std::unique_ptr<ParallelConnection> openParallelPort(const QString& port) override
     {
-        record(parallelPortJobs, Job{port, bytes});
+        failIfBroken();
+        if (opensHang)
+            hang.wait();
+        return std::make_unique<Port>(*this, port);
     }
 
     std::vector<Job> printerJobs;
     std::vector<Job> parallelPortJobs;
+    std::atomic<bool> opensHang = false;
+    Hang hang;
+
+private:
+    class Port : public ParallelConnection {
+    public:
+        Port(RecordingRawPrinting& printing, QString port) : printing_(printing), port_(std::move(port)) {}
+        void write(const QByteArray& bytes) override
+        {
+            printing_.record(printing_.parallelPortJobs, Job{port_, bytes});
+        }
+
+    private:
+        RecordingRawPrinting& printing_;
+        QString port_;
+    };
 };
 
 /// Each job's printer and how many pages were painted on it, on paper that is thrown away.
