@@ -122,6 +122,7 @@ TEST_F(Finders, AQueryHasThreeOutcomes)
 TEST_F(Finders, ThePrintBarRunsEachModeUnderItsOwnRights)
 {
     static QStringList runs;
+    runs.clear();
     struct TestReport : ReportWindow {
         explicit TestReport(const Opening& opening) : ReportWindow(opening, "報表") { setBody(Form{{dates}, {codes}}); }
 
