@@ -141,8 +141,9 @@ void Window::runAside(const std::shared_ptr<JobBeside>& job)
         }
         jobs().returned.notify_all();
         const std::scoped_lock settling(job->settled);
-        if (std::exchange(job->over, true))
-            return; // given up: nobody waits for it any more
+        // Given up by the window, or by the program's end, which may have taken the application with it.
+        if (job->running->giveUp.stop_requested() || std::exchange(job->over, true))
+            return;
         // The pointer is read on the window's thread only, where the window may have gone meanwhile.
         QMetaObject::invokeMethod(qApp, [job, failure, window] {
             if (window)

@@ -347,8 +347,10 @@ TEST_F(StepQueue, AtTheProgramsEndAJobStillRunningHasUntilItsDeadlineAndOneGiven
     hang.release();
     waitForWorkBeside();
     EXPECT_TRUE(*givenUp);
+    // The window, still open here, gives it up in its own time.
     run([] {});
-    messages();
+    EXPECT_THAT(messages(), ElementsAre("發票機沒有回應"));
+    EXPECT_FALSE(front().hasWorkBeside());
 }
 
 TEST_F(StepQueue, AStepThatWaitsForAHangingDeviceLeavesTheWindowPaintingWhileKeysWaitAndTheDeadlineEndsIt)
