@@ -147,9 +147,9 @@ namespace {
 
 enum class Side { Customers, Suppliers };
 
-/// What the posting of a trade document has of its own. Its batch rows, its stored documents and their goods lines
-/// name their fields alike, so the rest follows from the tables.
-struct TradeDocument {
+/// What every member has of its own: its tables, the counter and head letter of its batches, and the words of its
+/// vouchers.
+struct OwnTables {
     QString caption;
     const Table& header;
     const Table& documents;
@@ -157,104 +157,111 @@ struct TradeDocument {
     TextField counter;
     QString head;
     const Table& stored;
-    const Table& goodsLines;
     Side side;
+    QString defaultTemplate;
+    QString voucherSource;
+};
+
+/// The fields that a kind's header, batch documents and stored documents name alike, by their namesakes in the kind.
+struct Namesakes {
+    TextField batchKey;
+    TextField key;
+    DateField date;
+    TextField customer;
+    TextField supplier;
+    TextField voucher;
+};
+
+/// What follows from the tables alone, the same for every member.
+Member memberOf(const OwnTables& own, const Namesakes& names)
+{
+    const bool customers = own.side == Side::Customers;
+    const TextField& party = customers ? names.customer : names.supplier;
+    return {
+        .caption = own.caption,
+        .header = &own.header,
+        .documents = &own.documents,
+        .lines = &own.lines,
+        .counter = own.counter,
+        .batchKey = own.header[names.batchKey],
+        .head = own.head,
+        .stored = &own.stored,
+        .documentKey = own.stored[names.key],
+        .documentDate = own.stored[names.date],
+        .documentParty = own.stored[party],
+        .documentVoucher = own.stored[names.voucher],
+        .number = own.documents[names.key],
+        .date = own.documents[names.date],
+        .party = own.documents[party],
+        .parties = customers ? &customerAccounts() : &supplierAccounts(),
+        .defaultTemplate = own.defaultTemplate,
+        .voucherSource = own.voucherSource,
+    };
+}
+
+/// What the posting of a trade document has beyond its tables.
+struct TradeDocument {
+    OwnTables tables;
+    const Table& goodsLines;
     bool invoiced = false;
     std::vector<TotalPart> parts = documentParts;
     std::vector<AmountSource> sources = documentSources;
     std::function<QString(const MemoParts&)> memo;
-    QString defaultTemplate;
-    QString voucherSource;
     QString documentName;
 };
 
 Member tradeDocumentMember(const TradeDocument& own)
 {
-    const bool customers = own.side == Side::Customers;
-    const TextField& party = customers ? TextField(outp::ctmno) : TextField(inp::supno);
-    return {
-        .caption = own.caption,
-        .header = &own.header,
-        .documents = &own.documents,
-        .lines = &own.lines,
-        .counter = own.counter,
-        .batchKey = own.header[outpacc::tranno],
-        .head = own.head,
-        .stored = &own.stored,
-        .documentKey = own.stored[outp::tradeno],
-        .documentDate = own.stored[outp::tradedate],
-        .documentParty = own.stored[party],
-        .documentVoucher = own.stored[outp::accno],
-        .invoice = own.invoiced ? std::optional(own.stored[outp::recpno]) : std::nullopt,
-        .number = own.documents[outpacc1::tradeno],
-        .date = own.documents[outpacc1::tradedate],
-        .party = own.documents[party],
-        .parties = customers ? &customerAccounts() : &supplierAccounts(),
-        .copied = documentCopied,
-        .includedTax = param::postIncludedTax,
-        .taxGoods = customers ? taxGoodsIn(own.goodsLines, param::outputTaxFromGoods, param::outputTaxGoods)
-                              : taxGoodsIn(own.goodsLines, param::inputTaxFromGoods, param::inputTaxGoods),
-        .tickedTotals = documentTotals,
-        .total = own.documents[outpacc1::tamount],
-        .parts = own.parts,
-        .sources = own.sources,
-        .memo = own.memo,
-        .defaultTemplate = own.defaultTemplate,
-        .voucherSource = own.voucherSource,
-        .documentName = own.documentName,
-    };
+    const OwnTables& tables = own.tables;
+    Member member = memberOf(tables, {.batchKey = outpacc::tranno,
+                                      .key = outp::tradeno,
+                                      .date = outp::tradedate,
+                                      .customer = outp::ctmno,
+                                      .supplier = inp::supno,
+                                      .voucher = outp::accno});
+    if (own.invoiced)
+        member.invoice = tables.stored[outp::recpno];
+    member.copied = documentCopied;
+    member.includedTax = param::postIncludedTax;
+    member.taxGoods = tables.side == Side::Customers
+                          ? taxGoodsIn(own.goodsLines, param::outputTaxFromGoods, param::outputTaxGoods)
+                          : taxGoodsIn(own.goodsLines, param::inputTaxFromGoods, param::inputTaxGoods);
+    member.tickedTotals = documentTotals;
+    member.total = tables.documents[outpacc1::tamount];
+    member.parts = own.parts;
+    member.sources = own.sources;
+    member.memo = own.memo;
+    member.documentName = own.documentName;
+    return member;
 }
 
-/// What the posting of a receipt or a payment has of its own; the rest follows from its tables, as for a document.
+/// What the posting of a receipt or a payment has beyond its tables.
 struct WriteOffDocument {
-    QString caption;
-    const Table& header;
-    const Table& documents;
-    const Table& lines;
-    TextField counter;
-    QString head;
-    const Table& stored;
-    Side side;
+    OwnTables tables;
     /// The source number of the prepayment, which the two count differently.
     int prepaymentSource;
     GroupRemark groupRemark;
-    QString defaultTemplate;
-    QString voucherSource;
 };
 
 Member writeOffMember(const WriteOffDocument& own)
 {
-    const bool customers = own.side == Side::Customers;
-    const TextField& party = customers ? TextField(cashin::ctmno) : TextField(cashout::supno);
-    return {
-        .caption = own.caption,
-        .header = &own.header,
-        .documents = &own.documents,
-        .lines = &own.lines,
-        .counter = own.counter,
-        .batchKey = own.header[cashiacc::tranno],
-        .head = own.head,
-        .stored = &own.stored,
-        .documentKey = own.stored[cashin::cashino],
-        .documentDate = own.stored[cashin::datadate],
-        .documentParty = own.stored[party],
-        .documentVoucher = own.stored[cashin::accno],
-        .documentMonth = own.stored[cashin::monthsec],
-        .number = own.documents[cashiac1::cashino],
-        .date = own.documents[cashiac1::datadate],
-        .party = own.documents[party],
-        .parties = customers ? &customerAccounts() : &supplierAccounts(),
-        .month = own.documents[cashiac1::monthsec],
-        .copied = writeOffCopied,
-        .tickedTotals = writeOffTotals,
-        .total = own.documents[cashiac1::totpay],
-        .parts = writeOffParts,
-        .sources = writeOffSources(own.prepaymentSource),
-        .memo = [remark = own.groupRemark](const MemoParts& parts) { return writeOffMemo(parts, remark); },
-        .defaultTemplate = own.defaultTemplate,
-        .voucherSource = own.voucherSource,
-        .documentName = "沖帳單",
-    };
+    const OwnTables& tables = own.tables;
+    Member member = memberOf(tables, {.batchKey = cashiacc::tranno,
+                                      .key = cashin::cashino,
+                                      .date = cashin::datadate,
+                                      .customer = cashin::ctmno,
+                                      .supplier = cashout::supno,
+                                      .voucher = cashin::accno});
+    member.documentMonth = tables.stored[cashin::monthsec];
+    member.month = tables.documents[cashiac1::monthsec];
+    member.copied = writeOffCopied;
+    member.tickedTotals = writeOffTotals;
+    member.total = tables.documents[cashiac1::totpay];
+    member.parts = writeOffParts;
+    member.sources = writeOffSources(own.prepaymentSource);
+    member.memo = [remark = own.groupRemark](const MemoParts& parts) { return writeOffMemo(parts, remark); };
+    member.documentName = "沖帳單";
+    return member;
 }
 
 } // namespace
@@ -262,15 +269,20 @@ Member writeOffMember(const WriteOffDocument& own)
 const Member& salesMember()
 {
     static const Member member = tradeDocumentMember({
-        .caption = "銷貨資料轉帳管理系統",
-        .header = outpacc::table,
-        .documents = outpacc1::table,
-        .lines = outpacc2::table,
-        .counter = tseqno::outpseqno,
-        .head = "A",
-        .stored = outp::table,
+        .tables =
+            {
+                .caption = "銷貨資料轉帳管理系統",
+                .header = outpacc::table,
+                .documents = outpacc1::table,
+                .lines = outpacc2::table,
+                .counter = tseqno::outpseqno,
+                .head = "A",
+                .stored = outp::table,
+                .side = Side::Customers,
+                .defaultTemplate = "01",
+                .voucherSource = "銷貨轉帳",
+            },
         .goodsLines = opitem::table,
-        .side = Side::Customers,
         .invoiced = true,
         // A merged customer's freight and discount are those of its first slip.
         .parts = {{outpacc1::amount}, {outpacc1::tax}, {outpacc1::tfreight, 1, true}, {outpacc1::distamo, -1, true}},
@@ -280,8 +292,6 @@ const Member& salesMember()
                     {6, outpacc1::distamo},
                     {10, outpacc1::tfreight}},
         .memo = convertedMemo(documentMemo, {.lead = "  ", .trimmedRate = true}),
-        .defaultTemplate = "01",
-        .voucherSource = "銷貨轉帳",
         .documentName = "銷貨單",
     });
     return member;
@@ -290,18 +300,21 @@ const Member& salesMember()
 const Member& salesReturnMember()
 {
     static const Member member = tradeDocumentMember({
-        .caption = "銷貨退回資料轉帳管理系統",
-        .header = outbacc::table,
-        .documents = outbacc1::table,
-        .lines = outbacc2::table,
-        .counter = tseqno::outbseqno,
-        .head = "B",
-        .stored = outback::table,
+        .tables =
+            {
+                .caption = "銷貨退回資料轉帳管理系統",
+                .header = outbacc::table,
+                .documents = outbacc1::table,
+                .lines = outbacc2::table,
+                .counter = tseqno::outbseqno,
+                .head = "B",
+                .stored = outback::table,
+                .side = Side::Customers,
+                .defaultTemplate = "04",
+                .voucherSource = "銷退轉帳",
+            },
         .goodsLines = obitem::table,
-        .side = Side::Customers,
         .memo = convertedMemo(returnMemo, {.beforeRate = "  "}),
-        .defaultTemplate = "04",
-        .voucherSource = "銷退轉帳",
         .documentName = "銷退單",
     });
     return member;
@@ -310,18 +323,21 @@ const Member& salesReturnMember()
 const Member& receiptMember()
 {
     static const Member member = writeOffMember({
-        .caption = "應收沖帳資料轉帳管理系統",
-        .header = cashiacc::table,
-        .documents = cashiac1::table,
-        .lines = cashiac2::table,
-        .counter = tseqno::cashiseqno,
-        .head = "E",
-        .stored = cashin::table,
-        .side = Side::Customers,
+        .tables =
+            {
+                .caption = "應收沖帳資料轉帳管理系統",
+                .header = cashiacc::table,
+                .documents = cashiac1::table,
+                .lines = cashiac2::table,
+                .counter = tseqno::cashiseqno,
+                .head = "E",
+                .stored = cashin::table,
+                .side = Side::Customers,
+                .defaultTemplate = "05",
+                .voucherSource = "收沖轉帳",
+            },
         .prepaymentSource = 8,
         .groupRemark = GroupRemark::WholeWidth,
-        .defaultTemplate = "05",
-        .voucherSource = "收沖轉帳",
     });
     return member;
 }
@@ -329,19 +345,22 @@ const Member& receiptMember()
 const Member& purchaseMember()
 {
     static const Member member = tradeDocumentMember({
-        .caption = "進貨資料轉帳管理系統",
-        .header = inpacc::table,
-        .documents = inpacc1::table,
-        .lines = inpacc2::table,
-        .counter = tseqno::inpseqno,
-        .head = "C",
-        .stored = inp::table,
+        .tables =
+            {
+                .caption = "進貨資料轉帳管理系統",
+                .header = inpacc::table,
+                .documents = inpacc1::table,
+                .lines = inpacc2::table,
+                .counter = tseqno::inpseqno,
+                .head = "C",
+                .stored = inp::table,
+                .side = Side::Suppliers,
+                .defaultTemplate = "02",
+                .voucherSource = "進貨轉帳",
+            },
         .goodsLines = ipitem::table,
-        .side = Side::Suppliers,
         .invoiced = true,
         .memo = convertedMemo(documentMemo, {.beforeCurrency = " ", .trimmedRate = true}),
-        .defaultTemplate = "02",
-        .voucherSource = "進貨轉帳",
         .documentName = "進貨單",
     });
     return member;
@@ -350,18 +369,21 @@ const Member& purchaseMember()
 const Member& purchaseReturnMember()
 {
     static const Member member = tradeDocumentMember({
-        .caption = "進貨退出資料轉帳管理系統",
-        .header = inpbacc::table,
-        .documents = inpbacc1::table,
-        .lines = inpbacc2::table,
-        .counter = tseqno::inpbseqno,
-        .head = "D",
-        .stored = inpback::table,
+        .tables =
+            {
+                .caption = "進貨退出資料轉帳管理系統",
+                .header = inpbacc::table,
+                .documents = inpbacc1::table,
+                .lines = inpbacc2::table,
+                .counter = tseqno::inpbseqno,
+                .head = "D",
+                .stored = inpback::table,
+                .side = Side::Suppliers,
+                .defaultTemplate = "03",
+                .voucherSource = "進退轉帳",
+            },
         .goodsLines = ibitem::table,
-        .side = Side::Suppliers,
         .memo = convertedMemo(returnMemo, {.beforeCurrency = "  ", .beforeRate = "  "}),
-        .defaultTemplate = "03",
-        .voucherSource = "進退轉帳",
         .documentName = "進退單",
     });
     return member;
@@ -370,18 +392,21 @@ const Member& purchaseReturnMember()
 const Member& paymentMember()
 {
     static const Member member = writeOffMember({
-        .caption = "應付沖帳資料轉帳管理系統",
-        .header = cashoacc::table,
-        .documents = cashoac1::table,
-        .lines = cashoac2::table,
-        .counter = tseqno::cashoseqno,
-        .head = "F",
-        .stored = cashout::table,
-        .side = Side::Suppliers,
+        .tables =
+            {
+                .caption = "應付沖帳資料轉帳管理系統",
+                .header = cashoacc::table,
+                .documents = cashoac1::table,
+                .lines = cashoac2::table,
+                .counter = tseqno::cashoseqno,
+                .head = "F",
+                .stored = cashout::table,
+                .side = Side::Suppliers,
+                .defaultTemplate = "06",
+                .voucherSource = "付沖轉帳",
+            },
         .prepaymentSource = 9,
         .groupRemark = GroupRemark::Trimmed,
-        .defaultTemplate = "06",
-        .voucherSource = "付沖轉帳",
     });
     return member;
 }
