@@ -52,10 +52,12 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <set>
 
 namespace zf {
@@ -467,10 +469,27 @@ Measured bareSave(const QString& folder, Receipt receipt)
 /// machine.
 constexpr int bareRuns = 3;
 
-/// One pass of plain SQL over the tables that a report reads.
-Milliseconds barePass(const Sql& sql)
+/// The fastest run of each, run in turn: a spell of load elsewhere on the machine falls on a report and its reference
+/// alike, where timing one after the other can hand it to one alone.
+template <typename... Work>
+std::array<Milliseconds, sizeof...(Work)> timedInTurn(const Work&... work)
 {
-    return timed(bareRuns, [&] { db().forEach(sql, [](const Record&) {}); });
+    std::array<Milliseconds, sizeof...(Work)> best;
+    best.fill(std::numeric_limits<Milliseconds>::max());
+    for (int run = 0; run < bareRuns; ++run) {
+        size_t next = 0;
+        ((best[next] = std::min(best[next], timed(1, work)), ++next), ...);
+    }
+    return best;
+}
+
+/// Plain SQL over the tables that a report reads, each statement's rows read through once.
+std::function<void()> barePasses(std::vector<Sql> statements)
+{
+    return [statements = std::move(statements)] {
+        for (const Sql& sql : statements)
+            db().forEach(sql, [](const Record&) {});
+    };
 }
 
 /// What a closing of the trade up to `until` writes, as plain statements in one transaction: the opening stock, what
@@ -673,11 +692,6 @@ int statementRows(const QString& month)
     return rows;
 }
 
-Milliseconds monthStatements(const QString& month)
-{
-    return timed(bareRuns, [&] { statementRows(month); });
-}
-
 /// What one posting wrote, read back to be written again bare and then taken away.
 struct PostedRows {
     std::vector<std::pair<const Table*, Records>> tables;
@@ -835,22 +849,28 @@ FirmFigures measureFirm(const RowChoice& rows)
     const Bounds everything{QString(), QString("~")};
     if (rows.measures("sales-by-goods")) {
         const GoodsTotalsAsked year{{yearAgo, last}, everything, everything, everything};
-        figures.yearByGoods = timed(bareRuns, [&] { goodsTotals(year); });
         // The rows that the report shows: each goods' quantities and amount over the lines of the year, its name and
         // unit.
-        figures.yearByGoodsBare = barePass(Sql(
-            "SELECT sold.*, goods.goodname, goods.unit FROM (SELECT opitem.goodno, sum(opitem.tradeqty) AS "
-            "[q:decimal], sum(opitem.pqty1) AS [q1:decimal], sum(opitem.pqty2) AS [q2:decimal], sum(opitem.pqty4) AS "
-            "[q4:decimal], sum(opitem.tradeqty * opitem.saleprice) AS [a:integer], min(opitem.ctmno) AS ctmno FROM "
-            "opitem JOIN outp ON outp.tradeno = opitem.tradeno WHERE opitem.tradedate BETWEEN ? AND ? GROUP BY "
-            "opitem.goodno) AS sold LEFT JOIN goods ON goods.goodno = sold.goodno",
-            yearAgo, last));
+        const auto [report, bare] = timedInTurn(
+            [&] { goodsTotals(year); },
+            barePasses(
+                {Sql("SELECT sold.*, goods.goodname, goods.unit FROM (SELECT opitem.goodno, sum(opitem.tradeqty) "
+                     "AS [q:decimal], sum(opitem.pqty1) AS [q1:decimal], sum(opitem.pqty2) AS [q2:decimal], "
+                     "sum(opitem.pqty4) AS [q4:decimal], sum(opitem.tradeqty * opitem.saleprice) AS "
+                     "[a:integer], min(opitem.ctmno) AS ctmno FROM opitem JOIN outp ON outp.tradeno = "
+                     "opitem.tradeno WHERE opitem.tradedate BETWEEN ? AND ? GROUP BY opitem.goodno) AS sold "
+                     "LEFT JOIN goods ON goods.goodno = sold.goodno",
+                     yearAgo, last)}));
+        figures.yearByGoods = report;
+        figures.yearByGoodsBare = bare;
     }
     if (rows.measures("statements")) {
         const QString month = accountMonth(31, last.addMonths(-1));
-        figures.monthStatements = monthStatements(month);
-        figures.monthStatementsBare = barePass("SELECT * FROM outp ORDER BY ctmno, tradeno") +
-                                      barePass("SELECT * FROM outback ORDER BY ctmno, tradeno");
+        const auto [report, bare] =
+            timedInTurn([&] { statementRows(month); }, barePasses({"SELECT * FROM outp ORDER BY ctmno, tradeno",
+                                                                   "SELECT * FROM outback ORDER BY ctmno, tradeno"}));
+        figures.monthStatements = report;
+        figures.monthStatementsBare = bare;
     }
     if (rows.measures("recount")) {
         figures.recount = measured(bareRuns, [] { db().transaction(recountStock); });
@@ -869,53 +889,59 @@ FirmFigures measureFirm(const RowChoice& rows)
     }
 
     if (rows.measures("trial-balance")) {
-        figures.trialBalance = timed(bareRuns, [&] {
-            ledger::trialBalance({.from = yearAgo, .to = last, .accounts = ledger::StockAccounts::fromSettings()});
-        });
         // Each account's lines before and in the year, but those of closing vouchers (numbered with nines) and the
         // summary-only lines, and the chart's openings: over the lines' own table, and over a table of only the
         // columns that it reads, which the lines' table must serve as well.
         const auto balancePass = [&](const char* lines) {
-            return barePass(Sql::trusted(QString("SELECT itemno, sum(CASE WHEN accdate < ?1 THEN pricea ELSE 0 END) "
-                                                 "AS [a0:decimal], sum(CASE WHEN accdate < ?1 THEN priceb ELSE 0 "
-                                                 "END) AS [b0:decimal], sum(CASE WHEN accdate < ?1 THEN 0 ELSE "
-                                                 "pricea END) AS [a1:decimal], sum(CASE WHEN accdate < ?1 THEN 0 "
-                                                 "ELSE priceb END) AS [b1:decimal] FROM %1 WHERE accdate <= ?2 AND "
-                                                 "substr(accno, 2, 7) <> '9999999' AND NOT (itemno = '' AND pricea "
-                                                 "= 0 AND priceb = 0) GROUP BY itemno")
-                                             .arg(lines)) +
-                            Sql("", yearAgo, last)) +
-                   barePass("SELECT itemno, remaina, remainb FROM items");
+            return barePasses({Sql::trusted(QString("SELECT itemno, sum(CASE WHEN accdate < ?1 THEN pricea ELSE 0 "
+                                                    "END) AS [a0:decimal], sum(CASE WHEN accdate < ?1 THEN priceb "
+                                                    "ELSE 0 END) AS [b0:decimal], sum(CASE WHEN accdate < ?1 THEN 0 "
+                                                    "ELSE pricea END) AS [a1:decimal], sum(CASE WHEN accdate < ?1 "
+                                                    "THEN 0 ELSE priceb END) AS [b1:decimal] FROM %1 WHERE accdate "
+                                                    "<= ?2 AND substr(accno, 2, 7) <> '9999999' AND NOT (itemno = "
+                                                    "'' AND pricea = 0 AND priceb = 0) GROUP BY itemno")
+                                                .arg(lines)) +
+                                   Sql("", yearAgo, last),
+                               "SELECT itemno, remaina, remainb FROM items"});
         };
-        figures.trialBalanceBare = balancePass("acitem");
         db().execute("CREATE TEMP TABLE narrow AS SELECT itemno, accdate, accno, pricea, priceb FROM acitem");
-        figures.trialBalanceNarrow = balancePass("temp.narrow");
+        const auto [report, bare, narrow] = timedInTurn(
+            [&] {
+                ledger::trialBalance({.from = yearAgo, .to = last, .accounts = ledger::StockAccounts::fromSettings()});
+            },
+            balancePass("acitem"), balancePass("temp.narrow"));
         db().execute("DROP TABLE temp.narrow");
+        figures.trialBalance = report;
+        figures.trialBalanceBare = bare;
+        figures.trialBalanceNarrow = narrow;
     }
 
     if (rows.measures("income")) {
-        figures.incomeStatement = timed(bareRuns, [&] { ledger::incomeStatement({.from = yearAgo, .to = last}); });
-        figures.incomeStatementBare =
-            barePass(Sql("SELECT itemno, sum(pricea) AS [a:decimal], sum(priceb) AS [b:decimal] FROM acitem WHERE "
-                         "accdate BETWEEN ? AND ? AND substr(accno, 2, 8) <> '99999999' AND NOT (itemno = '' AND "
-                         "pricea = 0 AND priceb = 0) GROUP BY itemno",
-                         yearAgo, last)) +
-            barePass("SELECT itemno, itemname, kindno, remaina, remainb FROM items");
+        const auto [report, bare] = timedInTurn(
+            [&] { ledger::incomeStatement({.from = yearAgo, .to = last}); },
+            barePasses({Sql("SELECT itemno, sum(pricea) AS [a:decimal], sum(priceb) AS [b:decimal] FROM acitem WHERE "
+                            "accdate BETWEEN ? AND ? AND substr(accno, 2, 8) <> '99999999' AND NOT (itemno = '' AND "
+                            "pricea = 0 AND priceb = 0) GROUP BY itemno",
+                            yearAgo, last),
+                        "SELECT itemno, itemname, kindno, remaina, remainb FROM items"}));
+        figures.incomeStatement = report;
+        figures.incomeStatementBare = bare;
     }
     if (rows.measures("ledger")) {
         const QString busy = "1101-000";
-        figures.accountLedger =
-            timed(bareRuns, [&] { ledger::accountLedger({.account = busy, .from = yearAgo, .to = last}); });
         // The account's lines of the year in the ledger's order with the balance after each, and the sum of those
         // before.
-        figures.accountLedgerBare =
-            barePass(Sql("SELECT accdate, accno, itemno, memo, pricea, priceb, sum(pricea - priceb) OVER (ORDER BY "
-                         "accdate, accno, line_no, _id ROWS UNBOUNDED PRECEDING) AS [presum:decimal] FROM acitem "
-                         "WHERE itemno = ? AND accdate BETWEEN ? AND ? ORDER BY accdate, accno, line_no, _id",
-                         busy, yearAgo, last)) +
-            barePass(Sql("SELECT sum(pricea) AS [a:decimal], sum(priceb) AS [b:decimal] FROM acitem WHERE itemno = "
-                         "? AND accdate < ?",
-                         busy, yearAgo));
+        const auto [report, bare] = timedInTurn(
+            [&] { ledger::accountLedger({.account = busy, .from = yearAgo, .to = last}); },
+            barePasses({Sql("SELECT accdate, accno, itemno, memo, pricea, priceb, sum(pricea - priceb) OVER (ORDER BY "
+                            "accdate, accno, line_no, _id ROWS UNBOUNDED PRECEDING) AS [presum:decimal] FROM acitem "
+                            "WHERE itemno = ? AND accdate BETWEEN ? AND ? ORDER BY accdate, accno, line_no, _id",
+                            busy, yearAgo, last),
+                        Sql("SELECT sum(pricea) AS [a:decimal], sum(priceb) AS [b:decimal] FROM acitem WHERE itemno "
+                            "= ? AND accdate < ?",
+                            busy, yearAgo)}));
+        figures.accountLedger = report;
+        figures.accountLedgerBare = bare;
     }
     return figures;
 }
