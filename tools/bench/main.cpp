@@ -387,6 +387,10 @@ QString insertInto(const Table& table)
 /// slip and the slip's settled amount, and the number's steps in the log.
 enum class Receipt { Without, With };
 
+/// A save waits for the disk nine times, and the disk's pace wanders with what the machine writes meanwhile: the
+/// fastest of many runs is the program's own cost.
+constexpr int saveRuns = 15;
+
 /// The same writes and commits as a save of a slip of the firm's first 20 goods, number and log included, or of a till
 /// sale of them: each number in a transaction of its own that reads the counter and looks for the number among the
 /// stored ones, then the header, the lines, the stock and last sale date of each goods at its warehouse and the
@@ -435,7 +439,7 @@ Measured bareSave(const QString& folder, Receipt receipt)
     const auto logged = [&](const QByteArray& what) { log.transaction([&] { log.run(logRow, {what}); }); };
     // The till logs the steps of a serial number alone.
     const bool stepsLogged = Numbering(salesSlips().is.numbering).scheme() == Numbering::Scheme::Serial;
-    return measured(7, [&] {
+    return measured(saveRuns, [&] {
         const QByteArray slip = number();
         if (receipt == Receipt::With) {
             for (const char* step : {"STARTA", "STARTB", "STARTC"}) {
@@ -567,7 +571,7 @@ Measured saveSlip()
 {
     const bool logging = settings().on(param::operationLog);
     settings().set(param::operationLog, true);
-    const Measured save = measured(7, [] {
+    const Measured save = measured(saveRuns, [] {
         const QString number = salesSlips().save(twentyLineSlip());
         logOperation({"銷貨單", number, "savebtn"});
     });
@@ -632,7 +636,7 @@ Measured saveTillSale()
 {
     const bool logging = settings().on(param::operationLog);
     settings().set(param::operationLog, true);
-    const Measured save = measured(7, [] {
+    const Measured save = measured(saveRuns, [] {
         Document sale = twentyLineSlip();
         sale.header.set(outp::tradeno, cashier::takeSlipNumber(workingDate(), {}, cashier::NumberLog::Written));
         const QString receipt = cashier::takeReceiptNumber(workingDate());
@@ -1213,13 +1217,13 @@ int benchmark(const std::optional<QString>& largeFolder, const RowChoice& rows, 
         sample::makeFirm();
         sample::addDocuments();
     }
+    // The large firm is copied first: the disk can still be busy with the copy after it has synced, and the small
+    // firm's measurement fills that time.
+    const QTemporaryDir largeCopy;
+    if (largeFolder)
+        copyFirm(*largeFolder, largeCopy.path());
     const Firm small = measure(smallFolder.path(), rows);
-    std::optional<Firm> large;
-    if (largeFolder) {
-        const QTemporaryDir copy;
-        copyFirm(*largeFolder, copy.path());
-        large = measure(copy.path(), rows);
-    }
+    const std::optional<Firm> large = largeFolder ? std::optional(measure(largeCopy.path(), rows)) : std::nullopt;
 
     const std::vector<Figure> figures = figuresOf(small, large, rows);
     if (figures.empty())
