@@ -1211,17 +1211,17 @@ int benchmark(const std::optional<QString>& largeFolder, const RowChoice& rows, 
         return message.buttons.empty() ? Answer::None : message.buttons.back();
     });
 
+    // The large firm is copied first: the machine is slow for a while after a copy of a gigabyte, even synced, and
+    // making the small firm fills that time, which nothing times.
+    const QTemporaryDir largeCopy;
+    if (largeFolder)
+        copyFirm(*largeFolder, largeCopy.path());
     const QTemporaryDir smallFolder;
     {
         const Installation installation(smallFolder.path());
         sample::makeFirm();
         sample::addDocuments();
     }
-    // The large firm is copied first: the disk can still be busy with the copy after it has synced, and the small
-    // firm's measurement fills that time.
-    const QTemporaryDir largeCopy;
-    if (largeFolder)
-        copyFirm(*largeFolder, largeCopy.path());
     const Firm small = measure(smallFolder.path(), rows);
     const std::optional<Firm> large = largeFolder ? std::optional(measure(largeCopy.path(), rows)) : std::nullopt;
 
