@@ -152,10 +152,15 @@ TEST_F(ListPriceTileTest, TakesTheCarriersTareOffInTaelsAndNotesIt)
 TEST_F(ListPriceTileTest, FindsNoGoodsInServerMode)
 {
     touch::GoodsTile& remote = serverHost.place(touch::listPriceTouch, "A", touch::GoodsTile::Face::SharedPicture);
+    set('5', 1, "1");
+    set('5', 60, "1");
+    set('0', 171, "1");
     serverHost.click(remote);
     EXPECT_THAT(messages(), ElementsAre("無此貨品,請重新輸入"));
     EXPECT_THAT(serverHost.slipData.lines, IsEmpty());
     EXPECT_EQ(serverHost.box(Box::Total), "0");
+    // The total is the slip's, which needs no line.
+    EXPECT_EQ(ports.take(serverHost.digitPort), QByteArray("\x1bQA0\r\x1bs2"));
 }
 
 TEST_F(ListPriceTileTest, ShowsItsPictureAlwaysAndThePriceWhenThereIsOne)

@@ -35,12 +35,16 @@ PoleShowing poleShowing(char type, PoleFigures figures, const SlipLine* current,
 std::optional<QByteArray> digitsShowing(const SlipLine* current, Decimal total, const Decimals& decimals,
                                         const ParameterSource& parameters)
 {
-    if (!(parameters.is(param::weighingTileDigitDisplay1, '1') &&
-          parameters.is(param::weighingTileDigitDisplay2, '1') && current))
+    if (!(parameters.is(param::weighingTileDigitDisplay1, '1') && parameters.is(param::weighingTileDigitDisplay2, '1')))
         return std::nullopt;
-    switch (parameters.flag(param::poleShowsTotal)) {
+    const char shown = parameters.flag(param::poleShowsTotal);
+    // The total is the slip's and shows on a slip without lines too; the price and the quantity are a line's.
+    if (shown == '1')
+        return digitBytes(fixed(total, 14, decimals.amount).trimmed(), '2');
+    if (!current)
+        return std::nullopt;
+    switch (shown) {
     case '0': return digitBytes(fixed(current->saleprice, 14, decimals.price).trimmed(), '1');
-    case '1': return digitBytes(fixed(total, 14, decimals.amount).trimmed(), '2');
     case '2': {
         const bool inCatties =
             parameters.is(param::scaleReadsCatties, '1') && parameters.is(param::scaleAnswersInText, '1');

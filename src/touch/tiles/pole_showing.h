@@ -28,7 +28,7 @@ PoleShowing poleShowing(char type, PoleFigures figures, const SlipLine* current,
                         const ParameterSource& parameters, bool remote);
 
 /// The eight digits alone, as the list-price tile shows them: the current line's unit price, the slip's total or the
-/// weighed quantity; nothing while they are off or without a line.
+/// weighed quantity; nothing while they are off, nor the price or the quantity without a line.
 std::optional<QByteArray> digitsShowing(const SlipLine* current, Decimal total, const Decimals& decimals,
                                         const ParameterSource& parameters);
 
