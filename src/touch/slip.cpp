@@ -1,6 +1,8 @@
 #include "touch/slip.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace zf::touch {
 
@@ -8,6 +10,16 @@ SlipLine* Slip::line(int pkno)
 {
     const int index = indexOf(pkno);
     return index < 0 ? nullptr : &lines[index];
+}
+
+const SlipLine* Slip::currentLine() const
+{
+    return current >= 0 && current < std::ssize(lines) ? &lines[current] : nullptr;
+}
+
+SlipLine* Slip::currentLine()
+{
+    return const_cast<SlipLine*>(std::as_const(*this).currentLine());
 }
 
 int Slip::indexOf(int pkno) const

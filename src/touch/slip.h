@@ -133,6 +133,9 @@ struct Slip {
 
     SlipLine* line(int pkno);
     int indexOf(int pkno) const;
+    /// The line that `current` names; null when it names none, as after the host emptied the slip.
+    const SlipLine* currentLine() const;
+    SlipLine* currentLine();
     /// One above the highest line number, 1 on an empty slip.
     Decimal nextLineNo() const;
     /// Raises the header's counter and gives the key it reached.

@@ -177,6 +177,21 @@ TEST_F(CountTileTest, TheEightDigitDisplayShowsTheLineAmountOrTheTotal)
     EXPECT_THAT(ports.sessionsOn(host.polePort), IsEmpty());
 }
 
+TEST_F(CountTileTest, AfterTheHostEmptiedItsSlipNoLineIsCurrentAndTheDisplayShowsTheTotal)
+{
+    set('4', 67, "1");
+    set('4', 70, "2");
+    set('4', 322, "1");
+    touch("P1");
+    ports.take(host.digitPort);
+    // The host starts its next sale with the lines gone and the last one still named current.
+    host.slipData.lines.clear();
+    touch("NONE");
+    EXPECT_THAT(messages(), ElementsAre("無此貨品,請重新輸入"));
+    EXPECT_EQ(host.slipData.current, -1);
+    EXPECT_EQ(ports.take(host.digitPort), QByteArray("\x1bQA0\r\x1bs2"));
+}
+
 TEST_F(CountTileTest, ShowsItsPointsAndPriceAndNothingWithoutGoods)
 {
     set('1', 250, "1");

@@ -135,9 +135,9 @@ bool TasteButtons::turn(bool forward)
 bool TasteButtons::touch(OrderButton& button)
 {
     Slip& slip = host_.slip();
-    if (slip.current < 0 || slip.current >= int(slip.lines.size()))
+    if (!slip.currentLine())
         return true;
-    const SlipLine& touched = slip.lines[slip.current];
+    const SlipLine& touched = *slip.currentLine();
     const int group = touched.bpkno;
     MenuState& state = host_.state();
     state.lcGnow_omemo = touched.omemo;

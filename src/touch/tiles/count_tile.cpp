@@ -154,8 +154,10 @@ private:
 
     void showCurrentLine(int key)
     {
-        if (slip_.lines.empty())
+        if (slip_.lines.empty()) {
+            slip_.current = -1;
             return;
+        }
         const int index = slip_.indexOf(key);
         slip_.current = index < 0 ? static_cast<int>(slip_.lines.size()) - 1 : index;
         const SlipLine& line = slip_.lines[slip_.current];
@@ -169,12 +171,11 @@ private:
         if (!parameters_.is(poleDisplayOn, '1'))
             return;
         PoleFigures figures{.total = total, .decimals = decimals_};
-        if (slip_.current >= 0) {
-            const SlipLine& line = slip_.lines[slip_.current];
-            figures.name = data_.remote() ? goodsField(line.goodno, "goodname") : data_.goodsName(line.goodno);
-            figures.quantity = line.tradeqty;
-            figures.price = line.saleprice;
-            figures.lineAmount = lineAmount(line, decimals_.amount);
+        if (const SlipLine* line = slip_.currentLine()) {
+            figures.name = data_.remote() ? goodsField(line->goodno, "goodname") : data_.goodsName(line->goodno);
+            figures.quantity = line->tradeqty;
+            figures.price = line->saleprice;
+            figures.lineAmount = lineAmount(*line, decimals_.amount);
         }
         switch (parameters_.flag(poleDisplayType)) {
         case '0': sendToPole(host_, textDisplayBytes(figures)); break;
@@ -197,12 +198,11 @@ private:
     {
         ScreenSummary summary{.itemCount = static_cast<int>(slip_.lines.size()),
                               .total = total.rounded(decimals_.amount)};
-        if (slip_.current >= 0) {
-            const SlipLine& line = slip_.lines[slip_.current];
-            summary.line1 = trimmedRight(goodsField(line.goodno, "goodname"));
-            summary.line2 = fixed(line.tradeqty, 13, decimals_.quantity).trimmed() + " X " +
-                            fixed(line.saleprice, 14, decimals_.price).trimmed() + "=" +
-                            fixed(lineAmount(line, decimals_.amount), 14, decimals_.amount).trimmed();
+        if (const SlipLine* line = slip_.currentLine()) {
+            summary.line1 = trimmedRight(goodsField(line->goodno, "goodname"));
+            summary.line2 = fixed(line->tradeqty, 13, decimals_.quantity).trimmed() + " X " +
+                            fixed(line->saleprice, 14, decimals_.price).trimmed() + "=" +
+                            fixed(lineAmount(*line, decimals_.amount), 14, decimals_.amount).trimmed();
         }
         ScreenMember member{.ctmno = host_.box(Box::Customer).trimmed()};
         // The member's data are the host's own, also in server mode.

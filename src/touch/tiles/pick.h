@@ -150,7 +150,6 @@ Decimal slipTotals(PickState& state);
 /// The slip amount as the host's box holds it, and the tax.
 std::pair<Decimal, Decimal> invoiceAmountsAndTax(PickState& state);
 void showCurrentLine(PickState& state);
-const SlipLine* currentLine(const PickState& state);
 PoleFigures figures(PickState& state, Decimal amount, Decimal tax);
 void showOnPole(PickState& state, Decimal amount, Decimal tax);
 /// The eight-digit display alone: the unit price, the total, or the quantity, weighed or not.

@@ -91,16 +91,9 @@ void showCurrentLine(PickState& state)
     state.host.setBox(Box::CurrentQuantity, countedQuantity(line, state.profile).toString());
 }
 
-const SlipLine* currentLine(const PickState& state)
-{
-    return state.slip.current >= 0 && state.slip.current < std::ssize(state.slip.lines)
-               ? &state.slip.lines[state.slip.current]
-               : nullptr;
-}
-
 PoleFigures figures(PickState& state, Decimal amount, Decimal tax)
 {
-    const SlipLine* line = currentLine(state);
+    const SlipLine* line = state.slip.currentLine();
     return poleFigures(line, line ? state.goodsName(line->goodno) : QString(), tax + amount, state.profile,
                        state.decimals);
 }
@@ -114,7 +107,7 @@ void showOnPole(PickState& state, Decimal amount, Decimal tax)
     const std::optional<char> type = poleType(state.profile, state.parameters);
     if (!type)
         return;
-    const PoleShowing showing = poleShowing(*type, figures(state, amount, tax), currentLine(state), state.profile,
+    const PoleShowing showing = poleShowing(*type, figures(state, amount, tax), state.slip.currentLine(), state.profile,
                                             state.parameters, state.data.remote());
     if (showing.digits)
         sendToDigits(state.host, showing.bytes);
@@ -125,7 +118,7 @@ void showOnPole(PickState& state, Decimal amount, Decimal tax)
 void showOnDigitDisplay(PickState& state, Decimal amount, Decimal tax)
 {
     const std::optional<QByteArray> bytes =
-        digitsShowing(currentLine(state), tax + amount, state.decimals, state.parameters);
+        digitsShowing(state.slip.currentLine(), tax + amount, state.decimals, state.parameters);
     if (bytes)
         sendToDigits(state.host, *bytes);
 }
@@ -134,7 +127,7 @@ void showOnSecondScreen(PickState& state, Decimal amount, Decimal tax, Decimal c
 {
     if (!writesSecondScreen(state.profile, state.parameters))
         return;
-    const SlipLine* current = currentLine(state);
+    const SlipLine* current = state.slip.currentLine();
     const ScreenSummary summary = screenSummary(
         {.figures = figures(state, amount, tax),
          .current = current,
