@@ -148,7 +148,7 @@ namespace {
 enum class Side { Customers, Suppliers };
 
 /// What every member has of its own: its tables, the counter and head letter of its batches, and the words of its
-/// vouchers. Each member gives it as one row, in this order.
+/// vouchers. Each member names every one, so that two of a kind cannot change places.
 struct OwnTables {
     QString caption;
     const Table& header;
@@ -269,8 +269,16 @@ Member writeOffMember(const WriteOffDocument& own)
 const Member& salesMember()
 {
     static const Member member = tradeDocumentMember({
-        .tables = {"銷貨資料轉帳管理系統", outpacc::table, outpacc1::table, outpacc2::table, tseqno::outpseqno, "A",
-                   outp::table, Side::Customers, "01", "銷貨轉帳"},
+        .tables = {.caption = "銷貨資料轉帳管理系統",
+                   .header = outpacc::table,
+                   .documents = outpacc1::table,
+                   .lines = outpacc2::table,
+                   .counter = tseqno::outpseqno,
+                   .head = "A",
+                   .stored = outp::table,
+                   .side = Side::Customers,
+                   .defaultTemplate = "01",
+                   .voucherSource = "銷貨轉帳"},
         .goodsLines = opitem::table,
         .invoiced = true,
         // A merged customer's freight and discount are those of its first slip.
@@ -289,8 +297,16 @@ const Member& salesMember()
 const Member& salesReturnMember()
 {
     static const Member member = tradeDocumentMember({
-        .tables = {"銷貨退回資料轉帳管理系統", outbacc::table, outbacc1::table, outbacc2::table, tseqno::outbseqno, "B",
-                   outback::table, Side::Customers, "04", "銷退轉帳"},
+        .tables = {.caption = "銷貨退回資料轉帳管理系統",
+                   .header = outbacc::table,
+                   .documents = outbacc1::table,
+                   .lines = outbacc2::table,
+                   .counter = tseqno::outbseqno,
+                   .head = "B",
+                   .stored = outback::table,
+                   .side = Side::Customers,
+                   .defaultTemplate = "04",
+                   .voucherSource = "銷退轉帳"},
         .goodsLines = obitem::table,
         .memo = convertedMemo(returnMemo, {.beforeRate = "  "}),
         .documentName = "銷退單",
@@ -301,8 +317,16 @@ const Member& salesReturnMember()
 const Member& receiptMember()
 {
     static const Member member = writeOffMember({
-        .tables = {"應收沖帳資料轉帳管理系統", cashiacc::table, cashiac1::table, cashiac2::table, tseqno::cashiseqno,
-                   "E", cashin::table, Side::Customers, "05", "收沖轉帳"},
+        .tables = {.caption = "應收沖帳資料轉帳管理系統",
+                   .header = cashiacc::table,
+                   .documents = cashiac1::table,
+                   .lines = cashiac2::table,
+                   .counter = tseqno::cashiseqno,
+                   .head = "E",
+                   .stored = cashin::table,
+                   .side = Side::Customers,
+                   .defaultTemplate = "05",
+                   .voucherSource = "收沖轉帳"},
         .prepaymentSource = 8,
         .groupRemark = GroupRemark::WholeWidth,
     });
@@ -312,8 +336,16 @@ const Member& receiptMember()
 const Member& purchaseMember()
 {
     static const Member member = tradeDocumentMember({
-        .tables = {"進貨資料轉帳管理系統", inpacc::table, inpacc1::table, inpacc2::table, tseqno::inpseqno, "C",
-                   inp::table, Side::Suppliers, "02", "進貨轉帳"},
+        .tables = {.caption = "進貨資料轉帳管理系統",
+                   .header = inpacc::table,
+                   .documents = inpacc1::table,
+                   .lines = inpacc2::table,
+                   .counter = tseqno::inpseqno,
+                   .head = "C",
+                   .stored = inp::table,
+                   .side = Side::Suppliers,
+                   .defaultTemplate = "02",
+                   .voucherSource = "進貨轉帳"},
         .goodsLines = ipitem::table,
         .invoiced = true,
         .memo = convertedMemo(documentMemo, {.beforeCurrency = " ", .trimmedRate = true}),
@@ -325,8 +357,16 @@ const Member& purchaseMember()
 const Member& purchaseReturnMember()
 {
     static const Member member = tradeDocumentMember({
-        .tables = {"進貨退出資料轉帳管理系統", inpbacc::table, inpbacc1::table, inpbacc2::table, tseqno::inpbseqno, "D",
-                   inpback::table, Side::Suppliers, "03", "進退轉帳"},
+        .tables = {.caption = "進貨退出資料轉帳管理系統",
+                   .header = inpbacc::table,
+                   .documents = inpbacc1::table,
+                   .lines = inpbacc2::table,
+                   .counter = tseqno::inpbseqno,
+                   .head = "D",
+                   .stored = inpback::table,
+                   .side = Side::Suppliers,
+                   .defaultTemplate = "03",
+                   .voucherSource = "進退轉帳"},
         .goodsLines = ibitem::table,
         .memo = convertedMemo(returnMemo, {.beforeCurrency = "  ", .beforeRate = "  "}),
         .documentName = "進退單",
@@ -337,8 +377,16 @@ const Member& purchaseReturnMember()
 const Member& paymentMember()
 {
     static const Member member = writeOffMember({
-        .tables = {"應付沖帳資料轉帳管理系統", cashoacc::table, cashoac1::table, cashoac2::table, tseqno::cashoseqno,
-                   "F", cashout::table, Side::Suppliers, "06", "付沖轉帳"},
+        .tables = {.caption = "應付沖帳資料轉帳管理系統",
+                   .header = cashoacc::table,
+                   .documents = cashoac1::table,
+                   .lines = cashoac2::table,
+                   .counter = tseqno::cashoseqno,
+                   .head = "F",
+                   .stored = cashout::table,
+                   .side = Side::Suppliers,
+                   .defaultTemplate = "06",
+                   .voucherSource = "付沖轉帳"},
         .prepaymentSource = 9,
         .groupRemark = GroupRemark::Trimmed,
     });
