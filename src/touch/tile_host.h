@@ -1,21 +1,11 @@
 #pragma once
 
 #include "core/decimal.h"
-#include "platform/serial_ports.h"
-#include "touch/parameter_source.h"
-#include "touch/second_screen.h"
-#include "touch/slip.h"
 #include "touch/tile_data.h"
+#include "touch/touch_host.h"
 
-#include <QDateTime>
-
-#include <memory>
 #include <optional>
 #include <vector>
-
-namespace zf {
-class Window;
-}
 
 namespace zf::touch {
 
@@ -115,11 +105,8 @@ enum class MaterialsForm { prbom1, prbom1k };
 
 /// The window that places goods tiles: it holds the slip in memory and saves or abandons it; a touch changes only
 /// the slip, the host's boxes and the customer displays.
-class TileHost {
+class TileHost : public TouchHost {
 public:
-    virtual ~TileHost() = default;
-
-    virtual Slip& slip() = 0;
     virtual QString box(Box box) const = 0;
     virtual void setBox(Box box, const QString& text) = 0;
     virtual void focus(Box box) = 0;
@@ -130,8 +117,6 @@ public:
 
     /// The tables a tile reads: the host's own, or the server's in server mode.
     virtual TileData& data() = 0;
-    virtual const ParameterSource& parameters() const = 0;
-    virtual QDateTime now() const = 0;
     /// The decimals of unit prices and amounts in the slip's currency.
     virtual int slipCurrencyPriceDecimals() const = 0;
     virtual int slipCurrencyAmountDecimals() const = 0;
@@ -142,16 +127,6 @@ public:
     /// Stops the basic tile from weighing.
     virtual bool noWeighing() const = 0;
 
-    /// The host itself, beside which the displays are written.
-    virtual Window& window() = 0;
-    /// The pole display's port, which a tile opens for each showing and closes again.
-    virtual int poleDisplayPort() const = 0;
-    /// The eight-digit display, which the host keeps open; a job that writes it shares it.
-    virtual std::shared_ptr<SerialConnection> digitDisplay() = 0;
-    virtual const SecondScreen& secondScreen() const = 0;
-
-    /// One reading of the scale on the host's scale port (see `weighing.h` for the reply).
-    virtual QString readWeight(int port) = 0;
     /// Asks the cashier for the weight of the carrier on the scale; 0 when none is given.
     virtual Decimal askTare() = 0;
     /// Opens the combination goods form, which works on the open slip, in place of a new line.

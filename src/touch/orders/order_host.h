@@ -1,23 +1,16 @@
 #pragma once
 
-#include "platform/serial_ports.h"
 #include "services/messages.h"
 #include "touch/customer_display.h"
 #include "touch/orders/order_button.h"
 #include "touch/orders/order_data.h"
 #include "touch/parameter_source.h"
-#include "touch/second_screen.h"
-#include "touch/slip.h"
+#include "touch/touch_host.h"
 
-#include <QDateTime>
 #include <QPoint>
 
-#include <memory>
+#include <optional>
 #include <type_traits>
-
-namespace zf {
-class Window;
-}
 
 namespace zf::touch {
 
@@ -192,9 +185,8 @@ bool sayingFailure(Work work)
 QString currencyPrice(const ParameterSource& parameters, Decimal price, int places);
 
 /// The window that places the ordering buttons. The buttons never save: the slip is the window's.
-class OrderHost {
+class OrderHost : public TouchHost {
 public:
-    virtual ~OrderHost() = default;
     /// The host's own tables, or the server's.
     virtual OrderData& data() = 0;
     virtual ButtonPanel& panel(Level level) = 0;
@@ -203,18 +195,14 @@ public:
     /// Every button shows its price and marks anew.
     virtual void refresh() = 0;
 
-    virtual const ParameterSource& parameters() const = 0;
     /// The edition code of the installation, which orders the second layout's lists on the server.
     virtual QString editionCode() const = 0;
     /// The words that mark attached, service-charge and discount lines with English messages.
     virtual LineKindNames englishKindNames() const = 0;
-    virtual QDateTime now() const = 0;
     virtual Decimals decimals() const = 0;
     /// A mobile ordering station opens the mobile forms of the dialogs and no quantity keypad.
     virtual bool mobileStation() const = 0;
 
-    /// The open order, which the buttons add to and the window saves.
-    virtual Slip& slip() = 0;
     virtual QString box(OrderBox box) const = 0;
     virtual void setBox(OrderBox box, const QString& text) = 0;
     /// The line grid shows the slip anew.
@@ -235,19 +223,10 @@ public:
     virtual void pickCombination(CombinationOffer& offer) = 0;
 
     /// The second layout's dialogs: the quantity of an item (0 when cancelled), its flavours (nothing when not
-    /// confirmed), the pairing chosen among the offers (`promo` rows; blank for none) and a reading of the scale.
+    /// confirmed) and the pairing chosen among the offers (`promo` rows; blank for none).
     virtual Decimal askItemQuantity() = 0;
     virtual std::optional<FlavourChoice> chooseFlavours(const FlavourRequest& request) = 0;
     virtual QString choosePairing(const Records& offers) = 0;
-    virtual QString readWeight(int port) = 0;
-
-    /// The host itself, beside which the displays are written.
-    virtual Window& window() = 0;
-    /// The pole display's port, which the feed opens for each showing and closes again.
-    virtual int poleDisplayPort() const = 0;
-    /// The eight-digit display, which the window keeps open; a job that writes it shares it.
-    virtual std::shared_ptr<SerialConnection> digitDisplay() = 0;
-    virtual const SecondScreen& secondScreen() const = 0;
 };
 
 } // namespace zf::touch
