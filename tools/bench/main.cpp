@@ -363,6 +363,25 @@ public:
         }
         sqlite3_reset(statement);
     }
+    /// An insert that insertInto() made, each place bound to the row's own value as the program stores it.
+    void insert(sqlite3_stmt* statement, const Record& row)
+    {
+        for (int position = 1; position <= sqlite3_bind_parameter_count(statement); ++position) {
+            const Value& value = row.at(position - 1);
+            switch (value.kind()) {
+            case Value::Kind::Decimal: sqlite3_bind_int64(statement, position, value.toDecimal().toStored()); break;
+            case Value::Kind::Integer:
+            case Value::Kind::Logical: sqlite3_bind_int64(statement, position, value.toInteger()); break;
+            case Value::Kind::Text:
+            case Value::Kind::Date:
+                sqlite3_bind_text(statement, position, value.toText().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+                break;
+            }
+        }
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+        }
+        sqlite3_reset(statement);
+    }
     void transaction(const std::function<void()>& writes)
     {
         sqlite3_exec(handle_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -387,6 +406,8 @@ QString insertInto(const Table& table)
 /// slip and the slip's settled amount, and the number's steps in the log.
 enum class Receipt { Without, With };
 
+Document twentyLineSlip();
+
 /// A save waits for the disk nine times, and the disk's pace wanders with what the machine writes meanwhile: the
 /// fastest of many runs is the program's own cost.
 constexpr int saveRuns = 15;
@@ -395,8 +416,26 @@ constexpr int saveRuns = 15;
 /// sale of them: each number in a transaction of its own that reads the counter and looks for the number among the
 /// stored ones, then the header, the lines, the stock and last sale date of each goods at its warehouse and the
 /// customer's balance in one, and each log row in one of its own.
+
 Measured bareSave(const QString& folder, Receipt receipt)
 {
+    // The rows that a save of the same slip writes, each column with its own value, so that the lines' keys and the
+    // header's indexes cost what they cost the program.
+    Document slip = twentyLineSlip();
+    salesSlips().complete(slip.header, slip.lines);
+    Record headerRow(outp::table);
+    headerRow.assign(slip.header);
+    std::vector<Record> lineRows;
+    for (int index = 0; index < slip.lines.size(); ++index)
+        lineRows.push_back(Record(opitem::table).assign(slip.lines[index]));
+    Record receiptRow(cashin::table);
+    receiptRow.assign(slip.header, {outp::ctmno, outp::salesno})
+        .set(cashin::datadate, slip.header[outp::tradedate])
+        .set(cashin::cashpay, slip.header[outp::tamount])
+        .set(cashin::totpay, slip.header[outp::tamount]);
+    Record settledRow(cashtra::table);
+    settledRow.set(cashtra::tpay, slip.header[outp::tamount]);
+
     const QTemporaryDir scratch;
     BareFile stock(QDir(folder).filePath("data/st.db"), scratch.filePath("st.db"));
     BareFile log(QDir(folder).filePath("sysapplog.db"), scratch.filePath("sysapplog.db"));
@@ -406,6 +445,8 @@ Measured bareSave(const QString& folder, Receipt receipt)
             codes << item[goods::goodno].toUtf8();
         return codes;
     }();
+    if (lineRows.size() != size_t(goods.size()))
+        throw Error("bare save: the slip has not a line for each of the goods");
     sqlite3_stmt* counter = stock.prepare("SELECT outseqno FROM stseqno");
     sqlite3_stmt* inUse = stock.prepare("SELECT 1 FROM outp WHERE tradeno = ?");
     sqlite3_stmt* highest = stock.prepare("SELECT tradeno FROM outp WHERE tradeno LIKE 'Z%' ORDER BY tradeno DESC "
@@ -448,18 +489,20 @@ Measured bareSave(const QString& folder, Receipt receipt)
             }
             number();
         }
+        const QString number = QString::fromUtf8(slip);
         stock.transaction([&] {
-            stock.run(header, {slip});
-            for (const QByteArray& code : goods) {
-                stock.run(line, {slip});
+            stock.insert(header, headerRow.set(outp::tradeno, number));
+            for (qsizetype index = 0; index < goods.size(); ++index) {
+                const QByteArray& code = goods[index];
+                stock.insert(line, lineRows[size_t(index)].set(opitem::tradeno, number));
                 stock.run(lastSale, {code, day});
                 stock.run(goodsStock, {code});
                 stock.run(warehouse, {code});
             }
             stock.run(customer, {"100000"});
             if (receipt == Receipt::With) {
-                stock.run(receiptHeader, {slip});
-                stock.run(receiptLine, {slip});
+                stock.insert(receiptHeader, receiptRow.set(cashin::cashino, number));
+                stock.insert(receiptLine, settledRow.set(cashtra::cashino, number).set(cashtra::tradeno, number));
                 stock.run(settled, {slip});
                 stock.run(customer, {"-100000"});
             }
@@ -908,13 +951,21 @@ FirmFigures measureFirm(const RowChoice& rows)
                                    Sql("", yearAgo, last),
                                "SELECT itemno, remaina, remainb FROM items"});
         };
-        db().execute("CREATE TEMP TABLE narrow AS SELECT itemno, accdate, accno, pricea, priceb FROM acitem");
+        // In the ledger's own file, with the same declarations and the same covering index as the voucher lines, so
+        // that only the width of the rows differs.
+        db().execute("CREATE TABLE ga.narrow (_id INTEGER PRIMARY KEY, itemno TEXT(8) NOT NULL DEFAULT '' COLLATE "
+                     "big5, accdate DATE_TEXT NOT NULL DEFAULT '', accno TEXT(10) NOT NULL DEFAULT '' COLLATE big5, "
+                     "line_no SCALED_INT(5,1) NOT NULL DEFAULT 0, pricea SCALED_INT(14,2) NOT NULL DEFAULT 0, priceb "
+                     "SCALED_INT(14,2) NOT NULL DEFAULT 0, memo TEXT(50) NOT NULL DEFAULT '' COLLATE big5)");
+        db().execute("INSERT INTO ga.narrow SELECT _id, itemno, accdate, accno, line_no, pricea, priceb, memo FROM "
+                     "acitem");
+        db().execute("CREATE INDEX ga.narrowi ON narrow (itemno, accdate, accno, line_no, _id, pricea, priceb, memo)");
         const auto [report, bare, narrow] = timedInTurn(
             [&] {
                 ledger::trialBalance({.from = yearAgo, .to = last, .accounts = ledger::StockAccounts::fromSettings()});
             },
-            balancePass("acitem"), balancePass("temp.narrow"));
-        db().execute("DROP TABLE temp.narrow");
+            balancePass("acitem"), balancePass("ga.narrow"));
+        db().execute("DROP TABLE ga.narrow");
         figures.trialBalance = report;
         figures.trialBalanceBare = bare;
         figures.trialBalanceNarrow = narrow;
@@ -933,17 +984,20 @@ FirmFigures measureFirm(const RowChoice& rows)
     }
     if (rows.measures("ledger")) {
         const QString busy = "1101-000";
-        // The account's lines of the year in the ledger's order with the balance after each, and the sum of those
-        // before.
-        const auto [report, bare] = timedInTurn(
-            [&] { ledger::accountLedger({.account = busy, .from = yearAgo, .to = last}); },
-            barePasses({Sql("SELECT accdate, accno, itemno, memo, pricea, priceb, sum(pricea - priceb) OVER (ORDER BY "
-                            "accdate, accno, line_no, _id ROWS UNBOUNDED PRECEDING) AS [presum:decimal] FROM acitem "
-                            "WHERE itemno = ? AND accdate BETWEEN ? AND ? ORDER BY accdate, accno, line_no, _id",
-                            busy, yearAgo, last),
-                        Sql("SELECT sum(pricea) AS [a:decimal], sum(priceb) AS [b:decimal] FROM acitem WHERE itemno "
-                            "= ? AND accdate < ?",
-                            busy, yearAgo)}));
+        // The sum of the account's lines before the year, then its lines of the year in the ledger's order, each
+        // with the balance after it, summed as the rows come: the ledger's own reading.
+        const auto bareLedger = [&] {
+            const Record before = db().queryOne(Sql("SELECT sum(pricea) AS [a:decimal], sum(priceb) AS [b:decimal] "
+                                                    "FROM acitem WHERE itemno = ? AND accdate < ?",
+                                                    busy, yearAgo));
+            Decimal balance = before.at(0).toDecimal() - before.at(1).toDecimal();
+            db().forEach(Sql("SELECT accdate, accno, itemno, memo, pricea, priceb FROM acitem WHERE itemno = ? AND "
+                             "accdate BETWEEN ? AND ? ORDER BY accdate, accno, line_no, _id",
+                             busy, yearAgo, last),
+                         [&](const Record& line) { balance += line.at(4).toDecimal() - line.at(5).toDecimal(); });
+        };
+        const auto [report, bare] =
+            timedInTurn([&] { ledger::accountLedger({.account = busy, .from = yearAgo, .to = last}); }, bareLedger);
         figures.accountLedger = report;
         figures.accountLedgerBare = bare;
     }
