@@ -19,16 +19,16 @@ bool Pick::run(const QString& tileCode)
     const QString code = tileCode.trimmed();
     if (code.isEmpty())
         return true;
-    state_.tileCode = code;
-    state_.lineNo = state_.slip.nextLineNo();
+    state_.goods.tileCode = code;
+    state_.goods.lineNo = state_.slip.nextLineNo();
     readCustomer();
     const bool looksUp = !(state_.profile.noGoodsOnServer && state_.data.remote());
-    state_.resolved = !looksUp ? code : sales_ ? sales_->resolveCombined(code) : resolve(code);
+    state_.goods.goodno = !looksUp ? code : sales_ ? sales_->resolveCombined(code) : resolve(code);
     // The stop belongs to the goods, whichever code its tile carries.
     if (sales_ && sales_->stoppedForSale())
         return true;
-    if (state_.profile.stopCheck && !state_.resolved.isEmpty() &&
-        Decimal::leading(state_.nameLookUp(state_.resolved, "stopmark")) == 1) {
+    if (state_.profile.stopCheck && !state_.goods.goodno.isEmpty() &&
+        Decimal::leading(state_.nameLookUp(state_.goods.goodno, "stopmark")) == 1) {
         msgbox("S 此貨號已停售");
         backToEntry();
         return false;
@@ -38,25 +38,25 @@ bool Pick::run(const QString& tileCode)
     if (state_.profile.packUnits && state_.parameters.is(unitChoice, '1'))
         choosePackUnit();
     if (state_.profile.stopCheck)
-        remindOfPromotions(state_.host, state_.resolved);
+        remindOfPromotions(state_.host, state_.goods.goodno);
 
     const std::optional<Record> goods =
-        looksUp ? state_.data.find(goodsTable, "goodno", state_.resolved) : std::optional<Record>();
+        looksUp ? state_.data.find(goodsTable, "goodno", state_.goods.goodno) : std::optional<Record>();
     bool processGoods = false;
     if (goods) {
-        state_.terms = termsOf(*goods);
-        const GoodsTerms& terms = state_.terms;
+        state_.goods.terms = termsOf(*goods);
+        const GoodsTerms& terms = state_.goods.terms;
         const Decimal price = priceFor(terms);
         processGoods = terms.process;
         if (sales_) {
             sales_->salesLine();
         } else if (processGoods) {
             // A cancelled selection leaves the slip and its boxes as they were.
-            if (!enterProcessGoods(state_, terms, state_.lineNo))
+            if (!enterProcessGoods(state_, terms, state_.goods.lineNo))
                 return true;
         } else if (!(state_.profile.accumulation && state_.parameters.is(state_.profile.accumulates, '1') &&
                      addToLine(state_, terms))) {
-            newLine(state_, terms, price, state_.lineNo);
+            newLine(state_, terms, price, state_.goods.lineNo);
         }
         if (state_.profile.stopCheck)
             promotionsAndGroup(terms);
@@ -67,14 +67,14 @@ bool Pick::run(const QString& tileCode)
     if (state_.profile.headCount)
         countHeads();
     const Decimal counted = slipTotals(state_);
-    const auto [amount, tax] = invoiceAmountsAndTax(state_);
+    const auto [amount, tax] = invoiceAmountsAndTax(state_, amountsByGoods(state_));
     showCurrentLine(state_);
     if (sales_)
         sales_->showOnPole(amount, tax);
     else
         showOnPole(state_, amount, tax);
     if (state_.profile.secondScreen)
-        showOnSecondScreen(state_, amount, tax, counted);
+        showOnSecondScreen(state_, state_.screen, amount, tax, counted);
     const bool followsUp = state_.parameters.is(state_.profile.followUp, '1') ||
                            (state_.profile.secondFollowUpSwitch && state_.parameters.is(tileFollowUp2, '1'));
     if (state_.profile.followsUp && followsUp && !processGoods)
@@ -94,13 +94,13 @@ void Pick::backToEntry()
 void Pick::promotionsAndGroup(const GoodsTerms& terms)
 {
     const size_t before = state_.slip.lines.size();
-    const PromotionTouch touch{.goodno = state_.resolved,
-                               .tileCode = state_.tileCode,
-                               .terms = {.dealerLevel = state_.dealerLevel,
+    const PromotionTouch touch{.goodno = state_.goods.goodno,
+                               .tileCode = state_.goods.tileCode,
+                               .terms = {.dealerLevel = state_.customer.dealerLevel,
                                          .goodsFactor = terms.factor,
-                                         .customerFactor = state_.customerFactor,
+                                         .customerFactor = state_.customer.factor,
                                          .noDiscount = terms.noDiscount},
-                               .quantity = state_.touchQuantity,
+                               .quantity = state_.touchedLine.quantity,
                                .group = terms.group};
     offerCombination(state_.host, touch);
     addGroupMembers(state_.host, touch);
@@ -111,16 +111,16 @@ void Pick::readCustomer()
 {
     if (state_.profile.customerTerms == CustomerTerms::None)
         return;
-    state_.customer = state_.host.box(Box::Customer).trimmed();
+    state_.customer.code = state_.host.box(Box::Customer).trimmed();
     if (state_.profile.sales && !state_.twin())
-        state_.customer = big5::left(state_.customer, 10);
-    if (const std::optional<Record> row = state_.data.find("ctm", "ctmno", state_.customer)) {
-        state_.dealerLevel = static_cast<int>(numberOf(*row, "outside").toInteger());
+        state_.customer.code = big5::left(state_.customer.code, 10);
+    if (const std::optional<Record> row = state_.data.find("ctm", "ctmno", state_.customer.code)) {
+        state_.customer.dealerLevel = static_cast<int>(numberOf(*row, "outside").toInteger());
         if (state_.profile.customerTerms == CustomerTerms::LevelAndDiscount)
-            state_.customerFactor = factorOf(numberOf(*row, "discrate"));
+            state_.customer.factor = factorOf(numberOf(*row, "discrate"));
     }
     if (state_.profile.sales && state_.parameters.is(salesTileDealerLevels, '0'))
-        state_.dealerLevel = 0;
+        state_.customer.dealerLevel = 0;
 }
 
 QString Pick::resolve(const QString& code)
@@ -136,16 +136,16 @@ void Pick::choosePackUnit()
 {
     Records rows;
     try {
-        Sql units = equals("pgoodno", state_.resolved) || equals("goodno", state_.resolved);
+        Sql units = equals("pgoodno", state_.goods.goodno) || equals("goodno", state_.goods.goodno);
         if (state_.profile.stopCheck)
             units = "(" + units + ") AND" + Sql("stopmark = 0");
         rows = state_.data.select(goodsTable, units, Sql::name("goodno"));
     } catch (const RemoteFailure&) {
         if (!state_.profile.stopCheck)
-            state_.failureSuffix = "002";
+            state_.failure.suffix = "002";
         throw;
     }
-    const QString ownUnit = state_.data.text(goodsTable, "goodno", state_.resolved, "unit");
+    const QString ownUnit = state_.data.text(goodsTable, "goodno", state_.goods.goodno, "unit");
     std::vector<PackUnit> units;
     for (const Record& row : rows) {
         units.push_back({.goodno = textOf(row, "goodno"),
@@ -158,8 +158,8 @@ void Pick::choosePackUnit()
                          .listprice = numberOf(row, "listprice")});
     }
     if (units.size() > 1) {
-        if (const std::optional<QString> chosen = state_.host.choosePackUnit(units, state_.resolved))
-            state_.resolved = *chosen;
+        if (const std::optional<QString> chosen = state_.host.choosePackUnit(units, state_.goods.goodno))
+            state_.goods.goodno = *chosen;
     }
 }
 
@@ -226,16 +226,16 @@ Decimal Pick::priceFor(const GoodsTerms& terms)
     Decimal price = terms.listPrice;
     if (state_.profile.pricing == Pricing::Rule) {
         PriceTerms priced{.listPrice = terms.listPrice,
-                          .dealerLevel = state_.dealerLevel,
+                          .dealerLevel = state_.customer.dealerLevel,
                           .goodsFactor = terms.factor,
-                          .customerFactor = state_.customerFactor,
+                          .customerFactor = state_.customer.factor,
                           .noDiscount = terms.noDiscount};
         std::copy_n(terms.dealerPrices.begin(), priced.dealerPrices.size(), priced.dealerPrices.begin());
         price = ruledPrice(state_.parameters.flag(state_.profile.priceRule), priced, state_.decimals.price);
     } else if (state_.profile.pricing == Pricing::DealerPrice && !state_.parameters.is(state_.profile.priceRule, '0') &&
-               state_.dealerLevel >= 1 && state_.dealerLevel <= 5) {
+               state_.customer.dealerLevel >= 1 && state_.customer.dealerLevel <= 5) {
         // A dealer price of 0 stays 0: a rental may be free for a dealer.
-        price = terms.dealerPrices[state_.dealerLevel - 1];
+        price = terms.dealerPrices[state_.customer.dealerLevel - 1];
     }
     const QDate today = state_.host.now().date();
     const bool promotionRuns = terms.promotionFrom.isValid() && terms.promotionTo.isValid() &&
@@ -251,7 +251,7 @@ void Pick::countHeads()
     if (!state_.parameters.is(param::tileHeadCount, '1'))
         return;
     const bool ticket =
-        state_.data.remote() && Decimal::leading(state_.nameLookUp(state_.resolved, "peoplemk").trimmed()) == 1;
+        state_.data.remote() && Decimal::leading(state_.nameLookUp(state_.goods.goodno, "peoplemk").trimmed()) == 1;
     if (!ticket)
         return;
     const Decimal heads = state_.host.askHeadCount();
@@ -260,7 +260,7 @@ void Pick::countHeads()
         return;
     }
     // Only on the touched goods' own line: after a zero reading there may be none.
-    if (SlipLine* line = state_.slip.line(state_.currentKey); line && line->goodno == state_.resolved)
+    if (SlipLine* line = state_.slip.line(state_.touchedLine.key); line && line->goodno == state_.goods.goodno)
         line->peopleqty = heads;
 }
 
@@ -293,8 +293,7 @@ bool pick(TileHost& host, const PickProfile& profile, const QString& tileCode)
     try {
         return touch.run(tileCode);
     } catch (const RemoteFailure&) {
-        msgbox(touch.state().failureMessage.isEmpty() ? "S 無法建立通道,請重新進入系統" + touch.state().failureSuffix
-                                                      : touch.state().failureMessage);
+        msgbox(touch.state().failure.told());
         return false;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "touch/customer_display.h"
+#include "touch/invoice_amounts.h"
 #include "touch/second_screen.h"
 #include "touch/tile_host.h"
 #include "touch/tiles/goods_pick.h"
@@ -80,40 +81,80 @@ inline Decimal orOne(Decimal quantity)
     return quantity.isZero() ? Decimal(1) : quantity;
 }
 
-/// What the steps of one touch share: the host, its slip and the tile's profile, and what the pass has found.
+/// The customer's terms, read once when the touch begins.
+struct Customer {
+    QString code;
+    int dealerLevel = 0;
+    Decimal factor = 1;
+};
+
+/// The goods that the tile stands for, as the pass resolves it before any line is written.
+struct TouchedGoods {
+    /// The code that the tile carries, trimmed.
+    QString tileCode;
+    /// What that code resolved to: by barcode, combined barcode or a chosen pack unit.
+    QString goodno;
+    GoodsTerms terms;
+    /// The number that a new line of the touch takes.
+    Decimal lineNo;
+};
+
+/// The line that the line steps made or added to.
+struct TouchedLine {
+    /// Its key; the slip's last key when a zero reading made none, -1 after a touch that was refused.
+    int key = 0;
+    /// 1, or the weight; 0 after a zero reading.
+    Decimal quantity;
+};
+
+/// What a weighing in catties took off for the carrier, and its weight text without the tare note.
+struct CattyTare {
+    Decimal carried;
+    QString bareText;
+};
+
+/// What a failed query says: the usual words with the mark of the step, or words of the step's own.
+struct FailureWords {
+    QString suffix;
+    QString message;
+
+    QString told() const;
+};
+
+/// A second screen that could not be written is left alone for the rest of the touch. The displays take the touch as
+/// const and this apart, by reference: a write that fails is the one thing they set.
+class ScreenMark {
+public:
+    /// The slip is already right; a screen that cannot be written only misses the rest of this touch, and the clerk
+    /// hears of it once.
+    void write(const std::function<void()>& write);
+
+private:
+    bool failed_ = false;
+};
+
+/// What the steps of one touch share: the host, its slip and the tile's profile, and what the steps have found, in a
+/// part for each step that writes it.
 struct PickState {
     PickState(TileHost& host, const PickProfile& profile);
 
+    // Fixed for the touch. The host and what it holds (its boxes, its slip, its tables) are reached by reference and
+    // written whatever the constness of the state: the displays read the touch and show it there.
     TileHost& host;
     const PickProfile& profile;
     const ParameterSource& parameters;
     TileData& data;
     Slip& slip;
-    Decimals decimals;
-    bool english = false;
-    QString attachedWord;
+    const Decimals decimals;
+    const bool english;
+    const QString attachedWord;
 
-    // The customer's terms.
-    int dealerLevel = 0;
-    Decimal customerFactor = 1;
-    QString customer;
-
-    // The goods touched, and the line that the touch made or added to.
-    QString tileCode;
-    QString resolved;
-    GoodsTerms terms;
-    Decimal lineNo;
-    int currentKey = 0;
-    Decimal touchQuantity;
-    /// What a weighing in catties took off for the carrier, and its weight text without the tare note.
-    Decimal carriedTare;
-    QString bareText;
-
-    /// A second screen that could not be written is left alone for the rest of the touch.
-    bool screenFailed = false;
-    /// What a failed query says: the usual words with the mark of the step, or words of the step's own.
-    QString failureSuffix;
-    QString failureMessage;
+    Customer customer;
+    TouchedGoods goods;
+    TouchedLine touchedLine;
+    CattyTare tare;
+    FailureWords failure;
+    ScreenMark screen;
 
     /// The sales tile's twin on the server's tables.
     bool twin() const { return profile.sales && profile.sales->twin; }
@@ -125,11 +166,8 @@ struct PickState {
     void warnOfSafetyStock(const GoodsTerms& terms, Decimal sold) const;
     std::string_view costField() const;
     /// A field of the goods by the name look-up of the mode: in server mode a failure is retried and gives a blank.
-    QString nameLookUp(const QString& goodno, std::string_view field);
-    QString goodsName(const QString& goodno);
-    /// The slip is already right; a screen that cannot be written only misses the rest of this touch, and the clerk
-    /// hears of it once.
-    void onScreen(const std::function<void()>& write);
+    QString nameLookUp(const QString& goodno, std::string_view field) const;
+    QString goodsName(const QString& goodno) const;
 };
 
 // The lines that a touch makes or adds to.
@@ -143,18 +181,21 @@ SlipLine currencyLine(const PickState& state, const GoodsTerms& terms, Decimal l
 /// one line group, and the slip numbered anew. False when the selection was cancelled.
 bool enterProcessGoods(PickState& state, const GoodsTerms& terms, Decimal lineNo);
 
-// The totals and the displays after a touch.
+// The totals and the displays after a touch. They read the touch and write to the host.
 
 /// The slip's sums, into the host's boxes; the quantity counted, unrounded.
-Decimal slipTotals(PickState& state);
+Decimal slipTotals(const PickState& state);
+/// The slip's amounts by the goods' tax marks, where the tile takes them. Throws RemoteFailure, after the sales tile
+/// has put its own words for it.
+std::optional<InvoiceAmounts> amountsByGoods(PickState& state);
 /// The slip amount as the host's box holds it, and the tax.
-std::pair<Decimal, Decimal> invoiceAmountsAndTax(PickState& state);
-void showCurrentLine(PickState& state);
-PoleFigures figures(PickState& state, Decimal amount, Decimal tax);
-void showOnPole(PickState& state, Decimal amount, Decimal tax);
+std::pair<Decimal, Decimal> invoiceAmountsAndTax(const PickState& state, const std::optional<InvoiceAmounts>& byGoods);
+void showCurrentLine(const PickState& state);
+PoleFigures figures(const PickState& state, Decimal amount, Decimal tax);
+void showOnPole(const PickState& state, Decimal amount, Decimal tax);
 /// The eight-digit display alone: the unit price, the total, or the quantity, weighed or not.
-void showOnDigitDisplay(PickState& state, Decimal amount, Decimal tax);
-void showOnSecondScreen(PickState& state, Decimal amount, Decimal tax, Decimal counted);
+void showOnDigitDisplay(const PickState& state, Decimal amount, Decimal tax);
+void showOnSecondScreen(const PickState& state, ScreenMark& screen, Decimal amount, Decimal tax, Decimal counted);
 
 /// The sales tile's own steps, and its server twin's: combined barcodes, the stop-sale list, six price rules, tiers,
 /// processing, components, both promotion tables, its pole layouts and the lines of its second screen.
@@ -200,8 +241,9 @@ private:
     void showOnSalesPole(const PoleFigures& figures);
     /// 1, or the net weight of a weighed goods; 0 after a reading of nothing.
     Decimal salesQuantity();
-    SlipLine& touched() { return *state_.slip.line(state_.currentKey); }
+    SlipLine& touched() { return *state_.slip.line(state_.touchedLine.key); }
     const SalesSteps& sales() const { return *state_.profile.sales; }
+    const GoodsTerms& terms() const { return state_.goods.terms; }
 
     PickState& state_;
     Decimal price_;

@@ -26,7 +26,7 @@ Box taxBox(const PickProfile& profile)
 
 } // namespace
 
-Decimal slipTotals(PickState& state)
+Decimal slipTotals(const PickState& state)
 {
     const int currencyPlaces = state.host.slipCurrencyAmountDecimals();
     const SlipSums sums = slipSums(state.slip, state.profile, state.decimals, currencyPlaces);
@@ -46,21 +46,26 @@ Decimal slipTotals(PickState& state)
     return sums.quantity;
 }
 
-std::pair<Decimal, Decimal> invoiceAmountsAndTax(PickState& state)
+std::optional<InvoiceAmounts> amountsByGoods(PickState& state)
 {
-    TaxBasis basis{.amount = Decimal::leading(state.host.box(amountBox(state.profile)).trimmed()),
-                   .shownTax = Decimal::leading(state.host.box(taxBox(state.profile)).trimmed()),
-                   .invoiceKind = state.host.box(Box::InvoiceKind).trimmed(),
-                   .english = state.english};
-    if (taxesByGoodsMarks(state.profile, state.parameters, state.data.remote())) {
-        try {
-            basis.byGoods = touch::invoiceAmountsByGoods(state.data, state.slip, state.decimals.amount);
-        } catch (const RemoteFailure&) {
-            if (state.profile.sales)
-                state.failureMessage = "S 通道無法建立，請重新進入系統。";
-            throw;
-        }
+    if (!taxesByGoodsMarks(state.profile, state.parameters, state.data.remote()))
+        return std::nullopt;
+    try {
+        return touch::invoiceAmountsByGoods(state.data, state.slip, state.decimals.amount);
+    } catch (const RemoteFailure&) {
+        if (state.profile.sales)
+            state.failure.message = "S 通道無法建立，請重新進入系統。";
+        throw;
     }
+}
+
+std::pair<Decimal, Decimal> invoiceAmountsAndTax(const PickState& state, const std::optional<InvoiceAmounts>& byGoods)
+{
+    const TaxBasis basis{.amount = Decimal::leading(state.host.box(amountBox(state.profile)).trimmed()),
+                         .shownTax = Decimal::leading(state.host.box(taxBox(state.profile)).trimmed()),
+                         .invoiceKind = state.host.box(Box::InvoiceKind).trimmed(),
+                         .byGoods = byGoods,
+                         .english = state.english};
     const SlipTax tax = slipTax(state.slip.header, state.profile, basis, state.decimals.amount);
     state.slip.header.taxamount = tax.taxable;
     if (state.profile.zeroRateAmount)
@@ -71,7 +76,7 @@ std::pair<Decimal, Decimal> invoiceAmountsAndTax(PickState& state)
     return {basis.amount, tax.tax};
 }
 
-void showCurrentLine(PickState& state)
+void showCurrentLine(const PickState& state)
 {
     if (state.slip.lines.empty()) {
         const bool zeros = state.profile.currentBoxes == CurrentBoxes::ShownOrZeros;
@@ -82,7 +87,7 @@ void showCurrentLine(PickState& state)
         }
         return;
     }
-    state.slip.current = currentLineAfter(state.slip, state.profile, state.currentKey);
+    state.slip.current = currentLineAfter(state.slip, state.profile, state.touchedLine.key);
     if (state.profile.currentBoxes == CurrentBoxes::None)
         return;
     const SlipLine& line = state.slip.lines[state.slip.current];
@@ -91,14 +96,14 @@ void showCurrentLine(PickState& state)
     state.host.setBox(Box::CurrentQuantity, countedQuantity(line, state.profile).toString());
 }
 
-PoleFigures figures(PickState& state, Decimal amount, Decimal tax)
+PoleFigures figures(const PickState& state, Decimal amount, Decimal tax)
 {
     const SlipLine* line = state.slip.currentLine();
     return poleFigures(line, line ? state.goodsName(line->goodno) : QString(), tax + amount, state.profile,
                        state.decimals);
 }
 
-void showOnPole(PickState& state, Decimal amount, Decimal tax)
+void showOnPole(const PickState& state, Decimal amount, Decimal tax)
 {
     if (state.profile.digitDisplayOnly) {
         showOnDigitDisplay(state, amount, tax);
@@ -115,7 +120,7 @@ void showOnPole(PickState& state, Decimal amount, Decimal tax)
         sendToPole(state.host, showing.bytes);
 }
 
-void showOnDigitDisplay(PickState& state, Decimal amount, Decimal tax)
+void showOnDigitDisplay(const PickState& state, Decimal amount, Decimal tax)
 {
     const std::optional<QByteArray> bytes =
         digitsShowing(state.slip.currentLine(), tax + amount, state.decimals, state.parameters);
@@ -123,7 +128,7 @@ void showOnDigitDisplay(PickState& state, Decimal amount, Decimal tax)
         sendToDigits(state.host, *bytes);
 }
 
-void showOnSecondScreen(PickState& state, Decimal amount, Decimal tax, Decimal counted)
+void showOnSecondScreen(const PickState& state, ScreenMark& screen, Decimal amount, Decimal tax, Decimal counted)
 {
     if (!writesSecondScreen(state.profile, state.parameters))
         return;
@@ -135,13 +140,13 @@ void showOnSecondScreen(PickState& state, Decimal amount, Decimal tax, Decimal c
          .itemCount = state.profile.totals == Totals::Slip
                           ? Decimal::leading(state.host.box(Box::TotalQuantity).trimmed())
                           : counted,
-         .bareWeight = state.bareText,
-         .carriedTare = state.carriedTare,
+         .bareWeight = state.tare.bareText,
+         .carriedTare = state.tare.carried,
          .unit = current && state.profile.stopCheck ? state.nameLookUp(current->goodno, "unit").trimmed() : QString()},
         state.profile, state.parameters);
     // The sales tile keeps the screen's lines itself and writes only the summary here.
     if (state.profile.sales) {
-        state.onScreen([&] { state.host.secondScreen().showSummary(summary); });
+        screen.write([&] { state.host.secondScreen().showSummary(summary); });
         return;
     }
     std::vector<ScreenLine> lines;
@@ -154,7 +159,7 @@ void showOnSecondScreen(PickState& state, Decimal amount, Decimal tax, Decimal c
                          .saleprice = line.saleprice,
                          .prtmark = line.prtmark});
     }
-    state.onScreen([&] { state.host.secondScreen().show(summary, lines); });
+    screen.write([&] { state.host.secondScreen().show(summary, lines); });
 }
 
 } // namespace zf::touch::picking

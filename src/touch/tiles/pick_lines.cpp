@@ -10,18 +10,18 @@ namespace zf::touch::picking {
 bool addToLine(PickState& state, const GoodsTerms& terms)
 {
     const auto found = std::ranges::find_if(state.slip.lines, [&state](const SlipLine& line) {
-        return line.goodno == state.resolved && line.okind.trimmed() != state.attachedWord;
+        return line.goodno == state.goods.goodno && line.okind.trimmed() != state.attachedWord;
     });
     if (found == state.slip.lines.end())
         return false;
-    state.currentKey = found->pkno;
+    state.touchedLine.key = found->pkno;
     Decimal added = 1;
     if (state.weighs(terms)) {
         added = state.weigh(terms).quantity;
         if (added.isZero())
             PickState::zeroReading();
     }
-    state.touchQuantity = added;
+    state.touchedLine.quantity = added;
     SlipLine& line = *found;
     line.tradeqty += added;
     if (state.profile.localLineAmount)
@@ -43,28 +43,28 @@ void newLine(PickState& state, const GoodsTerms& terms, Decimal price, Decimal l
         weighing = state.weigh(terms);
         if (weighing.isZero()) {
             PickState::zeroReading();
-            state.touchQuantity = 0;
-            state.currentKey = state.slip.header.imaxno;
+            state.touchedLine.quantity = 0;
+            state.touchedLine.key = state.slip.header.imaxno;
             return;
         }
     }
-    state.touchQuantity = weighing.quantity;
+    state.touchedLine.quantity = weighing.quantity;
     // A goods group takes no key of its own: its first member takes this one.
     if (state.profile.stopCheck && terms.group) {
-        state.currentKey = state.slip.header.imaxno + 1;
+        state.touchedLine.key = state.slip.header.imaxno + 1;
         return;
     }
-    state.currentKey = state.slip.takeKey();
+    state.touchedLine.key = state.slip.takeKey();
     if (state.parameters.is(combinationOpensForm, '!') && terms.combination) {
         state.host.addCombination();
         return;
     }
     if (state.profile.lineFields == LineFields::Rental) {
         state.slip.lines.push_back({.line_no = lineNo,
-                                    .goodno = state.resolved,
+                                    .goodno = state.goods.goodno,
                                     .tradeqty = 1,
                                     .saleprice = price,
-                                    .pkno = state.currentKey,
+                                    .pkno = state.touchedLine.key,
                                     .rentqty = 1,
                                     .unitp = terms.unitp});
         return;
@@ -75,25 +75,25 @@ void newLine(PickState& state, const GoodsTerms& terms, Decimal price, Decimal l
     }
     SlipLine line{
         .line_no = lineNo,
-        .goodno = state.resolved,
+        .goodno = state.goods.goodno,
         .tradeqty = state.profile.stopCheck ? weighing.quantity.rounded(state.decimals.quantity) : weighing.quantity,
         .saleprice = price,
         .saleprice2 = price,
         .cost = terms.cost,
         .stax = terms.levy,
         .rem = state.profile.weighing ? weighing.text : QString(),
-        .pkno = state.currentKey,
+        .pkno = state.touchedLine.key,
     };
     if (state.profile.billOfMaterials)
         line.bpkno = state.slip.takeGroupKey();
     if (state.profile.localLineAmount || (state.data.remote() && state.profile.serverLineAmount))
         line.gamount = weighing.quantity * price;
     if (state.profile.stopCheck)
-        line.gnote1 = state.carriedTare.toString(4);
+        line.gnote1 = state.tare.carried.toString(4);
     if (terms.commission)
         line.rates = *terms.commission;
     if (state.profile.baseQuantities) {
-        line.goodno2 = state.nameLookUp(state.resolved, "pgoodno");
+        line.goodno2 = state.nameLookUp(state.goods.goodno, "pgoodno");
         line.wtradeqty = weighing.quantity * orOne(terms.packQuantity);
     }
     state.slip.lines.push_back(line);
@@ -104,11 +104,11 @@ void newLine(PickState& state, const GoodsTerms& terms, Decimal price, Decimal l
 SlipLine currencyLine(const PickState& state, const GoodsTerms& terms, Decimal lineNo)
 {
     SlipLine line{.line_no = lineNo,
-                  .goodno = state.resolved,
+                  .goodno = state.goods.goodno,
                   .tradeqty = 1,
                   .saleprice = terms.listPrice,
                   .stax = terms.levy,
-                  .pkno = state.currentKey,
+                  .pkno = state.touchedLine.key,
                   .amount = terms.listPrice};
     if (state.parameters.is(param::currencyTileSlipCurrency, '1')) {
         const Decimal rate = state.slip.header.exrate.isZero() ? Decimal(1) : state.slip.header.exrate;
@@ -124,7 +124,7 @@ bool enterProcessGoods(PickState& state, const GoodsTerms& terms, Decimal lineNo
     // The bill of materials is the host's own, also in server mode.
     TileData& local = state.host.localData();
     std::vector<MaterialLine> offered;
-    for (Record row : local.select("prbitem", equals("goodno", state.resolved))) {
+    for (Record row : local.select("prbitem", equals("goodno", state.goods.goodno))) {
         if (const int spec = row.shape().indexOf(QString("mkspec")); spec >= 0)
             row.setAt(spec, Value(QString()));
         const QString make =
@@ -133,7 +133,7 @@ bool enterProcessGoods(PickState& state, const GoodsTerms& terms, Decimal lineNo
     }
     const MaterialsForm form =
         state.parameters.is(param::materialsSelectionForm, '0') ? MaterialsForm::prbom1 : MaterialsForm::prbom1k;
-    const std::optional<MaterialsSelection> selection = state.host.selectMaterials(form, state.resolved, offered);
+    const std::optional<MaterialsSelection> selection = state.host.selectMaterials(form, state.goods.goodno, offered);
     if (!selection)
         return false;
     std::erase_if(offered, [](const MaterialLine& line) { return !line.chosen; });
@@ -142,17 +142,17 @@ bool enterProcessGoods(PickState& state, const GoodsTerms& terms, Decimal lineNo
         keys += numberOf(line.row, "pkno").toString() + ",";
     keys = big5::left(keys, listWidth);
 
-    state.currentKey = state.slip.takeKey();
+    state.touchedLine.key = state.slip.takeKey();
     const int group = state.slip.takeGroupKey();
     state.slip.lines.push_back({
         .line_no = lineNo,
-        .goodno = state.resolved,
+        .goodno = state.goods.goodno,
         .tradeqty = selection->quantity,
         .saleprice = selection->amount,
         .saleprice2 = selection->amount,
         .cost = terms.cost,
         .stax = terms.levy,
-        .pkno = state.currentKey,
+        .pkno = state.touchedLine.key,
         .bpkno = group,
         .pklist1 = keys,
         .pklist2 = big5::left(selection->pklist2, listWidth),

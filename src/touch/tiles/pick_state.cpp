@@ -3,18 +3,19 @@
 #include "core/mask.h"
 #include "services/messages.h"
 
-// What the steps of a touch share: the weighing, the attached lines, the goods look-ups and the second screen.
+// What the steps of a touch share: the weighing, the attached lines, the goods look-ups, the failure's words and the
+// second screen.
 namespace zf::touch::picking {
 
 PickState::PickState(TileHost& host, const PickProfile& profile)
     : host(host), profile(profile), parameters(host.parameters()),
-      data(profile.hostTablesOnly ? host.localData() : host.data()), slip(host.slip())
+      data(profile.hostTablesOnly ? host.localData() : host.data()),
+      slip(host.slip()), decimals{.quantity = parameters.number(param::quantityDecimals),
+                                  .price = parameters.number(param::priceDecimals),
+                                  .amount = parameters.number(param::amountDecimals)},
+      english(parameters.is(param::englishMessages, '!')),
+      attachedWord(english && profile.englishWords ? "Attach" : "附")
 {
-    decimals = {.quantity = parameters.number(param::quantityDecimals),
-                .price = parameters.number(param::priceDecimals),
-                .amount = parameters.number(param::amountDecimals)};
-    english = parameters.is(param::englishMessages, '!');
-    attachedWord = english && profile.englishWords ? "Attach" : "附";
 }
 
 void PickState::warnOfSafetyStock(const GoodsTerms& terms, Decimal sold) const
@@ -31,12 +32,12 @@ std::string_view PickState::costField() const
     return profile.costRule && parameters.is(profile.standardCost, profile.standardCostMark) ? "scost" : "cost";
 }
 
-QString PickState::nameLookUp(const QString& goodno, std::string_view field)
+QString PickState::nameLookUp(const QString& goodno, std::string_view field) const
 {
     return lookUp(data, parameters, goodsTable, "goodno", goodno, field);
 }
 
-QString PickState::goodsName(const QString& goodno)
+QString PickState::goodsName(const QString& goodno) const
 {
     return data.remote() ? nameLookUp(goodno, "goodname") : data.goodsName(goodno);
 }
@@ -55,8 +56,7 @@ Weighing PickState::weigh(const GoodsTerms& terms)
             *profile.catties, cattySettings(*profile.catties, parameters),
             {.weighed = true, .gw = terms.tare, .taremk = terms.tareMark},
             [this](int port) { return host.readWeight(port); }, [this] { return host.askTare(); });
-        carriedTare = weighing.carriedTare;
-        bareText = weighing.bareText;
+        tare = {.carried = weighing.carriedTare, .bareText = weighing.bareText};
         return {.quantity = weighing.quantity, .text = weighing.remark};
     }
     const ScaleRequest request{
@@ -71,7 +71,7 @@ Weighing PickState::weigh(const GoodsTerms& terms)
 void PickState::rescaleAttached(Decimal mainQuantity)
 {
     for (SlipLine& line : slip.lines) {
-        if (line.prodno == resolved && line.okind.trimmed() == attachedWord)
+        if (line.prodno == goods.goodno && line.okind.trimmed() == attachedWord)
             line.tradeqty = (Decimal::leading(line.gnote15.trimmed()) * mainQuantity).rounded(decimals.quantity);
     }
 }
@@ -81,16 +81,21 @@ void PickState::zeroReading()
     msgbox("S 讀取重量為0,請重試!");
 }
 
-void PickState::onScreen(const std::function<void()>& write)
+QString FailureWords::told() const
 {
-    if (screenFailed)
+    return message.isEmpty() ? "S 無法建立通道,請重新進入系統" + suffix : message;
+}
+
+void ScreenMark::write(const std::function<void()>& write)
+{
+    if (failed_)
         return;
     try {
         write();
     } catch (const RemoteFailure&) {
         throw;
     } catch (const Error& failure) {
-        screenFailed = true;
+        failed_ = true;
         msgbox("S 客戶顯示畫面無法更新:" + failure.message());
     }
 }

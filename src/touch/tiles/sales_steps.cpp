@@ -57,7 +57,7 @@ std::optional<QString> SalesTouch::goodsCodeOf(const QString& code)
 
 bool SalesTouch::stoppedForSale()
 {
-    const std::optional<Record> stop = state_.data.find("endsales", "goodno", state_.resolved);
+    const std::optional<Record> stop = state_.data.find("endsales", "goodno", state_.goods.goodno);
     if (!stop || !numberOf(*stop, "gmark").isZero())
         return false;
     const QDate from = dateOf(*stop, "besdate");
@@ -72,32 +72,31 @@ bool SalesTouch::stoppedForSale()
 
 Decimal SalesTouch::salesPrice()
 {
-    const Decimal listPrice = state_.terms.listPrice;
+    const Decimal listPrice = terms().listPrice;
     // The server's goods have dealer prices of five levels only: a higher level finds none, so that every rule
     // ends at the list price, and the price is not the customer's own.
-    const bool hasDealerPrice = state_.dealerLevel >= 1 && state_.dealerLevel <= (state_.twin() ? 5 : 9);
-    const Decimal dealerPrice = state_.dealerLevel == 0 ? listPrice
-                                : hasDealerPrice        ? state_.terms.dealerPrices[state_.dealerLevel - 1]
-                                                        : Decimal();
+    const int level = state_.customer.dealerLevel;
+    const bool hasDealerPrice = level >= 1 && level <= (state_.twin() ? 5 : 9);
+    const Decimal dealerPrice = level == 0 ? listPrice : hasDealerPrice ? terms().dealerPrices[level - 1] : Decimal();
     const auto notOneOrZero = [](Decimal factor) { return !factor.isZero() && factor != 1; };
     priority_ = false;
     if (combinedBarcode_) {
         price_ = barcodePrice_;
-    } else if (!state_.twin() && listPrice < 0 && state_.terms.kindno.startsWith("折扣")) {
+    } else if (!state_.twin() && listPrice < 0 && terms().kindno.startsWith("折扣")) {
         price_ = listPrice;
     } else {
         switch (state_.parameters.flag(state_.profile.priceRule)) {
         case '1':
             price_ = dealerPrice;
-            priority_ = state_.dealerLevel != 0 && !price_.isZero();
+            priority_ = level != 0 && !price_.isZero();
             break;
         case '2':
-            price_ = (dealerPrice * state_.terms.factor).rounded(state_.decimals.price);
-            priority_ = notOneOrZero(state_.terms.factor);
+            price_ = (dealerPrice * terms().factor).rounded(state_.decimals.price);
+            priority_ = notOneOrZero(terms().factor);
             break;
         case '3':
-            price_ = (dealerPrice * state_.customerFactor).rounded(state_.decimals.price);
-            priority_ = notOneOrZero(state_.customerFactor);
+            price_ = (dealerPrice * state_.customer.factor).rounded(state_.decimals.price);
+            priority_ = notOneOrZero(state_.customer.factor);
             break;
         case '4': priceFromCustomerList(); break;
         case '5': lastSalePrice(); break;
@@ -112,7 +111,7 @@ Decimal SalesTouch::salesPrice()
 void SalesTouch::priceFromCustomerList()
 {
     const Records rows =
-        state_.data.select("cgitem", equals("goodno", state_.resolved) && equals("ctmno", state_.customer));
+        state_.data.select("cgitem", equals("goodno", state_.goods.goodno) && equals("ctmno", state_.customer.code));
     if (rows.empty())
         return;
     const QDate until = dateOf(rows[0], "edate");
@@ -125,7 +124,7 @@ void SalesTouch::priceFromCustomerList()
 void SalesTouch::lastSalePrice()
 {
     const Records rows =
-        state_.data.select("opitem", equals("goodno", state_.resolved) && equals("ctmno", state_.customer),
+        state_.data.select("opitem", equals("goodno", state_.goods.goodno) && equals("ctmno", state_.customer.code),
                            Sql::name("tradedate") + Sql("DESC"));
     if (rows.empty())
         return;
@@ -135,18 +134,18 @@ void SalesTouch::lastSalePrice()
 
 void SalesTouch::showPicture()
 {
-    const bool exists = !state_.terms.photo.isEmpty() && QFileInfo(state_.terms.photo).isFile();
-    state_.host.showGoodsPicture(exists ? state_.terms.photo : "emplogo.bmp");
+    const bool exists = !terms().photo.isEmpty() && QFileInfo(terms().photo).isFile();
+    state_.host.showGoodsPicture(exists ? terms().photo : "emplogo.bmp");
 }
 
 bool SalesTouch::putOnSlip()
 {
     if (!state_.twin() && state_.parameters.is(state_.profile.accumulates, '1')) {
         const auto found = std::ranges::find_if(state_.slip.lines, [this](const SlipLine& line) {
-            return line.goodno == state_.resolved && line.okind.trimmed() != state_.attachedWord;
+            return line.goodno == state_.goods.goodno && line.okind.trimmed() != state_.attachedWord;
         });
         if (found != state_.slip.lines.end()) {
-            state_.currentKey = found->pkno;
+            state_.touchedLine.key = found->pkno;
             const Decimal added = salesQuantity();
             if (added.isZero()) {
                 msgbox("S 讀取重量為0,請重試!");
@@ -155,7 +154,7 @@ bool SalesTouch::putOnSlip()
             SlipLine& line = *found;
             before_ = line;
             line.tradeqty += added;
-            state_.warnOfSafetyStock(state_.terms, line.tradeqty);
+            state_.warnOfSafetyStock(terms(), line.tradeqty);
             state_.rescaleAttached(line.tradeqty);
             if (screenLinesOn())
                 refreshScreenLines(state_.slip.lines);
@@ -165,20 +164,20 @@ bool SalesTouch::putOnSlip()
     const Decimal added = salesQuantity();
     if (added.isZero()) {
         msgbox("S 讀取重量為0,請重試!");
-        state_.currentKey = state_.slip.header.imaxno;
+        state_.touchedLine.key = state_.slip.header.imaxno;
         return false;
     }
-    state_.currentKey = state_.slip.takeKey();
+    state_.touchedLine.key = state_.slip.takeKey();
     state_.slip.lines.push_back({
-        .line_no = state_.lineNo,
-        .goodno = state_.resolved,
+        .line_no = state_.goods.lineNo,
+        .goodno = state_.goods.goodno,
         .tradeqty = added,
         .saleprice = price_,
         .saleprice2 = price_,
-        .cost = state_.terms.cost,
-        .stax = state_.terms.levy,
+        .cost = terms().cost,
+        .stax = terms().levy,
         .rem = state_.twin() ? QString() : remarkSlice_ + " " + weighingText_,
-        .pkno = state_.currentKey,
+        .pkno = state_.touchedLine.key,
     });
     madeLine_ = true;
     if (state_.twin()) {
@@ -187,7 +186,7 @@ bool SalesTouch::putOnSlip()
     }
     if (screenLinesOn())
         appendScreenLine(state_.slip.lines.back());
-    state_.warnOfSafetyStock(state_.terms, added);
+    state_.warnOfSafetyStock(terms(), added);
     return true;
 }
 
@@ -203,10 +202,10 @@ void SalesTouch::quantityTiers()
         return;
     // The server keeps the tiers in a table of their own.
     const std::optional<Record> goods =
-        state_.data.find(state_.twin() ? "goods2" : goodsTable, "goodno", state_.resolved);
+        state_.data.find(state_.twin() ? "goods2" : goodsTable, "goodno", state_.goods.goodno);
     if (!goods)
         return;
-    const Decimal listPrice = state_.terms.listPrice;
+    const Decimal listPrice = terms().listPrice;
     const Decimal quantity = touched().tradeqty;
     std::optional<Decimal> tierPrice;
     for (int tier = 1; tier <= 10 && !tierPrice; ++tier) {
@@ -232,11 +231,11 @@ void SalesTouch::addComponents()
                                  state_.parameters.is(param::salesEdition, '0') &&
                                  state_.parameters.is(param::combinedEdition, '1');
     const bool wanted = state_.twin() || (combinedEdition && state_.parameters.is(param::combinationGoods, '1'));
-    if (!(wanted && state_.terms.components && state_.data.find("bom", "prodno", state_.resolved)))
+    if (!(wanted && terms().components && state_.data.find("bom", "prodno", state_.goods.goodno)))
         return;
     const Decimal mainQuantity = touched().tradeqty;
     for (const Record& component :
-         state_.data.select("bitem", equals("prodno", state_.resolved), Sql::name("line_no"))) {
+         state_.data.select("bitem", equals("prodno", state_.goods.goodno), Sql::name("line_no"))) {
         const QString goodno = textOf(component, "goodno");
         const std::optional<Record> goods = state_.data.find(goodsTable, "goodno", goodno);
         const Decimal cost = goods ? numberOf(*goods, state_.costField()) : Decimal();
@@ -249,7 +248,7 @@ void SalesTouch::addComponents()
             .tradeqty = (perUnit * mainQuantity).rounded(state_.decimals.quantity),
             .cost = cost,
             .okind = state_.attachedWord,
-            .prodno = state_.twin() ? QString() : state_.resolved,
+            .prodno = state_.twin() ? QString() : state_.goods.goodno,
             .gnote15 = state_.twin() ? QString() : fixed(perUnit, 13, state_.decimals.quantity),
             .pkno = key,
         });
@@ -267,9 +266,9 @@ std::optional<Period> SalesTouch::activePeriod(std::string_view table)
     const QDate day = state_.twin() ? state_.slip.header.tradedate : now.date();
     Records rows;
     try {
-        rows = state_.data.select(table, equals("goodno", state_.resolved));
+        rows = state_.data.select(table, equals("goodno", state_.goods.goodno));
     } catch (const RemoteFailure&) {
-        state_.failureSuffix = table == "promotion1" ? "prom1" : "prom2";
+        state_.failure.suffix = table == "promotion1" ? "prom1" : "prom2";
         throw;
     }
     for (const Record& row : rows) {
@@ -305,8 +304,8 @@ void SalesTouch::promotions()
     // touch's price, so that a percentage is not taken off twice.
     const Decimal given = madeLine_ || tierPriced_ ? line.saleprice2 : price_;
     const auto floor = [&] {
-        if (given < state_.terms.lowest)
-            line.saleprice = line.saleprice2 = state_.terms.lowest;
+        if (given < terms().lowest)
+            line.saleprice = line.saleprice2 = terms().lowest;
         setAmount(line);
     };
     if (!state_.twin() && state_.parameters.is(sales().promotion1, '0') &&
@@ -346,7 +345,7 @@ void SalesTouch::applyFirstPromotion(SlipLine& line, const Record& row, Decimal 
         offered = (given * promdis * 0.01_d).rounded(state_.decimals.price);
     else
         return;
-    const Decimal lowest = state_.terms.lowest;
+    const Decimal lowest = terms().lowest;
     const auto take = [&](Decimal price, bool promoted) {
         line.saleprice = line.saleprice2 = price;
         if (promoted)
@@ -371,7 +370,7 @@ void SalesTouch::secondPromotion()
     Decimal counted;
     for (const SlipLine& line : state_.slip.lines) {
         const QString kind = line.okind.trimmed();
-        if (line.goodno == state_.resolved && kind != state_.attachedWord && kind != discountWord &&
+        if (line.goodno == state_.goods.goodno && kind != state_.attachedWord && kind != discountWord &&
             kind != promotionWord && line.gnote15.trimmed() != "Y")
             counted += line.tradeqty.rounded(state_.decimals.quantity);
     }
@@ -381,7 +380,7 @@ void SalesTouch::secondPromotion()
     const QString addOn = textOf(row, "goodno2");
     const std::optional<Record> addOnGoods = state_.data.find(goodsTable, "goodno", addOn);
     AddOnOffer offer{
-        .boughtName = trimmedRight(state_.data.goodsName(state_.resolved)),
+        .boughtName = trimmedRight(state_.data.goodsName(state_.goods.goodno)),
         .goodno = addOn,
         .goodname = addOnGoods ? textOf(*addOnGoods, "goodname") : QString(),
         .cost = addOnGoods ? numberOf(*addOnGoods, "cost") : Decimal(),
@@ -401,7 +400,7 @@ void SalesTouch::secondPromotion()
     const int key = state_.slip.takeKey();
     for (SlipLine& line : state_.slip.lines) {
         // A component line keeps the quantity it takes of its combination goods there; it never counts anyway.
-        if (line.goodno == state_.resolved && line.okind.trimmed() != state_.attachedWord)
+        if (line.goodno == state_.goods.goodno && line.okind.trimmed() != state_.attachedWord)
             line.gnote15 = "Y";
     }
     const Decimal price = offer.promprice > 0
@@ -428,14 +427,14 @@ void SalesTouch::refuse()
     msgbox("S 此商品為限時促銷");
     if (madeLine_) {
         std::erase_if(state_.slip.lines, [this](const SlipLine& line) {
-            return line.pkno == state_.currentKey ||
+            return line.pkno == state_.touchedLine.key ||
                    std::ranges::find(componentKeys_, line.pkno) != componentKeys_.end();
         });
         // The customer's screen already lists them: they leave it as they left the slip.
         if (!state_.twin() && screenLinesOn()) {
             std::vector<int> gone = componentKeys_;
-            gone.push_back(state_.currentKey);
-            state_.onScreen([&] { state_.host.secondScreen().markGone(gone); });
+            gone.push_back(state_.touchedLine.key);
+            state_.screen.write([&] { state_.host.secondScreen().markGone(gone); });
         }
     } else if (before_) {
         SlipLine& line = touched();
@@ -448,7 +447,7 @@ void SalesTouch::refuse()
         if (!state_.twin() && screenLinesOn())
             refreshScreenLines(state_.slip.lines);
     }
-    state_.currentKey = -1;
+    state_.touchedLine.key = -1;
 }
 
 ScreenLine SalesTouch::screenLine(const SlipLine& line)
@@ -465,13 +464,13 @@ void SalesTouch::refreshScreenLines(const std::vector<SlipLine>& lines)
     std::vector<ScreenLine> rows;
     for (const SlipLine& line : lines)
         rows.push_back(screenLine(line));
-    state_.onScreen([&] { state_.host.secondScreen().refresh(rows); });
+    state_.screen.write([&] { state_.host.secondScreen().refresh(rows); });
 }
 
 void SalesTouch::appendScreenLine(const SlipLine& line)
 {
     const ScreenLine row = screenLine(line);
-    state_.onScreen([&] { state_.host.secondScreen().append(row); });
+    state_.screen.write([&] { state_.host.secondScreen().append(row); });
 }
 
 void SalesTouch::showOnSalesPole(const PoleFigures& figures)
@@ -495,8 +494,8 @@ void SalesTouch::salesLine()
     if (!putOnSlip())
         return;
     quantityTiers();
-    if (state_.terms.processing) {
-        state_.slip.current = state_.slip.indexOf(state_.currentKey);
+    if (terms().processing) {
+        state_.slip.current = state_.slip.indexOf(state_.touchedLine.key);
         state_.host.processLine();
     }
     if (madeLine_)
@@ -506,9 +505,9 @@ void SalesTouch::salesLine()
 
 Decimal SalesTouch::salesQuantity()
 {
-    if (!state_.weighs(state_.terms))
+    if (!state_.weighs(terms()))
         return 1;
-    const Weighing weighing = state_.weigh(state_.terms);
+    const Weighing weighing = state_.weigh(terms());
     weighingText_ = weighing.text;
     return weighing.quantity;
 }
