@@ -17,6 +17,7 @@ namespace {
 constexpr int submissionPort = 465;
 constexpr long patienceSeconds = 30;
 static_assert(smtpTimedOut == CURLE_OPERATION_TIMEDOUT);
+static_assert(smtpStopped == CURLE_ABORTED_BY_CALLBACK);
 
 using List = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 using Mime = std::unique_ptr<curl_mime, decltype(&curl_mime_free)>;
@@ -132,9 +133,47 @@ void aimAt(CURL* curl, const SmtpAccount& account)
         curl_easy_setopt(curl, CURLOPT_CAINFO, authorities.constData());
 }
 
+/// libcurl asks between its reads and writes, waiting for the server too, whether to go on.
+int goesOn(void* given, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent)
+{
+    const auto& limits = *static_cast<const SmtpLimits*>(given);
+    if (sent > 0 && limits.contentGoes)
+        *limits.contentGoes = true;
+    return limits.stop.stop_requested() ? 1 : 0;
+}
+
+void limit(CURL* curl, const SmtpLimits& limits)
+{
+    using namespace std::chrono;
+    if (limits.stop.stop_requested())
+        throw SmtpError(CURLE_ABORTED_BY_CALLBACK, curl_easy_strerror(CURLE_ABORTED_BY_CALLBACK));
+    if (limits.stop.stop_possible() || limits.contentGoes) {
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &goesOn);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &limits);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    }
+    if (limits.until == steady_clock::time_point::max())
+        return;
+    const auto left = ceil<milliseconds>(limits.until - steady_clock::now()).count();
+    // libcurl takes none as no limit.
+    if (left <= 0)
+        throw SmtpError(CURLE_OPERATION_TIMEDOUT, curl_easy_strerror(CURLE_OPERATION_TIMEDOUT));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(left));
+}
+
+/// Whether the message's content had begun to go, the server's refusal of it not heard.
+bool mayHaveGone(CURL* curl)
+{
+    curl_off_t sent = 0;
+    long answer = 0;
+    curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &sent);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer);
+    return sent > 0 && answer < 400;
+}
+
 } // namespace
 
-void sendBySmtp(const SmtpAccount& account, const OutgoingMail& mail)
+void sendBySmtp(const SmtpAccount& account, const OutgoingMail& mail, const SmtpLimits& limits)
 {
     refuseLineBreaks(QStringList{mail.from, mail.to, mail.blindCopy, mail.subject} + mail.attachments);
     const Mailboxes from = mailboxesIn(mail.from);
@@ -149,6 +188,7 @@ void sendBySmtp(const SmtpAccount& account, const OutgoingMail& mail)
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
     CURL* curl = handle.get();
     aimAt(curl, account);
+    limit(curl, limits);
     const List recipients = listOf(to.envelope + mailboxesIn(mail.blindCopy).envelope);
     const List headers = listOf({
         "Date: " + clock::now().toString(Qt::RFC2822Date),
@@ -167,10 +207,13 @@ void sendBySmtp(const SmtpAccount& account, const OutgoingMail& mail)
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, reason);
     const CURLcode result = curl_easy_perform(curl);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
-    if (result != CURLE_OK)
-        throw SmtpError(result, !refusal.text().isEmpty() ? refusal.text()
-                                : *reason                 ? reason
-                                                          : curl_easy_strerror(result));
+    if (result == CURLE_OK)
+        return;
+    SmtpError failure(result, !refusal.text().isEmpty() ? refusal.text()
+                              : *reason                 ? reason
+                                                        : curl_easy_strerror(result));
+    failure.mayHaveGone = mayHaveGone(curl);
+    throw failure;
 }
 
 } // namespace zf

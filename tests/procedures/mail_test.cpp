@@ -5,6 +5,7 @@
 #include "support/stand_ins.h"
 
 #include <QScopeGuard>
+#include <QTest>
 #include <QTimer>
 
 namespace zf::test {
@@ -102,6 +103,49 @@ TEST_F(MailFromAWindow, AServerThatHangsLeavesTheWindowPaintingUntilTheDeadlineT
     server.release();
     sendFromAStep(sent);
     EXPECT_THAT(messages(), ElementsAre("郵件已傳送成功至\nb@example.com"));
+    EXPECT_EQ(sent, true);
+}
+
+TEST_F(MailFromAWindow, AMailGivenUpAtItsDeadlineNeverGoesAndOneWhoseMessageWentIsToldAsMaybeGone)
+{
+    besideDeadlineScale = 0.02; // the minute of a mail ends after 1.2 s
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    const auto tell = [this](std::optional<bool>& sent) {
+        sent.reset();
+        sendFromAStep(sent);
+        QStringList said;
+        EXPECT_TRUE(waitUntil([&] { return !(said += messages()).isEmpty(); }));
+        // Once the conversation has ended, given up or not.
+        waitForWorkBeside();
+        return said;
+    };
+
+    // Eight answers of 25 s each come before the server has the message: long after the minute.
+    server.answerAfter(25s);
+    std::optional<bool> sent;
+    EXPECT_THAT(tell(sent),
+                ElementsAre(testing::AllOf(HasText("錯誤代號:         28\n"), HasText("郵件伺服器沒有回應"))));
+    EXPECT_EQ(sent, false);
+    EXPECT_EQ(server.taken(), 0) << "given up, the mail stopped before its message";
+
+    // The message went, and the server's answer to it would come after the deadline.
+    server.answerAfter(90s, MailServer::Slow::Acceptance);
+    EXPECT_THAT(tell(sent), ElementsAre("郵件可能已寄至 b@example.com,請確認後再重寄"));
+    EXPECT_EQ(sent, true) << "what may have gone counts as gone";
+    EXPECT_EQ(server.taken(), 1);
+
+    // Esc, once the server has the message, long before the deadline.
+    besideDeadlineScale = 1;
+    server.answerAfter(20s, MailServer::Slow::Acceptance);
+    QTimer giveUp;
+    QObject::connect(&giveUp, &QTimer::timeout, [&] {
+        if (server.taken() < 2)
+            return;
+        giveUp.stop();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    giveUp.start(5ms);
+    EXPECT_THAT(tell(sent), ElementsAre("郵件可能已寄至 b@example.com,請確認後再重寄"));
     EXPECT_EQ(sent, true);
 }
 

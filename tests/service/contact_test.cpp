@@ -8,6 +8,8 @@
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
 
 namespace zf::test {
 namespace {
@@ -484,6 +486,70 @@ TEST_F(Contacts, AMailServerThatHangsLeavesTheMailWindowTickingUntilTheDeadlineE
     EXPECT_THAT(messages(), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員\n郵件伺服器沒有回應"));
 }
 
+TEST_F(Contacts, AMailGivenUpAtItsDeadlineNeverGoesAndOneWhoseMessageWentIsToldAsMaybeGone)
+{
+    besideDeadlineScale = 0.02; // a minute ends after 1.2 s
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    MailServer server(path("server.pem"));
+    server.serveTheFirm();
+    // Seven answers of 25 s each come before the server has the message: long after the minute.
+    server.answerAfter(25s);
+    open("addmail", {.argument = PartyContact{"客戶", "C001", "晴川服飾行", "c001@shop.example"}});
+    click("okbtn");
+    EXPECT_THAT(said(), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員\n郵件伺服器沒有回應"));
+    waitForWorkBeside();
+    EXPECT_EQ(server.taken(), 0) << "given up, the mail stopped before its message";
+
+    // The message went, and the server's answer to it would come after the deadline.
+    server.answerAfter(90s, MailServer::Slow::Acceptance);
+    click("okbtn");
+    EXPECT_THAT(said(), ElementsAre("郵件可能已寄至 c001@shop.example,請確認後再重寄"));
+    EXPECT_EQ(server.taken(), 1);
+}
+
+TEST_F(Contacts, EscapeOnceTheMessageWentTellsThatTheMailMayHaveGone)
+{
+    MailServer server(path("server.pem"));
+    server.serveTheFirm();
+    server.answerAfter(20s, MailServer::Slow::Acceptance);
+    open("addmail", {.argument = PartyContact{"客戶", "C001", "晴川服飾行", "c001@shop.example"}});
+    // While the server keeps its answer to the whole message.
+    QTimer giveUp;
+    QObject::connect(&giveUp, &QTimer::timeout, [&] {
+        if (server.taken() == 0)
+            return;
+        giveUp.stop();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    giveUp.start(5ms);
+    click("okbtn");
+    EXPECT_THAT(said(2), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員\n郵件伺服器沒有回應",
+                                     "郵件可能已寄至 c001@shop.example,請確認後再重寄"));
+}
+
+TEST_F(Contacts, EachMailOfABulkRunHasWhatIsLeftOfTheRunsDeadline)
+{
+    besideDeadlineScale = 0.02; // the three minutes of three mails end after 3.6 s
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    MailServer server(path("server.pem"));
+    server.serveTheFirm();
+    // Each answer to a message comes after 2.5 s: the first mail takes more than a minute of the run's, the second
+    // has too little left, and the third none.
+    server.answerAfter(125s, MailServer::Slow::Acceptance);
+    open("mailctm");
+    fill("pchoice_w1.xbeginno", "C001");
+    fill("pchoice_w1.xendno", "C003");
+    click("scmdbtn4");
+    click("xbrowse1.selectall");
+    fill("getkey3", "新品");
+    click("scmdbtn5");
+    EXPECT_THAT(said(2), ElementsAre("郵件可能已寄至 c002@shop.example,請確認後再重寄", HasText("通知郵件傳送完成!")))
+        << "one that may have gone counts as gone";
+    waitForWorkBeside();
+    EXPECT_EQ(server.taken(), 2);
+    EXPECT_FALSE(server.heard().contains("c003@shop.example"));
+}
+
 TEST_F(Contacts, EscapeGivesUpABulkMailThatTheServerHoldsAndTheNextRunSendsEveryRow)
 {
     MailServer server(path("server.pem"));
@@ -510,6 +576,8 @@ TEST_F(Contacts, EscapeGivesUpABulkMailThatTheServerHoldsAndTheNextRunSendsEvery
     EXPECT_THAT(said(), ElementsAre(HasText("通知郵件傳送完成!")));
     EXPECT_THAT(notices(), ElementsAre(HasText("目前第    1筆"), HasText("目前第    2筆")));
     EXPECT_TRUE(heard(server, "RCPT TO:<c002@shop.example>"));
+    waitForWorkBeside();
+    EXPECT_EQ(server.taken(), 2) << "the mail given up stopped";
 }
 
 TEST_F(Contacts, TheSupplierWindowsNarrowByPostCodeAndAddressToo)

@@ -4,6 +4,7 @@
 
 #include "core/files.h"
 #include "services/settings/settings.h"
+#include "services/work_beside.h"
 
 #include <QProcess>
 #include <QSslKey>
@@ -54,6 +55,12 @@ void MailServer::serveTheFirm() const
     settings().set(setting::mailPassword, "secret");
 }
 
+void MailServer::answerAfter(std::chrono::milliseconds delay, Slow which)
+{
+    slow_ = which;
+    delay_ = std::chrono::milliseconds(qint64(double(delay.count()) * besideDeadlineScale));
+}
+
 QString MailServer::heard()
 {
     const std::scoped_lock lock(mutex_);
@@ -81,7 +88,7 @@ void MailServer::release()
 
 void MailServer::greet(QTcpSocket& client)
 {
-    client.write("220 ready\r\n");
+    say(client, "220 ready\r\n", false);
 }
 
 void MailServer::serve(QTcpSocket& client)
@@ -103,9 +110,20 @@ void MailServer::serve(QTcpSocket& client)
                          while (client.canReadLine()) {
                              const QByteArray line = client.readLine();
                              heard_ += line;
-                             client.write(answer(*conversation, line.trimmed()));
+                             const bool ending = conversation->inMessage && line.trimmed() == ".";
+                             say(client, answer(*conversation, line.trimmed()), ending);
                          }
                      });
+}
+
+void MailServer::say(QTcpSocket& client, const QByteArray& answer, bool accepting)
+{
+    const std::chrono::milliseconds delay =
+        accepting || slow_ == Slow::EveryAnswer ? delay_.load() : std::chrono::milliseconds();
+    if (answer.isEmpty() || delay <= std::chrono::milliseconds())
+        return void(client.write(answer));
+    // In the order said, since each waits alike.
+    QTimer::singleShot(delay, &client, [&client, answer] { client.write(answer); });
 }
 
 QByteArray MailServer::answer(Conversation& conversation, const QByteArray& line)
@@ -113,7 +131,10 @@ QByteArray MailServer::answer(Conversation& conversation, const QByteArray& line
     bool& inMessage = conversation.inMessage;
     if (inMessage) {
         inMessage = line != ".";
-        return inMessage ? "" : "250 taken\r\n";
+        if (inMessage)
+            return "";
+        ++taken_;
+        return "250 taken\r\n";
     }
     inMessage = line == "DATA";
     if (std::exchange(conversation.signingOn, line == "AUTH PLAIN"))

@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <vector>
 
@@ -27,8 +28,19 @@ public:
     void hang();
     void release();
 
+    enum class Slow {
+        EveryAnswer,
+        /// Its answer to the end of a message.
+        Acceptance,
+    };
+    /// From now on its answers, the greeting among them, or only its answer to the end of a message, come after
+    /// `delay`, scaled as the deadlines of jobs beside a window are: a server that takes its time.
+    void answerAfter(std::chrono::milliseconds delay, Slow which = Slow::EveryAnswer);
+
     /// All that clients have said since the last call.
     QString heard();
+    /// The messages that it has taken whole, whether or not their clients were still there for its answer.
+    int taken() const { return taken_; }
 
     /// Its answer to a wrong password.
     static constexpr auto loginRefused = "535 5.7.8 Username and Password not accepted";
@@ -42,13 +54,18 @@ private:
     };
 
     void serve(QTcpSocket& client);
-    static void greet(QTcpSocket& client);
-    static QByteArray answer(Conversation& conversation, const QByteArray& line);
+    void greet(QTcpSocket& client);
+    QByteArray answer(Conversation& conversation, const QByteArray& line);
+    /// After the delay that the answer takes, if its client is still there.
+    void say(QTcpSocket& client, const QByteArray& answer, bool accepting);
 
     QString certificate_;
     QThread thread_;
     QObject* server_ = nullptr;
     std::atomic<bool> hanging_ = false;
+    std::atomic<std::chrono::milliseconds> delay_{};
+    std::atomic<Slow> slow_ = Slow::EveryAnswer;
+    std::atomic<int> taken_ = 0;
     /// On the server's thread.
     std::vector<QPointer<QTcpSocket>> held_;
     std::mutex mutex_;

@@ -105,9 +105,9 @@ Sql loadedColumns(const Member& member)
     return listOf(columns);
 }
 
-/// A document that another workstation has posted or changed since the batch loaded it would be posted twice, or at
-/// figures that the ledger and the document no longer share. One deleted since has nothing to stamp and is passed
-/// over. The stored documents are read in one statement: a month's batch holds thousands.
+/// A document that another workstation has posted, changed or deleted since the batch loaded it would be posted twice,
+/// at figures that the ledger and the document no longer share, or for nothing at all. The stored documents are read
+/// in one statement: a month's batch holds thousands.
 void refuseChangedSinceLoaded(const Member& member, const Records& documents)
 {
     QJsonArray numbers;
@@ -124,10 +124,10 @@ void refuseChangedSinceLoaded(const Member& member, const Records& documents)
     compared.insert(compared.end(), member.copied.begin(), member.copied.end());
     for (const Record& document : documents) {
         const QString number = document[member.number];
+        const QString named = member.documentName + " " + number.trimmed();
         const auto found = stored.find(number);
         if (found == stored.end())
-            continue;
-        const QString named = member.documentName + " " + number.trimmed();
+            throw ConflictError(named + " 已被其他工作站刪除,請重新讀入");
         if (const QString voucher = found->second[member.documentVoucher]; !isBlank(voucher))
             throw ConflictError(named + " 已在其他工作站轉過傳票 " + voucher.trimmed() + ",請重新讀入");
         Record loadedNow(*member.documents);

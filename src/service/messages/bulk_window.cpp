@@ -43,7 +43,7 @@ struct MailRun {
     QStringList addresses;
     QString subject;
     QString body;
-    /// One deadline for the whole run, a mail's patience for each address.
+    /// One deadline for the whole run, a mail's patience for each address; each mail has what is left of it.
     std::chrono::steady_clock::time_point ends;
 };
 
@@ -190,7 +190,7 @@ private:
         MailRun run{.subject = subject_.text(), .body = inMailLines(text_.text())};
         for (const Record& row : rows_)
             run.addresses << row[ctm::email];
-        run.ends = std::chrono::steady_clock::now() + mailPatience * run.addresses.size();
+        run.ends = mailRunEnd(run.addresses.size());
         sendMailTo(run, 0, 0);
     }
 
@@ -198,22 +198,22 @@ private:
     void sendMailTo(const MailRun& run, qsizetype index, int went)
     {
         const qsizetype total = run.addresses.size();
-        if (index == total)
+        // Once the run's time is up, the rows left are not tried.
+        if (index == total || mailRunLeft(run.ends) <= std::chrono::milliseconds())
             return sayDone(went);
         const QString address = run.addresses[index];
         // The server's own words tell a wrong password from a wrong address.
         const auto failed = [address](const QString& reason) {
             return address.trimmed() + "傳送有誤,請檢查!\n" + reason;
         };
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(run.ends - std::chrono::steady_clock::now());
         msgbox(QString("C傳送郵件中,共%1筆/目前第%2筆").arg(total, 5).arg(index + 1, 5));
         sendMail(*this, {.recipient = address, .subject = run.subject, .body = run.body}, MailWindow::Never,
-                 {.deadline = std::max(left, std::chrono::milliseconds(0)), .late = failed(mailServerSilent)},
-                 [=, this](const MailFailure& failure) {
+                 {.deadline = mailRunLeft(run.ends), .late = failed(mailServerSilent)},
+                 [=, this](const MailOutcome& failure) {
                      if (failure)
-                         msgbox("S " + failed(*failure));
-                     sendMailTo(run, index + 1, went + !failure);
+                         msgbox("S " + (failure->mayHaveGone ? failure->reason : failed(failure->reason)));
+                     // One that may have gone counts as gone: sent again, it would go twice.
+                     sendMailTo(run, index + 1, went + (!failure || failure->mayHaveGone));
                  });
     }
 

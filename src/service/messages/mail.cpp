@@ -30,7 +30,7 @@ std::pair<SmtpAccount, OutgoingMail> serverMail(const MailDraft& draft)
 } // namespace
 
 void sendMail(Window& window, MailDraft draft, MailWindow shown, const Beside& how,
-              std::function<void(const MailFailure&)> sent)
+              std::function<void(const MailOutcome&)> sent)
 {
     draft.recipient = oneLine(draft.recipient);
     draft.subject = oneLine(draft.subject);
@@ -44,19 +44,29 @@ void sendMail(Window& window, MailDraft draft, MailWindow shown, const Beside& h
         }
         toServer = serverMail(draft);
     } catch (const Error& error) {
-        return window.post([sent, failure = error.message()] { sent(failure); });
+        return window.post([sent, failure = error.message()] { sent(MailFailure{failure}); });
     }
+    const auto contentGoes = std::make_shared<std::atomic<bool>>(false);
+    const QString to = toServer.second.to;
     window.aside(
-        how,
-        [account = std::move(toServer.first), mail = std::move(toServer.second)]() -> MailFailure {
+        mailJob(how),
+        [account = std::move(toServer.first), mail = std::move(toServer.second), how,
+         contentGoes](const std::stop_token& given) -> MailOutcome {
             try {
-                sendBySmtp(account, mail);
+                sendBySmtp(account, mail, mailLimits(how, given, contentGoes));
                 return std::nullopt;
+            } catch (const SmtpError& error) {
+                return mailFailure(error, mail.to);
             } catch (const Error& error) {
-                return error.message();
+                return MailFailure{error.message()};
             }
         },
-        std::move(sent));
+        std::move(sent),
+        // Given up, it was told as silent; what had gone by then may still arrive.
+        [contentGoes, to] {
+            if (*contentGoes)
+                msgbox("W" + mailMayHaveGone(to));
+        });
 }
 
 QString inMailLines(QString text)

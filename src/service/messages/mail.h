@@ -13,14 +13,16 @@ enum class MailWindow {
     Never,
 };
 
-/// Why a mail did not go, in the words of the server or the mail program; nothing when it went.
-using MailFailure = std::optional<QString>;
+/// Nothing when the mail went; otherwise why not, in the words of the server or the mail program, or that it may have
+/// gone after all.
+using MailOutcome = std::optional<MailFailure>;
 
 /// One mail, with at most one attachment: through the mail program's own window when it is to be seen, otherwise
-/// through the firm's mail account, beside `window` as `how` says. Line breaks never reach the address or the subject.
-/// `sent` gets the outcome as the window's next step.
+/// through the firm's mail account, beside `window`, within the deadline that `how` gives. Line breaks never reach the
+/// address or the subject. `sent` gets the outcome as the window's next step. One given up once its message had begun
+/// to go is told, after the failure, as one that may have gone.
 void sendMail(Window& window, MailDraft draft, MailWindow shown, const Beside& how,
-              std::function<void(const MailFailure&)> sent);
+              std::function<void(const MailOutcome&)> sent);
 
 /// The text with each of its line breaks, however typed or stored, as the carriage return and line feed of a mail.
 QString inMailLines(QString text);

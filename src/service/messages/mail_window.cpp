@@ -53,9 +53,9 @@ private:
                   .body = body_.text(),
                   .attachment = attachment_.text()},
                  MailWindow::AsTheFirmSays, {.deadline = mailPatience, .late = failed(mailServerSilent)},
-                 [failed](const MailFailure& failure) {
+                 [failed](const MailOutcome& failure) {
                      if (failure)
-                         msgbox("W" + failed(*failure));
+                         msgbox("W" + (failure->mayHaveGone ? failure->reason : failed(failure->reason)));
                  });
     }
 

@@ -314,10 +314,11 @@ TEST_F(PurchasePosting, TypedPaymentsAreRefusedWhenPostedOrInTheBatchAndASaveTha
                 ElementsAre("F01|A13050001", "F02|A13050001", "F03|A13050003"));
 }
 
-TEST_F(PurchasePosting, ASaveRefusesADocumentChangedOrPostedOnAnotherWorkstationSinceTheLoadAndStoresNothing)
+TEST_F(PurchasePosting, ASaveRefusesADocumentChangedPostedOrDeletedOnAnotherWorkstationSinceTheLoadAndStoresNothing)
 {
     struct Case {
         const Member& member;
+        /// None: the document is deleted.
         Database::Assignments meanwhile;
         Sql condition;
         QString reason;
@@ -333,13 +334,18 @@ TEST_F(PurchasePosting, ASaveRefusesADocumentChangedOrPostedOnAnotherWorkstation
          inp::tradeno == "P02",
          "進貨單 P02 已在其他工作站轉過傳票 A13059999,請重新讀入"},
         {purchaseMember(), {{inp::tax, 60}}, inp::tradeno == "P01", "進貨單 P01 已被其他工作站修改,請重新讀入"},
+        {purchaseReturnMember(), {}, inpback::tradeno == "D01", "進退單 D01 已被其他工作站刪除,請重新讀入"},
+        {paymentMember(), {}, cashout::cashino == "F02", "沖帳單 F02 已被其他工作站刪除,請重新讀入"},
     };
     settings().set(param::postIncludedTax, true);
     for (const Case& change : cases) {
         SCOPED_TRACE(change.reason.toStdString());
         Held held(change.member);
         held.build(1);
-        otherWorkstation()->update(*change.member.stored, change.meanwhile, change.condition);
+        if (change.meanwhile.empty())
+            otherWorkstation()->remove(*change.member.stored, change.condition);
+        else
+            otherWorkstation()->update(*change.member.stored, change.meanwhile, change.condition);
         try {
             saveBatch(change.member, held.batch);
             ADD_FAILURE() << "saved";
@@ -350,19 +356,20 @@ TEST_F(PurchasePosting, ASaveRefusesADocumentChangedOrPostedOnAnotherWorkstation
         EXPECT_EQ(db().count(*change.member.header), 0);
         EXPECT_EQ(db().count(*change.member.documents), 0);
     }
-    EXPECT_THAT(stored(cashout::table, {cashout::cashino, cashout::accno}), ElementsAre("F01|", "F02|", "F03|"));
+    EXPECT_THAT(stored(cashout::table, {cashout::cashino, cashout::accno}), ElementsAre("F01|", "F03|"));
     EXPECT_THAT(stored(inp::table, {inp::tradeno, inp::accno}), ElementsAre("P01|", "P02|A13059999", "P03|A13050007"));
+    EXPECT_EQ(db().count(inpback::table), 0);
 
-    // A payment deleted meanwhile is passed over: its row keeps its voucher, and the others are posted.
+    // Loaded again, the batch holds the payments as they are on file, and posts them.
     Held payments(paymentMember());
     payments.build(1);
-    otherWorkstation()->remove(cashout::table, cashout::cashino == "F02");
     // The refused saves took their numbers.
-    EXPECT_EQ(saveBatch(payments.member, payments.batch), "F00002");
-    EXPECT_THAT(stored(cashoac1::table, {cashoac1::cashino, cashoac1::totpay, cashoac1::accno}),
-                ElementsAre("F01|1860|A13050009", "F02|300|A13050010", "F03|700|A13050011"));
-    EXPECT_THAT(stored(cashout::table, {cashout::cashino, cashout::accno}),
-                ElementsAre("F01|A13050009", "F03|A13050011"));
+    EXPECT_EQ(saveBatch(payments.member, payments.batch), "F00003");
+    EXPECT_THAT(stored(cashoac1::table, {cashoac1::cashino, cashoac1::totpay}), ElementsAre("F01|1860", "F03|700"));
+    EXPECT_EQ(stored(cashout::table, {cashout::cashino, cashout::accno}),
+              stored(cashoac1::table, {cashoac1::cashino, cashoac1::accno}));
+    for (const QString& voucher : stored(cashout::table, {cashout::accno}))
+        EXPECT_TRUE(voucher.startsWith("A1305")) << voucher.toStdString();
 }
 
 TEST_F(PurchasePosting, ThePaymentBrowseShowsTheMonthAndSortsDatesAsTheyAreShown)

@@ -329,7 +329,7 @@ TEST_F(SalesPosting, AFailedWriteChangesNoneOfTheThreeFilesAndItsNumbersStayTake
     EXPECT_THAT(stored(acc::table, {acc::accno}), ElementsAre("A13050002"));
 }
 
-TEST_F(SalesPosting, ASlipPostedElsewhereSinceTheLoadFailsTheSaveAndADeletedOneIsPassedOver)
+TEST_F(SalesPosting, ASlipPostedOrDeletedElsewhereSinceTheLoadFailsTheWholeSave)
 {
     loadAndTick({"S001", "S002"});
     build(1);
@@ -338,13 +338,25 @@ TEST_F(SalesPosting, ASlipPostedElsewhereSinceTheLoadFailsTheSaveAndADeletedOneI
     EXPECT_EQ(db().count(acc::table), 0);
     EXPECT_THAT(slips(), ElementsAre("S001|", "S002|A13059999", "S003|", "S004|A13040001", "S005|"));
 
-    // A slip deleted since the load is passed over: its row keeps its voucher, the other slip is stamped.
-    db().remove(outp::table, outp::tradeno == "S002");
+    // Revenue for a slip that no longer exists would be wrong in the books, so the other slip waits too.
+    otherWorkstation()->remove(outp::table, outp::tradeno == "S002");
     buildLines(member, batch);
-    EXPECT_EQ(saveBatch(member, batch), "A00002");
-    EXPECT_THAT(stored(outpacc1::table, {outpacc1::tradeno, outpacc1::accno}),
-                ElementsAre("S001|A13050003", "S002|A13050004"));
-    EXPECT_THAT(slips(), ElementsAre("S001|A13050003", "S003|", "S004|A13040001", "S005|"));
+    try {
+        saveBatch(member, batch);
+        ADD_FAILURE() << "saved";
+    } catch (const NotSaved& refused) {
+        EXPECT_EQ(refused.reason(), "銷貨單 S002 已被其他工作站刪除,請重新讀入");
+    }
+    EXPECT_EQ(db().count(acc::table), 0);
+    EXPECT_EQ(db().count(outpacc1::table), 0);
+    EXPECT_THAT(slips(), ElementsAre("S001|", "S003|", "S004|A13040001", "S005|"));
+
+    // Loaded again, the batch holds what is on file and posts it.
+    loadAndTick({"S001"});
+    build(1);
+    // Each refused save took its transfer number and one voucher number a slip.
+    EXPECT_EQ(saveBatch(member, batch), "A00003");
+    EXPECT_THAT(slips(), ElementsAre("S001|A13050005", "S003|", "S004|A13040001", "S005|"));
 }
 
 TEST_F(SalesPosting, ATypedSlipTakesEveryValueOfTheLoadOrIsRefused)
