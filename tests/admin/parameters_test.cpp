@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTcpServer>
@@ -374,6 +376,23 @@ TEST_F(Parameters, ColoursAreChosenInTheSystemsDialog)
     save();
     EXPECT_EQ(onFile().integer(setting::windowColour), 0x0000FF);
     EXPECT_EQ(onFile().integer(setting::markedLineColour), 0xFF0000);
+}
+
+TEST_F(Parameters, TheTillsPrinterIsChosenInThePrintDialogWhereAFileIsStoredAsAPdfInTheFolder)
+{
+    open("advmark", {.argument = 14});
+    click("chooseTillPrinter");
+    auto& dialog = dynamic_cast<QPrintDialog&>(frontWidget());
+    run([&] {
+        // Printing to a file is the list's last entry, after the printers of the computer.
+        auto* printers = dialog.findChild<QComboBox*>("printers");
+        printers->setCurrentIndex(printers->count() - 1);
+        dialog.findChild<QLineEdit*>("filename")->setText(path("prints/結帳"));
+        dialog.accept();
+    });
+    EXPECT_EQ(text("_xposprinter"), "prints\\結帳.pdf");
+    save();
+    EXPECT_EQ(onFile().text(setting::tillPrinter), "prints\\結帳.pdf");
 }
 
 TEST_F(Parameters, ALayoutButtonOpensTheLayoutThatItsBoxNamesNow)

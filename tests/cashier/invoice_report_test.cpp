@@ -93,6 +93,28 @@ TEST_F(InvoiceReport, EveryFormPrintsItsLinesAPageAndTheRowThatSaysTheRestIsBlan
     }
 }
 
+TEST_F(InvoiceReport, TheAmountInWordsOfASaleOfReturnsSaysItIsNegativeOnEveryFormPrintedOrShown)
+{
+    PrintedReports printed;
+    Record sale(outp::table);
+    sale.set(outp::taxmark, 1).set(outp::tradedate, QDate(2024, 5, 3));
+    Records lines = linesOf(1);
+    lines[0].set(opitem::tradeqty, -1).set(opitem::saleprice, 80);
+    for (const int recpform : {1, 2, 3, 4, 5, 6, 7, 10}) {
+        for (const OutputMode mode : {OutputMode::Printer, OutputMode::Preview}) {
+            for (const auto& [amount, tax, words] : std::vector<std::tuple<int, int, QString>>{
+                     {-76, -4, "＜負＞零 仟 零 佰 零 拾 零 萬 零 仟 零 佰 捌 拾 零 元"},
+                     {76, 4, "總計新台幣|零 仟 零 佰 零 拾 零 萬 零 仟 零 佰 捌 拾 零 元"}}) {
+                sale.set(outp::amount, amount).set(outp::tax, tax);
+                Report invoice = invoiceReport(sale, lines, *InvoiceForm::of(recpform, 0), 1, 5);
+                invoice.variables["nTotpage"] = 1;
+                runReport(invoice, {.mode = mode});
+                EXPECT_TRUE(printed.last().text().contains(words)) << recpform << " " << amount;
+            }
+        }
+    }
+}
+
 TEST_F(InvoiceReport, ARangeIsRefusedForMissingFieldsUsedUpCountersAndAnotherMonth)
 {
     const QDate may{2024, 5, 20};

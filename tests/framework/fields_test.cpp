@@ -34,6 +34,17 @@ TEST_F(Fields, TakeAnEntryByKeyboardAndRunTheirHooksInOrder)
                 ElementsAre("Q1|2024-03-05|2|31.45|NT"));
 }
 
+TEST_F(Fields, AFieldWhoseEntryFillsNothingKeepsItsTextToTypeOn)
+{
+    fill("港口", "KHH");
+    press(Qt::Key_Enter);
+    trace();
+    press(Qt::Key_Up);
+    EXPECT_THAT(trace(), ElementsAre("enter loadport=KHH"));
+    type("X");
+    EXPECT_EQ(text("港口"), "KHHX");
+}
+
 TEST_F(Fields, RefuseWhatIsWrongKeepTheFocusAndLetUndoOut)
 {
     addOrder("Q1");

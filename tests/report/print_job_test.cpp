@@ -119,5 +119,20 @@ TEST_F(PrintJobs, TheSystemsPrinterTakesThePagesPaintedBesideTheWindow)
     EXPECT_EQ(text.count("貨品"), 3);
 }
 
+TEST_F(PrintJobs, APrinterNamedAsAPdfFileGivesEachPrintAFileOfItsOwnNumberedOnFromTheLast)
+{
+    print({pages(1, "甲表", "prints\\結帳.PDF"), pages(2, "乙表", "prints\\結帳.PDF")});
+    ASSERT_EQ(printers.jobs.size(), 2);
+    EXPECT_EQ(printers.jobs[0].printer.file, path("prints/結帳-0001.pdf"));
+    EXPECT_EQ(printers.jobs[1].printer.file, path("prints/結帳-0002.pdf"));
+
+    // One left by another workstation, and one of another name, beside them.
+    writeFile(path("prints/結帳-0009.pdf"), "");
+    writeFile(path("prints/收據-0020.pdf"), "");
+    print({pages(1, "丙表", "prints\\結帳.pdf")});
+    EXPECT_EQ(printers.jobs.back().printer.file, path("prints/結帳-0010.pdf"));
+    EXPECT_TRUE(printers.jobs.back().printer.name.isEmpty());
+}
+
 } // namespace
 } // namespace zf::test

@@ -104,6 +104,18 @@ TEST_F(Messages, ANewRecordTakesItsNumberByTheDateTypedAndCopiesTheCaller)
                 ElementsAre("0113010502|2024-01-05|C001|晴川服飾行|02-2391-0101|S02|1|2024-05-24"));
 }
 
+TEST_F(Messages, AnEmptyTimeThatEntryFillsIsTypedOver)
+{
+    db().insert(svevent::table, {{svevent::tradeno, "M00001"}, {svevent::tradedate, today()}});
+    open("svevent");
+    alt('E');
+    for (int stop = 0; stop < 5 && focused() != "tradetime"; ++stop)
+        press(Qt::Key_Enter);
+    ASSERT_EQ(focused(), "tradetime");
+    type("0815");
+    EXPECT_EQ(text("tradetime"), "0815");
+}
+
 TEST_F(Messages, ATypedNumberMustBeGivenAndFree)
 {
     settings().set(param::messageRecordNumbering, '1');

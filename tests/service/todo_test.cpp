@@ -63,6 +63,39 @@ TEST_F(ToDos, ANewItemIsNumberedByItsEntryDateAndFillsWhatItEnters)
                 ElementsAre("2024052001|2024-05-20|寄樣品|2024-05-24|10:30:00|S03", "2024052401|2024-05-24|舊|||"));
 }
 
+TEST_F(ToDos, ATimeOrDateThatEntryFillsIsSelectedSoThatTypingReplacesIt)
+{
+    open("wkmsg");
+    alt('A');
+    // Reached by Enter, each is filled on entry and then typed over.
+    for (const auto& [field, typed, shown] :
+         std::vector<std::tuple<QString, QString, QString>>{{"tradetime", "0800", "0800"},
+                                                            {"rcdate", "20240520", "2024.05.20"},
+                                                            {"rctime", "0900", "0900"},
+                                                            {"pshipdate", "20240531", "2024.05.31"},
+                                                            {"pshiptime", "1700", "1700"},
+                                                            {"okdate", "20240601", "2024.06.01"},
+                                                            {"oktime", "1200", "1200"}}) {
+        for (int stop = 0; stop < 10 && focused() != field; ++stop)
+            press(Qt::Key_Enter);
+        ASSERT_EQ(focused(), field);
+        type(typed);
+        EXPECT_EQ(text(field), shown) << field.toStdString();
+    }
+    // Entered by a click, the same.
+    alt('U');
+    alt('A');
+    click("pshiptime");
+    type("1700");
+    EXPECT_EQ(text("pshiptime"), "1700");
+    // A time already given is not filled on entry, and typing goes on behind it.
+    press(Qt::Key_Up);
+    press(Qt::Key_Down);
+    ASSERT_EQ(focused(), "pshiptime");
+    type("30");
+    EXPECT_EQ(text("pshiptime"), "170030");
+}
+
 TEST_F(ToDos, ANewItemTakesTheHeadLetterAsTheParametersSayThen)
 {
     open("wkmsg");

@@ -9,6 +9,7 @@
 #include "data/cursor.h"
 #include "data/database.h"
 #include "sample/subjects.h"
+#include "schema/cashier_tables.h"
 #include "services/look_up.h"
 #include "services/session.h"
 #include "services/settings/settings.h"
@@ -59,12 +60,20 @@ Till::Till(int invoicesPerRange) : invoicesPerRange_(invoicesPerRange)
 {
     // The till works as its sales below were made: the shop's prices include the tax, as the walk-in customer's card
     // says, and each sale's invoice is printed on the shop's ordinary printer from the range bought for its period.
+    // That printer, and the receipt printer, are PDF files in the firm's folder, so that the firm can be tried on a
+    // computer without a printer.
     settings().update([](Settings& firm) {
         firm.set(param::cashierModule, true);
         firm.set(param::cashierWarehouse, "02");
         firm.set(param::defaultTaxKind, '1');
         firm.set(param::checkoutOutput, '1');
+        firm.set(setting::tillPrinter, "結帳.pdf");
+        firm.set(param::receiptAtCheckout, '1');
+        firm.set(param::receiptPrinterName1, "收據.pdf");
+        firm.set(param::receiptCopies1, "1");
     });
+    addRows(possch::table, {possch::line_no, possch::schno, possch::schname, possch::scbdate, possch::scedate},
+            {{1, "01", "早班", "08:00", "15:00"}, {2, "02", "晚班", "15:00", "22:00"}});
 }
 
 void Till::buyInvoicesFor(QDate day)
@@ -92,7 +101,7 @@ QString Till::sell(const QDateTime& at, const Pieces& pieces, Tender tender)
     header.startRow();
     sale.start();
     // The shop's cashier is on every shift: the firm does not ask its staff to log in.
-    sale.header().set(outp::salesno, "S03");
+    sale.header().set(outp::salesno, "S03").set(outp::schno, at.time() < QTime(15, 0) ? "01" : "02");
     for (const auto& [code, count] : pieces) {
         // Scanned where the goods has a barcode, typed where it has none.
         const QString barcode = lookUp(goods::goodno, code)[goods::gbarcode].trimmed();

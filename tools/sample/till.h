@@ -10,8 +10,8 @@ namespace zf::sample {
 /// What a customer hands over at the till.
 enum class Tender { Cash, Card };
 
-/// The shop's one till: warehouse 02 sells to the installation's walk-in customer, and every sale gets a uniform
-/// invoice from a range bought at the counter for each two-month period.
+/// The shop's one till, worked in a morning and an evening shift: warehouse 02 sells to the installation's walk-in
+/// customer, and every sale gets a uniform invoice from a range bought at the counter for each two-month period.
 class Till {
 public:
     /// Goods codes and how many pieces of each are scanned.

@@ -140,6 +140,8 @@ Page cashierPage()
         {"[28]結帳發票預設", {options(noInvoiceByDefault, {"列印", "不列印"})}},
         {"[29]歷史紀錄是否顯示貨品代號", {noYes(cashierHistoryShowsCode)}},
         {"[30]前檯查詢歷史交易紀錄僅顯示今天交易紀錄", {noYes(cashierHistoryTodayOnly)}},
+        {"[31]結帳印表機", {box(setting::tillPrinter, 120), button("chooseTillPrinter", "選擇", chooseTillPrinter),
+            "(空白:預設;.pdf:存成檔案)"}},
     }};
     const Group firm{"公司資料設定", {
         {"公司代號", {box(company::titleno)}},

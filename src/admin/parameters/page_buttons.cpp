@@ -4,6 +4,7 @@
 #include "framework/window.h"
 #include "report/designer/designer.h"
 #include "services/look.h"
+#include "services/reports/printers.h"
 #include "services/text_gateway.h"
 
 #include <QColorDialog>
@@ -45,6 +46,13 @@ void pickDefaultColours(Window& window, Draft& draft)
 void designReceiptLayout(Draft& draft, const Parameter& layout)
 {
     designLayout(draft.control(layout.name).tidy(draft[layout].trimmed()));
+}
+
+void chooseTillPrinter(Window& window, Draft& draft)
+{
+    const Control& box = draft.control(setting::tillPrinter.name);
+    if (const std::optional<QString> chosen = askPrinterOrFile(&window, draft.value(box)))
+        draft.set(box, *chosen);
 }
 
 void showMessageBalance(Window& window, Draft&)

@@ -12,6 +12,8 @@ void chooseLineColour(Window& window, Draft& draft);
 void pickDefaultColours(Window& window, Draft& draft);
 /// Opens the layout that the box names now, saved or not.
 void designReceiptLayout(Draft& draft, const Parameter& layout);
+/// The print dialog, from the printer that the box names now; printing to a file there gives the file.
+void chooseTillPrinter(Window& window, Draft& draft);
 /// With the stored account, not that on the page.
 void showMessageBalance(Window& window, Draft& draft);
 

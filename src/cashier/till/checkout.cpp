@@ -344,6 +344,7 @@ bool Checkout::printInvoiceByLayout(Attempt& attempt)
 
     const Decimal rate = settings().on(param::useCustomTaxRate) ? header[outp::taxrate] : Decimal(5);
     Report invoice = invoiceReport(header, screen_.saleLines(), *form, company[company::chkrpno], rate);
+    invoice.printer = settings().text(setting::tillPrinter);
     const bool counted = guarded([&] { invoice.variables["nTotpage"] = layOut(invoice).pageCount(); });
     // The sale is stored only once its invoice is printed.
     const PrintsAwaited printed;
@@ -361,7 +362,9 @@ Checkout::Went Checkout::printSlip(Attempt&)
 {
     Document slip{screen_.saleHeader(), Records(screen_.saleLines())};
     completeSale(slip.header, slip.lines);
-    runReport(checkoutSlipReport(std::move(slip)), {.mode = OutputMode::Printer});
+    Report report = checkoutSlipReport(std::move(slip));
+    report.printer = settings().text(setting::tillPrinter);
+    runReport(report, {.mode = OutputMode::Printer});
     return Went::On;
 }
 

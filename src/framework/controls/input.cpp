@@ -299,12 +299,14 @@ void Input::takeFocus()
 void Input::entered()
 {
     abandon();
+    const bool wasEmpty = isEmpty();
     if (hooksApply())
         runAll(entered_);
+    filledOnEntry_ = wasEmpty && !isEmpty();
     if (!hasFocus())
         return;
     refresh();
-    placeCaret(Caret::OnEntering);
+    placeCaret(filledOnEntry_ ? Caret::Whole : Caret::OnEntering);
     switchKeyboard(true);
 }
 
@@ -461,8 +463,9 @@ bool Input::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
         if (!hasFocus() && canTakeFocus()) {
             focus();
-            // The first click selects a number or a date whole, so that typing replaces it.
-            if (textWidget() && field().type.kind != Value::Kind::Text && !qobject_cast<QAbstractSpinBox*>(watched))
+            // The first click selects a number, a date or what entering filled in whole, so that typing replaces it.
+            if (textWidget() && (field().type.kind != Value::Kind::Text || filledOnEntry_) &&
+                !qobject_cast<QAbstractSpinBox*>(watched))
                 return true;
         }
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && perform(click_))

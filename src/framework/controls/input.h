@@ -116,7 +116,8 @@ protected:
     /// Applies the options, which have changed.
     virtual void configure() {}
     virtual void showEditable(bool) {}
-    enum class Caret { OnEntering, AtEnd };
+    /// Whole: what entering put into an empty field, which typing replaces.
+    enum class Caret { OnEntering, Whole, AtEnd };
     virtual void placeCaret(Caret) {}
     virtual QWidget* textWidget() const { return nullptr; }
     /// F2, when there is no pick list.
@@ -158,6 +159,7 @@ private:
     std::optional<Value> shown_;
     bool typed_ = false;
     bool displaying_ = false;
+    bool filledOnEntry_ = false;
 
     QString mask_;
     int digits_ = 0;

@@ -157,7 +157,8 @@ private:
 
     void placeCaret(Caret caret) override
     {
-        if (caret == Caret::OnEntering && (!isText() || isEmpty() || grid() || isPassword() || isReplacedByTyping()))
+        if (caret == Caret::Whole ||
+            (caret == Caret::OnEntering && (!isText() || isEmpty() || grid() || isPassword() || isReplacedByTyping())))
             edit_->selectAll();
         else
             edit_->end(false);

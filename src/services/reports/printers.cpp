@@ -1,15 +1,19 @@
 #include "services/reports/printers.h"
 
+#include "platform/paths.h"
 #include "report/engine/painting.h"
 #include "report/engine/typeface.h"
 #include "services/messages.h"
 #include "services/settings/settings.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 
 namespace zf {
 namespace {
@@ -45,8 +49,9 @@ std::optional<PrintJob> printJob(const report::Document& whole, PageRange pages,
 
     const report::PrinterSettings& stored = document.printer;
     const QString name = (printerName.isEmpty() ? stored.name : printerName).trimmed();
-    PrinterChoice printer =
-        name.isEmpty() ? takenOver(currentPrinter()) : PrinterChoice{.name = name, .mayBeMissing = true};
+    PrinterChoice printer = name.isEmpty()         ? takenOver(currentPrinter())
+                            : namesPrintFile(name) ? PrinterChoice{.file = ownPrintFile(name)}
+                                                   : PrinterChoice{.name = name, .mayBeMissing = true};
     if (stored.copies > 0)
         printer.copies = stored.copies;
     if (stored.source)
@@ -92,6 +97,52 @@ void choosePrinter()
         currentPrinter().setOutputFileName({});
         currentPrinter().setPrinterName(name);
     }
+}
+
+bool namesPrintFile(const QString& printerName)
+{
+    return printerName.trimmed().endsWith(".pdf", Qt::CaseInsensitive);
+}
+
+QString ownPrintFile(const QString& printerName)
+{
+    const QFileInfo named(resolvePath(printerName.trimmed()));
+    const QDir folder = named.absoluteDir();
+    if (!folder.mkpath("."))
+        throw Error("無法建立資料夾 " + QDir::toNativeSeparators(folder.path()));
+    const QString stem = named.completeBaseName();
+    const QRegularExpression numbered('^' + QRegularExpression::escape(stem) + "-(\\d+)\\.pdf$",
+                                      QRegularExpression::CaseInsensitiveOption);
+    int last = 0;
+    for (const QString& file : folder.entryList({stem + "-*.pdf"}, QDir::Files))
+        if (const QRegularExpressionMatch number = numbered.match(file); number.hasMatch())
+            last = std::max(last, number.captured(1).toInt());
+    for (int number = last + 1;; ++number) {
+        QFile file(folder.filePath(QString("%1-%2.pdf").arg(stem).arg(number, 4, 10, QChar(u'0'))));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return file.fileName();
+        // Taken meanwhile by another print: the next one.
+        if (!file.exists())
+            throw Error("無法寫入 " + QDir::toNativeSeparators(file.fileName()));
+    }
+}
+
+std::optional<QString> askPrinterOrFile(QWidget* parent, const QString& now)
+{
+    QPrinter printer;
+    if (namesPrintFile(now))
+        printer.setOutputFileName(resolvePath(now.trimmed()));
+    else if (!now.trimmed().isEmpty())
+        printer.setPrinterName(now.trimmed());
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(bilingual("選擇印表機", "Choose a printer"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    if (printer.outputFileName().isEmpty())
+        return printer.printerName();
+    QString file = storablePath(printer.outputFileName());
+    return namesPrintFile(file) ? file : file + ".pdf";
 }
 
 void print(const PrintJob& job)

@@ -22,6 +22,16 @@ std::optional<Records> askPageSetup();
 /// Offers the system's printers, and makes the chosen one current.
 void choosePrinter();
 
+/// A printer's name that ends in ".pdf" stands for PDF files, as the firm stores a print to a file.
+bool namesPrintFile(const QString& printerName);
+/// The file of one print to such a name: beside it, with the next number after the name's stem, so that no print
+/// overwrites another. It is made at once, so that no other print of this workstation or another takes it. Throws
+/// Error.
+QString ownPrintFile(const QString& printerName);
+/// The print dialog, starting from a stored printer: a printer's name, or a file when the user prints to one. Nothing
+/// when cancelled.
+std::optional<QString> askPrinterOrFile(QWidget* parent, const QString& now);
+
 /// A report's pages on their way to a printer, as values: the job that paints them may run beside the window.
 struct PrintJob {
     report::Document document;
