@@ -178,31 +178,24 @@ private:
     std::unique_ptr<SerialConnection> connection_;
 };
 
+/// Its session holds the library from the first job to the close.
 class LibraryPrinter : public InvoicePrinter {
 public:
-    explicit LibraryPrinter(int port) : port_(port) { invoicePrinterLibrary().openPort(port_, libraryLineSettings); }
-    ~LibraryPrinter() override
-    {
-        // A printer that failed is closed all the same; what the close says adds nothing to the failure.
-        try {
-            invoicePrinterLibrary().closePort(port_);
-        } catch (const Error&) {
-        }
-    }
+    LibraryPrinter(int port, const std::stop_token& given) : session_(port, libraryLineSettings, given) {}
 
     void send(const InvoiceJob& job, const std::stop_token& given) override
     {
         for (const QByteArray& row : job.rows) {
             throwIfGivenUp(given);
             if (row.isEmpty())
-                invoicePrinterLibrary().endForm(port_);
+                session_.endForm();
             else
-                invoicePrinterLibrary().printRow(port_, row);
+                session_.printRow(row);
         }
     }
 
 private:
-    int port_;
+    InvoicePrinterSession session_;
 };
 
 class ParallelPrinter : public InvoicePrinter {
@@ -326,11 +319,11 @@ InvoiceOutput invoiceOutput(const CounterDevices& devices, const InvoiceTitle& t
     return output;
 }
 
-std::unique_ptr<InvoicePrinter> openInvoicePrinter(const InvoiceOutput& output)
+std::unique_ptr<InvoicePrinter> openInvoicePrinter(const InvoiceOutput& output, const std::stop_token& given)
 {
     switch (output.device) {
     case InvoiceOutput::Device::SerialPort: return std::make_unique<SerialPrinter>(output.port);
-    case InvoiceOutput::Device::Library: return std::make_unique<LibraryPrinter>(output.port);
+    case InvoiceOutput::Device::Library: return std::make_unique<LibraryPrinter>(output.port, given);
     case InvoiceOutput::Device::ParallelPort: return std::make_unique<ParallelPrinter>(output.parallelPort);
     }
     return nullptr;
@@ -366,7 +359,7 @@ public:
             [line = line_, job = next_](const std::stop_token& given) -> std::optional<QString> {
                 try {
                     if (!line->printer)
-                        line->printer = openInvoicePrinter(line->output);
+                        line->printer = openInvoicePrinter(line->output, given);
                     line->printer->send(line->output.jobs[job], given);
                     return std::nullopt;
                 } catch (const Error& error) {

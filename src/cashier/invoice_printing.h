@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace zf::cashier {
@@ -110,8 +111,9 @@ public:
     virtual void send(const InvoiceJob& job, const std::stop_token& given) = 0;
 };
 
-/// Throws Error when the device cannot be opened.
-std::unique_ptr<InvoicePrinter> openInvoicePrinter(const InvoiceOutput& output);
+/// Throws Error when the device cannot be opened; a device that serves one caller at a time is waited for until
+/// `given` is requested.
+std::unique_ptr<InvoicePrinter> openInvoicePrinter(const InvoiceOutput& output, const std::stop_token& given = {});
 
 struct InvoiceRun {
     /// In page order: those of the invoices that went.

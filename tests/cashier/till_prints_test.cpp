@@ -6,6 +6,8 @@
 #include "support/printed_reports.h"
 #include "support/stand_ins.h"
 
+#include <QThread>
+
 namespace zf::test {
 namespace {
 
@@ -391,6 +393,51 @@ TEST_F(TillInvoices, APrinterThatStopsAnsweringLeavesTheTillTickingUntilItsDeadl
     waitForWorkBeside();
     ASSERT_EQ(ports.sessions.size(), 2u) << "the drawer's and the printer's";
     EXPECT_TRUE(ports.sessions[0].closed && ports.sessions[1].closed);
+}
+
+TEST_F(TillInvoices, TheLibraryTakesOneCallerAtATimeSoTheDrawerWaitsForAPrintGivenUpInItWithinItsOwnDeadline)
+{
+    settings().set(param::checkoutOutput, '2');
+    settings().set(param::invoicePrinterModel, '2');
+    settings().set(param::invoicePrinterPort, " 3");
+    settings().set(param::drawerPort, " 4");
+    open("outputm");
+    buyRange("AB", "1", "50");
+    messages();
+    enter("A");
+    for (const bool inTime : {true, false}) {
+        SCOPED_TRACE(inTime ? "the printer answers within the drawer's deadline" : "it does not");
+        besideDeadlineScale = inTime ? 1 : 0.1;
+        const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+        RecordingInvoicePrinterLibrary library;
+        library.hangsOn = big5::encode(u"序:S00001");
+        click("現金");
+        press(Qt::Key_Escape);
+        messages();
+        // The print given up still hangs in the library, with its port open there.
+        click("錢櫃");
+        if (inTime) {
+            // Time for the drawer's job to reach the library, where it would run into the hung print.
+            QThread::msleep(100);
+            library.hang.release();
+            run([] {});
+            EXPECT_THAT(messages(), IsEmpty());
+        } else {
+            QStringList told;
+            ASSERT_TRUE(waitUntil([&] {
+                told << messages();
+                return !told.isEmpty();
+            }));
+            EXPECT_THAT(told, ElementsAre("發票機程式庫 Wp.Dll 在 COM4 沒有回應"));
+            library.hang.release();
+        }
+        waitForWorkBeside();
+        const QStringList afterThePrint = library.calls.mid(library.calls.indexOf("WPClosePort 3") + 1);
+        if (inTime)
+            EXPECT_THAT(afterThePrint, ElementsAre("WPOpenPort 4 9600,N,8,1", "P20Open 4", "WPClosePort 4"));
+        else
+            EXPECT_THAT(afterThePrint, IsEmpty());
+    }
 }
 
 TEST_F(TillInvoices, AParallelPortPrinterGivenUpWhileItsPortOpensIsSentNothingOnceItAnswers)
