@@ -128,7 +128,7 @@ class InvoiceSending : public testing::Test {
 protected:
     /// Each call of the device where the test waits for it.
     static void atOnce(const Beside&, const DeviceCall& call,
-                       const std::function<void(const std::optional<QString>&)>& then)
+                       const std::function<void(const std::optional<QString>&)>& then, const Action&)
     {
         then(call({}));
     }
@@ -143,12 +143,12 @@ protected:
     }
 
     InvoiceRun print(const CounterDevices& counter, const std::vector<InvoiceRow>& rows, int numbersLeft = 9,
-                     const InvoiceTitle& title = {})
+                     const InvoiceTitle& title = {}, const Sender& sender = atOnce)
     {
         int next = 10;
         InvoiceRun run;
         printInvoices(
-            invoiceOutput(counter, title, rows), atOnce,
+            invoiceOutput(counter, title, rows), sender,
             [&]() -> std::optional<QString> {
                 if (numbersLeft-- == 0)
                     return std::nullopt;
@@ -287,6 +287,56 @@ TEST_F(InvoiceSending, ADeviceThatFailsInTheMiddleKeepsTheNumbersOfWhatWentAndIs
     EXPECT_TRUE(ports.sessions[0].closed && ports.sessions[1].closed);
     EXPECT_EQ(library.calls.last(), "WPClosePort 2");
     EXPECT_TRUE(printers.parallelPortJobs.empty());
+}
+
+/// The call numbered `givenUp`, from 0, is given up: before it could write, or once it has, as a device that answers
+/// after the deadline. The calls before it come back at once.
+Sender givingUp(int givenUp, bool wrote)
+{
+    return [givenUp, wrote, calls = std::make_shared<int>(0)](
+               const Beside&, const DeviceCall& call, const std::function<void(const std::optional<QString>&)>& then,
+               const Action& failed) {
+        if ((*calls)++ != givenUp)
+            return then(call({}));
+        std::stop_source giveUp;
+        if (!wrote)
+            giveUp.request_stop();
+        try {
+            call(giveUp.get_token());
+        } catch (const GivenUp&) {
+        }
+        giveUp.request_stop();
+        failed();
+    };
+}
+
+TEST_F(InvoiceSending, AJobGivenUpOnceItMayHaveWrittenTakesTheNumbersOfItsFormsAndOneGivenUpBeforeTakesNone)
+{
+    const std::vector<InvoiceRow> rows = invoiceRows(sale(15), wholeNumbers);
+    const struct {
+        char model;
+        bool parallel;
+        bool wrote;
+        QStringList numbers;
+        QStringList mayHavePrinted;
+    } cases[] = {{'0', false, true, {"AB00000010"}, {"AB00000011"}},
+                 {'2', false, true, {"AB00000010"}, {"AB00000011"}},
+                 {'1', false, false, {"AB00000010"}, {}},
+                 // One job for the whole stream, any page of which may be out.
+                 {'0', true, true, {}, {"AB00000010", "AB00000011", "AB00000012"}},
+                 {'0', true, false, {}, {}}};
+    for (const auto& [model, parallel, wrote, numbers, mayHavePrinted] : cases) {
+        SCOPED_TRACE(std::string(1, model) + (parallel ? " parallel" : "") + (wrote ? " wrote" : " before writing"));
+        const InvoiceRun run = print(devices(model, parallel), rows, 9, {}, givingUp(parallel ? 0 : 1, wrote));
+        EXPECT_EQ(run.numbers, numbers);
+        EXPECT_EQ(run.mayHavePrinted, mayHavePrinted);
+        EXPECT_TRUE(run.givenUp);
+        EXPECT_FALSE(run.failure || run.ranOut);
+    }
+    for (const RecordingSerialPorts::Session& session : ports.sessions)
+        EXPECT_TRUE(session.closed);
+    EXPECT_EQ(library.calls.last(), "WPClosePort 2");
+    EXPECT_EQ(printers.parallelPortJobs.size(), 1u);
 }
 
 } // namespace

@@ -190,8 +190,9 @@ struct RecordingSerialPorts : StandIn<SerialPorts> {
     QByteArray jamsOn;
     bool jammed = false;
     /// A write that holds these bytes hangs until `hang` is released, as when the printer stops answering, and then
-    /// fails.
+    /// fails; or, while `answersLate`, goes through, as a printer that answers at last.
     QByteArray hangsOn;
+    std::atomic<bool> answersLate = false;
 
 private:
     /// Before `hang`, which waits for the jobs that still write as it goes.
@@ -221,7 +222,7 @@ private:
                 locked.lock();
             }
             const int port = ports_.sessions[session_].port;
-            if (ports_.dead.contains(port) || ports_.jammed || hangs)
+            if (ports_.dead.contains(port) || ports_.jammed || (hangs && !ports_.answersLate))
                 throw Error("序列埠 COM" + QString::number(port) + " 無法寫入");
             ports_.sessions[session_].written += bytes;
         }
