@@ -431,6 +431,41 @@ TEST_F(TillInvoices, AnInvoiceGivenUpThatThePrinterPrintsLateHasItsNumberSoThatE
     EXPECT_EQ(text("nowrecp"), "AB00000004");
 }
 
+TEST_F(TillInvoices, ACheckoutPressedAgainWhileThePrinterHangsIsDroppedOnceItIsGivenUpAndAScanMeanwhileJoinsTheSale)
+{
+    RecordingSerialPorts ports;
+    settings().set(param::checkoutOutput, '2');
+    settings().set(param::drawerPort, " 2");
+    open("outputm");
+    buyRange("AB", "1", "50");
+    messages();
+    enter("A");
+    ports.hangsOn = big5::encode(u"序:S00001");
+    click("現金");
+    click("現金");
+    press(Qt::Key_F5);
+    press(Qt::Key_F3);
+    click("錢櫃");
+    enter("B");
+    press(Qt::Key_Escape);
+    EXPECT_THAT(messages(),
+                ElementsAre("發票列印中斷:序列埠 COM1 沒有回應", "發票 AB00000001 可能已印出,請檢查並作廢"));
+    EXPECT_EQ(text("items"), "2");
+    EXPECT_EQ(ports.sessionsOn(2).size(), 1u) << "the drawer kicked once";
+    EXPECT_EQ(ports.sessionsOn(1).size(), 1u) << "the invoice sent once";
+    EXPECT_EQ(text("nowrecp"), "AB00000001");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
+
+    // Pressed once the stop was told, the key checks out.
+    ports.hang.release();
+    waitForWorkBeside();
+    ports.hangsOn.clear();
+    press(Qt::Key_F5);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(stored(outp::table, {outp::recpno, outp::rem}), ElementsAre("AB00000002|/AB00000001/AB00000002"));
+    EXPECT_EQ(ports.sessionsOn(2).size(), 2u);
+}
+
 TEST_F(TillInvoices, TheLibraryTakesOneCallerAtATimeSoTheDrawerWaitsForAPrintGivenUpInItWithinItsOwnDeadline)
 {
     settings().set(param::checkoutOutput, '2');
