@@ -227,11 +227,19 @@ void WriteGate::pass(const std::stop_token& given)
     passed_ = true;
 }
 
-bool WriteGate::shut()
+bool WriteGate::ends(const std::stop_token& given)
+{
+    const std::scoped_lock ending(lock_);
+    ended_ = true;
+    closesThere_ = shut_ || given.stop_requested();
+    return closesThere_;
+}
+
+WriteGate::Shut WriteGate::shut()
 {
     const std::scoped_lock shutting(lock_);
     shut_ = true;
-    return passed_;
+    return {.wrote = passed_, .leftOpen = ended_ && !closesThere_};
 }
 
 QString printable(QString text)
@@ -380,7 +388,7 @@ public:
             [line = line_, job = next_, gate](const std::stop_token& given) -> std::optional<QString> {
                 // Given up, it closes the printer here however it ends, even once its write has gone through at last.
                 const auto closes = qScopeGuard([&] {
-                    if (given.stop_requested())
+                    if (gate->ends(given))
                         line->printer.reset();
                 });
                 try {
@@ -437,10 +445,27 @@ private:
     {
         if (finished_)
             return;
-        if (std::exchange(sending_, false) && gate.shut())
-            guarded([this] { takeNumbers(run_.mayHavePrinted); });
+        const WriteGate::Shut shut = gate.shut();
+        if (std::exchange(sending_, false)) {
+            if (shut.wrote)
+                guarded([this] { takeNumbers(run_.mayHavePrinted); });
+            // Come back as it was given up, the printer is closed beside the window all the same, holding nothing up.
+            if (shut.leftOpen) {
+                Beside how = onInvoicePrinter(line_->output);
+                how.holdsInput = false;
+                sender_(how, closing(line_), [](const std::optional<QString>&) {}, {});
+            }
+        }
         run_.givenUp = true;
         finish();
+    }
+
+    static DeviceCall closing(const std::shared_ptr<PrinterLine>& line)
+    {
+        return [line](std::stop_token) -> std::optional<QString> {
+            line->printer.reset();
+            return std::nullopt;
+        };
     }
 
     void close(std::exception_ptr failure = {})
@@ -448,11 +473,7 @@ private:
         if (!line_->printer && !failure)
             return finish();
         sender_(
-            onInvoicePrinter(line_->output),
-            [line = line_](std::stop_token) -> std::optional<QString> {
-                line->printer.reset();
-                return std::nullopt;
-            },
+            onInvoicePrinter(line_->output), closing(line_),
             [self = shared_from_this(), failure](const std::optional<QString>&) {
                 if (failure)
                     std::rethrow_exception(failure);

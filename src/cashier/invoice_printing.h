@@ -105,17 +105,29 @@ InvoiceOutput invoiceOutput(const CounterDevices& devices, const InvoiceTitle& t
                             const std::vector<InvoiceRow>& rows);
 
 /// Between a job that writes to a device and the window that may give it up: the job passes it before each write, and
-/// once the window has shut it nothing more passes. So the window knows whether anything may have reached the device.
+/// once the window has shut it nothing more passes. So the window knows whether anything may have reached the device,
+/// and whether the job, given up, closes the device itself.
 class WriteGate {
 public:
     /// On the job's thread, before each write: throws GivenUp once the job is given up.
     void pass(const std::stop_token& given);
-    /// On the window's side, once the job is given up: whether a write may have begun.
-    bool shut();
+    /// On the job's thread, as its call ends: whether it was given up, and is to close the device there.
+    bool ends(const std::stop_token& given);
+
+    struct Shut {
+        /// A write may have begun.
+        bool wrote = false;
+        /// The call came back just as it was given up, and left the device open.
+        bool leftOpen = false;
+    };
+    /// On the window's side, once the job is given up.
+    Shut shut();
 
 private:
     std::mutex lock_;
     bool passed_ = false;
+    bool ended_ = false;
+    bool closesThere_ = false;
     bool shut_ = false;
 };
 

@@ -142,8 +142,10 @@ protected:
         return devices;
     }
 
+    /// `atDone` looks at the devices as the run is given to its caller.
     InvoiceRun print(const CounterDevices& counter, const std::vector<InvoiceRow>& rows, int numbersLeft = 9,
-                     const InvoiceTitle& title = {}, const Sender& sender = atOnce)
+                     const InvoiceTitle& title = {}, const Sender& sender = atOnce,
+                     const std::function<void()>& atDone = {})
     {
         int next = 10;
         InvoiceRun run;
@@ -154,7 +156,11 @@ protected:
                     return std::nullopt;
                 return "AB000000" + QString::number(next++);
             },
-            [&](const InvoiceRun& done) { run = done; });
+            [&](const InvoiceRun& done) {
+                run = done;
+                if (atDone)
+                    atDone();
+            });
         return run;
     }
 
@@ -327,15 +333,19 @@ TEST_F(InvoiceSending, AJobGivenUpOnceItMayHaveWrittenTakesTheNumbersOfItsFormsA
                  {'0', true, false, {}, {}}};
     for (const auto& [model, parallel, wrote, numbers, mayHavePrinted] : cases) {
         SCOPED_TRACE(std::string(1, model) + (parallel ? " parallel" : "") + (wrote ? " wrote" : " before writing"));
-        const InvoiceRun run = print(devices(model, parallel), rows, 9, {}, givingUp(parallel ? 0 : 1, wrote));
+        const bool library = model == '2';
+        // A call that came back just as it was given up leaves the printer open; it is closed beside the window.
+        bool closed = false;
+        const InvoiceRun run = print(devices(model, parallel), rows, 9, {}, givingUp(parallel ? 0 : 1, wrote), [&] {
+            closed = library ? this->library.calls.last() == "WPClosePort 2"
+                             : ports.sessions.empty() || ports.sessions.back().closed;
+        });
         EXPECT_EQ(run.numbers, numbers);
         EXPECT_EQ(run.mayHavePrinted, mayHavePrinted);
         EXPECT_TRUE(run.givenUp);
         EXPECT_FALSE(run.failure || run.ranOut);
+        EXPECT_TRUE(closed);
     }
-    for (const RecordingSerialPorts::Session& session : ports.sessions)
-        EXPECT_TRUE(session.closed);
-    EXPECT_EQ(library.calls.last(), "WPClosePort 2");
     EXPECT_EQ(printers.parallelPortJobs.size(), 1u);
 }
 
