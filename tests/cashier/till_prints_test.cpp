@@ -456,14 +456,17 @@ TEST_F(TillInvoices, ACheckoutPressedAgainWhileThePrinterHangsIsDroppedOnceItIsG
     EXPECT_EQ(text("nowrecp"), "AB00000001");
     EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
 
-    // Pressed once the stop was told, the key checks out.
+    // Pressed once the stop was told, the key checks out: the printer's port refuses while the write given up still
+    // holds it, and takes the invoice once it is let go.
+    press(Qt::Key_F5);
+    EXPECT_THAT(messages(), ElementsAre("發票列印中斷:序列埠 COM1 無法開啟:使用中"));
     ports.hang.release();
     waitForWorkBeside();
     ports.hangsOn.clear();
     press(Qt::Key_F5);
     EXPECT_THAT(messages(), IsEmpty());
     EXPECT_THAT(stored(outp::table, {outp::recpno, outp::rem}), ElementsAre("AB00000002|/AB00000001/AB00000002"));
-    EXPECT_EQ(ports.sessionsOn(2).size(), 2u);
+    EXPECT_EQ(ports.sessionsOn(2).size(), 3u);
 }
 
 TEST_F(TillInvoices, TheLibraryTakesOneCallerAtATimeSoTheDrawerWaitsForAPrintGivenUpInItWithinItsOwnDeadline)
