@@ -57,10 +57,15 @@ Beside onInvoicePrinter(const InvoiceOutput& output)
 
 Sender besideWindow(Window& window, Action failed)
 {
-    return
-        [&window, failed](const Beside& how, DeviceCall call, std::function<void(const std::optional<QString>&)> then) {
-            window.aside(how, std::move(call), std::move(then), failed);
-        };
+    return [&window, failed](const Beside& how, DeviceCall call,
+                             std::function<void(const std::optional<QString>&)> then, Action callFailed) {
+        window.aside(how, std::move(call), std::move(then), [callFailed = std::move(callFailed), failed] {
+            if (callFailed)
+                callFailed();
+            if (failed)
+                failed();
+        });
+    };
 }
 
 void sendAside(Window& window, const DrawerKick& kick, std::function<void(const std::optional<QString>& failure)> then,

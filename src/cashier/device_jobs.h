@@ -18,7 +18,7 @@ Beside onPrinter(const QString& printer);
 Beside onParallelPort(const QString& port);
 Beside onInvoicePrinter(const InvoiceOutput& output);
 
-/// Each call beside `window`.
+/// Each call beside `window`; `failed` runs after each call's own.
 Sender besideWindow(Window& window, Action failed = {});
 
 /// `then` gets what the device said when it failed; with nothing to send there is no job, and `then` runs at once.

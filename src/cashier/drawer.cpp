@@ -100,11 +100,9 @@ void send(const DrawerKick& kick, const std::stop_token& given)
         return;
     }
     case DrawerKick::Device::Library: {
-        InvoicePrinterLibrary& library = invoicePrinterLibrary();
-        library.openPort(kick.port, libraryLineSettings);
+        InvoicePrinterSession library(kick.port, libraryLineSettings, given);
         if (!given.stop_requested())
-            library.openDrawer(kick.port);
-        library.closePort(kick.port);
+            library.openDrawer();
         return;
     }
     case DrawerKick::Device::Printer:

@@ -7,7 +7,11 @@
 #include "platform/invoice_printer_library.h"
 #include "platform/raw_printing.h"
 #include "platform/serial_ports.h"
+#include "services/messages.h"
 #include "services/settings/settings.h"
+#include "services/work_beside.h"
+
+#include <QScopeGuard>
 
 namespace zf::cashier {
 namespace {
@@ -168,9 +172,9 @@ class SerialPrinter : public InvoicePrinter {
 public:
     explicit SerialPrinter(int port) : connection_(serialPorts().open(port, Handshake::None)) {}
 
-    void send(const InvoiceJob& job, const std::stop_token& given) override
+    void send(const InvoiceJob& job, WriteGate& gate, const std::stop_token& given) override
     {
-        throwIfGivenUp(given);
+        gate.pass(given);
         connection_->write(job.bytes);
     }
 
@@ -178,41 +182,34 @@ private:
     std::unique_ptr<SerialConnection> connection_;
 };
 
+/// Its session holds the library from the first job to the close.
 class LibraryPrinter : public InvoicePrinter {
 public:
-    explicit LibraryPrinter(int port) : port_(port) { invoicePrinterLibrary().openPort(port_, libraryLineSettings); }
-    ~LibraryPrinter() override
-    {
-        // A printer that failed is closed all the same; what the close says adds nothing to the failure.
-        try {
-            invoicePrinterLibrary().closePort(port_);
-        } catch (const Error&) {
-        }
-    }
+    LibraryPrinter(int port, const std::stop_token& given) : session_(port, libraryLineSettings, given) {}
 
-    void send(const InvoiceJob& job, const std::stop_token& given) override
+    void send(const InvoiceJob& job, WriteGate& gate, const std::stop_token& given) override
     {
         for (const QByteArray& row : job.rows) {
-            throwIfGivenUp(given);
+            gate.pass(given);
             if (row.isEmpty())
-                invoicePrinterLibrary().endForm(port_);
+                session_.endForm();
             else
-                invoicePrinterLibrary().printRow(port_, row);
+                session_.printRow(row);
         }
     }
 
 private:
-    int port_;
+    InvoicePrinterSession session_;
 };
 
 class ParallelPrinter : public InvoicePrinter {
 public:
     explicit ParallelPrinter(QString port) : port_(std::move(port)) {}
 
-    void send(const InvoiceJob& job, const std::stop_token& given) override
+    void send(const InvoiceJob& job, WriteGate& gate, const std::stop_token& given) override
     {
         const auto connection = rawPrinting().openParallelPort(port_);
-        throwIfGivenUp(given);
+        gate.pass(given);
         connection->write(job.bytes);
     }
 
@@ -221,6 +218,29 @@ private:
 };
 
 } // namespace
+
+void WriteGate::pass(const std::stop_token& given)
+{
+    const std::scoped_lock passing(lock_);
+    if (shut_ || given.stop_requested())
+        throw GivenUp{};
+    passed_ = true;
+}
+
+bool WriteGate::ends(const std::stop_token& given)
+{
+    const std::scoped_lock ending(lock_);
+    ended_ = true;
+    closesThere_ = shut_ || given.stop_requested();
+    return closesThere_;
+}
+
+WriteGate::Shut WriteGate::shut()
+{
+    const std::scoped_lock shutting(lock_);
+    shut_ = true;
+    return {.wrote = passed_, .leftOpen = ended_ && !closesThere_};
+}
 
 QString printable(QString text)
 {
@@ -326,11 +346,11 @@ InvoiceOutput invoiceOutput(const CounterDevices& devices, const InvoiceTitle& t
     return output;
 }
 
-std::unique_ptr<InvoicePrinter> openInvoicePrinter(const InvoiceOutput& output)
+std::unique_ptr<InvoicePrinter> openInvoicePrinter(const InvoiceOutput& output, const std::stop_token& given)
 {
     switch (output.device) {
     case InvoiceOutput::Device::SerialPort: return std::make_unique<SerialPrinter>(output.port);
-    case InvoiceOutput::Device::Library: return std::make_unique<LibraryPrinter>(output.port);
+    case InvoiceOutput::Device::Library: return std::make_unique<LibraryPrinter>(output.port, given);
     case InvoiceOutput::Device::ParallelPort: return std::make_unique<ParallelPrinter>(output.parallelPort);
     }
     return nullptr;
@@ -361,39 +381,42 @@ public:
             return close();
         Beside how = onInvoicePrinter(line_->output);
         how.late = printingStopped(how.late, run_.numbers);
+        const auto gate = std::make_shared<WriteGate>();
+        sending_ = true;
         sender_(
             how,
-            [line = line_, job = next_](const std::stop_token& given) -> std::optional<QString> {
+            [line = line_, job = next_, gate](const std::stop_token& given) -> std::optional<QString> {
+                // Given up, it closes the printer here however it ends, even once its write has gone through at last.
+                const auto closes = qScopeGuard([&] {
+                    if (gate->ends(given))
+                        line->printer.reset();
+                });
                 try {
                     if (!line->printer)
-                        line->printer = openInvoicePrinter(line->output);
-                    line->printer->send(line->output.jobs[job], given);
+                        line->printer = openInvoicePrinter(line->output, given);
+                    line->printer->send(line->output.jobs[job], *gate, given);
                     return std::nullopt;
                 } catch (const Error& error) {
                     line->printer.reset();
                     return error.message();
                 }
             },
-            [self = shared_from_this()](const std::optional<QString>& failure) { self->sent(failure); });
+            [self = shared_from_this()](const std::optional<QString>& failure) { self->sent(failure); },
+            [self = shared_from_this(), gate] { self->givenUp(*gate); });
     }
 
 private:
     void sent(const std::optional<QString>& failure)
     {
+        sending_ = false;
         if (failure) {
             run_.failure = failure;
-            return done_(run_);
+            return finish();
         }
         // Only the device's failures are the run's; a failing take is its caller's, the printer closed all the same.
         try {
-            for (int invoice = 0; invoice < line_->output.jobs[next_].invoices; ++invoice) {
-                const std::optional<QString> number = takeNumber_();
-                if (!number) {
-                    run_.ranOut = true;
-                    return close();
-                }
-                run_.numbers << *number;
-            }
+            if (!takeNumbers(run_.numbers))
+                return close();
         } catch (...) {
             return close(std::current_exception());
         }
@@ -401,21 +424,73 @@ private:
         sendNext();
     }
 
+    /// One for each invoice of the job in hand; false when none is left.
+    bool takeNumbers(QStringList& numbers)
+    {
+        for (int invoice = 0; invoice < line_->output.jobs[next_].invoices; ++invoice) {
+            const std::optional<QString> number = takeNumber_();
+            if (!number) {
+                run_.ranOut = true;
+                return false;
+            }
+            numbers << *number;
+        }
+        return true;
+    }
+
+    /// The window has told why. A job given up once its bytes may have reached the printer is counted as printed: a
+    /// serial write goes whole, the library prints row by row, and the next sale must not be booked under the number
+    /// of a form that may be out already.
+    void givenUp(WriteGate& gate)
+    {
+        if (finished_)
+            return;
+        const WriteGate::Shut shut = gate.shut();
+        if (std::exchange(sending_, false)) {
+            if (shut.wrote)
+                guarded([this] { takeNumbers(run_.mayHavePrinted); });
+            // Come back as it was given up, the printer is closed beside the window all the same, holding nothing up.
+            if (shut.leftOpen) {
+                Beside how = onInvoicePrinter(line_->output);
+                how.holdsInput = false;
+                sender_(how, closing(line_), [](const std::optional<QString>&) {}, {});
+            }
+        }
+        run_.givenUp = true;
+        finish();
+    }
+
+    static DeviceCall closing(const std::shared_ptr<PrinterLine>& line)
+    {
+        return [line](std::stop_token) -> std::optional<QString> {
+            line->printer.reset();
+            return std::nullopt;
+        };
+    }
+
     void close(std::exception_ptr failure = {})
     {
         if (!line_->printer && !failure)
-            return done_(run_);
+            return finish();
         sender_(
-            onInvoicePrinter(line_->output),
-            [line = line_](std::stop_token) -> std::optional<QString> {
-                line->printer.reset();
-                return std::nullopt;
-            },
+            onInvoicePrinter(line_->output), closing(line_),
             [self = shared_from_this(), failure](const std::optional<QString>&) {
                 if (failure)
                     std::rethrow_exception(failure);
-                self->done_(self->run_);
+                self->finish();
+            },
+            [self = shared_from_this()] {
+                if (self->finished_)
+                    return;
+                self->run_.givenUp = true;
+                self->finish();
             });
+    }
+
+    void finish()
+    {
+        finished_ = true;
+        done_(run_);
     }
 
     std::shared_ptr<PrinterLine> line_;
@@ -424,6 +499,9 @@ private:
     std::function<void(const InvoiceRun&)> done_;
     InvoiceRun run_;
     size_t next_ = 0;
+    /// While the job in hand has not come back.
+    bool sending_ = false;
+    bool finished_ = false;
 };
 
 } // namespace
@@ -440,6 +518,11 @@ QString printingStopped(const QString& words, const QStringList& numbers)
     if (!numbers.isEmpty())
         told += "。已印出的發票 " + numbers.join("、") + " 請作廢";
     return told;
+}
+
+QString possiblyPrinted(const QStringList& numbers)
+{
+    return "發票 " + numbers.join("、") + " 可能已印出,請檢查並作廢";
 }
 
 } // namespace zf::cashier

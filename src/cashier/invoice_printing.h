@@ -9,7 +9,9 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace zf::cashier {
@@ -102,40 +104,76 @@ struct InvoiceOutput {
 InvoiceOutput invoiceOutput(const CounterDevices& devices, const InvoiceTitle& title,
                             const std::vector<InvoiceRow>& rows);
 
+/// Between a job that writes to a device and the window that may give it up: the job passes it before each write, and
+/// once the window has shut it nothing more passes. So the window knows whether anything may have reached the device,
+/// and whether the job, given up, closes the device itself.
+class WriteGate {
+public:
+    /// On the job's thread, before each write: throws GivenUp once the job is given up.
+    void pass(const std::stop_token& given);
+    /// On the job's thread, as its call ends: whether it was given up, and is to close the device there.
+    bool ends(const std::stop_token& given);
+
+    struct Shut {
+        /// A write may have begun.
+        bool wrote = false;
+        /// The call came back just as it was given up, and left the device open.
+        bool leftOpen = false;
+    };
+    /// On the window's side, once the job is given up.
+    Shut shut();
+
+private:
+    std::mutex lock_;
+    bool passed_ = false;
+    bool ended_ = false;
+    bool closesThere_ = false;
+    bool shut_ = false;
+};
+
 /// An invoice printer opened for one sale's output; it closes when destroyed, after a failure too.
 class InvoicePrinter {
 public:
     virtual ~InvoicePrinter() = default;
-    /// Throws Error when the device fails; sends nothing more once `given` is requested.
-    virtual void send(const InvoiceJob& job, const std::stop_token& given) = 0;
+    /// Throws Error when the device fails; passes `gate` before each write.
+    virtual void send(const InvoiceJob& job, WriteGate& gate, const std::stop_token& given) = 0;
 };
 
-/// Throws Error when the device cannot be opened.
-std::unique_ptr<InvoicePrinter> openInvoicePrinter(const InvoiceOutput& output);
+/// Throws Error when the device cannot be opened; a device that serves one caller at a time is waited for until
+/// `given` is requested.
+std::unique_ptr<InvoicePrinter> openInvoicePrinter(const InvoiceOutput& output, const std::stop_token& given = {});
 
 struct InvoiceRun {
     /// In page order: those of the invoices that went.
     QStringList numbers;
+    /// Those of a job given up after its bytes may have reached the printer: each of its forms takes its number as if
+    /// it had come back, for the cashier to check and void.
+    QStringList mayHavePrinted;
     bool ranOut = false;
     /// What the device said when it failed.
     std::optional<QString> failure;
+    /// A job was given up, or its result failed; the window has told why.
+    bool givenUp = false;
 };
 
 /// One call of a device: what it said when it failed.
 using DeviceCall = std::function<std::optional<QString>(std::stop_token given)>;
-/// Runs `call` where a window need not wait for it, with `how`'s deadline, and gives its result to `then`.
-using Sender =
-    std::function<void(const Beside& how, DeviceCall call, std::function<void(const std::optional<QString>&)> then)>;
+/// Runs `call` where a window need not wait for it, with `how`'s deadline, and gives its result to `then`. A call
+/// given up, or whose `then` fails, is told as the window tells it, and then `failed` runs.
+using Sender = std::function<void(const Beside& how, DeviceCall call,
+                                  std::function<void(const std::optional<QString>&)> then, Action failed)>;
 
 /// Sends the jobs through `sender`, one at a time, and after each takes the numbers of its invoices; stops when
-/// `takeNumber` has none left or the device fails, closes the device in every case, and then gives the run to `done`.
-/// What `takeNumber` throws goes on to the caller once the device is closed. A call that `sender` gives up ends the
-/// run without `done`, and the device closes once that call is over.
+/// `takeNumber` has none left, the device fails or a call is given up, closes the device in every case, and gives the
+/// run to `done`. What `takeNumber` throws goes on to the caller once the device is closed. A call given up closes the
+/// device once it is over; when it may have written, its forms take their numbers then.
 void printInvoices(const InvoiceOutput& output, const Sender& sender,
                    std::function<std::optional<QString>()> takeNumber, std::function<void(const InvoiceRun&)> done);
 
 /// What the cashier is told when the printer stops: its words, and the invoices that went already, to be voided.
 QString printingStopped(const QString& words, const QStringList& numbers);
+/// What the cashier is told of the invoices of a job given up that may have reached the printer.
+QString possiblyPrinted(const QStringList& numbers);
 
 /// A data text as a printer may get it: control bytes would be taken as commands, so each becomes a blank.
 QString printable(QString text);

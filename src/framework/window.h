@@ -166,6 +166,8 @@ public:
     bool resultWaitsForUser() const;
     /// Keeps `replay` for when the job that holds the input has ended.
     void holdInput(Action replay);
+    /// While input held for a job is being replayed, after the job's result.
+    bool isReplayingHeldInput() const { return replaying_; }
     /// Asks for a web page and returns at once; `use` gets the answer as a posted step.
     void fetch(const QUrl& address, std::chrono::milliseconds patience, std::function<void(const WebAnswer&)> use);
 
@@ -247,6 +249,7 @@ private:
     /// The first is running, or has ended and its result is on its way; the rest wait their turn.
     std::deque<std::shared_ptr<JobBeside>> besides_;
     std::deque<Action> heldInput_;
+    bool replaying_ = false;
 };
 
 /// `waitBeside()` for the windows: beside the window whose step asks; outside any step, at once.

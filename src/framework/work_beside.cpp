@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -262,6 +263,7 @@ void Window::replayHeldInput()
     while (!heldInput_.empty() && !isHoldingInput() && !finished_) {
         const Action next = std::move(heldInput_.front());
         heldInput_.pop_front();
+        const QScopedValueRollback replaying(replaying_, true);
         next();
     }
 }

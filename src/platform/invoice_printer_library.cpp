@@ -5,6 +5,10 @@
 
 #include <QLibrary>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 #ifdef Q_OS_WIN
 #define ZF_WP_CALL __stdcall
 #else
@@ -56,11 +60,60 @@ private:
     QLibrary library_;
 };
 
+/// Whose the library is. Never destroyed: a call that hangs there may return after the program's end.
+struct LibraryTurn {
+    std::mutex lock;
+    std::condition_variable_any freed;
+    bool taken = false;
+};
+
+LibraryTurn& libraryTurn()
+{
+    static auto* const turn = new LibraryTurn;
+    return *turn;
+}
+
+/// For a caller that nothing gives up: longer than any job's deadline, which gives up a job's wait first.
+constexpr std::chrono::seconds patience{10};
+
 } // namespace
 
 InvoicePrinterLibrary& invoicePrinterLibrary()
 {
     return facility<InvoicePrinterLibrary, MakersInvoicePrinterLibrary>();
+}
+
+InvoicePrinterSession::Turn::Turn(int port, const std::stop_token& given)
+{
+    LibraryTurn& turn = libraryTurn();
+    std::unique_lock waiting(turn.lock);
+    if (!turn.freed.wait_for(waiting, given, patience, [&turn] { return !turn.taken; }))
+        throw Error("發票機程式庫 Wp.Dll 仍在處理先前的工作,COM" + QString::number(port) + " 無法使用");
+    turn.taken = true;
+}
+
+InvoicePrinterSession::Turn::~Turn()
+{
+    LibraryTurn& turn = libraryTurn();
+    {
+        const std::scoped_lock freeing(turn.lock);
+        turn.taken = false;
+    }
+    turn.freed.notify_one();
+}
+
+InvoicePrinterSession::InvoicePrinterSession(int port, const QString& lineSettings, const std::stop_token& given)
+    : turn_(port, given), port_(port)
+{
+    invoicePrinterLibrary().openPort(port_, lineSettings);
+}
+
+InvoicePrinterSession::~InvoicePrinterSession()
+{
+    try {
+        invoicePrinterLibrary().closePort(port_);
+    } catch (const Error&) {
+    }
 }
 
 } // namespace zf

@@ -128,7 +128,7 @@ class InvoiceSending : public testing::Test {
 protected:
     /// Each call of the device where the test waits for it.
     static void atOnce(const Beside&, const DeviceCall& call,
-                       const std::function<void(const std::optional<QString>&)>& then)
+                       const std::function<void(const std::optional<QString>&)>& then, const Action&)
     {
         then(call({}));
     }
@@ -142,19 +142,25 @@ protected:
         return devices;
     }
 
+    /// `atDone` looks at the devices as the run is given to its caller.
     InvoiceRun print(const CounterDevices& counter, const std::vector<InvoiceRow>& rows, int numbersLeft = 9,
-                     const InvoiceTitle& title = {})
+                     const InvoiceTitle& title = {}, const Sender& sender = atOnce,
+                     const std::function<void()>& atDone = {})
     {
         int next = 10;
         InvoiceRun run;
         printInvoices(
-            invoiceOutput(counter, title, rows), atOnce,
+            invoiceOutput(counter, title, rows), sender,
             [&]() -> std::optional<QString> {
                 if (numbersLeft-- == 0)
                     return std::nullopt;
                 return "AB000000" + QString::number(next++);
             },
-            [&](const InvoiceRun& done) { run = done; });
+            [&](const InvoiceRun& done) {
+                run = done;
+                if (atDone)
+                    atDone();
+            });
         return run;
     }
 
@@ -287,6 +293,60 @@ TEST_F(InvoiceSending, ADeviceThatFailsInTheMiddleKeepsTheNumbersOfWhatWentAndIs
     EXPECT_TRUE(ports.sessions[0].closed && ports.sessions[1].closed);
     EXPECT_EQ(library.calls.last(), "WPClosePort 2");
     EXPECT_TRUE(printers.parallelPortJobs.empty());
+}
+
+/// The call numbered `givenUp`, from 0, is given up: before it could write, or once it has, as a device that answers
+/// after the deadline. The calls before it come back at once.
+Sender givingUp(int givenUp, bool wrote)
+{
+    return [givenUp, wrote, calls = std::make_shared<int>(0)](
+               const Beside&, const DeviceCall& call, const std::function<void(const std::optional<QString>&)>& then,
+               const Action& failed) {
+        if ((*calls)++ != givenUp)
+            return then(call({}));
+        std::stop_source giveUp;
+        if (!wrote)
+            giveUp.request_stop();
+        try {
+            call(giveUp.get_token());
+        } catch (const GivenUp&) {
+        }
+        giveUp.request_stop();
+        failed();
+    };
+}
+
+TEST_F(InvoiceSending, AJobGivenUpOnceItMayHaveWrittenTakesTheNumbersOfItsFormsAndOneGivenUpBeforeTakesNone)
+{
+    const std::vector<InvoiceRow> rows = invoiceRows(sale(15), wholeNumbers);
+    const struct {
+        char model;
+        bool parallel;
+        bool wrote;
+        QStringList numbers;
+        QStringList mayHavePrinted;
+    } cases[] = {{'0', false, true, {"AB00000010"}, {"AB00000011"}},
+                 {'2', false, true, {"AB00000010"}, {"AB00000011"}},
+                 {'1', false, false, {"AB00000010"}, {}},
+                 // One job for the whole stream, any page of which may be out.
+                 {'0', true, true, {}, {"AB00000010", "AB00000011", "AB00000012"}},
+                 {'0', true, false, {}, {}}};
+    for (const auto& [model, parallel, wrote, numbers, mayHavePrinted] : cases) {
+        SCOPED_TRACE(std::string(1, model) + (parallel ? " parallel" : "") + (wrote ? " wrote" : " before writing"));
+        const bool library = model == '2';
+        // A call that came back just as it was given up leaves the printer open; it is closed beside the window.
+        bool closed = false;
+        const InvoiceRun run = print(devices(model, parallel), rows, 9, {}, givingUp(parallel ? 0 : 1, wrote), [&] {
+            closed = library ? this->library.calls.last() == "WPClosePort 2"
+                             : ports.sessions.empty() || ports.sessions.back().closed;
+        });
+        EXPECT_EQ(run.numbers, numbers);
+        EXPECT_EQ(run.mayHavePrinted, mayHavePrinted);
+        EXPECT_TRUE(run.givenUp);
+        EXPECT_FALSE(run.failure || run.ranOut);
+        EXPECT_TRUE(closed);
+    }
+    EXPECT_EQ(printers.parallelPortJobs.size(), 1u);
 }
 
 } // namespace

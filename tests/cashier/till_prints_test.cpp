@@ -6,6 +6,8 @@
 #include "support/printed_reports.h"
 #include "support/stand_ins.h"
 
+#include <QThread>
+
 namespace zf::test {
 namespace {
 
@@ -382,15 +384,134 @@ TEST_F(TillInvoices, APrinterThatStopsAnsweringLeavesTheTillTickingUntilItsDeadl
     EXPECT_THAT(messages(), IsEmpty());
     ASSERT_TRUE(waitUntil([&] { return text("items") == "2"; }));
     EXPECT_GE(ticks, 10);
-    EXPECT_THAT(messages(), ElementsAre("發票列印中斷:序列埠 COM1 沒有回應"));
-    EXPECT_EQ(text("recpno"), "");
-    EXPECT_EQ(text("nowrecp"), "AB00000000");
+    // Its one write was under way, and may have printed the invoice.
+    EXPECT_THAT(messages(),
+                ElementsAre("發票列印中斷:序列埠 COM1 沒有回應", "發票 AB00000001 可能已印出,請檢查並作廢"));
+    EXPECT_EQ(text("recpno"), "AB00000001");
+    EXPECT_EQ(text("nowrecp"), "AB00000001");
     EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
 
     ports.hang.release();
     waitForWorkBeside();
     ASSERT_EQ(ports.sessions.size(), 2u) << "the drawer's and the printer's";
     EXPECT_TRUE(ports.sessions[0].closed && ports.sessions[1].closed);
+}
+
+TEST_F(TillInvoices, AnInvoiceGivenUpThatThePrinterPrintsLateHasItsNumberSoThatEveryFormPrintedHasOne)
+{
+    besideDeadlineScale = 0.1; // the port's five seconds end after half of one
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    RecordingSerialPorts ports;
+    settings().set(param::checkoutOutput, '2');
+    open("outputm");
+    buyRange("AB", "1", "50");
+    messages();
+    for (int line = 0; line < 8; ++line)
+        enter("A");
+    ports.hangsOn = big5::encode(u"頁:2/2");
+    ports.answersLate = true;
+    click("現金");
+    QStringList told;
+    ASSERT_TRUE(waitUntil([&] {
+        told << messages();
+        return !told.isEmpty();
+    }));
+    EXPECT_THAT(told, ElementsAre("發票列印中斷:序列埠 COM1 沒有回應。已印出的發票 AB00000001 請作廢",
+                                  "發票 AB00000002 可能已印出,請檢查並作廢"));
+
+    // The printer prints the second invoice after all, and the next checkout prints both again.
+    ports.hang.release();
+    waitForWorkBeside();
+    ports.hangsOn.clear();
+    click("現金");
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_EQ(ports.take(1).count(QByteArray("\x1b\x6f\x0c", 3)), 4) << "forms cut";
+    EXPECT_THAT(stored(outp::table, {outp::recpno, outp::rem}),
+                ElementsAre("AB00000004|/AB00000001/AB00000002/AB00000003/AB00000004"));
+    EXPECT_EQ(text("nowrecp"), "AB00000004");
+}
+
+TEST_F(TillInvoices, ACheckoutPressedAgainWhileThePrinterHangsIsDroppedOnceItIsGivenUpAndAScanMeanwhileJoinsTheSale)
+{
+    RecordingSerialPorts ports;
+    settings().set(param::checkoutOutput, '2');
+    settings().set(param::drawerPort, " 2");
+    open("outputm");
+    buyRange("AB", "1", "50");
+    messages();
+    enter("A");
+    ports.hangsOn = big5::encode(u"序:S00001");
+    click("現金");
+    click("現金");
+    press(Qt::Key_F5);
+    press(Qt::Key_F3);
+    click("錢櫃");
+    enter("B");
+    press(Qt::Key_Escape);
+    EXPECT_THAT(messages(),
+                ElementsAre("發票列印中斷:序列埠 COM1 沒有回應", "發票 AB00000001 可能已印出,請檢查並作廢"));
+    EXPECT_EQ(text("items"), "2");
+    EXPECT_EQ(ports.sessionsOn(2).size(), 1u) << "the drawer kicked once";
+    EXPECT_EQ(ports.sessionsOn(1).size(), 1u) << "the invoice sent once";
+    EXPECT_EQ(text("nowrecp"), "AB00000001");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
+
+    // Pressed once the stop was told, the key checks out: the printer's port refuses while the write given up still
+    // holds it, and takes the invoice once it is let go.
+    press(Qt::Key_F5);
+    EXPECT_THAT(messages(), ElementsAre("發票列印中斷:序列埠 COM1 無法開啟:使用中"));
+    ports.hang.release();
+    waitForWorkBeside();
+    ports.hangsOn.clear();
+    press(Qt::Key_F5);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(stored(outp::table, {outp::recpno, outp::rem}), ElementsAre("AB00000002|/AB00000001/AB00000002"));
+    EXPECT_EQ(ports.sessionsOn(2).size(), 3u);
+}
+
+TEST_F(TillInvoices, TheLibraryTakesOneCallerAtATimeSoTheDrawerWaitsForAPrintGivenUpInItWithinItsOwnDeadline)
+{
+    settings().set(param::checkoutOutput, '2');
+    settings().set(param::invoicePrinterModel, '2');
+    settings().set(param::invoicePrinterPort, " 3");
+    settings().set(param::drawerPort, " 4");
+    open("outputm");
+    buyRange("AB", "1", "50");
+    messages();
+    enter("A");
+    for (const bool inTime : {true, false}) {
+        SCOPED_TRACE(inTime ? "the printer answers within the drawer's deadline" : "it does not");
+        besideDeadlineScale = inTime ? 1 : 0.1;
+        const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+        RecordingInvoicePrinterLibrary library;
+        library.hangsOn = big5::encode(u"序:S00001");
+        click("現金");
+        press(Qt::Key_Escape);
+        messages();
+        // The print given up still hangs in the library, with its port open there.
+        click("錢櫃");
+        if (inTime) {
+            // Time for the drawer's job to reach the library, where it would run into the hung print.
+            QThread::msleep(100);
+            library.hang.release();
+            run([] {});
+            EXPECT_THAT(messages(), IsEmpty());
+        } else {
+            QStringList told;
+            ASSERT_TRUE(waitUntil([&] {
+                told << messages();
+                return !told.isEmpty();
+            }));
+            EXPECT_THAT(told, ElementsAre("發票機程式庫 Wp.Dll 在 COM4 沒有回應"));
+            library.hang.release();
+        }
+        waitForWorkBeside();
+        const QStringList afterThePrint = library.calls.mid(library.calls.indexOf("WPClosePort 3") + 1);
+        if (inTime)
+            EXPECT_THAT(afterThePrint, ElementsAre("WPOpenPort 4 9600,N,8,1", "P20Open 4", "WPClosePort 4"));
+        else
+            EXPECT_THAT(afterThePrint, IsEmpty());
+    }
 }
 
 TEST_F(TillInvoices, AParallelPortPrinterGivenUpWhileItsPortOpensIsSentNothingOnceItAnswers)
@@ -472,18 +593,20 @@ TEST_F(TillInvoices, EscapeGivesUpAPrinterThatHangsMidSaleNamingTheInvoicesThatW
     click("現金");
     EXPECT_THAT(messages(), IsEmpty());
     press(Qt::Key_Escape);
+    // The second invoice's first rows had gone to the library.
     EXPECT_THAT(messages(),
-                ElementsAre("發票列印中斷:發票機程式庫 Wp.Dll 在 COM3 沒有回應。已印出的發票 AB00000001 請作廢"));
-    EXPECT_EQ(text("recpno"), "AB00000001");
+                ElementsAre("發票列印中斷:發票機程式庫 Wp.Dll 在 COM3 沒有回應。已印出的發票 AB00000001 請作廢",
+                            "發票 AB00000002 可能已印出,請檢查並作廢"));
+    EXPECT_EQ(text("recpno"), "AB00000002");
     EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
 
     library.hang.release();
     waitForWorkBeside();
     EXPECT_EQ(library.calls.last(), "WPClosePort 3");
-    // The number that went stays with the sale, which is not dropped unasked.
+    // The numbers stay with the sale, which is not dropped unasked.
     willAnswer(Answer::No);
     press(Qt::Key_F10);
-    EXPECT_THAT(messages(), ElementsAre("此筆已結帳未存檔,放棄後請將發票 AB00000001 作廢,是否放棄"));
+    EXPECT_THAT(messages(), ElementsAre("此筆已結帳未存檔,放棄後請將發票 AB00000001、AB00000002 作廢,是否放棄"));
 }
 
 TEST_F(TillInvoices,
@@ -499,19 +622,26 @@ TEST_F(TillInvoices,
     enter("A");
     const QByteArray firstPage = big5::encode(u"頁:1/1");
     const QByteArray probe("\x10\x04\x01", 3);
+    // A printer given up in the middle of its write may have printed the invoice, which takes its number.
     const struct {
         const char* how;
         QByteArray RecordingSerialPorts::*stopsOn;
         QByteArray bytes;
         bool escape;
-        QString told;
+        QStringList told;
     } stops[] = {
-        {"the printer jams", &RecordingSerialPorts::jamsOn, firstPage, false, "發票列印中斷:序列埠 COM1 無法寫入"},
-        {"the printer's deadline passes", &RecordingSerialPorts::hangsOn, firstPage, false,
-         "發票列印中斷:序列埠 COM1 沒有回應"},
-        {"Esc gives the printer up", &RecordingSerialPorts::hangsOn, firstPage, true,
-         "發票列印中斷:序列埠 COM1 沒有回應"},
-        {"Esc gives the probe up", &RecordingSerialPorts::hangsOn, probe, true, "序列埠 COM1 沒有回應"},
+        {"the printer jams", &RecordingSerialPorts::jamsOn, firstPage, false, {"發票列印中斷:序列埠 COM1 無法寫入"}},
+        {"the printer's deadline passes",
+         &RecordingSerialPorts::hangsOn,
+         firstPage,
+         false,
+         {"發票列印中斷:序列埠 COM1 沒有回應", "發票 AB00000001 可能已印出,請檢查並作廢"}},
+        {"Esc gives the printer up",
+         &RecordingSerialPorts::hangsOn,
+         firstPage,
+         true,
+         {"發票列印中斷:序列埠 COM1 沒有回應", "發票 AB00000002 可能已印出,請檢查並作廢"}},
+        {"Esc gives the probe up", &RecordingSerialPorts::hangsOn, probe, true, {"序列埠 COM1 沒有回應"}},
     };
     for (const auto& stop : stops) {
         SCOPED_TRACE(stop.how);
@@ -531,7 +661,7 @@ TEST_F(TillInvoices,
             told << messages();
             return !told.isEmpty();
         }));
-        EXPECT_THAT(told, ElementsAre(stop.told));
+        EXPECT_EQ(told, stop.told);
         EXPECT_EQ(focused(), "getkey1");
         EXPECT_EQ(text("items").toInt(), items + 1);
         ports.hang.release();

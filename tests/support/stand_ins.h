@@ -139,7 +139,9 @@ struct RecordingKeyboard : StandIn<Keyboard> {
     std::vector<Layout> layouts;
 };
 
-/// Each opening of a port is a session that keeps what was written; reads take the scripted answers in turn.
+/// Each opening of a port is a session that keeps what was written; reads take the scripted answers in turn. A port
+/// that is open already refuses another opening, as the system's do. Jobs beside windows open and write it, a job given
+/// up even while the next one does, so what they share passes a lock.
 struct RecordingSerialPorts : StandIn<SerialPorts> {
     struct Session {
         int port = 0;
@@ -150,8 +152,11 @@ struct RecordingSerialPorts : StandIn<SerialPorts> {
 
     std::unique_ptr<SerialConnection> open(int port, Handshake handshake) override
     {
+        const std::scoped_lock locked(lock_);
         if (dead.contains(port))
             throw Error("序列埠 COM" + QString::number(port) + " 無法開啟");
+        if (std::ranges::any_of(sessions, [port](const Session& s) { return s.port == port && !s.closed; }))
+            throw Error("序列埠 COM" + QString::number(port) + " 無法開啟:使用中");
         record(sessions, Session{port, handshake});
         return std::make_unique<Connection>(*this, sessions.size() - 1);
     }
@@ -159,6 +164,7 @@ struct RecordingSerialPorts : StandIn<SerialPorts> {
     /// What was written to the port since the last take, over all its sessions.
     QByteArray take(int port)
     {
+        const std::scoped_lock locked(lock_);
         QByteArray written;
         for (Session& session : sessions) {
             if (session.port == port)
@@ -169,6 +175,7 @@ struct RecordingSerialPorts : StandIn<SerialPorts> {
 
     std::vector<Session> sessionsOn(int port) const
     {
+        const std::scoped_lock locked(lock_);
         std::vector<Session> on;
         std::ranges::copy_if(sessions, std::back_inserter(on), [port](const Session& s) { return s.port == port; });
         return on;
@@ -183,30 +190,46 @@ struct RecordingSerialPorts : StandIn<SerialPorts> {
     QByteArray jamsOn;
     bool jammed = false;
     /// A write that holds these bytes hangs until `hang` is released, as when the printer stops answering, and then
-    /// fails.
+    /// fails; or, while `answersLate`, goes through, as a printer that answers at last.
     QByteArray hangsOn;
+    std::atomic<bool> answersLate = false;
+
+private:
+    /// Before `hang`, which waits for the jobs that still write as it goes.
+    mutable std::mutex lock_;
+
+public:
     Hang hang;
 
 private:
     class Connection : public SerialConnection {
     public:
         Connection(RecordingSerialPorts& ports, size_t session) : ports_(ports), session_(session) {}
-        ~Connection() override { ports_.sessions[session_].closed = true; }
+        ~Connection() override
+        {
+            const std::scoped_lock locked(ports_.lock_);
+            ports_.sessions[session_].closed = true;
+        }
         void write(const QByteArray& bytes) override
         {
             ports_.failIfBroken();
-            Session& session = ports_.sessions[session_];
+            std::unique_lock locked(ports_.lock_);
             ports_.jammed = ports_.jammed || (!ports_.jamsOn.isEmpty() && bytes.contains(ports_.jamsOn));
             const bool hangs = !ports_.hangsOn.isEmpty() && bytes.contains(ports_.hangsOn);
-            if (hangs)
+            if (hangs) {
+                locked.unlock();
                 ports_.hang.wait();
-            if (ports_.dead.contains(session.port) || ports_.jammed || hangs)
-                throw Error("序列埠 COM" + QString::number(session.port) + " 無法寫入");
-            session.written += bytes;
+                locked.lock();
+            }
+            const int port = ports_.sessions[session_].port;
+            if (ports_.dead.contains(port) || ports_.jammed || (hangs && !ports_.answersLate))
+                throw Error("序列埠 COM" + QString::number(port) + " 無法寫入");
+            ports_.sessions[session_].written += bytes;
         }
         QByteArray readWaiting(std::chrono::milliseconds) override
         {
             ports_.failIfBroken();
+            const std::scoped_lock locked(ports_.lock_);
             if (ports_.answers.empty())
                 return {};
             QByteArray answer = ports_.answers.front();

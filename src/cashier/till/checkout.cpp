@@ -228,8 +228,8 @@ bool told(const std::optional<QString>& failure)
 
 } // namespace
 
-/// One invoice number for each invoice, taken once it has gone to the printer. The numbers of those that went stay
-/// with the sale whatever stops the printer, for the cashier to void.
+/// One invoice number for each invoice, taken once it has gone to the printer, or once its job was given up after it
+/// may have. The numbers of those that went stay with the sale whatever stops the printer, for the cashier to void.
 Checkout::Went Checkout::printInvoices(Attempt& attempt)
 {
     const CounterDevices devices = CounterDevices::of(settings());
@@ -270,15 +270,16 @@ Checkout::Went Checkout::printInvoices(Attempt& attempt)
     return Went::Aside;
 }
 
+/// A job given up has been told by the window already; what it may have printed is named apart, to be checked.
 bool Checkout::invoicesPrinted(const InvoiceRun& run)
 {
-    if (run.failure) {
+    if (run.failure)
         msgbox("S" + printingStopped(*run.failure, run.numbers));
-        return false;
-    }
+    if (!run.mayHavePrinted.isEmpty())
+        msgbox("S" + possiblyPrinted(run.mayHavePrinted));
     if (run.ranOut)
         msgbox("S發票號碼已用完,請輸入另一組新的號碼");
-    return !run.ranOut;
+    return !run.failure && !run.ranOut && !run.givenUp;
 }
 
 /// The print numbers the sale after the checkout has dated it: a date-based number carries the day of payment.

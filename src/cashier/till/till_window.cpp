@@ -543,8 +543,15 @@ private:
 
     void openTheDrawer(DrawerControl control)
     {
+        if (dropsHeldCommand())
+            return;
         openDrawer(*this, CounterDevices::of(settings()), {control, master[outp::tradeno], master[outp::salesno]});
     }
+
+    /// Where checking out, paying and opening the drawer enter. Pressed again while a checkout's jobs ran, such a
+    /// command waited for them; once that checkout has stopped it would be a second one, printing and kicking the
+    /// drawer unasked, so it is dropped without a word. Pressed after the stop was told, it works.
+    bool dropsHeldCommand() const { return checkoutStopped_ && isReplayingHeldInput(); }
 
     /// The staff and shift of the sale in hand follow whoever logs in; a cancelled log-in leaves them.
     void changeCashier()
@@ -622,6 +629,10 @@ private:
         if (completed) {
             panelOpen_ = false;
             mode_ = EntryMode::AddGoods;
+        } else {
+            // The input held for its jobs is replayed after this step, and before the next posted one.
+            checkoutStopped_ = true;
+            post([this] { checkoutStopped_ = false; });
         }
         entry_.focus();
     }
@@ -636,7 +647,7 @@ private:
     {
         // Whatever ends the checkout, the next one asks for the payment again.
         const auto quickCash = std::exchange(quickCash_, false);
-        if (isEditing())
+        if (isEditing() && !dropsHeldCommand())
             checkout_.run(quickCash);
     }
 
@@ -669,6 +680,8 @@ private:
     bool customerChecked_ = false;
     DiscountMethod chosenMethod_ = DiscountMethod::None;
     bool quickCash_ = false;
+    /// From a checkout's stop until the input held for its jobs has been replayed.
+    bool checkoutStopped_ = false;
     bool panelOpen_ = false;
     QString panelWord_;
     int panelLine_ = 0;
