@@ -8,6 +8,7 @@
 #include <vector>
 
 class QTcpSocket;
+class QTimer;
 
 namespace zf::test {
 
@@ -47,7 +48,8 @@ private:
 
     QString certificate_;
     QThread thread_;
-    QObject* server_ = nullptr;
+    /// On the server's thread: greets the clients held meanwhile.
+    QTimer* releasing_ = nullptr;
     std::atomic<bool> hanging_ = false;
     /// On the server's thread.
     std::vector<QPointer<QTcpSocket>> held_;
