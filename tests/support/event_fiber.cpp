@@ -5,9 +5,21 @@
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/common_interface_defs.h>
-#else
+#endif
+#ifdef __SANITIZE_THREAD__
+#include <sanitizer/tsan_interface.h>
+#endif
+
+// Each sanitizer is told of the switches only when it is built in.
+#ifndef __SANITIZE_ADDRESS__
 #define __sanitizer_start_switch_fiber(...)
 #define __sanitizer_finish_switch_fiber(...)
+#endif
+#ifndef __SANITIZE_THREAD__
+#define __tsan_get_current_fiber() nullptr
+#define __tsan_create_fiber(...) nullptr
+#define __tsan_destroy_fiber(...)
+#define __tsan_switch_to_fiber(...)
 #endif
 
 namespace zf::test {
@@ -22,6 +34,8 @@ constexpr int roundsToSettle = 4;
 EventFiber::EventFiber() : memory_(new char[stackSize])
 {
     instance_ = this;
+    test_.fiber = __tsan_get_current_fiber();
+    program_.fiber = __tsan_create_fiber(0);
     program_.bottom = memory_.get();
     program_.size = stackSize;
     getcontext(&program_.context);
@@ -34,6 +48,7 @@ EventFiber::EventFiber() : memory_(new char[stackSize])
 EventFiber::~EventFiber()
 {
     run([this] { loop_->quit(); });
+    __tsan_destroy_fiber(program_.fiber);
 }
 
 void EventFiber::main()
@@ -69,6 +84,8 @@ void EventFiber::switchStacks(Stack& from, const Stack& to)
     running_ = &to == &program_;
     [[maybe_unused]] void* fakeStack = nullptr;
     __sanitizer_start_switch_fiber(&fakeStack, to.bottom, to.size);
+    // Both stacks run on this one thread, strictly in turn: what one did happens before the other goes on.
+    __tsan_switch_to_fiber(to.fiber, 0);
     swapcontext(&from.context, &to.context);
     __sanitizer_finish_switch_fiber(fakeStack, nullptr, nullptr);
 }

@@ -29,6 +29,8 @@ private:
         ucontext_t context{};
         const void* bottom = nullptr;
         size_t size = 0;
+        /// The thread sanitizer's own record of the stack, so that it follows the switches.
+        void* fiber = nullptr;
     };
 
     static void main();

@@ -1,12 +1,12 @@
 #include "support/mail_server.h"
 
+#include "support/files.h"
 #include "support/stand_ins.h"
 
 #include "core/files.h"
 #include "services/settings/settings.h"
 #include "services/work_beside.h"
 
-#include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTimer>
@@ -15,23 +15,34 @@ namespace zf::test {
 
 MailServer::MailServer(const QString& certificate) : certificate_(certificate)
 {
-    QProcess openssl;
-    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=localhost",
-                              "-keyout", certificate + ".key", "-out", certificate});
-    openssl.waitForFinished();
+    // A certificate kept with the tests rather than made by a program: a process started beside the threads of jobs
+    // blinds the thread sanitizer for the rest of the run.
+    writeFile(certificate, readFile(fixturePath("support/files/mail_server.pem")));
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setLocalCertificate(QSslCertificate(readFile(certificate)));
-    tls.setPrivateKey(QSslKey(readFile(certificate + ".key"), QSsl::Rsa));
+    tls.setPrivateKey(QSslKey(readFile(fixturePath("support/files/mail_server.key")), QSsl::Rsa));
     tls.setPeerVerifyMode(QSslSocket::VerifyNone);
 
     auto* server = new QSslServer;
-    server_ = server;
     server->setSslConfiguration(tls);
     server->listen(QHostAddress::LocalHost);
     port = server->serverPort();
     QObject::connect(server, &QTcpServer::pendingConnectionAvailable, server,
                      [this, server] { serve(*server->nextPendingConnection()); });
-    QObject::connect(&thread_, &QThread::finished, server, &QObject::deleteLater);
+    // Made before the thread starts, so that the test's thread hands the server's nothing of its own on the way.
+    releasing_ = new QTimer(server);
+    releasing_->setSingleShot(true);
+    QObject::connect(releasing_, &QTimer::timeout, releasing_, [this] {
+        for (const QPointer<QTcpSocket>& client : std::exchange(held_, {})) {
+            if (client)
+                greet(*client);
+        }
+    });
+    // The server's last word on its own thread, which the destructor hears once the thread has ended.
+    QObject::connect(&thread_, &QThread::finished, [this, server] {
+        delete server;
+        const std::scoped_lock lock(mutex_);
+    });
     server->moveToThread(&thread_);
     thread_.start();
 }
@@ -43,6 +54,8 @@ MailServer::~MailServer()
     waitForWorkBeside();
     thread_.quit();
     thread_.wait();
+    // Qt waits under locks that the thread sanitizer cannot see; this one shows it the thread's end.
+    const std::scoped_lock lock(mutex_);
     qunsetenv("SSL_CERT_FILE");
 }
 
@@ -78,12 +91,8 @@ void MailServer::release()
 {
     if (hanging_.exchange(false))
         --Hang::hanging;
-    QMetaObject::invokeMethod(server_, [this] {
-        for (const QPointer<QTcpSocket>& client : std::exchange(held_, {})) {
-            if (client)
-                greet(*client);
-        }
-    });
+    // By name, so that only Qt crosses to the server's thread, and none of the test's memory goes with it.
+    QMetaObject::invokeMethod(releasing_, "start", Qt::QueuedConnection);
 }
 
 void MailServer::greet(QTcpSocket& client)

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QTcpSocket;
+class QTimer;
 
 namespace zf::test {
 
@@ -61,7 +62,8 @@ private:
 
     QString certificate_;
     QThread thread_;
-    QObject* server_ = nullptr;
+    /// On the server's thread: greets the clients held meanwhile.
+    QTimer* releasing_ = nullptr;
     std::atomic<bool> hanging_ = false;
     std::atomic<std::chrono::milliseconds> delay_{};
     std::atomic<Slow> slow_ = Slow::EveryAnswer;

@@ -309,8 +309,10 @@ Choices Choices::ofTable(const Field& code, const Field& description, const Fiel
 Choices Choices::numbered(const QStringList& captions)
 {
     List list;
+    list.reserve(captions.size());
+    // Made in place: moving a temporary's value in makes g++ guess, under the sanitizers, that its text may be unset.
     for (const QString& caption : captions)
-        list.push_back({std::ssize(list) + 1, caption});
+        list.emplace_back(std::ssize(list) + 1, caption);
     return fixed(std::move(list));
 }
 
