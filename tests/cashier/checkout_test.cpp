@@ -3,6 +3,7 @@
 #include "cashier/till_firm.h"
 #include "data/database.h"
 #include "schema/cashier_tables.h"
+#include "support/printed_reports.h"
 
 #include <deque>
 
@@ -16,9 +17,9 @@ using cashier::InvoicePrinterProbe;
 using cashier::Payment;
 using cashier::Sender;
 
-/// The till as its checkout sees it. It notes each thing that the checkout asks of it, with the sale's slip and
-/// invoice numbers by then, and answers at once; while `holding`, the devices' calls wait until the test answers them
-/// or gives them up.
+/// The till as its checkout sees it. It notes each thing that the checkout asks of it and each report printed, with the
+/// sale's slip and invoice numbers by then, and answers at once; while `holding`, the devices' calls wait until the
+/// test answers them or gives them up.
 class Checkout : public TillFirm, private cashier::TillScreen, private CheckoutDevices {
 protected:
     Checkout()
@@ -33,7 +34,10 @@ protected:
                                      {recpseq::final2, "00000050"},
                                      {recpseq::nowcount3, "00000000"},
                                      {recpseq::nowcount2, "00000000"},
-                                     {recpseq::rfixmark, 1}});
+                                     {recpseq::rfixmark, 1},
+                                     {recpseq::titleno, "01"},
+                                     {recpseq::brecpmoth, "11305"},
+                                     {recpseq::erecpmoth, "11306"}});
         settings().set(param::invoiceRangeInUse, "R1");
         settings().set(param::probeInvoicePrinter, true);
     }
@@ -82,7 +86,10 @@ private:
     void note(const QString& what)
     {
         const Record& sale = sale_.header();
-        course_ << what + "|" + sale[outp::tradeno] + "|" + sale[outp::recpno];
+        const QString numbers = "|" + sale[outp::tradeno] + "|" + sale[outp::recpno];
+        for (; seen_ < printed_.size(); ++seen_)
+            course_ << "print " + printed_[seen_].layout + numbers;
+        course_ << what + numbers;
     }
     void send(const QString& what, Action answer, Action failed)
     {
@@ -153,6 +160,8 @@ private:
     Cursor lines_{views::opitem_v, header_};
     cashier::Sale sale_{header_, lines_};
     const Record blank_{header_.shape()};
+    PrintedReports printed_;
+    int seen_ = 0;
     QStringList course_;
     std::deque<Held> held_;
 };
@@ -166,14 +175,20 @@ TEST_F(Checkout, EachOutputModeRunsItsStepsInOrder)
     } cases[] = {
         {'0', true, {"payment||", "write|S00001|", "next sale|S00001|", "ended||"}},
         {'1', false, {"payment||", "write|S00002|", "next sale|S00002|", "ended||"}},
+        // The company's form 1 takes both numbers and prints before the store.
+        {'1',
+         true,
+         {"payment||", "print rprecp1|S00003|AB00000001", "write|S00003|AB00000001", "next sale|S00003|AB00000001",
+          "ended||"}},
         // The printer is asked before any number is taken, and the drawer opens with the invoice.
         {'2',
          true,
-         {"payment||", "probe||", "kick|S00003|", "invoice|S00003|", "write|S00003|AB00000001",
-          "next sale|S00003|AB00000001", "ended||"}},
-        {'2', false, {"payment||", "kick|S00004|", "write|S00004|", "next sale|S00004|", "ended||"}},
+         {"payment||", "probe||", "kick|S00004|", "invoice|S00004|", "write|S00004|AB00000002",
+          "next sale|S00004|AB00000002", "ended||"}},
+        {'2', false, {"payment||", "kick|S00005|", "write|S00005|", "next sale|S00005|", "ended||"}},
+        {'3', true, {"payment||", "print rpoutfmt7|S00006|", "write|S00006|", "next sale|S00006|", "ended||"}},
         // The drawer opens for the sale on screen by then.
-        {'4', true, {"payment||", "write|S00005|", "next sale|S00005|", "drawer||", "ended||"}},
+        {'4', true, {"payment||", "write|S00007|", "next sale|S00007|", "drawer||", "ended||"}},
         // A mode that no parameter page sets numbers and stores nothing.
         {'9', true, {"payment||", "ended||"}},
     };
