@@ -57,8 +57,14 @@ Beside onInvoicePrinter(const InvoiceOutput& output)
 
 Sender besideWindow(Window& window, Action failed)
 {
-    return [&window, failed](const Beside& how, DeviceCall call,
+    return [&window, failed](const InvoiceCall& what, DeviceCall call,
                              std::function<void(const std::optional<QString>&)> then, Action callFailed) {
+        Beside how = onInvoicePrinter(what.output);
+        switch (what.kind) {
+        case InvoiceCall::Kind::Job: how.late = printingStopped(how.late, what.printed); break;
+        case InvoiceCall::Kind::Close: break;
+        case InvoiceCall::Kind::CloseBehind: how.holdsInput = false; break;
+        }
         window.aside(how, std::move(call), std::move(then), [callFailed = std::move(callFailed), failed] {
             if (callFailed)
                 callFailed();

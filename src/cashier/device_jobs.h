@@ -3,6 +3,7 @@
 #include "cashier/drawer.h"
 #include "cashier/invoice_printing.h"
 #include "cashier/printer_probe.h"
+#include "framework/window.h"
 
 namespace zf::cashier {
 
@@ -18,7 +19,8 @@ Beside onPrinter(const QString& printer);
 Beside onParallelPort(const QString& port);
 Beside onInvoicePrinter(const InvoiceOutput& output);
 
-/// Each call beside `window`; `failed` runs after each call's own.
+/// Each call of an invoice printing beside `window`, with its device's deadline; a job given up names the invoices
+/// that went before it. `failed` runs after each call's own.
 Sender besideWindow(Window& window, Action failed = {});
 
 /// `then` gets what the device said when it failed; with nothing to send there is no job, and `then` runs at once.

@@ -1,7 +1,5 @@
 #include "cashier/invoice_printing.h"
 
-#include "cashier/device_jobs.h"
-
 #include "core/big5.h"
 #include "core/error.h"
 #include "platform/invoice_printer_library.h"
@@ -358,14 +356,14 @@ std::unique_ptr<InvoicePrinter> openInvoicePrinter(const InvoiceOutput& output, 
 
 namespace {
 
-/// The printer of one sale's output, open from its first job to its close. Only the calls beside the window touch it,
-/// and the call that holds it last closes it there.
+/// The printer of one sale's output, open from its first job to its close. Only the calls that the sender runs touch
+/// it, and the call that holds it last closes it there.
 struct PrinterLine {
     InvoiceOutput output;
     std::unique_ptr<InvoicePrinter> printer;
 };
 
-/// The window's side of the printing: the run so far, and the numbers taken as each job comes back.
+/// The caller's side of the printing: the run so far, and the numbers taken as each job comes back.
 class InvoicePrinting : public std::enable_shared_from_this<InvoicePrinting> {
 public:
     InvoicePrinting(const InvoiceOutput& output, Sender sender, std::function<std::optional<QString>()> takeNumber,
@@ -379,12 +377,10 @@ public:
     {
         if (next_ == line_->output.jobs.size())
             return close();
-        Beside how = onInvoicePrinter(line_->output);
-        how.late = printingStopped(how.late, run_.numbers);
         const auto gate = std::make_shared<WriteGate>();
         sending_ = true;
         sender_(
-            how,
+            {.output = line_->output, .printed = run_.numbers},
             [line = line_, job = next_, gate](const std::stop_token& given) -> std::optional<QString> {
                 // Given up, it closes the printer here however it ends, even once its write has gone through at last.
                 const auto closes = qScopeGuard([&] {
@@ -438,7 +434,7 @@ private:
         return true;
     }
 
-    /// The window has told why. A job given up once its bytes may have reached the printer is counted as printed: a
+    /// The sender has told why. A job given up once its bytes may have reached the printer is counted as printed: a
     /// serial write goes whole, the library prints row by row, and the next sale must not be booked under the number
     /// of a form that may be out already.
     void givenUp(WriteGate& gate)
@@ -449,12 +445,11 @@ private:
         if (std::exchange(sending_, false)) {
             if (shut.wrote)
                 guarded([this] { takeNumbers(run_.mayHavePrinted); });
-            // Come back as it was given up, the printer is closed beside the window all the same, holding nothing up.
-            if (shut.leftOpen) {
-                Beside how = onInvoicePrinter(line_->output);
-                how.holdsInput = false;
-                sender_(how, closing(line_), [](const std::optional<QString>&) {}, {});
-            }
+            // Come back as it was given up, the printer is closed by a call of its own all the same, holding nothing
+            // up.
+            if (shut.leftOpen)
+                sender_({.output = line_->output, .kind = InvoiceCall::Kind::CloseBehind}, closing(line_),
+                        [](const std::optional<QString>&) {}, {});
         }
         run_.givenUp = true;
         finish();
@@ -473,7 +468,7 @@ private:
         if (!line_->printer && !failure)
             return finish();
         sender_(
-            onInvoicePrinter(line_->output), closing(line_),
+            {.output = line_->output, .kind = InvoiceCall::Kind::Close}, closing(line_),
             [self = shared_from_this(), failure](const std::optional<QString>&) {
                 if (failure)
                     std::rethrow_exception(failure);

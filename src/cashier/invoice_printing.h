@@ -2,7 +2,6 @@
 
 #include "cashier/devices.h"
 #include "core/decimal.h"
-#include "framework/window.h"
 
 #include <QDate>
 #include <QStringList>
@@ -13,6 +12,10 @@
 #include <optional>
 #include <stop_token>
 #include <vector>
+
+namespace zf {
+class Settings;
+}
 
 namespace zf::cashier {
 
@@ -158,10 +161,29 @@ struct InvoiceRun {
 
 /// One call of a device: what it said when it failed.
 using DeviceCall = std::function<std::optional<QString>(std::stop_token given)>;
-/// Runs `call` where a window need not wait for it, with `how`'s deadline, and gives its result to `then`. A call
-/// given up, or whose `then` fails, is told as the window tells it, and then `failed` runs.
-using Sender = std::function<void(const Beside& how, DeviceCall call,
-                                  std::function<void(const std::optional<QString>&)> then, Action failed)>;
+
+/// What a call of the printing is for, by which its sender chooses how long it may take and what is told when it does
+/// not answer.
+struct InvoiceCall {
+    enum class Kind {
+        /// One of the output's jobs.
+        Job,
+        /// The printer's close once the jobs are over.
+        Close,
+        /// The close of a printer that a job given up left open, which keeps nobody waiting.
+        CloseBehind,
+    };
+    const InvoiceOutput& output;
+    Kind kind = Kind::Job;
+    /// Before a job: the invoices that went already, named to the cashier when it is given up, to be voided.
+    QStringList printed;
+};
+
+/// Runs `call` where the cashier need not wait for it, and gives its result to `then`. A call given up, or whose
+/// `then` fails, is told to the cashier, and then `failed` runs.
+using Sender =
+    std::function<void(const InvoiceCall& what, DeviceCall call,
+                       std::function<void(const std::optional<QString>&)> then, std::function<void()> failed)>;
 
 /// Sends the jobs through `sender`, one at a time, and after each takes the numbers of its invoices; stops when
 /// `takeNumber` has none left, the device fails or a call is given up, closes the device in every case, and gives the

@@ -127,8 +127,8 @@ TEST_F(InvoiceFormatting, TheEndCodeIsTTillTheSettingsGiveTheirOwn)
 class InvoiceSending : public testing::Test {
 protected:
     /// Each call of the device where the test waits for it.
-    static void atOnce(const Beside&, const DeviceCall& call,
-                       const std::function<void(const std::optional<QString>&)>& then, const Action&)
+    static void atOnce(const InvoiceCall&, const DeviceCall& call,
+                       const std::function<void(const std::optional<QString>&)>& then, const std::function<void()>&)
     {
         then(call({}));
     }
@@ -300,8 +300,8 @@ TEST_F(InvoiceSending, ADeviceThatFailsInTheMiddleKeepsTheNumbersOfWhatWentAndIs
 Sender givingUp(int givenUp, bool wrote)
 {
     return [givenUp, wrote, calls = std::make_shared<int>(0)](
-               const Beside&, const DeviceCall& call, const std::function<void(const std::optional<QString>&)>& then,
-               const Action& failed) {
+               const InvoiceCall&, const DeviceCall& call,
+               const std::function<void(const std::optional<QString>&)>& then, const std::function<void()>& failed) {
         if ((*calls)++ != givenUp)
             return then(call({}));
         std::stop_source giveUp;

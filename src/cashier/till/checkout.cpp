@@ -1,16 +1,13 @@
 #include "cashier/till/checkout.h"
 
-#include "cashier/device_jobs.h"
 #include "cashier/invoice_numbers.h"
 #include "cashier/till/invoice_report.h"
 #include "cashier/till/sale_invoice.h"
 #include "cashier/till/sale_save.h"
 #include "cashier/till/sale_ticket.h"
-#include "cashier/till/till_dialogs.h"
 #include "core/big5.h"
 #include "core/clock.h"
 #include "framework/print_beside.h"
-#include "framework/window.h"
 #include "sales/slips/slip_reports.h"
 #include "services/numbering.h"
 #include "services/reports/report_runner.h"
@@ -35,7 +32,7 @@ void Checkout::run(bool quickCash)
     header.set(outp::staxamo, levy);
     Attempt attempt{.numberDate = header[outp::tradedate]};
 
-    const Payment payment = askPayment(screen_.tillWindow(), header, quickCash);
+    const Payment payment = screen_.askPayment(header, quickCash);
     // Cancelled, the sale keeps what the dialog leaves of its tenders and its pricing, for the next checkout.
     header.assign(payment.sale, {outp::cashpay, outp::retcash, outp::crdpay, outp::crdno, outp::billpay, outp::pcardpay,
                                  outp::debtamt, outp::prepay, outp::othpay1, outp::othpay2, outp::discount,
@@ -84,7 +81,8 @@ void Checkout::follow(Course course)
 void Checkout::goOn()
 {
     while (course_->next < course_->steps->size()) {
-        const Step step = (*course_->steps)[course_->next++];
+        course_->at = course_->next++;
+        const Step step = (*course_->steps)[course_->at];
         switch ((this->*step)(course_->attempt)) {
         case Went::On: continue;
         case Went::Stopped: return stop();
@@ -113,10 +111,10 @@ Action Checkout::stopsAfterFailure()
 
 void Checkout::stop()
 {
-    // Only the store keeps the sale; what follows it waits for the stored sale.
+    // A kept sale goes on where it stopped; what follows waits for the stored sale.
     if (kept_) {
         rest_ = course_;
-        --rest_->next;
+        rest_->next = rest_->at;
     }
     course_.reset();
     screen_.checkoutEnded(false);
@@ -168,7 +166,7 @@ bool Checkout::takeNumberLogged(Attempt& attempt, bool logged)
     QString number =
         takeSlipNumber(attempt.numberDate, screen_.shownNumber(), logged ? NumberLog::Written : NumberLog::Skipped);
     if (number.isEmpty() && screen_.numbersAreTyped())
-        number = askSlipNumber(screen_.tillWindow());
+        number = screen_.askSlipNumber();
     if (number.isEmpty()) {
         msgbox("S 銷貨單號無法為空白,故不可存檔");
         return false;
@@ -183,11 +181,11 @@ Checkout::Went Checkout::checkInvoicePrinter(Attempt& attempt)
     const InvoicePrinterProbe probe = InvoicePrinterProbe::of(settings());
     if (!attempt.printing || !probe.on)
         return Went::On;
-    probeAside(
-        screen_.tillWindow(), probe, CounterDevices::of(settings()).invoicePort,
+    screen_.devices().probe(
+        probe, CounterDevices::of(settings()).invoicePort,
         [this](bool ready) {
             if (!ready)
-                screen_.tillWindow().open("errorhint");
+                screen_.showPrinterHint();
             resume(ready);
         },
         stopsAfterFailure());
@@ -233,14 +231,13 @@ bool told(const std::optional<QString>& failure)
 Checkout::Went Checkout::printInvoices(Attempt& attempt)
 {
     const CounterDevices devices = CounterDevices::of(settings());
-    Window& window = screen_.tillWindow();
+    CheckoutDevices& sent = screen_.devices();
     if (!attempt.printing) {
         const DrawerKick kick = kickWithoutInvoice(devices);
         if (kick.device == DrawerKick::Device::None)
             return Went::On;
-        sendAside(
-            window, kick, [this](const std::optional<QString>& failure) { resume(told(failure)); },
-            stopsAfterFailure());
+        sent.kick(
+            kick, [this](const std::optional<QString>& failure) { resume(told(failure)); }, stopsAfterFailure());
         return Went::Aside;
     }
     const Record& header = screen_.saleHeader();
@@ -258,12 +255,12 @@ Checkout::Went Checkout::printInvoices(Attempt& attempt)
         }
         return number;
     };
-    sendAside(
-        window, kickBeforeInvoice(devices),
-        [this, &window, output, takeNumber](const std::optional<QString>& failure) {
+    sent.kick(
+        kickBeforeInvoice(devices),
+        [this, &sent, output, takeNumber](const std::optional<QString>& failure) {
             if (!told(failure))
                 return stop();
-            cashier::printInvoices(output, besideWindow(window, stopsAfterFailure()), takeNumber,
+            cashier::printInvoices(output, sent.invoiceSender(stopsAfterFailure()), takeNumber,
                                    [this](const InvoiceRun& run) { resume(invoicesPrinted(run)); });
         },
         stopsAfterFailure());
@@ -340,7 +337,7 @@ bool Checkout::printInvoiceByLayout(Attempt& attempt)
     const QString invoiceBefore = header[outp::recpno];
     header.set(outp::recpno, *number);
     // A stored sale printed again in browse is no sale in hand.
-    if (screen_.tillWindow().isEditing())
+    if (screen_.isEditing())
         invoices_ << *number;
 
     const Decimal rate = settings().on(param::useCustomTaxRate) ? header[outp::taxrate] : Decimal(5);
@@ -380,15 +377,14 @@ Checkout::Went Checkout::kickDrawer(Attempt&)
 void Checkout::openDrawerShape()
 {
     const Record& header = screen_.saleHeader();
-    openDrawer(screen_.tillWindow(), CounterDevices::of(settings()),
-               {DrawerControl::Shape, header[outp::tradeno], header[outp::salesno]});
+    screen_.devices().openDrawer({DrawerControl::Shape, header[outp::tradeno], header[outp::salesno]});
 }
 
 /// The save of the sale on screen, which the checkout and 存檔 share. A failure keeps the sale, its payment and its
 /// numbers on screen, so that it can be stored again as it is.
 bool Checkout::store()
 {
-    screen_.tillWindow().focusPath().abandon();
+    screen_.leaveField();
     const bool wasNew = screen_.isNewSale();
     if (!hasGoods()) {
         msgbox("S 無消費明細,故不可結帳");
@@ -403,7 +399,7 @@ bool Checkout::store()
             return false;
         }
         if (receiptNumber_.isEmpty() && Numbering(receiptNumbering).isTyped())
-            receiptNumber_ = screen_.tillWindow().open("getcashino").key.trimmed();
+            receiptNumber_ = screen_.askReceiptNumber();
         if (receiptNumber_.isEmpty()) {
             keep();
             msgbox("S 沖帳序號不可為空白");

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "cashier/drawer.h"
 #include "cashier/invoice_printing.h"
+#include "cashier/printer_probe.h"
 #include "cashier/till/sale.h"
+#include "cashier/till/till_dialogs.h"
 #include "framework/controls/control.h"
 #include "schema/cashier_tables.h"
 
@@ -11,16 +14,31 @@
 #include <optional>
 #include <vector>
 
-namespace zf {
-class Window;
-}
-
 namespace zf::cashier {
+
+/// The counter's devices as the checkout reaches them. A call goes where the till need not wait for it, and its result
+/// comes back as the till's next step; a call given up, or failing where its result cannot say so, is told to the
+/// cashier, and then `failed` runs.
+class CheckoutDevices {
+public:
+    /// A probe that is off answers ready at once.
+    virtual void probe(const InvoicePrinterProbe& probe, int port, std::function<void(bool ready)> then,
+                       Action failed) = 0;
+    /// `then` gets what the device said when it failed; with nothing to send, it runs at once.
+    virtual void kick(const DrawerKick& kick, std::function<void(const std::optional<QString>& failure)> then,
+                      Action failed) = 0;
+    /// The opening by a control: logged, and a failing device told to the cashier; the checkout waits for nothing.
+    virtual void openDrawer(const DrawerOpening& opening) = 0;
+    /// For the calls of one invoice printing; `failed` runs after each call's own.
+    virtual Sender invoiceSender(Action failed) = 0;
+
+protected:
+    ~CheckoutDevices() = default;
+};
 
 /// The till's window as its checkout sees it: the sale on screen, and what only the window does with it.
 class TillScreen {
 public:
-    virtual Window& tillWindow() = 0;
     virtual Record& saleHeader() = 0;
     /// The header as it was read: a stored sale's, or the blank of a new one.
     virtual const Record& storedHeader() const = 0;
@@ -41,6 +59,20 @@ public:
     virtual void startNextSale() = 0;
     /// After the checkout's last step, or the one that stopped it.
     virtual void checkoutEnded(bool completed) = 0;
+
+    /// `payform`, on the sale's header as it stands.
+    virtual Payment askPayment(const Record& header, bool quickCash) = 0;
+    /// Where the firm types its slip numbers: blank when the cashier gives none.
+    virtual QString askSlipNumber() = 0;
+    /// Where the firm types its receipt numbers: blank when the cashier gives none.
+    virtual QString askReceiptNumber() = 0;
+    /// `errorhint`: what to try when the invoice printer does not answer.
+    virtual void showPrinterHint() = 0;
+    /// Before the save: the field in hand is left without its check, which would otherwise stop it.
+    virtual void leaveField() = 0;
+    /// A sale in hand, new or opened for change; a stored one printed again in browse is none.
+    virtual bool isEditing() const = 0;
+    virtual CheckoutDevices& devices() = 0;
 
 protected:
     ~TillScreen() = default;
@@ -83,11 +115,13 @@ private:
     enum class Went { On, Stopped, Aside };
     using Step = Went (Checkout::*)(Attempt&);
     using Steps = std::vector<Step>;
-    /// Where a checkout stands: its steps, the next one, and what they share.
+    /// Where a checkout stands: its steps, the one in hand, the next one, and what they share.
     struct Course {
         const Steps* steps = nullptr;
         size_t next = 0;
         Attempt attempt;
+        /// The step that runs, or whose job runs beside the window.
+        size_t at = 0;
     };
 
     static const Steps& stepsOf(char output, bool printing);
@@ -125,7 +159,7 @@ private:
     bool kept_ = false;
     /// While a step's job runs beside the window.
     std::optional<Course> course_;
-    /// Where a kept sale's checkout goes on: at its store step.
+    /// Where a kept sale's checkout goes on: at the step that stopped it.
     std::optional<Course> rest_;
 };
 

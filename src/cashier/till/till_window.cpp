@@ -39,6 +39,30 @@ QString taxKindName(TaxKind kind)
     return {};
 }
 
+/// The checkout's calls beside the till.
+class DevicesBeside final : public CheckoutDevices {
+public:
+    explicit DevicesBeside(Window& window) : window_(window) {}
+
+    void probe(const InvoicePrinterProbe& probe, int port, std::function<void(bool ready)> then, Action failed) override
+    {
+        probeAside(window_, probe, port, std::move(then), std::move(failed));
+    }
+    void kick(const DrawerKick& kick, std::function<void(const std::optional<QString>& failure)> then,
+              Action failed) override
+    {
+        sendAside(window_, kick, std::move(then), std::move(failed));
+    }
+    void openDrawer(const DrawerOpening& opening) override
+    {
+        cashier::openDrawer(window_, CounterDevices::of(settings()), opening);
+    }
+    Sender invoiceSender(Action failed) override { return besideWindow(window_, std::move(failed)); }
+
+private:
+    Window& window_;
+};
+
 /// The counter's window: one sale at a time, rung up by scanner, keyboard or touch, checked out and stored as a
 /// sales slip with its receipt.
 class TillWindow : public DocumentWindow, private TillScreen {
@@ -607,7 +631,6 @@ private:
 
     // The checkout's view of the sale
 
-    Window& tillWindow() override { return *this; }
     Record& saleHeader() override { return header(); }
     const Record& storedHeader() const override { return master.original(); }
     Cursor& saleLines() override { return lines; }
@@ -623,6 +646,16 @@ private:
         customerPanel_.hide();
     }
     void startNextSale() override { newRecord(); }
+    Payment askPayment(const Record& header, bool quickCash) override
+    {
+        return cashier::askPayment(*this, header, quickCash);
+    }
+    QString askSlipNumber() override { return cashier::askSlipNumber(*this); }
+    QString askReceiptNumber() override { return open("getcashino").key.trimmed(); }
+    void showPrinterHint() override { open("errorhint"); }
+    void leaveField() override { focusPath().abandon(); }
+    bool isEditing() const override { return DocumentWindow::isEditing(); }
+    CheckoutDevices& devices() override { return devices_; }
     void checkoutEnded(bool completed) override
     {
         // Back to the entry box, whose keys are the cashier's: elsewhere F3 is the window's save.
@@ -686,6 +719,7 @@ private:
     QString panelWord_;
     int panelLine_ = 0;
     QString panelDescription_;
+    DevicesBeside devices_{*this};
     Checkout checkout_{*this};
 };
 
