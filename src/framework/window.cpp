@@ -65,6 +65,7 @@ Window::Window(const Opening& opening, const Traits& traits)
 
 Window::~Window()
 {
+    leaveJobs();
     noteClosed(*this);
 }
 

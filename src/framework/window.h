@@ -27,6 +27,7 @@ class QTimer;
 namespace zf {
 
 class ScriptHost;
+struct JobBeside;
 
 /// The numbers are those that programs see as `pcondflag`.
 enum class Mode { New = 1, Browse = 2, Edit = 3, Deleting = 4, Undoing = 7 };
@@ -211,15 +212,18 @@ private:
     bool handleWindowKey(const QKeyEvent& key);
     /// Ctrl+Tab and Ctrl+PgDn: the next page of the frame in focus, or of the first; false when the window has none.
     bool turnPage(int by);
-    struct JobBeside;
     using WorkBeside = std::function<void(std::stop_token given)>;
+    std::shared_ptr<JobBeside> queueAside(const Beside& how, WorkBeside work);
     void startAside(const Beside& how, WorkBeside work, Action then, Action failed);
     void startNextAside();
     /// The job that holds the input, the first that still runs if any does; null when none holds it.
     std::shared_ptr<JobBeside> holdingJob() const;
     void runAside(const std::shared_ptr<JobBeside>& job);
     void giveUpAside(const std::shared_ptr<JobBeside>& job);
+    void hearEnd(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure);
     void endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure);
+    /// The window's side of the jobs, which goes with the window and not with a job's thread.
+    void leaveJobs();
     /// A key that a job holds, or its Esc, which gives the job up.
     bool holdKey(const QKeyEvent& key);
     void replayHeldInput();
@@ -244,7 +248,7 @@ private:
     int stepping_ = 0;
     std::deque<Action> posted_;
     bool postedScheduled_ = false;
-    /// The first is running, or has ended and its result is on its way; the rest wait their turn.
+    /// In the order queued, until each result has been taken.
     std::deque<std::shared_ptr<JobBeside>> besides_;
     std::deque<Action> heldInput_;
 };

@@ -15,7 +15,7 @@ namespace zf {
 struct Beside {
     /// For the whole job. When it passes first, the job is given up and `late` is told as the step's failure.
     std::chrono::milliseconds deadline;
-    /// The device's own words for not answering in time.
+    /// The device's own words for not answering in time, and for a failure that brings no words of its own.
     QString late;
     /// Whether the user's keys and buttons wait for the result, as they wait for a save; Esc gives up the wait.
     bool holdsInput = true;

@@ -197,6 +197,12 @@ TEST_F(StepQueue, AJobThatFailsOrIsGivenUpIsToldAndThenItsWindowTakesUpItsCourse
         {"its work fails", [&] { front().aside(soon, fails, result, takenUp); }, "taken up after 印表機缺紙"},
         {"its result fails", [&] { front().aside(soon, noWork, failingResult, takenUp); },
          "taken up after 發票號碼已用完"},
+        {"its work throws what is no exception",
+         [&] {
+             front().aside(
+                 soon, [] { throw 42; }, result, takenUp);
+         },
+         "taken up after 發票機沒有回應"},
         {"its deadline passes", [&] { front().aside(soon, printer.call(), result, takenUp); },
          "taken up after 發票機沒有回應"},
         {"Esc gives it up", [&] { front().aside(patient, printer.call(), result, takenUp); },
@@ -353,6 +359,56 @@ TEST_F(StepQueue, AtTheProgramsEndAJobStillRunningHasUntilItsDeadlineAndOneGiven
     EXPECT_FALSE(front().hasWorkBeside());
 }
 
+TEST_F(StepQueue, AtTheProgramsEndAJobThatReturnsInItsLastMomentsPostsNothingOnceTheEndIsOver)
+{
+    // What reaches the application after the end, by which time it may be gone.
+    struct Calls : QObject {
+        int count = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            count += watched == qApp && event->type() == QEvent::MetaCall;
+            return false;
+        }
+    };
+    int late = 0;
+    for (int round = 0; round < 200; ++round) {
+        Hang hang;
+        run([&] {
+            front().aside(
+                {.deadline = 10s, .late = "發票機沒有回應", .holdsInput = false}, [&hang] { hang.wait(); }, [] {});
+        });
+        std::thread answer([&hang] {
+            std::this_thread::sleep_for(200us);
+            hang.release();
+        });
+        // Other threads that post to the application meanwhile, as in a busy program, slow the job's own post.
+        std::atomic<bool> busy = true;
+        QObject elsewhere;
+        std::vector<std::jthread> others;
+        for (int other = 0; other < 4; ++other) {
+            others.emplace_back([&] {
+                while (busy)
+                    QCoreApplication::postEvent(&elsewhere, new QEvent(QEvent::User));
+            });
+        }
+        endWorkBeside();
+        QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+        busy = false;
+        others.clear();
+        QCoreApplication::removePostedEvents(&elsewhere);
+        Calls calls;
+        qApp->installEventFilter(&calls);
+        answer.join();
+        waitForWorkBeside();
+        QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+        qApp->removeEventFilter(&calls);
+        late += calls.count;
+        run([] {});
+    }
+    EXPECT_EQ(late, 0);
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
 TEST_F(StepQueue, AStepThatWaitsForAHangingDeviceLeavesTheWindowPaintingWhileKeysWaitAndTheDeadlineEndsIt)
 {
     besideDeadlineScale = 0.1; // a deadline of ten seconds ends after one
@@ -382,6 +438,14 @@ TEST_F(StepQueue, AStepThatWaitsForAHangingDeviceLeavesTheWindowPaintingWhileKey
     printer.release();
     run([&] { front().step([&] { trace << waitBeside(printing, printer.call()); }); });
     EXPECT_THAT(trace, ElementsAre("answered"));
+    trace.clear();
+    run([&] {
+        front().step([&] {
+            trace << errorOf([&] { waitBeside(printing, [] { throw 42; }); });
+            trace << errorOf([] { waitBeside({.deadline = 5s}, [] { throw 42; }); });
+        });
+    });
+    EXPECT_THAT(trace, ElementsAre("發票機沒有回應", "發生未預期的錯誤"));
     EXPECT_THAT(messages(), IsEmpty());
 }
 
