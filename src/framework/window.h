@@ -158,14 +158,17 @@ public:
     /// What `waitBeside()` does for a step of this window: runs `work` beside it, in turn with its other jobs, and
     /// returns once it has ended, meanwhile painting and hearing Esc; throws what `work` throws, or `how.late`.
     void waitAside(const Beside& how, std::function<void()> work);
-    /// Whether a job holds the user's keys and buttons, which then wait for its result.
+    /// Whether the user's input waits: keys, buttons, mouse presses and input-method text. It waits for as long as a
+    /// job that holds it is queued, runs or has a result on its way, and then while what was held is replayed.
     bool isHoldingInput() const;
+    /// Whether the step now running is input that a job held, being replayed.
+    bool isReplayingHeldInput() const { return replaying_; }
     /// Whether a job runs beside the window, waits for its turn there, or has a result that waits to be taken.
     bool hasWorkBeside() const;
     /// Whether the step that takes a job's result has opened a modal window, which waits for the user; the jobs behind
     /// it wait for the same.
     bool resultWaitsForUser() const;
-    /// Keeps `replay` for when the job that holds the input has ended.
+    /// Keeps `replay` for when the job that holds the input has ended, behind the input held before it.
     void holdInput(Action replay);
     /// Asks for a web page and returns at once; `use` gets the answer as a posted step.
     void fetch(const QUrl& address, std::chrono::milliseconds patience, std::function<void(const WebAnswer&)> use);
@@ -180,6 +183,9 @@ public:
     void start();
     FocusPath& focusPath() { return focus_; }
     bool handleKey(const QKeyEvent& key);
+    /// Whether `event`, a mouse press or its release, a context menu or input-method text for `target`, one of this
+    /// window's widgets, waits for a job; it is then kept, to be replayed in its turn.
+    bool holdEvent(QWidget& target, const QEvent& event);
     bool hasCancelButton() const { return cancelButton() != nullptr; }
     /// Where a control's widgets wait until a layout takes them.
     QWidget* backstage() const { return backstage_; }
@@ -216,15 +222,17 @@ private:
     std::shared_ptr<JobBeside> queueAside(const Beside& how, WorkBeside work);
     void startAside(const Beside& how, WorkBeside work, Action then, Action failed);
     void startNextAside();
-    /// The job that holds the input, the first that still runs if any does; null when none holds it.
-    std::shared_ptr<JobBeside> holdingJob() const;
+    /// Whether a job that holds the input is queued, runs or has its result on its way.
+    bool hasHoldingJob() const;
+    /// The one whose work runs now; null when none does.
+    std::shared_ptr<JobBeside> runningJob() const;
     void runAside(const std::shared_ptr<JobBeside>& job);
     void giveUpAside(const std::shared_ptr<JobBeside>& job);
     void hearEnd(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure);
     void endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure);
     /// The window's side of the jobs, which goes with the window and not with a job's thread.
     void leaveJobs();
-    /// A key that a job holds, or its Esc, which gives the job up.
+    /// A key that a job holds, or its Esc, which gives up the job that runs.
     bool holdKey(const QKeyEvent& key);
     void replayHeldInput();
 
@@ -251,6 +259,9 @@ private:
     /// In the order queued, until each result has been taken.
     std::deque<std::shared_ptr<JobBeside>> besides_;
     std::deque<Action> heldInput_;
+    bool replaying_ = false;
+    /// A mouse press was held: the rest of its click goes with it.
+    bool clickHeld_ = false;
 };
 
 /// `waitBeside()` for the windows: beside the window whose step asks; outside any step, at once.

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -97,10 +98,46 @@ Jobs& jobs()
     return *made;
 }
 
+/// Sends a window's mouse presses and input-method text to the window first, which keeps them while a job holds its
+/// input. Qt would move the focus and choose options before any filter of a widget heard of them.
+class HeldInput : public QObject {
+public:
+    static void watch()
+    {
+        static HeldInput* const filter = [] {
+            auto* made = new HeldInput(qApp);
+            qApp->installEventFilter(made);
+            return made;
+        }();
+        Q_UNUSED(filter);
+    }
+
+protected:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::ContextMenu:
+        case QEvent::InputMethod: break;
+        default: return false;
+        }
+        if (!watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        auto* window = dynamic_cast<Window*>(widget->window());
+        return window && window->holdEvent(*widget, *event);
+    }
+};
+
 } // namespace
 
 std::shared_ptr<JobBeside> Window::queueAside(const Beside& how, WorkBeside work)
 {
+    HeldInput::watch();
     auto job = std::make_shared<JobBeside>();
     job->how = how;
     job->work = std::move(work);
@@ -114,7 +151,6 @@ void Window::startAside(const Beside& how, WorkBeside work, Action then, Action 
     job->then = std::move(then);
     job->failed = std::move(failed);
     startNextAside();
-    replayHeldInput();
 }
 
 void Window::waitAside(const Beside& how, std::function<void()> work)
@@ -213,7 +249,7 @@ void Window::endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr 
         std::erase(besides_, job);
         std::exchange(job->waiter, {})(failure);
         startNextAside();
-        // Keys typed meanwhile take effect once the step that waited is over.
+        // Input held meanwhile takes effect once the step that waited is over.
         return post([this] { replayHeldInput(); });
     }
     // The window's side of the job leaves it here, so that none of it goes with a job given up to another thread.
@@ -230,7 +266,7 @@ void Window::endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr 
             failed();
     });
     // The job keeps its place, and holds the input, until its result has been taken: so the next job's step sees the
-    // jobs in order, and a job that the result starts follows it without a gap in which a key could slip through.
+    // jobs in order, and a job that the result starts follows it without a gap in which input could slip through.
     post([this, job] {
         std::erase(besides_, job);
         startNextAside();
@@ -260,41 +296,63 @@ bool Window::resultWaitsForUser() const
     });
 }
 
-std::shared_ptr<JobBeside> Window::holdingJob() const
+bool Window::hasHoldingJob() const
 {
-    // Rather one that still runs than one whose result is on its way, so that Esc reaches it.
-    std::shared_ptr<JobBeside> ended;
-    for (const std::shared_ptr<JobBeside>& job : besides_) {
-        if ((job != besides_.front() && !job->waiter) || !job->how.holdsInput)
-            continue;
-        if (job->runs())
-            return job;
-        if (!ended)
-            ended = job;
-    }
-    return ended;
+    return std::ranges::any_of(besides_, [](const auto& job) { return job->how.holdsInput; });
+}
+
+std::shared_ptr<JobBeside> Window::runningJob() const
+{
+    const auto running = std::ranges::find_if(besides_, &JobBeside::runs);
+    return running == besides_.end() ? nullptr : *running;
 }
 
 bool Window::isHoldingInput() const
 {
-    return holdingJob() != nullptr;
+    // Input that comes while held input waits its turn goes behind it.
+    return hasHoldingJob() || (!heldInput_.empty() && !replaying_);
 }
 
 bool Window::holdKey(const QKeyEvent& key)
 {
-    const std::shared_ptr<JobBeside> holding = holdingJob();
-    if (!holding)
+    if (!isHoldingInput())
         return false;
-    if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
-        giveUpAside(holding);
-    } else {
-        holdInput([this, copy = std::shared_ptr<QKeyEvent>(key.clone())] {
-            if (QWidget* target = focusWidget())
-                QCoreApplication::sendEvent(target, copy.get());
-            else
-                handleKey(*copy);
-        });
+    if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier && hasHoldingJob()) {
+        if (const std::shared_ptr<JobBeside> running = runningJob())
+            giveUpAside(running);
+        return true;
     }
+    holdInput([this, copy = std::shared_ptr<QKeyEvent>(key.clone())] {
+        if (QWidget* target = focusWidget())
+            QCoreApplication::sendEvent(target, copy.get());
+        else
+            handleKey(*copy);
+    });
+    return true;
+}
+
+bool Window::holdEvent(QWidget& target, const QEvent& event)
+{
+    if (finished_ || replaying_)
+        return false;
+    const QEvent::Type type = event.type();
+    if (type == QEvent::MouseButtonRelease) {
+        // A release goes with its press, unless that has been replayed already.
+        const bool held = std::exchange(clickHeld_, static_cast<const QMouseEvent&>(event).buttons() != Qt::NoButton);
+        if (!held || !isHoldingInput()) {
+            clickHeld_ = false;
+            return false;
+        }
+    } else if (!isHoldingInput()) {
+        return false;
+    } else if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+        clickHeld_ = true;
+    }
+    holdInput([this, type, widget = QPointer<QWidget>(&target), copy = std::shared_ptr<QEvent>(event.clone())] {
+        // Text goes where the keys go, into the focus as it stands now; a click to what was clicked.
+        if (QWidget* into = type == QEvent::InputMethod ? focusWidget() : widget.data())
+            QCoreApplication::sendEvent(into, copy.get());
+    });
     return true;
 }
 
@@ -305,9 +363,13 @@ void Window::holdInput(Action replay)
 
 void Window::replayHeldInput()
 {
-    while (!heldInput_.empty() && !isHoldingInput() && !finished_) {
+    // What a replayed step does may start a job that holds the input: the rest waits for that one.
+    if (replaying_)
+        return;
+    while (!heldInput_.empty() && !hasHoldingJob() && !finished_) {
         const Action next = std::move(heldInput_.front());
         heldInput_.pop_front();
+        const QScopedValueRollback replaying(replaying_, true);
         next();
     }
 }

@@ -164,6 +164,58 @@ TEST_F(StepQueue, AHangingDeviceLeavesTheWindowTickingWhileKeysWaitAndTheDeadlin
     EXPECT_THAT(trace, ElementsAre("F9"));
 }
 
+TEST_F(StepQueue, EveryInputDuringAHangingJobWaitsAndIsReplayedInOrderWhereItWasMeantToGo)
+{
+    HangingDevice first;
+    HangingDevice second;
+    const Beside printing{.deadline = 10s, .late = "發票機沒有回應"};
+    alt('A');
+    click("港口");
+    run([&] { front().aside(printing, first.call(), [](const QString&) {}); });
+    type("ab中c");
+    EXPECT_EQ(text("港口"), "");
+    first.release();
+    run([] {});
+    EXPECT_EQ(text("港口"), "ab中c") << "text from the input method keeps its place among the keys";
+
+    run([&] { front().aside(printing, second.call(), [](const QString&) {}); });
+    type("x");
+    click("稅別/內含");
+    click("單號");
+    type("y");
+    EXPECT_EQ(text("港口"), "ab中c");
+    EXPECT_EQ(text("稅別"), "") << "a new order has no tax kind chosen";
+    EXPECT_EQ(focused(), "loadport");
+    second.release();
+    run([] {});
+    EXPECT_EQ(text("港口"), "ab中cx");
+    EXPECT_EQ(text("稅別"), "內含");
+    EXPECT_EQ(text("單號"), "y");
+    EXPECT_EQ(focused(), "quotno");
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(StepQueue, AJobThatHoldsTheInputHoldsItWhileItWaitsBehindOneThatDoesNotWhoseRunEscGivesUp)
+{
+    HangingDevice poll;
+    run([&] {
+        front().onKey(Qt::Key_F9, [&] { trace << (front().isReplayingHeldInput() ? "F9 replayed" : "F9"); });
+        front().aside({.deadline = 10s, .late = "來電顯示沒有回應", .holdsInput = false}, poll.call(),
+                      [&](const QString& answer) { trace << answer; });
+        front().aside(
+            {.deadline = 10s, .late = "發票機沒有回應"}, [] { return 2; },
+            [&](int number) { trace << QString("job %1").arg(number); });
+    });
+    press(Qt::Key_F9);
+    EXPECT_TRUE(trace.empty());
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return trace.size() == 2; }));
+    EXPECT_THAT(messages(), ElementsAre("來電顯示沒有回應"));
+    press(Qt::Key_F9);
+    EXPECT_THAT(trace, ElementsAre("job 2", "F9 replayed", "F9"));
+    EXPECT_FALSE(front().isReplayingHeldInput());
+}
+
 TEST_F(StepQueue, AJobThatAResultStartsRunsOnce)
 {
     HangingDevice printer;
