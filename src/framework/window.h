@@ -153,8 +153,10 @@ public:
     /// up it may outlive the window, and it leaves the windows, the settings and the databases alone. `then` and
     /// `failed` run only while the window lives. The window's jobs run one at a time, in order. Work that takes a
     /// `std::stop_token` sees it requested once the job is given up: it then sends nothing more to its device.
-    template <class Work, class Then>
-    void aside(const Beside& how, Work work, Then then, Action failed = {});
+    /// Without `then` and `failed` the job only tells its failure; one started inside a modal window that a step of
+    /// this window opened, as a print from a preview, runs at once and tells it inside that modal window.
+    template <class Work, class Then = Action>
+    void aside(const Beside& how, Work work, Then then = {}, Action failed = {});
     /// What `waitBeside()` does for a step of this window: runs `work` beside it, in turn with its other jobs, and
     /// returns once it has ended, meanwhile painting and hearing Esc; throws what `work` throws, or `how.late`.
     void waitAside(const Beside& how, std::function<void()> work);
@@ -230,6 +232,7 @@ private:
     void giveUpAside(const std::shared_ptr<JobBeside>& job);
     void hearEnd(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure);
     void endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure);
+    void tellAtOnce(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure);
     /// The window's side of the jobs, which goes with the window and not with a job's thread.
     void leaveJobs();
     /// A key that a job holds, or its Esc, which gives up the job that runs.
@@ -254,6 +257,8 @@ private:
     bool started_ = false;
     bool finished_ = false;
     int stepping_ = 0;
+    /// The modal window that was on top when the outermost step began.
+    const QWidget* modalAtStep_ = nullptr;
     std::deque<Action> posted_;
     bool postedScheduled_ = false;
     /// In the order queued, until each result has been taken.

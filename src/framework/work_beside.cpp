@@ -1,5 +1,7 @@
 #include "framework/window.h"
 
+#include "data/database.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -40,6 +42,9 @@ struct JobBeside {
     Action failed;
     /// For a job that a step waits for, which hears the end here and not in a step of its own.
     std::function<void(std::exception_ptr failure)> waiter;
+    /// Started inside a modal window that a step opened: it need not wait for the results before it, which wait for
+    /// that step.
+    bool insideStep = false;
     /// While its result is taken: the modal window that was on top when that began, under any that it opens to ask
     /// the user.
     const QWidget* takenUnder = nullptr;
@@ -67,7 +72,8 @@ struct JobBeside {
         const JobState seen = now();
         return seen == JobState::Running || seen == JobState::Returned || seen == JobState::Left;
     }
-    bool goesFirst() const { return bool(waiter); }
+    bool goesFirst() const { return waiter || insideStep; }
+    bool onlyTellsFailure() const { return !then && !failed; }
 };
 
 namespace {
@@ -141,6 +147,7 @@ std::shared_ptr<JobBeside> Window::queueAside(const Beside& how, WorkBeside work
     auto job = std::make_shared<JobBeside>();
     job->how = how;
     job->work = std::move(work);
+    job->insideStep = stepping_ > 0 && QApplication::activeModalWidget() != modalAtStep_;
     besides_.push_back(job);
     return job;
 }
@@ -172,8 +179,8 @@ void Window::waitAside(const Beside& how, std::function<void()> work)
 void Window::startNextAside()
 {
     // One job's work runs at a time, in the order queued. A job waits for the results before it as well, since one of
-    // them may start a job that goes first; but those results wait for the step that waits for a job, so that job
-    // goes before them.
+    // them may start a job that goes first; but those results wait for the step that waits for a job, or that opened
+    // the modal window in which a job was started, so such a job goes before them.
     if (std::ranges::any_of(besides_, &JobBeside::runs))
         return;
     const auto next = std::ranges::find_if(besides_, [this](const std::shared_ptr<JobBeside>& job) {
@@ -252,6 +259,8 @@ void Window::endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr 
         // Input held meanwhile takes effect once the step that waited is over.
         return post([this] { replayHeldInput(); });
     }
+    if (job->insideStep && job->onlyTellsFailure() && stepping_ > 0)
+        return tellAtOnce(job, failure);
     // The window's side of the job leaves it here, so that none of it goes with a job given up to another thread.
     post([failure, job, then = std::exchange(job->then, {}), failed = std::exchange(job->failed, {})] {
         job->set(JobState::Taking);
@@ -273,6 +282,23 @@ void Window::endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr 
         replayHeldInput();
     });
     startNextAside();
+}
+
+void Window::tellAtOnce(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure)
+{
+    // A save, a lock wait or a reading is over in moments.
+    if (transactionIsOpen() || statementIsOpen() || Database::isWaiting()) {
+        QTimer::singleShot(20, this, [this, job, failure] { tellAtOnce(job, failure); });
+        return;
+    }
+    job->set(JobState::Taking);
+    job->takenUnder = QApplication::activeModalWidget();
+    if (failure)
+        step([&failure] { std::rethrow_exception(failure); });
+    std::erase(besides_, job);
+    startNextAside();
+    if (!heldInput_.empty())
+        post([this] { replayHeldInput(); });
 }
 
 void Window::leaveJobs()
