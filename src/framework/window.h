@@ -160,8 +160,8 @@ public:
     /// What `waitBeside()` does for a step of this window: runs `work` beside it, in turn with its other jobs, and
     /// returns once it has ended, meanwhile painting and hearing Esc; throws what `work` throws, or `how.late`.
     void waitAside(const Beside& how, std::function<void()> work);
-    /// Whether the user's input waits: keys, buttons, mouse presses and input-method text. It waits for as long as a
-    /// job that holds it is queued, runs or has a result on its way, and then while what was held is replayed.
+    /// Whether a job that holds the user's input is queued, runs or has its result on its way: keys, buttons, mouse
+    /// presses and input-method text then wait, and are replayed once it is over.
     bool isHoldingInput() const;
     /// Whether the step now running is input that a job held, being replayed.
     bool isReplayingHeldInput() const { return replaying_; }
@@ -224,8 +224,8 @@ private:
     std::shared_ptr<JobBeside> queueAside(const Beside& how, WorkBeside work);
     void startAside(const Beside& how, WorkBeside work, Action then, Action failed);
     void startNextAside();
-    /// Whether a job that holds the input is queued, runs or has its result on its way.
-    bool hasHoldingJob() const;
+    /// While a job holds the input, and then until what was held has been replayed.
+    bool inputWaits() const;
     /// The one whose work runs now; null when none does.
     std::shared_ptr<JobBeside> runningJob() const;
     void runAside(const std::shared_ptr<JobBeside>& job);

@@ -322,9 +322,15 @@ bool Window::resultWaitsForUser() const
     });
 }
 
-bool Window::hasHoldingJob() const
+bool Window::isHoldingInput() const
 {
     return std::ranges::any_of(besides_, [](const auto& job) { return job->how.holdsInput; });
+}
+
+bool Window::inputWaits() const
+{
+    // Input that comes while held input waits for its turn goes behind it.
+    return isHoldingInput() || (!heldInput_.empty() && !replaying_);
 }
 
 std::shared_ptr<JobBeside> Window::runningJob() const
@@ -333,17 +339,11 @@ std::shared_ptr<JobBeside> Window::runningJob() const
     return running == besides_.end() ? nullptr : *running;
 }
 
-bool Window::isHoldingInput() const
-{
-    // Input that comes while held input waits its turn goes behind it.
-    return hasHoldingJob() || (!heldInput_.empty() && !replaying_);
-}
-
 bool Window::holdKey(const QKeyEvent& key)
 {
-    if (!isHoldingInput())
+    if (!inputWaits())
         return false;
-    if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier && hasHoldingJob()) {
+    if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier && isHoldingInput()) {
         if (const std::shared_ptr<JobBeside> running = runningJob())
             giveUpAside(running);
         return true;
@@ -365,11 +365,11 @@ bool Window::holdEvent(QWidget& target, const QEvent& event)
     if (type == QEvent::MouseButtonRelease) {
         // A release goes with its press, unless that has been replayed already.
         const bool held = std::exchange(clickHeld_, static_cast<const QMouseEvent&>(event).buttons() != Qt::NoButton);
-        if (!held || !isHoldingInput()) {
+        if (!held || !inputWaits()) {
             clickHeld_ = false;
             return false;
         }
-    } else if (!isHoldingInput()) {
+    } else if (!inputWaits()) {
         return false;
     } else if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
         clickHeld_ = true;
@@ -392,7 +392,7 @@ void Window::replayHeldInput()
     // What a replayed step does may start a job that holds the input: the rest waits for that one.
     if (replaying_)
         return;
-    while (!heldInput_.empty() && !hasHoldingJob() && !finished_) {
+    while (!heldInput_.empty() && !isHoldingInput() && !finished_) {
         const Action next = std::move(heldInput_.front());
         heldInput_.pop_front();
         const QScopedValueRollback replaying(replaying_, true);

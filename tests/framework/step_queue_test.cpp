@@ -501,6 +501,30 @@ TEST_F(StepQueue, AStepThatWaitsForAHangingDeviceLeavesTheWindowPaintingWhileKey
     EXPECT_THAT(messages(), IsEmpty());
 }
 
+TEST_F(StepQueue, InputThatComesOnceAWaitedJobHasEndedGoesBehindTheInputHeldMeanwhile)
+{
+    HangingDevice printer;
+    QEventLoop* rest = nullptr;
+    run([&] {
+        front().onKey(Qt::Key_F8, [&] { trace << "F8"; });
+        front().onKey(Qt::Key_F9, [&] { trace << "F9"; });
+        front().step([&] {
+            trace << waitBeside({.deadline = 10s, .late = "發票機沒有回應"}, printer.call());
+            // The step goes on a while after the answer, as under a message box.
+            QEventLoop loop;
+            rest = &loop;
+            loop.exec();
+        });
+    });
+    press(Qt::Key_F9);
+    printer.release();
+    ASSERT_TRUE(waitUntil([&] { return rest != nullptr; }));
+    press(Qt::Key_F8);
+    run([&] { rest->quit(); });
+    ASSERT_TRUE(waitUntil([&] { return trace.size() == 3; }));
+    EXPECT_THAT(trace, ElementsAre("answered", "F9", "F8"));
+}
+
 TEST_F(StepQueue, AWaitedJobRunsAfterTheJobsBeforeItThoughTheirResultsWaitForTheStep)
 {
     const Beside printing{.deadline = 5s, .late = "發票機沒有回應"};
