@@ -547,6 +547,24 @@ TEST_F(StepQueue, AWaitedJobRunsAfterTheJobsBeforeItThoughTheirResultsWaitForThe
     EXPECT_THAT(trace, ElementsAre("waited for 2", "result 1"));
 }
 
+TEST_F(StepQueue, AResultsStepMayWaitForAJobThoughAnotherIsQueuedBehindThatResult)
+{
+    const Beside printing{.deadline = 5s, .late = "發票機沒有回應"};
+    run([&] {
+        front().aside(
+            printing, [] { return 1; },
+            [&](int first) {
+                trace << QString("result %1").arg(first);
+                trace << QString("waited for %1").arg(waitBeside(printing, [] { return 2; }));
+            });
+        front().aside(
+            printing, [] { return 3; }, [&](int third) { trace << QString("result %1").arg(third); });
+    });
+    ASSERT_TRUE(waitUntil([&] { return trace.size() == 3; }));
+    EXPECT_THAT(trace, ElementsAre("result 1", "waited for 2", "result 3"));
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
 TEST_F(StepQueue, NoStepWaitsForADeviceInASaveOrWhileAStatementIsRead)
 {
     const auto wait = [] { waitBeside({.deadline = 5s, .late = "發票機沒有回應"}, [] {}); };
