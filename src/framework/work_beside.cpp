@@ -6,7 +6,6 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QThreadPool>
 #include <QTimer>
@@ -104,8 +103,8 @@ Jobs& jobs()
     return *made;
 }
 
-/// Sends a window's mouse presses and input-method text to the window first, which keeps them while a job holds its
-/// input. Qt would move the focus and choose options before any filter of a widget heard of them.
+/// Gives a window's mouse presses and input-method text to the window first, which keeps them while a job holds its
+/// input: the widgets and their controls would move the focus or choose an option at once.
 class HeldInput : public QObject {
 public:
     static void watch()
