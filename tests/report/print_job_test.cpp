@@ -119,12 +119,12 @@ TEST_F(PrintJobs, EachPrintFromAPreviewComesOutAtOnceInOrder)
     EXPECT_THAT(printedPages(), ElementsAre(Pair("倉庫 月報", 1)));
     printPages("2-4");
     EXPECT_THAT(printedPages(), ElementsAre(Pair("倉庫 月報", 1), Pair("倉庫 月報", 3)));
-    EXPECT_FALSE(dynamic_cast<Window*>(&frontWidget())) << "the preview is still open";
+    EXPECT_EQ(frontWidget().objectName(), "preview") << "still open";
 
     printers.missing = {"倉庫"};
     printPages("1");
-    EXPECT_THAT(messages(), ElementsAre("找不到印表機 倉庫")) << "told inside the preview";
-    EXPECT_FALSE(dynamic_cast<Window*>(&frontWidget()));
+    EXPECT_THAT(messages(), ElementsAre("找不到印表機 倉庫"));
+    EXPECT_EQ(frontWidget().objectName(), "preview") << "told inside it";
     EXPECT_FALSE(front().hasWorkBeside());
 }
 
