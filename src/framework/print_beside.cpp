@@ -23,15 +23,12 @@ void printBesideWindows()
         if (awaited > 0)
             return waitBeside(how, [job = std::move(job)] { print(job); });
         std::shared_ptr<DeviceRun> run = DeviceRun::joinedBy(*window, "printer " + job.printer.shownName());
-        window->aside(
-            how,
-            [job = std::move(job), run] {
-                if (!run->mayCall())
-                    return;
-                print(job);
-                run->answered();
-            },
-            [] {});
+        window->aside(how, [job = std::move(job), run] {
+            if (!run->mayCall())
+                return;
+            print(job);
+            run->answered();
+        });
     });
 }
 

@@ -65,6 +65,7 @@ Window::Window(const Opening& opening, const Traits& traits)
 
 Window::~Window()
 {
+    leaveJobs();
     noteClosed(*this);
 }
 
@@ -280,6 +281,8 @@ void Window::refresh()
 void Window::step(const Action& action)
 {
     {
+        const QScopedValueRollback under(modalAtStep_,
+                                         stepping_ == 0 ? QApplication::activeModalWidget() : modalAtStep_);
         const QScopedValueRollback inStep(stepping_, stepping_ + 1);
         const QScopedValueRollback current(steppingWindow, this);
         forgetLookUps();

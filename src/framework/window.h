@@ -27,6 +27,7 @@ class QTimer;
 namespace zf {
 
 class ScriptHost;
+struct JobBeside;
 
 /// The numbers are those that programs see as `pcondflag`.
 enum class Mode { New = 1, Browse = 2, Edit = 3, Deleting = 4, Undoing = 7 };
@@ -152,22 +153,25 @@ public:
     /// up it may outlive the window, and it leaves the windows, the settings and the databases alone. `then` and
     /// `failed` run only while the window lives. The window's jobs run one at a time, in order. Work that takes a
     /// `std::stop_token` sees it requested once the job is given up: it then sends nothing more to its device.
-    template <class Work, class Then>
-    void aside(const Beside& how, Work work, Then then, Action failed = {});
+    /// Without `then` and `failed` the job only tells its failure; one started inside a modal window that a step of
+    /// this window opened, as a print from a preview, runs at once and tells it inside that modal window.
+    template <class Work, class Then = Action>
+    void aside(const Beside& how, Work work, Then then = {}, Action failed = {});
     /// What `waitBeside()` does for a step of this window: runs `work` beside it, in turn with its other jobs, and
     /// returns once it has ended, meanwhile painting and hearing Esc; throws what `work` throws, or `how.late`.
     void waitAside(const Beside& how, std::function<void()> work);
-    /// Whether a job holds the user's keys and buttons, which then wait for its result.
+    /// Whether a job that holds the user's input is queued, runs or has its result on its way: keys, buttons, mouse
+    /// presses and input-method text then wait, and are replayed once it is over.
     bool isHoldingInput() const;
+    /// Whether the step now running is input that a job held, being replayed.
+    bool isReplayingHeldInput() const { return replaying_; }
     /// Whether a job runs beside the window, waits for its turn there, or has a result that waits to be taken.
     bool hasWorkBeside() const;
     /// Whether the step that takes a job's result has opened a modal window, which waits for the user; the jobs behind
     /// it wait for the same.
     bool resultWaitsForUser() const;
-    /// Keeps `replay` for when the job that holds the input has ended.
+    /// Keeps `replay` for when the job that holds the input has ended, behind the input held before it.
     void holdInput(Action replay);
-    /// While input held for a job is being replayed, after the job's result.
-    bool isReplayingHeldInput() const { return replaying_; }
     /// Asks for a web page and returns at once; `use` gets the answer as a posted step.
     void fetch(const QUrl& address, std::chrono::milliseconds patience, std::function<void(const WebAnswer&)> use);
 
@@ -181,6 +185,9 @@ public:
     void start();
     FocusPath& focusPath() { return focus_; }
     bool handleKey(const QKeyEvent& key);
+    /// Whether `event`, a mouse press or its release, a context menu or input-method text for `target`, one of this
+    /// window's widgets, waits for a job; it is then kept, to be replayed in its turn.
+    bool holdEvent(QWidget& target, const QEvent& event);
     bool hasCancelButton() const { return cancelButton() != nullptr; }
     /// Where a control's widgets wait until a layout takes them.
     QWidget* backstage() const { return backstage_; }
@@ -213,16 +220,22 @@ private:
     bool handleWindowKey(const QKeyEvent& key);
     /// Ctrl+Tab and Ctrl+PgDn: the next page of the frame in focus, or of the first; false when the window has none.
     bool turnPage(int by);
-    struct JobBeside;
     using WorkBeside = std::function<void(std::stop_token given)>;
+    std::shared_ptr<JobBeside> queueAside(const Beside& how, WorkBeside work);
     void startAside(const Beside& how, WorkBeside work, Action then, Action failed);
     void startNextAside();
-    /// The job that holds the input, the first that still runs if any does; null when none holds it.
-    std::shared_ptr<JobBeside> holdingJob() const;
+    /// While a job holds the input, and then until what was held has been replayed.
+    bool inputWaits() const;
+    /// The one whose work runs now; null when none does.
+    std::shared_ptr<JobBeside> runningJob() const;
     void runAside(const std::shared_ptr<JobBeside>& job);
     void giveUpAside(const std::shared_ptr<JobBeside>& job);
+    void hearEnd(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure);
     void endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure);
-    /// A key that a job holds, or its Esc, which gives the job up.
+    void tellAtOnce(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure);
+    /// The window's side of the jobs, which goes with the window and not with a job's thread.
+    void leaveJobs();
+    /// A key that a job holds, or its Esc, which gives up the job that runs.
     bool holdKey(const QKeyEvent& key);
     void replayHeldInput();
 
@@ -244,12 +257,16 @@ private:
     bool started_ = false;
     bool finished_ = false;
     int stepping_ = 0;
+    /// The modal window that was on top when the outermost step began.
+    const QWidget* modalAtStep_ = nullptr;
     std::deque<Action> posted_;
     bool postedScheduled_ = false;
-    /// The first is running, or has ended and its result is on its way; the rest wait their turn.
+    /// In the order queued, until each result has been taken.
     std::deque<std::shared_ptr<JobBeside>> besides_;
     std::deque<Action> heldInput_;
     bool replaying_ = false;
+    /// A mouse press was held: the rest of its click goes with it.
+    bool clickHeld_ = false;
 };
 
 /// `waitBeside()` for the windows: beside the window whose step asks; outside any step, at once.

@@ -1,10 +1,11 @@
 #include "framework/window.h"
 
+#include "data/database.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QThreadPool>
 #include <QTimer>
@@ -15,10 +16,65 @@
 #include <mutex>
 #include <optional>
 
-// A job runs on a thread of a pool of its own, which the program does not wait for as it ends; the window's side
-// of it, its deadline, its result and the held input, lives on the window's thread alone.
-
 namespace zf {
+
+// The life of a job beside a window:
+//
+//   Waiting   queued in its window, behind the jobs before it
+//   Running   its work runs on a thread of its own
+//   Returned  its work returned in time, and its end has been posted to the window
+//   Left      the program's end gave it up: nothing is posted, and the window gives it up in its own time
+//   Ended     the window has heard its end, or given it up; its result or failure waits for the step that takes it
+//   Taking    that step runs, and may have opened a modal window that waits for the user
+//
+// Once its result has been taken it leaves the window's queue. The window's thread moves a job along, except out of
+// Running: there the work's thread moves it to Returned, the program's end to Left and the window to Ended, whichever
+// comes first under the job's lock. The work's thread posts to the application only under that lock and only out of
+// Running, so once the program's end has given a job up, or seen it return, nothing of it reaches the application.
+enum class JobState { Waiting, Running, Returned, Left, Ended, Taking };
+
+struct JobBeside {
+    // On the window's thread alone.
+    Beside how;
+    std::function<void(std::stop_token given)> work;
+    Action then;
+    Action failed;
+    /// For a job that a step waits for, which hears the end here and not in a step of its own.
+    std::function<void(std::exception_ptr failure)> waiter;
+    /// Started inside a modal window that a step opened: it need not wait for the results before it, which wait for
+    /// that step.
+    bool insideStep = false;
+    /// While its result is taken: the modal window that was on top when that began, under any that it opens to ask
+    /// the user.
+    const QWidget* takenUnder = nullptr;
+
+    // Written before the work starts.
+    std::chrono::steady_clock::time_point deadline;
+    std::stop_source giveUp;
+
+    std::mutex lock;
+    JobState state = JobState::Waiting;
+
+    JobState now()
+    {
+        const std::scoped_lock locked(lock);
+        return state;
+    }
+    void set(JobState next)
+    {
+        const std::scoped_lock locked(lock);
+        state = next;
+    }
+    /// Whether the window has not yet heard the end of its work.
+    bool runs()
+    {
+        const JobState seen = now();
+        return seen == JobState::Running || seen == JobState::Returned || seen == JobState::Left;
+    }
+    bool goesFirst() const { return waiter || insideStep; }
+    bool onlyTellsFailure() const { return !then && !failed; }
+};
+
 namespace {
 
 /// The threads of the jobs. A device that hangs keeps one of them for as long as it hangs, so the pool has no limit:
@@ -33,18 +89,12 @@ QThreadPool& threadsBeside()
     return *pool;
 }
 
-/// A job's work as the program's end sees it.
-struct Running {
-    std::stop_source giveUp;
-    std::chrono::steady_clock::time_point deadline;
-    bool returned = false;
-};
-
-/// The jobs whose work has not returned. Never destroyed either, as a thread that hangs may return after the end.
+/// The jobs whose work has not returned, for the program's end. Never destroyed either, as a thread that hangs may
+/// return after the end.
 struct Jobs {
     std::mutex lock;
     std::condition_variable returned;
-    std::list<std::shared_ptr<Running>> running;
+    std::list<std::shared_ptr<JobBeside>> running;
 };
 
 Jobs& jobs()
@@ -53,54 +103,71 @@ Jobs& jobs()
     return *made;
 }
 
-} // namespace
+/// Gives a window's mouse presses and input-method text to the window first, which keeps them while a job holds its
+/// input: the widgets and their controls would move the focus or choose an option at once.
+class HeldInput : public QObject {
+public:
+    static void watch()
+    {
+        static HeldInput* const filter = [] {
+            auto* made = new HeldInput(qApp);
+            qApp->installEventFilter(made);
+            return made;
+        }();
+        Q_UNUSED(filter);
+    }
 
-struct Window::JobBeside {
-    Beside how;
-    WorkBeside work;
-    Action then;
-    Action failed;
-    /// Between the two threads: whoever sets it first, the work's end or the window giving up, has the job.
-    std::mutex settled;
-    bool over = false;
-    bool started = false;
-    /// On the window's thread: its work has ended or been given up.
-    bool ended = false;
-    /// Its result has come to the step that takes it.
-    bool told = false;
-    /// While that step runs: the modal window that was on top when it began, under any that the step opens to ask the
-    /// user.
-    std::optional<const QWidget*> resultOver;
-    /// For a job that a step waits for, which hears the end here and not in a step of its own.
-    std::function<void(std::exception_ptr failure)> waiter;
-    /// Requested when the job is given up.
-    std::shared_ptr<Running> running = std::make_shared<Running>();
+protected:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::ContextMenu:
+        case QEvent::InputMethod: break;
+        default: return false;
+        }
+        if (!watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        auto* window = dynamic_cast<Window*>(widget->window());
+        return window && window->holdEvent(*widget, *event);
+    }
 };
 
-void Window::startAside(const Beside& how, WorkBeside work, Action then, Action failed)
+} // namespace
+
+std::shared_ptr<JobBeside> Window::queueAside(const Beside& how, WorkBeside work)
 {
+    HeldInput::watch();
     auto job = std::make_shared<JobBeside>();
     job->how = how;
     job->work = std::move(work);
+    job->insideStep = stepping_ > 0 && QApplication::activeModalWidget() != modalAtStep_;
+    besides_.push_back(job);
+    return job;
+}
+
+void Window::startAside(const Beside& how, WorkBeside work, Action then, Action failed)
+{
+    const std::shared_ptr<JobBeside> job = queueAside(how, std::move(work));
     job->then = std::move(then);
     job->failed = std::move(failed);
-    besides_.push_back(std::move(job));
     startNextAside();
-    replayHeldInput();
 }
 
 void Window::waitAside(const Beside& how, std::function<void()> work)
 {
     QEventLoop loop;
     std::optional<std::exception_ptr> outcome;
-    auto job = std::make_shared<JobBeside>();
-    job->how = how;
-    job->work = [work = std::move(work)](std::stop_token) { work(); };
+    const std::shared_ptr<JobBeside> job = queueAside(how, [work = std::move(work)](std::stop_token) { work(); });
     job->waiter = [&](std::exception_ptr failure) {
         outcome = failure;
         loop.quit();
     };
-    besides_.push_back(job);
     startNextAside();
     if (!outcome)
         loop.exec();
@@ -110,46 +177,54 @@ void Window::waitAside(const Beside& how, std::function<void()> work)
 
 void Window::startNextAside()
 {
-    // A job starts once those before it have ended. Another job's result waits for its step, but the step that waits
-    // for a job holds those steps back: so that job goes first.
-    const auto next = std::ranges::find_if(besides_, [](const auto& job) { return !job->ended; });
-    if (next == besides_.end())
+    // One job's work runs at a time, in the order queued. A job waits for the results before it as well, since one of
+    // them may start a job that goes first; but those results wait for the step that waits for a job, or that opened
+    // the modal window in which a job was started, so such a job goes before them.
+    if (std::ranges::any_of(besides_, &JobBeside::runs))
         return;
-    const std::shared_ptr<JobBeside>& job = *next;
-    if ((job == besides_.front() || job->waiter) && !std::exchange(job->started, true))
-        runAside(job);
+    const auto next = std::ranges::find_if(besides_, [this](const std::shared_ptr<JobBeside>& job) {
+        return job->now() == JobState::Waiting && (job == besides_.front() || job->goesFirst());
+    });
+    if (next != besides_.end())
+        runAside(*next);
 }
 
 void Window::runAside(const std::shared_ptr<JobBeside>& job)
 {
     const auto deadline = std::chrono::milliseconds(qint64(double(job->how.deadline.count()) * besideDeadlineScale));
-    job->running->deadline = std::chrono::steady_clock::now() + deadline;
+    job->deadline = std::chrono::steady_clock::now() + deadline;
+    job->set(JobState::Running);
     {
         const std::scoped_lock listing(jobs().lock);
-        jobs().running.push_back(job->running);
+        jobs().running.push_back(job);
     }
-    threadsBeside().start([job, work = std::move(job->work), window = QPointer<Window>(this)] {
+    const QString unexpected = job->how.late.isEmpty() ? QString("發生未預期的錯誤") : job->how.late;
+    threadsBeside().start([job, work = std::move(job->work), unexpected, window = QPointer<Window>(this)] {
         std::exception_ptr failure;
         try {
-            work(job->running->giveUp.get_token());
-        } catch (...) {
+            work(job->giveUp.get_token());
+        } catch (const std::exception&) {
             failure = std::current_exception();
+        } catch (...) {
+            // Anything else would end the program on the window's thread.
+            failure = std::make_exception_ptr(Error(unexpected));
+        }
+        {
+            const std::scoped_lock settling(job->lock);
+            if (job->state == JobState::Running) {
+                job->state = JobState::Returned;
+                // The pointer is read on the window's thread only, where the window may have gone meanwhile.
+                QMetaObject::invokeMethod(qApp, [job, failure, window] {
+                    if (window)
+                        window->hearEnd(job, failure);
+                });
+            }
         }
         {
             const std::scoped_lock listing(jobs().lock);
-            job->running->returned = true;
-            std::erase(jobs().running, job->running);
+            std::erase(jobs().running, job);
         }
         jobs().returned.notify_all();
-        const std::scoped_lock settling(job->settled);
-        // Given up by the window, or by the program's end, which may have taken the application with it.
-        if (job->running->giveUp.stop_requested() || std::exchange(job->over, true))
-            return;
-        // The pointer is read on the window's thread only, where the window may have gone meanwhile.
-        QMetaObject::invokeMethod(qApp, [job, failure, window] {
-            if (window)
-                window->endAside(job, failure);
-        });
     });
     QTimer::singleShot(deadline, this, [this, job] { giveUpAside(job); });
 }
@@ -157,31 +232,38 @@ void Window::runAside(const std::shared_ptr<JobBeside>& job)
 void Window::giveUpAside(const std::shared_ptr<JobBeside>& job)
 {
     {
-        const std::scoped_lock settling(job->settled);
-        if (std::exchange(job->over, true))
+        const std::scoped_lock settling(job->lock);
+        if (job->state != JobState::Running && job->state != JobState::Left)
             return;
+        job->state = JobState::Ended;
     }
-    job->running->giveUp.request_stop();
+    job->giveUp.request_stop();
     endAside(job, std::make_exception_ptr(Error(job->how.late)));
+}
+
+void Window::hearEnd(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure)
+{
+    if (std::ranges::find(besides_, job) == besides_.end() || job->now() != JobState::Returned)
+        return;
+    job->set(JobState::Ended);
+    endAside(job, std::move(failure));
 }
 
 void Window::endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure)
 {
-    if (std::ranges::find(besides_, job) == besides_.end())
-        return;
-    job->ended = true;
     if (job->waiter) {
         std::erase(besides_, job);
         std::exchange(job->waiter, {})(failure);
         startNextAside();
-        // Keys typed meanwhile take effect once the step that waited is over.
+        // Input held meanwhile takes effect once the step that waited is over.
         return post([this] { replayHeldInput(); });
     }
+    if (job->insideStep && job->onlyTellsFailure() && stepping_ > 0)
+        return tellAtOnce(job, failure);
     // The window's side of the job leaves it here, so that none of it goes with a job given up to another thread.
     post([failure, job, then = std::exchange(job->then, {}), failed = std::exchange(job->failed, {})] {
-        job->told = true;
-        job->resultOver = QApplication::activeModalWidget();
-        const auto taken = qScopeGuard([&job] { job->resultOver.reset(); });
+        job->set(JobState::Taking);
+        job->takenUnder = QApplication::activeModalWidget();
         const bool went = guarded([&] {
             if (failure)
                 std::rethrow_exception(failure);
@@ -192,64 +274,110 @@ void Window::endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr 
             failed();
     });
     // The job keeps its place, and holds the input, until its result has been taken: so the next job's step sees the
-    // jobs in order, and a job that the result starts follows it without a gap in which a key could slip through.
+    // jobs in order, and a job that the result starts follows it without a gap in which input could slip through.
     post([this, job] {
         std::erase(besides_, job);
         startNextAside();
         replayHeldInput();
     });
-    // A job that a step waits for need not wait for this result.
     startNextAside();
+}
+
+void Window::tellAtOnce(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure)
+{
+    // A save, a lock wait or a reading is over in moments.
+    if (transactionIsOpen() || statementIsOpen() || Database::isWaiting()) {
+        QTimer::singleShot(20, this, [this, job, failure] { tellAtOnce(job, failure); });
+        return;
+    }
+    job->set(JobState::Taking);
+    job->takenUnder = QApplication::activeModalWidget();
+    if (failure)
+        step([&failure] { std::rethrow_exception(failure); });
+    std::erase(besides_, job);
+    startNextAside();
+    if (!heldInput_.empty())
+        post([this] { replayHeldInput(); });
+}
+
+void Window::leaveJobs()
+{
+    for (const std::shared_ptr<JobBeside>& job : besides_) {
+        job->then = {};
+        job->failed = {};
+    }
 }
 
 bool Window::hasWorkBeside() const
 {
     // A result that opens a modal window is taken for as long as that is open: the window waits for the user then.
-    return std::ranges::any_of(besides_, [](const auto& job) { return !job->told; });
+    return std::ranges::any_of(besides_, [](const auto& job) { return job->now() != JobState::Taking; });
 }
 
 bool Window::resultWaitsForUser() const
 {
     return std::ranges::any_of(besides_, [](const auto& job) {
-        return job->resultOver && QApplication::activeModalWidget() != *job->resultOver;
+        return job->now() == JobState::Taking && QApplication::activeModalWidget() != job->takenUnder;
     });
-}
-
-std::shared_ptr<Window::JobBeside> Window::holdingJob() const
-{
-    // Rather one that still runs than one whose result is on its way, so that Esc reaches it.
-    std::shared_ptr<JobBeside> ended;
-    for (const std::shared_ptr<JobBeside>& job : besides_) {
-        if ((job != besides_.front() && !job->waiter) || !job->how.holdsInput)
-            continue;
-        if (!job->ended)
-            return job;
-        if (!ended)
-            ended = job;
-    }
-    return ended;
 }
 
 bool Window::isHoldingInput() const
 {
-    return holdingJob() != nullptr;
+    return std::ranges::any_of(besides_, [](const auto& job) { return job->how.holdsInput; });
+}
+
+bool Window::inputWaits() const
+{
+    // Input that comes while held input waits for its turn goes behind it.
+    return isHoldingInput() || (!heldInput_.empty() && !replaying_);
+}
+
+std::shared_ptr<JobBeside> Window::runningJob() const
+{
+    const auto running = std::ranges::find_if(besides_, &JobBeside::runs);
+    return running == besides_.end() ? nullptr : *running;
 }
 
 bool Window::holdKey(const QKeyEvent& key)
 {
-    const std::shared_ptr<JobBeside> holding = holdingJob();
-    if (!holding)
+    if (!inputWaits())
         return false;
-    if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
-        giveUpAside(holding);
-    } else {
-        holdInput([this, copy = std::shared_ptr<QKeyEvent>(key.clone())] {
-            if (QWidget* target = focusWidget())
-                QCoreApplication::sendEvent(target, copy.get());
-            else
-                handleKey(*copy);
-        });
+    if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier && isHoldingInput()) {
+        if (const std::shared_ptr<JobBeside> running = runningJob())
+            giveUpAside(running);
+        return true;
     }
+    holdInput([this, copy = std::shared_ptr<QKeyEvent>(key.clone())] {
+        if (QWidget* target = focusWidget())
+            QCoreApplication::sendEvent(target, copy.get());
+        else
+            handleKey(*copy);
+    });
+    return true;
+}
+
+bool Window::holdEvent(QWidget& target, const QEvent& event)
+{
+    if (finished_ || replaying_)
+        return false;
+    const QEvent::Type type = event.type();
+    if (type == QEvent::MouseButtonRelease) {
+        // A release goes with its press, unless that has been replayed already.
+        const bool held = std::exchange(clickHeld_, static_cast<const QMouseEvent&>(event).buttons() != Qt::NoButton);
+        if (!held || !inputWaits()) {
+            clickHeld_ = false;
+            return false;
+        }
+    } else if (!inputWaits()) {
+        return false;
+    } else if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+        clickHeld_ = true;
+    }
+    holdInput([this, type, widget = QPointer<QWidget>(&target), copy = std::shared_ptr<QEvent>(event.clone())] {
+        // Text goes where the keys go, into the focus as it stands now; a click to what was clicked.
+        if (QWidget* into = type == QEvent::InputMethod ? focusWidget() : widget.data())
+            QCoreApplication::sendEvent(into, copy.get());
+    });
     return true;
 }
 
@@ -260,6 +388,9 @@ void Window::holdInput(Action replay)
 
 void Window::replayHeldInput()
 {
+    // What a replayed step does may start a job that holds the input: the rest waits for that one.
+    if (replaying_)
+        return;
     while (!heldInput_.empty() && !isHoldingInput() && !finished_) {
         const Action next = std::move(heldInput_.front());
         heldInput_.pop_front();
@@ -282,12 +413,19 @@ void endWorkBeside()
     std::unique_lock listing(jobs().lock);
     for (;;) {
         const auto waited =
-            std::ranges::find_if(jobs().running, [](const auto& job) { return !job->giveUp.stop_requested(); });
+            std::ranges::find_if(jobs().running, [](const auto& job) { return job->now() == JobState::Running; });
         if (waited == jobs().running.end())
             return;
-        const std::shared_ptr<Running> job = *waited;
-        if (!jobs().returned.wait_until(listing, job->deadline, [&] { return job->returned; }))
-            job->giveUp.request_stop();
+        const std::shared_ptr<JobBeside> job = *waited;
+        if (jobs().returned.wait_until(listing, job->deadline, [&] { return job->now() != JobState::Running; }))
+            continue;
+        {
+            const std::scoped_lock settling(job->lock);
+            if (job->state != JobState::Running)
+                continue;
+            job->state = JobState::Left;
+        }
+        job->giveUp.request_stop();
     }
 }
 

@@ -15,9 +15,10 @@ namespace zf {
 struct Beside {
     /// For the whole job. When it passes first, the job is given up and `late` is told as the step's failure.
     std::chrono::milliseconds deadline;
-    /// The device's own words for not answering in time.
+    /// The device's own words for not answering in time, and for a failure that brings no words of its own.
     QString late;
-    /// Whether the user's keys and buttons wait for the result, as they wait for a save; Esc gives up the wait.
+    /// Whether the user's input, keys, clicks and typed text alike, waits for the result from the moment the job is
+    /// queued, as it waits for a save; Esc gives up the job that runs.
     bool holdsInput = true;
 };
 
@@ -31,7 +32,7 @@ void waitBeside(const Beside& how, std::function<void()> work);
 
 /// For a step that cannot go on without the answer, as a program's procedure whose value the program waits for: runs
 /// `work` beside the window whose step this is, in turn with its other jobs, and returns the result once it has come.
-/// Meanwhile the window paints, as under a message box; its keys and buttons wait, and Esc gives the wait up. The
+/// Meanwhile the window paints, as under a message box; its input waits, and Esc gives the wait up. The
 /// deadline passing first, or Esc, throws `late` as Error. `work` captures values only, as for `Window::aside`.
 template <class Work>
 std::invoke_result_t<Work&> waitBeside(const Beside& how, Work work)

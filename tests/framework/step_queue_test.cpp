@@ -164,6 +164,58 @@ TEST_F(StepQueue, AHangingDeviceLeavesTheWindowTickingWhileKeysWaitAndTheDeadlin
     EXPECT_THAT(trace, ElementsAre("F9"));
 }
 
+TEST_F(StepQueue, EveryInputDuringAHangingJobWaitsAndIsReplayedInOrderWhereItWasMeantToGo)
+{
+    HangingDevice first;
+    HangingDevice second;
+    const Beside printing{.deadline = 10s, .late = "發票機沒有回應"};
+    alt('A');
+    click("港口");
+    run([&] { front().aside(printing, first.call(), [](const QString&) {}); });
+    type("ab中c");
+    EXPECT_EQ(text("港口"), "");
+    first.release();
+    run([] {});
+    EXPECT_EQ(text("港口"), "ab中c") << "text from the input method keeps its place among the keys";
+
+    run([&] { front().aside(printing, second.call(), [](const QString&) {}); });
+    type("x");
+    click("稅別/內含");
+    click("單號");
+    type("y");
+    EXPECT_EQ(text("港口"), "ab中c");
+    EXPECT_EQ(text("稅別"), "") << "a new order has no tax kind chosen";
+    EXPECT_EQ(focused(), "loadport");
+    second.release();
+    run([] {});
+    EXPECT_EQ(text("港口"), "ab中cx");
+    EXPECT_EQ(text("稅別"), "內含");
+    EXPECT_EQ(text("單號"), "y");
+    EXPECT_EQ(focused(), "quotno");
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(StepQueue, AJobThatHoldsTheInputHoldsItWhileItWaitsBehindOneThatDoesNotWhoseRunEscGivesUp)
+{
+    HangingDevice poll;
+    run([&] {
+        front().onKey(Qt::Key_F9, [&] { trace << (front().isReplayingHeldInput() ? "F9 replayed" : "F9"); });
+        front().aside({.deadline = 10s, .late = "來電顯示沒有回應", .holdsInput = false}, poll.call(),
+                      [&](const QString& answer) { trace << answer; });
+        front().aside(
+            {.deadline = 10s, .late = "發票機沒有回應"}, [] { return 2; },
+            [&](int number) { trace << QString("job %1").arg(number); });
+    });
+    press(Qt::Key_F9);
+    EXPECT_TRUE(trace.empty());
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return trace.size() == 2; }));
+    EXPECT_THAT(messages(), ElementsAre("來電顯示沒有回應"));
+    press(Qt::Key_F9);
+    EXPECT_THAT(trace, ElementsAre("job 2", "F9 replayed", "F9"));
+    EXPECT_FALSE(front().isReplayingHeldInput());
+}
+
 TEST_F(StepQueue, AJobThatAResultStartsRunsOnce)
 {
     HangingDevice printer;
@@ -197,6 +249,12 @@ TEST_F(StepQueue, AJobThatFailsOrIsGivenUpIsToldAndThenItsWindowTakesUpItsCourse
         {"its work fails", [&] { front().aside(soon, fails, result, takenUp); }, "taken up after 印表機缺紙"},
         {"its result fails", [&] { front().aside(soon, noWork, failingResult, takenUp); },
          "taken up after 發票號碼已用完"},
+        {"its work throws what is no exception",
+         [&] {
+             front().aside(
+                 soon, [] { throw 42; }, result, takenUp);
+         },
+         "taken up after 發票機沒有回應"},
         {"its deadline passes", [&] { front().aside(soon, printer.call(), result, takenUp); },
          "taken up after 發票機沒有回應"},
         {"Esc gives it up", [&] { front().aside(patient, printer.call(), result, takenUp); },
@@ -353,6 +411,56 @@ TEST_F(StepQueue, AtTheProgramsEndAJobStillRunningHasUntilItsDeadlineAndOneGiven
     EXPECT_FALSE(front().hasWorkBeside());
 }
 
+TEST_F(StepQueue, AtTheProgramsEndAJobThatReturnsInItsLastMomentsPostsNothingOnceTheEndIsOver)
+{
+    // What reaches the application after the end, by which time it may be gone.
+    struct Calls : QObject {
+        int count = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            count += watched == qApp && event->type() == QEvent::MetaCall;
+            return false;
+        }
+    };
+    int late = 0;
+    for (int round = 0; round < 200; ++round) {
+        Hang hang;
+        run([&] {
+            front().aside(
+                {.deadline = 10s, .late = "發票機沒有回應", .holdsInput = false}, [&hang] { hang.wait(); }, [] {});
+        });
+        std::thread answer([&hang] {
+            std::this_thread::sleep_for(200us);
+            hang.release();
+        });
+        // Other threads that post to the application meanwhile, as in a busy program, slow the job's own post.
+        std::atomic<bool> busy = true;
+        QObject elsewhere;
+        std::vector<std::jthread> others;
+        for (int other = 0; other < 4; ++other) {
+            others.emplace_back([&] {
+                while (busy)
+                    QCoreApplication::postEvent(&elsewhere, new QEvent(QEvent::User));
+            });
+        }
+        endWorkBeside();
+        QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+        busy = false;
+        others.clear();
+        QCoreApplication::removePostedEvents(&elsewhere);
+        Calls calls;
+        qApp->installEventFilter(&calls);
+        answer.join();
+        waitForWorkBeside();
+        QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+        qApp->removeEventFilter(&calls);
+        late += calls.count;
+        run([] {});
+    }
+    EXPECT_EQ(late, 0);
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
 TEST_F(StepQueue, AStepThatWaitsForAHangingDeviceLeavesTheWindowPaintingWhileKeysWaitAndTheDeadlineEndsIt)
 {
     besideDeadlineScale = 0.1; // a deadline of ten seconds ends after one
@@ -382,7 +490,39 @@ TEST_F(StepQueue, AStepThatWaitsForAHangingDeviceLeavesTheWindowPaintingWhileKey
     printer.release();
     run([&] { front().step([&] { trace << waitBeside(printing, printer.call()); }); });
     EXPECT_THAT(trace, ElementsAre("answered"));
+    trace.clear();
+    run([&] {
+        front().step([&] {
+            trace << errorOf([&] { waitBeside(printing, [] { throw 42; }); });
+            trace << errorOf([] { waitBeside({.deadline = 5s}, [] { throw 42; }); });
+        });
+    });
+    EXPECT_THAT(trace, ElementsAre("發票機沒有回應", "發生未預期的錯誤"));
     EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(StepQueue, InputThatComesOnceAWaitedJobHasEndedGoesBehindTheInputHeldMeanwhile)
+{
+    HangingDevice printer;
+    QEventLoop* rest = nullptr;
+    run([&] {
+        front().onKey(Qt::Key_F8, [&] { trace << "F8"; });
+        front().onKey(Qt::Key_F9, [&] { trace << "F9"; });
+        front().step([&] {
+            trace << waitBeside({.deadline = 10s, .late = "發票機沒有回應"}, printer.call());
+            // The step goes on a while after the answer, as under a message box.
+            QEventLoop loop;
+            rest = &loop;
+            loop.exec();
+        });
+    });
+    press(Qt::Key_F9);
+    printer.release();
+    ASSERT_TRUE(waitUntil([&] { return rest != nullptr; }));
+    press(Qt::Key_F8);
+    run([&] { rest->quit(); });
+    ASSERT_TRUE(waitUntil([&] { return trace.size() == 3; }));
+    EXPECT_THAT(trace, ElementsAre("answered", "F9", "F8"));
 }
 
 TEST_F(StepQueue, AWaitedJobRunsAfterTheJobsBeforeItThoughTheirResultsWaitForTheStep)
@@ -405,6 +545,24 @@ TEST_F(StepQueue, AWaitedJobRunsAfterTheJobsBeforeItThoughTheirResultsWaitForThe
     ASSERT_TRUE(waitUntil([&] { return trace.size() == 2; }));
     EXPECT_THAT(ran, ElementsAre("job 1", "job 2"));
     EXPECT_THAT(trace, ElementsAre("waited for 2", "result 1"));
+}
+
+TEST_F(StepQueue, AResultsStepMayWaitForAJobThoughAnotherIsQueuedBehindThatResult)
+{
+    const Beside printing{.deadline = 5s, .late = "發票機沒有回應"};
+    run([&] {
+        front().aside(
+            printing, [] { return 1; },
+            [&](int first) {
+                trace << QString("result %1").arg(first);
+                trace << QString("waited for %1").arg(waitBeside(printing, [] { return 2; }));
+            });
+        front().aside(
+            printing, [] { return 3; }, [&](int third) { trace << QString("result %1").arg(third); });
+    });
+    ASSERT_TRUE(waitUntil([&] { return trace.size() == 3; }));
+    EXPECT_THAT(trace, ElementsAre("result 1", "waited for 2", "result 3"));
+    EXPECT_THAT(messages(), IsEmpty());
 }
 
 TEST_F(StepQueue, NoStepWaitsForADeviceInASaveOrWhileAStatementIsRead)

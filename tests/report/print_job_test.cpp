@@ -4,6 +4,7 @@
 #include "support/stand_ins.h"
 
 #include <QPrinter>
+#include <QRadioButton>
 
 namespace zf::test {
 namespace {
@@ -102,6 +103,29 @@ TEST_F(PrintJobs, EachReportOfARunReachesItsPrinterAndAPrintersFailureIsToldOnce
     printers.missing.clear();
     click("prtbtn");
     EXPECT_EQ(printers.jobs.size(), 6) << "the next print is a run of its own";
+}
+
+TEST_F(PrintJobs, EachPrintFromAPreviewComesOutAtOnceInOrder)
+{
+    open("testprinting", {.argument = std::vector{pages(5, "月報")}});
+    click("prvbtn");
+    const auto printPages = [this](const QString& range) {
+        useTool("print");
+        run([] { part<QRadioButton>("Option2").click(); });
+        type(range);
+        press(Qt::Key_Return);
+    };
+    printPages("4");
+    EXPECT_THAT(printedPages(), ElementsAre(Pair("倉庫 月報", 1)));
+    printPages("2-4");
+    EXPECT_THAT(printedPages(), ElementsAre(Pair("倉庫 月報", 1), Pair("倉庫 月報", 3)));
+    EXPECT_EQ(frontWidget().objectName(), "preview") << "still open";
+
+    printers.missing = {"倉庫"};
+    printPages("1");
+    EXPECT_THAT(messages(), ElementsAre("找不到印表機 倉庫"));
+    EXPECT_EQ(frontWidget().objectName(), "preview") << "told inside it";
+    EXPECT_FALSE(front().hasWorkBeside());
 }
 
 TEST_F(PrintJobs, TheSystemsPrinterTakesThePagesPaintedBesideTheWindow)
