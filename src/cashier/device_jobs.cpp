@@ -61,7 +61,13 @@ Sender besideWindow(Window& window, Action failed)
                              std::function<void(const std::optional<QString>&)> then, Action callFailed) {
         Beside how = onInvoicePrinter(what.output);
         switch (what.kind) {
-        case InvoiceCall::Kind::Job: how.late = printingStopped(how.late, what.printed); break;
+        case InvoiceCall::Kind::Job:
+            if (what.countGivenUp)
+                how.givenUp = [late = how.late, printed = what.printed, count = what.countGivenUp] {
+                    return printingStopped(late, printed, count());
+                };
+            how.late = printingStopped(how.late, what.printed);
+            break;
         case InvoiceCall::Kind::Close: break;
         case InvoiceCall::Kind::CloseBehind: how.holdsInput = false; break;
         }

@@ -380,7 +380,9 @@ public:
         const auto gate = std::make_shared<WriteGate>();
         sending_ = true;
         sender_(
-            {.output = line_->output, .printed = run_.numbers},
+            {.output = line_->output,
+             .printed = run_.numbers,
+             .countGivenUp = [self = shared_from_this(), gate] { return self->countGivenUp(*gate); }},
             [line = line_, job = next_, gate](const std::stop_token& given) -> std::optional<QString> {
                 // Given up, it closes the printer here however it ends, even once its write has gone through at last.
                 const auto closes = qScopeGuard([&] {
@@ -434,20 +436,38 @@ private:
         return true;
     }
 
-    /// The sender has told why. A job given up once its bytes may have reached the printer is counted as printed: a
-    /// serial write goes whole, the library prints row by row, and the next sale must not be booked under the number
-    /// of a form that may be out already.
+    /// A job given up once its bytes may have reached the printer is counted as printed: a serial write goes whole,
+    /// the library prints row by row, and the next sale must not be booked under the number of a form that may be out
+    /// already. Once only, as the job is given up, before the cashier is told.
+    QStringList countGivenUp(WriteGate& gate)
+    {
+        return finished_ || !sending_ || shut_ ? QStringList() : counted(gate);
+    }
+
+    QStringList counted(WriteGate& gate)
+    {
+        shut_ = gate.shut();
+        if (shut_->wrote)
+            takeNumbers(run_.mayHavePrinted);
+        return run_.mayHavePrinted;
+    }
+
+    /// The sender has told why: for a job given up, with what it may have printed.
     void givenUp(WriteGate& gate)
     {
         if (finished_)
             return;
-        const WriteGate::Shut shut = gate.shut();
         if (std::exchange(sending_, false)) {
-            if (shut.wrote)
-                guarded([this] { takeNumbers(run_.mayHavePrinted); });
+            // A result that failed was told without the count, which is made and told here.
+            if (!shut_) {
+                guarded([&] {
+                    if (const QStringList numbers = counted(gate); !numbers.isEmpty())
+                        msgbox("S" + possiblyPrinted(numbers));
+                });
+            }
             // Come back as it was given up, the printer is closed by a call of its own all the same, holding nothing
             // up.
-            if (shut.leftOpen)
+            if (shut_ && shut_->leftOpen)
                 sender_({.output = line_->output, .kind = InvoiceCall::Kind::CloseBehind}, closing(line_),
                         [](const std::optional<QString>&) {}, {});
         }
@@ -496,6 +516,8 @@ private:
     size_t next_ = 0;
     /// While the job in hand has not come back.
     bool sending_ = false;
+    /// Once the job in hand was given up.
+    std::optional<WriteGate::Shut> shut_;
     bool finished_ = false;
 };
 
@@ -507,11 +529,13 @@ void printInvoices(const InvoiceOutput& output, const Sender& sender,
     std::make_shared<InvoicePrinting>(output, sender, std::move(takeNumber), std::move(done))->sendNext();
 }
 
-QString printingStopped(const QString& words, const QStringList& numbers)
+QString printingStopped(const QString& words, const QStringList& numbers, const QStringList& mayHavePrinted)
 {
     QString told = "發票列印中斷:" + words;
     if (!numbers.isEmpty())
         told += "。已印出的發票 " + numbers.join("、") + " 請作廢";
+    if (!mayHavePrinted.isEmpty())
+        told += "。" + possiblyPrinted(mayHavePrinted);
     return told;
 }
 

@@ -177,6 +177,9 @@ struct InvoiceCall {
     Kind kind = Kind::Job;
     /// Before a job: the invoices that went already, named to the cashier when it is given up, to be voided.
     QStringList printed;
+    /// For a job: once it is given up, before the cashier is told, counts what may have reached the printer and gives
+    /// the numbers that its forms took, to be named apart.
+    std::function<QStringList()> countGivenUp;
 };
 
 /// Runs `call` where the cashier need not wait for it, and gives its result to `then`. A call given up, or whose
@@ -192,8 +195,9 @@ using Sender =
 void printInvoices(const InvoiceOutput& output, const Sender& sender,
                    std::function<std::optional<QString>()> takeNumber, std::function<void(const InvoiceRun&)> done);
 
-/// What the cashier is told when the printer stops: its words, and the invoices that went already, to be voided.
-QString printingStopped(const QString& words, const QStringList& numbers);
+/// What the cashier is told when the printer stops: its words, the invoices that went already, to be voided, and
+/// apart those of a job given up that may have reached the printer, to be checked and voided.
+QString printingStopped(const QString& words, const QStringList& numbers, const QStringList& mayHavePrinted = {});
 /// What the cashier is told of the invoices of a job given up that may have reached the printer.
 QString possiblyPrinted(const QStringList& numbers);
 

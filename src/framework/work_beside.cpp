@@ -229,6 +229,29 @@ void Window::runAside(const std::shared_ptr<JobBeside>& job)
     QTimer::singleShot(deadline, this, [this, job] { giveUpAside(job); });
 }
 
+namespace {
+
+/// How a job that the window gave up comes to the step that tells it.
+struct GivenUpByWindow {};
+
+/// The failure as it is told: a job given up in the words of what it may still have done, worked out now.
+std::exception_ptr told(const Beside& how, std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const GivenUpByWindow&) {
+        try {
+            return std::make_exception_ptr(Error(how.givenUp ? how.givenUp() : how.late));
+        } catch (...) {
+            return std::current_exception();
+        }
+    } catch (...) {
+        return failure;
+    }
+}
+
+} // namespace
+
 void Window::giveUpAside(const std::shared_ptr<JobBeside>& job)
 {
     {
@@ -238,7 +261,7 @@ void Window::giveUpAside(const std::shared_ptr<JobBeside>& job)
         job->state = JobState::Ended;
     }
     job->giveUp.request_stop();
-    endAside(job, std::make_exception_ptr(Error(job->how.late)));
+    endAside(job, std::make_exception_ptr(GivenUpByWindow{}));
 }
 
 void Window::hearEnd(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure)
@@ -253,7 +276,7 @@ void Window::endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr 
 {
     if (job->waiter) {
         std::erase(besides_, job);
-        std::exchange(job->waiter, {})(failure);
+        std::exchange(job->waiter, {})(failure ? told(job->how, failure) : failure);
         startNextAside();
         // Input held meanwhile takes effect once the step that waited is over.
         return post([this] { replayHeldInput(); });
@@ -266,7 +289,7 @@ void Window::endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr 
         job->takenUnder = QApplication::activeModalWidget();
         const bool went = guarded([&] {
             if (failure)
-                std::rethrow_exception(failure);
+                std::rethrow_exception(told(job->how, failure));
             if (then)
                 then();
         });
@@ -293,7 +316,7 @@ void Window::tellAtOnce(const std::shared_ptr<JobBeside>& job, std::exception_pt
     job->set(JobState::Taking);
     job->takenUnder = QApplication::activeModalWidget();
     if (failure)
-        step([&failure] { std::rethrow_exception(failure); });
+        step([&] { std::rethrow_exception(told(job->how, failure)); });
     std::erase(besides_, job);
     startNextAside();
     if (!heldInput_.empty())

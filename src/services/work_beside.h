@@ -17,6 +17,9 @@ struct Beside {
     std::chrono::milliseconds deadline;
     /// The device's own words for not answering in time, and for a failure that brings no words of its own.
     QString late;
+    /// When set, what is told in place of `late` once the job is given up, worked out then, in the step that tells it:
+    /// what the job may still have done by then, a form printed or a mail handed over, is counted there and named.
+    std::function<QString()> givenUp;
     /// Whether the user's input, keys, clicks and typed text alike, waits for the result from the moment the job is
     /// queued, as it waits for a save; Esc gives up the job that runs.
     bool holdsInput = true;

@@ -300,7 +300,7 @@ TEST_F(InvoiceSending, ADeviceThatFailsInTheMiddleKeepsTheNumbersOfWhatWentAndIs
 Sender givingUp(int givenUp, bool wrote)
 {
     return [givenUp, wrote, calls = std::make_shared<int>(0)](
-               const InvoiceCall&, const DeviceCall& call,
+               const InvoiceCall& what, const DeviceCall& call,
                const std::function<void(const std::optional<QString>&)>& then, const std::function<void()>& failed) {
         if ((*calls)++ != givenUp)
             return then(call({}));
@@ -312,6 +312,9 @@ Sender givingUp(int givenUp, bool wrote)
         } catch (const GivenUp&) {
         }
         giveUp.request_stop();
+        // As the window does: the words of a job given up are worked out before it is told, and then it fails.
+        if (what.countGivenUp)
+            what.countGivenUp();
         failed();
     };
 }

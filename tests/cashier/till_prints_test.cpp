@@ -385,8 +385,7 @@ TEST_F(TillInvoices, APrinterThatStopsAnsweringLeavesTheTillTickingUntilItsDeadl
     ASSERT_TRUE(waitUntil([&] { return text("items") == "2"; }));
     EXPECT_GE(ticks, 10);
     // Its one write was under way, and may have printed the invoice.
-    EXPECT_THAT(messages(),
-                ElementsAre("發票列印中斷:序列埠 COM1 沒有回應", "發票 AB00000001 可能已印出,請檢查並作廢"));
+    EXPECT_THAT(messages(), ElementsAre("發票列印中斷:序列埠 COM1 沒有回應。發票 AB00000001 可能已印出,請檢查並作廢"));
     EXPECT_EQ(text("recpno"), "AB00000001");
     EXPECT_EQ(text("nowrecp"), "AB00000001");
     EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
@@ -416,8 +415,10 @@ TEST_F(TillInvoices, AnInvoiceGivenUpThatThePrinterPrintsLateHasItsNumberSoThatE
         told << messages();
         return !told.isEmpty();
     }));
-    EXPECT_THAT(told, ElementsAre("發票列印中斷:序列埠 COM1 沒有回應。已印出的發票 AB00000001 請作廢",
-                                  "發票 AB00000002 可能已印出,請檢查並作廢"));
+    EXPECT_THAT(
+        told,
+        ElementsAre(
+            "發票列印中斷:序列埠 COM1 沒有回應。已印出的發票 AB00000001 請作廢。發票 AB00000002 可能已印出,請檢查並作廢"));
 
     // The printer prints the second invoice after all, and the next checkout prints both again.
     ports.hang.release();
@@ -448,8 +449,7 @@ TEST_F(TillInvoices, ACheckoutPressedAgainWhileThePrinterHangsIsDroppedOnceItIsG
     click("錢櫃");
     enter("B");
     press(Qt::Key_Escape);
-    EXPECT_THAT(messages(),
-                ElementsAre("發票列印中斷:序列埠 COM1 沒有回應", "發票 AB00000001 可能已印出,請檢查並作廢"));
+    EXPECT_THAT(messages(), ElementsAre("發票列印中斷:序列埠 COM1 沒有回應。發票 AB00000001 可能已印出,請檢查並作廢"));
     EXPECT_EQ(text("items"), "2");
     EXPECT_EQ(ports.sessionsOn(2).size(), 1u) << "the drawer kicked once";
     EXPECT_EQ(ports.sessionsOn(1).size(), 1u) << "the invoice sent once";
@@ -594,9 +594,10 @@ TEST_F(TillInvoices, EscapeGivesUpAPrinterThatHangsMidSaleNamingTheInvoicesThatW
     EXPECT_THAT(messages(), IsEmpty());
     press(Qt::Key_Escape);
     // The second invoice's first rows had gone to the library.
-    EXPECT_THAT(messages(),
-                ElementsAre("發票列印中斷:發票機程式庫 Wp.Dll 在 COM3 沒有回應。已印出的發票 AB00000001 請作廢",
-                            "發票 AB00000002 可能已印出,請檢查並作廢"));
+    EXPECT_THAT(
+        messages(),
+        ElementsAre(
+            "發票列印中斷:發票機程式庫 Wp.Dll 在 COM3 沒有回應。已印出的發票 AB00000001 請作廢。發票 AB00000002 可能已印出,請檢查並作廢"));
     EXPECT_EQ(text("recpno"), "AB00000002");
     EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
 
@@ -635,12 +636,12 @@ TEST_F(TillInvoices,
          &RecordingSerialPorts::hangsOn,
          firstPage,
          false,
-         {"發票列印中斷:序列埠 COM1 沒有回應", "發票 AB00000001 可能已印出,請檢查並作廢"}},
+         {"發票列印中斷:序列埠 COM1 沒有回應。發票 AB00000001 可能已印出,請檢查並作廢"}},
         {"Esc gives the printer up",
          &RecordingSerialPorts::hangsOn,
          firstPage,
          true,
-         {"發票列印中斷:序列埠 COM1 沒有回應", "發票 AB00000002 可能已印出,請檢查並作廢"}},
+         {"發票列印中斷:序列埠 COM1 沒有回應。發票 AB00000002 可能已印出,請檢查並作廢"}},
         {"Esc gives the probe up", &RecordingSerialPorts::hangsOn, probe, true, {"序列埠 COM1 沒有回應"}},
     };
     for (const auto& stop : stops) {

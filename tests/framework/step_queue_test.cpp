@@ -272,6 +272,52 @@ TEST_F(StepQueue, AJobThatFailsOrIsGivenUpIsToldAndThenItsWindowTakesUpItsCourse
     }
 }
 
+TEST_F(StepQueue, AJobGivenUpIsToldInWordsWorkedOutAsItIsToldOfWhatItMayStillHaveDone)
+{
+    besideDeadlineScale = 0.01;
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    HangingDevice printer;
+    int counted = 0;
+    // What a given-up job may have done is counted in the step that tells it, on the window's thread.
+    const auto words = [&] {
+        ++counted;
+        EXPECT_EQ(QThread::currentThread(), qApp->thread());
+        EXPECT_NE(Window::stepping(), nullptr);
+        return QString("發票 AB00000001 可能已印出");
+    };
+    const Beside soon{.deadline = 10s, .late = "發票機沒有回應", .givenUp = words};
+    const Beside patient{.deadline = 1000s, .late = "發票機沒有回應", .givenUp = words};
+    const auto takenUp = [this] { trace << "taken up after " + messages().join("|"); };
+    const auto ignored = [](const QString&) {};
+    const std::vector<std::tuple<const char*, std::function<void()>, bool, QString>> cases{
+        {"its deadline passes", [&] { front().aside(soon, printer.call(), ignored, takenUp); }, false,
+         "taken up after 發票 AB00000001 可能已印出"},
+        {"Esc gives it up", [&] { front().aside(patient, printer.call(), ignored, takenUp); }, true,
+         "taken up after 發票 AB00000001 可能已印出"},
+        {"Esc gives up a step's wait",
+         [&] { front().step([&] { trace << errorOf([&] { waitBeside(patient, printer.call()); }); }); }, true,
+         "發票 AB00000001 可能已印出"},
+        {"its work fails",
+         [&] {
+             front().aside(
+                 soon, [] { throw Error("印表機缺紙"); }, {}, takenUp);
+         },
+         false, "taken up after 印表機缺紙"},
+    };
+    for (const auto& [how, start, escape, wanted] : cases) {
+        SCOPED_TRACE(how);
+        trace.clear();
+        counted = 0;
+        run(start);
+        if (escape)
+            press(Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return !trace.empty(); }));
+        EXPECT_THAT(trace, ElementsAre(wanted));
+        EXPECT_EQ(counted, wanted.contains("可能已印出") ? 1 : 0);
+        messages();
+    }
+}
+
 TEST_F(StepQueue, AResultThatOpensAWindowWaitsForTheUserAndTheJobBehindItWaitsForTheAnswer)
 {
     HangingDevice printer;

@@ -507,7 +507,7 @@ TEST_F(Contacts, AMailGivenUpAtItsDeadlineNeverGoesAndOneWhoseMessageWentIsToldA
     EXPECT_EQ(server.taken(), 1);
 }
 
-TEST_F(Contacts, EscapeOnceTheMessageWentTellsThatTheMailMayHaveGone)
+TEST_F(Contacts, EscapeOnceTheMessageWentTellsThatTheMailMayHaveGoneAndNotThatItFailed)
 {
     MailServer server(path("server.pem"));
     server.serveTheFirm();
@@ -523,8 +523,7 @@ TEST_F(Contacts, EscapeOnceTheMessageWentTellsThatTheMailMayHaveGone)
     });
     giveUp.start(5ms);
     click("okbtn");
-    EXPECT_THAT(said(2), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員\n郵件伺服器沒有回應",
-                                     "郵件可能已寄至 c001@shop.example,請確認後再重寄"));
+    EXPECT_THAT(said(1), ElementsAre("郵件可能已寄至 c001@shop.example,請確認後再重寄"));
 }
 
 TEST_F(Contacts, EachMailOfABulkRunHasWhatIsLeftOfTheRunsDeadline)

@@ -267,13 +267,11 @@ Checkout::Went Checkout::printInvoices(Attempt& attempt)
     return Went::Aside;
 }
 
-/// A job given up has been told by the window already; what it may have printed is named apart, to be checked.
+/// A job given up has been told by the window already, with what it may have printed named apart, to be checked.
 bool Checkout::invoicesPrinted(const InvoiceRun& run)
 {
     if (run.failure)
         msgbox("S" + printingStopped(*run.failure, run.numbers));
-    if (!run.mayHavePrinted.isEmpty())
-        msgbox("S" + possiblyPrinted(run.mayHavePrinted));
     if (run.ranOut)
         msgbox("S發票號碼已用完,請輸入另一組新的號碼");
     return !run.failure && !run.ranOut && !run.givenUp;

@@ -47,9 +47,14 @@ void sendMail(Window& window, MailDraft draft, MailWindow shown, const Beside& h
         return window.post([sent, failure = error.message()] { sent(MailFailure{failure}); });
     }
     const auto contentGoes = std::make_shared<std::atomic<bool>>(false);
-    const QString to = toServer.second.to;
+    Beside job = mailJob(how);
+    // Given up once its message had begun to go, it may still arrive: that is what the user is told, not that it
+    // failed.
+    job.givenUp = [contentGoes, to = toServer.second.to, late = job.late] {
+        return *contentGoes ? mailMayHaveGone(to) : late;
+    };
     window.aside(
-        mailJob(how),
+        job,
         [account = std::move(toServer.first), mail = std::move(toServer.second), how,
          contentGoes](const std::stop_token& given) -> MailOutcome {
             try {
@@ -61,12 +66,7 @@ void sendMail(Window& window, MailDraft draft, MailWindow shown, const Beside& h
                 return MailFailure{error.message()};
             }
         },
-        std::move(sent),
-        // Given up, it was told as silent; what had gone by then may still arrive.
-        [contentGoes, to] {
-            if (*contentGoes)
-                msgbox("W" + mailMayHaveGone(to));
-        });
+        std::move(sent));
 }
 
 QString inMailLines(QString text)
