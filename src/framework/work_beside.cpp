@@ -11,6 +11,8 @@
 #include <QTimer>
 
 #include <condition_variable>
+#include <deque>
+#include <functional>
 #include <limits>
 #include <list>
 #include <mutex>
@@ -100,6 +102,46 @@ struct Jobs {
 Jobs& jobs()
 {
     static Jobs* const made = new Jobs;
+    return *made;
+}
+
+/// Hands work from one thread to another under a lock that the thread sanitizer sees. Qt's pool and posted events
+/// hand over under locks of their own that it cannot see, so what they carry would look raced: they carry only a
+/// call that takes the next entry here. One entry is put for each call, so every entry is run once, and a single
+/// thread that takes them runs them in the order they were put.
+class Handover {
+public:
+    void put(std::function<void()> next)
+    {
+        const std::scoped_lock putting(lock_);
+        waiting_.push_back(std::move(next));
+    }
+    void runNext()
+    {
+        std::function<void()> next;
+        {
+            const std::scoped_lock taking(lock_);
+            next = std::move(waiting_.front());
+            waiting_.pop_front();
+        }
+        next();
+    }
+
+private:
+    std::mutex lock_;
+    std::deque<std::function<void()>> waiting_;
+};
+
+/// Never destroyed, like the jobs: a thread that hangs may hand over after the end.
+Handover& toThreadsBeside()
+{
+    static Handover* const made = new Handover;
+    return *made;
+}
+
+Handover& toTheWindows()
+{
+    static Handover* const made = new Handover;
     return *made;
 }
 
@@ -199,7 +241,7 @@ void Window::runAside(const std::shared_ptr<JobBeside>& job)
         jobs().running.push_back(job);
     }
     const QString unexpected = job->how.late.isEmpty() ? QString("發生未預期的錯誤") : job->how.late;
-    threadsBeside().start([job, work = std::move(job->work), unexpected, window = QPointer<Window>(this)] {
+    toThreadsBeside().put([job, work = std::move(job->work), unexpected, window = QPointer<Window>(this)] {
         std::exception_ptr failure;
         try {
             work(job->giveUp.get_token());
@@ -214,10 +256,11 @@ void Window::runAside(const std::shared_ptr<JobBeside>& job)
             if (job->state == JobState::Running) {
                 job->state = JobState::Returned;
                 // The pointer is read on the window's thread only, where the window may have gone meanwhile.
-                QMetaObject::invokeMethod(qApp, [job, failure, window] {
+                toTheWindows().put([job, failure, window] {
                     if (window)
                         window->hearEnd(job, failure);
                 });
+                QMetaObject::invokeMethod(qApp, [] { toTheWindows().runNext(); });
             }
         }
         {
@@ -226,6 +269,7 @@ void Window::runAside(const std::shared_ptr<JobBeside>& job)
         }
         jobs().returned.notify_all();
     });
+    threadsBeside().start([] { toThreadsBeside().runNext(); });
     QTimer::singleShot(deadline, this, [this, job] { giveUpAside(job); });
 }
 
@@ -455,6 +499,8 @@ void endWorkBeside()
 void waitForWorkBeside()
 {
     threadsBeside().waitForDone();
+    // Each work's last step is under this lock, so what the work wrote is seen here.
+    const std::scoped_lock listing(jobs().lock);
 }
 
 } // namespace zf
