@@ -138,12 +138,13 @@ Balances balances(const BalanceQuery& query, const Chart& chart)
     // A chosen account is never blank, so the summary-only lines cannot be among its lines.
     const Sql carried =
         query.account && !query.account->isEmpty() ? Sql() : Sql("NOT (itemno = '' AND pricea = 0 AND priceb = 0)");
-    // Lines of one account are one group already, and grouping would compare every line's account again.
+    // Lines of one account are one group already, and grouping would compare every line's account again. Its sum is
+    // null when it has no line, which asks nothing more of each line, as a count would.
     const bool oneAccount = query.account && query.grouping == Grouping::Detail;
     const Sql sql = (oneAccount ? Sql("SELECT ? AS itemno,", *query.account) : Sql("SELECT itemno,")) + amounts +
                     "FROM acitem" +
                     where(dated && ninesLeftOut(query.ninesThrough) && chosenAccounts(query) && carried) +
-                    (oneAccount ? Sql("HAVING count(*) > 0") : Sql("GROUP BY itemno"));
+                    (oneAccount ? Sql("HAVING sum(pricea) IS NOT NULL") : Sql("GROUP BY itemno"));
     db().forEachRow(sql, [&](const Database::Row& line) {
         const std::optional<BalanceKey> key = keyOf(query, chart, QString::fromUtf8(line.text(0)));
         if (!key)

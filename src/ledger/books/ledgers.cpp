@@ -6,7 +6,6 @@
 #include "services/installation.h"
 #include "services/settings/settings.h"
 
-#include <optional>
 #include <span>
 #include <string>
 
@@ -48,6 +47,26 @@ Sql belongsTo(const Field& itemno, const LedgerQuery& query)
     const QString group = query.account.left(4);
     return group.size() == 4 ? startsWith(itemno, group) : itemno == group;
 }
+
+/// A column of a long reading whose value often repeats the row before's, as a day's date does in lines in date order:
+/// made again only when its text changes, and otherwise shared.
+class Repeating {
+public:
+    const Value& of(const Database::Row& row, int column)
+    {
+        if (const std::string_view text = row.text(column); !read_ || text != text_) {
+            text_ = text;
+            value_ = row.value(column);
+            read_ = true;
+        }
+        return value_;
+    }
+
+private:
+    std::string text_;
+    Value value_;
+    bool read_ = false;
+};
 
 struct Listed {
     QDate date;
@@ -118,17 +137,13 @@ Ledger accountLedger(const LedgerQuery& query)
         const Sql ofAccount = belongsTo(book.itemno, query) && between(book.accdate, query.from, query.to);
         if (!current || chosen) {
             Decimal balance = ledger.opening;
-            // A year of a busy account is tens of thousands of lines, all of one account: its text is made once.
-            std::optional<std::string> itemnoText;
-            Value itemno;
+            // A year of a busy account is tens of thousands of lines, all of one account, some seventy to a day, and
+            // runs of them share a memo.
+            Repeating date, itemno, memo;
             db().forEachRow("SELECT" +
                                 listOf({book.accdate, book.accno, book.itemno, book.memo, book.pricea, book.priceb}) +
                                 "FROM" + Sql(book.lines) + where(ofAccount) + "ORDER BY" + order,
                             [&](const Database::Row& line) {
-                                if (const std::string_view text = line.text(2); text != itemnoText) {
-                                    itemnoText = text;
-                                    itemno = line.value(2);
-                                }
                                 const Decimal debit = line.decimal(4);
                                 const Decimal credit = line.decimal(5);
                                 balance += sign.signedBalance(debit, credit);
@@ -136,8 +151,8 @@ Ledger accountLedger(const LedgerQuery& query)
                                 ledger.credit += credit;
                                 QList<Value> values;
                                 values.reserve(static_cast<qsizetype>(shape.fields().size()));
-                                values << line.value(0) << line.value(1) << itemno << line.value(3) << debit << credit
-                                       << balance << side;
+                                values << date.of(line, 0) << line.value(1) << itemno.of(line, 2) << memo.of(line, 3)
+                                       << debit << credit << balance << side;
                                 rows.push_back(Record(shape, std::move(values), 0));
                             });
         }

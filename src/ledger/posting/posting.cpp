@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 
 #include <map>
+#include <optional>
 
 namespace zf::ledger::posting {
 namespace {
@@ -256,7 +257,10 @@ std::map<QString, Record> rowsFor(const Field& key, const std::vector<Field>& fi
                                   const Sql& also = Sql("1"))
 {
     const Table table{key.table};
-    const QString listed = QJsonDocument(QJsonArray::fromStringList(values)).toJson(QJsonDocument::Compact);
+    // A month's documents name each party many times, and the list is made and read again for every one.
+    QStringList distinct = values;
+    distinct.removeDuplicates();
+    const QString listed = QJsonDocument(QJsonArray::fromStringList(distinct)).toJson(QJsonDocument::Compact);
     std::vector<Sql> columns{Sql(key)};
     for (const Field& field : fields)
         columns.emplace_back(field);
@@ -574,6 +578,7 @@ NumberedBatch numberBatch(const Member& member, const Batch& batch)
         [&](const Record& document) { return !document[row::tranmark] || isBlank(document[member.number]); });
     batch.documents.setAll(row::tranno, numbered.tranno);
     totalTicked(member, batch);
+    const int built = batch.lines.size();
     batch.lines.removeIf([](const Record& voucherLine) {
         return voucherLine[line::pricea].isZero() && voucherLine[line::priceb].isZero();
     });
@@ -582,7 +587,11 @@ NumberedBatch numberBatch(const Member& member, const Batch& batch)
     // One number a voucher, in ascending key, each chosen by the date of the voucher's first line. They are taken
     // together, in a transaction of their own, so that a month of documents does not wait for a commit each, and
     // those of one period with one reading of its counter.
-    const std::map<QString, std::vector<int>> numberedLines = vouchersOf(member, batch);
+    // The vouchers as checked above, unless lines without an amount have gone since.
+    std::optional<std::map<QString, std::vector<int>>> regrouped;
+    if (batch.lines.size() != built)
+        regrouped = vouchersOf(member, batch);
+    const std::map<QString, std::vector<int>>& numberedLines = regrouped ? *regrouped : vouchers;
     std::vector<QDate> dates;
     dates.reserve(numberedLines.size());
     for (const auto& [key, indexes] : numberedLines)
