@@ -985,16 +985,20 @@ FirmFigures measureFirm(const RowChoice& rows)
     if (rows.measures("ledger")) {
         const QString busy = "1101-000";
         // The sum of the account's lines before the year, then its lines of the year in the ledger's order, each
-        // with the balance after it, summed as the rows come: the ledger's own reading.
+        // kept with the balance after it, summed as the rows come: the least that gives the ledger's rows.
         const auto bareLedger = [&] {
             const Record before = db().queryOne(Sql("SELECT sum(pricea) AS [a:decimal], sum(priceb) AS [b:decimal] "
                                                     "FROM acitem WHERE itemno = ? AND accdate < ?",
                                                     busy, yearAgo));
             Decimal balance = before.at(0).toDecimal() - before.at(1).toDecimal();
+            std::vector<std::pair<Record, Decimal>> rows;
             db().forEach(Sql("SELECT accdate, accno, itemno, memo, pricea, priceb FROM acitem WHERE itemno = ? AND "
                              "accdate BETWEEN ? AND ? ORDER BY accdate, accno, line_no, _id",
                              busy, yearAgo, last),
-                         [&](const Record& line) { balance += line.at(4).toDecimal() - line.at(5).toDecimal(); });
+                         [&](const Record& line) {
+                             balance += line.at(4).toDecimal() - line.at(5).toDecimal();
+                             rows.emplace_back(line, balance);
+                         });
         };
         const auto [report, bare] =
             timedInTurn([&] { ledger::accountLedger({.account = busy, .from = yearAgo, .to = last}); }, bareLedger);
@@ -1235,8 +1239,10 @@ std::vector<Figure> figuresOf(const Firm& small, const std::optional<Firm>& larg
              "ms", false, judged},
             {"trial-balance", "a year's trial balance (" + where + "), beside bare SQL", b.trialBalance,
              b.trialBalanceBare, 1.2, "ms", false, judged},
+            // Both passes read the same covering index, so they differ by a few percent at most; the width of the
+            // voucher lines would show only if the index stopped covering what the report reads.
             {"trial-balance", "that bare SQL (" + where + "), beside it over a table of only its columns",
-             b.trialBalanceBare, b.trialBalanceNarrow, 1, "ms", false, judged},
+             b.trialBalanceBare, b.trialBalanceNarrow, 1.1, "ms", false, judged},
             {"income", "a year's income statement (" + where + "), beside bare SQL", b.incomeStatement,
              b.incomeStatementBare, 1.2, "ms", false, judged},
             {"ledger", "a year's ledger of the cash account (" + where + "), beside bare SQL", b.accountLedger,
