@@ -51,6 +51,9 @@ protected:
         EXPECT_THAT(sale_.ringUp("A"), IsEmpty());
     }
 
+    /// A line without goods before the one rung up.
+    void blankLineFirst() { lines_.insert(0); }
+
     /// What the checkout asked for since the last call.
     QStringList course() { return std::exchange(course_, {}); }
 
@@ -199,6 +202,14 @@ TEST_F(Checkout, EachOutputModeRunsItsStepsInOrder)
         checkout.run(false);
         EXPECT_EQ(course(), steps);
     }
+}
+
+TEST_F(Checkout, ASaleWhoseFirstLineHasNoGoodsIsRefusedThoughALaterLineHasSome)
+{
+    blankLineFirst();
+    checkout.run(false);
+    EXPECT_THAT(course(), ElementsAre("stopped||"));
+    EXPECT_THAT(messages(), ElementsAre("無消費明細,故不可結帳"));
 }
 
 TEST_F(Checkout, AKeptSaleGoesOnAtItsStoreStepWithoutBeingPaidNumberedOrPrintedAgain)

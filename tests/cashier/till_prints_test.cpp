@@ -6,6 +6,7 @@
 #include "support/printed_reports.h"
 #include "support/stand_ins.h"
 
+#include <QLabel>
 #include <QThread>
 
 namespace zf::test {
@@ -176,6 +177,10 @@ TEST_F(TillInvoices, AnInvoicePrinterThatDoesNotAnswerStopsTheCheckoutBeforeAnyN
     enter("A");
     click("現金");
     ASSERT_EQ(frontName(), "errorhint");
+    // A picture heads the hints.
+    const auto* picture = frontWidget().findChild<QLabel*>("image1");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->pixmap().isNull());
     click("quitbtn");
     EXPECT_EQ(frontName(), "outputm");
     EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());

@@ -21,7 +21,7 @@ void Checkout::run(bool quickCash)
 {
     if (kept_)
         return finishKept();
-    if (!hasGoods()) {
+    if (!firstLineHasGoods()) {
         msgbox("S 無消費明細,故不可結帳");
         return screen_.checkoutEnded(false);
     }
@@ -145,6 +145,13 @@ void Checkout::clear()
     invoices_.clear();
     kept_ = false;
     rest_.reset();
+}
+
+/// The checkout goes by the sale's first line, in line order: one without goods there is refused, whatever follows.
+bool Checkout::firstLineHasGoods()
+{
+    const Cursor& lines = screen_.saleLines();
+    return !lines.empty() && !isBlank(lines[0][opitem::goodno]);
 }
 
 bool Checkout::hasGoods()

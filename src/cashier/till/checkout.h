@@ -134,6 +134,7 @@ private:
     void stop();
     void finishKept();
 
+    bool firstLineHasGoods();
     bool hasGoods();
     void keep();
 

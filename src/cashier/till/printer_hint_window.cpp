@@ -1,4 +1,7 @@
 #include "cashier/till/till_dialogs.h"
+#include "services/look.h"
+
+#include <QLabel>
 
 namespace zf::cashier {
 namespace {
@@ -9,7 +12,10 @@ public:
     explicit PrinterHintWindow(const Opening& opening)
         : Window(opening, {.caption = "錯誤提示視窗", .maximisable = false})
     {
-        Pieces rows{label("hinthead", "發票機簡易障礙排除")};
+        auto* picture = new QLabel;
+        picture->setObjectName("image1");
+        picture->setPixmap(icon("print").pixmap(48));
+        Pieces rows{picture, label("hinthead", "發票機簡易障礙排除")};
         for (const char* line :
              {"[1]首先請關閉發票機,並離開點餐系統", "[2]將連接線USB/RS232,重新連接", "[3]開啟發票機,並檢查是否有錯誤燈",
               "[4]若有錯誤燈,請先行排除", "[5]結帳前錢櫃,請先行關起來", "[6]以上排除後,再進入點餐系統操作",
