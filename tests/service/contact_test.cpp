@@ -1,3 +1,4 @@
+#include "core/big5.h"
 #include "master/parties/hand_over.h"
 #include "sample/firm.h"
 #include "service/messages/mail.h"
@@ -5,6 +6,8 @@
 #include "support/mail_server.h"
 #include "support/stand_ins.h"
 
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -268,6 +271,36 @@ TEST_F(Contacts, AMailGoesToTheMailProgramWithOneLineAddressAndSubject)
     click("okbtn");
     EXPECT_THAT(messages(), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員\n未設定寄件帳號或密碼"));
     EXPECT_EQ(client.drafts.size(), 3u);
+}
+
+TEST_F(Contacts, AChosenAttachmentKeepsItsWholePathAndACancelledChoiceKeepsTheField)
+{
+    RecordingMailClient client;
+    settings().set(param::showMailWindow, true);
+    QDir().mkpath(path("二〇二四年第二季報價資料"));
+    const QString chosen =
+        QDir::toNativeSeparators(path("二〇二四年第二季報價資料/晴川服飾行夏季新品報價單與型錄.pdf"));
+    ASSERT_GT(big5::width(chosen), 60);
+    QFile(chosen).open(QIODevice::WriteOnly);
+    open("addmail", {.argument = PartyContact{"客戶", "C001", "晴川服飾行", "c001@shop.example"}});
+    for (const bool accepted : {true, false}) {
+        click("scmdbtn1");
+        auto& dialog = dynamic_cast<QFileDialog&>(frontWidget());
+        run([&] {
+            if (accepted) {
+                dialog.findChild<QLineEdit*>("fileNameEdit")->setText(chosen);
+                static_cast<QDialog&>(dialog).accept();
+            } else {
+                dialog.reject();
+            }
+        });
+        EXPECT_EQ(text("getkey6"), chosen);
+    }
+    click("okbtn");
+    ASSERT_EQ(client.drafts.size(), 1u);
+    EXPECT_EQ(client.drafts[0].attachment, chosen);
+    fill("getkey6", QString(70, u'a'));
+    EXPECT_EQ(text("getkey6"), QString(60, u'a')) << "typing stops at the field's width";
 }
 
 TEST_F(Contacts, AMailThatCannotGoIsToldWithWhatTheServerOrTheMailProgramAnswered)

@@ -66,7 +66,8 @@ private:
     Input& attention_ = input("getkey4", "ATTN.", {type::text(30)});
     Input& subject_ = input("getkey5", "主      題", {type::text(60)});
     Input& body_ = memo("editbox1", "內      容", {type::memo}, 8);
-    Input& attachment_ = input("getkey6", "郵件附件", {type::text(60)});
+    /// A path chosen in the file dialog is kept whole, however long; only typing stops at the field's width.
+    Input& attachment_ = input("getkey6", "郵件附件", {type::memo}).typedWidth(60).width(60);
 };
 
 } // namespace
