@@ -322,6 +322,12 @@ TEST_F(Contacts, AMailThatCannotGoIsToldWithWhatTheServerOrTheMailProgramAnswere
     settings().set(param::showMailWindow, true);
     click("okbtn");
     EXPECT_THAT(messages(), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員\nbroken by the test"));
+
+    // The mail container's button speaks the class library's English.
+    click("quitbtn");
+    settings().set(param::englishMessages, true);
+    open("addmail");
+    EXPECT_EQ(text("okbtn"), "Mail");
 }
 
 TEST_F(Contacts, ABulkTextGoesToEveryTickedPartyWithAMobileNumberInTurn)

@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 #include "service/messages/mail.h"
 #include "service/windows.h"
+#include "services/messages.h"
 
 #include <QFileDialog>
 
@@ -27,7 +28,7 @@ public:
                                   {Span{subject_, 2}},
                                   {Span{body_, 2}},
                                   {Span{Row{attachment_, choose}, 2}}}},
-                       Row{Stretch{}, button("okbtn", "傳郵件", [this] { send(); }),
+                       Row{Stretch{}, button("okbtn", bilingual("傳郵件", "Mail"), [this] { send(); }),
                            button("quitbtn", "離開", [this] { finish(); }).cancels()}});
     }
 
