@@ -581,8 +581,10 @@ TEST_F(Contacts, EachMailOfABulkRunHasWhatIsLeftOfTheRunsDeadline)
     click("xbrowse1.selectall");
     fill("getkey3", "新品");
     click("scmdbtn5");
-    EXPECT_THAT(said(2), ElementsAre("郵件可能已寄至 c002@shop.example,請確認後再重寄", HasText("通知郵件傳送完成!")))
-        << "one that may have gone counts as gone";
+    EXPECT_THAT(said(3),
+                ElementsAre("郵件可能已寄至 c002@shop.example,請確認後再重寄",
+                            "整批郵件的時限已到,下列 1 筆未寄出:\nc003@shop.example", HasText("通知郵件傳送完成!")))
+        << "one that may have gone counts as gone, and one never tried is named";
     waitForWorkBeside();
     EXPECT_EQ(server.taken(), 2);
     EXPECT_FALSE(server.heard().contains("c003@shop.example"));
