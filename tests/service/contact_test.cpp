@@ -1,3 +1,4 @@
+#include "core/big5.h"
 #include "master/parties/hand_over.h"
 #include "sample/firm.h"
 #include "service/messages/mail.h"
@@ -5,6 +6,8 @@
 #include "support/mail_server.h"
 #include "support/stand_ins.h"
 
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -270,6 +273,36 @@ TEST_F(Contacts, AMailGoesToTheMailProgramWithOneLineAddressAndSubject)
     EXPECT_EQ(client.drafts.size(), 3u);
 }
 
+TEST_F(Contacts, AChosenAttachmentKeepsItsWholePathAndACancelledChoiceKeepsTheField)
+{
+    RecordingMailClient client;
+    settings().set(param::showMailWindow, true);
+    QDir().mkpath(path("二〇二四年第二季報價資料"));
+    const QString chosen =
+        QDir::toNativeSeparators(path("二〇二四年第二季報價資料/晴川服飾行夏季新品報價單與型錄.pdf"));
+    ASSERT_GT(big5::width(chosen), 60);
+    QFile(chosen).open(QIODevice::WriteOnly);
+    open("addmail", {.argument = PartyContact{"客戶", "C001", "晴川服飾行", "c001@shop.example"}});
+    for (const bool accepted : {true, false}) {
+        click("scmdbtn1");
+        auto& dialog = dynamic_cast<QFileDialog&>(frontWidget());
+        run([&] {
+            if (accepted) {
+                dialog.findChild<QLineEdit*>("fileNameEdit")->setText(chosen);
+                static_cast<QDialog&>(dialog).accept();
+            } else {
+                dialog.reject();
+            }
+        });
+        EXPECT_EQ(text("getkey6"), chosen);
+    }
+    click("okbtn");
+    ASSERT_EQ(client.drafts.size(), 1u);
+    EXPECT_EQ(client.drafts[0].attachment, chosen);
+    fill("getkey6", QString(70, u'a'));
+    EXPECT_EQ(text("getkey6"), QString(60, u'a')) << "typing stops at the field's width";
+}
+
 TEST_F(Contacts, AMailThatCannotGoIsToldWithWhatTheServerOrTheMailProgramAnswered)
 {
     MailServer server(path("server.pem"));
@@ -289,6 +322,12 @@ TEST_F(Contacts, AMailThatCannotGoIsToldWithWhatTheServerOrTheMailProgramAnswere
     settings().set(param::showMailWindow, true);
     click("okbtn");
     EXPECT_THAT(messages(), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員\nbroken by the test"));
+
+    // The mail container's button speaks the class library's English.
+    click("quitbtn");
+    settings().set(param::englishMessages, true);
+    open("addmail");
+    EXPECT_EQ(text("okbtn"), "Mail");
 }
 
 TEST_F(Contacts, ABulkTextGoesToEveryTickedPartyWithAMobileNumberInTurn)
@@ -542,8 +581,10 @@ TEST_F(Contacts, EachMailOfABulkRunHasWhatIsLeftOfTheRunsDeadline)
     click("xbrowse1.selectall");
     fill("getkey3", "新品");
     click("scmdbtn5");
-    EXPECT_THAT(said(2), ElementsAre("郵件可能已寄至 c002@shop.example,請確認後再重寄", HasText("通知郵件傳送完成!")))
-        << "one that may have gone counts as gone";
+    EXPECT_THAT(said(3),
+                ElementsAre("郵件可能已寄至 c002@shop.example,請確認後再重寄",
+                            "整批郵件的時限已到,下列 1 筆未寄出:\nc003@shop.example", HasText("通知郵件傳送完成!")))
+        << "one that may have gone counts as gone, and one never tried is named";
     waitForWorkBeside();
     EXPECT_EQ(server.taken(), 2);
     EXPECT_FALSE(server.heard().contains("c003@shop.example"));

@@ -80,6 +80,8 @@ TEST_F(Messages, ANewRecordTakesItsNumberByTheDateTypedAndCopiesTheCaller)
 {
     settings().set(param::messageRecordNumbering, '2');
     open("svevent");
+    EXPECT_TRUE(front().isMaximized());
+    EXPECT_FALSE(front().isModal());
     alt('A');
     EXPECT_EQ(focused(), "tradedate");
     EXPECT_EQ(text("fgetkey1"), "");

@@ -114,7 +114,8 @@ private:
         return [this](QString& text) {
             if (wantsCapitals() && !isDisplaying())
                 text = text.toUpper();
-            if (typedBytes() > 0)
+            // What is shown stays whole: only typing stops at the width.
+            if (typedBytes() > 0 && !isDisplaying())
                 text = big5::left(text, typedBytes());
             return true;
         };

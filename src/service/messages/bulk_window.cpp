@@ -198,9 +198,17 @@ private:
     void sendMailTo(const MailRun& run, qsizetype index, int went)
     {
         const qsizetype total = run.addresses.size();
-        // Once the run's time is up, the rows left are not tried.
-        if (index == total || mailRunLeft(run.ends) <= std::chrono::milliseconds())
+        if (index == total)
             return sayDone(went);
+        // Once the run's time is up, the rows left are not tried; the user learns which they are.
+        if (mailRunLeft(run.ends) <= std::chrono::milliseconds()) {
+            clearNotice();
+            QStringList untried;
+            for (const QString& address : run.addresses.mid(index))
+                untried << address.trimmed();
+            msgbox(QString("S整批郵件的時限已到,下列 %1 筆未寄出:\n").arg(untried.size()) + untried.join(u'\n'));
+            return sayDone(went);
+        }
         const QString address = run.addresses[index];
         // The server's own words tell a wrong password from a wrong address.
         const auto failed = [address](const QString& reason) {

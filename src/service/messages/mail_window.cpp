@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 #include "service/messages/mail.h"
 #include "service/windows.h"
+#include "services/messages.h"
 
 #include <QFileDialog>
 
@@ -27,7 +28,7 @@ public:
                                   {Span{subject_, 2}},
                                   {Span{body_, 2}},
                                   {Span{Row{attachment_, choose}, 2}}}},
-                       Row{Stretch{}, button("okbtn", "傳郵件", [this] { send(); }),
+                       Row{Stretch{}, button("okbtn", bilingual("傳郵件", "Mail"), [this] { send(); }),
                            button("quitbtn", "離開", [this] { finish(); }).cancels()}});
     }
 
@@ -66,7 +67,8 @@ private:
     Input& attention_ = input("getkey4", "ATTN.", {type::text(30)});
     Input& subject_ = input("getkey5", "主      題", {type::text(60)});
     Input& body_ = memo("editbox1", "內      容", {type::memo}, 8);
-    Input& attachment_ = input("getkey6", "郵件附件", {type::text(60)});
+    /// A path chosen in the file dialog is kept whole, however long; only typing stops at the field's width.
+    Input& attachment_ = input("getkey6", "郵件附件", {type::memo}).typedWidth(60).width(60);
 };
 
 } // namespace

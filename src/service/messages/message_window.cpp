@@ -64,6 +64,12 @@ public:
     }
 
 private:
+    void started() override
+    {
+        NumberedRecordWindow::started();
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+
     void prepareNewRecord() override
     {
         NumberedRecordWindow::prepareNewRecord();
