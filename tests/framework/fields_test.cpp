@@ -153,6 +153,34 @@ TEST_F(Fields, ADropDownLooksAsTypableAsTheLinesBesideIt)
     EXPECT_NE(ground("幣別"), Qt::white);
 }
 
+/// A line that offers phrases and a calendar, and a memo of phrases, each holding " abc".
+class PhraseFieldsWindow : public Window {
+public:
+    explicit PhraseFieldsWindow(const Opening& opening) : Window(opening, {.caption = "片語"})
+    {
+        setBody(Form{{input("getkey1", "說明", Binding(type::text(20), QString(" abc"))).phrases().calendar()},
+                     {memo("textget1", "備註", Binding(type::memo, QString(" abc"))).phrases()}});
+    }
+};
+
+using Phrases = FrameworkTest;
+
+TEST_F(Phrases, ComeBeforeACalendarAndFollowTheTrimmedTextAndAMemoTakesThemAsListed)
+{
+    registerWindow<PhraseFieldsWindow>("testphrases");
+    db().insert(phrase::table, {{phrase::phraseno, "00001"}, {phrase::phrasename, " XYZ"}});
+    open("testphrases");
+    for (const auto& [field, chosen] : {std::pair{"說明", "abcXYZ"}, {"備註", "abc XYZ"}}) {
+        doubleClick(field);
+        ASSERT_EQ(frontName(), "seekphra") << field;
+        press(Qt::Key_Escape);
+        EXPECT_EQ(text(field), " abc") << "quitting the list";
+        doubleClick(field);
+        doubleClickCell(0, "片  語  內  容");
+        EXPECT_EQ(text(field), chosen);
+    }
+}
+
 using Programs = FrameworkTest;
 
 TEST_F(Programs, RenameCaptionsAndSetKeysAndShortcuts)

@@ -112,11 +112,20 @@ Input& Input::chineseInput()
     return *this;
 }
 
+Input& Input::offer(Offer offer, Action action)
+{
+    if (offered_ <= offer)
+        return *this;
+    offered_ = offer;
+    doubleClick_ = {std::move(action)};
+    return *this;
+}
+
 Input& Input::phrases()
 {
-    return onDoubleClick([this] {
+    return offer(Offer::Phrases, [this] {
         if (const Outcome phrase = window().open("seekphra", {.key = text().trimmed()})) {
-            setValue(text().trimmed() + phrase.key.trimmed());
+            setValue(text().trimmed() + (keepsPhraseAsListed() ? phrase.key : phrase.key.trimmed()));
             focusAtEnd();
         }
     });
@@ -124,7 +133,7 @@ Input& Input::phrases()
 
 Input& Input::calendar()
 {
-    return onDoubleClick([this] {
+    return offer(Offer::Calendar, [this] {
         if (const auto day = askDate(window(), date()))
             setValue(*day);
     });
@@ -132,7 +141,7 @@ Input& Input::calendar()
 
 Input& Input::photo()
 {
-    return onDoubleClick([this] {
+    return offer(Offer::Photo, [this] {
         if (const Outcome picture = window().open("showphoto", {.key = fileOf(*this, "*.jpg *.jpeg *.png *.bmp")}))
             setValue(picture.key);
     });
@@ -140,7 +149,7 @@ Input& Input::photo()
 
 Input& Input::spreadsheet()
 {
-    return onDoubleClick([this] {
+    return offer(Offer::Spreadsheet, [this] {
         const QString file = fileOf(*this, "*.xls *.xlsx *.csv");
         if (!file.isEmpty())
             desktop().openDocument(resolvePath(file));
@@ -221,6 +230,7 @@ Input& Input::onRightClick(Action action, When when)
 Input& Input::onDoubleClick(Action action, When when)
 {
     doubleClick_ = {std::move(action), when};
+    offered_ = Offer::Own;
     return *this;
 }
 

@@ -53,7 +53,8 @@ public:
     /// Switches to the phonetic keyboard while it has the focus, when the firm wants that.
     Input& chineseInput();
 
-    // What a double-click opens.
+    // What a double-click opens. Of several, the first in this order wins, in whatever order they were given; the
+    // window's own onDoubleClick() replaces them.
     Input& phrases();
     Input& calendar();
     Input& photo();
@@ -122,6 +123,8 @@ protected:
     virtual QWidget* textWidget() const { return nullptr; }
     /// F2, when there is no pick list.
     virtual void dropDown() {}
+    /// A memo takes a phrase as the list gives it, leading blanks and all; a line, trimmed.
+    virtual bool keepsPhraseAsListed() const { return false; }
 
     /// The kinds report the user's changes here.
     void noteTyping();
@@ -144,6 +147,9 @@ private:
         Action action;
         When when = When::Editing;
     };
+    /// Who set the double-click: the window's own comes first, then the offers in the order they are tried.
+    enum class Offer { Own, Phrases, Calendar, Photo, Spreadsheet, None };
+    Input& offer(Offer offer, Action action);
 
     void commitTyped();
     bool runChecks();
@@ -182,6 +188,7 @@ private:
     Gesture click_;
     Gesture rightClick_;
     Gesture doubleClick_;
+    Offer offered_ = Offer::None;
     std::map<int, Action> keys_;
 };
 

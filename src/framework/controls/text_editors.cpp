@@ -203,6 +203,7 @@ private:
 
     void display(const Value& value) override { edit_->setPlainText(value.toText()); }
     Value typedValue() const override { return edit_->toPlainText(); }
+    bool keepsPhraseAsListed() const override { return true; }
     void placeCaret(Caret) override { edit_->moveCursor(QTextCursor::End); }
     QWidget* textWidget() const override { return edit_; }
 
