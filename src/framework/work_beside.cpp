@@ -244,6 +244,7 @@ void Window::runAside(const std::shared_ptr<JobBeside>& job)
     toThreadsBeside().put([job, work = std::move(job->work), unexpected, window = QPointer<Window>(this)] {
         std::exception_ptr failure;
         try {
+            const JobHere here(job->giveUp.get_token());
             work(job->giveUp.get_token());
         } catch (const std::exception&) {
             failure = std::current_exception();

@@ -12,7 +12,21 @@ std::function<void(const Beside&, std::function<void()>)>& windowsWait()
     return wait;
 }
 
+thread_local std::stop_token jobHere;
+
 } // namespace
+
+std::stop_token stopOfJobHere()
+{
+    return jobHere;
+}
+
+JobHere::JobHere(std::stop_token stop) : previous_(std::exchange(jobHere, std::move(stop))) {}
+
+JobHere::~JobHere()
+{
+    jobHere = std::move(previous_);
+}
 
 void detail::waitBeside(const Beside& how, std::function<void()> work)
 {

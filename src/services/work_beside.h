@@ -61,6 +61,22 @@ inline void throwIfGivenUp(const std::stop_token& given)
         throw GivenUp{};
 }
 
+/// The stop token of the job beside a window whose work runs on this thread, for a layer that is handed none, as a
+/// device that hangs; elsewhere one that is never requested.
+std::stop_token stopOfJobHere();
+
+/// Makes `stop` this thread's job's for as long as it lives, as the windows run a job's work.
+class JobHere {
+public:
+    explicit JobHere(std::stop_token stop);
+    ~JobHere();
+    JobHere(const JobHere&) = delete;
+    JobHere& operator=(const JobHere&) = delete;
+
+private:
+    std::stop_token previous_;
+};
+
 /// The windows' way of waiting; until one is given, the work runs at once, as there is no window to keep alive.
 void onWaitBeside(std::function<void(const Beside& how, std::function<void()> work)> wait);
 

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QThread>
 
+#include <thread>
+
 namespace zf::test {
 namespace {
 
@@ -494,14 +496,16 @@ TEST_F(TillInvoices, TheLibraryTakesOneCallerAtATimeSoTheDrawerWaitsForAPrintGiv
         press(Qt::Key_Escape);
         messages();
         // The print given up still hangs in the library, with its port open there.
-        click("錢櫃");
         if (inTime) {
-            // Time for the drawer's job to reach the library, where it would run into the hung print.
-            QThread::msleep(100);
-            library.hang.release();
-            run([] {});
+            // The printer answers while the drawer's job waits for the library, where it ran into the hung print.
+            const std::jthread answers([&library] {
+                QThread::msleep(100);
+                library.hang.release();
+            });
+            click("錢櫃");
             EXPECT_THAT(messages(), IsEmpty());
         } else {
+            click("錢櫃");
             QStringList told;
             ASSERT_TRUE(waitUntil([&] {
                 told << messages();

@@ -59,7 +59,8 @@ private:
 };
 
 /// A device call that hangs, as a device that stops answering, until the test releases it or ten seconds have passed.
-/// Meanwhile the window driver does not wait for the job that made the call.
+/// Meanwhile the window driver does not wait for the job that made the call; once that job is given up the call no
+/// longer counts, so that the driver waits for the window's next job again.
 class Hang {
 public:
     /// The jobs that it held end before the stand-in that holds it.
@@ -79,13 +80,20 @@ public:
             ++waiting_;
             ++hanging;
         }
-        released_.wait_for(std::chrono::seconds(10));
-        const std::scoped_lock lock(mutex_);
-        // Released, the call was taken off the count at once; else it ran out of time.
-        if (!releasedAlready_) {
-            --waiting_;
-            --hanging;
+        bool counted = true;
+        // Released, the call was taken off the count at once; else its job was given up, or it ran out of time.
+        const auto uncount = [this, &counted] {
+            const std::scoped_lock lock(mutex_);
+            if (!releasedAlready_ && std::exchange(counted, false)) {
+                --waiting_;
+                --hanging;
+            }
+        };
+        {
+            const std::stop_callback givenUp(stopOfJobHere(), uncount);
+            released_.wait_for(std::chrono::seconds(10));
         }
+        uncount();
     }
     void release()
     {
