@@ -119,6 +119,29 @@ TEST_F(PaymentWindow, EachSidesPartyQueryFillsThePartyAndAQuitLeavesIt)
     }
 }
 
+// Keeping the lines at a second load leaves a receipt's grids where they were, and takes a payment's to their first.
+TEST_F(PaymentWindow, KeepingTheLinesAtALoadMovesOnlyAPaymentsGridsToTheirFirstLines)
+{
+    addPurchase("P1", "V1", 100);
+    addPurchase("P2", "V1", 200);
+    for (const auto& [window, party, second, kept] :
+         {std::tuple{"cashin", "C1", "S00002", "S00002"}, {"cashout", "V1", "P2", "P1"}}) {
+        open(window);
+        alt('A');
+        fill("fgetkey2", party);
+        click("scmdbtn3");
+        clickCell(1, headings("xbrowse1")[0]);
+        EXPECT_EQ(text("xbrowse1.column1"), second) << window;
+        willAnswer(Answer::No);
+        click("scmdbtn3");
+        EXPECT_THAT(messages(), ElementsAre("此沖帳單已有資料,是否刪除重新抓入"));
+        EXPECT_EQ(text("xbrowse1.column1"), kept) << window;
+        EXPECT_EQ(focused(), "cashpay");
+        alt('U');
+        alt('C');
+    }
+}
+
 // Payments know no date numbers: every scheme but the serial one is typed.
 TEST_F(PaymentWindow, OnlyTheSerialSchemeNumbersAPayment)
 {

@@ -24,6 +24,8 @@ struct WriteOffWindowTexts {
     QString cashCaption;
     QString prepayCaption;
     QString loadCaption;
+    /// Whether a load whose question was answered No still takes both grids to their first lines.
+    bool keptLinesGoToFirst;
     QString settledPage;
     /// Number, date, amount and balance.
     QStringList settledColumns;
@@ -213,7 +215,8 @@ private:
         if (!isEditing())
             return;
         const bool hasLines = !settled_.empty() && !isBlank(settled_[0][cashtra::tradeno]);
-        if (!hasLines || confirm("Y此沖帳單已有資料,是否刪除重新抓入")) {
+        const bool loads = !hasLines || confirm("Y此沖帳單已有資料,是否刪除重新抓入");
+        if (loads) {
             const OpenItems open = openItems(side_, partyCode(), master[cashin::monthsec], master[cashin::curtype]);
             settled_.clear();
             for (const Record& document : open.documents)
@@ -221,9 +224,11 @@ private:
             offset_.clear();
             for (const Record& document : open.returns)
                 offset_.append().set(cashtrb::tradeno, document[outp::tradeno]);
+            pages_.turnTo(0);
+        }
+        if (loads || texts_.keptLinesGoToFirst) {
             settled_.moveTo(0);
             offset_.moveTo(0);
-            pages_.turnTo(0);
         }
         cash_().focus();
     }
@@ -307,6 +312,7 @@ const WriteOffWindowTexts receiptWindow{.side = receipts(),
                                         .cashCaption = "本次收現",
                                         .prepayCaption = "預收金額",
                                         .loadCaption = "代入未沖",
+                                        .keptLinesGoToFirst = false,
                                         .settledPage = "銷貨沖帳明細",
                                         .settledColumns = {"銷貨單號", "銷貨日期", "銷貨金額", "目前未收額"},
                                         .settledDocument = {outp::tradeno, "seekoutp"},
@@ -332,6 +338,7 @@ const WriteOffWindowTexts paymentWindow{.side = payments(),
                                         .cashCaption = "本次付現",
                                         .prepayCaption = "預付金額",
                                         .loadCaption = "代入帳款",
+                                        .keptLinesGoToFirst = true,
                                         .settledPage = "進貨沖帳明細",
                                         .settledColumns = {"進貨單號", "進貨日期", "進貨金額", "目前未付額"},
                                         .settledDocument = {inp::tradeno, "seekinp"},
