@@ -61,7 +61,7 @@ private:
         goodsCodeColumn("貨品代號", "S 資料不存在,請重新輸入").onEntered([this] {
             priceUnpricedLine(lines.current(), PriceUse::Typed);
         });
-        columns.groupColourAndSize();
+        columns.groupColourAndSize(LineColumns::AttributeSwitches::EachAlone);
         columns.goodsName("貨品名稱", "inprem", line::rem, "  ", Input::When::Always);
         quantityColumn("進貨數量");
         columns.unit();

@@ -61,7 +61,7 @@ private:
         columns.lineNumber();
         goodsCodeColumn("貨 品 代 號", !settings().on(param::barcodeInGoodsCell) ? "S 資料不存在,請重新輸入"
                                                                                  : "S 資料不存,在請重新輸入");
-        columns.groupColourAndSize();
+        columns.groupColourAndSize(LineColumns::AttributeSwitches::EachAlone);
         // The goods' cost as it is stored, without the exchange rate.
         columns.goodsName("貨   品   名   稱", "inpbrem", line::rem, "  ", Input::When::Always).onEntered([this] {
             lines.current().fill(line::saleprice, lineGoods()[goods::cost]);

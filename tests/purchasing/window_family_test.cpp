@@ -108,6 +108,21 @@ TEST_F(PurchaseKeys, TheFunctionKeysReachTheNumberTheDateTheLinesAndTheAccountMo
     }
 }
 
+using PurchaseColumns = PurchaseTest;
+
+// Each of the goods' group, colour and size columns follows its own switch, whatever the others hold.
+TEST_F(PurchaseColumns, EachAttributeColumnIsHiddenByItsOwnSwitch)
+{
+    settings().set(param::showGroupColumn, '0');
+    settings().set(param::showColourColumn, '?');
+    settings().set(param::showSizeColumn, '1');
+    for (const char* window : {"input", "inpback"}) {
+        open(window);
+        EXPECT_THAT(headings(), AllOf(Not(Contains("貨組代號")), Contains("顏色"), Contains("尺寸"))) << window;
+        alt('C');
+    }
+}
+
 using PurchaseCurrencies = PurchaseTest;
 
 // Without foreign currencies the documents are in the firm's own currency, or NTD when it names none.

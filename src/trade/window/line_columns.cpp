@@ -51,16 +51,19 @@ Input& LineColumns::goodsCode(const QString& caption, const QString& query, std:
     });
 }
 
-Input& LineColumns::groupColourAndSize()
+Input& LineColumns::groupColourAndSize(AttributeSwitches read)
 {
     const char group = settings().flag(param::showGroupColumn);
     const char colour = settings().flag(param::showColourColumn);
     const char size = settings().flag(param::showSizeColumn);
     const bool allValid =
         std::ranges::all_of(std::array{group, colour, size}, [](char f) { return f == '0' || f == '1'; });
+    const auto isShown = [&](char shown) {
+        return read == AttributeSwitches::EachAlone ? shown != '0' : !allValid || shown == '1';
+    };
 
     const auto add = [&](const QString& caption, const Field& field, int width, char shown) -> Input& {
-        return goodsColumn(window_.lineGrid, caption, field).width(width).visible(!allValid || shown == '1');
+        return goodsColumn(window_.lineGrid, caption, field).width(width).visible(isShown(shown));
     };
     Input& first = add("貨組代號", goods::gitemno, 9, group);
     add("顏色", goods::color, 5, colour);

@@ -18,8 +18,15 @@ public:
     /// Takes a barcode too where the firm allows it; a right-click opens the query with the party's code. `unknown`
     /// decides on a code that is not on file, and by default refuses it with a message.
     Input& goodsCode(const QString& caption, const QString& query, std::function<bool(Input&)> unknown = {});
+    /// How the three switches of the goods' group, colour and size columns are read.
+    enum class AttributeSwitches {
+        /// '0' hides and '1' shows; when any holds something else, all three are shown.
+        Together,
+        /// Only '0' hides its column.
+        EachAlone,
+    };
     /// The goods' group, colour and size, as far as the firm shows them. Returns the first.
-    Input& groupColourAndSize();
+    Input& groupColourAndSize(AttributeSwitches read = AttributeSwitches::Together);
     /// With the line's remark behind it, which a right-click edits in that dialog (or only shows, while browsing).
     Input& goodsName(const QString& caption, const QString& remarkDialog, const TextField& remark = line::rem,
                      const QString& gap = "  ", Input::When opens = Input::When::Editing);
