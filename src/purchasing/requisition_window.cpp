@@ -51,7 +51,7 @@ private:
         };
         columns.goodsCode("貨 品 代 號", "getgoods1", acceptUnknown);
         // The remark editors open in every mode, and take typing only where the document does.
-        columns.groupColourAndSize()
+        columns.groupColourAndSize(LineColumns::AttributeSwitches::EachAlone)
             .tip("按右鍵輸入貨品備註")
             .onRightClick([this] { editRemark(*this, "preitemrem", lines.current(), poitem::rem); },
                           Input::When::Always);

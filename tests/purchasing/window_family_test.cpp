@@ -116,7 +116,7 @@ TEST_F(PurchaseColumns, EachAttributeColumnIsHiddenByItsOwnSwitch)
     settings().set(param::showGroupColumn, '0');
     settings().set(param::showColourColumn, '?');
     settings().set(param::showSizeColumn, '1');
-    for (const char* window : {"input", "inpback"}) {
+    for (const char* window : {"input", "inpback", "prepo"}) {
         open(window);
         EXPECT_THAT(headings(), AllOf(Not(Contains("貨組代號")), Contains("顏色"), Contains("尺寸"))) << window;
         alt('C');
