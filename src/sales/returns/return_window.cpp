@@ -20,8 +20,8 @@ public:
     {
         customerInput.onUnknownCode([this] { return offerNewCustomer(customerInput); });
         onQuery([this, find = finding("outpbacksfmt", NoChoice::FirstUnlessCancelled)] {
-            log(Command::Query, {});
             find();
+            log(Command::Query, {});
         });
         browseWith("lookoutbbrs", NoChoice::Stay);
         onPrint([this] {
