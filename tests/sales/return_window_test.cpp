@@ -48,6 +48,7 @@ TEST_F(ReturnWindow, AReturnPutsGoodsBackMovesToAnotherWarehouseAndIsDeleted)
     alt('A');
     EXPECT_EQ(text("tradeno"), "R00001");
     EXPECT_EQ(text("paymark"), "未沖");
+    EXPECT_EQ(text("scmdbtn2"), "...");
     fill("ctmno", "C1");
     press(Qt::Key_Return);
     EXPECT_EQ(text("addresss"), "台北市中山路1號");
