@@ -136,6 +136,7 @@ TEST_F(QuotationWindow, TheCellsAndTheTaxOpenTheirDialogs)
     startQuotation();
     enter("A");
     EXPECT_EQ(fillFirstLineThroughItsDialogs("數量"), "66.00");
+    EXPECT_EQ(cell(0, "貨品名稱"), "棉襪加厚") << "the note follows the name directly";
     rightClick("tax");
     enter("10");
     click("okbtn");

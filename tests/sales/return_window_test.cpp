@@ -48,6 +48,7 @@ TEST_F(ReturnWindow, AReturnPutsGoodsBackMovesToAnotherWarehouseAndIsDeleted)
     alt('A');
     EXPECT_EQ(text("tradeno"), "R00001");
     EXPECT_EQ(text("paymark"), "未沖");
+    EXPECT_EQ(text("scmdbtn2"), "...");
     fill("ctmno", "C1");
     press(Qt::Key_Return);
     EXPECT_EQ(text("addresss"), "台北市中山路1號");
@@ -222,6 +223,7 @@ TEST_F(ReturnWindow, TheBatchPickerOffersWhatTheCustomerHasReturned)
 
 TEST_F(ReturnWindow, TheQueryAndTheBrowseFindReturns)
 {
+    settings().set(param::operationLog, true);
     for (const char* customer : {"C2", "C1", "C1"})
         salesReturns().save(documentOf(salesReturns(), customer, {{"A", 1, 1}}));
     open("outpback");
@@ -232,6 +234,10 @@ TEST_F(ReturnWindow, TheQueryAndTheBrowseFindReturns)
     press(Qt::Key_Down);
     press(Qt::Key_Return);
     EXPECT_EQ(text("tradeno"), "R00003");
+    // The log names the return that the query found, not the one shown before it.
+    EXPECT_THAT(
+        textsOf(OperationLog().database().select(sysapplog::table, sysapplog::cmdname == "查詢"), {sysapplog::tradeno}),
+        ElementsAre("R00003"));
 
     alt('R');
     click("quitbtn");

@@ -71,11 +71,13 @@ TEST_F(SlipWindow, EachNumberingSchemePreviewsAndTakesItsNumber)
     EXPECT_EQ(text("tradeno"), "X1");
 }
 
-TEST_F(SlipWindow, AnEmptyDateHoldsTheSlipButMayBePassedInTheUnitSlip)
+TEST_F(SlipWindow, AnEmptyDateHoldsTheSlipButMayBePassedInTheUnitSlipAndTheReturn)
 {
     settings().set(param::slipNumbering, '2');
-    for (const auto& [window, message, passed] :
-         {std::tuple{"output", "銷貨日期未輸入", false}, {"output1", "銷貨日期未輸入", true}}) {
+    settings().set(param::salesReturnNumbering, '2');
+    for (const auto& [window, message, passed] : {std::tuple{"output", "銷貨日期未輸入", false},
+                                                  {"output1", "銷貨日期未輸入", true},
+                                                  {"outpback", "進貨日期未輸入", true}}) {
         SCOPED_TRACE(window);
         open(window);
         alt('A');

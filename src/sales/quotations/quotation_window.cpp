@@ -101,7 +101,7 @@ private:
             })
             .onLeft([this] { priceTypedLine(); });
         columns.groupColourAndSize();
-        columns.goodsName("貨  品  名  稱", "quotrem", qitem::gnote15);
+        columns.goodsName("貨  品  名  稱", "quotrem", qitem::gnote15, "");
         columns.unit();
         columns.quantity("數      量", "getqtqty", Input::When::Always);
         columns.standardPrice().readOnly();

@@ -20,8 +20,8 @@ public:
     {
         customerInput.onUnknownCode([this] { return offerNewCustomer(customerInput); });
         onQuery([this, find = finding("outpbacksfmt", NoChoice::FirstUnlessCancelled)] {
-            log(Command::Query, {});
             find();
+            log(Command::Query, {});
         });
         browseWith("lookoutbbrs", NoChoice::Stay);
         onPrint([this] {
@@ -45,7 +45,7 @@ private:
         Input& writtenOff = options("opkey2", "沖帳狀況", {"未沖", "已沖"}, {master, outback::paymark});
         return Group{Form{
             {numberField("退貨單號", "seekoutpback"), dateInput, fields("getkey2", "發票號碼", outback::recpno)},
-            {Row{customerInput, fields.partySearch("scmdbtn2", "outpcsfmt")},
+            {Row{customerInput, fields.partySearch("scmdbtn2", "outpcsfmt", {}, "...")},
              Span{fields.partyDetail("getkey3", "客戶名稱", ctm::ctmname).width(28), 2}},
             {Span{addressInput.width(50), 3}},
             {Span{fields("getkey5", "備        註", outback::remark).phrases(), 2},

@@ -82,7 +82,8 @@ Input& HeaderFields::customerOrNew(const QString& caption, std::function<void(co
     return code.onUnknownCode([&code] { return offerNewCustomer(code); });
 }
 
-Button& HeaderFields::partySearch(const QString& name, const QString& query, const QString& outsideEditing)
+Button& HeaderFields::partySearch(const QString& name, const QString& query, const QString& outsideEditing,
+                                  const QString& caption)
 {
     const auto search = [=, this] {
         if (!window_.isEditing()) {
@@ -94,7 +95,7 @@ Button& HeaderFields::partySearch(const QString& name, const QString& query, con
             window_.master.set(window_.kind.is.party.code, found.key);
         window_.findControl(partyFieldName)->focus();
     };
-    Button& button = window_.button(name, ".....", search);
+    Button& button = window_.button(name, caption, search);
     return outsideEditing.isEmpty() ? button.whileEditing() : button;
 }
 

@@ -24,7 +24,8 @@ public:
     Input& customerOrNew(const QString& caption, std::function<void(const Record& customer)> fillIn);
     /// Takes the code from a query window; a supplier search that is quit blanks it. Outside new and edit mode it is
     /// disabled, or says `outsideEditing` where one is given.
-    Button& partySearch(const QString& name, const QString& query, const QString& outsideEditing = {});
+    Button& partySearch(const QString& name, const QString& query, const QString& outsideEditing = {},
+                        const QString& caption = ".....");
     /// Shows a field of the party's master record.
     Input& partyDetail(const QString& name, const QString& caption, const Field& field);
     /// "#1" to "#3" stand for the customer's addresses.
