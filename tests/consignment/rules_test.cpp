@@ -176,5 +176,19 @@ TEST_F(ConsignmentRules, TheSalesColumnsFollowTheFirmsSwitches)
     }
 }
 
+// Placements and returns read each switch alone: only a '0' hides its column.
+TEST_F(ConsignmentRules, PlacementsAndReturnsHideEachAttributeColumnByItsOwnSwitch)
+{
+    settings().set(param::showGroupColumn, '0');
+    settings().set(param::showColourColumn, '?');
+    settings().set(param::showSizeColumn, '1');
+    for (const char* window : {"cabinet", "upob"}) {
+        open(window);
+        EXPECT_FALSE(headings().contains("貨組代號")) << window;
+        EXPECT_TRUE(headings().contains("顏色") && headings().contains("尺寸")) << window;
+        alt('C');
+    }
+}
+
 } // namespace
 } // namespace zf::test

@@ -221,6 +221,21 @@ TEST_F(ReturnWindow, TheBatchPickerOffersWhatTheCustomerHasReturned)
     EXPECT_EQ(text("amount"), "750");
 }
 
+// The return hides each of the goods' group, colour and size columns by its own switch; the slip and the quotation
+// show all three once a switch holds something other than '0' or '1'.
+TEST_F(ReturnWindow, EachAttributeColumnFollowsItsOwnSwitchWhereTheSlipShowsAllThree)
+{
+    settings().set(param::showGroupColumn, '0');
+    settings().set(param::showColourColumn, '?');
+    settings().set(param::showSizeColumn, '1');
+    for (const auto& [window, groupShown] : {std::pair{"outpback", false}, {"output", true}, {"quot", true}}) {
+        open(window);
+        EXPECT_EQ(headings().contains("貨組代號"), groupShown) << window;
+        EXPECT_TRUE(headings().contains("顏色") && headings().contains("尺寸")) << window;
+        alt('C');
+    }
+}
+
 TEST_F(ReturnWindow, TheQueryAndTheBrowseFindReturns)
 {
     settings().set(param::operationLog, true);

@@ -89,9 +89,9 @@ Input& ConsignmentWindow::nameColumn(std::optional<TextField> remark)
 
 void ConsignmentWindow::groupColumns(const QString& remarkDialog, const TextField& remark)
 {
-    columns.groupColourAndSize().tip("按右鍵輸入貨品備註").onRightClick([=, this] {
-        editRemark(*this, remarkDialog, lines.current(), remark);
-    });
+    columns.groupColourAndSize(LineColumns::AttributeSwitches::EachAlone)
+        .tip("按右鍵輸入貨品備註")
+        .onRightClick([=, this] { editRemark(*this, remarkDialog, lines.current(), remark); });
 }
 
 void ConsignmentWindow::addPriceColumns(const QString& listCaption, const QString& netCaption, bool listTypable)

@@ -75,7 +75,7 @@ private:
         columns.goodsCode("貨 品 代 號", "getgoods", [](Input&) { return sayUnknownGoods(); })
             .onEntered([this] { takeGoodsDefaults(); })
             .onLeft([this] { priceTypedLine(); });
-        columns.groupColourAndSize();
+        columns.groupColourAndSize(LineColumns::AttributeSwitches::EachAlone);
         columns.goodsName("貨    品   名   稱", "outbrem");
         columns.unit();
         columns.quantity("退貨數量 ", "getobqty");
