@@ -51,7 +51,8 @@ protected:
     }
 };
 
-/// A gateway on this computer that keeps each request line and answers with `status`.
+/// A gateway on this computer that keeps each request line and answers with `status`. It reads the whole request
+/// first: closing on a part unread would reset the connection, and the client would send the request again.
 class Gateway {
 public:
     explicit Gateway(QByteArray status = "200 OK")
@@ -59,8 +60,12 @@ public:
         EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
         QObject::connect(&server_, &QTcpServer::newConnection, [this, status] {
             QTcpSocket* socket = server_.nextPendingConnection();
-            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket, status] {
-                requests << QString::fromLatin1(socket->readLine().trimmed());
+            auto heard = std::make_shared<QByteArray>();
+            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket, status, heard] {
+                *heard += socket->readAll();
+                if (!heard->contains("\r\n\r\n"))
+                    return;
+                requests << QString::fromLatin1(heard->left(heard->indexOf("\r\n")));
                 socket->write("HTTP/1.0 " + status + "\r\n\r\nanswer\r\n");
                 socket->disconnectFromHost();
             });
