@@ -110,6 +110,19 @@ TEST_F(SlipWindow, ATypedLineIsPricedByTheFirmsRule)
     EXPECT_EQ(cell(0, "單價"), "65.00");
 }
 
+TEST_F(SlipWindow, ACodeTypedIsReadAsABarcodeFirstButOneChosenFromTheListIsNot)
+{
+    settings().set(param::barcodeInGoodsCell, true);
+    db().update(goods::table, {{goods::gbarcode, "A"}}, goods::goodno == "B");
+    startSlip();
+    enter("A", "1", "", "", "", "", "");
+    type("A");
+    press(Qt::Key_F2);
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    EXPECT_THAT(rows({"貨品代號", "單價"}), ElementsAre("B|250.00", "A|100.00"));
+}
+
 TEST_F(SlipWindow, WarningsLetTheLineStandAndAShortStockStopsTheSave)
 {
     settings().set(param::checkStockOnSale, true);

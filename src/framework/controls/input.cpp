@@ -45,6 +45,7 @@ void Input::setValue(const Value& value)
         throw Error(name() + " 是唯讀欄位");
     binding_.write(value);
     typed_ = false;
+    picked_ = false;
     shown_.reset();
 }
 
@@ -185,6 +186,7 @@ void Input::pick()
 {
     if (const Outcome code = window().open(lookup_->pickList, {.key = text()})) {
         setValue(code.key);
+        picked_ = true;
         runAll(changed_);
     }
 }
@@ -333,7 +335,9 @@ bool Input::check()
 {
     if (!hooksApply())
         return true;
-    if (window().attempt([this] { commitTyped(); }) && runChecks())
+    const bool passed = window().attempt([this] { commitTyped(); }) && runChecks();
+    picked_ = false;
+    if (passed)
         return true;
     refresh();
     placeCaret(Caret::OnEntering);
@@ -391,6 +395,7 @@ void Input::noteTyping()
     if (displaying_)
         return;
     typed_ = true;
+    picked_ = false;
     if (changed_.empty())
         return;
     try {

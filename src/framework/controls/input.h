@@ -69,6 +69,8 @@ public:
     Input& anyCode();
     /// Opens the pick list, as F2 does.
     void pick();
+    /// The value came from the pick list, and has been neither typed over nor checked since.
+    bool wasPicked() const { return picked_; }
 
     Input& onEntered(Action action);
     /// A list, a box or an option group is also checked as soon as the user chooses.
@@ -166,6 +168,7 @@ private:
     bool typed_ = false;
     bool displaying_ = false;
     bool filledOnEntry_ = false;
+    bool picked_ = false;
 
     QString mask_;
     int digits_ = 0;

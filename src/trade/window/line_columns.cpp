@@ -43,7 +43,9 @@ Input& LineColumns::goodsCode(const QString& caption, const QString& query, std:
 {
     Input& code = window_.lineGrid.column(caption, line::goodno).lookUp(lookups::goods).anyCode().width(15);
     code.onCheck([&code, unknown = unknown ? std::move(unknown) : refuseCode] {
-        return code.isEmpty() || takeBarcode(code) || db().exists(goods::goodno, code.value()) || unknown(code);
+        // A code chosen from the list is a goods code, even where it is also another goods' barcode.
+        return code.isEmpty() || (!code.wasPicked() && takeBarcode(code)) || db().exists(goods::goodno, code.value()) ||
+               unknown(code);
     });
     return code.onRightClick([=, this, &code] {
         if (const Outcome found = window_.open(query, {.key = window_.partyCode()}))
