@@ -195,6 +195,18 @@ TEST_F(GoodsWindows, ACopyLeavesTheDealerPricesGroupAndStandardCost)
     EXPECT_FALSE(source[gbarcode].isEmpty());
 }
 
+TEST_F(GoodsWindows, ACopyFromGoodsDeletedMeanwhileLeavesTheEntry)
+{
+    open("goods");
+    alt('A');
+    enter("N6", "亞麻背心");
+    alt('Q');
+    enter("AC002");
+    otherWorkstation()->remove(goods::table, goods::goodno == "AC002");
+    alt('O');
+    EXPECT_EQ(text("貨品名稱"), "亞麻背心");
+}
+
 TEST_F(GoodsWindows, ADeletedGoodsLeavesItsWarehouseStock)
 {
     db().insert(dgoods::table, {{dgoods::goodno, "AC001"}, {dgoods::stno, "03"}, {dgoods::quantity, 4}});

@@ -127,12 +127,11 @@ private:
     {
         if (isBlank(key())) {
             msgbox("S請先輸入貨品代號");
-        } else if (const Outcome source = open("goodref")) {
+        } else if (const std::optional<Record> source = askStored(*this, "goodref", goods::goodno)) {
             using namespace goods;
-            master.current().assign(db().find(goodno, source.key),
-                                    {goodname, spec,   kindno,       unit,      punit1,   punit2, gw,
-                                     gwunit,   pquan1, pquan2,       listprice, safeqty,  stocks, cost,
-                                     desc2,    supno,  goods::model, size1,     gbarcode, sgoodno});
+            master.current().assign(*source, {goodname, spec,   kindno,       unit,      punit1,   punit2, gw,
+                                              gwunit,   pquan1, pquan2,       listprice, safeqty,  stocks, cost,
+                                              desc2,    supno,  goods::model, size1,     gbarcode, sgoodno});
         }
     }
 

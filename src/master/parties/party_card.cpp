@@ -2,6 +2,7 @@
 
 #include "core/big5.h"
 #include "master/parties/hand_over.h"
+#include "master/shapes/code_prompt.h"
 #include "master/shapes/joining.h"
 #include "schema/master_tables.h"
 
@@ -99,14 +100,13 @@ void PartyCard::copyOther()
         msgbox("S " + party.word + "代號無法為空白");
         return;
     }
-    const Outcome code = open(kind_.copyPrompt);
-    if (const Record source = db().find(party.code, code.key); code && source.isStored()) {
+    if (const std::optional<Record> source = askStored(*this, kind_.copyPrompt, party.code)) {
         using namespace ctm;
         master.current()
-            .assign(source,
+            .assign(*source,
                     {party.name, shortname, idno,     president, attention, tel1,    tel2,   fax1,    fax2,   mobtel,
                      email,      addressr,  addressc, addresss,  countryno, paytype, payday, debtday, credit, rem})
-            .assign(source, kind_.copied);
+            .assign(*source, kind_.copied);
     }
 }
 

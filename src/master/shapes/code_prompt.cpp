@@ -29,4 +29,13 @@ void registerWindow(const CodePrompt& prompt)
     registerDescribed<CodePromptWindow>(prompt.name, prompt);
 }
 
+std::optional<Record> askStored(Window& window, const QString& prompt, const Field& code)
+{
+    const Outcome chosen = window.open(prompt);
+    if (!chosen)
+        return std::nullopt;
+    Record stored = db().find(code, chosen.key);
+    return stored.isStored() ? std::optional(std::move(stored)) : std::nullopt;
+}
+
 } // namespace zf

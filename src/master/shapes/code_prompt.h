@@ -18,4 +18,8 @@ struct CodePrompt {
 
 void registerWindow(const CodePrompt& prompt);
 
+/// Opens the prompt and reads the record of the code given: none when the user quits, or when another workstation
+/// has deleted it since the prompt found it.
+std::optional<Record> askStored(Window& window, const QString& prompt, const Field& code);
+
 } // namespace zf
