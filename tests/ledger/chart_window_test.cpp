@@ -97,6 +97,18 @@ TEST_F(ChartWindow, ARowRemovedFromTheRangeLeavesTheChartAndACopiedRowIsARepeat)
     EXPECT_EQ(stored(items::table, {items::itemno}).size(), 7);
 }
 
+TEST_F(ChartWindow, AnEmptiedGridGivesOneBlankRowWhenItIsEnteredAgain)
+{
+    open("items");
+    editRange("5210-000", "5210-000");
+    click("xbrowse1.scmdbtn2");
+    EXPECT_THAT(shown(), IsEmpty());
+    clickCell(0, "科目代號");
+    EXPECT_THAT(shown(), ElementsAre("||||0|0"));
+    enter("5220000");
+    EXPECT_EQ(cell(0, "類別"), "52");
+}
+
 TEST_F(ChartWindow, AKindIsPickedFromItsListAndNamedBesideIt)
 {
     open("items");

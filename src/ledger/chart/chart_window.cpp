@@ -206,8 +206,6 @@ private:
         range_ = *range;
         load(ledger::accountsIn(range_));
         setMode(Mode::Edit);
-        if (rows_.empty())
-            rows_.append();
         chart_.focusCell(0, *chart_.columns().front());
     }
 
@@ -242,7 +240,7 @@ private:
     }
 
     Cursor rows_{Shape(items::table)};
-    Grid& chart_ = grid("xbrowse1", rows_).rows(14).withoutAppending();
+    Grid& chart_ = grid("xbrowse1", rows_).rows(14).withoutAppending().withBlankRowWhenEmpty();
     AccountRange range_;
 };
 
