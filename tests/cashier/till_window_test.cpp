@@ -555,6 +555,14 @@ TEST_F(Till, StartChecksTellOfAMissingStaffWarehouseAndDiscountGoodsAndTheSaleOp
     EXPECT_EQ(front().mode(), Mode::New);
 }
 
+TEST_F(Till, TheTillFillsTheScreenWithoutTitleBarOrFrame)
+{
+    open("outputm");
+    const QWidget& till = frontWidget();
+    EXPECT_TRUE(till.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(till.geometry(), till.screen()->availableGeometry());
+}
+
 TEST_F(Till, TheLineGridShowsThirteenColumnsOrTheNineThatTheFirmLeavesIn)
 {
     open("outputm");

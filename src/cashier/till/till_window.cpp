@@ -73,6 +73,9 @@ public:
                          {.mode = Mode::Browse, .modal = true})
     {
         keyControl = "getkey1";
+        // The whole screen, without a title bar or frame to press by mistake on a touch screen. A maximise button
+        // would bring the title bar back.
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
         // The till's own buttons have the Alt keys.
         for (const char* command :
              {"newbtn", "seabtn", "editbtn", "delbtn", "savebtn", "abortbtn", "prnbtn", "showbtn", "closebtn"})
@@ -332,7 +335,7 @@ private:
     void started() override
     {
         DocumentWindow::started();
-        setWindowState(windowState() | Qt::WindowMaximized);
+        setGeometry(screen()->availableGeometry());
         checkStart();
         newRecord();
     }
