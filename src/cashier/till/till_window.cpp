@@ -182,10 +182,12 @@ private:
             return box.onEntered([this, word] { panelWord_ = word; }).visibleWhen([this] { return panelOpen_; });
         };
         Input& number = input("qtyno", "項次", [this] { return panelLine_; }).readOnly().visibleWhen(open);
-        Input& description = input("qtyname", "", [this] { return panelDescription_; }).readOnly().visibleWhen(open);
+        // Room for a name of 20 bytes and its quantity; the remark scrolls in a narrower box.
+        Input& description =
+            input("qtyname", "", [this] { return panelDescription_; }).readOnly().width(30).visibleWhen(open);
         worded(panelQuantity_, "修改數量").mask(quantityMask);
         worded(panelPrice_, "修改單價").mask(priceMask);
-        worded(panelRemark_, "修改備註");
+        worded(panelRemark_, "修改備註").width(16);
         Input& total =
             input("qtytotal", "總價:",
                   [this] { return (panelQuantity_.number() * panelPrice_.number()).rounded(amountDecimals()); })
