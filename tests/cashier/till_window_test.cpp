@@ -414,6 +414,18 @@ TEST_F(Till, ThePanelEditsOneLineByTouchAndItsCancelLeavesTheLineAsItWas)
     EXPECT_EQ(text("tamount"), "126");
 }
 
+TEST_F(Till, ThePanelShowsTheWholeDescriptionOfALongNameOnTheScreenItFills)
+{
+    sample::addRows(goods::table, {goods::goodno, goods::goodname, goods::listprice},
+                    {{"L", "純棉長袖襯衫白色加大尺碼", "500"}});
+    open("outputm");
+    enter("L");
+    click("editlinebtn");
+    EXPECT_EQ(text("qtyname"), "純棉長袖襯衫白色加大  X 1.00");
+    const QWidget& description = *control("qtyname").widget();
+    EXPECT_GE(description.width(), description.fontMetrics().horizontalAdvance(text("qtyname")) + 8);
+}
+
 TEST_F(Till, TheDeleteButtonTakesTheCurrentLineAndStandsOnTheOneAboveIt)
 {
     open("outputm");
@@ -553,6 +565,14 @@ TEST_F(Till, StartChecksTellOfAMissingStaffWarehouseAndDiscountGoodsAndTheSaleOp
     EXPECT_EQ(text("salesno"), "AMY");
     EXPECT_EQ(text("tradeno"), "S00001");
     EXPECT_EQ(front().mode(), Mode::New);
+}
+
+TEST_F(Till, TheTillFillsTheScreenWithoutTitleBarOrFrame)
+{
+    open("outputm");
+    const QWidget& till = frontWidget();
+    EXPECT_TRUE(till.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(till.geometry(), till.screen()->availableGeometry());
 }
 
 TEST_F(Till, TheLineGridShowsThirteenColumnsOrTheNineThatTheFirmLeavesIn)

@@ -73,6 +73,9 @@ public:
                          {.mode = Mode::Browse, .modal = true})
     {
         keyControl = "getkey1";
+        // The whole screen, without a title bar or frame to press by mistake on a touch screen. A maximise button
+        // would bring the title bar back.
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
         // The till's own buttons have the Alt keys.
         for (const char* command :
              {"newbtn", "seabtn", "editbtn", "delbtn", "savebtn", "abortbtn", "prnbtn", "showbtn", "closebtn"})
@@ -179,10 +182,12 @@ private:
             return box.onEntered([this, word] { panelWord_ = word; }).visibleWhen([this] { return panelOpen_; });
         };
         Input& number = input("qtyno", "項次", [this] { return panelLine_; }).readOnly().visibleWhen(open);
-        Input& description = input("qtyname", "", [this] { return panelDescription_; }).readOnly().visibleWhen(open);
+        // Room for a name of 20 bytes and its quantity; the remark scrolls in a narrower box.
+        Input& description =
+            input("qtyname", "", [this] { return panelDescription_; }).readOnly().width(30).visibleWhen(open);
         worded(panelQuantity_, "修改數量").mask(quantityMask);
         worded(panelPrice_, "修改單價").mask(priceMask);
-        worded(panelRemark_, "修改備註");
+        worded(panelRemark_, "修改備註").width(16);
         Input& total =
             input("qtytotal", "總價:",
                   [this] { return (panelQuantity_.number() * panelPrice_.number()).rounded(amountDecimals()); })
@@ -332,7 +337,7 @@ private:
     void started() override
     {
         DocumentWindow::started();
-        setWindowState(windowState() | Qt::WindowMaximized);
+        setGeometry(screen()->availableGeometry());
         checkStart();
         newRecord();
     }
