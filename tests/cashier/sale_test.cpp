@@ -210,6 +210,12 @@ TEST_F(Sale, ChangesTheCustomerWithTaxKindMonthAndBalance)
                 ElementsAre("C1|12345678|1305"));
     EXPECT_THAT(sale.changeCustomer("C9"), ElementsAre("S 無此客戶代號,請重新輸入"));
     EXPECT_EQ(sale.header()[outp::ctmno], "C1");
+
+    // C2 has none of the three kinds, so the sale keeps its own.
+    sale.setTaxKind(TaxKind::Added);
+    EXPECT_THAT(sale.changeCustomer("C2"), IsEmpty());
+    EXPECT_EQ(sale.taxKind(), TaxKind::Added);
+    EXPECT_THAT(totals(), ElementsAre("1000|50|1050"));
 }
 
 TEST_F(Sale, AsksOrRefusesASuspendedCustomerAsTheFirmSays)
