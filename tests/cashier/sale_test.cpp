@@ -162,6 +162,14 @@ TEST_F(Sale, DeletesAndDiscountsLinesByTheirNumbers)
     EXPECT_EQ(sale.counts.soldQuantity, 3);
     EXPECT_THAT(sale.deleteLineNumbered(9), ElementsAre("S 請輸入正確的項次編號"));
 
+    // The total quantity is rounded to the whole pieces once, not line by line.
+    sale.lines.clear();
+    for (int each = 0; each < 3; ++each)
+        add("A", Decimal::parse(u"0.5").value(), 100);
+    sale.deleteLineNumbered(3);
+    EXPECT_EQ(sale.counts.items, 2);
+    EXPECT_EQ(sale.counts.quantity, 1);
+
     sale.lines.clear();
     add("A", 1, 200);
     sale.discountCurrentLine(90);

@@ -141,7 +141,7 @@ void Sale::recount()
         const Decimal quantity = line[opitem::tradeqty];
         const Decimal amount = lineAmount(line);
         subtotal += amount;
-        counts.quantity += quantity.rounded(quantityDecimals());
+        counts.quantity += quantity;
         if (isDiscountLine(line))
             continue;
         if (quantity > 0) {
@@ -152,6 +152,7 @@ void Sale::recount()
             counts.returnedAmount -= amount;
         }
     }
+    counts.quantity = counts.quantity.rounded(quantityDecimals());
     Record& sale = header();
     const Decimal tax =
         taxKind() == TaxKind::Added ? addedTax(subtotal, taxPercent(sale, TaxRate::OwnIfCustom), places) : Decimal();
