@@ -162,6 +162,14 @@ TEST_F(Sale, DeletesAndDiscountsLinesByTheirNumbers)
     EXPECT_EQ(sale.counts.soldQuantity, 3);
     EXPECT_THAT(sale.deleteLineNumbered(9), ElementsAre("S 請輸入正確的項次編號"));
 
+    // The total quantity is rounded to the whole pieces once, not line by line.
+    sale.lines.clear();
+    for (int each = 0; each < 3; ++each)
+        add("A", Decimal::parse(u"0.5").value(), 100);
+    sale.deleteLineNumbered(3);
+    EXPECT_EQ(sale.counts.items, 2);
+    EXPECT_EQ(sale.counts.quantity, 1);
+
     sale.lines.clear();
     add("A", 1, 200);
     sale.discountCurrentLine(90);
@@ -210,6 +218,12 @@ TEST_F(Sale, ChangesTheCustomerWithTaxKindMonthAndBalance)
                 ElementsAre("C1|12345678|1305"));
     EXPECT_THAT(sale.changeCustomer("C9"), ElementsAre("S 無此客戶代號,請重新輸入"));
     EXPECT_EQ(sale.header()[outp::ctmno], "C1");
+
+    // C2 has none of the three kinds, so the sale keeps its own.
+    sale.setTaxKind(TaxKind::Added);
+    EXPECT_THAT(sale.changeCustomer("C2"), IsEmpty());
+    EXPECT_EQ(sale.taxKind(), TaxKind::Added);
+    EXPECT_THAT(totals(), ElementsAre("1000|50|1050"));
 }
 
 TEST_F(Sale, AsksOrRefusesASuspendedCustomerAsTheFirmSays)

@@ -1405,6 +1405,25 @@ TEST_F(Till, TheEntryBoxKeysStandInForTheDrawerCancelAndEndButtons)
     EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
 }
 
+TEST_F(Till, TheDrawerShapeSendsThePulseOfTheInvoiceModeAndLogsItsOwnName)
+{
+    settings().set(param::operationLog, true);
+    open("outputm");
+    for (const char mode : {'0', '2'}) {
+        SCOPED_TRACE(mode);
+        settings().set(param::checkoutOutput, mode);
+        RecordingSerialPorts ports;
+        click("shape46");
+        waitForWorkBeside();
+        ASSERT_EQ(ports.sessions.size(), 1u);
+        const QByteArray pulse = mode == '2' ? cashier::drawer::sequenceB : cashier::drawer::sequenceC;
+        EXPECT_EQ(ports.sessions[0].written.toHex(' '), (pulse + cashier::drawer::sequenceD).toHex(' '));
+    }
+    EXPECT_THAT(textsOf(installation().log.database().select(sysapplog::table, sysapplog::cmdname == "Shape46"),
+                        {sysapplog::sysname, sysapplog::tradeno, sysapplog::okmark}),
+                ElementsAre("前台收銀管理系統|S00001|錢櫃", "前台收銀管理系統|S00001|錢櫃"));
+}
+
 TEST_F(Till, TheLineButtonsMoveTheCurrentLineAndCancelStartsAFreshSale)
 {
     settings().set(param::operationLog, true);

@@ -105,16 +105,17 @@ void Sale::stamp(const QDateTime& now)
     header().set(outp::monthsec, accountMonthOf(header()[outp::ctmno]));
 }
 
-std::optional<TaxKind> taxKindFor(const QString& customer)
+std::optional<TaxKind> taxKindFor(const QString& customer, KindUnknown unknown)
 {
     switch (settings().flag(param::defaultTaxKind)) {
     case '0': return TaxKind::Added;
     case '1': return TaxKind::Included;
     case '2': return TaxKind::Exempt;
     case '3': {
-        // A customer not on file, or one whose kind is none of the three, gets a two-part invoice.
         const int kind = lookUp(ctm::ctmno, customer)[ctm::taxmark];
-        return kind >= 1 && kind <= 3 ? TaxKind{kind} : TaxKind::Included;
+        if (kind >= 1 && kind <= 3)
+            return TaxKind{kind};
+        return unknown == KindUnknown::TwoPart ? std::optional(TaxKind::Included) : std::nullopt;
     }
     default: return std::nullopt;
     }
@@ -140,7 +141,7 @@ void Sale::recount()
         const Decimal quantity = line[opitem::tradeqty];
         const Decimal amount = lineAmount(line);
         subtotal += amount;
-        counts.quantity += quantity.rounded(quantityDecimals());
+        counts.quantity += quantity;
         if (isDiscountLine(line))
             continue;
         if (quantity > 0) {
@@ -151,6 +152,7 @@ void Sale::recount()
             counts.returnedAmount -= amount;
         }
     }
+    counts.quantity = counts.quantity.rounded(quantityDecimals());
     Record& sale = header();
     const Decimal tax =
         taxKind() == TaxKind::Added ? addedTax(subtotal, taxPercent(sale, TaxRate::OwnIfCustom), places) : Decimal();
@@ -378,7 +380,7 @@ QStringList Sale::changeCustomer(const QString& code)
         return {"S 無此客戶代號,請重新輸入"};
     header().set(outp::ctmno, customer[ctm::ctmno]).set(outp::idno, customer[ctm::idno]);
     takeCustomer(customer[ctm::ctmno]);
-    if (const auto kind = taxKindFor(customer[ctm::ctmno]))
+    if (const auto kind = taxKindFor(customer[ctm::ctmno], KindUnknown::Kept))
         header().set(outp::taxmark, static_cast<int>(*kind));
     recount();
     return {};

@@ -141,8 +141,16 @@ private:
     Cursor& header_;
 };
 
+/// Where the firm takes the customer's own tax kind and the customer has none of the three.
+enum class KindUnknown {
+    /// A new sale gets a two-part invoice.
+    TwoPart,
+    /// A customer changed on a sale leaves its kind as it is.
+    Kept,
+};
+
 /// A sale's tax kind by the firm's rule, for that customer; nothing when the rule leaves the kind as it is.
-std::optional<TaxKind> taxKindFor(const QString& customer);
+std::optional<TaxKind> taxKindFor(const QString& customer, KindUnknown unknown = KindUnknown::TwoPart);
 
 /// The front desk's staff code for the user logged in.
 QString cashierStaff();

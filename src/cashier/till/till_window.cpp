@@ -22,6 +22,7 @@
 #include "trade/window/document_window.h"
 
 #include <QAbstractButton>
+#include <QToolButton>
 
 namespace zf::cashier {
 namespace {
@@ -172,7 +173,15 @@ private:
         Input& name = input("shownname", "", [this] { return sale_.shown.name; }).readOnly();
         Input& quantity =
             input("shownqty", "X", [this] { return sale_.shown.quantity; }).mask(quantityMask).readOnly().width(6);
-        return Row{Stretch{entry_, 2}, word, number, Stretch{name}, quantity};
+        return Row{Stretch{entry_, 2}, word, number, Stretch{name}, quantity, drawerShape()};
+    }
+
+    /// The drawer's own borderless spot: it kicks the drawer as checkout and the receipt do, not as 錢櫃 does.
+    Button& drawerShape()
+    {
+        Button& shape = touch("shape46", "", [this] { openTheDrawer(DrawerControl::Shape); }).icon("money").tip("錢櫃");
+        qobject_cast<QToolButton*>(shape.widget())->setAutoRaise(true);
+        return shape;
     }
 
     Piece panel()
