@@ -325,6 +325,20 @@ TEST_F(VoucherWindow, LinesAreBalancedCopiedAndSummarisedAsTheFirmChooses)
     EXPECT_FALSE(isShown("getkey4"));
 }
 
+TEST_F(VoucherWindow, TheTotalsFollowALineCopiedOrDeletedByTheGridsButtons)
+{
+    startVoucher();
+    typeLine("1101", "收現", "250", "");
+    typeLine("1201", "", "", "250");
+    EXPECT_EQ(text("tpricea"), "250");
+    clickCell(0, "摘要說明");
+    click("xbrowse1.scmdbtn3");
+    EXPECT_EQ(text("tpricea"), "500");
+    EXPECT_EQ(text("tpriceb"), "250");
+    click("xbrowse1.scmdbtn2");
+    EXPECT_EQ(text("tpricea"), "250");
+}
+
 TEST_F(VoucherWindow, AMainSummaryLeftEmptyIsTheFirstLinesUnlessTheFirmKeepsItAsTyped)
 {
     for (const auto& [rule, stored] : {std::pair{'0', "收現"}, {'1', "收現"}, {'2', ""}}) {

@@ -120,6 +120,8 @@ Piece VoucherEditor::header()
 void VoucherEditor::addColumns()
 {
     lineGrid_.lineNumberColumn("項次", acitem::line_no).onLeft([this] { retotal(); });
+    // A line the grid's buttons copy or delete counts at once, not when a cell is left.
+    lineGrid_.onRowsChanged([this] { retotal(); });
     Input& account = lineGrid_.column("科目代號", acitem::itemno).mask("9999-XXX").lookUp(lookups::account).width(9);
     // 1101 stands for its summary account 1101-000. Lines that carry only a summary have no account.
     account.onUnknownCode([&account] {
