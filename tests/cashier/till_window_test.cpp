@@ -873,6 +873,31 @@ TEST_F(Till, EnteringTheLineGridHidesTheCustomerPanelWithWhatItsBoxesHold)
     EXPECT_EQ(text("ptel"), "02-1111");
 }
 
+// Leaving the entry box confirms it: an empty one ends the mode that waited, so that the next scan is goods again;
+// only 客戶修改 waits on, and 修改統編 takes the empty value and clears the tax id.
+TEST_F(Till, LeavingTheEmptyEntryBoxEndsTheModeThatWaitedForIt)
+{
+    open("outputm");
+    enter("A");
+    const auto leaveAndComeBack = [this] {
+        clickCell(0, "產品名稱");
+        click("getkey1");
+        return text("entrymode");
+    };
+    click("單折");
+    EXPECT_EQ(leaveAndComeBack(), "新增項目");
+    enter("B");
+    EXPECT_EQ(rows({"產品編號"}), QStringList({"A", "B"})) << "the scan is goods, not a percent";
+
+    click("統編");
+    enter("12345678");
+    click("統編");
+    EXPECT_EQ(leaveAndComeBack(), "新增項目");
+    EXPECT_EQ(text("idno"), "");
+    click("客修");
+    EXPECT_EQ(leaveAndComeBack(), "客戶修改");
+}
+
 TEST_F(Till, TheMatrixOpensAgainAfterEachPickUntilItIsCancelled)
 {
     sample::addRows(gitem::table, {gitem::gitemno}, {{"T1"}});

@@ -157,6 +157,8 @@ private:
             .onLeft([this] {
                 if (!isBlank(entry_.text()))
                     confirmEntry();
+                else
+                    endEmptyEntry();
             })
             .onKey(Qt::Key_F3, [this] { checkout(); })
             .onKey(Qt::Key_F4, [this] { openTheDrawer(DrawerControl::Button); })
@@ -414,6 +416,18 @@ private:
         }
         customerChecked_ = true;
         return true;
+    }
+
+    /// Leaving the box empty confirms nothing, but ends the mode that waited for an entry, as the confirmation would:
+    /// else the next scan would be read as a percent or a line number. 客戶修改 waits on; 修改統編 takes the empty
+    /// value.
+    void endEmptyEntry()
+    {
+        if (mode_ == EntryMode::Customer || !mayChangeSale())
+            return;
+        if (std::exchange(mode_, EntryMode::AddGoods) == EntryMode::TaxId)
+            sale_.setTaxId(QString());
+        customerChecked_ = false;
     }
 
     void confirmEntry()
