@@ -891,6 +891,12 @@ TEST_F(Till, LeavingTheEmptyEntryBoxEndsTheModeThatWaitedForIt)
 
     click("統編");
     enter("12345678");
+    // The checkout's dialog takes the focus without confirming the box.
+    click("統編");
+    press(Qt::Key_F3);
+    ASSERT_EQ(frontName(), "payform");
+    press(Qt::Key_F10);
+    EXPECT_EQ(text("idno"), "12345678");
     click("統編");
     EXPECT_EQ(leaveAndComeBack(), "新增項目");
     EXPECT_EQ(text("idno"), "");
