@@ -414,6 +414,7 @@ TEST_F(SlipWindow, CashIsCollectedInStepsEachWithItsReceipt)
         alt('F');
         enter(cash);
         alt('Y');
+        EXPECT_EQ(focused(), "paybtn");
     }
     alt('F');
     EXPECT_THAT(messages(), ElementsAre("此筆應收帳未沖完!", "此筆收帳沖完!", "此筆應收帳款已沖完!!"));
