@@ -373,6 +373,7 @@ TEST_F(SlipWindow, ScanningAddsALineEachTimeAndChecksPricesWhileBrowsing)
     EXPECT_EQ(text("getkey19") + text("getkey21"), "B#圍巾250.00");
     enter("");
     EXPECT_FALSE(isShown("getkey18"));
+    EXPECT_EQ(focused(), "line_no") << "the next control that takes the focus while browsing";
 }
 
 TEST_F(SlipWindow, AQuotationOrSlipIsCopiedAndTypedLinesAreNotLostUnasked)
