@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 #include "script/script_host.h"
 #include "services/look.h"
+#include "services/messages.h"
 #include "services/operation_log.h"
 
 #include <QApplication>
@@ -285,6 +286,7 @@ void Window::step(const Action& action)
                                          stepping_ == 0 ? QApplication::activeModalWidget() : modalAtStep_);
         const QScopedValueRollback inStep(stepping_, stepping_ + 1);
         const QScopedValueRollback current(steppingWindow, this);
+        const MessagesBelongTo messages(this);
         forgetLookUps();
         attempt(action);
         attempt([this] { refresh(); });

@@ -16,6 +16,7 @@ namespace zf {
 namespace {
 
 std::function<Answer(const Message&)> interceptor;
+QPointer<QWidget> messageOwner;
 
 bool hasScreen()
 {
@@ -121,9 +122,12 @@ Answer showBox(const Message& message)
     };
     static constexpr std::array pictures{"message-information", "message-warning", "message-stop", "message-question"};
 
-    QWidget* modal = QApplication::activeModalWidget();
-    QMessageBox box(QMessageBox::NoIcon, message.title, {}, QMessageBox::NoButton,
-                    modal ? modal : QApplication::activeWindow());
+    QWidget* parent = QApplication::activeModalWidget();
+    if (!parent)
+        parent = QApplication::activeWindow();
+    if (!parent && messageOwner && messageOwner->isVisible())
+        parent = messageOwner;
+    QMessageBox box(QMessageBox::NoIcon, message.title, {}, QMessageBox::NoButton, parent);
     constexpr QSize pictureSize(40, 40);
     box.setIconPixmap(
         icon(pictures.at(static_cast<size_t>(message.icon))).pixmap(pictureSize, box.devicePixelRatioF()));
@@ -192,6 +196,13 @@ Answer msgbox(const QString& text)
     case 'C': box(Icon::Notice, "", {}); break;
     }
     return None;
+}
+
+MessagesBelongTo::MessagesBelongTo(QWidget* window) : outer_(std::exchange(messageOwner, window)) {}
+
+MessagesBelongTo::~MessagesBelongTo()
+{
+    messageOwner = outer_;
 }
 
 void interceptMessages(std::function<Answer(const Message&)> answer)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -40,6 +41,19 @@ struct Message {
 
 /// For the few boxes whose icon, title or default button no kind of msgbox() has.
 Answer showMessage(Message message);
+
+/// While it lives, a message box that no modal window is open for belongs to this window when Qt knows no active one,
+/// as for a moment after a dialog has closed: so the keyboard comes back to the window once the box goes.
+class MessagesBelongTo {
+public:
+    explicit MessagesBelongTo(QWidget* window);
+    ~MessagesBelongTo();
+    MessagesBelongTo(const MessagesBelongTo&) = delete;
+    MessagesBelongTo& operator=(const MessagesBelongTo&) = delete;
+
+private:
+    QPointer<QWidget> outer_;
+};
 
 /// Tests answer the messages themselves. An empty function brings the real boxes back.
 void interceptMessages(std::function<Answer(const Message&)> answer);

@@ -5,6 +5,7 @@
 #include "services/look.h"
 #include "support/stand_ins.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 #include <QScopedValueRollback>
@@ -101,6 +102,23 @@ TEST_F(Fields, ARealMessageBoxShowsPlainTextAndIsNotLeaving)
     type("2");
     EXPECT_EQ(text("港口"), "KHH2");
     EXPECT_THAT(trace(), IsEmpty());
+}
+
+TEST_F(Fields, AMessageBoxBelongsToTheWindowWhoseStepShowsItWhileNoWindowIsActive)
+{
+    interceptMessages({});
+    Window& window = front();
+    // As for a moment after a dialog of the window has closed, before the window system makes another active.
+    run([&window] {
+        window.step([] {
+            QApplication::setActiveWindow(nullptr);
+            msgbox("S 已收款");
+        });
+    });
+    auto* box = qobject_cast<QMessageBox*>(&frontWidget());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->parentWidget(), &window) << "so that the keyboard comes back to it";
+    press(Qt::Key_Return);
 }
 
 TEST_F(Fields, MessageBoxesShowTheProgramsOwnPictures)

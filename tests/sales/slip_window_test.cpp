@@ -373,6 +373,7 @@ TEST_F(SlipWindow, ScanningAddsALineEachTimeAndChecksPricesWhileBrowsing)
     EXPECT_EQ(text("getkey19") + text("getkey21"), "B#圍巾250.00");
     enter("");
     EXPECT_FALSE(isShown("getkey18"));
+    EXPECT_EQ(focused(), "line_no") << "the next control that takes the focus while browsing";
 }
 
 TEST_F(SlipWindow, AQuotationOrSlipIsCopiedAndTypedLinesAreNotLostUnasked)
@@ -414,6 +415,7 @@ TEST_F(SlipWindow, CashIsCollectedInStepsEachWithItsReceipt)
         alt('F');
         enter(cash);
         alt('Y');
+        EXPECT_EQ(focused(), "paybtn");
     }
     alt('F');
     EXPECT_THAT(messages(), ElementsAre("此筆應收帳未沖完!", "此筆收帳沖完!", "此筆應收帳款已沖完!!"));

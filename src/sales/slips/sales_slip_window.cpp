@@ -314,6 +314,8 @@ private:
         showRecord(key());
         refresh();
         msgbox(outcome);
+        // Without the mouse the clerk goes on from the button, not from wherever the dialog left the keys.
+        findControl("paybtn")->focus();
     }
 
     void printLabels()

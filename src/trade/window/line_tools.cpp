@@ -165,6 +165,7 @@ BarcodeEntry::BarcodeEntry(DocumentWindow& window, Price price, const Counting& 
 
 BarcodeEntry::BarcodeEntry(DocumentWindow& window, Price price, PriceCheck check, const Counting* counting)
     : window_(window), price_(std::move(price)), counts_(counting != nullptr),
+      checksPrices_(check == PriceCheck::WhileBrowsing),
       start_(window.button("readbarcode", counts_ ? "條碼服務程式" : "刷條碼", [this] { start(); })),
       picture_(window.button("image1", "", [this] { start(); })),
       barcode_(window.input("getkey18", "條碼編號", goods::gbarcode.type)),
@@ -314,6 +315,8 @@ void BarcodeEntry::close()
 void BarcodeEntry::stop()
 {
     close();
+    if (checksPrices_ && !window_.isEditing())
+        return window_.focusPath().moveOn(1, FocusPath::By::Tab);
     window_.focusPath().abandon();
     if (window_.isEditing()) {
         window_.sumLines();

@@ -85,6 +85,7 @@ private:
     DocumentWindow& window_;
     Price price_;
     bool counts_ = false;
+    bool checksPrices_ = false;
     bool scanning_ = false;
     bool amending_ = false;
     QString lastGoods_;
