@@ -365,6 +365,7 @@ TEST_F(SlipWindow, ScanningAddsALineEachTimeAndChecksPricesWhileBrowsing)
     EXPECT_THAT(messages(), ElementsAre("無此貨品條碼"));
     EXPECT_THAT(rows({"項次", "貨品代號", "單價"}), ElementsAre("1.0|B|250.00", "2.0|A|100.00", "3.0|B|250.00"));
     EXPECT_EQ(text("tamount"), "630");
+    EXPECT_EQ(text("costamt"), "460") << "at the average costs of 200, 60 and 200";
     EXPECT_EQ(focused(), "ctmno");
 
     press(Qt::Key_F4);

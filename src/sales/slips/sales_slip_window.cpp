@@ -57,12 +57,7 @@ private:
 
         if (!session().costsShown())
             return;
-        const auto sumCosts = [this] { master.set(outp::costamt, sumOfLines(lines, line::cost)); };
-        columns.cost("getcost").onChecked(sumCosts);
-        lineGrid.onRowEdited([this, sumCosts] {
-            sumLines();
-            sumCosts();
-        });
+        columns.cost("getcost").onChecked([this] { sumLines(); });
         const auto lineCost = [](const Record& row) {
             return (row[line::tradeqty] * row[line::cost]).rounded(amountDecimals());
         };
@@ -198,6 +193,14 @@ private:
     {
         priceBatchCost(row);
         priceUnpricedLine(row, lookUp(goods::goodno, row[line::goodno]));
+    }
+
+    /// The cost total follows the lines as the amount does, whatever added or changed them.
+    void sumLines() override
+    {
+        SlipWindow::sumLines();
+        if (session().costsShown())
+            master.set(outp::costamt, sumOfLines(lines, line::cost));
     }
 
     void priceMatrixLines()
