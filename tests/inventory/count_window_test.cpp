@@ -92,6 +92,42 @@ TEST_F(CountWindow, ACountIsTypedAndCorrectsStockOnceHoweverOftenItIsSaved)
     EXPECT_FALSE(db().exists(sgoods::table) || db().exists(sgitem::table));
 }
 
+TEST_F(CountWindow, AnEditIsRefusedWhenAnotherWorkstationDeletedTheCountOrChangedWhatTheClerkChanged)
+{
+    const QString number = count({{"A", "W1", 100, 90}});
+    open("chkstock");
+    alt('E');
+    fillCell(0, "實際盤點", "95");
+    db().transaction([&] { eraseCount(number); });
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+    EXPECT_THAT(notices(), ElementsAre("此單據已被其他工作站刪除"));
+    EXPECT_FALSE(db().exists(sgoods::table) || db().exists(sgitem::table));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|100", "W1|B|10"));
+
+    count({{"A", "W1", 100, 90}});
+    click("topbtn");
+    alt('E');
+    fill("備　　註", "複盤");
+    fillCell(0, "實際盤點", "95");
+    db().update(sgoods::table, {{sgoods::remark, QString("初盤")}}, {});
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), ElementsAre("存檔不成功,請重存!"));
+    EXPECT_THAT(notices(), ElementsAre("sgoods 的這筆資料已被其他工作站修改或刪除"));
+    EXPECT_THAT(stored(sgoods::table, {sgoods::remark}), ElementsAre("初盤"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|90", "W1|B|10"));
+
+    // What another workstation changed elsewhere in the header stays.
+    alt('E');
+    fill("備　　註", "複盤");
+    fillCell(0, "實際盤點", "95");
+    db().update(sgoods::table, {{sgoods::stno, QString("W2")}}, {});
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(stored(sgoods::table, {sgoods::stno, sgoods::remark}), ElementsAre("W2|複盤"));
+    EXPECT_THAT(warehouseStock(), ElementsAre("W1|A|95", "W1|B|10"));
+}
+
 TEST_F(CountWindow, AFailedSaveMovesNoStockAndBothOutcomesAreLogged)
 {
     settings().set(param::operationLog, true);

@@ -208,7 +208,7 @@ private:
         }
         completeCount(master.current(), lines);
 
-        const Saved saved = store([this] { writeCount(master.current(), lines); }, countWritten());
+        const Saved saved = store([this] { writeCount(master.original(), master.current(), lines); }, countWritten());
         logOperation({caption(), key(), buttonName(Command::Save), saved == Saved::Yes ? "COMMIT" : "REVERT", "DBF"});
         concludeSave(saved, wasNew);
     }

@@ -118,12 +118,17 @@ Tables countWritten()
     return writtenBy({&sgoods::table, &sgitem::table}, countEffects());
 }
 
-void writeCount(const Record& header, const Records& lines)
+void writeCount(const Record& read, const Record& header, const Records& lines)
 {
     const QString number = header[sgoods::tradeno];
-    const Record stored = db().find(sgoods::tradeno, number);
+    const Record stored = read.isStored() ? db().first(sgoods::table, rowIdOf(sgoods::table) + Sql("= ?", read.id()))
+                                          : db().find(sgoods::tradeno, number);
+    if (read.isStored() && !stored.isStored())
+        throw ConflictError("此單據已被其他工作站刪除");
     takeBack(number);
-    if (stored.isStored())
+    if (read.isStored())
+        db().update(sgoods::table, read, header, Conflicts::Refuse);
+    else if (stored.isStored())
         db().update(sgoods::table, stored, header);
     else
         db().insert(sgoods::table, header);
@@ -147,7 +152,7 @@ QString saveCount(Document count)
     header.set(sgoods::imaxno, lines.empty() ? 0 : std::ranges::max(lines, {}, [](const Record& line) {
                    return line[sgitem::pkno];
                })[sgitem::pkno]);
-    db().transactionOn(countWritten(), [&] { writeCount(header, lines); });
+    db().transactionOn(countWritten(), [&] { writeCount(Record(sgoods::table), header, lines); });
     return header[sgoods::tradeno];
 }
 

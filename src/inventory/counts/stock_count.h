@@ -33,8 +33,11 @@ Tables countWritten();
 
 // Inside a transaction on countWritten().
 
-/// Takes back what the stored count moved, and writes this one in its place.
-void writeCount(const Record& header, const Records& lines);
+/// Takes back what the stored count moved, and writes this one in its place. `read` is the header that the entry
+/// began from: only the fields changed since are written, and the save is refused when another workstation has
+/// deleted the count or changed one of those fields meanwhile. A header that was not read replaces the count of its
+/// number.
+void writeCount(const Record& read, const Record& header, const Records& lines);
 /// Takes back what the stored count moved, and deletes it.
 void eraseCount(const QString& number);
 
