@@ -679,6 +679,20 @@ TEST_F(Till, TheInvoiceToggleRepricesTheSaleUnlessTheFirmKeepsItsTax)
                 ElementsAre("3|0|100|100"));
 }
 
+TEST_F(Till, AnInvoiceAskedForACustomerOfNoKnownTaxKindLeavesTheKindEmptyAndTheSaleUntaxed)
+{
+    settings().set(param::defaultTaxKind, '3');
+    db().transaction([] { db().update(ctm::table, {{ctm::taxmark, 4}}, ctm::ctmno == "C2"); });
+    open("outputm");
+    enter("A");
+    press(Qt::Key_F3);
+    click("scmdbtn3");
+    click("scmdbtn3");
+    EXPECT_EQ(text("稅　　金") + "|" + text("應收總計"), "0|100");
+    press(Qt::Key_F10);
+    EXPECT_EQ(text("taxkind") + "|" + text("tax") + "|" + text("tamount"), "|0|100");
+}
+
 TEST_F(Till, WhereTheFirmKeepsTheTaxThePaymentShowsTheChangeAtOnceAndTheToggleOnlyChangesItsCaption)
 {
     settings().set(param::zeroTaxWithoutInvoice, true);

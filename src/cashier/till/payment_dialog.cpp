@@ -195,7 +195,9 @@ private:
         if (settings().on(param::zeroTaxWithoutInvoice))
             return allowance_->focus();
         // Where the firm names no kind the sale is left without one, as a new sale is, and stored untaxed.
-        const TaxKind kind = printing_ ? taxKindFor(sale_[outp::ctmno]).value_or(TaxKind::Unset) : TaxKind::Exempt;
+        const TaxKind kind =
+            printing_ ? taxKindFor(sale_[outp::ctmno], KindUnknown::TwoPartIfMissing).value_or(TaxKind::Unset)
+                      : TaxKind::Exempt;
         const Decimal amount = sale_[outp::amount];
         const Decimal tax = kind == TaxKind::Added
                                 ? addedTax(amount, taxPercent(sale_, TaxRate::OwnIfCustom), amountDecimals())

@@ -112,10 +112,13 @@ std::optional<TaxKind> taxKindFor(const QString& customer, KindUnknown unknown)
     case '1': return TaxKind::Included;
     case '2': return TaxKind::Exempt;
     case '3': {
-        const int kind = lookUp(ctm::ctmno, customer)[ctm::taxmark];
+        const Record found = lookUp(ctm::ctmno, customer);
+        const int kind = found[ctm::taxmark];
         if (kind >= 1 && kind <= 3)
             return TaxKind{kind};
-        return unknown == KindUnknown::TwoPart ? std::optional(TaxKind::Included) : std::nullopt;
+        if (unknown == KindUnknown::TwoPartIfMissing && found.isStored())
+            return std::nullopt;
+        return unknown == KindUnknown::Kept ? std::nullopt : std::optional(TaxKind::Included);
     }
     default: return std::nullopt;
     }

@@ -147,6 +147,9 @@ enum class KindUnknown {
     TwoPart,
     /// A customer changed on a sale leaves its kind as it is.
     Kept,
+    /// An invoice asked for at the payment: a customer not on file gets a two-part one, one on file whose kind is
+    /// none of the three gets no kind.
+    TwoPartIfMissing,
 };
 
 /// A sale's tax kind by the firm's rule, for that customer; nothing when the rule leaves the kind as it is.
