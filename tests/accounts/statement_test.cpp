@@ -501,6 +501,26 @@ TEST_F(Statements, ASettledMonthOfOneCustomerIsToldSoUnlessSettledSlipsAreListed
     }
 }
 
+// C1's earlier months leave 50 of S00004 less the open return R0 of 10.
+TEST_F(Statements, AFirmsProgramMayBringNothingForwardButTheEarlierSlipsPreTaxPart)
+{
+    for (const char* window : {"pctmde", "pctmde3"}) {
+        open(window);
+        front().scriptable().properties.at("pnoshowpdebt").set(true);
+        fill("getkey1", "11305");
+        fill("pchoice_w1.xbeginno", "C1");
+        fill("pchoice_w1.xendno", "C1");
+        click("prvbtn");
+        EXPECT_EQ(printed.last().variable("lnPredebt").toText(), "0") << window;
+        if (QString(window) == "pctmde") {
+            EXPECT_EQ(printed.last().variable("lnPredebt2").toText(), "50");
+        }
+        EXPECT_THAT(textsOf(printed.last().rows, documentColumns), ElementsAre("R1|a|20", "S00002||500", "S00003||400"))
+            << window;
+        alt('C');
+    }
+}
+
 TEST_F(Statements, F4StopsASeriesOfStatements)
 {
     open("psupde");
