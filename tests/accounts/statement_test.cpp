@@ -405,6 +405,18 @@ TEST_F(Statements, TheReceivableListsOrderByMonthCustomerOrDateAndFilterByWareho
                             "S00003||400|400", "S00004||50|50", "S00005||60|60", slip + "||70|70"));
 }
 
+// Of one customer and one day, every return of the period stands in the order it was stored, whatever its state.
+TEST_F(Statements, APeriodsDetailOfEveryDocumentKeepsReturnsInTheirStoredOrder)
+{
+    store(receipt("C00009", 10, {}, {"R0"}));
+    open("ptctmde2");
+    click("opkey1/全部");
+    fill("pchoice_w1.xendno", "C1");
+    click("prvbtn");
+    EXPECT_THAT(textsOf(printed.last().rows, {outp::tradeno, outp::recpno}),
+                ElementsAre("S00001|", "S00002|", "S00003|", "S00004|", "S00005|", "R0|退貨已沖", "R1|退貨未沖"));
+}
+
 TEST_F(Statements, IdleCustomersComeLastUnlessTheirUserFieldLeavesThemOut)
 {
     settings().set(param::customerUserFieldShown5, true);
