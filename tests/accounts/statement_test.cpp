@@ -405,6 +405,18 @@ TEST_F(Statements, TheReceivableListsOrderByMonthCustomerOrDateAndFilterByWareho
                             "S00003||400|400", "S00004||50|50", "S00005||60|60", slip + "||70|70"));
 }
 
+// Of one customer and one day, every return of the period stands in the order it was stored, whatever its state.
+TEST_F(Statements, APeriodsDetailOfEveryDocumentKeepsReturnsInTheirStoredOrder)
+{
+    store(receipt("C00009", 10, {}, {"R0"}));
+    open("ptctmde2");
+    click("opkey1/全部");
+    fill("pchoice_w1.xendno", "C1");
+    click("prvbtn");
+    EXPECT_THAT(textsOf(printed.last().rows, {outp::tradeno, outp::recpno}),
+                ElementsAre("S00001|", "S00002|", "S00003|", "S00004|", "S00005|", "R0|退貨已沖", "R1|退貨未沖"));
+}
+
 TEST_F(Statements, IdleCustomersComeLastUnlessTheirUserFieldLeavesThemOut)
 {
     settings().set(param::customerUserFieldShown5, true);
@@ -497,6 +509,26 @@ TEST_F(Statements, ASettledMonthOfOneCustomerIsToldSoUnlessSettledSlipsAreListed
         if (settled) {
             EXPECT_THAT(textsOf(printed.last().rows, documentColumns), ElementsAre(slip + "|Y|15005"));
         }
+        alt('C');
+    }
+}
+
+// C1's earlier months leave 50 of S00004 less the open return R0 of 10.
+TEST_F(Statements, AFirmsProgramMayBringNothingForwardButTheEarlierSlipsPreTaxPart)
+{
+    for (const char* window : {"pctmde", "pctmde3"}) {
+        open(window);
+        front().scriptable().properties.at("pnoshowpdebt").set(true);
+        fill("getkey1", "11305");
+        fill("pchoice_w1.xbeginno", "C1");
+        fill("pchoice_w1.xendno", "C1");
+        click("prvbtn");
+        EXPECT_EQ(printed.last().variable("lnPredebt").toText(), "0") << window;
+        if (QString(window) == "pctmde") {
+            EXPECT_EQ(printed.last().variable("lnPredebt2").toText(), "50");
+        }
+        EXPECT_THAT(textsOf(printed.last().rows, documentColumns), ElementsAre("R1|a|20", "S00002||500", "S00003||400"))
+            << window;
         alt('C');
     }
 }

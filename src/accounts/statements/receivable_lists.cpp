@@ -12,16 +12,16 @@ const QString offsetReturn = "退貨已沖";
 
 /// Slips as stored without their invoice numbers, then returns with their amounts, tax and settlement negated and
 /// their offset state in place of the invoice number. Their totals keep their sign.
-Records documentList(const Sql& slips, const std::vector<std::pair<Sql, QString>>& returns)
+Records documentList(const Sql& slips, const std::vector<Sql>& returns)
 {
     Records rows = db().select(outp::table, slips);
     rows.setAll(outp::recpno, QString());
-    for (const auto& [which, mark] : returns) {
+    for (const Sql& which : returns) {
         for (const Record& document : db().select(outback::table, which)) {
             Record& row = rows.append().assign(document);
             for (const DecimalField& field : {outp::amount, outp::tax, outp::moneypay, outp::discount})
                 row.set(field, -document[field]);
-            row.set(outp::recpno, mark);
+            row.set(outp::recpno, document[outback::paymark] == 1 ? openReturn : offsetReturn);
         }
     }
     return rows;
@@ -58,9 +58,9 @@ private:
         const Sql returnsChosen =
             between(outback::monthsec, first_.text(), last_.text()) && customers_.covers(outback::ctmno);
         const bool openOnly = !settings().on(param::statementsShowSettled);
-        std::vector<std::pair<Sql, QString>> returns{{returnsChosen && outback::paymark == 1, openReturn}};
+        std::vector<Sql> returns{returnsChosen && outback::paymark == 1};
         if (!openOnly)
-            returns.push_back({returnsChosen && outback::paymark == 2, offsetReturn});
+            returns.push_back(returnsChosen && outback::paymark == 2);
         Records rows = documentList(openOnly ? chosen && isOpen : chosen, returns);
 
         const bool one = customers_.from.text() == customers_.to.text();
@@ -105,12 +105,11 @@ private:
         const Sql returns = period_.covers(outback::tradedate) && customers_.covers(outback::ctmno);
         Records rows;
         if (kind == 1)
-            rows = documentList(slips && !isOpen, {{returns && outback::paymark == 2, offsetReturn}});
+            rows = documentList(slips && !isOpen, {returns && outback::paymark == 2});
         else if (kind == 2)
-            rows = documentList(slips && isOpen, {{returns && outback::paymark == 1, openReturn}});
+            rows = documentList(slips && isOpen, {returns && outback::paymark == 1});
         else
-            rows = documentList(slips, {{returns && outback::paymark == 1, openReturn},
-                                        {returns && outback::paymark != 1, offsetReturn}});
+            rows = documentList(slips, {returns});
         if (const QString warehouse = warehouse_.text(); !warehouse.trimmed().isEmpty())
             rows.removeIf([&warehouse](const Record& row) { return row[outp::stno] != warehouse; });
 

@@ -57,7 +57,8 @@ private:
         if (codes.isEmpty())
             return void(msgbox("S無此查詢資料"));
         const StatementRules rules{.listsSettled = texts_.customerHabits && settings().on(param::statementsShowSettled),
-                                   .splitsIncludedTax = texts_.splitsIncludedTax};
+                                   .splitsIncludedTax = texts_.splitsIncludedTax,
+                                   .bringsNothingForward = bringsNothingForward_};
         const bool byGrid = texts_.byLines && settings().on(param::printStatementByColour);
         int printed = 0;
         StopKey stop;
