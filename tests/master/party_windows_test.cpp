@@ -90,6 +90,25 @@ TEST_F(PartyWindows, ParametersDecideAboutUserFieldsAndModules)
     EXPECT_THAT(messages(), ElementsAre(HasText("郵件"), HasText("簡訊"), HasText("簡訊"), HasText("來電顯示")));
 }
 
+TEST_F(PartyWindows, ACallsMessageNumberGoesToTheFirstMessageOnly)
+{
+    settings().set(param::textMessageModule, true);
+    settings().set(param::mailModule, true);
+    open("sup", {.key = "V002", .argument = IncomingCall{"M00007"}, .modal = true});
+    EXPECT_FALSE(front().isModal());
+    alt('E');
+    click("傳郵件");
+    click("傳簡訊");
+    EXPECT_EQ(frontName(), "sup");
+    for (const char* number : {"M00007", ""}) {
+        click("留言");
+        EXPECT_EQ(frontName(), "addmsg");
+        EXPECT_EQ(front().opening().key, number);
+        EXPECT_EQ(front().opening().argumentAs<PartyContact>().name, "藍染坊成衣廠");
+        run([] { front().finish(); });
+    }
+}
+
 TEST_F(PartyWindows, TheCardIsFoundByQueryAndByBrowse)
 {
     open("ctm");
