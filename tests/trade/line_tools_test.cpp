@@ -95,6 +95,18 @@ TEST_P(LineTools, TheSubtotalFollowsTheQuantityCalculatorAtOnce)
     EXPECT_THAT(storedLines(line::tradeqty), ElementsAre("A|33", "B|2"));
 }
 
+// The grid's delete and copy buttons change the lines, and the subtotal with them.
+TEST_P(LineTools, TheSubtotalFollowsALineDeletedOrCopiedByTheGridsButtons)
+{
+    typeBothLines();
+    clickCell(1, GetParam().quantity);
+    click("xbrowse1.scmdbtn2");
+    EXPECT_EQ(text("amount"), "105");
+    clickCell(0, GetParam().quantity);
+    click("xbrowse1.scmdbtn3");
+    EXPECT_EQ(text("amount"), "210");
+}
+
 Decimal price(const char* text)
 {
     return Decimal::parse(QString(text)).value();

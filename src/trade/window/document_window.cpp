@@ -28,6 +28,8 @@ DocumentWindow::DocumentWindow(const Opening& opening, const DocumentKind& kind,
 {
     replacesLines = true;
     lineGrid.onRowEdited([this] { sumLines(); });
+    // A line that the grid's buttons delete or copy counts at once, as one edited in a cell does.
+    lineGrid.onRowsChanged([this] { sumLines(); });
 }
 
 void DocumentWindow::sumLines()
