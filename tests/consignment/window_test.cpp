@@ -605,6 +605,44 @@ TEST_F(ConsignmentWindows, TheWarehousesNameShowsBesideItsCode)
     }
 }
 
+TEST_F(ConsignmentWindows, DeletingOrCopyingALineRefreshesTheTotals)
+{
+    struct Case {
+        const char* window;
+        const char* quantity;
+        QStringList totals;
+        QString entered, deleted, copied;
+    };
+    // C1 takes A at 90 and B at 225; the sale adds 5 % tax in whole units.
+    for (const auto& [window, quantity, totals, entered, deleted, copied] :
+         {Case{"cabinet", "寄櫃數量", {"totqty", "tamount"}, "3|405", "2|180", "4|360"},
+          {"upoi", "數量", {"amount", "tax", "tamount"}, "405|20|425", "180|9|189", "360|18|378"}}) {
+        SCOPED_TRACE(window);
+        const auto shown = [&] {
+            QStringList figures;
+            for (const QString& name : totals)
+                figures << text(name);
+            return figures.join(u'|');
+        };
+        start(window);
+        fillCell(0, "貨品代號", "A");
+        fillCell(0, quantity, "2");
+        press(Qt::Key_Down);
+        fillCell(1, "貨品代號", "B");
+        fillCell(1, quantity, "1");
+        press(Qt::Key_Tab);
+        ASSERT_EQ(shown(), entered);
+
+        clickCell(1, quantity);
+        press(Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(shown(), deleted);
+        press(Qt::Key_D, Qt::ControlModifier);
+        EXPECT_EQ(shown(), copied);
+        press(Qt::Key_F4);
+        alt('C');
+    }
+}
+
 // The placement line's remark comes back as the return line's, beside the goods' name.
 TEST_F(ConsignmentWindows, AReturnLoadsThePlacementsLinesWithTheirRemarks)
 {

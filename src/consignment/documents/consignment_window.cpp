@@ -20,6 +20,11 @@ ConsignmentWindow::ConsignmentWindow(const Opening& opening, const Description& 
       customerInput(fields.party("客戶代號", [this](const Record& customer) { fillInCustomer(customer); }))
 {
     setFocusKey(Qt::Key_F5, "fgetkey2");
+    // A line that a row tool deletes or copies changes what the totals show.
+    lineGrid.onRowsChanged([this] {
+        sumLines();
+        recomputeTax();
+    });
     if (is_.unknownCustomerStays)
         customerInput.onUnknownCode([] {
             sayCodeIsUnknown();
