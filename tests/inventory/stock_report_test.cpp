@@ -95,6 +95,17 @@ TEST_F(StockReport, StockByWarehouseAndTheMovementsRunUnderEachOfTheirOptions)
     }
 }
 
+TEST_F(StockReport, AScannedBarcodeBecomesTheGoodsCodeOfTheMovementListOnlyWhenBarcodesAreMatched)
+{
+    open("pgio");
+    enter("4710002");
+    EXPECT_THAT(messages(), ElementsAre("資料不存在,請重新輸入"));
+    settings().set(param::barcodeInGoodsCell, true);
+    enter("4710002");
+    EXPECT_EQ(text("getkey1"), "B");
+    EXPECT_EQ(text("getkey2"), "圍巾");
+}
+
 TEST_F(StockReport, ApparelStockPrintsAsASizeMatrixPerItemColourAndWarehouse)
 {
     settings().set(param::printWarehouseStockByColour, true);

@@ -143,6 +143,26 @@ TEST_F(StockMovements, StockByWarehouseIsReadOrRecountedFromTheSlipsAndPurchases
                 ElementsAre("W1|A|-3|雙", "W2|A|24|雙", "W1|B|-1|條"));
 }
 
+TEST_F(StockMovements, TheRecountIsDatedByTheSlipAndTheMovementListByItsLine)
+{
+    document(outp::table, opitem::table, "S9", today().addDays(1), "W3", "A", 2, 0);
+    db().update(opitem::table, {{opitem::tradedate, today()}}, opitem::tradeno == "S9");
+    const auto recounted = [](QDate until) {
+        return textsOf(stockByWarehouse({.firstGoods = "A",
+                                         .lastGoods = "A",
+                                         .firstWarehouse = "W3",
+                                         .lastWarehouse = "W3",
+                                         .dropsZero = true,
+                                         .recountedUntil = until}),
+                       {dgoods::stno, goods::quantity});
+    };
+    EXPECT_THAT(recounted(today()), IsEmpty());
+    EXPECT_THAT(recounted(today().addDays(1)), ElementsAre("W3|-2"));
+    EXPECT_THAT(textsOf(movementList("A", today(), today(), "W3"), {opitem::goodno, opitem::tradeqty}),
+                ElementsAre("銷貨|-2"));
+    EXPECT_THAT(movementList("A", today().addDays(1), today().addDays(1), "W3"), IsEmpty());
+}
+
 TEST_F(StockMovements, TheRecountedStockCarriesTheColumnsAndScalesOfItsTable)
 {
     save(purchases(), "V1", today(), "W3", "A", 58);
