@@ -31,8 +31,15 @@ public:
             lockEachOther({&asCodeCriterion(code_, query.lookup), &number_, &telephone_, &name_, &address_});
         else
             code_.lookUp(query.lookup);
-        setBody(Column{Group{Form(1, {code_, number_, telephone_, name_.width(40), address_.width(40)})},
-                       okAndQuit([this] { finish(search()); })});
+        setBody(Column{
+            Group{Form(1, {code_, number_, telephone_, name_.width(40), address_.width(40)})},
+            Row{Stretch{},
+                button("okbtn", bilingual("確定", "OK"), [this] { finish(search()); }).icon("ok").key('O').confirms(),
+                // Quitting leaves the caller's blank code, which tells it from a list that was quit.
+                button("quitbtn", bilingual("離開", "Quit"), [this] { finish(Outcome::blank()); })
+                    .icon("cancel")
+                    .key('C')
+                    .cancels()}});
     }
 
 private:

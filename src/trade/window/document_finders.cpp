@@ -120,8 +120,10 @@ DocumentCriteria::DocumentCriteria(QueryWindow& query, const Headers& kind, cons
         .lookUp(&parties == &customers() ? lookups::customer : lookups::supplier)
         .onChanged(showName)
         .onLeft(showName);
-    partySearch.onClick([&query, &code = party, partyQuery] {
-        if (const Outcome found = query.open(partyQuery))
+    partySearch.onClick([&query, &parties, &code = party, partyQuery] {
+        // A supplier search that is quit blanks the code; a customer search changes it only by a choice.
+        const Outcome found = query.open(partyQuery);
+        if (found || (&parties != &customers() && !found.isCancelled()))
             code.setValue(found.key);
         code.focus();
     });
