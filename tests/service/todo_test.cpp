@@ -101,6 +101,8 @@ TEST_F(ToDos, ANewItemTakesTheHeadLetterAsTheParametersSayThen)
     open("wkmsg");
     alt('A');
     EXPECT_EQ(text("fgetkey1"), "W00001");
+    // The serial number is shown, and the entry date is where the item begins.
+    EXPECT_EQ(focused(), "tradedate");
     alt('U');
     // Changed in the parameters while the window stays open.
     settings().set(param::toDoHead, "T");
