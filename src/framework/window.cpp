@@ -47,7 +47,8 @@ constexpr auto withoutCloseBox =
 
 Window::Window(const Opening& opening, const Traits& traits)
     : QDialog(parentFor(opening), withoutCloseBox), opening_(opening), rights_(rightsFor(opening)), mode_(traits.mode),
-      placement_(traits.placement), standardStart_(traits.standardStart), logsOpening_(traits.logsOpening)
+      placement_(traits.placement), standardStart_(traits.standardStart), logsOpening_(traits.logsOpening),
+      maximised_(traits.maximised)
 {
     session().workingDate = clock::today();
     forgetLookUps();
@@ -200,6 +201,12 @@ void Window::place()
     const QWidget* over = parentWidget();
     // Less the title bar and the frame.
     const QRect room = (over ? over->screen() : screen())->availableGeometry().adjusted(4, 30, -4, -4);
+    if (maximised_) {
+        // The geometry too, for a screen without a window manager to do the maximising.
+        setGeometry(room);
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
     ensurePolished();
     // What they have measured so far was without the widgets that had no parent yet.
     for (QLayout* inner : findChildren<QLayout*>())

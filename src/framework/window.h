@@ -57,6 +57,8 @@ public:
         /// Whether a standard start is logged; a dialog that opens with every sale may run its program unlogged.
         bool logsOpening = true;
         bool maximisable = true;
+        /// It opens filling the screen.
+        bool maximised = false;
     };
 
     Window(const Opening& opening, const Traits& traits);
@@ -245,6 +247,7 @@ private:
     int placement_;
     bool standardStart_;
     bool logsOpening_;
+    bool maximised_;
     QWidget* backstage_ = new QWidget(this);
     std::vector<std::unique_ptr<Control>> controls_;
     FocusPath focus_{*this};

@@ -20,6 +20,7 @@ const NumberedRecord messageRecord{
     .blankNumber = "S 留言單號無法為空白,故不可存檔",
     .query = "svevsfmt",
     .browse = "looksvevbrs",
+    .maximised = true,
 };
 
 class MessageWindow : public NumberedRecordWindow {
@@ -64,12 +65,6 @@ public:
     }
 
 private:
-    void started() override
-    {
-        NumberedRecordWindow::started();
-        setWindowState(windowState() | Qt::WindowMaximized);
-    }
-
     void prepareNewRecord() override
     {
         NumberedRecordWindow::prepareNewRecord();

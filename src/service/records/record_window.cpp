@@ -11,7 +11,11 @@ namespace zf {
 const QString NumberedRecordWindow::addNow = "ADD";
 
 NumberedRecordWindow::NumberedRecordWindow(const Opening& opening, const NumberedRecord& record)
-    : RecordWindow(opening, {.caption = record.caption, .mode = Mode::Browse, .modal = opening.key == addNow},
+    : RecordWindow(opening,
+                   {.caption = record.caption,
+                    .mode = Mode::Browse,
+                    .modal = opening.key == addNow,
+                    .maximised = record.maximised},
                    record.view),
       record_(record), number_(*this, {.kind = record.numbering,
                                        .key = record.number.key,

@@ -19,6 +19,7 @@ struct NumberedRecord {
     QString blankNumber;
     QString query;
     QString browse;
+    bool maximised = false;
 };
 
 /// A record of the customer-service log, numbered as its kind says: previewed while it is new, taken at the save.
