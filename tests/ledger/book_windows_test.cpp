@@ -263,6 +263,31 @@ TEST_F(BookWindows, WithoutAnyStockValueTheIncomeStatementWarnsAndCountsThemAsZe
     EXPECT_EQ(income.variable("nEndvalue").toDecimal(), 0);
 }
 
+TEST_F(BookWindows, TheStatementsTakeTheStockValuesOfThePeriodTheyPrintWhereverTheFocusLeftIt)
+{
+    settings().set(param::periodicInventory, true);
+    settings().set(param::trialBalanceWithoutStock, '1');
+    // The window opens on 2024.04.10 to 2024.06.02, the dates of the first and the last voucher.
+    stockValue({2024, 4, 9}, 100);
+    stockValue({2024, 4, 30}, 120);
+    stockValue({2024, 6, 2}, 80);
+    for (const QString window : {"ptrial", "pincome"}) {
+        SCOPED_TRACE(window.toStdString());
+        open(window);
+        const Printed& untouched = preview();
+        EXPECT_EQ(untouched.variable("nBegvalue").toDecimal(), 100);
+        EXPECT_EQ(untouched.variable("nEndvalue").toDecimal(), 80);
+
+        // Left from its first date, straight for the button.
+        fill("pchoice_x1.xbeginno", "2024.05.01");
+        const Printed& typed = preview();
+        EXPECT_EQ(typed.variable("nBegvalue").toDecimal(), 120);
+        EXPECT_EQ(typed.variable("nEndvalue").toDecimal(), 80);
+        EXPECT_THAT(messages(), IsEmpty());
+        EXPECT_TRUE(isShown("getkey3"));
+    }
+}
+
 TEST_F(BookWindows, TheBalanceSheetsNeedAnEndDateAndPrintTheirForms)
 {
     open("passetb");

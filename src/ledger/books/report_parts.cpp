@@ -64,6 +64,7 @@ bool StockFields::find(Input& field, QDate day, Decimal& value, const QString& m
 void StockFields::forget()
 {
     values_ = {};
+    period_.reset();
     opening.setVisible(false);
     closing.setVisible(false);
 }
@@ -74,6 +75,13 @@ void StockFields::lookUpPeriod(QDate firstDay, QDate lastDay, const QString& mis
     earliest_ = earliestStockValue();
     find(opening, firstDay.addDays(-1), values_.opening, missing);
     find(closing, lastDay, values_.closing, missing);
+    period_ = {firstDay, lastDay};
+}
+
+void StockFields::lookUpPeriodOnce(QDate firstDay, QDate lastDay, const QString& missing)
+{
+    if (period_ != std::pair(firstDay, lastDay))
+        lookUpPeriod(firstDay, lastDay, missing);
 }
 
 void StockFields::lookUpUntil(QDate lastDay, const QString& missing)

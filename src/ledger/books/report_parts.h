@@ -33,6 +33,9 @@ public:
 
     /// Of the day before the first day and of the last day. `missing` follows the date in the message.
     void lookUpPeriod(QDate firstDay, QDate lastDay, const QString& missing);
+    /// As lookUpPeriod(), unless they were last looked up for these days: the focus may have left the period by its
+    /// first date, or never been in it.
+    void lookUpPeriodOnce(QDate firstDay, QDate lastDay, const QString& missing);
     /// Of the last day; the opening field then shows the earliest value.
     void lookUpUntil(QDate lastDay, const QString& missing);
     StockValues values() const { return values_; }
@@ -48,6 +51,7 @@ private:
     Input* options_;
     StockValues values_;
     Decimal earliest_;
+    std::optional<std::pair<QDate, QDate>> period_;
 };
 
 } // namespace zf::ledger

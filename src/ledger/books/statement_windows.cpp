@@ -42,7 +42,14 @@ protected:
         }
     }
 
-    std::optional<StockValues> stock() const { return withStock_ ? std::optional(stock_.values()) : std::nullopt; }
+    /// Of the period that the run prints, which it may not have looked up yet.
+    std::optional<StockValues> stock()
+    {
+        if (!withStock_)
+            return std::nullopt;
+        stock_.lookUpPeriodOnce(period_.from.date(), period_.to.date(), missingForTrial);
+        return stock_.values();
+    }
 
     const bool withStock_;
     const bool needsStockValues_;
