@@ -50,6 +50,19 @@ TEST_F(BookRules, TheLedgerOpensWithTheChartAndEarlierLinesAndRunsTheBalanceBySi
     EXPECT_THAT(ledgerOf(inMay("        ")), ElementsAre("2024-04-30|||上日結餘|0|0|0|"));
 }
 
+TEST_F(BookRules, NothingIsDatedBeforeAnEmptyStartSoAnUndatedVoucherCountsOnceInThePeriod)
+{
+    // A voucher whose date was left empty; the period that starts at the earliest date on file starts there.
+    voucher("A00000001", QDate(), {{"1101-000", 7, 0, "無日期"}, {"4101-000", 0, 7, "無日期"}});
+    LedgerQuery query{.account = "1101-000", .from = QDate(), .to = may(31)};
+    EXPECT_THAT(ledgerOf(query), ElementsAre("|||上日結餘|0|0|1000|", "|A00000001|1101-000|無日期|7|0|1007|",
+                                             "2024-04-10|A1130401|1101-000|四月銷貨|200|0|1207|",
+                                             "2024-05-03|A1130502|1101-000|付房租|0|300|907|",
+                                             "2024-05-10|A1130503|1101-000|現銷|1000|0|1907|"));
+    query.grouping = Grouping::Summary;
+    EXPECT_EQ(ledgerOf(query).last(), "2024-05-20|A1130504|1101-001|退款|0|50|1857|");
+}
+
 TEST_F(BookRules, TheSummaryOnlyLineThatFollowsALineIsListedUnderItWhenAsked)
 {
     LedgerQuery query = inMay("1101-000");

@@ -97,6 +97,9 @@ Ledger accountLedger(const LedgerQuery& query)
     const Account sign{.side = ledger.side};
 
     if (current) {
+        // Nothing is dated before an empty date, which is the date of an undated voucher: from there every line is
+        // the period's, and the chart alone opens it.
+        const bool anyEarlier = query.from.isValid();
         const Balances before = balances({.to = query.from.addDays(-1),
                                           .grouping = query.grouping,
                                           .withOpenings = true,
@@ -104,7 +107,8 @@ Ledger accountLedger(const LedgerQuery& query)
                                           .chartedOnly = true},
                                          chart);
         for (const auto& [key, sums] : before)
-            ledger.opening += sign.signedBalance(sums.totalDebit(), sums.totalCredit());
+            ledger.opening += anyEarlier ? sign.signedBalance(sums.totalDebit(), sums.totalCredit())
+                                         : sign.signedBalance(sums.openingDebit, sums.openingCredit);
     } else {
         std::set<QString> seen;
         for (const Record& snapshot :
