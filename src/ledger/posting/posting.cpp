@@ -1,12 +1,12 @@
 #include "ledger/posting/posting.h"
 
 #include "core/big5.h"
-#include "core/clock.h"
 #include "data/database.h"
 #include "ledger/posting/numbering.h"
 #include "ledger/vouchers/voucher.h"
 #include "schema/tables.h"
 #include "services/look_up.h"
+#include "services/session.h"
 #include "services/settings/settings.h"
 
 #include <QJsonArray>
@@ -375,7 +375,7 @@ ByVoucher<std::vector<int>> vouchersOf(const Member& member, const Batch& batch)
 
 void startBatch(const Member& member, Record& header)
 {
-    const QDate day = clock::today();
+    const QDate day = workingDate();
     header.set(head::tranno, batchNumber(member.counter, member.head, member.batchKey, Draw::Peek))
         .set(head::trantype, 1)
         .set(head::datadate, day)
@@ -609,7 +609,7 @@ NumberedBatch numberBatch(const Member& member, const Batch& batch)
     });
 
     // Every line of a voucher takes its voucher's date.
-    const QDate entered = clock::today();
+    const QDate entered = workingDate();
     for (const auto& [key, indexes] : numberedLines) {
         const QString& number = numbers.at(key);
         const Record& first = batch.lines[indexes.front()];

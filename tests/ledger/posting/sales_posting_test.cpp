@@ -255,6 +255,21 @@ TEST_F(SalesPosting, ASaveWritesOneVoucherPerSlipAndStampsTheSlips)
     EXPECT_THAT(textsOf(next.documents, {outpacc1::tradeno}), ElementsAre("S002"));
 }
 
+TEST_F(SalesPosting, ABatchIsDatedOnTheWorkingDateAndItsVouchersAreEnteredOnIt)
+{
+    session().workingDate = QDate(2024, 5, 31);
+    Held next;
+    startBatch(member, next.header);
+    for (const DateField& date : {outpacc::datadate, outpacc::bdate, outpacc::edate})
+        EXPECT_EQ(next.header[date], QDate(2024, 5, 31));
+
+    loadAndTick({"S001"});
+    build(1);
+    saveBatch(member, batch);
+    EXPECT_THAT(stored(acc::table, {acc::accdate, acc::indate}), ElementsAre("2024-05-24|2024-05-31"));
+    EXPECT_THAT(stored(acitem::table, {acitem::indate}), ElementsAre("2024-05-31", "2024-05-31", "2024-05-31"));
+}
+
 TEST_F(SalesPosting, GroupingTwoAndThreeStampEverySlipOfTheirVoucher)
 {
     loadAndTick({"S001", "S002", "S003"});
