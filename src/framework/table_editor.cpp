@@ -8,7 +8,9 @@ void registerWindow(const CodeTable& table, Registration registration)
 }
 
 TableEditor::TableEditor(const Opening& opening, CodeTable description, Body body)
-    : CommandWindow(opening, {.caption = description.caption, .placement = description.placement}),
+    : CommandWindow(
+          opening,
+          {.caption = description.caption, .placement = description.placement, .maximisable = description.maximisable}),
       rows(description.view), description_(std::move(description))
 {
     addCommand(Command::Query, [this] { browse(); }).visible(description_.queryButton);

@@ -25,6 +25,7 @@ struct CodeTable {
     /// In place of the usual text.
     QString failureMessage;
     int placement = 0;
+    bool maximisable = true;
 };
 
 void registerWindow(const CodeTable& table, Registration registration = {});

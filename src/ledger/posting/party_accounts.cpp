@@ -23,6 +23,7 @@ struct AccountsSettings {
     QString print;
     QString printCaption;
     QString layout;
+    bool maximisable = true;
 };
 
 /// The stored accounts of a range of parties, with each party's name.
@@ -76,6 +77,7 @@ void registerAccounts(const AccountsSettings& accounts)
         .required = {accounts.own.accountsKey},
         .print = [print = accounts.print](Window& window) { window.open(print); },
         .helpTopic = accounts.helpTopic,
+        .maximisable = accounts.maximisable,
     });
     registerDescribed<PartyAccountsPrint>(accounts.print, accounts);
 }
@@ -93,7 +95,8 @@ void registerPartyAccounts()
                       .helpTopic = "CH30",
                       .print = "pctmitem",
                       .printCaption = "客戶科目列印",
-                      .layout = "rpctmitem"});
+                      .layout = "rpctmitem",
+                      .maximisable = false});
     registerAccounts({.name = "supitem",
                       .caption = "廠商科目設定",
                       .view = views::supitem_v,

@@ -1,12 +1,12 @@
 #include "ledger/posting/posting.h"
 
 #include "core/big5.h"
-#include "core/clock.h"
 #include "data/database.h"
 #include "ledger/posting/numbering.h"
 #include "ledger/vouchers/voucher.h"
 #include "schema/tables.h"
 #include "services/look_up.h"
+#include "services/session.h"
 #include "services/settings/settings.h"
 
 #include <QJsonArray>
@@ -358,10 +358,14 @@ QString voucherKey(const Member& member, Grouping grouping, const Record& record
     return {};
 }
 
+/// By the key of a voucher: its vouchers are built and numbered in ascending key, as the firm orders its codes.
+template <typename T>
+using ByVoucher = std::map<QString, T, big5::Less>;
+
 /// The lines of each voucher in ascending key, each voucher's lines in page order.
-std::map<QString, std::vector<int>> vouchersOf(const Member& member, const Batch& batch)
+ByVoucher<std::vector<int>> vouchersOf(const Member& member, const Batch& batch)
 {
-    std::map<QString, std::vector<int>> vouchers;
+    ByVoucher<std::vector<int>> vouchers;
     for (int index = 0; index < batch.lines.size(); ++index)
         vouchers[voucherKey(member, groupingOf(batch), batch.lines[index])].push_back(index);
     return vouchers;
@@ -371,7 +375,7 @@ std::map<QString, std::vector<int>> vouchersOf(const Member& member, const Batch
 
 void startBatch(const Member& member, Record& header)
 {
-    const QDate day = clock::today();
+    const QDate day = workingDate();
     header.set(head::tranno, batchNumber(member.counter, member.head, member.batchKey, Draw::Peek))
         .set(head::trantype, 1)
         .set(head::datadate, day)
@@ -510,7 +514,7 @@ void buildLines(const Member& member, const Batch& batch)
         break;
     }
     case Grouping::PerParty: {
-        std::map<QString, Group> groups;
+        ByVoucher<Group> groups;
         for (const Record* document : ticked) {
             auto [found, isNew] = groups.try_emplace(voucherKey(member, grouping, *document));
             Group& group = found->second;
@@ -556,7 +560,7 @@ NumberedBatch numberBatch(const Member& member, const Batch& batch)
     // Before anything is taken: the lines must be those of the documents ticked now, and each voucher balance.
     if (!buildIsCurrent(member, batch))
         throw Error(staleBuild);
-    const std::map<QString, std::vector<int>> vouchers = vouchersOf(member, batch);
+    const ByVoucher<std::vector<int>> vouchers = vouchersOf(member, batch);
     for (const auto& [key, indexes] : vouchers) {
         Decimal debit, credit;
         for (const int index : indexes) {
@@ -588,15 +592,15 @@ NumberedBatch numberBatch(const Member& member, const Batch& batch)
     // together, in a transaction of their own, so that a month of documents does not wait for a commit each, and
     // those of one period with one reading of its counter.
     // The vouchers as checked above, unless lines without an amount have gone since.
-    std::optional<std::map<QString, std::vector<int>>> regrouped;
+    std::optional<ByVoucher<std::vector<int>>> regrouped;
     if (batch.lines.size() != built)
         regrouped = vouchersOf(member, batch);
-    const std::map<QString, std::vector<int>>& numberedLines = regrouped ? *regrouped : vouchers;
+    const ByVoucher<std::vector<int>>& numberedLines = regrouped ? *regrouped : vouchers;
     std::vector<QDate> dates;
     dates.reserve(numberedLines.size());
     for (const auto& [key, indexes] : numberedLines)
         dates.push_back(batch.lines[indexes.front()][line::accdate]);
-    std::map<QString, QString> numbers;
+    ByVoucher<QString> numbers;
     db().transactionOn({&seqno::table}, [&] {
         const QStringList taken = voucherNumbers(dates);
         auto number = taken.begin();
@@ -605,7 +609,7 @@ NumberedBatch numberBatch(const Member& member, const Batch& batch)
     });
 
     // Every line of a voucher takes its voucher's date.
-    const QDate entered = clock::today();
+    const QDate entered = workingDate();
     for (const auto& [key, indexes] : numberedLines) {
         const QString& number = numbers.at(key);
         const Record& first = batch.lines[indexes.front()];

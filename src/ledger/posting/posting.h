@@ -22,8 +22,8 @@ struct Batch {
     Built& built;
 };
 
-/// A new batch's header: the transfer number a take would give now, today's dates, the default template and
-/// grouping 1.
+/// A new batch's header: the transfer number a take would give now, the working date in its dates, the default template
+/// and grouping 1.
 void startBatch(const Member& member, Record& header);
 
 /// Replaces the document rows by the unposted documents of the header's date range (and party and month), unticked,

@@ -322,6 +322,7 @@ TEST_F(PostingWindow, CustomerAccountsAreKeptInOneGridAndARowWithoutACustomerIsD
     addRows(items::table, {items::itemno, items::itemname},
             {{"1131-001", "應收帳款-永豐"}, {"1121-001", "應收票據-永豐"}});
     open("ctmitem");
+    EXPECT_FALSE(front().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     alt('E');
     enter("C1", "1131001", "1121001");
     enter("", "1131001", "");

@@ -255,6 +255,21 @@ TEST_F(SalesPosting, ASaveWritesOneVoucherPerSlipAndStampsTheSlips)
     EXPECT_THAT(textsOf(next.documents, {outpacc1::tradeno}), ElementsAre("S002"));
 }
 
+TEST_F(SalesPosting, ABatchIsDatedOnTheWorkingDateAndItsVouchersAreEnteredOnIt)
+{
+    session().workingDate = QDate(2024, 5, 31);
+    Held next;
+    startBatch(member, next.header);
+    for (const DateField& date : {outpacc::datadate, outpacc::bdate, outpacc::edate})
+        EXPECT_EQ(next.header[date], QDate(2024, 5, 31));
+
+    loadAndTick({"S001"});
+    build(1);
+    saveBatch(member, batch);
+    EXPECT_THAT(stored(acc::table, {acc::accdate, acc::indate}), ElementsAre("2024-05-24|2024-05-31"));
+    EXPECT_THAT(stored(acitem::table, {acitem::indate}), ElementsAre("2024-05-31", "2024-05-31", "2024-05-31"));
+}
+
 TEST_F(SalesPosting, GroupingTwoAndThreeStampEverySlipOfTheirVoucher)
 {
     loadAndTick({"S001", "S002", "S003"});
@@ -263,6 +278,20 @@ TEST_F(SalesPosting, GroupingTwoAndThreeStampEverySlipOfTheirVoucher)
     EXPECT_THAT(vouchers(), ElementsAre("A13050001|2024-05-24|1155|1155|永豐行  -S001|S001|C1|銷貨轉帳",
                                         "A13050002|2024-05-24|210|210|大同實業-S002|S002|C2|銷貨轉帳"));
     EXPECT_THAT(slips(), ElementsAre("S001|A13050001", "S002|A13050002", "S003|A13050001", "S004|A13040001", "S005|"));
+}
+
+TEST_F(SalesPosting, CustomersMergedOneVoucherEachComeInTheOrderOfTheirCodes)
+{
+    // 王 comes before 李 in Big5, after it in Unicode.
+    addRows(ctm::table, {ctm::ctmno, ctm::ctmname}, {{"李記", "李記商店"}, {"王記", "王記商行"}});
+    addRows(outp::table, {outp::tradeno, outp::tradedate, outp::ctmno, outp::amount, outp::tax, outp::tamount},
+            {{"S006", QDate(2024, 5, 3), "李記", 20, 1, 21}, {"S007", QDate(2024, 5, 4), "王記", 40, 2, 42}});
+    loadAndTick({"S006", "S007"});
+    build(3);
+    EXPECT_THAT(textsOf(batch.lines, {outpacc2::line_no, outpacc2::ctmno, outpacc2::pricea, outpacc2::priceb}),
+                ElementsAre("1|王記|42|0", "2|王記|0|40", "3|王記|0|2", "1|李記|21|0", "2|李記|0|20", "3|李記|0|1"));
+    saveBatch(member, batch);
+    EXPECT_THAT(stored(acc::table, {acc::accno, acc::ctmno}), ElementsAre("A13050001|王記", "A13050002|李記"));
 }
 
 TEST_F(SalesPosting, ASaveRefusesAnOutdatedBuildAndAnUnbalancedVoucherBeforeTakingAnyNumber)
