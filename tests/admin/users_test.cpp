@@ -4,6 +4,8 @@
 #include "support/clerk.h"
 #include "support/printed_reports.h"
 
+#include <QLineEdit>
+
 namespace zf::test {
 namespace {
 
@@ -100,6 +102,23 @@ TEST_F(Users, KeepTheirPasswordUntilAWholeNewOneIsTyped)
     enter("new");
     press(Qt::Key_F3);
     EXPECT_EQ(logIn("AMY", "new"), LoginResult::Accepted);
+}
+
+TEST_F(Users, SeeTheirPasswordOnlyAsStars)
+{
+    const auto shown = [] {
+        QWidget* field = control("getkey2").widget();
+        auto* edit = qobject_cast<QLineEdit*>(field);
+        return (edit ? edit : field->findChild<QLineEdit*>())->displayText();
+    };
+    alt('A');
+    enter("AMY", "艾美");
+    type("pw1");
+    EXPECT_EQ(shown(), "***");
+    press(Qt::Key_F3);
+    alt('E');
+    EXPECT_FALSE(shown().isEmpty()) << "a stored password is not shown as none";
+    EXPECT_EQ(shown(), QString(shown().size(), u'*'));
 }
 
 TEST_F(Users, NeedAnIdOfTheirOwn)
