@@ -226,6 +226,16 @@ TEST_F(Users, AreFoundAndPrintedWithoutTheirPasswords)
     EXPECT_THAT(printed.last().document.unsetNames, IsEmpty());
 }
 
+TEST_F(Users, AreBrowsedAndPrintedInWindowsWithoutAMaximiseButton)
+{
+    addUser("AMY", "艾美");
+    for (const char letter : {'M', 'P'}) {
+        alt(letter);
+        EXPECT_FALSE(front().windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) << frontName().toStdString();
+        press(Qt::Key_Escape);
+    }
+}
+
 TEST_F(Users, AreSoughtInTheBrowseByTheColumnItIsSortedOn)
 {
     addUser("AMY", "Zhang");
