@@ -126,6 +126,7 @@ TEST_F(Maintenance, AdjustsTheNumbersOfAPeriod)
         db().insert(oseqno::table, {{oseqno::seqno, number}});
     db().insert(ibseqno::table, {{ibseqno::seqno, "13050004"}});
     open("chgtradeno");
+    EXPECT_FALSE(front().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     click("搜尋資料");
     EXPECT_THAT(messages(), ElementsAre("請輸入年月或年月日"));
     fill("年月或年月日", "130");

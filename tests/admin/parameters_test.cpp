@@ -472,6 +472,19 @@ TEST_F(Parameters, TheCompanyTitleIsKeptOnlyWhenConfirmed)
     EXPECT_EQ(Settings::read(path()).text(setting::companyTelephone), QString(30, u'9'));
 }
 
+TEST_F(Parameters, WhatIsTypedIntoTheCompanyTitleGoesAfterWhatItHolds)
+{
+    settings().update([](Settings& s) { s.set(setting::companyEnglishName, "Mine"); });
+    open("settitle");
+    type("股份有限公司");
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    type(" Co.");
+    EXPECT_EQ(save(), "更新完成");
+    EXPECT_EQ(settings().text(setting::companyName), "我的公司股份有限公司");
+    EXPECT_EQ(settings().text(setting::companyEnglishName), "Mine Co.");
+}
+
 TEST_F(Parameters, TabReachesEveryControlOfEveryPageAndShowsItWholeOnTheSmallestScreen)
 {
     // What a screen of 1366 by 768 leaves to a window.

@@ -4,6 +4,8 @@
 #include "support/clerk.h"
 #include "support/printed_reports.h"
 
+#include <QLineEdit>
+
 namespace zf::test {
 namespace {
 
@@ -100,6 +102,23 @@ TEST_F(Users, KeepTheirPasswordUntilAWholeNewOneIsTyped)
     enter("new");
     press(Qt::Key_F3);
     EXPECT_EQ(logIn("AMY", "new"), LoginResult::Accepted);
+}
+
+TEST_F(Users, SeeTheirPasswordOnlyAsStars)
+{
+    const auto shown = [] {
+        QWidget* field = control("getkey2").widget();
+        auto* edit = qobject_cast<QLineEdit*>(field);
+        return (edit ? edit : field->findChild<QLineEdit*>())->displayText();
+    };
+    alt('A');
+    enter("AMY", "艾美");
+    type("pw1");
+    EXPECT_EQ(shown(), "***");
+    press(Qt::Key_F3);
+    alt('E');
+    EXPECT_FALSE(shown().isEmpty()) << "a stored password is not shown as none";
+    EXPECT_EQ(shown(), QString(shown().size(), u'*'));
 }
 
 TEST_F(Users, NeedAnIdOfTheirOwn)
@@ -205,6 +224,16 @@ TEST_F(Users, AreFoundAndPrintedWithoutTheirPasswords)
     EXPECT_EQ(printed.last().master[usermark::logid], "");
     EXPECT_THAT(printed.last().text(), testing::AllOf(HasText("Zhang"), HasText("|V|V|V|V|V|V|V|V|V|V")));
     EXPECT_THAT(printed.last().document.unsetNames, IsEmpty());
+}
+
+TEST_F(Users, AreBrowsedAndPrintedInWindowsWithoutAMaximiseButton)
+{
+    addUser("AMY", "艾美");
+    for (const char letter : {'M', 'P'}) {
+        alt(letter);
+        EXPECT_FALSE(front().windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) << frontName().toStdString();
+        press(Qt::Key_Escape);
+    }
 }
 
 TEST_F(Users, AreSoughtInTheBrowseByTheColumnItIsSortedOn)

@@ -171,6 +171,27 @@ TEST_F(Fields, ADropDownLooksAsTypableAsTheLinesBesideIt)
     EXPECT_NE(ground("幣別"), Qt::white);
 }
 
+/// A text and a number that hold something when the window opens.
+class FilledFieldsWindow : public Window {
+public:
+    explicit FilledFieldsWindow(const Opening& opening) : Window(opening, {.caption = "已填"})
+    {
+        setBody(Form{{input("getkey1", "說明", Binding(type::text(20), QString("abc")))},
+                     {input("getkey2", "數量", Binding(type::decimal(5), Decimal()))}});
+    }
+};
+
+TEST_F(FrameworkTest, AWindowOpensWithTheCaretAfterTheTextOfItsFirstField)
+{
+    registerWindow<FilledFieldsWindow>("testfilled");
+    open("testfilled");
+    type("d");
+    press(Qt::Key_Return);
+    type("12");
+    EXPECT_EQ(text("說明"), "abcd");
+    EXPECT_EQ(text("數量"), "12");
+}
+
 /// A line that offers phrases and a calendar, and a memo of phrases, each holding " abc".
 class PhraseFieldsWindow : public Window {
 public:

@@ -8,7 +8,8 @@ namespace {
 
 class NumberWindow : public Window {
 public:
-    explicit NumberWindow(const Opening& opening) : Window(opening, {.caption = "單據目前編號調整處理"})
+    explicit NumberWindow(const Opening& opening)
+        : Window(opening, {.caption = "單據目前編號調整處理", .maximisable = false})
     {
         std::vector<Pieces> rows;
         for (const Document& document : documents_)

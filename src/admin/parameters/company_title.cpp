@@ -16,7 +16,8 @@ const Description& companyTitle()
                                   {"電子信箱", {box(companyMail, 70)}},
                                   {"公司網址 ", {box(companyWebsite, 70)}},
                               }};
-    static const Description description{.pages = {{{}, {{fields}}}}, .savedMessage = "S更新完成"};
+    static const Description description{
+        .pages = {{{}, {{fields}}}}, .savedMessage = "S更新完成", .boxesKeepTheirText = true};
     return description;
 }
 

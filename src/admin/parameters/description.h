@@ -101,6 +101,8 @@ struct Description {
     /// Begins the entries of a save in the operation log; empty for none.
     QString logged;
     QString savedMessage;
+    /// Its boxes hold whole texts, which are corrected where they stand: entering one selects nothing.
+    bool boxesKeepTheirText = false;
 
     std::vector<const Control*> controls() const;
 };

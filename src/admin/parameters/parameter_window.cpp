@@ -187,7 +187,9 @@ private:
         const Binding text(
             Field({}, type::text(control.width)), [this, &control] { return draft_.value(control); },
             [this, &control](const Value& typed) { draft_.set(control, typed.toText()); });
-        Input& box = input(control.name, {}, text).mask(control.mask).replacedByTyping();
+        Input& box = input(control.name, {}, text).mask(control.mask);
+        if (!description_.boxesKeepTheirText)
+            box.replacedByTyping();
         box.width(control.width > 70 ? 30 : std::clamp(control.width, 2, widestShown));
         if (const auto* parameter = std::get_if<Parameter>(&control.place);
             parameter && parameter->kind == Parameter::Kind::Secret)

@@ -120,7 +120,8 @@ private:
 
 class UserPrintWindow : public ReportWindow {
 public:
-    explicit UserPrintWindow(const Opening& opening) : ReportWindow(opening, "使用者密碼列印視窗")
+    explicit UserPrintWindow(const Opening& opening)
+        : ReportWindow(opening, {.caption = "使用者密碼列印視窗", .maximisable = false})
     {
         setBody(input("getkey1", "使用識別碼", {usermark::logno.type, opening.key}).readOnly());
     }
@@ -166,6 +167,7 @@ void registerUserWindows()
         .sorts = {{"使用識別碼", usermark::logno}, {"名稱", usermark::logname}},
         .result = usermark::logno,
         .searchCaption = "速        查",
+        .maximisable = false,
     });
 }
 

@@ -318,7 +318,7 @@ void Input::entered()
     if (!hasFocus())
         return;
     refresh();
-    placeCaret(filledOnEntry_ ? Caret::Whole : Caret::OnEntering);
+    placeEnteredCaret();
     switchKeyboard(true);
 }
 

@@ -122,6 +122,8 @@ protected:
     /// Whole: what entering put into an empty field, which typing replaces.
     enum class Caret { OnEntering, Whole, AtEnd };
     virtual void placeCaret(Caret) {}
+    /// Where entering leaves the caret, for a widget that has only now got the focus.
+    void placeEnteredCaret() { placeCaret(filledOnEntry_ ? Caret::Whole : Caret::OnEntering); }
     virtual QWidget* textWidget() const { return nullptr; }
     /// F2, when there is no pick list.
     virtual void dropDown() {}

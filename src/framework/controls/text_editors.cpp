@@ -33,6 +33,9 @@ private:
 
 class LineEdit : public QLineEdit {
 public:
+    /// Puts the caret where the field's own rule has it.
+    std::function<void()> placeCaretOnFocus;
+
     void setDigits(int digits)
     {
         digits_ = digits;
@@ -43,6 +46,15 @@ public:
 
     QSize sizeHint() const override { return {widthOfDigits(*this, std::min(digits_, 40)) + 14, height_}; }
     QSize minimumSizeHint() const override { return {widthOfDigits(*this, std::min(digits_, 11)) + 14, height_}; }
+
+protected:
+    // A dialog that shows gives its field the focus as if by Tab, and Qt would then select the whole text.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        if (placeCaretOnFocus && (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason))
+            placeCaretOnFocus();
+    }
 
 private:
     static constexpr int height_ = 26;
@@ -71,6 +83,7 @@ public:
             makeCaptionWidget(caption);
         LineInput::configure();
         connect(edit_, &QLineEdit::textEdited, this, [this] { noteTyping(); });
+        edit_->placeCaretOnFocus = [this] { placeEnteredCaret(); };
     }
 
     /// An empty date shows nothing but its two marks.
