@@ -73,7 +73,9 @@ TEST_F(BulkEntry, ThePlacementsPickerTicksEveryRowAndClearsThemByTwoButtons)
 TEST_F(BulkEntry, APriceTypedInTheMatrixBecomesTheNetPriceOfEveryLineOfAReturnOrASale)
 {
     addSizedGoods();
-    for (const auto& [window, amount] : {std::pair{"upob", "tamount"}, {"upoi", "amount"}}) {
+    // The sale offers no fresh matrix after one confirmed.
+    for (const auto& [window, amount, again] :
+         {std::tuple{"upob", "tamount", true}, std::tuple{"upoi", "amount", false}}) {
         SCOPED_TRACE(window);
         start(window);
         fillCell(0, "貨品代號", "A");
@@ -85,7 +87,9 @@ TEST_F(BulkEntry, APriceTypedInTheMatrixBecomesTheNetPriceOfEveryLineOfAReturnOr
         fillCell(0, "M", "1");
         fill("單價", "250");
         click("okbtn");
-        click("quitbtn");
+        EXPECT_EQ(frontName(), again ? "addsizecolor2" : QString(window));
+        if (again)
+            click("quitbtn");
         // Each line at C1's discount of 90 %, and at the typed 250 whatever the rule gave it.
         EXPECT_THAT(rows({"貨品代號", "數量", "折數%", "單價", "小計"}),
                     ElementsAre("A|1|90|250.00|250", "T-WH-S|2|90|250.00|500", "T-WH-M|1|90|250.00|250"));
@@ -387,10 +391,15 @@ TEST_F(BulkEntry, EachMatrixPassReplacesTheLinesWhereTheFirmWantsIt)
         EXPECT_EQ(cell(0, "顏色代號"), "WH");
         fillCell(0, "S", "2");
         click("okbtn");
+        // The sale's matrix is opened again for each pass.
+        const bool once = window == std::string_view("upoi");
+        if (once)
+            click("xbrowse1.scmdbtn6");
         enter("T");
         fillCell(0, "M", "1");
         click("okbtn");
-        click("quitbtn");
+        if (!once)
+            click("quitbtn");
         EXPECT_THAT(rows({"貨品代號", quantity, listPrice, "折數%", "單價", "小計"}),
                     ElementsAre("T-WH-M|1|320.00|90|288.00|288"));
         saveNew();

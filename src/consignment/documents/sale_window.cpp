@@ -97,18 +97,21 @@ private:
                 rule.price(row);
             },
             [this] { fillZeroDiscounts(lines, settings().on(param::keepZeroDiscountAfterMatrix)); });
-        tools.matrix(LineTools::Merge::ByCode, [this](const MatrixPick& pick) {
-            for (Record& line : lines)
-                pricing().price(line);
-            lines.removeIf([](const Record& line) { return line[upoitem::tradeqty].isZero(); });
-            tools.renumber();
-            giveSerials(false);
-            fillZeroDiscounts(lines, settings().on(param::keepZeroDiscount));
-            if (!pick.price.isZero())
-                lines.setAll(upoitem::saleprice2, pick.price);
-            sumLines();
-            recomputeTax();
-        });
+        tools.matrix(
+            LineTools::Merge::ByCode,
+            [this](const MatrixPick& pick) {
+                for (Record& line : lines)
+                    pricing().price(line);
+                lines.removeIf([](const Record& line) { return line[upoitem::tradeqty].isZero(); });
+                tools.renumber();
+                giveSerials(false);
+                fillZeroDiscounts(lines, settings().on(param::keepZeroDiscount));
+                if (!pick.price.isZero())
+                    lines.setAll(upoitem::saleprice2, pick.price);
+                sumLines();
+                recomputeTax();
+            },
+            LineTools::matrixKey, LineTools::Rounds::Once);
     }
 
     ConsignmentPricing pricing() const override

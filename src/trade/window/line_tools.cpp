@@ -83,7 +83,7 @@ Button& LineTools::batch(const QString& picker, std::function<void(Record&)> pri
         .key(batchKey);
 }
 
-Button& LineTools::matrix(Merge merge, std::function<void(const MatrixPick&)> price, char key)
+Button& LineTools::matrix(Merge merge, std::function<void(const MatrixPick&)> price, char key, Rounds rounds)
 {
     return window_.lineGrid
         .addTool("scmdbtn6", "matrix", "按此鈕可依尺寸色盤整批帶入",
@@ -100,6 +100,8 @@ Button& LineTools::matrix(Merge merge, std::function<void(const MatrixPick&)> pr
                          renumber();
                          price(*pick);
                          window_.refresh();
+                         if (rounds == Rounds::Once)
+                             break;
                      }
                      if (picked)
                          focusCurrentLine();

@@ -28,8 +28,11 @@ public:
 
     /// Which lines the quantities of a matrix are added to. By code alone, new lines start without the matrix's price.
     enum class Merge { ByCodeAndPrice, ByCode };
-    /// `xbrowse1.scmdbtn6`: the size-colour matrix, again and again until it is quit. `price` runs after each round.
-    Button& matrix(Merge merge, std::function<void(const MatrixPick&)> price, char key = matrixKey);
+    /// Most documents offer a fresh matrix after each one confirmed, until it is quit.
+    enum class Rounds { UntilQuit, Once };
+    /// `xbrowse1.scmdbtn6`: the size-colour matrix. `price` runs after each round.
+    Button& matrix(Merge merge, std::function<void(const MatrixPick&)> price, char key = matrixKey,
+                   Rounds rounds = Rounds::UntilQuit);
     /// Whether the round of a matrix merged by code added this line or raised its quantity. It adds to the first line
     /// of a code only, so a later line of the same goods is none of its own.
     bool raisedBy(const MatrixPick& pick, const Record& line) const;
