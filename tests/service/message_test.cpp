@@ -357,6 +357,10 @@ TEST_F(Messages, TheHistoryOfTheProcessingWindowListsNamesBeginningSo)
     fill("ctmname", "ABC");
     click("scmdbtn2");
     EXPECT_THAT(rows({"留言"}), ElementsAre("甲"));
+    EXPECT_FALSE(isShown("command1")) << "it only shows, and has nothing to choose";
+    press(Qt::Key_Enter);
+    EXPECT_EQ(frontName(), "newsvevent");
+    click("scmdbtn2");
     click("command2");
     fill("ctmname", "ZZ");
     click("scmdbtn2");

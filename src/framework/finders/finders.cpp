@@ -133,6 +133,7 @@ ListWindow::ListWindow(const Opening& opening, const PickList& description)
 ListWindow::ListWindow(const Opening& opening, const ResultList& description)
     : ListWindow(opening, description.caption, description.columns, description.result, description.onQuit)
 {
+    showsOnly_ = description.showsOnly;
     list.show(opening.argumentAs<Listing>());
     setBody();
 }
@@ -154,6 +155,8 @@ void ListWindow::setBody(const Piece& more)
     });
     Button& quit = button("command2", bilingual("離開", "Quit"), [this] { finish({onQuit_}); });
     ok.icon("ok").key('O');
+    if (showsOnly_)
+        ok.withdraw();
     Window::setBody(Column{list, Row{more, Stretch{}, ok, quit.icon("cancel").key('C').cancels()}});
 }
 

@@ -25,6 +25,9 @@ struct ResultList {
     ListColumns columns;
     Field result;
     Outcome::Kind onQuit = Outcome::Kind::Blank;
+    /// A list that only shows its rows, as a party's earlier messages: it has no OK button, and choosing a row
+    /// closes it.
+    bool showsOnly = false;
 };
 
 /// A whole table, in an order of the user's choice, with a quick search in that order. It starts on the row of the
@@ -96,6 +99,7 @@ protected:
 private:
     Outcome::Kind onQuit_;
     bool picksForAField_ = false;
+    bool showsOnly_ = false;
 };
 
 class QueryWindow : public Window {

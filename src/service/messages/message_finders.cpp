@@ -68,7 +68,8 @@ void service::registerMessageFinders()
                                           {"回覆日期", svevent::svokdate},
                                           {"轉交人員", svevent::salesno},
                                           memoColumn("回覆", svevent::wksos, 150, 50)},
-                              .result = svevent::tradeno},
+                              .result = svevent::tradeno,
+                              .showsOnly = true},
                    sampleListing(svevent::table));
     registerWindow(Browse{.name = "looksvevbrs",
                           .caption = "留言記錄資料瀏覽",
