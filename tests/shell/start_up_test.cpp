@@ -203,6 +203,18 @@ TEST_F(StartUp, TheLogIsArchivedBeyondTenThousandRowsUnlessItIsInUse)
     EXPECT_EQ(lines[1], R"("","客戶""A""","","","","","","","","")");
 }
 
+TEST_F(StartUp, TheStationsExtensionIsTheParametersOnlyWhileCallersAreIdentified)
+{
+    for (const auto& [mode, expected] : {std::pair{'3', "27"}, {'0', ""}}) {
+        restart();
+        settings().set(param::callerModule, mode);
+        settings().set(param::extension, " 27");
+        start();
+        EXPECT_EQ(session().telephoneExtension, expected);
+        click("結束");
+    }
+}
+
 TEST_F(StartUp, TheUnitModuleChoosesTheSalesSlip)
 {
     for (const auto& [module, stored, expected] : {std::tuple{true, '2', '6'}, {false, '6', '0'}, {false, '3', '3'}}) {
