@@ -101,11 +101,13 @@ TEST_F(WriteOffFinders, OKWithNoRowToChooseHandsBackBlanks)
 
 TEST_F(WriteOffFinders, ThePickListAndTheBrowseStartWhereTheyAreAsked)
 {
+    db().update(cashin::table, {{cashin::outplace, true}}, cashin::cashino == "C00002");
     open("cashin");
     alt('M');
     EXPECT_EQ(frontName(), "lookcashibrs");
-    EXPECT_THAT(rows({"沖帳單號", "客戶名稱", "沖帳總計"}),
-                ElementsAre("C00001|永豐行|300", "C00002|永豐行|500", "C00003||100"));
+    // The out-of-town flag is a column of boxes.
+    EXPECT_THAT(rows({"沖帳單號", "客戶名稱", "沖帳總計", "外地"}),
+                ElementsAre("C00001|永豐行|300|0", "C00002|永豐行|500|1", "C00003||100|0"));
     choose("排序欄位", "沖帳日期");
     EXPECT_THAT(rows({"沖帳單號"}), ElementsAre("C00002", "C00001", "C00003"));
     press(Qt::Key_Down);

@@ -204,6 +204,21 @@ TEST_F(Finders, TheCalculatorIsExact)
     EXPECT_THAT(text("display"), HasText("除數為零"));
 }
 
+TEST_F(Finders, TheCalendarsButtonsAnswerTheirAltKeys)
+{
+    // Typed letters start a date in the calendar, but not with Alt. The keyboard sends the letter's text with it.
+    for (const auto& [letter, chosen] : {std::pair{'O', std::optional(QDate(2024, 5, 21))}, {'C', std::nullopt}}) {
+        open("appcalendar", {.argument = QDate(2024, 5, 20)});
+        press(Qt::Key_Right);
+        run([letter] {
+            QKeyEvent event(QEvent::KeyPress, letter, Qt::AltModifier, QString(QChar(letter)).toLower());
+            QApplication::sendEvent(QApplication::focusWidget(), &event);
+        });
+        EXPECT_NE(frontName(), "appcalendar") << letter;
+        EXPECT_EQ(outcome().as<QDate>(), chosen) << letter;
+    }
+}
+
 TEST_F(Finders, HelpOpensTheGuideAtTheWindowsSection)
 {
     const auto page = [] { return front().findChild<QTextBrowser*>("topic"); };

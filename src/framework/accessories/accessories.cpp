@@ -5,6 +5,7 @@
 #include "framework/window.h"
 #include "services/messages.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -30,9 +31,19 @@ public:
         const auto choose = [this] { finish(Outcome::of(calendar_->selectedDate())); };
         connect(calendar_, &QCalendarWidget::activated, this, choose);
         setBody(Column{calendar_, okAndQuit(choose)});
+        calendar_->findChild<QAbstractItemView*>()->installEventFilter(this);
     }
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The days take any letter for the start of a typed date, also one with Alt that presses a button.
+        if (event->type() == QEvent::KeyPress)
+            if (const auto& key = static_cast<const QKeyEvent&>(*event); key.modifiers().testFlag(Qt::AltModifier))
+                return handleKey(key);
+        return Window::eventFilter(watched, event);
+    }
+
     void started() override
     {
         setMode(Mode::Browse);

@@ -77,7 +77,10 @@ TableView::Cell ResultGrid::cellAt(int row, int column)
     const QColor background = column == marked_                 ? sortedCells
                               : marked_ < 0 && row == position_ ? palette::currentRow
                                                                 : QColor();
-    return {displayText(shown.source.read(*record), shown.source.field.type, shown.mask.text()), background};
+    const Value value = shown.source.read(*record);
+    if (shown.source.field.type.kind == Value::Kind::Logical)
+        return {value.toLogical() ? "1" : "0", background};
+    return {displayText(value, shown.source.field.type, shown.mask.text()), background};
 }
 
 void ResultGrid::refresh()
@@ -86,7 +89,7 @@ void ResultGrid::refresh()
     std::vector<TableView::Heading> headings;
     for (const ListColumn& column : columns_) {
         const FieldType type = column.source.field.type;
-        headings.push_back({column.caption, type, column.width, true, false,
+        headings.push_back({column.caption, type, column.width, true, type.kind == Value::Kind::Logical,
                             std::ssize(headings) == marked_ ? sortedHeading : QColor(), true});
     }
     view_->setHeadings(std::move(headings));
