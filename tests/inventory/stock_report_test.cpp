@@ -60,6 +60,15 @@ TEST_F(StockReport, TheGoodsListsRunUnderEachOfTheirOptions)
     EXPECT_THAT(messages(), ElementsAre("無此資料"));
 }
 
+TEST_F(StockReport, TheSafetyListGivesItsLayoutTheQuantityMaskOfTheDecimalsItOpenedWith)
+{
+    settings().set(param::quantityDecimals, '2');
+    open("pgsaftqty");
+    settings().set(param::quantityDecimals, '0');
+    const Printed& run = preview();
+    EXPECT_EQ(run.variable("cQtypic").toText(), "9999999999.99");
+}
+
 TEST_F(StockReport, StockByWarehouseAndTheMovementsRunUnderEachOfTheirOptions)
 {
     count({{"A", "W2", 0, 7}});

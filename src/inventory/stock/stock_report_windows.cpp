@@ -309,11 +309,14 @@ private:
                         .variables = {{"cQtydec", quantityDecimals()},
                                       {"xBeginno", codes_.from.text()},
                                       {"xEndno", codes_.to.text()},
-                                      {"nSafeqty", shortfall}}},
+                                      {"nSafeqty", shortfall},
+                                      {"cQtypic", quantityPicture_}}},
                        output);
     }
 
     Range& codes_ = codeRange("貨品代號 從", lookups::goods);
+    // As the window opened, like the field's own mask.
+    const QString quantityPicture_ = quantityMask();
     Input& shortfall_ =
         input("getkey1", "過慮條件:庫存數小於安全存量數", type::decimal(13, quantityDecimals())).mask(quantityMask());
 };
