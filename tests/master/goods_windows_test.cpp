@@ -78,6 +78,18 @@ TEST_F(GoodsWindows, AQueryListsOnlyWhenSeveralMatch)
     EXPECT_EQ(text("goodno"), "AC001");
 }
 
+TEST_F(GoodsWindows, TheBrowseShowsEachGoodsOnceWithItsFirstSuppliersName)
+{
+    db().update(goods::table, {{goods::supno, "V001"}}, goods::goodno == "AC001");
+    db().update(goods::table, {{goods::supno, "V999"}}, goods::goodno == "AC002");
+    const QString firstName = db().find(sup::supno, "V001")[sup::supname];
+    db().insert(sup::table, {{sup::supno, "V001"}, {sup::supname, "同號廠商"}});
+    open("goods");
+    alt('M');
+    const QStringList shown = rows({"貨品代號", "廠商名稱"}).filter(QRegularExpression("^AC00[12]"));
+    EXPECT_THAT(shown, ElementsAre("AC001|" + firstName, "AC002|"));
+}
+
 TEST_F(GoodsWindows, EachListPrintsTheGoodsOfTheKind)
 {
     db().update(goods::table, {{goods::quantity, 3}}, goods::goodno == "AC002");

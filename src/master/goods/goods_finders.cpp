@@ -66,7 +66,9 @@ Browse goodsBrowse()
     return {
         .name = "lookgoodbrs",
         .caption = "貨品基本資料瀏覽",
-        .selection = "SELECT goods.*, sup.supname FROM goods LEFT JOIN sup ON sup.supno = goods.supno",
+        // Codes can repeat, so a join would show a goods item once for each supplier of its code.
+        .selection = "SELECT goods.*, (SELECT supname FROM sup WHERE sup.supno = goods.supno ORDER BY _id LIMIT 1) "
+                     "AS supname FROM goods",
         .columns = {{"貨品代號", goods::goodno},
                     {"貨  品  名  稱", goods::goodname, {}, 24},
                     {"貨  品  規  格", goods::spec, {}, 16},
