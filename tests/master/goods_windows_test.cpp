@@ -2,6 +2,7 @@
 #include "support/printed_reports.h"
 
 #include <QRadioButton>
+#include <QTableView>
 
 namespace zf::test {
 namespace {
@@ -88,6 +89,17 @@ TEST_F(GoodsWindows, TheBrowseShowsEachGoodsOnceWithItsFirstSuppliersName)
     alt('M');
     const QStringList shown = rows({"貨品代號", "廠商名稱"}).filter(QRegularExpression("^AC00[12]"));
     EXPECT_THAT(shown, ElementsAre("AC001|" + firstName, "AC002|"));
+}
+
+TEST_F(GoodsWindows, TheBrowseShowsTheCodesWholeOnTheSmallestScreen)
+{
+    open("goods");
+    alt('M');
+    // What a screen of 1366 by 768 leaves to a window.
+    run([] { frontWidget().resize(1358, 700); });
+    const auto& view = *frontWidget().findChild<QTableView*>();
+    for (const QString& code : rows({"貨品代號"}))
+        EXPECT_GE(view.columnWidth(0), view.fontMetrics().horizontalAdvance(code) + 8) << code.toStdString();
 }
 
 TEST_F(GoodsWindows, EachListPrintsTheGoodsOfTheKind)
