@@ -91,7 +91,7 @@ TEST_F(GoodsWindows, TheBrowseShowsEachGoodsOnceWithItsFirstSuppliersName)
     EXPECT_THAT(shown, ElementsAre("AC001|" + firstName, "AC002|"));
 }
 
-TEST_F(GoodsWindows, TheBrowseShowsTheCodesWholeOnTheSmallestScreen)
+TEST_F(GoodsWindows, TheBrowseShowsTheCodesAndHeadingsWholeOnTheSmallestScreen)
 {
     open("goods");
     alt('M');
@@ -100,6 +100,10 @@ TEST_F(GoodsWindows, TheBrowseShowsTheCodesWholeOnTheSmallestScreen)
     const auto& view = *frontWidget().findChild<QTableView*>();
     for (const QString& code : rows({"貨品代號"}))
         EXPECT_GE(view.columnWidth(0), view.fontMetrics().horizontalAdvance(code) + 8) << code.toStdString();
+    for (int column = 0; column < view.model()->columnCount(); ++column) {
+        const QString caption = view.model()->headerData(column, Qt::Horizontal).toString();
+        EXPECT_GE(view.columnWidth(column), view.fontMetrics().horizontalAdvance(caption)) << caption.toStdString();
+    }
 }
 
 TEST_F(GoodsWindows, EachListPrintsTheGoodsOfTheKind)
