@@ -2,6 +2,7 @@
 #include "support/printed_reports.h"
 
 #include <QRadioButton>
+#include <QTableView>
 
 namespace zf::test {
 namespace {
@@ -76,6 +77,33 @@ TEST_F(GoodsWindows, AQueryListsOnlyWhenSeveralMatch)
     query("鞋");
     EXPECT_THAT(messages(), ElementsAre("查無此資料"));
     EXPECT_EQ(text("goodno"), "AC001");
+}
+
+TEST_F(GoodsWindows, TheBrowseShowsEachGoodsOnceWithItsFirstSuppliersName)
+{
+    db().update(goods::table, {{goods::supno, "V001"}}, goods::goodno == "AC001");
+    db().update(goods::table, {{goods::supno, "V999"}}, goods::goodno == "AC002");
+    const QString firstName = db().find(sup::supno, "V001")[sup::supname];
+    db().insert(sup::table, {{sup::supno, "V001"}, {sup::supname, "同號廠商"}});
+    open("goods");
+    alt('M');
+    const QStringList shown = rows({"貨品代號", "廠商名稱"}).filter(QRegularExpression("^AC00[12]"));
+    EXPECT_THAT(shown, ElementsAre("AC001|" + firstName, "AC002|"));
+}
+
+TEST_F(GoodsWindows, TheBrowseShowsTheCodesAndHeadingsWholeOnTheSmallestScreen)
+{
+    open("goods");
+    alt('M');
+    // What a screen of 1366 by 768 leaves to a window.
+    run([] { frontWidget().resize(1358, 700); });
+    const auto& view = *frontWidget().findChild<QTableView*>();
+    for (const QString& code : rows({"貨品代號"}))
+        EXPECT_GE(view.columnWidth(0), view.fontMetrics().horizontalAdvance(code) + 8) << code.toStdString();
+    for (int column = 0; column < view.model()->columnCount(); ++column) {
+        const QString caption = view.model()->headerData(column, Qt::Horizontal).toString();
+        EXPECT_GE(view.columnWidth(column), view.fontMetrics().horizontalAdvance(caption)) << caption.toStdString();
+    }
 }
 
 TEST_F(GoodsWindows, EachListPrintsTheGoodsOfTheKind)

@@ -255,7 +255,8 @@ void TableView::shareWidth()
             const int share = spare * width / room;
             spare -= share;
             room -= width;
-            width += share;
+            // Giving way stops at the heading, which the user must still read.
+            width = std::max(width + share, fontMetrics().horizontalAdvance(heading.caption) + 10);
         }
         setColumnWidth(column++, width);
     }

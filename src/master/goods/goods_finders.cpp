@@ -66,8 +66,11 @@ Browse goodsBrowse()
     return {
         .name = "lookgoodbrs",
         .caption = "貨品基本資料瀏覽",
-        .selection = "SELECT goods.*, sup.supname FROM goods LEFT JOIN sup ON sup.supno = goods.supno",
-        .columns = {{"貨品代號", goods::goodno},
+        // Codes can repeat, so a join would show a goods item once for each supplier of its code.
+        .selection = "SELECT goods.*, (SELECT supname FROM sup WHERE sup.supno = goods.supno ORDER BY _id LIMIT 1) "
+                     "AS supname FROM goods",
+        // A width short of the field's keeps the code whole when the names give way: it tells a style's goods apart.
+        .columns = {{"貨品代號", goods::goodno, {}, 16},
                     {"貨  品  名  稱", goods::goodname, {}, 24},
                     {"貨  品  規  格", goods::spec, {}, 16},
                     {"單位", goods::unit},
