@@ -55,7 +55,10 @@ TEST_F(HeaderRepair, MendsWhatItShouldAndNothingElse)
         {"FixTable", tableFile(0x31, "0a000000", 12), 2, sound},
         {"FixTable", tableFile(0x32, "0c000000", 12), 1, sound},
         {"FixTable", tableFile(0x30, "0c000000", 0).left(65), 1, tableFile(0x30, "00000000", 0).left(65)},
-        {"FixTable", tableFile(0x07, "0a000000", 12), -12},
+        // The type byte is the damage: a table by its fields gets the usual type, whatever byte it had.
+        {"FixTable", tableFile(0x07, "0a000000", 12), 2, sound},
+        {"FixTable", tableFile(0x00, "0c000000", 12), 1, sound},
+        {"FixTable", QByteArray(tableFile(0x07, "0c000000", 12)).replace(10, 1, "\x03"), -12},
         {"FixTable", QByteArray(sound).replace(10, 1, "\x03"), -13},
         {"FixTable", database, -2},
         {"FixTable", settingsFile, -12, settingsFile, "sysinit.ovl"},

@@ -167,7 +167,8 @@ int repairTable(const QString& path, TableRepair options)
         tell("W表格開啟確誤!", "WTable open error!");
         return repair::cannotOpen;
     }
-    if (header.fileSize() < shortestHeader || !header.hasKnownType() || !header.hasSoundFields()) {
+    // Judged by its fields, not by the type byte that this repair is there to mend.
+    if (header.fileSize() < shortestHeader || !header.hasSoundFields()) {
         tell("W檔案不是表格,無法修復!", "WThe file is not a table, can not fix!");
         return header.fileSize() >= shortestHeader && header.hasKnownType() ? repair::unsoundHeader
                                                                             : repair::unknownType;

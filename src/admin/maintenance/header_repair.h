@@ -31,7 +31,8 @@ struct TableRepair {
     bool tellUser = false;
 };
 
-/// `FixTable`: mends the type byte and the record count. The number of repairs, or one of `repair`.
+/// `FixTable`: mends the type byte and the record count of a file whose field descriptors make a table, whatever its
+/// type byte says. The number of repairs, or one of `repair`.
 int repairTable(const QString& path, TableRepair options = {});
 
 enum class ByteOrder { LowFirst, HighFirst };
