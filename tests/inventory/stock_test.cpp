@@ -97,6 +97,26 @@ TEST_F(StockMovements, AfterAnyRunOfDocumentsTheRecountChangesNothingAndTheListE
     EXPECT_THAT(textsOf(movementList("A", day.addDays(1), day.addDays(5), "W2"), {opitem::goodno}), IsEmpty());
 }
 
+TEST_F(StockMovements, TheMovementListHandsItsLayoutEachLinesOwnColumnsByName)
+{
+    save(purchases(), "V1", today(), "W2", "A", 20);
+    db().update(opitem::table, {{opitem::rem, "急件"}, {opitem::unit, "件"}}, opitem::tradeno == "S00001");
+    db().update(ipitem::table, {{ipitem::rem, "補貨"}}, {});
+    const Records rows = movementList("A", today(), today(), "");
+
+    // A purchase line has no customer and a count line no price, line number or remark: those stay empty.
+    EXPECT_THAT(
+        textsOf(rows, {opitem::goodno, opitem::tradeno, opitem::saleprice, opitem::line_no, opitem::ctmno, opitem::rem,
+                       opitem::unit, opitem::tradeqty}),
+        ElementsAre(" 進貨|B00001|10|1||補貨||20", "盤點|K00001|0|0||||100", "銷貨|S00001|100|1|C1|急件|件|-3"));
+    QStringList names;
+    for (const Field& field : rows.shape().fields())
+        names += field.nameText();
+    ASSERT_EQ(names.size(), int(opitem::table.fields.size()) + 3);
+    EXPECT_EQ(names.first(), "tradeno");
+    EXPECT_THAT(names.mid(names.size() - 3), ElementsAre("stno", "remark", "ctmname"));
+}
+
 TEST_F(StockMovements, TheRecountDropsPairsWithoutMovementsAndCountsLinesWithoutHeaders)
 {
     sample::addRows(dgoods::table, {dgoods::stno, dgoods::goodno, dgoods::quantity}, {{"W9", "A", 5}});

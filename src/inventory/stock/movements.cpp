@@ -75,8 +75,8 @@ Sql selection(const Source& source, const MovementQuery& query)
 
     return Sql("SELECT ? AS kind,", static_cast<int>(source.kind)) + (*source.lines)[sgitem::goodno] + "AS goodno," +
            warehouse + "AS stno," + Sql(source.key) + "AS tradeno," + dated + "AS tradedate," + party + "AS partyno," +
-           quantity + "AS tradeqty FROM" + *source.lines + "LEFT JOIN" + *source.header + "ON" + source.headerKey +
-           "=" + source.key + where(chosen);
+           quantity + "AS tradeqty," + rowIdOf(*source.lines) + "AS lineid FROM" + *source.lines + "LEFT JOIN" +
+           *source.header + "ON" + source.headerKey + "=" + source.key + where(chosen);
 }
 
 } // namespace
@@ -95,7 +95,12 @@ Sql movements(const MovementQuery& query)
 Sql movementColumns()
 {
     return "kind AS [kind:integer], goodno, stno, tradeno, tradedate AS [tradedate:date], partyno, tradeqty AS "
-           "[tradeqty:decimal]";
+           "[tradeqty:decimal], lineid AS [lineid:integer]";
+}
+
+const Table& linesOf(Movement kind)
+{
+    return *std::ranges::find(sources(), kind, &Source::kind)->lines;
 }
 
 } // namespace zf

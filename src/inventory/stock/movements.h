@@ -21,10 +21,12 @@ struct MovementQuery {
 };
 
 /// One row per line: `kind` (the Movement), `goodno`, `stno`, `tradeno`, `tradedate`, `partyno` (customer or
-/// supplier) and `tradeqty`, positive for what enters the stock. A count line moves its own warehouse by its
-/// difference. Without WHERE or ORDER BY: callers select from it as from a table.
+/// supplier), `tradeqty`, positive for what enters the stock, and `lineid`, the line's row in `linesOf(kind)`. A count
+/// line moves its own warehouse by its difference. Without WHERE or ORDER BY: callers select from it as from a table.
 Sql movements(const MovementQuery& query);
 /// Its columns with their types, for a SELECT from it.
 Sql movementColumns();
+/// The table of a movement's lines.
+const Table& linesOf(Movement kind);
 
 } // namespace zf

@@ -7,10 +7,11 @@
 #include "schema/trade_tables.h"
 #include "services/look_up.h"
 
+#include <map>
+
 namespace zf {
 namespace {
 
-constexpr TextField kindText{"goodno", type::text(20)};
 constexpr TextField partyName{"remark", type::text(50)};
 constexpr TextField customerName{"ctmname", type::text(50)};
 constexpr TextField warehouseCode{"stno", type::text(10)};
@@ -64,14 +65,29 @@ const MovementQuery listedMovements{.sources = {Movement::Sale, Movement::Purcha
                                                 Movement::SalesReturn, Movement::Placement, Movement::ConsignmentReturn,
                                                 Movement::Count}};
 
+/// The lines of each kind that moved in the period, by their rows, to be handed to the layout by name.
+std::map<std::pair<Movement, qint64>, Record> linesMoved(const Sql& moved, const Sql& inPeriod)
+{
+    std::map<std::pair<Movement, qint64>, Record> lines;
+    for (const Movement kind : listedMovements.sources) {
+        const Table& table = linesOf(kind);
+        const Sql ofKind = Sql("kind = ?", static_cast<int>(kind));
+        for (const Record& line : db().select(table, Sql(rowIdOf(table)) + "IN (SELECT lineid FROM" + moved +
+                                                         where(inPeriod && ofKind) + ")"))
+            lines.emplace(std::pair(kind, line.id()), line);
+    }
+    return lines;
+}
+
 } // namespace
 
 Records movementList(const QString& goodsCode, QDate from, QDate to, const QString& warehouse)
 {
+    // The goods code is in the layout's variables; its column carries the kind of movement.
+    const TextField& kindText = opitem::goodno;
     const Sql moved = movements(listedMovements);
     const Sql ofGoods = Sql("goodno = ?", goodsCode);
-    Records rows(
-        Shape{kindText, opitem::tradedate, opitem::tradeno, warehouseCode, opitem::tradeqty, partyName, customerName});
+    Records rows(Shape(opitem::table).with({warehouseCode, partyName, customerName}));
 
     const QDate dayBefore = from.addDays(-1);
     const Sql earlier = ofGoods && Sql("tradedate <= ?", dayBefore);
@@ -88,13 +104,14 @@ Records movementList(const QString& goodsCode, QDate from, QDate to, const QStri
 
     const Sql inPeriod = ofGoods && Sql("tradedate BETWEEN ? AND ?", from, to) &&
                          (warehouse.isEmpty() ? Sql() : Sql("stno = ?", warehouse));
+    const auto lines = linesMoved(moved, inPeriod);
     for (const Record& line : db().query("SELECT" + movementColumns() + "FROM" + moved + where(inPeriod))) {
         const auto kind = static_cast<Movement>(line.value("kind").toInteger());
         const QString party = line.value("partyno").toText();
         const QString name =
             fromSupplier(kind) ? lookUp(sup::supno, party)[sup::supname] : lookUp(ctm::ctmno, party)[ctm::ctmname];
         const bool toCustomer = kind == Movement::Sale || kind == Movement::SalesReturn || kind == Movement::Placement;
-        rows.append()
+        rows.append(lines.at({kind, line.value("lineid").toInteger()}))
             .set(kindText, textOf(kind))
             .set(opitem::tradedate, line[opitem::tradedate])
             .set(opitem::tradeno, big5::left(line.value("tradeno").toText(), 10))
