@@ -67,8 +67,14 @@ bool Pick::run(const QString& tileCode)
     if (state_.profile.headCount)
         countHeads();
     const Decimal counted = slipTotals(state_);
-    const auto [amount, tax] = invoiceAmountsAndTax(state_, amountsByGoods(state_));
+    const InvoiceFigures invoice = invoiceAmountsAndTax(state_, amountsByGoods());
+    storeInvoiceAmounts(invoice.tax);
+    state_.host.refreshLines();
+    if (!state_.slip.lines.empty())
+        state_.slip.current = currentLineAfter(state_.slip, state_.profile, state_.touchedLine.key);
     showCurrentLine(state_);
+    const Decimal amount = invoice.amount;
+    const Decimal tax = invoice.tax.tax;
     if (sales_)
         sales_->showOnPole(amount, tax);
     else
@@ -105,6 +111,26 @@ void Pick::promotionsAndGroup(const GoodsTerms& terms)
     offerCombination(state_.host, touch);
     addGroupMembers(state_.host, touch);
     appendedByPromotions_ = state_.slip.lines.size() > before;
+}
+
+std::optional<InvoiceAmounts> Pick::amountsByGoods()
+{
+    if (!taxesByGoodsMarks(state_.profile, state_.parameters, state_.data.remote()))
+        return std::nullopt;
+    try {
+        return touch::invoiceAmountsByGoods(state_.data, state_.slip, state_.decimals.amount);
+    } catch (const RemoteFailure&) {
+        if (state_.profile.sales)
+            state_.failure.message = "S 通道無法建立，請重新進入系統。";
+        throw;
+    }
+}
+
+void Pick::storeInvoiceAmounts(const SlipTax& tax)
+{
+    state_.slip.header.taxamount = tax.taxable;
+    if (state_.profile.zeroRateAmount)
+        state_.slip.header.taxamount0 = tax.zeroRate;
 }
 
 void Pick::readCustomer()

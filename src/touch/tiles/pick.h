@@ -5,6 +5,7 @@
 #include "touch/second_screen.h"
 #include "touch/tile_host.h"
 #include "touch/tiles/goods_pick.h"
+#include "touch/tiles/slip_totals.h"
 
 #include <functional>
 #include <optional>
@@ -138,8 +139,9 @@ private:
 struct PickState {
     PickState(TileHost& host, const PickProfile& profile);
 
-    // Fixed for the touch. The host and what it holds (its boxes, its slip, its tables) are reached by reference and
-    // written whatever the constness of the state: the displays read the touch and show it there.
+    // Fixed for the touch. The host and what it holds (its boxes, its slip, its tables) are reached by reference, so
+    // constness does not guard them: the displays read the touch and the slip and write only the boxes and devices,
+    // and the touch's own steps store on the slip.
     TileHost& host;
     const PickProfile& profile;
     const ParameterSource& parameters;
@@ -185,11 +187,14 @@ bool enterProcessGoods(PickState& state, const GoodsTerms& terms, Decimal lineNo
 
 /// The slip's sums, into the host's boxes; the quantity counted, unrounded.
 Decimal slipTotals(const PickState& state);
-/// The slip's amounts by the goods' tax marks, where the tile takes them. Throws RemoteFailure, after the sales tile
-/// has put its own words for it.
-std::optional<InvoiceAmounts> amountsByGoods(PickState& state);
-/// The slip amount as the host's box holds it, and the tax.
-std::pair<Decimal, Decimal> invoiceAmountsAndTax(const PickState& state, const std::optional<InvoiceAmounts>& byGoods);
+/// The slip amount as the host's box holds it, and the invoice's amounts and tax, which the touch stores on the slip.
+struct InvoiceFigures {
+    Decimal amount;
+    SlipTax tax;
+};
+/// Shows the tax and the total and gives what they were worked from.
+InvoiceFigures invoiceAmountsAndTax(const PickState& state, const std::optional<InvoiceAmounts>& byGoods);
+/// The boxes of the slip's current line, which the touch has chosen.
 void showCurrentLine(const PickState& state);
 PoleFigures figures(const PickState& state, Decimal amount, Decimal tax);
 void showOnPole(const PickState& state, Decimal amount, Decimal tax);
@@ -279,6 +284,10 @@ private:
     GoodsTerms termsOf(const Record& goods) const;
     Decimal priceFor(const GoodsTerms& terms);
     void countHeads();
+    /// The slip's amounts by the goods' tax marks, where the tile takes them. Throws RemoteFailure, after the sales
+    /// tile has put its own words for it.
+    std::optional<InvoiceAmounts> amountsByGoods();
+    void storeInvoiceAmounts(const SlipTax& tax);
 
     PickState state_;
     std::optional<SalesTouch> sales_;

@@ -2,9 +2,7 @@
 
 #include "core/big5.h"
 #include "core/mask.h"
-#include "services/messages.h"
 #include "touch/display_jobs.h"
-#include "touch/invoice_amounts.h"
 #include "touch/tiles/pole_showing.h"
 #include "touch/tiles/screen_summary.h"
 #include "touch/tiles/slip_totals.h"
@@ -46,20 +44,7 @@ Decimal slipTotals(const PickState& state)
     return sums.quantity;
 }
 
-std::optional<InvoiceAmounts> amountsByGoods(PickState& state)
-{
-    if (!taxesByGoodsMarks(state.profile, state.parameters, state.data.remote()))
-        return std::nullopt;
-    try {
-        return touch::invoiceAmountsByGoods(state.data, state.slip, state.decimals.amount);
-    } catch (const RemoteFailure&) {
-        if (state.profile.sales)
-            state.failure.message = "S 通道無法建立，請重新進入系統。";
-        throw;
-    }
-}
-
-std::pair<Decimal, Decimal> invoiceAmountsAndTax(const PickState& state, const std::optional<InvoiceAmounts>& byGoods)
+InvoiceFigures invoiceAmountsAndTax(const PickState& state, const std::optional<InvoiceAmounts>& byGoods)
 {
     const TaxBasis basis{.amount = Decimal::leading(state.host.box(amountBox(state.profile)).trimmed()),
                          .shownTax = Decimal::leading(state.host.box(taxBox(state.profile)).trimmed()),
@@ -67,13 +52,9 @@ std::pair<Decimal, Decimal> invoiceAmountsAndTax(const PickState& state, const s
                          .byGoods = byGoods,
                          .english = state.english};
     const SlipTax tax = slipTax(state.slip.header, state.profile, basis, state.decimals.amount);
-    state.slip.header.taxamount = tax.taxable;
-    if (state.profile.zeroRateAmount)
-        state.slip.header.taxamount0 = tax.zeroRate;
     state.host.setBox(taxBox(state.profile), tax.tax.toString(state.decimals.amount));
     state.host.setBox(Box::Total, (tax.tax + basis.amount).toString(state.decimals.amount));
-    state.host.refreshLines();
-    return {basis.amount, tax.tax};
+    return {.amount = basis.amount, .tax = tax};
 }
 
 void showCurrentLine(const PickState& state)
@@ -87,7 +68,6 @@ void showCurrentLine(const PickState& state)
         }
         return;
     }
-    state.slip.current = currentLineAfter(state.slip, state.profile, state.touchedLine.key);
     if (state.profile.currentBoxes == CurrentBoxes::None)
         return;
     const SlipLine& line = state.slip.lines[state.slip.current];
