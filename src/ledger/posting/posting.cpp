@@ -286,14 +286,14 @@ QString memoMonth(const QString& month)
 
 struct Group {
     QDate date;
-    QString number;
     QString party;
     /// The party's name and its own accounts; nothing for a party not on file or without accounts.
     std::optional<Record> partyRow;
     std::optional<Record> accounts;
+    /// The account month as the documents hold it; the memo's is filled out to four characters.
     QString month;
-    QString invoice;
-    std::optional<std::pair<QString, Decimal>> converted;
+    /// The document that names the group, its invoice and its conversion; each line adds the rest.
+    MemoParts memo;
     Amounts amounts;
 };
 
@@ -309,13 +309,12 @@ void emit(const Member& member, Grouping grouping, const std::vector<TemplateLin
         const Decimal credit = sourceAmount(member, group.amounts, templateLine.credit);
         if (debit.isZero() && credit.isZero())
             continue;
-        const QString memo = member.memo({.grouping = grouping,
-                                          .remark = templateLine.remark,
-                                          .name = name,
-                                          .number = group.number,
-                                          .month = member.month ? memoMonth(group.month) : QString(),
-                                          .invoice = group.invoice,
-                                          .converted = group.converted});
+        MemoParts parts = group.memo;
+        parts.grouping = grouping;
+        parts.remark = templateLine.remark;
+        parts.name = name;
+        parts.month = member.month ? memoMonth(group.month) : QString();
+        const QString memo = member.memo(parts);
         Record& added = lines.append()
                             .set(line::accdate, group.date)
                             .set(line::line_no, ++number)
@@ -323,7 +322,7 @@ void emit(const Member& member, Grouping grouping, const std::vector<TemplateLin
                             .set(line::memo, memo)
                             .set(line::pricea, debit)
                             .set(line::priceb, credit)
-                            .set(member.number, group.number)
+                            .set(member.number, group.memo.number)
                             .set(member.party, group.party)
                             .set(line::titleno, QString("00"));
         if (member.month)
@@ -485,15 +484,15 @@ void buildLines(const Member& member, const Batch& batch)
     case Grouping::PerDocument:
         for (const Record* document : ticked) {
             Group group{.date = rules.onDocumentDate ? (*document)[member.date] : transferDate,
-                        .number = (*document)[member.number],
                         .party = (*document)[member.party],
                         .month = monthOf(member, *document),
+                        .memo = {.number = (*document)[member.number]},
                         .amounts = amountsOf(member, rules, *document)};
             finishTotal(member, rules, group.amounts);
-            if (const std::optional<Record> found = foundIn(stored, group.number))
-                group.invoice = (*found)[*member.invoice].trimmed();
+            if (const std::optional<Record> found = foundIn(stored, group.memo.number))
+                group.memo.invoice = (*found)[*member.invoice].trimmed();
             if (rules.convert)
-                group.converted = std::pair{(*document)[row::curtype], rateOf(*document)};
+                group.memo.converted = std::pair{(*document)[row::curtype], rateOf(*document)};
             emitted(group);
         }
         break;
@@ -508,7 +507,7 @@ void buildLines(const Member& member, const Batch& batch)
             addTo(member, group.amounts, amountsOf(member, rules, *document), false, false);
         }
         finishTotal(member, rules, group.amounts);
-        group.number = (*earliest)[member.number];
+        group.memo.number = (*earliest)[member.number];
         group.party = (*earliest)[member.party];
         emitted(group);
         break;
@@ -520,9 +519,9 @@ void buildLines(const Member& member, const Batch& batch)
             Group& group = found->second;
             if (isNew)
                 group = {.date = transferDate,
-                         .number = (*document)[member.number],
                          .party = (*document)[member.party],
-                         .month = monthOf(member, *document)};
+                         .month = monthOf(member, *document),
+                         .memo = {.number = (*document)[member.number]}};
             addTo(member, group.amounts, amountsOf(member, rules, *document), isNew, true);
         }
         for (auto& [key, group] : groups) {
