@@ -264,6 +264,9 @@ struct Figure {
     bool absolute = false;
     /// A ratio of small figures says little: the reports are judged on the large firm only.
     bool judged = true;
+    /// It measures no code of the program but a choice of the schema, as that an index covers what a report reads,
+    /// and is shown apart.
+    bool guard = false;
 
     double allowed() const { return absolute ? limit : reference.time * limit; }
     bool holds() const { return !judged || measured.time <= allowed(); }
@@ -289,25 +292,34 @@ void print(const std::vector<Figure>& figures)
     };
     const int width = -static_cast<int>(
         std::ranges::max(figures, {}, [](const Figure& figure) { return figure.work.size(); }).work.size());
-    std::cout << QString("%1 %2 %3 %4  %5\n")
-                     .arg("work", width)
-                     .arg("measured", 32)
-                     .arg("reference", 32)
-                     .arg("limit", 10)
-                     .arg("")
-                     .toStdString();
-    for (const Figure& figure : figures) {
-        const QString limit =
-            figure.absolute ? significant(figure.limit) + " " + figure.unit : QString("%1 x").arg(figure.limit);
+    const auto line = [&](const QString& work, const QString& measured, const QString& reference, const QString& limit,
+                          const QString& verdict) {
         std::cout << QString("%1 %2 %3 %4  %5\n")
-                         .arg(figure.work, width)
-                         .arg(shown(figure, figure.measured), 32)
-                         .arg(figure.absolute ? QString() : shown(figure, figure.reference), 32)
+                         .arg(work, width)
+                         .arg(measured, 32)
+                         .arg(reference, 32)
                          .arg(limit, 10)
-                         .arg(!figure.judged   ? "-"
-                              : figure.holds() ? "ok"
-                                               : "SHORT")
+                         .arg(verdict)
                          .toStdString();
+    };
+    const auto rows = [&](bool guards) {
+        for (const Figure& figure : figures) {
+            if (figure.guard != guards)
+                continue;
+            line(figure.work, shown(figure, figure.measured),
+                 figure.absolute ? QString() : shown(figure, figure.reference),
+                 figure.absolute ? significant(figure.limit) + " " + figure.unit : QString("%1 x").arg(figure.limit),
+                 !figure.judged   ? "-"
+                 : figure.holds() ? "ok"
+                                  : "SHORT");
+        }
+    };
+    line("work", "measured", "reference", "limit", {});
+    rows(false);
+    if (std::ranges::any_of(figures, &Figure::guard)) {
+        std::cout << "\n";
+        line("guards of the schema, not the program's speed", "measured", "reference", "limit", {});
+        rows(true);
     }
 }
 
@@ -466,7 +478,7 @@ Measured bareSave(const QString& folder, Receipt receipt)
 
     const QByteArray day = workingDate().toString("yyyyMMdd").toUtf8();
     int serial = 0;
-    const auto number = [&] {
+    const auto takeNumber = [&] {
         const QByteArray taken = QString("Z%1").arg(++serial, 5, 10, QChar(u'0')).toUtf8();
         stock.transaction([&] {
             stock.run(counter, {});
@@ -477,19 +489,23 @@ Measured bareSave(const QString& folder, Receipt receipt)
         });
         return taken;
     };
-    const auto logged = [&](const QByteArray& what) { log.transaction([&] { log.run(logRow, {what}); }); };
+    // Each log row as the program makes it, each column bound its own value.
+    const auto logged = [&](const LogEntry& entry) {
+        log.transaction([&] { log.insert(logRow, OperationLog::rowOf(entry)); });
+    };
     // The till logs the steps of a serial number alone.
     const bool stepsLogged = Numbering(salesSlips().is.numbering).scheme() == Numbering::Scheme::Serial;
     return measured(saveRuns, [&] {
-        const QByteArray slip = number();
-        if (receipt == Receipt::With) {
-            for (const char* step : {"STARTA", "STARTB", "STARTC"}) {
-                if (stepsLogged)
-                    logged(step);
-            }
-            number();
-        }
+        const QByteArray slip = takeNumber();
         const QString number = QString::fromUtf8(slip);
+        if (receipt == Receipt::With) {
+            for (const char* step : {"STARTA-", "STARTB-", "STARTC-"}) {
+                if (stepsLogged)
+                    logged(
+                        {.window = "前台收銀管理系統", .number = number, .command = "execbtn", .mark = step + number});
+            }
+            takeNumber();
+        }
         stock.transaction([&] {
             stock.insert(header, headerRow.set(outp::tradeno, number));
             for (qsizetype index = 0; index < goods.size(); ++index) {
@@ -508,7 +524,7 @@ Measured bareSave(const QString& folder, Receipt receipt)
             }
         });
         if (receipt == Receipt::Without)
-            logged("savebtn");
+            logged({.window = "銷貨單", .number = number, .command = "savebtn"});
     });
 }
 
@@ -1241,8 +1257,10 @@ std::vector<Figure> figuresOf(const Firm& small, const std::optional<Firm>& larg
              b.trialBalanceBare, 1.2, "ms", false, judged},
             // Both passes read the same covering index, so they differ by a few percent at most; the width of the
             // voucher lines would show only if the index stopped covering what the report reads.
-            {"trial-balance", "that bare SQL (" + where + "), beside it over a table of only its columns",
-             b.trialBalanceBare, b.trialBalanceNarrow, 1.1, "ms", false, judged},
+            {"trial-balance",
+             "the voucher lines' index covers the trial balance (" + where +
+                 "): its bare SQL, beside it over a table of only its columns",
+             b.trialBalanceBare, b.trialBalanceNarrow, 1.1, "ms", false, judged, true},
             {"income", "a year's income statement (" + where + "), beside bare SQL", b.incomeStatement,
              b.incomeStatementBare, 1.2, "ms", false, judged},
             {"ledger", "a year's ledger of the cash account (" + where + "), beside bare SQL", b.accountLedger,
