@@ -365,7 +365,7 @@ InvoiceOutput invoiceOutput(const CounterDevices& devices, const InvoiceTitle& t
         return output.device == InvoiceOutput::Device::Library ? qsizetype(job.rows.size()) : job.bytes.size();
     };
     writer->start(job);
-    qsizetype formFrom = here();
+    job.formsFrom.push_back(here());
     writer->title(job, true);
     for (int index = 0; index < int(rows.size()); ++index) {
         const InvoiceRow& each = rows[index];
@@ -374,12 +374,16 @@ InvoiceOutput invoiceOutput(const CounterDevices& devices, const InvoiceTitle& t
         if (!each.endsForm())
             continue;
         writer->endForm(job, index + 1);
-        job.formsFrom.push_back(std::exchange(formFrom, here()));
-        if (each.kind == InvoiceRow::Continuation)
+        ++job.invoices;
+        const bool continues = each.kind == InvoiceRow::Continuation;
+        if (continues) {
+            job.formsFrom.push_back(here());
             writer->title(job, false);
+        }
         if (!oneStream) {
             output.jobs.push_back(std::exchange(job, {}));
-            formFrom = 0;
+            if (continues)
+                job.formsFrom.push_back(0);
         }
     }
     if (oneStream) {
@@ -460,7 +464,7 @@ private:
         }
         // Only the device's failures are the run's; a failing take is its caller's, the printer closed all the same.
         try {
-            if (!takeNumbers(run_.numbers, line_->output.jobs[next_].invoices()))
+            if (!takeNumbers(run_.numbers, line_->output.jobs[next_].invoices))
                 return close();
         } catch (...) {
             return close(std::current_exception());
@@ -495,7 +499,7 @@ private:
     {
         shut_ = gate.shut();
         if (shut_->wrote)
-            takeNumbers(run_.mayHavePrinted, line_->output.jobs[next_].invoices());
+            takeNumbers(run_.mayHavePrinted, line_->output.jobs[next_].invoices);
         return run_.mayHavePrinted;
     }
 

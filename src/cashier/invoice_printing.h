@@ -89,12 +89,13 @@ struct InvoiceJob {
     QByteArray bytes;
     /// For the maker's library: its rows in order, an empty one where a form ends.
     std::vector<QByteArray> rows;
-    /// Where each of its invoices begins to reach the paper, as a place in `bytes` or in `rows`: at its title, or at
-    /// the job's start when its title ended the job before. Each takes its number once the job has gone, or once it
-    /// has begun when the device fails.
+    /// Those that it ends: each takes its number once the job has gone.
+    int invoices = 0;
+    /// Where each form that its bytes or rows reach begins, as a place in `bytes` or in `rows`: at its title, which
+    /// may end the job, or at the job's start for a form whose title ended the job before. A device that fails gives
+    /// a number to each form begun.
     std::vector<qsizetype> formsFrom;
 
-    int invoices() const { return int(formsFrom.size()); }
     /// Those that the first `sent` bytes or rows have begun.
     int formsBegun(qsizetype sent) const;
 };

@@ -7,7 +7,6 @@
 #include <QThread>
 
 #include <algorithm>
-
 #include <exception>
 #include <functional>
 

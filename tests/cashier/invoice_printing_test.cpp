@@ -300,6 +300,8 @@ TEST_F(InvoiceSending, AWriteCutOffHalfWayTakesTheNumbersOfTheFormsItBeganAndOne
     const std::vector<InvoiceRow> rows = invoiceRows(sale(15), wholeNumbers);
     const QByteArray stream = invoiceOutput(devices('0', true), {}, rows).jobs[0].bytes;
     const qsizetype secondForm = invoiceOutput(devices('0'), {}, rows).jobs[1].bytes.size();
+    // Its last 96 bytes are the second form's title.
+    const qsizetype firstForm = invoiceOutput(devices('1'), {}, rows).jobs[0].bytes.size();
     const QByteArray firstPage = big5::encode(u"頁:1/3");
     const QByteArray secondPage = big5::encode(u"頁:2/3");
     const struct {
@@ -314,6 +316,13 @@ TEST_F(InvoiceSending, AWriteCutOffHalfWayTakesTheNumbersOfTheFormsItBeganAndOne
         {"the second form half-way", '0', false, secondPage, secondForm / 2, {"AB00000010"}, {"AB00000011"}},
         {"the second form refused whole", '1', false, secondPage, 0, {"AB00000010"}, {}},
         {"after the initialise command alone", '0', false, firstPage, 2, {}, {}},
+        {"in the second form's title, which ends the first form's write",
+         '1',
+         false,
+         firstPage,
+         firstForm - invoiceWidth,
+         {},
+         {"AB00000010", "AB00000011"}},
         {"the stream after the first form's header and five of its lines",
          '0',
          true,
