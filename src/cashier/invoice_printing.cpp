@@ -5,11 +5,14 @@
 #include "platform/invoice_printer_library.h"
 #include "platform/raw_printing.h"
 #include "platform/serial_ports.h"
+#include "platform/write_failure.h"
 #include "services/messages.h"
 #include "services/settings/settings.h"
 #include "services/work_beside.h"
 
 #include <QScopeGuard>
+
+#include <algorithm>
 
 namespace zf::cashier {
 namespace {
@@ -166,6 +169,18 @@ std::unique_ptr<InvoiceWriter> writerFor(const CounterDevices& devices, const In
     return nullptr;
 }
 
+/// A write to a port that fails on the way tells `gate` which of the job's forms it had begun.
+template <class Connection>
+void writeTo(Connection& connection, const InvoiceJob& job, WriteGate& gate)
+{
+    try {
+        connection.write(job.bytes);
+    } catch (const WriteFailure& failure) {
+        gate.cutOff(job.formsBegun(failure.sent()));
+        throw;
+    }
+}
+
 class SerialPrinter : public InvoicePrinter {
 public:
     explicit SerialPrinter(int port) : connection_(serialPorts().open(port, Handshake::None)) {}
@@ -173,7 +188,7 @@ public:
     void send(const InvoiceJob& job, WriteGate& gate, const std::stop_token& given) override
     {
         gate.pass(given);
-        connection_->write(job.bytes);
+        writeTo(*connection_, job, gate);
     }
 
 private:
@@ -187,12 +202,19 @@ public:
 
     void send(const InvoiceJob& job, WriteGate& gate, const std::stop_token& given) override
     {
-        for (const QByteArray& row : job.rows) {
+        for (qsizetype went = 0; went < qsizetype(job.rows.size()); ++went) {
             gate.pass(given);
-            if (row.isEmpty())
-                session_.endForm();
-            else
-                session_.printRow(row);
+            const QByteArray& row = job.rows[went];
+            try {
+                if (row.isEmpty())
+                    session_.endForm();
+                else
+                    session_.printRow(row);
+            } catch (const Error&) {
+                // Its answers tell nothing, so a form counts once a row of it went.
+                gate.cutOff(job.formsBegun(went));
+                throw;
+            }
         }
     }
 
@@ -208,7 +230,7 @@ public:
     {
         const auto connection = rawPrinting().openParallelPort(port_);
         gate.pass(given);
-        connection->write(job.bytes);
+        writeTo(*connection, job, gate);
     }
 
 private:
@@ -225,6 +247,18 @@ void WriteGate::pass(const std::stop_token& given)
     passed_ = true;
 }
 
+void WriteGate::cutOff(int formsBegun)
+{
+    const std::scoped_lock cutting(lock_);
+    cutOff_ = formsBegun;
+}
+
+int WriteGate::formsCutOff()
+{
+    const std::scoped_lock reading(lock_);
+    return cutOff_;
+}
+
 bool WriteGate::ends(const std::stop_token& given)
 {
     const std::scoped_lock ending(lock_);
@@ -238,6 +272,11 @@ WriteGate::Shut WriteGate::shut()
     const std::scoped_lock shutting(lock_);
     shut_ = true;
     return {.wrote = passed_, .leftOpen = ended_ && !closesThere_};
+}
+
+int InvoiceJob::formsBegun(qsizetype sent) const
+{
+    return int(std::ranges::count_if(formsFrom, [sent](qsizetype from) { return from < sent; }));
 }
 
 QString printable(QString text)
@@ -322,7 +361,11 @@ InvoiceOutput invoiceOutput(const CounterDevices& devices, const InvoiceTitle& t
 
     const bool oneStream = output.device == InvoiceOutput::Device::ParallelPort;
     InvoiceJob job;
+    const auto here = [&job, &output] {
+        return output.device == InvoiceOutput::Device::Library ? qsizetype(job.rows.size()) : job.bytes.size();
+    };
     writer->start(job);
+    job.formsFrom.push_back(here());
     writer->title(job, true);
     for (int index = 0; index < int(rows.size()); ++index) {
         const InvoiceRow& each = rows[index];
@@ -331,11 +374,17 @@ InvoiceOutput invoiceOutput(const CounterDevices& devices, const InvoiceTitle& t
         if (!each.endsForm())
             continue;
         writer->endForm(job, index + 1);
-        if (each.kind == InvoiceRow::Continuation)
-            writer->title(job, false);
         ++job.invoices;
-        if (!oneStream)
+        const bool continues = each.kind == InvoiceRow::Continuation;
+        if (continues) {
+            job.formsFrom.push_back(here());
+            writer->title(job, false);
+        }
+        if (!oneStream) {
             output.jobs.push_back(std::exchange(job, {}));
+            if (continues)
+                job.formsFrom.push_back(0);
+        }
     }
     if (oneStream) {
         writer->finish(job);
@@ -399,21 +448,23 @@ public:
                     return error.message();
                 }
             },
-            [self = shared_from_this()](const std::optional<QString>& failure) { self->sent(failure); },
+            [self = shared_from_this(), gate](const std::optional<QString>& failure) { self->sent(failure, *gate); },
             [self = shared_from_this(), gate] { self->givenUp(*gate); });
     }
 
 private:
-    void sent(const std::optional<QString>& failure)
+    void sent(const std::optional<QString>& failure, WriteGate& gate)
     {
         sending_ = false;
         if (failure) {
+            // The roll's forms carry their numbers, so one cut off half-way has used its own.
             run_.failure = failure;
+            takeNumbers(run_.mayHavePrinted, gate.formsCutOff());
             return finish();
         }
         // Only the device's failures are the run's; a failing take is its caller's, the printer closed all the same.
         try {
-            if (!takeNumbers(run_.numbers))
+            if (!takeNumbers(run_.numbers, line_->output.jobs[next_].invoices))
                 return close();
         } catch (...) {
             return close(std::current_exception());
@@ -422,10 +473,10 @@ private:
         sendNext();
     }
 
-    /// One for each invoice of the job in hand; false when none is left.
-    bool takeNumbers(QStringList& numbers)
+    /// One for each of `invoices` of the job in hand; false when none is left.
+    bool takeNumbers(QStringList& numbers, int invoices)
     {
-        for (int invoice = 0; invoice < line_->output.jobs[next_].invoices; ++invoice) {
+        for (int invoice = 0; invoice < invoices; ++invoice) {
             const std::optional<QString> number = takeNumber_();
             if (!number) {
                 run_.ranOut = true;
@@ -448,7 +499,7 @@ private:
     {
         shut_ = gate.shut();
         if (shut_->wrote)
-            takeNumbers(run_.mayHavePrinted);
+            takeNumbers(run_.mayHavePrinted, line_->output.jobs[next_].invoices);
         return run_.mayHavePrinted;
     }
 

@@ -89,8 +89,15 @@ struct InvoiceJob {
     QByteArray bytes;
     /// For the maker's library: its rows in order, an empty one where a form ends.
     std::vector<QByteArray> rows;
-    /// Each takes its number once the job has gone.
+    /// Those that it ends: each takes its number once the job has gone.
     int invoices = 0;
+    /// Where each form that its bytes or rows reach begins, as a place in `bytes` or in `rows`: at its title, which
+    /// may end the job, or at the job's start for a form whose title ended the job before. A device that fails gives
+    /// a number to each form begun.
+    std::vector<qsizetype> formsFrom;
+
+    /// Those that the first `sent` bytes or rows have begun.
+    int formsBegun(qsizetype sent) const;
 };
 
 /// The invoices of a sale as their printer takes them.
@@ -114,8 +121,12 @@ class WriteGate {
 public:
     /// On the job's thread, before each write: throws GivenUp once the job is given up.
     void pass(const std::stop_token& given);
+    /// On the job's thread, as a write fails: how many of the job's forms it had begun, which may be on paper.
+    void cutOff(int formsBegun);
     /// On the job's thread, as its call ends: whether it was given up, and is to close the device there.
     bool ends(const std::stop_token& given);
+    /// On the window's side, once the job's failure has come back.
+    int formsCutOff();
 
     struct Shut {
         /// A write may have begun.
@@ -129,6 +140,7 @@ public:
 private:
     std::mutex lock_;
     bool passed_ = false;
+    int cutOff_ = 0;
     bool ended_ = false;
     bool closesThere_ = false;
     bool shut_ = false;
@@ -149,8 +161,8 @@ std::unique_ptr<InvoicePrinter> openInvoicePrinter(const InvoiceOutput& output, 
 struct InvoiceRun {
     /// In page order: those of the invoices that went.
     QStringList numbers;
-    /// Those of a job given up after its bytes may have reached the printer: each of its forms takes its number as if
-    /// it had come back, for the cashier to check and void.
+    /// Those of a job given up after its bytes may have reached the printer, each of its forms taking its number as if
+    /// it had come back; or those of the forms that a failing write had begun. For the cashier to check and void.
     QStringList mayHavePrinted;
     bool ranOut = false;
     /// What the device said when it failed.
@@ -191,7 +203,8 @@ using Sender =
 /// Sends the jobs through `sender`, one at a time, and after each takes the numbers of its invoices; stops when
 /// `takeNumber` has none left, the device fails or a call is given up, closes the device in every case, and gives the
 /// run to `done`. What `takeNumber` throws goes on to the caller once the device is closed. A call given up closes the
-/// device once it is over; when it may have written, its forms take their numbers then.
+/// device once it is over; when it may have written, its forms take their numbers then. A device that fails after a
+/// write began gives numbers to the forms begun.
 void printInvoices(const InvoiceOutput& output, const Sender& sender,
                    std::function<std::optional<QString>()> takeNumber, std::function<void(const InvoiceRun&)> done);
 

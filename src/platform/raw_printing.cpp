@@ -62,14 +62,21 @@ public:
             fail();
     }
 
+    /// A device may take part of a write; the rest is tried again, which fails with its reason.
     void write(const QByteArray& bytes) override
     {
-        if (file_.write(bytes) != bytes.size())
-            fail();
+        qint64 sent = 0;
+        while (sent < bytes.size()) {
+            const qint64 taken = file_.write(bytes.constData() + sent, bytes.size() - sent);
+            if (taken <= 0)
+                throw WriteFailure(failure(), sent);
+            sent += taken;
+        }
     }
 
 private:
-    [[noreturn]] void fail() const { throw Error("無法寫入平行埠 " + port_.toUpper() + ":" + file_.errorString()); }
+    QString failure() const { return "無法寫入平行埠 " + port_.toUpper() + ":" + file_.errorString(); }
+    [[noreturn]] void fail() const { throw Error(failure()); }
 
     QFile file_;
     QString port_;

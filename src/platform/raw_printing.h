@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/facility.h"
+#include "platform/write_failure.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,7 +14,7 @@ namespace zf {
 class ParallelConnection {
 public:
     virtual ~ParallelConnection() = default;
-    /// Throws Error when the port cannot be written.
+    /// Throws WriteFailure, with the bytes that had left, when the port fails on the way.
     virtual void write(const QByteArray& bytes) = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <QSerialPort>
 #include <QThread>
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 
@@ -51,11 +52,14 @@ public:
     void write(const QByteArray& bytes) override
     {
         onPortsThread([&] {
-            if (port_.write(bytes) != bytes.size())
-                fail("無法寫入");
+            const qint64 taken = port_.write(bytes);
+            // What the port still holds has not left it; bytes of an earlier write leave first.
+            const auto sent = [&] { return std::max<qint64>(0, taken - port_.bytesToWrite()); };
+            if (taken != bytes.size())
+                failWriting("無法寫入", taken < 0 ? 0 : sent());
             while (port_.bytesToWrite() > 0)
                 if (!port_.waitForBytesWritten(writeTimeout))
-                    fail("寫入逾時,");
+                    failWriting("寫入逾時,", sent());
         });
     }
 
@@ -73,10 +77,12 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const QString& what) const
+    QString failure(const QString& what) const
     {
-        throw Error(what + "序列埠 COM" + QString::number(number_) + ":" + port_.errorString());
+        return what + "序列埠 COM" + QString::number(number_) + ":" + port_.errorString();
     }
+    [[noreturn]] void fail(const QString& what) const { throw Error(failure(what)); }
+    [[noreturn]] void failWriting(const QString& what, qint64 sent) const { throw WriteFailure(failure(what), sent); }
 
     void stop()
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/facility.h"
+#include "platform/write_failure.h"
 
 #include <QByteArray>
 
@@ -15,7 +16,8 @@ enum class Handshake { None, RequestToSend };
 class SerialConnection {
 public:
     virtual ~SerialConnection() = default;
-    /// The bytes as they are, without line ends of their own; returns once they have left.
+    /// The bytes as they are, without line ends of their own; returns once they have left. Throws WriteFailure, with
+    /// those that had left, when the port fails on the way.
     virtual void write(const QByteArray& bytes) = 0;
     /// What has arrived once `wait` has passed, every byte of it.
     virtual QByteArray readWaiting(std::chrono::milliseconds wait) = 0;

@@ -295,6 +295,68 @@ TEST_F(InvoiceSending, ADeviceThatFailsInTheMiddleKeepsTheNumbersOfWhatWentAndIs
     EXPECT_TRUE(printers.parallelPortJobs.empty());
 }
 
+TEST_F(InvoiceSending, AWriteCutOffHalfWayTakesTheNumbersOfTheFormsItBeganAndOneRefusedWholeTakesNone)
+{
+    const std::vector<InvoiceRow> rows = invoiceRows(sale(15), wholeNumbers);
+    const QByteArray stream = invoiceOutput(devices('0', true), {}, rows).jobs[0].bytes;
+    const qsizetype secondForm = invoiceOutput(devices('0'), {}, rows).jobs[1].bytes.size();
+    // Its last 96 bytes are the second form's title.
+    const qsizetype firstForm = invoiceOutput(devices('1'), {}, rows).jobs[0].bytes.size();
+    const QByteArray firstPage = big5::encode(u"頁:1/3");
+    const QByteArray secondPage = big5::encode(u"頁:2/3");
+    const struct {
+        const char* how;
+        char model;
+        bool parallel;
+        QByteArray jamsOn;
+        qsizetype jamsAfter;
+        QStringList numbers;
+        QStringList mayHavePrinted;
+    } cases[] = {
+        {"the second form half-way", '0', false, secondPage, secondForm / 2, {"AB00000010"}, {"AB00000011"}},
+        {"the second form refused whole", '1', false, secondPage, 0, {"AB00000010"}, {}},
+        {"after the initialise command alone", '0', false, firstPage, 2, {}, {}},
+        {"in the second form's title, which ends the first form's write",
+         '1',
+         false,
+         firstPage,
+         firstForm - invoiceWidth,
+         {},
+         {"AB00000010", "AB00000011"}},
+        {"the stream after the first form's header and five of its lines",
+         '0',
+         true,
+         firstPage,
+         stream.indexOf(big5::encode(u"品6")),
+         {},
+         {"AB00000010"}},
+        {"the stream in the second form's header",
+         '1',
+         true,
+         firstPage,
+         stream.indexOf(secondPage),
+         {},
+         {"AB00000010", "AB00000011"}},
+        {"the stream refused whole", '0', true, firstPage, 0, {}, {}},
+        // The library prints row by row: the second form's first rows went.
+        {"the library at the second form's third row", '2', false, secondPage, 0, {"AB00000010"}, {"AB00000011"}},
+        {"the library at its first row", '2', false, QByteArray(invoiceWidth, ' '), 0, {}, {}},
+    };
+    for (const auto& [how, model, parallel, jamsOn, jamsAfter, numbers, mayHavePrinted] : cases) {
+        SCOPED_TRACE(how);
+        ports.jamsOn = printers.jamsOn = library.jamsOn = jamsOn;
+        ports.jamsAfter = printers.jamsAfter = jamsAfter;
+        ports.jammed = library.jammed = false;
+        const InvoiceRun run = print(devices(model, parallel), rows);
+        EXPECT_EQ(run.numbers, numbers);
+        EXPECT_EQ(run.mayHavePrinted, mayHavePrinted);
+        EXPECT_TRUE(run.failure.has_value());
+        EXPECT_FALSE(run.ranOut || run.givenUp);
+    }
+    EXPECT_TRUE(std::ranges::all_of(ports.sessions, &RecordingSerialPorts::Session::closed));
+    EXPECT_EQ(library.calls.last(), "WPClosePort 2");
+}
+
 /// The call numbered `givenUp`, from 0, is given up: before it could write, or once it has, as a device that answers
 /// after the deadline. The calls before it come back at once.
 Sender givingUp(int givenUp, bool wrote)

@@ -370,6 +370,49 @@ TEST_F(TillInvoices, APrinterThatFailsMidSaleLeavesThePrintedNumbersOnTheSaleAnd
                 ElementsAre("S00001|AB00000003|/AB00000001/AB00000002/AB00000003"));
 }
 
+TEST_F(TillInvoices, AFormCutOffHalfWayHasUsedItsNumberSoTheSalePrintedAgainGoesOnFromTheNextOne)
+{
+    RecordingSerialPorts ports;
+    RecordingRawPrinting printers;
+    settings().set(param::checkoutOutput, '2');
+    open("outputm");
+    buyRange("AB", "1", "50");
+    messages();
+    const struct {
+        const char* how;
+        bool parallel;
+        int lines;
+        QString told;
+        QString stored;
+    } cuts[] = {
+        // Into the second row of the form's header.
+        {"a serial form", false, 1, "發票列印中斷:序列埠 COM1 無法寫入。發票 AB00000001 可能已印出,請檢查並作廢",
+         "S00001|AB00000002|/AB00000001/AB00000002"},
+        // Into the fourth line of the first of its two forms.
+        {"a parallel stream", true, 8, "發票列印中斷:無法寫入平行埠 LPT1。發票 AB00000003 可能已印出,請檢查並作廢",
+         "S00002|AB00000005|/AB00000003/AB00000004/AB00000005"},
+    };
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.how);
+        settings().set(param::invoicePrinterOnParallelPort, cut.parallel);
+        for (int line = 0; line < cut.lines; ++line)
+            enter("A");
+        (cut.parallel ? printers.jamsOn : ports.jamsOn) = big5::encode(u"頁:1/");
+        ports.jamsAfter = 40;
+        printers.jamsAfter = 300;
+        click("現金");
+        EXPECT_THAT(messages(), ElementsAre(cut.told));
+        EXPECT_EQ(stored(outp::table, {outp::tradeno}).size(), cut.parallel ? 1 : 0);
+
+        ports.jamsOn.clear();
+        ports.jammed = false;
+        printers.jamsOn.clear();
+        click("現金");
+        EXPECT_THAT(messages(), IsEmpty());
+        EXPECT_EQ(stored(outp::table, {outp::tradeno, outp::recpno, outp::rem}).last(), cut.stored);
+    }
+}
+
 TEST_F(TillInvoices, APrinterThatStopsAnsweringLeavesTheTillTickingUntilItsDeadlineEndsThePrintWithThePortsWords)
 {
     besideDeadlineScale = 0.1; // the port's five seconds end after half of one

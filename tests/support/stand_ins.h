@@ -197,6 +197,9 @@ struct RecordingSerialPorts : StandIn<SerialPorts> {
     /// and close.
     QByteArray jamsOn;
     bool jammed = false;
+    /// The write that jams sends this many of its bytes first, as a printer that jams in the middle of a form; none, as
+    /// one that refuses it whole.
+    qsizetype jamsAfter = 0;
     /// A write that holds these bytes hangs until `hang` is released, as when the printer stops answering, and then
     /// fails; or, while `answersLate`, goes through, as a printer that answers at last.
     QByteArray hangsOn;
@@ -222,17 +225,21 @@ private:
         {
             ports_.failIfBroken();
             std::unique_lock locked(ports_.lock_);
-            ports_.jammed = ports_.jammed || (!ports_.jamsOn.isEmpty() && bytes.contains(ports_.jamsOn));
+            const bool jamsHere = !ports_.jammed && !ports_.jamsOn.isEmpty() && bytes.contains(ports_.jamsOn);
+            ports_.jammed = ports_.jammed || jamsHere;
             const bool hangs = !ports_.hangsOn.isEmpty() && bytes.contains(ports_.hangsOn);
             if (hangs) {
                 locked.unlock();
                 ports_.hang.wait();
                 locked.lock();
             }
-            const int port = ports_.sessions[session_].port;
-            if (ports_.dead.contains(port) || ports_.jammed || (hangs && !ports_.answersLate))
-                throw Error("序列埠 COM" + QString::number(port) + " 無法寫入");
-            ports_.sessions[session_].written += bytes;
+            Session& session = ports_.sessions[session_];
+            if (ports_.dead.contains(session.port) || ports_.jammed || (hangs && !ports_.answersLate)) {
+                const qsizetype sent = jamsHere ? std::min(ports_.jamsAfter, bytes.size()) : 0;
+                session.written += bytes.left(sent);
+                throw WriteFailure("序列埠 COM" + QString::number(session.port) + " 無法寫入", sent);
+            }
+            session.written += bytes;
         }
         QByteArray readWaiting(std::chrono::milliseconds) override
         {
@@ -273,9 +280,14 @@ struct RecordingRawPrinting : StandIn<RawPrinting> {
     }
 
     std::vector<Job> printerJobs;
+    /// A write cut off keeps what it sent.
     std::vector<Job> parallelPortJobs;
     std::atomic<bool> opensHang = false;
     Hang hang;
+    /// A write to a parallel port that holds these bytes sends its first `jamsAfter` and fails, as a printer whose
+    /// paper jams in the middle of a form.
+    QByteArray jamsOn;
+    qsizetype jamsAfter = 0;
 
 private:
     class Port : public ParallelConnection {
@@ -283,7 +295,12 @@ private:
         Port(RecordingRawPrinting& printing, QString port) : printing_(printing), port_(std::move(port)) {}
         void write(const QByteArray& bytes) override
         {
-            printing_.record(printing_.parallelPortJobs, Job{port_, bytes});
+            if (printing_.jamsOn.isEmpty() || !bytes.contains(printing_.jamsOn))
+                return printing_.record(printing_.parallelPortJobs, Job{port_, bytes});
+            const qsizetype sent = std::min(printing_.jamsAfter, bytes.size());
+            if (sent > 0)
+                printing_.record(printing_.parallelPortJobs, Job{port_, bytes.left(sent)});
+            throw WriteFailure("無法寫入平行埠 " + port_.toUpper(), sent);
         }
 
     private:

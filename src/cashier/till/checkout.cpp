@@ -278,7 +278,7 @@ Checkout::Went Checkout::printInvoices(Attempt& attempt)
 bool Checkout::invoicesPrinted(const InvoiceRun& run)
 {
     if (run.failure)
-        msgbox("S" + printingStopped(*run.failure, run.numbers));
+        msgbox("S" + printingStopped(*run.failure, run.numbers, run.mayHavePrinted));
     if (run.ranOut)
         msgbox("S發票號碼已用完,請輸入另一組新的號碼");
     return !run.failure && !run.ranOut && !run.givenUp;
