@@ -194,6 +194,9 @@ public:
     /// Where a control's widgets wait until a layout takes them.
     QWidget* backstage() const { return backstage_; }
     bool isPlaced(const QWidget& widget) const { return !backstage_->isAncestorOf(&widget); }
+    /// Whether the field shows what the window put in for a new record, not yet typed over: entering it selects that,
+    /// as it selects what entering fills in, so that typing replaces it.
+    virtual bool showsFirstValue(const Input&) const { return false; }
 
 protected:
     /// After the field-name program, before the window shows. Unless this moves the focus, it goes to the first field.
