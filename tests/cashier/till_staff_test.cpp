@@ -121,6 +121,30 @@ TEST_F(TillStaff, ThePriceLockOfThePictureEditorIsTheCashiersOnDuty)
     EXPECT_THAT(stored(tsclasslog::table, {tsclasslog::salesno}), IsEmpty());
 }
 
+TEST_F(TillStaff, EveryWayOutOfTheShiftLogInLeavesTheKeyboardInTheEntryBox)
+{
+    open("outputm", {.position = MenuPosition{16, 61}});
+    // The window is the active one and the box has the keyboard, so that the next scan goes there.
+    const auto keyboardInEntryBox = [] {
+        return QApplication::activeWindow() == &front() && QApplication::focusWidget() == control("getkey1").widget();
+    };
+    ASSERT_TRUE(keyboardInEntryBox());
+    // 上班 and 下班 each once with something to do and once without, so that their messages differ.
+    for (const char* button : {"onbtn", "onbtn", "offbtn", "offbtn", "okbtn"}) {
+        logIn("B1", "12", "A", button);
+        messages();
+        ASSERT_EQ(frontName(), "outputm") << button;
+        EXPECT_TRUE(keyboardInEntryBox()) << button;
+    }
+    for (const auto& close :
+         std::vector<std::function<void()>>{[this] { click("quitbtn"); }, [this] { press(Qt::Key_Escape); }}) {
+        click("換班");
+        close();
+        ASSERT_EQ(frontName(), "outputm");
+        EXPECT_TRUE(keyboardInEntryBox());
+    }
+}
+
 /// The customer panel at a counter without the login.
 class TillCustomers : public TillFirm {
 protected:
