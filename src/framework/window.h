@@ -126,6 +126,8 @@ public:
     /// A key for the whole window, unless the field takes it for itself.
     void onKey(Qt::Key key, Action action) { keys_[key] = std::move(action); }
 
+    /// Each window that this one opens gives the focus to `control` on closing, wherever it was before.
+    void takesFocusBackIn(Control& control) { focusBack_ = &control; }
     /// Opens another window, with this one as its opener.
     Outcome open(const QString& name, Opening opening = {});
     /// The window's own adjust window, or else the general one.
@@ -247,6 +249,7 @@ private:
     Opening opening_;
     Rights rights_;
     Mode mode_;
+    Control* focusBack_ = nullptr;
     int placement_;
     bool standardStart_;
     bool logsOpening_;

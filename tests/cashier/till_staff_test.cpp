@@ -121,7 +121,7 @@ TEST_F(TillStaff, ThePriceLockOfThePictureEditorIsTheCashiersOnDuty)
     EXPECT_THAT(stored(tsclasslog::table, {tsclasslog::salesno}), IsEmpty());
 }
 
-TEST_F(TillStaff, EveryWayOutOfTheShiftLogInLeavesTheKeyboardInTheEntryBox)
+TEST_F(TillStaff, EveryWayOutOfTheShiftLogInOrAnotherWindowOfTheTillLeavesTheKeyboardInTheEntryBox)
 {
     open("outputm", {.position = MenuPosition{16, 61}});
     // The window is the active one and the box has the keyboard, so that the next scan goes there.
@@ -142,6 +142,21 @@ TEST_F(TillStaff, EveryWayOutOfTheShiftLogInLeavesTheKeyboardInTheEntryBox)
         close();
         ASSERT_EQ(frontName(), "outputm");
         EXPECT_TRUE(keyboardInEntryBox());
+    }
+    // Also from the line grid, where a touch button leaves the focus, the next scan goes into the box.
+    enter("A");
+    for (const char* button : {"換班", "作廢", "查單", "進貨"}) {
+        clickCell(0, "產品名稱");
+        ASSERT_EQ(focused(), "goodname");
+        click(button);
+        ASSERT_NE(frontName(), "outputm") << button;
+        // The shift log-in closes only by its own buttons.
+        if (frontName() == "class2")
+            click("quitbtn");
+        else
+            run([] { front().close(); });
+        ASSERT_EQ(frontName(), "outputm") << button;
+        EXPECT_TRUE(keyboardInEntryBox()) << button;
     }
 }
 
