@@ -147,6 +147,13 @@ void RecordWindow::move(Move move)
                        : bilingual("已最後一筆", "Has been for the last data"));
 }
 
+bool RecordWindow::showsFirstValue(const Input& field) const
+{
+    const Field& bound = field.field();
+    return mode() == Mode::New && firstValues_.has(bound) && !field.isEmpty() &&
+           field.value() == firstValues_.value(bound);
+}
+
 void RecordWindow::focusKey()
 {
     focusPath().moveToFirstFrom(findControl(keyControl));
@@ -165,6 +172,7 @@ void RecordWindow::newRecord()
     for (Cursor& lines : lines_)
         lines.requery();
     prepareNewRecord();
+    firstValues_ = master.current();
     // The fields turn editable only now, and a widget that is not takes no focus.
     refresh();
     focusKey();

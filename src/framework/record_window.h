@@ -101,6 +101,7 @@ protected:
 
     void started() override;
     Scriptable scriptable() override;
+    bool showsFirstValue(const Input& field) const override;
 
     Bar& navigator = add<Bar>("fpointer1");
     /// The control that a new record starts in, and whose text the log takes as the document number.
@@ -116,6 +117,9 @@ protected:
 
 private:
     enum class Move { First, Previous, Next, Last };
+
+    /// What the new record started with, once prepared.
+    Record firstValues_;
 
     void offer(Button& button, Action action);
     void addNavigator();

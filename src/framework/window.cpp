@@ -265,9 +265,12 @@ void Window::finish(Outcome outcome)
     }
     // Without a window manager nobody else would hand the keyboard back.
     QWidget* below = parentWidget();
+    Window* opener = opening_.opener;
     done(Accepted);
     if (below && below->isVisible())
         below->activateWindow();
+    if (opener && opener->focusBack_ && !opener->isFinished() && opener->isVisible())
+        opener->focusBack_->focus();
 }
 
 void Window::logExit(const QString& number, const QString& button) const

@@ -126,6 +126,8 @@ public:
     /// A key for the whole window, unless the field takes it for itself.
     void onKey(Qt::Key key, Action action) { keys_[key] = std::move(action); }
 
+    /// Each window that this one opens gives the focus to `control` on closing, wherever it was before.
+    void takesFocusBackIn(Control& control) { focusBack_ = &control; }
     /// Opens another window, with this one as its opener.
     Outcome open(const QString& name, Opening opening = {});
     /// The window's own adjust window, or else the general one.
@@ -194,6 +196,9 @@ public:
     /// Where a control's widgets wait until a layout takes them.
     QWidget* backstage() const { return backstage_; }
     bool isPlaced(const QWidget& widget) const { return !backstage_->isAncestorOf(&widget); }
+    /// Whether the field shows what the window put in for a new record, not yet typed over: entering it selects that,
+    /// as it selects what entering fills in, so that typing replaces it.
+    virtual bool showsFirstValue(const Input&) const { return false; }
 
 protected:
     /// After the field-name program, before the window shows. Unless this moves the focus, it goes to the first field.
@@ -244,6 +249,7 @@ private:
     Opening opening_;
     Rights rights_;
     Mode mode_;
+    Control* focusBack_ = nullptr;
     int placement_;
     bool standardStart_;
     bool logsOpening_;

@@ -41,6 +41,9 @@ TEST_F(SampleTill, TheFirstCheckoutsStoreTheirSalesAndPrintEachInvoiceAndReceipt
     EXPECT_FALSE(first[outp::recpno].isEmpty());
     EXPECT_TRUE(printedText("結帳-0001.pdf").contains(first[outp::recpno]));
     EXPECT_TRUE(printedText("收據-0001.pdf").contains(first[outp::tradeno]));
+    // The text reads back as printed, so that a search finds it: not as the radicals that share its glyphs.
+    for (const QString printed : {"二聯式統一發票", "門市散客"})
+        EXPECT_TRUE(printedText("結帳-0001.pdf").contains(printed)) << printed.toStdString();
 
     enter("AC002");
     click("現金");

@@ -121,6 +121,45 @@ TEST_F(TillStaff, ThePriceLockOfThePictureEditorIsTheCashiersOnDuty)
     EXPECT_THAT(stored(tsclasslog::table, {tsclasslog::salesno}), IsEmpty());
 }
 
+TEST_F(TillStaff, EveryWayOutOfTheShiftLogInOrAnotherWindowOfTheTillLeavesTheKeyboardInTheEntryBox)
+{
+    open("outputm", {.position = MenuPosition{16, 61}});
+    // The window is the active one and the box has the keyboard, so that the next scan goes there.
+    const auto keyboardInEntryBox = [] {
+        return QApplication::activeWindow() == &front() && QApplication::focusWidget() == control("getkey1").widget();
+    };
+    ASSERT_TRUE(keyboardInEntryBox());
+    // 上班 and 下班 each once with something to do and once without, so that their messages differ.
+    for (const char* button : {"onbtn", "onbtn", "offbtn", "offbtn", "okbtn"}) {
+        logIn("B1", "12", "A", button);
+        messages();
+        ASSERT_EQ(frontName(), "outputm") << button;
+        EXPECT_TRUE(keyboardInEntryBox()) << button;
+    }
+    for (const auto& close :
+         std::vector<std::function<void()>>{[this] { click("quitbtn"); }, [this] { press(Qt::Key_Escape); }}) {
+        click("換班");
+        close();
+        ASSERT_EQ(frontName(), "outputm");
+        EXPECT_TRUE(keyboardInEntryBox());
+    }
+    // Also from the line grid, where a touch button leaves the focus, the next scan goes into the box.
+    enter("A");
+    for (const char* button : {"換班", "作廢", "查單", "進貨"}) {
+        clickCell(0, "產品名稱");
+        ASSERT_EQ(focused(), "goodname");
+        click(button);
+        ASSERT_NE(frontName(), "outputm") << button;
+        // The shift log-in closes only by its own buttons.
+        if (frontName() == "class2")
+            click("quitbtn");
+        else
+            run([] { front().close(); });
+        ASSERT_EQ(frontName(), "outputm") << button;
+        EXPECT_TRUE(keyboardInEntryBox()) << button;
+    }
+}
+
 /// The customer panel at a counter without the login.
 class TillCustomers : public TillFirm {
 protected:

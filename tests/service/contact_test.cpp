@@ -1,4 +1,5 @@
 #include "core/big5.h"
+#include "core/files.h"
 #include "master/parties/hand_over.h"
 #include "sample/firm.h"
 #include "service/messages/mail.h"
@@ -13,6 +14,10 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zf::test {
 namespace {
@@ -593,6 +598,44 @@ TEST_F(Contacts, EachMailOfABulkRunHasWhatIsLeftOfTheRunsDeadline)
     waitForWorkBeside();
     EXPECT_EQ(server.taken(), 2);
     EXPECT_FALSE(server.heard().contains("c003@shop.example"));
+}
+
+TEST_F(Contacts, AMailThatTheWindowGivesUpAtTheEndOfTheRunsTimeIsToldAndTheRowsNotTriedAreNamed)
+{
+    besideDeadlineScale = 0.02; // the two minutes of two mails end after 2.4 s
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    MailServer server(path("server.pem"));
+    server.serveTheFirm();
+    // The first mail stops where no limit of its own reaches it: its certificates are on a share that does not
+    // answer. So the window gives it up, once the run's time and the mail's grace are over.
+    const QByteArray stalled = path("stalled.pem").toLocal8Bit();
+    ASSERT_EQ(mkfifo(stalled.constData(), 0600), 0);
+    qputenv("SSL_CERT_FILE", stalled);
+    // At last the share answers, with the certificate, also to every later look.
+    const auto answer = qScopeGuard([&] {
+        const int share = ::open(stalled.constData(), O_WRONLY | O_NONBLOCK);
+        const QByteArray certificate = readFile(path("server.pem"));
+        QFile::remove(path("stalled.pem"));
+        writeFile(path("stalled.pem"), certificate);
+        if (share >= 0) {
+            EXPECT_EQ(::write(share, certificate.constData(), size_t(certificate.size())), certificate.size());
+            ::close(share);
+        }
+        waitForWorkBeside();
+    });
+    open("mailctm");
+    fill("pchoice_w1.xbeginno", "C001");
+    fill("pchoice_w1.xendno", "C002");
+    click("scmdbtn4");
+    click("xbrowse1.selectall");
+    fill("getkey3", "新品");
+    click("scmdbtn5");
+    EXPECT_THAT(said(2), ElementsAre("c001@shop.example傳送有誤,請檢查!\n郵件伺服器沒有回應",
+                                     "整批郵件的時限已到,下列 1 筆未寄出:\nc002@shop.example"))
+        << "nothing went, so the run is not done";
+    EXPECT_THAT(notices(), ElementsAre("傳送郵件中,共    2筆/目前第    1筆"));
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_EQ(frontName(), "mailctm");
 }
 
 TEST_F(Contacts, EscapeGivesUpABulkMailThatTheServerHoldsAndTheNextRunSendsEveryRow)

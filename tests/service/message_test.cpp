@@ -106,7 +106,7 @@ TEST_F(Messages, ANewRecordTakesItsNumberByTheDateTypedAndCopiesTheCaller)
                 ElementsAre("0113010502|2024-01-05|C001|晴川服飾行|02-2391-0101|S02|1|2024-05-24"));
 }
 
-TEST_F(Messages, AnEmptyTimeThatEntryFillsIsTypedOver)
+TEST_F(Messages, ATimeThatANewRecordOrEntryFillsIsTypedOver)
 {
     db().insert(svevent::table, {{svevent::tradeno, "M00001"}, {svevent::tradedate, today()}});
     open("svevent");
@@ -116,6 +116,27 @@ TEST_F(Messages, AnEmptyTimeThatEntryFillsIsTypedOver)
     ASSERT_EQ(focused(), "tradetime");
     type("0815");
     EXPECT_EQ(text("tradetime"), "0815");
+    alt('U');
+
+    // A new record has the time already; reached by Enter or by a click, typing replaces it all the same.
+    alt('A');
+    EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(text("tradetime")).hasMatch());
+    for (int stop = 0; stop < 5 && focused() != "tradetime"; ++stop)
+        press(Qt::Key_Enter);
+    ASSERT_EQ(focused(), "tradetime");
+    type("0930");
+    EXPECT_EQ(text("tradetime"), "0930");
+    alt('U');
+    alt('A');
+    click("tradetime");
+    type("1015");
+    EXPECT_EQ(text("tradetime"), "1015");
+    // What the user typed is his own: back in the field, typing goes on behind it.
+    press(Qt::Key_Up);
+    press(Qt::Key_Down);
+    ASSERT_EQ(focused(), "tradetime");
+    type("30");
+    EXPECT_EQ(text("tradetime"), "101530");
 }
 
 TEST_F(Messages, ATypedNumberMustBeGivenAndFree)

@@ -349,6 +349,8 @@ private:
     {
         DocumentWindow::started();
         setGeometry(screen()->availableGeometry());
+        // The next scan, after any window that the till opened, goes into the box.
+        takesFocusBackIn(entry_);
         checkStart();
         newRecord();
     }

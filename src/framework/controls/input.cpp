@@ -314,7 +314,7 @@ void Input::entered()
     const bool wasEmpty = isEmpty();
     if (hooksApply())
         runAll(entered_);
-    filledOnEntry_ = wasEmpty && !isEmpty();
+    filledOnEntry_ = (wasEmpty && !isEmpty()) || window().showsFirstValue(*this);
     if (!hasFocus())
         return;
     refresh();

@@ -9,6 +9,8 @@ namespace zf::report {
 using PageDone = std::function<void()>;
 
 void exportPdf(const Document& document, const QString& path, const PageDone& onPage = {});
+/// A PDF that Qt painted `document` into, printed or exported, made to give back the text that was printed.
+void givePrintedTextBack(QByteArray& pdf, const Document& document);
 /// .xlsx: a sheet row for each printed line.
 void exportWorkbook(const Document& document, const QString& path, const PageDone& onPage = {});
 /// Rich text, which word processors open under the ending .doc too.

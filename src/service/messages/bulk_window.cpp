@@ -215,14 +215,21 @@ private:
             return address.trimmed() + "傳送有誤,請檢查!\n" + reason;
         };
         msgbox(QString("C傳送郵件中,共%1筆/目前第%2筆").arg(total, 5).arg(index + 1, 5));
-        sendMail(*this, {.recipient = address, .subject = run.subject, .body = run.body}, MailWindow::Never,
-                 {.deadline = mailRunLeft(run.ends), .late = failed(mailServerSilent)},
-                 [=, this](const MailOutcome& failure) {
-                     if (failure)
-                         msgbox("S " + (failure->mayHaveGone ? failure->reason : failed(failure->reason)));
-                     // One that may have gone counts as gone: sent again, it would go twice.
-                     sendMailTo(run, index + 1, went + (!failure || failure->mayHaveGone));
-                 });
+        sendMail(
+            *this, {.recipient = address, .subject = run.subject, .body = run.body}, MailWindow::Never,
+            {.deadline = mailRunLeft(run.ends), .late = failed(mailServerSilent)},
+            [=, this](const MailOutcome& failure) {
+                if (failure)
+                    msgbox("S " + (failure->mayHaveGone ? failure->reason : failed(failure->reason)));
+                // One that may have gone counts as gone: sent again, it would go twice.
+                sendMailTo(run, index + 1, went + (!failure || failure->mayHaveGone));
+            },
+            [=, this](bool mayHaveGone) {
+                // Esc ends the run there. The deadline gives a mail up only once the run's time is up, and
+                // then the rows left are named.
+                if (mailRunLeft(run.ends) <= std::chrono::milliseconds())
+                    sendMailTo(run, index + 1, went + mayHaveGone);
+            });
     }
 
     const Bulk& bulk_;

@@ -30,7 +30,7 @@ std::pair<SmtpAccount, OutgoingMail> serverMail(const MailDraft& draft)
 } // namespace
 
 void sendMail(Window& window, MailDraft draft, MailWindow shown, const Beside& how,
-              std::function<void(const MailOutcome&)> sent)
+              std::function<void(const MailOutcome&)> sent, std::function<void(bool mayHaveGone)> givenUp)
 {
     draft.recipient = oneLine(draft.recipient);
     draft.subject = oneLine(draft.subject);
@@ -47,12 +47,21 @@ void sendMail(Window& window, MailDraft draft, MailWindow shown, const Beside& h
         return window.post([sent, failure = error.message()] { sent(MailFailure{failure}); });
     }
     const auto contentGoes = std::make_shared<std::atomic<bool>>(false);
+    // What the user was told of the mail given up, so that the course after it counts it the same way.
+    const auto toldGone = std::make_shared<std::optional<bool>>();
     Beside job = mailJob(how);
     // Given up once its message had begun to go, it may still arrive: that is what the user is told, not that it
     // failed.
-    job.givenUp = [contentGoes, to = toServer.second.to, late = job.late] {
-        return *contentGoes ? mailMayHaveGone(to) : late;
+    job.givenUp = [contentGoes, toldGone, to = toServer.second.to, late = job.late] {
+        *toldGone = contentGoes->load();
+        return **toldGone ? mailMayHaveGone(to) : late;
     };
+    Action failed;
+    if (givenUp)
+        failed = [toldGone, givenUp = std::move(givenUp)] {
+            if (*toldGone)
+                givenUp(**toldGone);
+        };
     window.aside(
         job,
         [account = std::move(toServer.first), mail = std::move(toServer.second), how,
@@ -66,7 +75,7 @@ void sendMail(Window& window, MailDraft draft, MailWindow shown, const Beside& h
                 return MailFailure{error.message()};
             }
         },
-        std::move(sent));
+        std::move(sent), std::move(failed));
 }
 
 QString inMailLines(QString text)

@@ -1,8 +1,10 @@
 #include "services/reports/printers.h"
 
+#include "core/files.h"
 #include "platform/paths.h"
 #include "report/engine/painting.h"
 #include "report/engine/typeface.h"
+#include "report/export/exports.h"
 #include "services/messages.h"
 #include "services/settings/settings.h"
 
@@ -150,6 +152,12 @@ void print(const PrintJob& job)
     const report::Typeface::OfThisThread fonts;
     pagePrinters().print(job.printer,
                          [&](QPagedPaintDevice& device) { return report::paintPages(device, job.document); });
+    // A print into a file is a PDF, which a firm searches as it searches an exported one.
+    if (const QString& file = job.printer.file; !file.isEmpty() && QFileInfo(file).isFile()) {
+        QByteArray pdf = readFile(file);
+        report::givePrintedTextBack(pdf, job.document);
+        writeFile(file, pdf);
+    }
 }
 
 void printDocument(const report::Document& document, PageRange pages, const QString& printerName)
