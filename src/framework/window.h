@@ -234,7 +234,8 @@ private:
     void giveUpAside(const std::shared_ptr<JobBeside>& job);
     void hearEnd(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure);
     void endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure);
-    void tellAtOnce(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure);
+    void tellAtOnce(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure,
+                    std::function<QString()> givenUp);
     /// The window's side of the jobs, which goes with the window and not with a job's thread.
     void leaveJobs();
     /// A key that a job holds, or its Esc, which gives up the job that runs.

@@ -280,13 +280,13 @@ namespace {
 struct GivenUpByWindow {};
 
 /// The failure as it is told: a job given up in the words of what it may still have done, worked out now.
-std::exception_ptr told(const Beside& how, std::exception_ptr failure)
+std::exception_ptr told(const QString& late, const std::function<QString()>& givenUp, std::exception_ptr failure)
 {
     try {
         std::rethrow_exception(failure);
     } catch (const GivenUpByWindow&) {
         try {
-            return std::make_exception_ptr(Error(how.givenUp ? how.givenUp() : how.late));
+            return std::make_exception_ptr(Error(givenUp ? givenUp() : late));
         } catch (...) {
             return std::current_exception();
         }
@@ -319,22 +319,25 @@ void Window::hearEnd(const std::shared_ptr<JobBeside>& job, std::exception_ptr f
 
 void Window::endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure)
 {
+    // The window's side of the job leaves it here, so that none of it goes with a job given up to another thread,
+    // whose work may return after the window is done with the job.
+    std::function<QString()> givenUp = std::exchange(job->how.givenUp, {});
     if (job->waiter) {
         std::erase(besides_, job);
-        std::exchange(job->waiter, {})(failure ? told(job->how, failure) : failure);
+        std::exchange(job->waiter, {})(failure ? told(job->how.late, givenUp, failure) : failure);
         startNextAside();
         // Input held meanwhile takes effect once the step that waited is over.
         return post([this] { replayHeldInput(); });
     }
     if (job->insideStep && job->onlyTellsFailure() && stepping_ > 0)
-        return tellAtOnce(job, failure);
-    // The window's side of the job leaves it here, so that none of it goes with a job given up to another thread.
-    post([failure, job, then = std::exchange(job->then, {}), failed = std::exchange(job->failed, {})] {
+        return tellAtOnce(job, failure, std::move(givenUp));
+    post([failure, job, givenUp = std::move(givenUp), then = std::exchange(job->then, {}),
+          failed = std::exchange(job->failed, {})] {
         job->set(JobState::Taking);
         job->takenUnder = QApplication::activeModalWidget();
         const bool went = guarded([&] {
             if (failure)
-                std::rethrow_exception(told(job->how, failure));
+                std::rethrow_exception(told(job->how.late, givenUp, failure));
             if (then)
                 then();
         });
@@ -351,17 +354,19 @@ void Window::endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr 
     startNextAside();
 }
 
-void Window::tellAtOnce(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure)
+void Window::tellAtOnce(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure,
+                        std::function<QString()> givenUp)
 {
     // A save, a lock wait or a reading is over in moments.
     if (transactionIsOpen() || statementIsOpen() || Database::isWaiting()) {
-        QTimer::singleShot(20, this, [this, job, failure] { tellAtOnce(job, failure); });
+        QTimer::singleShot(20, this,
+                           [this, job, failure, givenUp = std::move(givenUp)] { tellAtOnce(job, failure, givenUp); });
         return;
     }
     job->set(JobState::Taking);
     job->takenUnder = QApplication::activeModalWidget();
     if (failure)
-        step([&] { std::rethrow_exception(told(job->how, failure)); });
+        step([&] { std::rethrow_exception(told(job->how.late, givenUp, failure)); });
     std::erase(besides_, job);
     startNextAside();
     if (!heldInput_.empty())
@@ -373,6 +378,7 @@ void Window::leaveJobs()
     for (const std::shared_ptr<JobBeside>& job : besides_) {
         job->then = {};
         job->failed = {};
+        job->how.givenUp = {};
     }
 }
 

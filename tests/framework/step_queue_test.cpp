@@ -318,6 +318,36 @@ TEST_F(StepQueue, AJobGivenUpIsToldInWordsWorkedOutAsItIsToldOfWhatItMayStillHav
     }
 }
 
+TEST_F(StepQueue, WhatTheWordsOfAJobGivenUpHoldIsLetGoOnTheWindowsThreadThoughItsWorkReturnsLast)
+{
+    besideDeadlineScale = 0.01;
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    HangingDevice printer;
+    // As the words of a print hold its run, which belongs to the window.
+    struct Run {
+        std::shared_ptr<std::atomic<QThread*>> endedOn = std::make_shared<std::atomic<QThread*>>(nullptr);
+        ~Run() { *endedOn = QThread::currentThread(); }
+    };
+    std::shared_ptr<std::atomic<QThread*>> endedOn;
+    run([&] {
+        auto held = std::make_shared<Run>();
+        endedOn = held->endedOn;
+        front().aside(
+            {.deadline = 10s, .late = "發票機沒有回應", .givenUp = [held] { return QString("發票可能已印出"); }},
+            printer.call(), [](const QString&) {}, [] {});
+    });
+    QStringList told;
+    ASSERT_TRUE(waitUntil([&] {
+        told << messages();
+        return !front().hasWorkBeside();
+    }));
+    EXPECT_THAT(told, ElementsAre("發票可能已印出"));
+    printer.release();
+    waitForWorkBeside();
+    run([] {});
+    EXPECT_EQ(*endedOn, qApp->thread());
+}
+
 TEST_F(StepQueue, AResultThatOpensAWindowWaitsForTheUserAndTheJobBehindItWaitsForTheAnswer)
 {
     HangingDevice printer;
