@@ -163,7 +163,7 @@ public:
     /// returns once it has ended, meanwhile painting and hearing Esc; throws what `work` throws, or `how.late`.
     void waitAside(const Beside& how, std::function<void()> work);
     /// Whether a job that holds the user's input is queued, runs or has its result on its way: keys, buttons, mouse
-    /// presses and input-method text then wait, and are replayed once it is over.
+    /// presses, drags, the wheel and input-method text then wait, and are replayed once it is over.
     bool isHoldingInput() const;
     /// Whether the step now running is input that a job held, being replayed.
     bool isReplayingHeldInput() const { return replaying_; }
@@ -187,8 +187,8 @@ public:
     void start();
     FocusPath& focusPath() { return focus_; }
     bool handleKey(const QKeyEvent& key);
-    /// Whether `event`, a mouse press or its release, a context menu or input-method text for `target`, one of this
-    /// window's widgets, waits for a job; it is then kept, to be replayed in its turn.
+    /// Whether `event`, a mouse press, a move of its button or its release, the wheel, a context menu or input-method
+    /// text for `target`, one of this window's widgets, waits for a job; it is then kept, to be replayed in its turn.
     bool holdEvent(QWidget& target, const QEvent& event);
     bool hasCancelButton() const { return cancelButton() != nullptr; }
     /// Where a control's widgets wait until a layout takes them.
@@ -269,7 +269,7 @@ private:
     std::deque<std::shared_ptr<JobBeside>> besides_;
     std::deque<Action> heldInput_;
     bool replaying_ = false;
-    /// A mouse press was held: the rest of its click goes with it.
+    /// A mouse press was held and its button is down: its moves and its release go with it.
     bool clickHeld_ = false;
 };
 

@@ -145,8 +145,8 @@ Handover& toTheWindows()
     return *made;
 }
 
-/// Gives a window's mouse presses and input-method text to the window first, which keeps them while a job holds its
-/// input: the widgets and their controls would move the focus or choose an option at once.
+/// Gives a window's mouse presses, drags, the wheel and input-method text to the window first, which keeps them while
+/// a job holds its input: the widgets and their controls would move the focus or choose an option at once.
 class HeldInput : public QObject {
 public:
     static void watch()
@@ -169,7 +169,13 @@ protected:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::ContextMenu:
+        case QEvent::Wheel:
         case QEvent::InputMethod: break;
+        case QEvent::MouseMove:
+            // Moves without a button, which only hover, come all the time and change nothing.
+            if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+                return false;
+            break;
         default: return false;
         }
         if (!watched->isWidgetType())
@@ -211,8 +217,11 @@ void Window::waitAside(const Beside& how, std::function<void()> work)
         loop.quit();
     };
     startNextAside();
-    if (!outcome)
+    if (!outcome) {
+        // Meanwhile the user's input is not what is being replayed, even when this step is: it waits behind the step.
+        const QScopedValueRollback live(replaying_, false);
         loop.exec();
+    }
     if (*outcome)
         std::rethrow_exception(*outcome);
 }
@@ -435,20 +444,23 @@ bool Window::holdEvent(QWidget& target, const QEvent& event)
     if (finished_ || replaying_)
         return false;
     const QEvent::Type type = event.type();
-    if (type == QEvent::MouseButtonRelease) {
-        // A release goes with its press, unless that has been replayed already.
-        const bool held = std::exchange(clickHeld_, static_cast<const QMouseEvent&>(event).buttons() != Qt::NoButton);
+    const bool pressed = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    if (type == QEvent::MouseButtonRelease || type == QEvent::MouseMove) {
+        // The moves of a button and its release go with its press, unless that has been replayed already.
+        const bool down = static_cast<const QMouseEvent&>(event).buttons() != Qt::NoButton;
+        const bool held = type == QEvent::MouseMove ? clickHeld_ : std::exchange(clickHeld_, down);
         if (!held || !inputWaits()) {
             clickHeld_ = false;
             return false;
         }
     } else if (!inputWaits()) {
         return false;
-    } else if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+    } else if (pressed) {
         clickHeld_ = true;
     }
+
     holdInput([this, type, widget = QPointer<QWidget>(&target), copy = std::shared_ptr<QEvent>(event.clone())] {
-        // Text goes where the keys go, into the focus as it stands now; a click to what was clicked.
+        // Text goes where the keys go, into the focus as it stands now; the mouse and the wheel to where they were.
         if (QWidget* into = type == QEvent::InputMethod ? focusWidget() : widget.data())
             QCoreApplication::sendEvent(into, copy.get());
     });
