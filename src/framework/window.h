@@ -28,6 +28,7 @@ namespace zf {
 
 class ScriptHost;
 struct JobBeside;
+struct HeldClick;
 
 /// The numbers are those that programs see as `pcondflag`.
 enum class Mode { New = 1, Browse = 2, Edit = 3, Deleting = 4, Undoing = 7 };
@@ -189,6 +190,7 @@ public:
     bool handleKey(const QKeyEvent& key);
     /// Whether `event`, a mouse press, a move of its button or its release, the wheel, a context menu or input-method
     /// text for `target`, one of this window's widgets, waits for a job; it is then kept, to be replayed in its turn.
+    /// A click is replayed only onto what stood at its place when it was made; else it is refused.
     bool holdEvent(QWidget& target, const QEvent& event);
     bool hasCancelButton() const { return cancelButton() != nullptr; }
     /// Where a control's widgets wait until a layout takes them.
@@ -271,7 +273,14 @@ private:
     bool replaying_ = false;
     /// A mouse press was held and its button is down: its moves and its release go with it.
     bool clickHeld_ = false;
+    /// The last click held, with which its press, moves, release, double click and menu are replayed or refused.
+    std::shared_ptr<HeldClick> lastClick_;
 };
+
+/// The sound with which a window refuses a key or a click.
+void soundRefusal();
+/// Tests hear it here. An empty function brings the real sound back.
+void interceptRefusalSound(std::function<void()> hear);
 
 /// `waitBeside()` for the windows: beside the window whose step asks; outside any step, at once.
 void waitBesideTheStep(const Beside& how, std::function<void()> work);

@@ -1,6 +1,7 @@
 #include "framework/window.h"
 
 #include "data/database.h"
+#include "framework/controls/filled_places.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -185,6 +186,72 @@ protected:
         return window && window->holdEvent(*widget, *event);
     }
 };
+
+} // namespace
+
+/// A click that a job held, and what stood at its place then.
+struct HeldClick {
+    QPointer<QWidget> target;
+    /// In the window.
+    QPoint place;
+    QPointer<QWidget> landsOn;
+    std::vector<std::function<bool()>> stillThere;
+    std::optional<bool> lands;
+
+    /// The widget that a click at `place` of `window` is on: the one that its data fills, rather than a part of it that
+    /// comes and goes, as a grid's cell editor.
+    static QWidget* underneath(const QWidget& window, QPoint place)
+    {
+        QWidget* innermost = window.childAt(place);
+        for (QWidget* widget = innermost; widget && widget != &window; widget = widget->parentWidget()) {
+            if (dynamic_cast<FilledPlaces*>(widget))
+                return widget;
+        }
+        return innermost;
+    }
+
+    HeldClick(const QWidget& window, QWidget& widget, QPoint at)
+        : target(&widget), place(widget.mapTo(&window, at)), landsOn(underneath(window, place))
+    {
+        for (QWidget* inner = &widget; inner && inner != &window; inner = inner->parentWidget()) {
+            if (const auto* places = dynamic_cast<const FilledPlaces*>(inner))
+                stillThere.push_back(places->stillThere(inner->mapFrom(&window, place)));
+        }
+    }
+
+    /// Decided once, as its first part is replayed: a click whose place the result has filled anew would land on
+    /// whatever stands there now, which is not what the user clicked.
+    bool landsAsMade(const QWidget& window)
+    {
+        if (!lands) {
+            lands = target && target->isVisible() && underneath(window, place) == landsOn &&
+                    std::ranges::all_of(stillThere, [](const auto& same) { return same(); });
+            if (!*lands)
+                soundRefusal();
+        }
+        return *lands;
+    }
+};
+
+namespace {
+
+/// The click that `event`, held for `target`, is part of: a double click, a move, a release and a menu of the mouse go
+/// with the press before them on the same widget. Null for the wheel and for text.
+std::shared_ptr<HeldClick> clickOf(std::shared_ptr<HeldClick>& last, const QWidget& window, QWidget& target,
+                                   const QEvent& event)
+{
+    const QEvent::Type type = event.type();
+    if (type == QEvent::Wheel || type == QEvent::InputMethod ||
+        (type == QEvent::ContextMenu &&
+         static_cast<const QContextMenuEvent&>(event).reason() != QContextMenuEvent::Mouse))
+        return nullptr;
+    const bool sameClick = last && last->target == &target;
+    if (type == QEvent::MouseButtonPress || (type == QEvent::MouseButtonDblClick && !sameClick))
+        last = std::make_shared<HeldClick>(window, target, static_cast<const QMouseEvent&>(event).position().toPoint());
+    else if (!sameClick)
+        return nullptr;
+    return last;
+}
 
 } // namespace
 
@@ -454,12 +521,18 @@ bool Window::holdEvent(QWidget& target, const QEvent& event)
             return false;
         }
     } else if (!inputWaits()) {
+        // A double click that comes held goes with no click made before.
+        if (pressed)
+            lastClick_.reset();
         return false;
     } else if (pressed) {
         clickHeld_ = true;
     }
 
-    holdInput([this, type, widget = QPointer<QWidget>(&target), copy = std::shared_ptr<QEvent>(event.clone())] {
+    const std::shared_ptr<HeldClick> click = clickOf(lastClick_, *this, target, event);
+    holdInput([this, type, click, widget = QPointer<QWidget>(&target), copy = std::shared_ptr<QEvent>(event.clone())] {
+        if (click && !click->landsAsMade(*this))
+            return;
         // Text goes where the keys go, into the focus as it stands now; the mouse and the wheel to where they were.
         if (QWidget* into = type == QEvent::InputMethod ? focusWidget() : widget.data())
             QCoreApplication::sendEvent(into, copy.get());

@@ -307,6 +307,42 @@ TEST_F(StepQueue, InputWhileAReplayedKeysStepWaitsWaitsAsWhileTheSameKeyPressedL
     }
 }
 
+TEST_F(StepQueue, AHeldClickOnARowThatTheResultReplacedIsDroppedWithTheSoundOfARefusal)
+{
+    int sounds = 0;
+    interceptRefusalSound([&] { ++sounds; });
+    const auto hearNoMore = qScopeGuard([] { interceptRefusalSound({}); });
+    addOrder("Q1", {"A", "B", "C"});
+    const std::vector<std::tuple<const char*, bool, int, int>> cases{
+        // Whether the result drops line A; the row then current, and the sounds.
+        {"the result reads the same lines again", false, 1, 0},
+        {"the result reads them without A, so that C stands where B stood", true, 0, 1},
+    };
+    for (const auto& [how, dropsA, current, heard] : cases) {
+        SCOPED_TRACE(how);
+        sounds = 0;
+        run([] { front().finish(); });
+        open("testorder");
+        auto& order = static_cast<OrderWindow&>(front());
+        ASSERT_THAT(rows({"貨品"}), ElementsAre("A", "B", "C"));
+        HangingDevice printer;
+        run([&, dropsA = dropsA] {
+            order.aside({.deadline = 10s, .late = "發票機沒有回應"}, printer.call(), [&, dropsA](const QString&) {
+                if (dropsA)
+                    db().remove(qitem::table, qitem::goodno == "A");
+                order.lines.requery();
+            });
+        });
+        clickCell(1, "貨品");
+        EXPECT_EQ(order.lines.position(), 0);
+        printer.release();
+        run([] {});
+        EXPECT_EQ(order.lines.position(), current);
+        EXPECT_EQ(sounds, heard);
+        EXPECT_THAT(messages(), IsEmpty());
+    }
+}
+
 TEST_F(StepQueue, AJobThatHoldsTheInputHoldsItWhileItWaitsBehindOneThatDoesNotWhoseRunEscGivesUp)
 {
     HangingDevice poll;
