@@ -224,7 +224,7 @@ struct HeldClick {
     bool landsAsMade(const QWidget& window)
     {
         if (!lands) {
-            lands = target && target->isVisible() && underneath(window, place) == landsOn &&
+            lands = target && target->isVisibleTo(&window) && underneath(window, place) == landsOn &&
                     std::ranges::all_of(stillThere, [](const auto& same) { return same(); });
             if (!*lands)
                 soundRefusal();
