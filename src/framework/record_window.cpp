@@ -4,8 +4,6 @@
 #include "schema/databases.h"
 #include "services/operation_log.h"
 
-#include <QApplication>
-
 namespace zf {
 namespace {
 
@@ -14,7 +12,7 @@ constexpr int failureCodeLength = 11;
 
 void sayOfMove(const QString& text)
 {
-    QApplication::beep();
+    soundRefusal();
     showMessage({Message::Icon::Warning, text});
 }
 

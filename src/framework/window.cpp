@@ -22,6 +22,7 @@ namespace zf {
 namespace {
 
 Window* steppingWindow = nullptr;
+std::function<void()> refusalHeard;
 
 QWidget* parentFor(const Opening& opening)
 {
@@ -565,6 +566,19 @@ Scriptable Window::scriptable()
     for (const char* same : {"parent", "form1"})
         object.members[same] = [this] { return scriptable(); };
     return object;
+}
+
+void soundRefusal()
+{
+    if (refusalHeard)
+        refusalHeard();
+    else
+        QApplication::beep();
+}
+
+void interceptRefusalSound(std::function<void()> hear)
+{
+    refusalHeard = std::move(hear);
 }
 
 } // namespace zf

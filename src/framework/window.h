@@ -28,6 +28,7 @@ namespace zf {
 
 class ScriptHost;
 struct JobBeside;
+struct HeldClick;
 
 /// The numbers are those that programs see as `pcondflag`.
 enum class Mode { New = 1, Browse = 2, Edit = 3, Deleting = 4, Undoing = 7 };
@@ -165,7 +166,7 @@ public:
     /// returns once it has ended, meanwhile painting and hearing Esc; throws what `work` throws, or `how.late`.
     void waitAside(const Beside& how, std::function<void()> work);
     /// Whether a job that holds the user's input is queued, runs or has its result on its way: keys, buttons, mouse
-    /// presses and input-method text then wait, and are replayed once it is over.
+    /// presses, drags, the wheel and input-method text then wait, and are replayed once it is over.
     bool isHoldingInput() const;
     /// Whether the step now running is input that a job held, being replayed.
     bool isReplayingHeldInput() const { return replaying_; }
@@ -189,8 +190,9 @@ public:
     void start();
     FocusPath& focusPath() { return focus_; }
     bool handleKey(const QKeyEvent& key);
-    /// Whether `event`, a mouse press or its release, a context menu or input-method text for `target`, one of this
-    /// window's widgets, waits for a job; it is then kept, to be replayed in its turn.
+    /// Whether `event`, a mouse press, a move of its button or its release, the wheel, a context menu or input-method
+    /// text for `target`, one of this window's widgets, waits for a job; it is then kept, to be replayed in its turn.
+    /// A click is replayed only onto what stood at its place when it was made; else it is refused.
     bool holdEvent(QWidget& target, const QEvent& event);
     bool hasCancelButton() const { return cancelButton() != nullptr; }
     /// Where a control's widgets wait until a layout takes them.
@@ -239,7 +241,8 @@ private:
     void giveUpAside(const std::shared_ptr<JobBeside>& job);
     void hearEnd(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure);
     void endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure);
-    void tellAtOnce(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure);
+    void tellAtOnce(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure,
+                    std::function<QString()> givenUp);
     /// The window's side of the jobs, which goes with the window and not with a job's thread.
     void leaveJobs();
     /// A key that a job holds, or its Esc, which gives up the job that runs.
@@ -274,9 +277,16 @@ private:
     std::deque<std::shared_ptr<JobBeside>> besides_;
     std::deque<Action> heldInput_;
     bool replaying_ = false;
-    /// A mouse press was held: the rest of its click goes with it.
+    /// A mouse press was held and its button is down: its moves and its release go with it.
     bool clickHeld_ = false;
+    /// The last click held, with which its press, moves, release, double click and menu are replayed or refused.
+    std::shared_ptr<HeldClick> lastClick_;
 };
+
+/// The sound with which a window refuses a key or a click.
+void soundRefusal();
+/// Tests hear it here. An empty function brings the real sound back.
+void interceptRefusalSound(std::function<void()> hear);
 
 /// `waitBeside()` for the windows: beside the window whose step asks; outside any step, at once.
 void waitBesideTheStep(const Beside& how, std::function<void()> work);

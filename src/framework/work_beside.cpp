@@ -1,6 +1,7 @@
 #include "framework/window.h"
 
 #include "data/database.h"
+#include "framework/controls/filled_places.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -145,8 +146,8 @@ Handover& toTheWindows()
     return *made;
 }
 
-/// Gives a window's mouse presses and input-method text to the window first, which keeps them while a job holds its
-/// input: the widgets and their controls would move the focus or choose an option at once.
+/// Gives a window's mouse presses, drags, the wheel and input-method text to the window first, which keeps them while
+/// a job holds its input: the widgets and their controls would move the focus or choose an option at once.
 class HeldInput : public QObject {
 public:
     static void watch()
@@ -169,7 +170,13 @@ protected:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::ContextMenu:
+        case QEvent::Wheel:
         case QEvent::InputMethod: break;
+        case QEvent::MouseMove:
+            // Moves without a button, which only hover, come all the time and change nothing.
+            if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+                return false;
+            break;
         default: return false;
         }
         if (!watched->isWidgetType())
@@ -179,6 +186,72 @@ protected:
         return window && window->holdEvent(*widget, *event);
     }
 };
+
+} // namespace
+
+/// A click that a job held, and what stood at its place then.
+struct HeldClick {
+    QPointer<QWidget> target;
+    /// In the window.
+    QPoint place;
+    QPointer<QWidget> landsOn;
+    std::vector<std::function<bool()>> stillThere;
+    std::optional<bool> lands;
+
+    /// The widget that a click at `place` of `window` is on: the one that its data fills, rather than a part of it that
+    /// comes and goes, as a grid's cell editor.
+    static QWidget* underneath(const QWidget& window, QPoint place)
+    {
+        QWidget* innermost = window.childAt(place);
+        for (QWidget* widget = innermost; widget && widget != &window; widget = widget->parentWidget()) {
+            if (dynamic_cast<FilledPlaces*>(widget))
+                return widget;
+        }
+        return innermost;
+    }
+
+    HeldClick(const QWidget& window, QWidget& widget, QPoint at)
+        : target(&widget), place(widget.mapTo(&window, at)), landsOn(underneath(window, place))
+    {
+        for (QWidget* inner = &widget; inner && inner != &window; inner = inner->parentWidget()) {
+            if (const auto* places = dynamic_cast<const FilledPlaces*>(inner))
+                stillThere.push_back(places->stillThere(inner->mapFrom(&window, place)));
+        }
+    }
+
+    /// Decided once, as its first part is replayed: a click whose place the result has filled anew would land on
+    /// whatever stands there now, which is not what the user clicked.
+    bool landsAsMade(const QWidget& window)
+    {
+        if (!lands) {
+            lands = target && target->isVisibleTo(&window) && underneath(window, place) == landsOn &&
+                    std::ranges::all_of(stillThere, [](const auto& same) { return same(); });
+            if (!*lands)
+                soundRefusal();
+        }
+        return *lands;
+    }
+};
+
+namespace {
+
+/// The click that `event`, held for `target`, is part of: a double click, a move, a release and a menu of the mouse go
+/// with the press before them on the same widget. Null for the wheel and for text.
+std::shared_ptr<HeldClick> clickOf(std::shared_ptr<HeldClick>& last, const QWidget& window, QWidget& target,
+                                   const QEvent& event)
+{
+    const QEvent::Type type = event.type();
+    if (type == QEvent::Wheel || type == QEvent::InputMethod ||
+        (type == QEvent::ContextMenu &&
+         static_cast<const QContextMenuEvent&>(event).reason() != QContextMenuEvent::Mouse))
+        return nullptr;
+    const bool sameClick = last && last->target == &target;
+    if (type == QEvent::MouseButtonPress || (type == QEvent::MouseButtonDblClick && !sameClick))
+        last = std::make_shared<HeldClick>(window, target, static_cast<const QMouseEvent&>(event).position().toPoint());
+    else if (!sameClick)
+        return nullptr;
+    return last;
+}
 
 } // namespace
 
@@ -211,8 +284,11 @@ void Window::waitAside(const Beside& how, std::function<void()> work)
         loop.quit();
     };
     startNextAside();
-    if (!outcome)
+    if (!outcome) {
+        // Meanwhile the user's input is not what is being replayed, even when this step is: it waits behind the step.
+        const QScopedValueRollback live(replaying_, false);
         loop.exec();
+    }
     if (*outcome)
         std::rethrow_exception(*outcome);
 }
@@ -280,13 +356,13 @@ namespace {
 struct GivenUpByWindow {};
 
 /// The failure as it is told: a job given up in the words of what it may still have done, worked out now.
-std::exception_ptr told(const Beside& how, std::exception_ptr failure)
+std::exception_ptr told(const QString& late, const std::function<QString()>& givenUp, std::exception_ptr failure)
 {
     try {
         std::rethrow_exception(failure);
     } catch (const GivenUpByWindow&) {
         try {
-            return std::make_exception_ptr(Error(how.givenUp ? how.givenUp() : how.late));
+            return std::make_exception_ptr(Error(givenUp ? givenUp() : late));
         } catch (...) {
             return std::current_exception();
         }
@@ -319,22 +395,25 @@ void Window::hearEnd(const std::shared_ptr<JobBeside>& job, std::exception_ptr f
 
 void Window::endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure)
 {
+    // The window's side of the job leaves it here, so that none of it goes with a job given up to another thread,
+    // whose work may return after the window is done with the job.
+    std::function<QString()> givenUp = std::exchange(job->how.givenUp, {});
     if (job->waiter) {
         std::erase(besides_, job);
-        std::exchange(job->waiter, {})(failure ? told(job->how, failure) : failure);
+        std::exchange(job->waiter, {})(failure ? told(job->how.late, givenUp, failure) : failure);
         startNextAside();
         // Input held meanwhile takes effect once the step that waited is over.
         return post([this] { replayHeldInput(); });
     }
     if (job->insideStep && job->onlyTellsFailure() && stepping_ > 0)
-        return tellAtOnce(job, failure);
-    // The window's side of the job leaves it here, so that none of it goes with a job given up to another thread.
-    post([failure, job, then = std::exchange(job->then, {}), failed = std::exchange(job->failed, {})] {
+        return tellAtOnce(job, failure, std::move(givenUp));
+    post([failure, job, givenUp = std::move(givenUp), then = std::exchange(job->then, {}),
+          failed = std::exchange(job->failed, {})] {
         job->set(JobState::Taking);
         job->takenUnder = QApplication::activeModalWidget();
         const bool went = guarded([&] {
             if (failure)
-                std::rethrow_exception(told(job->how, failure));
+                std::rethrow_exception(told(job->how.late, givenUp, failure));
             if (then)
                 then();
         });
@@ -351,17 +430,19 @@ void Window::endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr 
     startNextAside();
 }
 
-void Window::tellAtOnce(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure)
+void Window::tellAtOnce(const std::shared_ptr<JobBeside>& job, std::exception_ptr failure,
+                        std::function<QString()> givenUp)
 {
     // A save, a lock wait or a reading is over in moments.
     if (transactionIsOpen() || statementIsOpen() || Database::isWaiting()) {
-        QTimer::singleShot(20, this, [this, job, failure] { tellAtOnce(job, failure); });
+        QTimer::singleShot(20, this,
+                           [this, job, failure, givenUp = std::move(givenUp)] { tellAtOnce(job, failure, givenUp); });
         return;
     }
     job->set(JobState::Taking);
     job->takenUnder = QApplication::activeModalWidget();
     if (failure)
-        step([&] { std::rethrow_exception(told(job->how, failure)); });
+        step([&] { std::rethrow_exception(told(job->how.late, givenUp, failure)); });
     std::erase(besides_, job);
     startNextAside();
     if (!heldInput_.empty())
@@ -373,6 +454,7 @@ void Window::leaveJobs()
     for (const std::shared_ptr<JobBeside>& job : besides_) {
         job->then = {};
         job->failed = {};
+        job->how.givenUp = {};
     }
 }
 
@@ -429,20 +511,29 @@ bool Window::holdEvent(QWidget& target, const QEvent& event)
     if (finished_ || replaying_)
         return false;
     const QEvent::Type type = event.type();
-    if (type == QEvent::MouseButtonRelease) {
-        // A release goes with its press, unless that has been replayed already.
-        const bool held = std::exchange(clickHeld_, static_cast<const QMouseEvent&>(event).buttons() != Qt::NoButton);
+    const bool pressed = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    if (type == QEvent::MouseButtonRelease || type == QEvent::MouseMove) {
+        // The moves of a button and its release go with its press, unless that has been replayed already.
+        const bool down = static_cast<const QMouseEvent&>(event).buttons() != Qt::NoButton;
+        const bool held = type == QEvent::MouseMove ? clickHeld_ : std::exchange(clickHeld_, down);
         if (!held || !inputWaits()) {
             clickHeld_ = false;
             return false;
         }
     } else if (!inputWaits()) {
+        // A double click that comes held goes with no click made before.
+        if (pressed)
+            lastClick_.reset();
         return false;
-    } else if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+    } else if (pressed) {
         clickHeld_ = true;
     }
-    holdInput([this, type, widget = QPointer<QWidget>(&target), copy = std::shared_ptr<QEvent>(event.clone())] {
-        // Text goes where the keys go, into the focus as it stands now; a click to what was clicked.
+
+    const std::shared_ptr<HeldClick> click = clickOf(lastClick_, *this, target, event);
+    holdInput([this, type, click, widget = QPointer<QWidget>(&target), copy = std::shared_ptr<QEvent>(event.clone())] {
+        if (click && !click->landsAsMade(*this))
+            return;
+        // Text goes where the keys go, into the focus as it stands now; the mouse and the wheel to where they were.
         if (QWidget* into = type == QEvent::InputMethod ? focusWidget() : widget.data())
             QCoreApplication::sendEvent(into, copy.get());
     });

@@ -20,8 +20,8 @@ struct Beside {
     /// When set, what is told in place of `late` once the job is given up, worked out then, in the step that tells it:
     /// what the job may still have done by then, a form printed or a mail handed over, is counted there and named.
     std::function<QString()> givenUp;
-    /// Whether the user's input, keys, clicks and typed text alike, waits for the result from the moment the job is
-    /// queued, as it waits for a save; Esc gives up the job that runs.
+    /// Whether the user's input, keys, clicks, drags, the wheel and typed text alike, waits for the result from the
+    /// moment the job is queued, as it waits for a save; Esc gives up the job that runs.
     bool holdsInput = true;
 };
 

@@ -2,10 +2,12 @@
 #include "support/stand_ins.h"
 
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <atomic>
 #include <future>
@@ -21,7 +23,52 @@ class StepQueue : public FrameworkTest {
 protected:
     StepQueue() { open("testorder"); }
 
+    /// Turns the wheel over the middle of a control, a notch at a time: down for a negative count.
+    void wheel(const QString& name, int notches)
+    {
+        const auto [widget, place] = under(name, {});
+        for (int notch = 0; notch < std::abs(notches); ++notch) {
+            run([=, target = QPointer(widget)] {
+                const QPoint turn(0, notches < 0 ? -120 : 120);
+                QWheelEvent event(place, target->mapToGlobal(place), {}, turn, Qt::NoButton, {}, Qt::NoScrollPhase,
+                                  false);
+                QApplication::sendEvent(target, &event);
+            });
+        }
+    }
+
+    /// Presses the left button at the left end of a control, moves it along to the right end and lets it go there.
+    void drag(const QString& name)
+    {
+        const auto [widget, from] = under(name, QPoint(2, -1));
+        const QPoint to(widget->width() - 2, from.y());
+        const auto send = [=, this, target = QPointer(widget)](QEvent::Type type, QPoint place, Qt::MouseButtons down) {
+            run([=] {
+                QMouseEvent event(type, place, target->mapToGlobal(place),
+                                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, down, {});
+                QApplication::sendEvent(target, &event);
+            });
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        for (int step = 1; step <= 4; ++step)
+            send(QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    }
+
     QStringList trace;
+
+private:
+    /// The innermost widget of the control at that place of it, and the place there; -1 is the middle.
+    static std::pair<QWidget*, QPoint> under(const QString& name, QPoint place)
+    {
+        QWidget* widget = control(name).widget();
+        place = {place.x() < 0 ? widget->width() / 2 : place.x(), place.y() < 0 ? widget->height() / 2 : place.y()};
+        while (QWidget* inner = widget->childAt(place)) {
+            place = inner->mapFrom(widget, place);
+            widget = inner;
+        }
+        return {widget, place};
+    }
 };
 
 TEST_F(StepQueue, ATimerThatFiresDuringALockWaitRunsOnlyOnceTheSaveIsOver)
@@ -195,6 +242,107 @@ TEST_F(StepQueue, EveryInputDuringAHangingJobWaitsAndIsReplayedInOrderWhereItWas
     EXPECT_THAT(messages(), IsEmpty());
 }
 
+TEST_F(StepQueue, TheWheelAndADragDuringAHangingJobWaitAndAreReplayedAsTheyWereMade)
+{
+    for (const char* code : {"JPY", "USD"})
+        db().insert(currency::table, {{currency::curtype, code}, {currency::exrate, 1}});
+    HangingDevice printer;
+    alt('A');
+    fill("港口", "abcdef");
+    choose("幣別", "JPY");
+    run([&] { front().aside({.deadline = 10s, .late = "發票機沒有回應"}, printer.call(), [](const QString&) {}); });
+    wheel("幣別", -2);
+    drag("港口");
+    type("z");
+    EXPECT_EQ(text("幣別"), "JPY");
+    EXPECT_EQ(text("港口"), "abcdef");
+    EXPECT_EQ(focused(), "curtype");
+    printer.release();
+    run([] {});
+    EXPECT_EQ(text("幣別"), "USD") << "two notches down from JPY, by the code's order";
+    EXPECT_EQ(text("港口"), "z") << "the drag chose the whole text, which the key then replaced";
+    EXPECT_EQ(focused(), "loadport");
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(StepQueue, InputWhileAReplayedKeysStepWaitsWaitsAsWhileTheSameKeyPressedLiveWaits)
+{
+    for (const bool replayed : {false, true}) {
+        SCOPED_TRACE(replayed ? "replayed" : "pressed live");
+        run([] { front().finish(); });
+        open("testorder");
+        HangingDevice first;
+        HangingDevice device;
+        front().onKey(Qt::Key_F9,
+                      [&] { trace << waitBeside({.deadline = 10s, .late = "錢櫃沒有回應"}, device.call()); });
+        alt('A');
+        click("港口");
+        if (replayed) {
+            run([&] {
+                front().aside({.deadline = 10s, .late = "發票機沒有回應"}, first.call(), [](const QString&) {});
+            });
+            press(Qt::Key_F9);
+            type("x");
+            first.release();
+            run([] {});
+        } else {
+            press(Qt::Key_F9);
+            type("x");
+        }
+        // The step of F9 waits for the device now.
+        click("稅別/內含");
+        click("單號");
+        type("y");
+        EXPECT_EQ(text("港口"), "");
+        EXPECT_EQ(text("稅別"), "");
+        EXPECT_EQ(focused(), "loadport");
+        device.release();
+        run([] {});
+        EXPECT_EQ(text("港口"), "x") << "typed before the click, for the field it was typed in";
+        EXPECT_EQ(text("稅別"), "內含");
+        EXPECT_EQ(text("單號"), "y");
+        EXPECT_EQ(focused(), "quotno");
+        EXPECT_THAT(std::exchange(trace, {}), ElementsAre("answered"));
+        EXPECT_THAT(messages(), IsEmpty());
+    }
+}
+
+TEST_F(StepQueue, AHeldClickOnARowThatTheResultReplacedIsDroppedWithTheSoundOfARefusal)
+{
+    int sounds = 0;
+    interceptRefusalSound([&] { ++sounds; });
+    const auto hearNoMore = qScopeGuard([] { interceptRefusalSound({}); });
+    addOrder("Q1", {"A", "B", "C"});
+    const std::vector<std::tuple<const char*, bool, int, int>> cases{
+        // Whether the result drops line A; the row then current, and the sounds.
+        {"the result reads the same lines again", false, 1, 0},
+        {"the result reads them without A, so that C stands where B stood", true, 0, 1},
+    };
+    for (const auto& [how, dropsA, current, heard] : cases) {
+        SCOPED_TRACE(how);
+        sounds = 0;
+        run([] { front().finish(); });
+        open("testorder");
+        auto& order = static_cast<OrderWindow&>(front());
+        ASSERT_THAT(rows({"貨品"}), ElementsAre("A", "B", "C"));
+        HangingDevice printer;
+        run([&, dropsA = dropsA] {
+            order.aside({.deadline = 10s, .late = "發票機沒有回應"}, printer.call(), [&, dropsA](const QString&) {
+                if (dropsA)
+                    db().remove(qitem::table, qitem::goodno == "A");
+                order.lines.requery();
+            });
+        });
+        clickCell(1, "貨品");
+        EXPECT_EQ(order.lines.position(), 0);
+        printer.release();
+        run([] {});
+        EXPECT_EQ(order.lines.position(), current);
+        EXPECT_EQ(sounds, heard);
+        EXPECT_THAT(messages(), IsEmpty());
+    }
+}
+
 TEST_F(StepQueue, AJobThatHoldsTheInputHoldsItWhileItWaitsBehindOneThatDoesNotWhoseRunEscGivesUp)
 {
     HangingDevice poll;
@@ -316,6 +464,36 @@ TEST_F(StepQueue, AJobGivenUpIsToldInWordsWorkedOutAsItIsToldOfWhatItMayStillHav
         EXPECT_EQ(counted, wanted.contains("可能已印出") ? 1 : 0);
         messages();
     }
+}
+
+TEST_F(StepQueue, WhatTheWordsOfAJobGivenUpHoldIsLetGoOnTheWindowsThreadThoughItsWorkReturnsLast)
+{
+    besideDeadlineScale = 0.01;
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    HangingDevice printer;
+    // As the words of a print hold its run, which belongs to the window.
+    struct Run {
+        std::shared_ptr<std::atomic<QThread*>> endedOn = std::make_shared<std::atomic<QThread*>>(nullptr);
+        ~Run() { *endedOn = QThread::currentThread(); }
+    };
+    std::shared_ptr<std::atomic<QThread*>> endedOn;
+    run([&] {
+        auto held = std::make_shared<Run>();
+        endedOn = held->endedOn;
+        front().aside(
+            {.deadline = 10s, .late = "發票機沒有回應", .givenUp = [held] { return QString("發票可能已印出"); }},
+            printer.call(), [](const QString&) {}, [] {});
+    });
+    QStringList told;
+    ASSERT_TRUE(waitUntil([&] {
+        told << messages();
+        return !front().hasWorkBeside();
+    }));
+    EXPECT_THAT(told, ElementsAre("發票可能已印出"));
+    printer.release();
+    waitForWorkBeside();
+    run([] {});
+    EXPECT_EQ(*endedOn, qApp->thread());
 }
 
 TEST_F(StepQueue, AResultThatOpensAWindowWaitsForTheUserAndTheJobBehindItWaitsForTheAnswer)

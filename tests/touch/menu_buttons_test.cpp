@@ -14,7 +14,9 @@
 namespace zf::test {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using touch::Level;
 
 /// One menu "M1" of three kinds, the first of which holds five goods, on the host's tables and on the server's.
@@ -137,6 +139,37 @@ TEST_P(MenuButtonsTest, PagersTurnTheirOwnPanelAndPriceAsTheTouchesDo)
     EXPECT_THAT(window.captions(Level::Menu), ElementsAre("宵夜", "-", "-", "-"));
     ASSERT_TRUE(menu.pageBack(window.panel(Level::Menu).pager()));
     EXPECT_THAT(window.captions(Level::Menu), ElementsAre("早餐", "午餐", "晚餐", "-"));
+}
+
+TEST_P(MenuButtonsTest, ATouchHeldWhileAJobTurnsThePageOfItsButtonIsRefusedAndOneOnAPageThatStaysIsReplayed)
+{
+    int sounds = 0;
+    interceptRefusalSound([&] { ++sounds; });
+    const auto hearNoMore = qScopeGuard([] { interceptRefusalSound({}); });
+    const std::vector<std::tuple<const char*, bool, int, QStringList, int>> cases{
+        // Whether the job's result turns the kinds' page; the kind button touched, the goods then, the sounds.
+        {"the page stays", false, 2, {"牛肉麵", "-", "-", "-"}, 0},
+        {"the page turns, so that 湯品 stands where 飯類 stood", true, 1, {"雞腿飯", "排骨飯", "魚排飯", "-"}, 1},
+    };
+    for (const auto& [how, turns, touched, goods, heard] : cases) {
+        SCOPED_TRACE(how);
+        sounds = 0;
+        openLunch();
+        Hang hang;
+        window.aside(
+            {.deadline = 10s, .late = "伺服器沒有回應"}, [&hang] { hang.wait(); },
+            [this, turns = turns] {
+                if (turns)
+                    menu.pageNext(window.panel(Level::Kind).pager());
+            });
+        QTest::mouseClick(&button(Level::Kind, touched), Qt::LeftButton);
+        EXPECT_THAT(window.captions(Level::Goods), ElementsAre("雞腿飯", "排骨飯", "魚排飯", "-"));
+        hang.release();
+        settle(window);
+        EXPECT_EQ(window.captions(Level::Goods), goods);
+        EXPECT_EQ(sounds, heard);
+        EXPECT_THAT(messages(), IsEmpty());
+    }
 }
 
 TEST_P(MenuButtonsTest, AKindTouchShowsThePageOneOfItsGoodsWithoutAPagerWhenOneIsEnough)

@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 
 #include <numeric>
+#include <optional>
 
 namespace zf {
 namespace {
@@ -269,6 +270,26 @@ QSize TableView::sizeHint() const
         width += naturalWidth(heading);
     // As wide as the smallest screen leaves a window, less its margins.
     return {std::min(width, 1336), lineHeight * (preferredRows_ + 1) + 4};
+}
+
+std::function<bool()> TableView::stillThere(QPoint point) const
+{
+    // Nothing when a row cannot be read: it counts as another.
+    const auto shown = [this, inside = viewport()->mapFrom(this, point)]() -> std::optional<QStringList> {
+        const QModelIndex cell = indexAt(inside);
+        QStringList texts;
+        if (!cell.isValid())
+            return texts;
+        texts << QString::number(cell.column());
+        try {
+            for (int column = 0; column < std::ssize(headings_); ++column)
+                texts << headings_[column].caption << textAt(cell.row(), column);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+        return texts;
+    };
+    return [view = QPointer(this), shown, then = shown()] { return view && then && shown() == then; };
 }
 
 void TableView::resizeEvent(QResizeEvent* event)

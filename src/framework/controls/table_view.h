@@ -1,13 +1,14 @@
 #pragma once
 
 #include "framework/controls/binding.h"
+#include "framework/controls/filled_places.h"
 
 #include <QTableView>
 
 namespace zf {
 
 /// The face of every grid and list. It keeps no data and moves nowhere by itself: it paints what its owner tells it.
-class TableView : public QTableView {
+class TableView : public QTableView, public FilledPlaces {
 public:
     struct Heading {
         QString caption;
@@ -48,6 +49,8 @@ public:
     std::function<void()> moved;
 
     QSize sizeHint() const override;
+    /// The same row stands there while the cells of the row under the point show the same, under the same headings.
+    std::function<bool()> stillThere(QPoint point) const override;
 
 private:
     class Model;

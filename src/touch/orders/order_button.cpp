@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -228,6 +229,15 @@ void OrderButton::touch()
 {
     if (onTouch)
         onTouch();
+}
+
+std::function<bool()> OrderButton::stillThere(QPoint) const
+{
+    const auto standsFor = [this] {
+        return QStringList{caption(), ptsmenuno, QString::number(ptskno), QString::number(ptsgno),
+                           pgoodno,   ptsgsno,   QString::number(ppkno),  ptasteno};
+    };
+    return [button = QPointer(this), standsFor, then = standsFor()] { return button && standsFor() == then; };
 }
 
 void OrderButton::mouseReleaseEvent(QMouseEvent* event)

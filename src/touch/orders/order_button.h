@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/decimal.h"
+#include "framework/controls/filled_places.h"
 
 #include <QColor>
 #include <QFrame>
@@ -23,7 +24,7 @@ struct PanelLook {
 };
 
 /// One ordering button: a word-wrapping caption over which the touch area lies, and the keys of what it stands for.
-class OrderButton : public QFrame {
+class OrderButton : public QFrame, public FilledPlaces {
 public:
     explicit OrderButton(QWidget* parent = nullptr);
 
@@ -88,6 +89,8 @@ public:
     std::function<void()> onTouch;
     /// Touches the button as a finger would.
     void touch();
+    /// While it stands for the same: a turned page puts other goods, kinds or tastes on the same buttons.
+    std::function<bool()> stillThere(QPoint point) const override;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
