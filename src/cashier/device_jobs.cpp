@@ -55,10 +55,10 @@ Beside onInvoicePrinter(const InvoiceOutput& output)
     return {};
 }
 
-Sender besideWindow(Window& window, Action failed)
+Sender besideWindow(Window& window)
 {
-    return [&window, failed](const InvoiceCall& what, DeviceCall call,
-                             std::function<void(const std::optional<QString>&)> then, Action callFailed) {
+    return [&window](const InvoiceCall& what, DeviceCall call, std::function<void(const std::optional<QString>&)> then,
+                     Action failed) {
         Beside how = onInvoicePrinter(what.output);
         switch (what.kind) {
         case InvoiceCall::Kind::Job:
@@ -68,15 +68,13 @@ Sender besideWindow(Window& window, Action failed)
                 };
             how.late = printingStopped(how.late, what.printed);
             break;
-        case InvoiceCall::Kind::Close: break;
-        case InvoiceCall::Kind::CloseBehind: how.holdsInput = false; break;
+        case InvoiceCall::Kind::Close: how.late = printingStopped(how.late, what.printed); break;
+        case InvoiceCall::Kind::CloseBehind:
+            how.holdsInput = false;
+            how.notice = true;
+            break;
         }
-        window.aside(how, std::move(call), std::move(then), [callFailed = std::move(callFailed), failed] {
-            if (callFailed)
-                callFailed();
-            if (failed)
-                failed();
-        });
+        window.aside(how, std::move(call), std::move(then), std::move(failed));
     };
 }
 

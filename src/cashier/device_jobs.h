@@ -19,9 +19,9 @@ Beside onPrinter(const QString& printer);
 Beside onParallelPort(const QString& port);
 Beside onInvoicePrinter(const InvoiceOutput& output);
 
-/// Each call of an invoice printing beside `window`, with its device's deadline; a job given up names the invoices
-/// that went before it. `failed` runs after each call's own.
-Sender besideWindow(Window& window, Action failed = {});
+/// Each call of an invoice printing beside `window`, with its device's deadline; a job or close given up names the
+/// invoices that went before it. A close behind the window tells the device's words as a notice.
+Sender besideWindow(Window& window);
 
 /// `then` gets what the device said when it failed; with nothing to send there is no job, and `then` runs at once.
 void sendAside(Window& window, const DrawerKick& kick, std::function<void(const std::optional<QString>& failure)> then,

@@ -295,6 +295,21 @@ std::exception_ptr told(const Beside& how, std::exception_ptr failure)
     }
 }
 
+/// Runs the step that takes a job's result: false when it failed, once that has been told, as a passing notice for a
+/// job whose failure stops nothing.
+bool taking(const Beside& how, const Action& step)
+{
+    if (!how.notice)
+        return guarded(step);
+    try {
+        step();
+        return true;
+    } catch (const std::exception& error) {
+        msgbox("C" + QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
 } // namespace
 
 void Window::giveUpAside(const std::shared_ptr<JobBeside>& job)
@@ -332,7 +347,7 @@ void Window::endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr 
     post([failure, job, then = std::exchange(job->then, {}), failed = std::exchange(job->failed, {})] {
         job->set(JobState::Taking);
         job->takenUnder = QApplication::activeModalWidget();
-        const bool went = guarded([&] {
+        const bool went = taking(job->how, [&] {
             if (failure)
                 std::rethrow_exception(told(job->how, failure));
             if (then)
@@ -361,7 +376,7 @@ void Window::tellAtOnce(const std::shared_ptr<JobBeside>& job, std::exception_pt
     job->set(JobState::Taking);
     job->takenUnder = QApplication::activeModalWidget();
     if (failure)
-        step([&] { std::rethrow_exception(told(job->how, failure)); });
+        step([&] { taking(job->how, [&] { std::rethrow_exception(told(job->how, failure)); }); });
     std::erase(besides_, job);
     startNextAside();
     if (!heldInput_.empty())

@@ -147,14 +147,14 @@ private:
             "kick", [then] { then(std::nullopt); }, std::move(failed));
     }
     void openDrawer(const DrawerOpening&) override { note("drawer"); }
-    Sender invoiceSender(Action failed) override
+    Sender invoiceSender() override
     {
-        return [this, failed](const auto&, const auto&, const auto& then, const Action& callFailed) {
+        return [this](const cashier::InvoiceCall& what, const auto&, const auto& then, const Action& failed) {
             send(
-                "invoice", [then] { then(std::nullopt); },
-                [callFailed, failed] {
-                    callFailed();
-                    failed();
+                what.kind == cashier::InvoiceCall::Kind::Job ? "invoice" : "close", [then] { then(std::nullopt); },
+                [failed] {
+                    if (failed)
+                        failed();
                 });
         };
     }
@@ -186,8 +186,8 @@ TEST_F(Checkout, EachOutputModeRunsItsStepsInOrder)
         // The printer is asked before any number is taken, and the drawer opens with the invoice.
         {'2',
          true,
-         {"payment||", "probe||", "kick|S00004|", "invoice|S00004|", "write|S00004|AB00000002",
-          "next sale|S00004|AB00000002", "ended||"}},
+         {"payment||", "probe||", "kick|S00004|", "invoice|S00004|", "close|S00004|AB00000002",
+          "write|S00004|AB00000002", "next sale|S00004|AB00000002", "ended||"}},
         {'2', false, {"payment||", "kick|S00005|", "write|S00005|", "next sale|S00005|", "ended||"}},
         {'3', true, {"payment||", "print rpoutfmt7|S00006|", "write|S00006|", "next sale|S00006|", "ended||"}},
         // The drawer opens for the sale on screen by then.
@@ -220,8 +220,8 @@ TEST_F(Checkout, AKeptSaleGoesOnAtItsStoreStepWithoutBeingPaidNumberedOrPrintedA
         QStringList stored;
     } cases[] = {
         {'2',
-         {"payment||", "probe||", "kick|S00001|", "invoice|S00001|", "write|S00001|AB00000001",
-          "kept|S00001|AB00000001", "stopped|S00001|AB00000001"},
+         {"payment||", "probe||", "kick|S00001|", "invoice|S00001|", "close|S00001|AB00000001",
+          "write|S00001|AB00000001", "kept|S00001|AB00000001", "stopped|S00001|AB00000001"},
          {"write|S00001|AB00000001", "next sale|S00001|AB00000001", "ended||"}},
         // What follows the store waits for the stored sale.
         {'4',
@@ -263,7 +263,9 @@ TEST_F(Checkout, GoesOnOnceEachJobHasComeBackAndStopsAtOneGivenUpOrAPrinterNotRe
     answer();
     EXPECT_THAT(course(), ElementsAre("invoice|S00001|"));
     answer();
-    EXPECT_THAT(course(), ElementsAre("write|S00001|AB00000001", "next sale|S00001|AB00000001", "ended||"));
+    EXPECT_THAT(course(), ElementsAre("close|S00001|AB00000001", "write|S00001|AB00000001",
+                                      "next sale|S00001|AB00000001", "ended||"));
+    answer(); // the close, behind the till
 
     // Given up before it could print, an invoice takes no number; the slip number stays the sale's.
     const struct {
@@ -286,6 +288,44 @@ TEST_F(Checkout, GoesOnOnceEachJobHasComeBackAndStopsAtOneGivenUpOrAPrinterNotRe
     checkout.run(false);
     answer();
     EXPECT_THAT(course(), ElementsAre("payment|S00002|", "probe|S00002|", "printer hint|S00002|", "stopped|S00002|"));
+}
+
+TEST_F(Checkout, APrinterThatClosesBehindTheTillAfterItsLastFormNeitherHoldsNorMovesTheNextCheckout)
+{
+    settings().set(param::checkoutOutput, '2');
+    holding = true;
+    // Each sale's course up to the printer's close, and from there on.
+    const auto printed = [](int sale) {
+        const QString slip = QString("|S%1|").arg(sale, 5, 10, QChar(u'0'));
+        const QString numbered = slip + QString("AB%1").arg(sale, 8, 10, QChar(u'0'));
+        return std::pair{QStringList{"kick" + slip, "invoice" + slip},
+                         QStringList{"close" + numbered, "write" + numbered, "next sale" + numbered, "ended||"}};
+    };
+    checkout.run(false);
+    answer();
+    answer();
+    answer();
+    // Every form has come back: the sale is stored under its number while the printer closes.
+    auto [sent, closed] = printed(1);
+    EXPECT_EQ(course(), QStringList({"payment||", "probe||"}) + sent + closed);
+
+    // Its close, answered or given up once the next checkout waits for the probe, moves that one neither way.
+    for (int sale : {2, 3}) {
+        SCOPED_TRACE(sale);
+        checkout.run(false);
+        EXPECT_THAT(course(), ElementsAre("payment||", "probe||"));
+        if (sale == 2)
+            answer();
+        else
+            giveUp();
+        EXPECT_THAT(course(), IsEmpty());
+        EXPECT_THAT(messages(), IsEmpty());
+        answer();
+        answer();
+        answer();
+        std::tie(sent, closed) = printed(sale);
+        EXPECT_EQ(course(), sent + closed);
+    }
 }
 
 } // namespace

@@ -58,7 +58,7 @@ public:
     {
         cashier::openDrawer(window_, CounterDevices::of(settings()), opening);
     }
-    Sender invoiceSender(Action failed) override { return besideWindow(window_, std::move(failed)); }
+    Sender invoiceSender() override { return besideWindow(window_); }
 
 private:
     Window& window_;
