@@ -102,6 +102,18 @@ void openDrawer(Window& window, const CounterDevices& devices, const DrawerOpeni
     });
 }
 
+void printAside(Window& window, const Report& report, std::function<void(const std::optional<QString>& failure)> then,
+                Action failed)
+{
+    std::optional<PrintJob> job;
+    if (const std::optional<QString> failure = failureOf([&] { job = printJobOf(report); }); failure || !job)
+        return then(failure);
+    const Beside how{.deadline = job->deadline(), .late = job->failure()};
+    window.aside(
+        how, [painted = std::move(*job)] { return failureOf([&] { zf::print(painted); }); }, std::move(then),
+        std::move(failed));
+}
+
 void probeAside(Window& window, const InvoicePrinterProbe& probe, int port, std::function<void(bool ready)> then,
                 Action failed)
 {

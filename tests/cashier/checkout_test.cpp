@@ -79,6 +79,8 @@ protected:
     bool printing = true;
     bool ready = true;
     bool writes = true;
+    /// What the printer says when a print fails.
+    std::optional<QString> printerSays;
 
 private:
     struct Held {
@@ -147,6 +149,11 @@ private:
             "kick", [then] { then(std::nullopt); }, std::move(failed));
     }
     void openDrawer(const DrawerOpening&) override { note("drawer"); }
+    void print(const Report& report, std::function<void(const std::optional<QString>&)> then, Action failed) override
+    {
+        send(
+            "print " + report.layout, [this, then] { then(printerSays); }, std::move(failed));
+    }
     Sender invoiceSender() override
     {
         return [this](const cashier::InvoiceCall& what, const auto&, const auto& then, const Action& failed) {
@@ -325,6 +332,61 @@ TEST_F(Checkout, APrinterThatClosesBehindTheTillAfterItsLastFormNeitherHoldsNorM
         answer();
         std::tie(sent, closed) = printed(sale);
         EXPECT_EQ(course(), sent + closed);
+    }
+}
+
+TEST_F(Checkout, TheLayoutAndSlipPrintsAreWaitedForAndOnlyTheInvoicesStopsTheSaleWhenItFailsOrIsGivenUp)
+{
+    holding = true;
+    enum class Printer { Answers, Fails, IsGivenUp };
+    const struct {
+        char output;
+        Printer printer;
+        QStringList asked;
+        QStringList then;
+        QStringList told;
+    } cases[] = {
+        // The invoice through the company's form: the sale is stored once it has printed.
+        {'1',
+         Printer::Answers,
+         {"payment||", "print rprecp1|S00001|AB00000001"},
+         {"write|S00001|AB00000001", "next sale|S00001|AB00000001", "ended||"},
+         {}},
+        // Not printed, its number is not the sale's, and is to be voided; given up, the invoice may be out.
+        {'1',
+         Printer::Fails,
+         {"payment||", "print rprecp1|S00002|AB00000002"},
+         {"stopped|S00002|"},
+         {"印表機缺紙", "發票 AB00000002 未能印出,請作廢"}},
+        {'1',
+         Printer::IsGivenUp,
+         {"payment|S00002|", "print rprecp1|S00002|AB00000003"},
+         {"stopped|S00002|"},
+         {"發票 AB00000003 可能已印出,請檢查並作廢"}},
+        // The sales slip's printer is told, and the sale stored all the same.
+        {'3',
+         Printer::Fails,
+         {"payment|S00002|", "print rpoutfmt7|S00002|"},
+         {"write|S00002|", "next sale|S00002|", "ended||"},
+         {"印表機缺紙"}},
+        {'3',
+         Printer::IsGivenUp,
+         {"payment||", "print rpoutfmt7|S00003|"},
+         {"write|S00003|", "next sale|S00003|", "ended||"},
+         {}},
+    };
+    for (const auto& [output, printer, asked, then, told] : cases) {
+        SCOPED_TRACE(std::string(1, output) + " printer " + std::to_string(static_cast<int>(printer)));
+        settings().set(param::checkoutOutput, output);
+        printerSays = printer == Printer::Fails ? std::optional<QString>("印表機缺紙") : std::nullopt;
+        checkout.run(false);
+        EXPECT_EQ(course(), asked);
+        if (printer == Printer::IsGivenUp)
+            giveUp();
+        else
+            answer();
+        EXPECT_EQ(course(), then);
+        EXPECT_EQ(messages(), told);
     }
 }
 

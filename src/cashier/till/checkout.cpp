@@ -7,7 +7,6 @@
 #include "cashier/till/sale_ticket.h"
 #include "core/big5.h"
 #include "core/clock.h"
-#include "framework/print_beside.h"
 #include "sales/slips/slip_reports.h"
 #include "services/numbering.h"
 #include "services/reports/report_runner.h"
@@ -276,7 +275,7 @@ void Checkout::printByLayout()
 /// The uniform invoice on an ordinary printer, through the layout of the range's company form. A refusal of the
 /// range or form takes no number; an invoice number taken stays used whatever follows. A sale without tax gets only
 /// its slip number.
-Checkout::Went Checkout::printInvoiceByLayout(Attempt& attempt, const Next&)
+Checkout::Went Checkout::printInvoiceByLayout(Attempt& attempt, const Next& next)
 {
     Record& header = screen_.saleHeader();
     const TaxKind kind = screen_.sale().taxKind();
@@ -324,27 +323,42 @@ Checkout::Went Checkout::printInvoiceByLayout(Attempt& attempt, const Next&)
     const Decimal rate = settings().on(param::useCustomTaxRate) ? header[outp::taxrate] : Decimal(5);
     Report invoice = invoiceReport(header, screen_.saleLines(), *form, company[company::chkrpno], rate);
     invoice.printer = settings().text(setting::tillPrinter);
-    const bool counted = guarded([&] { invoice.variables["nTotpage"] = layOut(invoice).pageCount(); });
+    // The number stays taken, as the invoice printer's do when it stops, and the cashier voids it; not printed, or
+    // perhaps printed by a printer given up, it is not the sale's invoice, which a void of it would otherwise mark.
+    const auto unprinted = [this, invoiceBefore, number = *number](const QString& told) {
+        screen_.saleHeader().set(outp::recpno, invoiceBefore);
+        msgbox("S" + told);
+    };
+    if (!guarded([&] { invoice.variables["nTotpage"] = layOut(invoice).pageCount(); })) {
+        unprinted("發票 " + *number + " 未能印出,請作廢");
+        return Went::Failed;
+    }
     // The sale is stored only once its invoice is printed.
-    const PrintsAwaited printed;
-    if (counted && runReport(invoice, {.mode = OutputMode::Printer}))
-        return Went::On;
-    // The number stays taken, as the invoice printer's do when it stops, and the cashier voids it; unprinted, it is
-    // not the sale's invoice, which a void of it would otherwise mark.
-    header.set(outp::recpno, invoiceBefore);
-    msgbox("S 發票 " + *number + " 未能印出,請作廢");
-    return Went::Failed;
+    screen_.devices().print(
+        invoice,
+        [unprinted, next, number = *number](const std::optional<QString>& failure) {
+            if (told(failure))
+                return next.on();
+            unprinted("發票 " + number + " 未能印出,請作廢");
+            next.failed();
+        },
+        [unprinted, next, number = *number] {
+            unprinted(possiblyPrinted({number}));
+            next.failed();
+        });
+    return Went::Aside;
 }
 
 /// The sale as a sales slip through the firm's slip layout, before it is stored.
-Checkout::Went Checkout::printSlip(Attempt&, const Next&)
+Checkout::Went Checkout::printSlip(Attempt&, const Next& next)
 {
     Document slip{screen_.saleHeader(), Records(screen_.saleLines())};
     completeSale(slip.header, slip.lines);
     Report report = checkoutSlipReport(std::move(slip));
     report.printer = settings().text(setting::tillPrinter);
-    runReport(report, {.mode = OutputMode::Printer});
-    return Went::On;
+    screen_.devices().print(
+        report, [next](const std::optional<QString>& failure) { next(told(failure)); }, [next] { next.failed(); });
+    return Went::Aside;
 }
 
 /// The drawer answers nothing, so the checkout need not wait for it.

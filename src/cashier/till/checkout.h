@@ -8,6 +8,7 @@
 #include "framework/controls/control.h"
 #include "framework/step_run.h"
 #include "schema/cashier_tables.h"
+#include "services/reports/report_runner.h"
 
 #include <QDate>
 #include <QStringList>
@@ -33,6 +34,10 @@ public:
     virtual void openDrawer(const DrawerOpening& opening) = 0;
     /// For the calls of one invoice printing.
     virtual Sender invoiceSender() = 0;
+    /// The report's pages on its printer: `then` gets what the printer said when it failed. Laid out first, a report
+    /// without pages, or one that a test takes, sends nothing, and `then` runs at once.
+    virtual void print(const Report& report, std::function<void(const std::optional<QString>& failure)> then,
+                       Action failed) = 0;
 
 protected:
     ~CheckoutDevices() = default;

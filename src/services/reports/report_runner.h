@@ -3,6 +3,7 @@
 #include "data/record.h"
 #include "report/engine/document.h"
 #include "report/engine/evaluator.h"
+#include "services/reports/printers.h"
 
 namespace zf {
 
@@ -42,6 +43,10 @@ enum class FileOutput { ByParameter = 0, SpreadsheetList = 1, Text = 3 };
 /// `writeList` makes the spreadsheet list: `[&] { SpreadsheetList(columnsAndTitles, sourceOf(report)).run(); }`.
 bool runPlainReport(const Report& report, OutputMode mode, FileOutput file = FileOutput::ByParameter,
                     const std::function<void()>& writeList = {});
+
+/// A run on the printer, laid out here: the job that paints its pages, for the caller to send where the window need
+/// not wait for it. Nothing when there are no pages, or a test takes the run. Throws Error.
+std::optional<PrintJob> printJobOf(const Report& report);
 
 /// The report's rows and variables, with those that every layout has.
 report::Source sourceOf(const Report& report);
