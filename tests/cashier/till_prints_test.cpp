@@ -656,10 +656,11 @@ TEST_F(TillInvoices, APrinterWhoseCloseHangsAfterTheLastFormLeavesTheSaleStoredA
         EXPECT_EQ(text("nowrecp"), number);
         if (escape) {
             // The drawer opened meanwhile waits for the close, which Esc gives up; the library's drawer then waits for
-            // the close given up to let the library go.
+            // the close given up to let the library go, which it does once the printer answers at last.
             click("錢櫃");
             const std::jthread answers([&] {
-                QThread::msleep(100);
+                for (const QDeadlineTimer limit(10'000); Hang::hanging > 0 && !limit.hasExpired();)
+                    QThread::msleep(5);
                 ports.hang.release();
                 printerLibrary.hang.release();
             });
