@@ -325,9 +325,9 @@ Checkout::Went Checkout::printInvoiceByLayout(Attempt& attempt, const Next& next
     invoice.printer = settings().text(setting::tillPrinter);
     // The number stays taken, as the invoice printer's do when it stops, and the cashier voids it; not printed, or
     // perhaps printed by a printer given up, it is not the sale's invoice, which a void of it would otherwise mark.
-    const auto unprinted = [this, invoiceBefore, number = *number](const QString& told) {
+    const auto unprinted = [this, invoiceBefore](const QString& words) {
         screen_.saleHeader().set(outp::recpno, invoiceBefore);
-        msgbox("S" + told);
+        msgbox("S" + words);
     };
     if (!guarded([&] { invoice.variables["nTotpage"] = layOut(invoice).pageCount(); })) {
         unprinted("發票 " + *number + " 未能印出,請作廢");
