@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "services/messages.h"
+#include "services/reports/printers.h"
 
 namespace zf::cashier {
 namespace {

@@ -3,9 +3,10 @@
 #include "data/record.h"
 #include "report/engine/document.h"
 #include "report/engine/evaluator.h"
-#include "services/reports/printers.h"
 
 namespace zf {
+
+struct PrintJob;
 
 /// The numbers are those that programs get.
 enum class OutputMode { Printer = 1, Preview = 2, Convert = 3, Export = 6 };
