@@ -20,6 +20,11 @@ public:
         void on() const { settle(true); }
         void failed() const { settle(false); }
         void operator()(bool on) const { settle(on); }
+        /// For a job's `failed`.
+        std::function<void()> failing() const
+        {
+            return [next = *this] { next.failed(); };
+        }
 
     private:
         friend class StepRun;

@@ -169,7 +169,7 @@ Checkout::Went Checkout::checkInvoicePrinter(Attempt& attempt, const Next& next)
                 screen_.showPrinterHint();
             next(ready);
         },
-        [next] { next.failed(); });
+        next.failing());
     return Went::Aside;
 }
 
@@ -197,7 +197,7 @@ Checkout::Went Checkout::findInvoiceRange(Attempt& attempt, const Next&)
 
 namespace {
 
-/// A device that fails is told, and stops the checkout.
+/// A device that fails is told; false then.
 bool told(const std::optional<QString>& failure)
 {
     if (failure)
@@ -218,7 +218,7 @@ Checkout::Went Checkout::printInvoices(Attempt& attempt, const Next& next)
         if (kick.device == DrawerKick::Device::None)
             return Went::On;
         sent.kick(
-            kick, [next](const std::optional<QString>& failure) { next(told(failure)); }, [next] { next.failed(); });
+            kick, [next](const std::optional<QString>& failure) { next(told(failure)); }, next.failing());
         return Went::Aside;
     }
     const Record& header = screen_.saleHeader();
@@ -244,7 +244,7 @@ Checkout::Went Checkout::printInvoices(Attempt& attempt, const Next& next)
             cashier::printInvoices(output, sent.invoiceSender(), takeNumber,
                                    [this, next](const InvoiceRun& run) { next(invoicesPrinted(run)); });
         },
-        [next] { next.failed(); });
+        next.failing());
     return Went::Aside;
 }
 
@@ -357,7 +357,7 @@ Checkout::Went Checkout::printSlip(Attempt&, const Next& next)
     Report report = checkoutSlipReport(std::move(slip));
     report.printer = settings().text(setting::tillPrinter);
     screen_.devices().print(
-        report, [next](const std::optional<QString>& failure) { next(told(failure)); }, [next] { next.failed(); });
+        report, [next](const std::optional<QString>& failure) { next(told(failure)); }, next.failing());
     return Went::Aside;
 }
 
