@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "services/messages.h"
+#include "services/reports/printers.h"
 
 namespace zf::cashier {
 namespace {
@@ -55,10 +56,10 @@ Beside onInvoicePrinter(const InvoiceOutput& output)
     return {};
 }
 
-Sender besideWindow(Window& window, Action failed)
+Sender besideWindow(Window& window)
 {
-    return [&window, failed](const InvoiceCall& what, DeviceCall call,
-                             std::function<void(const std::optional<QString>&)> then, Action callFailed) {
+    return [&window](const InvoiceCall& what, DeviceCall call, std::function<void(const std::optional<QString>&)> then,
+                     Action failed) {
         Beside how = onInvoicePrinter(what.output);
         switch (what.kind) {
         case InvoiceCall::Kind::Job:
@@ -68,15 +69,13 @@ Sender besideWindow(Window& window, Action failed)
                 };
             how.late = printingStopped(how.late, what.printed);
             break;
-        case InvoiceCall::Kind::Close: break;
-        case InvoiceCall::Kind::CloseBehind: how.holdsInput = false; break;
+        case InvoiceCall::Kind::Close: how.late = printingStopped(how.late, what.printed); break;
+        case InvoiceCall::Kind::CloseBehind:
+            how.holdsInput = false;
+            how.notice = true;
+            break;
         }
-        window.aside(how, std::move(call), std::move(then), [callFailed = std::move(callFailed), failed] {
-            if (callFailed)
-                callFailed();
-            if (failed)
-                failed();
-        });
+        window.aside(how, std::move(call), std::move(then), std::move(failed));
     };
 }
 
@@ -102,6 +101,18 @@ void openDrawer(Window& window, const CounterDevices& devices, const DrawerOpeni
         if (failure)
             msgbox("S" + *failure);
     });
+}
+
+void printAside(Window& window, const Report& report, std::function<void(const std::optional<QString>& failure)> then,
+                Action failed)
+{
+    std::optional<PrintJob> job;
+    if (const std::optional<QString> failure = failureOf([&] { job = printJobOf(report); }); failure || !job)
+        return then(failure);
+    const Beside how{.deadline = job->deadline(), .late = job->failure()};
+    window.aside(
+        how, [painted = std::move(*job)] { return failureOf([&] { zf::print(painted); }); }, std::move(then),
+        std::move(failed));
 }
 
 void probeAside(Window& window, const InvoicePrinterProbe& probe, int port, std::function<void(bool ready)> then,

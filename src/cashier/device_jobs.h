@@ -4,6 +4,7 @@
 #include "cashier/invoice_printing.h"
 #include "cashier/printer_probe.h"
 #include "framework/window.h"
+#include "services/reports/report_runner.h"
 
 namespace zf::cashier {
 
@@ -19,9 +20,9 @@ Beside onPrinter(const QString& printer);
 Beside onParallelPort(const QString& port);
 Beside onInvoicePrinter(const InvoiceOutput& output);
 
-/// Each call of an invoice printing beside `window`, with its device's deadline; a job given up names the invoices
-/// that went before it. `failed` runs after each call's own.
-Sender besideWindow(Window& window, Action failed = {});
+/// Each call of an invoice printing beside `window`, with its device's deadline; a job or close given up names the
+/// invoices that went before it. A close behind the window tells the device's words as a notice.
+Sender besideWindow(Window& window);
 
 /// `then` gets what the device said when it failed; with nothing to send there is no job, and `then` runs at once.
 void sendAside(Window& window, const DrawerKick& kick, std::function<void(const std::optional<QString>& failure)> then,
@@ -29,6 +30,11 @@ void sendAside(Window& window, const DrawerKick& kick, std::function<void(const 
 
 /// The opening by a control: logged at once, whether or not anything goes; a failing device is told to the cashier.
 void openDrawer(Window& window, const CounterDevices& devices, const DrawerOpening& opening);
+
+/// The report's pages, laid out here, are painted on its printer beside the window; `then` gets what the printer said
+/// when it failed. With no pages to paint, or a test that takes them, there is no job, and `then` runs at once.
+void printAside(Window& window, const Report& report, std::function<void(const std::optional<QString>& failure)> then,
+                Action failed = {});
 
 /// A probe that is off answers ready at once, without a job.
 void probeAside(Window& window, const InvoicePrinterProbe& probe, int port, std::function<void(bool ready)> then,

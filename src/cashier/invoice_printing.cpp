@@ -425,7 +425,7 @@ public:
     void sendNext()
     {
         if (next_ == line_->output.jobs.size())
-            return close();
+            return closeBehind();
         const auto gate = std::make_shared<WriteGate>();
         sending_ = true;
         sender_(
@@ -534,12 +534,23 @@ private:
         };
     }
 
+    /// Every form has come back, and only the close is left: the run is over, whatever becomes of the close, which
+    /// keeps nobody waiting.
+    void closeBehind()
+    {
+        if (!line_->output.jobs.empty())
+            sender_({.output = line_->output, .kind = InvoiceCall::Kind::CloseBehind}, closing(line_),
+                    [](const std::optional<QString>&) {}, {});
+        finish();
+    }
+
+    /// Before every form has come back: the run waits for the close.
     void close(std::exception_ptr failure = {})
     {
         if (!line_->printer && !failure)
             return finish();
         sender_(
-            {.output = line_->output, .kind = InvoiceCall::Kind::Close}, closing(line_),
+            {.output = line_->output, .kind = InvoiceCall::Kind::Close, .printed = run_.numbers}, closing(line_),
             [self = shared_from_this(), failure](const std::optional<QString>&) {
                 if (failure)
                     std::rethrow_exception(failure);

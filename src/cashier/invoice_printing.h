@@ -180,14 +180,16 @@ struct InvoiceCall {
     enum class Kind {
         /// One of the output's jobs.
         Job,
-        /// The printer's close once the jobs are over.
+        /// The printer's close when the run stops before every form has come back.
         Close,
-        /// The close of a printer that a job given up left open, which keeps nobody waiting.
+        /// The close once every form has come back, or of a printer that a job given up left open: it keeps nobody
+        /// waiting, and what becomes of it stops nothing.
         CloseBehind,
     };
     const InvoiceOutput& output;
     Kind kind = Kind::Job;
-    /// Before a job: the invoices that went already, named to the cashier when it is given up, to be voided.
+    /// Before a job or a close that the run waits for: the invoices that went already, named to the cashier when it is
+    /// given up, to be voided.
     QStringList printed;
     /// For a job: once it is given up, before the cashier is told, counts what may have reached the printer and gives
     /// the numbers that its forms took, to be named apart.
@@ -202,9 +204,10 @@ using Sender =
 
 /// Sends the jobs through `sender`, one at a time, and after each takes the numbers of its invoices; stops when
 /// `takeNumber` has none left, the device fails or a call is given up, closes the device in every case, and gives the
-/// run to `done`. What `takeNumber` throws goes on to the caller once the device is closed. A call given up closes the
-/// device once it is over; when it may have written, its forms take their numbers then. A device that fails after a
-/// write began gives numbers to the forms begun.
+/// run to `done`. Once every form has come back the run is given as the close is sent, which then holds nothing up.
+/// What `takeNumber` throws goes on to the caller once the device is closed. A call given up closes the device once it
+/// is over; when it may have written, its forms take their numbers then. A device that fails after a write began
+/// gives numbers to the forms begun.
 void printInvoices(const InvoiceOutput& output, const Sender& sender,
                    std::function<std::optional<QString>()> takeNumber, std::function<void(const InvoiceRun&)> done);
 

@@ -6,12 +6,6 @@
 #include "services/work_beside.h"
 
 namespace zf {
-namespace {
-
-/// Only the window's thread prints.
-int awaited = 0;
-
-} // namespace
 
 void printBesideWindows()
 {
@@ -20,8 +14,6 @@ void printBesideWindows()
         if (!window)
             return print(job);
         const Beside how{.deadline = job.deadline(), .late = job.failure()};
-        if (awaited > 0)
-            return waitBeside(how, [job = std::move(job)] { print(job); });
         std::shared_ptr<DeviceRun> run = DeviceRun::joinedBy(*window, "printer " + job.printer.shownName());
         window->aside(how, [job = std::move(job), run] {
             if (!run->mayCall())
@@ -30,16 +22,6 @@ void printBesideWindows()
             run->answered();
         });
     });
-}
-
-PrintsAwaited::PrintsAwaited()
-{
-    ++awaited;
-}
-
-PrintsAwaited::~PrintsAwaited()
-{
-    --awaited;
 }
 
 } // namespace zf

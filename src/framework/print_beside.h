@@ -8,14 +8,4 @@ namespace zf {
 /// once.
 void printBesideWindows();
 
-/// While one lives, the step that prints waits for its pages to be painted, as a step that cannot go on without a
-/// device's answer does, and the printer's failure is thrown to it: for a print that decides what the step does next.
-class PrintsAwaited {
-public:
-    PrintsAwaited();
-    ~PrintsAwaited();
-    PrintsAwaited(const PrintsAwaited&) = delete;
-    PrintsAwaited& operator=(const PrintsAwaited&) = delete;
-};
-
 } // namespace zf

@@ -371,6 +371,21 @@ std::exception_ptr told(const QString& late, const std::function<QString()>& giv
     }
 }
 
+/// Runs the step that takes a job's result: false when it failed, once that has been told, as a passing notice for a
+/// job whose failure stops nothing.
+bool taking(const Beside& how, const Action& step)
+{
+    if (!how.notice)
+        return guarded(step);
+    try {
+        step();
+        return true;
+    } catch (const std::exception& error) {
+        msgbox("C" + QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
 } // namespace
 
 void Window::giveUpAside(const std::shared_ptr<JobBeside>& job)
@@ -411,7 +426,7 @@ void Window::endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr 
           failed = std::exchange(job->failed, {})] {
         job->set(JobState::Taking);
         job->takenUnder = QApplication::activeModalWidget();
-        const bool went = guarded([&] {
+        const bool went = taking(job->how, [&] {
             if (failure)
                 std::rethrow_exception(told(job->how.late, givenUp, failure));
             if (then)
@@ -442,7 +457,7 @@ void Window::tellAtOnce(const std::shared_ptr<JobBeside>& job, std::exception_pt
     job->set(JobState::Taking);
     job->takenUnder = QApplication::activeModalWidget();
     if (failure)
-        step([&] { std::rethrow_exception(told(job->how.late, givenUp, failure)); });
+        step([&] { taking(job->how, [&] { std::rethrow_exception(told(job->how.late, givenUp, failure)); }); });
     std::erase(besides_, job);
     startNextAside();
     if (!heldInput_.empty())

@@ -23,6 +23,8 @@ struct Beside {
     /// Whether the user's input, keys, clicks, drags, the wheel and typed text alike, waits for the result from the
     /// moment the job is queued, as it waits for a save; Esc gives up the job that runs.
     bool holdsInput = true;
+    /// Whether its failure is told as a passing notice, for a job whose failure stops nothing.
+    bool notice = false;
 };
 
 /// Every deadline of a job beside a window is multiplied by this, so that a test's hanging device need not hang

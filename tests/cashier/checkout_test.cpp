@@ -79,6 +79,8 @@ protected:
     bool printing = true;
     bool ready = true;
     bool writes = true;
+    /// What the printer says when a print fails.
+    std::optional<QString> printerSays;
 
 private:
     struct Held {
@@ -147,14 +149,19 @@ private:
             "kick", [then] { then(std::nullopt); }, std::move(failed));
     }
     void openDrawer(const DrawerOpening&) override { note("drawer"); }
-    Sender invoiceSender(Action failed) override
+    void print(const Report& report, std::function<void(const std::optional<QString>&)> then, Action failed) override
     {
-        return [this, failed](const auto&, const auto&, const auto& then, const Action& callFailed) {
+        send(
+            "print " + report.layout, [this, then] { then(printerSays); }, std::move(failed));
+    }
+    Sender invoiceSender() override
+    {
+        return [this](const cashier::InvoiceCall& what, const auto&, const auto& then, const Action& failed) {
             send(
-                "invoice", [then] { then(std::nullopt); },
-                [callFailed, failed] {
-                    callFailed();
-                    failed();
+                what.kind == cashier::InvoiceCall::Kind::Job ? "invoice" : "close", [then] { then(std::nullopt); },
+                [failed] {
+                    if (failed)
+                        failed();
                 });
         };
     }
@@ -186,8 +193,8 @@ TEST_F(Checkout, EachOutputModeRunsItsStepsInOrder)
         // The printer is asked before any number is taken, and the drawer opens with the invoice.
         {'2',
          true,
-         {"payment||", "probe||", "kick|S00004|", "invoice|S00004|", "write|S00004|AB00000002",
-          "next sale|S00004|AB00000002", "ended||"}},
+         {"payment||", "probe||", "kick|S00004|", "invoice|S00004|", "close|S00004|AB00000002",
+          "write|S00004|AB00000002", "next sale|S00004|AB00000002", "ended||"}},
         {'2', false, {"payment||", "kick|S00005|", "write|S00005|", "next sale|S00005|", "ended||"}},
         {'3', true, {"payment||", "print rpoutfmt7|S00006|", "write|S00006|", "next sale|S00006|", "ended||"}},
         // The drawer opens for the sale on screen by then.
@@ -220,8 +227,8 @@ TEST_F(Checkout, AKeptSaleGoesOnAtItsStoreStepWithoutBeingPaidNumberedOrPrintedA
         QStringList stored;
     } cases[] = {
         {'2',
-         {"payment||", "probe||", "kick|S00001|", "invoice|S00001|", "write|S00001|AB00000001",
-          "kept|S00001|AB00000001", "stopped|S00001|AB00000001"},
+         {"payment||", "probe||", "kick|S00001|", "invoice|S00001|", "close|S00001|AB00000001",
+          "write|S00001|AB00000001", "kept|S00001|AB00000001", "stopped|S00001|AB00000001"},
          {"write|S00001|AB00000001", "next sale|S00001|AB00000001", "ended||"}},
         // What follows the store waits for the stored sale.
         {'4',
@@ -263,7 +270,9 @@ TEST_F(Checkout, GoesOnOnceEachJobHasComeBackAndStopsAtOneGivenUpOrAPrinterNotRe
     answer();
     EXPECT_THAT(course(), ElementsAre("invoice|S00001|"));
     answer();
-    EXPECT_THAT(course(), ElementsAre("write|S00001|AB00000001", "next sale|S00001|AB00000001", "ended||"));
+    EXPECT_THAT(course(), ElementsAre("close|S00001|AB00000001", "write|S00001|AB00000001",
+                                      "next sale|S00001|AB00000001", "ended||"));
+    answer(); // the close, behind the till
 
     // Given up before it could print, an invoice takes no number; the slip number stays the sale's.
     const struct {
@@ -286,6 +295,99 @@ TEST_F(Checkout, GoesOnOnceEachJobHasComeBackAndStopsAtOneGivenUpOrAPrinterNotRe
     checkout.run(false);
     answer();
     EXPECT_THAT(course(), ElementsAre("payment|S00002|", "probe|S00002|", "printer hint|S00002|", "stopped|S00002|"));
+}
+
+TEST_F(Checkout, APrinterThatClosesBehindTheTillAfterItsLastFormNeitherHoldsNorMovesTheNextCheckout)
+{
+    settings().set(param::checkoutOutput, '2');
+    holding = true;
+    // Each sale's course up to the printer's close, and from there on.
+    const auto printed = [](int sale) {
+        const QString slip = QString("|S%1|").arg(sale, 5, 10, QChar(u'0'));
+        const QString numbered = slip + QString("AB%1").arg(sale, 8, 10, QChar(u'0'));
+        return std::pair{QStringList{"kick" + slip, "invoice" + slip},
+                         QStringList{"close" + numbered, "write" + numbered, "next sale" + numbered, "ended||"}};
+    };
+    checkout.run(false);
+    answer();
+    answer();
+    answer();
+    // Every form has come back: the sale is stored under its number while the printer closes.
+    auto [sent, closed] = printed(1);
+    EXPECT_EQ(course(), QStringList({"payment||", "probe||"}) + sent + closed);
+
+    // Its close, answered or given up once the next checkout waits for the probe, moves that one neither way.
+    for (int sale : {2, 3}) {
+        SCOPED_TRACE(sale);
+        checkout.run(false);
+        EXPECT_THAT(course(), ElementsAre("payment||", "probe||"));
+        if (sale == 2)
+            answer();
+        else
+            giveUp();
+        EXPECT_THAT(course(), IsEmpty());
+        EXPECT_THAT(messages(), IsEmpty());
+        answer();
+        answer();
+        answer();
+        std::tie(sent, closed) = printed(sale);
+        EXPECT_EQ(course(), sent + closed);
+    }
+}
+
+TEST_F(Checkout, TheLayoutAndSlipPrintsAreWaitedForAndOnlyTheInvoicesStopsTheSaleWhenItFailsOrIsGivenUp)
+{
+    holding = true;
+    enum class Printer { Answers, Fails, IsGivenUp };
+    const struct {
+        char output;
+        Printer printer;
+        QStringList asked;
+        QStringList then;
+        QStringList told;
+    } cases[] = {
+        // The invoice through the company's form: the sale is stored once it has printed.
+        {'1',
+         Printer::Answers,
+         {"payment||", "print rprecp1|S00001|AB00000001"},
+         {"write|S00001|AB00000001", "next sale|S00001|AB00000001", "ended||"},
+         {}},
+        // Not printed, its number is not the sale's, and is to be voided; given up, the invoice may be out.
+        {'1',
+         Printer::Fails,
+         {"payment||", "print rprecp1|S00002|AB00000002"},
+         {"stopped|S00002|"},
+         {"印表機缺紙", "發票 AB00000002 未能印出,請作廢"}},
+        {'1',
+         Printer::IsGivenUp,
+         {"payment|S00002|", "print rprecp1|S00002|AB00000003"},
+         {"stopped|S00002|"},
+         {"發票 AB00000003 可能已印出,請檢查並作廢"}},
+        // The sales slip's printer is told, and the sale stored all the same.
+        {'3',
+         Printer::Fails,
+         {"payment|S00002|", "print rpoutfmt7|S00002|"},
+         {"write|S00002|", "next sale|S00002|", "ended||"},
+         {"印表機缺紙"}},
+        {'3',
+         Printer::IsGivenUp,
+         {"payment||", "print rpoutfmt7|S00003|"},
+         {"write|S00003|", "next sale|S00003|", "ended||"},
+         {}},
+    };
+    for (const auto& [output, printer, asked, then, told] : cases) {
+        SCOPED_TRACE(std::string(1, output) + " printer " + std::to_string(static_cast<int>(printer)));
+        settings().set(param::checkoutOutput, output);
+        printerSays = printer == Printer::Fails ? std::optional<QString>("印表機缺紙") : std::nullopt;
+        checkout.run(false);
+        EXPECT_EQ(course(), asked);
+        if (printer == Printer::IsGivenUp)
+            giveUp();
+        else
+            answer();
+        EXPECT_EQ(course(), then);
+        EXPECT_EQ(messages(), told);
+    }
 }
 
 } // namespace

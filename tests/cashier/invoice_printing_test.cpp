@@ -357,6 +357,55 @@ TEST_F(InvoiceSending, AWriteCutOffHalfWayTakesTheNumbersOfTheFormsItBeganAndOne
     EXPECT_EQ(library.calls.last(), "WPClosePort 2");
 }
 
+TEST_F(InvoiceSending, ARunWhoseFormsAllCameBackEndsAsItsCloseIsSentAndOneThatStopsWaitsForItsCloseNamingWhatWent)
+{
+    struct Close {
+        InvoiceCall::Kind kind;
+        QStringList printed;
+        std::function<void()> answer;
+    };
+    std::vector<Close> closes;
+    // The jobs come back at once, and the closes when the test answers them.
+    const Sender holdingCloses = [&](const InvoiceCall& what, const DeviceCall& call,
+                                     const std::function<void(const std::optional<QString>&)>& then,
+                                     const std::function<void()>&) {
+        if (what.kind == InvoiceCall::Kind::Job)
+            return then(call({}));
+        closes.push_back({what.kind, what.printed, [call, then] { then(call({})); }});
+    };
+    const struct {
+        int lines;
+        int numbersLeft;
+        InvoiceCall::Kind close;
+        QStringList printed;
+        bool endedFirst;
+    } cases[] = {{8, 9, InvoiceCall::Kind::CloseBehind, {}, true},
+                 // The second invoice got no number: the run stops, and the first is named if the close is given up.
+                 {15, 1, InvoiceCall::Kind::Close, {"AB00000001"}, false}};
+    for (const auto& [lines, numbersLeft, close, printed, endedFirst] : cases) {
+        SCOPED_TRACE(lines);
+        closes.clear();
+        int left = numbersLeft;
+        int taken = 0;
+        bool ended = false;
+        printInvoices(
+            invoiceOutput(devices('0'), {}, invoiceRows(sale(lines), wholeNumbers)), holdingCloses,
+            [&]() -> std::optional<QString> {
+                if (left-- == 0)
+                    return std::nullopt;
+                return QString("AB%1").arg(++taken, 8, 10, QChar(u'0'));
+            },
+            [&](const InvoiceRun&) { ended = true; });
+        ASSERT_EQ(closes.size(), 1u);
+        EXPECT_EQ(closes[0].kind, close);
+        EXPECT_EQ(closes[0].printed, printed);
+        EXPECT_EQ(ended, endedFirst);
+        closes[0].answer();
+        EXPECT_TRUE(ended);
+        EXPECT_TRUE(ports.sessions.back().closed);
+    }
+}
+
 /// The call numbered `givenUp`, from 0, is given up: before it could write, or once it has, as a device that answers
 /// after the deadline. The calls before it come back at once.
 Sender givingUp(int givenUp, bool wrote)

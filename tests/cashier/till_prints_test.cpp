@@ -662,6 +662,78 @@ TEST_F(TillInvoices, EscapeGivesUpAPrinterThatHangsMidSaleNamingTheInvoicesThatW
     EXPECT_THAT(messages(), ElementsAre("此筆已結帳未存檔,放棄後請將發票 AB00000001、AB00000002 作廢,是否放棄"));
 }
 
+TEST_F(TillInvoices, APrinterWhoseCloseHangsAfterTheLastFormLeavesTheSaleStoredAndTellsTheCloseAsANotice)
+{
+    settings().set(param::checkoutOutput, '2');
+    settings().set(param::drawerPort, " 2");
+    open("outputm");
+    buyRange("AB", "1", "50");
+    messages();
+    const struct {
+        bool library;
+        bool escape;
+        QString told;
+    } cases[] = {
+        {false, false, "序列埠 COM1 沒有回應"},
+        {false, true, "序列埠 COM1 沒有回應"},
+        {true, false, "發票機程式庫 Wp.Dll 在 COM1 沒有回應"},
+        {true, true, "發票機程式庫 Wp.Dll 在 COM1 沒有回應"},
+    };
+    QStringList sales;
+    for (const auto& [library, escape, told] : cases) {
+        SCOPED_TRACE(std::string(library ? "the library, " : "the serial port, ") + (escape ? "Esc" : "the deadline"));
+        settings().set(param::invoicePrinterModel, library ? '2' : '0');
+        besideDeadlineScale = escape ? 1 : 0.1; // the port's five seconds end after half of one
+        const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+        RecordingSerialPorts ports;
+        RecordingInvoicePrinterLibrary printerLibrary;
+        ports.closeHangsOn = 1;
+        printerLibrary.closeHangsOn = 1;
+        enter("A");
+        click("現金");
+        // Its one form has come back: the sale is stored under its number while the port closes behind the till.
+        const QString number = QString("AB%1").arg(sales.size() + 1, 8, 10, QChar(u'0'));
+        sales << QString("S%1|%2|/%2").arg(sales.size() + 1, 5, 10, QChar(u'0')).arg(number);
+        EXPECT_THAT(messages(), IsEmpty());
+        EXPECT_EQ(stored(outp::table, {outp::tradeno, outp::recpno, outp::rem}), sales);
+        EXPECT_EQ(text("nowrecp"), number);
+        if (escape) {
+            // The drawer opened meanwhile waits for the close, which Esc gives up; the library's drawer then waits for
+            // the close given up to let the library go, which it does once the printer answers at last.
+            click("錢櫃");
+            const std::jthread answers([&] {
+                for (const QDeadlineTimer limit(10'000); Hang::hanging > 0 && !limit.hasExpired();)
+                    QThread::msleep(5);
+                ports.hang.release();
+                printerLibrary.hang.release();
+            });
+            press(Qt::Key_Escape);
+        }
+        QStringList noticed;
+        ASSERT_TRUE(waitUntil([&] {
+            noticed << notices();
+            return noticed.contains(told);
+        }));
+        EXPECT_THAT(messages(), IsEmpty());
+        ports.hang.release();
+        printerLibrary.hang.release();
+        waitForWorkBeside();
+        if (library) {
+            EXPECT_TRUE(printerLibrary.calls.contains("WPClosePort 1"));
+            EXPECT_EQ(printerLibrary.calls.count("P20Open 2"), escape ? 2 : 1);
+        } else {
+            EXPECT_TRUE(ports.sessionsOn(1).back().closed);
+            EXPECT_EQ(ports.sessionsOn(2).size(), escape ? 2u : 1u);
+        }
+    }
+    // The next sale goes out under the next number.
+    RecordingSerialPorts ports;
+    settings().set(param::invoicePrinterModel, '0');
+    enter("A");
+    click("現金");
+    EXPECT_EQ(stored(outp::table, {outp::recpno}).last(), "AB00000005");
+}
+
 TEST_F(TillInvoices,
        APrinterOrProbeGivenUpMidCheckoutPutsTheFocusAndWhatWasScannedMeanwhileInTheEntryBoxAsAFailingPrinterDoes)
 {

@@ -1342,6 +1342,24 @@ TEST_F(Till, SlipModePrintsTheSaleAsASalesSlipBeforeItIsStoredAndTheDrawerModeKi
               cashier::drawer::sequenceC.toHex(' ') + " " + cashier::drawer::sequenceD.toHex(' '));
 }
 
+TEST_F(Till, TheSaleIsStoredOnceItsSlipHasPrintedOrItsPrinterIsGivenUp)
+{
+    RecordingPagePrinters printers;
+    currentPrinter().setOutputFileName(path("slip.pdf"));
+    const auto usual = qScopeGuard([] { currentPrinter().setOutputFileName({}); });
+    settings().set(param::checkoutOutput, '3');
+    open("outputm");
+    enter("B");
+    printers.hangsOn = "銷  貨  單";
+    click("現金");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
+    press(Qt::Key_Escape);
+    EXPECT_THAT(messages(), ElementsAre(HasText("無法列印到")));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), ElementsAre("S00001"));
+    printers.hang.release();
+    waitForWorkBeside();
+}
+
 TEST_F(Till, TheCheckoutsSlipHasTenLinesAPageWhateverTheLayoutAndFollowsTheSizeGridWhereTheFirmSays)
 {
     PrintedReports printed;

@@ -204,6 +204,9 @@ struct RecordingSerialPorts : StandIn<SerialPorts> {
     /// fails; or, while `answersLate`, goes through, as a printer that answers at last.
     QByteArray hangsOn;
     std::atomic<bool> answersLate = false;
+    /// The close of this port hangs until `hang` is released, as a printer that stops answering once its last form is
+    /// cut.
+    std::atomic<int> closeHangsOn = 0;
 
 private:
     /// Before `hang`, which waits for the jobs that still write as it goes.
@@ -218,6 +221,8 @@ private:
         Connection(RecordingSerialPorts& ports, size_t session) : ports_(ports), session_(session) {}
         ~Connection() override
         {
+            if (port() == ports_.closeHangsOn)
+                ports_.hang.wait();
             const std::scoped_lock locked(ports_.lock_);
             ports_.sessions[session_].closed = true;
         }
@@ -253,6 +258,12 @@ private:
         }
 
     private:
+        int port() const
+        {
+            const std::scoped_lock locked(ports_.lock_);
+            return ports_.sessions[session_].port;
+        }
+
         RecordingSerialPorts& ports_;
         size_t session_;
     };
@@ -376,7 +387,12 @@ struct RecordingInvoicePrinterLibrary : StandIn<InvoicePrinterLibrary> {
         record(calls, "P20CutFom " + QString::number(port) + " 0");
     }
     void openDrawer(int port) override { record(calls, "P20Open " + QString::number(port)); }
-    void closePort(int port) override { record(calls, "WPClosePort " + QString::number(port)); }
+    void closePort(int port) override
+    {
+        if (port == closeHangsOn)
+            hang.wait();
+        record(calls, "WPClosePort " + QString::number(port));
+    }
 
     QStringList calls;
     std::vector<QByteArray> rows;
@@ -385,6 +401,8 @@ struct RecordingInvoicePrinterLibrary : StandIn<InvoicePrinterLibrary> {
     bool jammed = false;
     /// A row that holds these bytes hangs until `hang` is released, and then fails.
     QByteArray hangsOn;
+    /// The close of this port hangs until `hang` is released, and then goes through.
+    std::atomic<int> closeHangsOn = 0;
     Hang hang;
 
 private:

@@ -7,7 +7,6 @@
 #include "cashier/till/sale_ticket.h"
 #include "core/big5.h"
 #include "core/clock.h"
-#include "framework/print_beside.h"
 #include "sales/slips/slip_reports.h"
 #include "services/numbering.h"
 #include "services/reports/report_runner.h"
@@ -30,7 +29,7 @@ void Checkout::run(bool quickCash)
     for (const Record& line : screen_.saleLines())
         levy += (line[opitem::stax] * line[opitem::tradeqty]).rounded(amountDecimals());
     header.set(outp::staxamo, levy);
-    Attempt attempt{.numberDate = header[outp::tradedate]};
+    auto attempt = std::make_shared<Attempt>(Attempt{.numberDate = header[outp::tradedate]});
 
     const Payment payment = screen_.askPayment(header, quickCash);
     // Cancelled, the sale keeps what the dialog leaves of its tenders and its pricing, for the next checkout.
@@ -40,26 +39,30 @@ void Checkout::run(bool quickCash)
     if (!payment.confirmed)
         return screen_.checkoutEnded(false);
     header.set(outp::cardtype, payment.sale[outp::cardtype]);
-    attempt.printing = payment.printing;
+    attempt->printing = payment.printing;
     screen_.sale().stamp(clock::now());
     Decimal cash = header[outp::tamount];
     for (const DecimalField& tender : {outp::discount, outp::billpay, outp::pcardpay, outp::crdpay, outp::prepay,
                                        outp::othpay1, outp::othpay2, outp::debtamt})
         cash -= header[tender];
     header.set(outp::muamt, cash);
-    follow({&stepsOf(settings().flag(param::checkoutOutput), attempt.printing), 0, attempt});
+    follow(stepsOf(settings().flag(param::checkoutOutput), attempt->printing), attempt);
 }
 
-/// What each output mode does once the sale is paid, in order; a step that fails stops the checkout.
+/// What each output mode does once the sale is paid, in order. A step that fails stops the checkout, but for the sales
+/// slip's print, whose printer's failure is told and the sale stored all the same.
 const Checkout::Steps& Checkout::stepsOf(char output, bool printing)
 {
-    static const Steps plain{&Checkout::takeNumber, &Checkout::storeStep};
-    static const Steps withSlip{&Checkout::takeNumber, &Checkout::printSlip, &Checkout::storeStep};
-    static const Steps withDrawer{&Checkout::takeNumber, &Checkout::storeStep, &Checkout::kickDrawer};
-    static const Steps unlogged{&Checkout::takeUnloggedNumber, &Checkout::storeStep};
-    static const Steps invoices{&Checkout::checkInvoicePrinter, &Checkout::findInvoiceRange, &Checkout::takeNumber,
-                                &Checkout::printInvoices, &Checkout::storeStep};
-    static const Steps byLayout{&Checkout::printByLayoutStep, &Checkout::storeStep};
+    static const Steps plain{{&Checkout::takeNumber}, {&Checkout::storeStep}};
+    static const Steps withSlip{{&Checkout::takeNumber}, {&Checkout::printSlip, false}, {&Checkout::storeStep}};
+    static const Steps withDrawer{{&Checkout::takeNumber}, {&Checkout::storeStep}, {&Checkout::kickDrawer}};
+    static const Steps unlogged{{&Checkout::takeUnloggedNumber}, {&Checkout::storeStep}};
+    static const Steps invoices{{&Checkout::checkInvoicePrinter},
+                                {&Checkout::findInvoiceRange},
+                                {&Checkout::takeNumber},
+                                {&Checkout::printInvoices},
+                                {&Checkout::storeStep}};
+    static const Steps byLayout{{&Checkout::printByLayoutStep}, {&Checkout::storeStep}};
     static const Steps none;
     switch (output) {
     case '0': return plain;
@@ -72,52 +75,23 @@ const Checkout::Steps& Checkout::stepsOf(char output, bool printing)
     }
 }
 
-void Checkout::follow(Course course)
+/// Each step's job hands its result back through the `Next` of this run, so that nothing of it reaches another
+/// checkout.
+void Checkout::follow(const Steps& steps, std::shared_ptr<Attempt> attempt, size_t first)
 {
-    course_ = std::move(course);
-    goOn();
-}
-
-void Checkout::goOn()
-{
-    while (course_->next < course_->steps->size()) {
-        course_->at = course_->next++;
-        const Step step = (*course_->steps)[course_->at];
-        switch ((this->*step)(course_->attempt)) {
-        case Went::On: continue;
-        case Went::Stopped: return stop();
-        case Went::Aside: return; // its job's result goes on
-        }
-    }
-    course_.reset();
-    screen_.checkoutEnded(true);
-}
-
-void Checkout::resume(bool on)
-{
-    if (!course_)
-        return;
-    if (on)
-        goOn();
-    else
-        stop();
-}
-
-/// A job given up, or failing where its result could not say so, ends the checkout as a step that fails does.
-Action Checkout::stopsAfterFailure()
-{
-    return [this] { resume(false); };
-}
-
-void Checkout::stop()
-{
-    // A kept sale goes on where it stopped; what follows waits for the stored sale.
-    if (kept_) {
-        rest_ = course_;
-        rest_->next = rest_->at;
-    }
-    course_.reset();
-    screen_.checkoutEnded(false);
+    std::vector<StepRun::Step> run;
+    for (const Step& step : steps)
+        run.push_back(
+            {[this, step, attempt](const Next& next) { return (this->*step.run)(*attempt, next); }, step.failureStops});
+    StepRun::start(
+        std::move(run),
+        [this, &steps, attempt](std::optional<size_t> stoppedAt) {
+            // A kept sale goes on where it stopped; what follows waits for the stored sale.
+            if (stoppedAt && kept_)
+                rest_ = Rest{&steps, *stoppedAt, attempt};
+            screen_.checkoutEnded(!stoppedAt);
+        },
+        first);
 }
 
 /// Its payment, numbers and prints stand: the store is tried again and the steps after it are run once it succeeds.
@@ -125,7 +99,7 @@ void Checkout::finishKept()
 {
     if (!rest_)
         return screen_.checkoutEnded(store());
-    follow(*rest_);
+    follow(*rest_->steps, rest_->attempt, rest_->at);
 }
 
 bool Checkout::mayDrop() const
@@ -183,29 +157,29 @@ bool Checkout::takeNumberLogged(Attempt& attempt, bool logged)
     return true;
 }
 
-Checkout::Went Checkout::checkInvoicePrinter(Attempt& attempt)
+Checkout::Went Checkout::checkInvoicePrinter(Attempt& attempt, const Next& next)
 {
     const InvoicePrinterProbe probe = InvoicePrinterProbe::of(settings());
     if (!attempt.printing || !probe.on)
         return Went::On;
     screen_.devices().probe(
         probe, CounterDevices::of(settings()).invoicePort,
-        [this](bool ready) {
+        [this, next](bool ready) {
             if (!ready)
                 screen_.showPrinterHint();
-            resume(ready);
+            next(ready);
         },
-        stopsAfterFailure());
+        next.failing());
     return Went::Aside;
 }
 
 /// Before the slip number is taken, so that a range without enough numbers for every page takes none.
-Checkout::Went Checkout::findInvoiceRange(Attempt& attempt)
+Checkout::Went Checkout::findInvoiceRange(Attempt& attempt, const Next&)
 {
     attempt.invoiceRange = currentInvoiceRange();
     if (!attempt.invoiceRange.isStored()) {
         msgbox("S 發票購買序號設定有誤,請檢查<" + settings().text(param::invoiceRangeInUse).trimmed() + ">");
-        return Went::Stopped;
+        return Went::Failed;
     }
     if (!attempt.printing)
         return Went::On;
@@ -213,17 +187,17 @@ Checkout::Went Checkout::findInvoiceRange(Attempt& attempt)
     const InvoiceCounter counter = counterOf(attempt.invoiceRange);
     // A damaged counter is told here, before an invoice goes out that could get no number.
     if (!guarded([&] { checkInvoiceCounter(id, counter); }))
-        return Went::Stopped;
+        return Went::Failed;
     if (invoiceNumbersLeft(id, counter) < invoicePages(screen_.saleLines())) {
         msgbox("S發票號碼已用完,請輸入另一組新的號碼");
-        return Went::Stopped;
+        return Went::Failed;
     }
     return Went::On;
 }
 
 namespace {
 
-/// A device that fails is told, and stops the checkout.
+/// A device that fails is told; false then.
 bool told(const std::optional<QString>& failure)
 {
     if (failure)
@@ -235,7 +209,7 @@ bool told(const std::optional<QString>& failure)
 
 /// One invoice number for each invoice, taken once it has gone to the printer, or once its job was given up after it
 /// may have. The numbers of those that went stay with the sale whatever stops the printer, for the cashier to void.
-Checkout::Went Checkout::printInvoices(Attempt& attempt)
+Checkout::Went Checkout::printInvoices(Attempt& attempt, const Next& next)
 {
     const CounterDevices devices = CounterDevices::of(settings());
     CheckoutDevices& sent = screen_.devices();
@@ -244,7 +218,7 @@ Checkout::Went Checkout::printInvoices(Attempt& attempt)
         if (kick.device == DrawerKick::Device::None)
             return Went::On;
         sent.kick(
-            kick, [this](const std::optional<QString>& failure) { resume(told(failure)); }, stopsAfterFailure());
+            kick, [next](const std::optional<QString>& failure) { next(told(failure)); }, next.failing());
         return Went::Aside;
     }
     const Record& header = screen_.saleHeader();
@@ -264,13 +238,13 @@ Checkout::Went Checkout::printInvoices(Attempt& attempt)
     };
     sent.kick(
         kickBeforeInvoice(devices),
-        [this, &sent, output, takeNumber](const std::optional<QString>& failure) {
+        [this, &sent, next, output, takeNumber](const std::optional<QString>& failure) {
             if (!told(failure))
-                return stop();
-            cashier::printInvoices(output, sent.invoiceSender(stopsAfterFailure()), takeNumber,
-                                   [this](const InvoiceRun& run) { resume(invoicesPrinted(run)); });
+                return next.failed();
+            cashier::printInvoices(output, sent.invoiceSender(), takeNumber,
+                                   [this, next](const InvoiceRun& run) { next(invoicesPrinted(run)); });
         },
-        stopsAfterFailure());
+        next.failing());
     return Went::Aside;
 }
 
@@ -285,22 +259,23 @@ bool Checkout::invoicesPrinted(const InvoiceRun& run)
 }
 
 /// The print numbers the sale after the checkout has dated it: a date-based number carries the day of payment.
-Checkout::Went Checkout::printByLayoutStep(Attempt& attempt)
+Checkout::Went Checkout::printByLayoutStep(Attempt& attempt, const Next& next)
 {
     attempt.numberDate = screen_.saleHeader()[outp::tradedate];
-    return went(printInvoiceByLayout(attempt));
+    return printInvoiceByLayout(attempt, next);
 }
 
 void Checkout::printByLayout()
 {
-    Attempt attempt{.numberDate = screen_.saleHeader()[outp::tradedate]};
-    printInvoiceByLayout(attempt);
+    auto attempt = std::make_shared<Attempt>(Attempt{.numberDate = screen_.saleHeader()[outp::tradedate]});
+    StepRun::start({{[this, attempt](const Next& next) { return printInvoiceByLayout(*attempt, next); }}},
+                   [](std::optional<size_t>) {});
 }
 
 /// The uniform invoice on an ordinary printer, through the layout of the range's company form. A refusal of the
 /// range or form takes no number; an invoice number taken stays used whatever follows. A sale without tax gets only
 /// its slip number.
-bool Checkout::printInvoiceByLayout(Attempt& attempt)
+Checkout::Went Checkout::printInvoiceByLayout(Attempt& attempt, const Next& next)
 {
     Record& header = screen_.saleHeader();
     const TaxKind kind = screen_.sale().taxKind();
@@ -312,32 +287,32 @@ bool Checkout::printInvoiceByLayout(Attempt& attempt)
     if (takesNumber)
         header.set(outp::moneypay, header[outp::tamount]);
     if (taxmark == 3)
-        return !takesNumber || takeNumberLogged(attempt, false);
+        return went(!takesNumber || takeNumberLogged(attempt, false));
 
     const Record range = currentInvoiceRange();
     if (const QString refusal = invoiceRangeRefusal(range, header[outp::tradedate]); !refusal.isEmpty()) {
         msgbox(refusal);
-        return false;
+        return Went::Failed;
     }
     const Record company = db().find(company::titleno, range[recpseq::titleno]);
     // The till has no page length of its own for form 2, which therefore prints 8 lines a page.
     const auto form = InvoiceForm::of(company[company::recpform], 0);
     if (!form) {
         msgbox("W(發票格式)資料不完全，無法列印發票");
-        return false;
+        return Went::Failed;
     }
     const bool triplicate = taxmark == 1 || range[recpseq::rfixmark] == 1;
     const InvoiceCounter counter = triplicate ? InvoiceCounter::Triplicate : InvoiceCounter::Duplicate;
     if (!guarded([&] { checkInvoiceCounter(range[recpseq::tradeno], counter); }))
-        return false;
+        return Went::Failed;
     // The slip's number first: a typed one may be refused or not given, which must not leave an invoice number
     // unprinted.
     if (takesNumber && !takeNumberLogged(attempt, false))
-        return false;
+        return Went::Failed;
     const auto number = takeInvoiceNumber(range[recpseq::tradeno], counter);
     if (!number) {
         msgbox("S發票號碼已用完,請輸入另一組新的號碼");
-        return false;
+        return Went::Failed;
     }
     const QString invoiceBefore = header[outp::recpno];
     header.set(outp::recpno, *number);
@@ -348,31 +323,46 @@ bool Checkout::printInvoiceByLayout(Attempt& attempt)
     const Decimal rate = settings().on(param::useCustomTaxRate) ? header[outp::taxrate] : Decimal(5);
     Report invoice = invoiceReport(header, screen_.saleLines(), *form, company[company::chkrpno], rate);
     invoice.printer = settings().text(setting::tillPrinter);
-    const bool counted = guarded([&] { invoice.variables["nTotpage"] = layOut(invoice).pageCount(); });
+    // The number stays taken, as the invoice printer's do when it stops, and the cashier voids it; not printed, or
+    // perhaps printed by a printer given up, it is not the sale's invoice, which a void of it would otherwise mark.
+    const auto unprinted = [this, invoiceBefore](const QString& words) {
+        screen_.saleHeader().set(outp::recpno, invoiceBefore);
+        msgbox("S" + words);
+    };
+    if (!guarded([&] { invoice.variables["nTotpage"] = layOut(invoice).pageCount(); })) {
+        unprinted("發票 " + *number + " 未能印出,請作廢");
+        return Went::Failed;
+    }
     // The sale is stored only once its invoice is printed.
-    const PrintsAwaited printed;
-    if (counted && runReport(invoice, {.mode = OutputMode::Printer}))
-        return true;
-    // The number stays taken, as the invoice printer's do when it stops, and the cashier voids it; unprinted, it is
-    // not the sale's invoice, which a void of it would otherwise mark.
-    header.set(outp::recpno, invoiceBefore);
-    msgbox("S 發票 " + *number + " 未能印出,請作廢");
-    return false;
+    screen_.devices().print(
+        invoice,
+        [unprinted, next, number = *number](const std::optional<QString>& failure) {
+            if (told(failure))
+                return next.on();
+            unprinted("發票 " + number + " 未能印出,請作廢");
+            next.failed();
+        },
+        [unprinted, next, number = *number] {
+            unprinted(possiblyPrinted({number}));
+            next.failed();
+        });
+    return Went::Aside;
 }
 
 /// The sale as a sales slip through the firm's slip layout, before it is stored.
-Checkout::Went Checkout::printSlip(Attempt&)
+Checkout::Went Checkout::printSlip(Attempt&, const Next& next)
 {
     Document slip{screen_.saleHeader(), Records(screen_.saleLines())};
     completeSale(slip.header, slip.lines);
     Report report = checkoutSlipReport(std::move(slip));
     report.printer = settings().text(setting::tillPrinter);
-    runReport(report, {.mode = OutputMode::Printer});
-    return Went::On;
+    screen_.devices().print(
+        report, [next](const std::optional<QString>& failure) { next(told(failure)); }, next.failing());
+    return Went::Aside;
 }
 
 /// The drawer answers nothing, so the checkout need not wait for it.
-Checkout::Went Checkout::kickDrawer(Attempt&)
+Checkout::Went Checkout::kickDrawer(Attempt&, const Next&)
 {
     openDrawerShape();
     return Went::On;

@@ -6,11 +6,14 @@
 #include "cashier/till/sale.h"
 #include "cashier/till/till_dialogs.h"
 #include "framework/controls/control.h"
+#include "framework/step_run.h"
 #include "schema/cashier_tables.h"
+#include "services/reports/report_runner.h"
 
 #include <QDate>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -29,8 +32,12 @@ public:
                       Action failed) = 0;
     /// The opening by a control: logged, and a failing device told to the cashier; the checkout waits for nothing.
     virtual void openDrawer(const DrawerOpening& opening) = 0;
-    /// For the calls of one invoice printing; `failed` runs after each call's own.
-    virtual Sender invoiceSender(Action failed) = 0;
+    /// For the calls of one invoice printing.
+    virtual Sender invoiceSender() = 0;
+    /// The report's pages on its printer: `then` gets what the printer said when it failed. Laid out first, a report
+    /// without pages, or one that a test takes, sends nothing, and `then` runs at once.
+    virtual void print(const Report& report, std::function<void(const std::optional<QString>& failure)> then,
+                       Action failed) = 0;
 
 protected:
     ~CheckoutDevices() = default;
@@ -110,28 +117,26 @@ private:
         bool printing = true;
         Record invoiceRange{recpseq::table};
     };
-    /// What a step did: the checkout goes on at once, stops, or goes on once the device's job beside the window has
-    /// come back.
-    enum class Went { On, Stopped, Aside };
-    using Step = Went (Checkout::*)(Attempt&);
+    using Went = StepRun::Went;
+    using Next = StepRun::Next;
+    /// One of an output mode's steps: it goes on at once, fails, or goes on through `next` once the device's job beside
+    /// the window has come back.
+    struct Step {
+        Went (Checkout::*run)(Attempt& attempt, const Next& next);
+        /// Whether its failure stops the steps after it.
+        bool failureStops = true;
+    };
     using Steps = std::vector<Step>;
-    /// Where a checkout stands: its steps, the one in hand, the next one, and what they share.
-    struct Course {
+    /// Where a kept sale's checkout goes on: at the step that stopped it, with what its steps share.
+    struct Rest {
         const Steps* steps = nullptr;
-        size_t next = 0;
-        Attempt attempt;
-        /// The step that runs, or whose job runs beside the window.
         size_t at = 0;
+        std::shared_ptr<Attempt> attempt;
     };
 
     static const Steps& stepsOf(char output, bool printing);
-    static Went went(bool on) { return on ? Went::On : Went::Stopped; }
-    void follow(Course course);
-    void goOn();
-    /// Where a step's job has come back.
-    void resume(bool on);
-    Action stopsAfterFailure();
-    void stop();
+    static Went went(bool on) { return on ? Went::On : Went::Failed; }
+    void follow(const Steps& steps, std::shared_ptr<Attempt> attempt, size_t first = 0);
     void finishKept();
 
     bool firstLineHasGoods();
@@ -139,18 +144,18 @@ private:
     void keep();
 
     bool takeNumberLogged(Attempt& attempt, bool logged);
-    Went takeNumber(Attempt& attempt) { return went(takeNumberLogged(attempt, true)); }
-    Went takeUnloggedNumber(Attempt& attempt) { return went(takeNumberLogged(attempt, false)); }
-    Went checkInvoicePrinter(Attempt& attempt);
-    Went findInvoiceRange(Attempt& attempt);
-    Went printInvoices(Attempt& attempt);
+    Went takeNumber(Attempt& attempt, const Next&) { return went(takeNumberLogged(attempt, true)); }
+    Went takeUnloggedNumber(Attempt& attempt, const Next&) { return went(takeNumberLogged(attempt, false)); }
+    Went checkInvoicePrinter(Attempt& attempt, const Next& next);
+    Went findInvoiceRange(Attempt& attempt, const Next&);
+    Went printInvoices(Attempt& attempt, const Next& next);
     bool invoicesPrinted(const InvoiceRun& run);
-    Went printByLayoutStep(Attempt& attempt);
-    bool printInvoiceByLayout(Attempt& attempt);
-    Went printSlip(Attempt& attempt);
-    Went kickDrawer(Attempt& attempt);
+    Went printByLayoutStep(Attempt& attempt, const Next& next);
+    Went printInvoiceByLayout(Attempt& attempt, const Next& next);
+    Went printSlip(Attempt& attempt, const Next& next);
+    Went kickDrawer(Attempt& attempt, const Next&);
     void openDrawerShape();
-    Went storeStep(Attempt&) { return went(store()); }
+    Went storeStep(Attempt&, const Next&) { return went(store()); }
 
     TillScreen& screen_;
     QString slipNumber_;
@@ -158,10 +163,7 @@ private:
     /// Every invoice number taken for the sale, printed or not, in the order taken.
     QStringList invoices_;
     bool kept_ = false;
-    /// While a step's job runs beside the window.
-    std::optional<Course> course_;
-    /// Where a kept sale's checkout goes on: at the step that stopped it.
-    std::optional<Course> rest_;
+    std::optional<Rest> rest_;
 };
 
 } // namespace zf::cashier

@@ -58,7 +58,12 @@ public:
     {
         cashier::openDrawer(window_, CounterDevices::of(settings()), opening);
     }
-    Sender invoiceSender(Action failed) override { return besideWindow(window_, std::move(failed)); }
+    Sender invoiceSender() override { return besideWindow(window_); }
+    void print(const Report& report, std::function<void(const std::optional<QString>& failure)> then,
+               Action failed) override
+    {
+        printAside(window_, report, std::move(then), std::move(failed));
+    }
 
 private:
     Window& window_;

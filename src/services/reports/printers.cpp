@@ -42,7 +42,8 @@ PrinterChoice takenOver(const QPrinter& current)
     return choice;
 }
 
-/// Chosen on the window's thread; nothing when there are no pages.
+} // namespace
+
 std::optional<PrintJob> printJob(const report::Document& whole, PageRange pages, const QString& printerName)
 {
     report::Document document = pages.first > 0 && pages.last > 0 ? whole.excerpt(pages.first, pages.last) : whole;
@@ -61,8 +62,6 @@ std::optional<PrintJob> printJob(const report::Document& whole, PageRange pages,
     printer.title = document.title;
     return PrintJob{std::move(document), std::move(printer)};
 }
-
-} // namespace
 
 QPrinter& currentPrinter()
 {

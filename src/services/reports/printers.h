@@ -43,6 +43,11 @@ struct PrintJob {
     QString failure() const { return "無法列印到 " + printer.shownName(); }
 };
 
+/// The pages to print, on the named printer, else on that of the layout, else on the current one; nothing when there
+/// are none. On the window's thread. Throws Error.
+std::optional<PrintJob> printJob(const report::Document& document, PageRange pages = {},
+                                 const QString& printerName = {});
+
 /// Without a dialog: on the named printer, else on that of the layout, else on the current one. Throws Error.
 /// The pages are painted by a job beside the window whose step prints, when the framework sends them so: a failure is
 /// then told as that window's next step.

@@ -103,6 +103,15 @@ bool runReport(const Report& report, const Output& output)
     });
 }
 
+std::optional<PrintJob> printJobOf(const Report& report)
+{
+    report::Document document = layOutWithNotice(report);
+    if (!interceptor)
+        return printJob(document, {}, report.printer);
+    interceptor(report, {.mode = OutputMode::Printer}, document);
+    return std::nullopt;
+}
+
 bool runPlainReport(const Report& report, OutputMode mode, FileOutput file, const std::function<void()>& writeList)
 {
     if (file == FileOutput::ByParameter)

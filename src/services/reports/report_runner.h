@@ -6,6 +6,8 @@
 
 namespace zf {
 
+struct PrintJob;
+
 /// The numbers are those that programs get.
 enum class OutputMode { Printer = 1, Preview = 2, Convert = 3, Export = 6 };
 
@@ -42,6 +44,10 @@ enum class FileOutput { ByParameter = 0, SpreadsheetList = 1, Text = 3 };
 /// `writeList` makes the spreadsheet list: `[&] { SpreadsheetList(columnsAndTitles, sourceOf(report)).run(); }`.
 bool runPlainReport(const Report& report, OutputMode mode, FileOutput file = FileOutput::ByParameter,
                     const std::function<void()>& writeList = {});
+
+/// A run on the printer, laid out here: the job that paints its pages, for the caller to send where the window need
+/// not wait for it. Nothing when there are no pages, or a test takes the run. Throws Error.
+std::optional<PrintJob> printJobOf(const Report& report);
 
 /// The report's rows and variables, with those that every layout has.
 report::Source sourceOf(const Report& report);
