@@ -1,5 +1,6 @@
 #include "cashier/till/checkout.h"
 
+#include "cashier/device_jobs.h"
 #include "cashier/invoice_numbers.h"
 #include "cashier/till/invoice_report.h"
 #include "cashier/till/sale_invoice.h"
@@ -15,6 +16,34 @@
 #include <algorithm>
 
 namespace zf::cashier {
+
+void DevicesBeside::probe(const InvoicePrinterProbe& probe, int port, std::function<void(bool ready)> then,
+                          Action failed)
+{
+    probeAside(window_, probe, port, std::move(then), std::move(failed));
+}
+
+void DevicesBeside::kick(const DrawerKick& kick, std::function<void(const std::optional<QString>& failure)> then,
+                         Action failed)
+{
+    sendAside(window_, kick, std::move(then), std::move(failed));
+}
+
+void DevicesBeside::openDrawer(const DrawerOpening& opening)
+{
+    cashier::openDrawer(window_, CounterDevices::of(settings()), opening);
+}
+
+Sender DevicesBeside::invoiceSender()
+{
+    return besideWindow(window_);
+}
+
+void DevicesBeside::print(const Report& report, std::function<void(const std::optional<QString>& failure)> then,
+                          Action failed)
+{
+    printAside(window_, report, std::move(then), std::move(failed));
+}
 
 void Checkout::run(bool quickCash)
 {

@@ -17,6 +17,10 @@
 #include <optional>
 #include <vector>
 
+namespace zf {
+class Window;
+}
+
 namespace zf::cashier {
 
 /// The counter's devices as the checkout reaches them. A call goes where the till need not wait for it, and its result
@@ -41,6 +45,24 @@ public:
 
 protected:
     ~CheckoutDevices() = default;
+};
+
+/// The till's devices, each call beside its window.
+class DevicesBeside final : public CheckoutDevices {
+public:
+    explicit DevicesBeside(Window& window) : window_(window) {}
+
+    void probe(const InvoicePrinterProbe& probe, int port, std::function<void(bool ready)> then,
+               Action failed) override;
+    void kick(const DrawerKick& kick, std::function<void(const std::optional<QString>& failure)> then,
+              Action failed) override;
+    void openDrawer(const DrawerOpening& opening) override;
+    Sender invoiceSender() override;
+    void print(const Report& report, std::function<void(const std::optional<QString>& failure)> then,
+               Action failed) override;
+
+private:
+    Window& window_;
 };
 
 /// The till's window as its checkout sees it: the sale on screen, and what only the window does with it.

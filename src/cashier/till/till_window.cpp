@@ -3,6 +3,7 @@
 #include "cashier/invoice_numbers.h"
 #include "cashier/till/checkout.h"
 #include "cashier/till/customer_panel.h"
+#include "cashier/till/line_panel.h"
 #include "cashier/till/sale.h"
 #include "cashier/till/sale_save.h"
 #include "cashier/till/sale_ticket.h"
@@ -40,35 +41,6 @@ QString taxKindName(TaxKind kind)
     return {};
 }
 
-/// The checkout's calls beside the till.
-class DevicesBeside final : public CheckoutDevices {
-public:
-    explicit DevicesBeside(Window& window) : window_(window) {}
-
-    void probe(const InvoicePrinterProbe& probe, int port, std::function<void(bool ready)> then, Action failed) override
-    {
-        probeAside(window_, probe, port, std::move(then), std::move(failed));
-    }
-    void kick(const DrawerKick& kick, std::function<void(const std::optional<QString>& failure)> then,
-              Action failed) override
-    {
-        sendAside(window_, kick, std::move(then), std::move(failed));
-    }
-    void openDrawer(const DrawerOpening& opening) override
-    {
-        cashier::openDrawer(window_, CounterDevices::of(settings()), opening);
-    }
-    Sender invoiceSender() override { return besideWindow(window_); }
-    void print(const Report& report, std::function<void(const std::optional<QString>& failure)> then,
-               Action failed) override
-    {
-        printAside(window_, report, std::move(then), std::move(failed));
-    }
-
-private:
-    Window& window_;
-};
-
 /// The counter's window: one sale at a time, rung up by scanner, keyboard or touch, checked out and stored as a
 /// sales slip with its receipt.
 class TillWindow : public DocumentWindow, private TillScreen {
@@ -89,10 +61,11 @@ public:
         queryWith("seekoutp", NoChoice::Stay);
         onPrint([this] { checkout_.printByLayout(); });
         addColumns();
-        setBody(Column{
-            headerRow(),
-            Row{Stretch{Column{Stretch{lineGrid}, entryRow(), panel(), customerPanel_.piece()}, 3}, saleButtons()},
-            totalsRow(), functionButtons()});
+        setBody(
+            Column{headerRow(),
+                   Row{Stretch{Column{Stretch{lineGrid}, entryRow(), linePanel_.piece(), customerPanel_.piece()}, 3},
+                       saleButtons()},
+                   totalsRow(), functionButtons()});
     }
 
 private:
@@ -149,7 +122,7 @@ private:
                            : QColor();
             },
             {&code, &quantity, &list, &discount, &price, &amount});
-        lineGrid.enabledWhen([this] { return !panelOpen_; });
+        lineGrid.enabledWhen([this] { return !linePanel_.isOpen(); });
         // Entering the lines hides the customer panel; its boxes keep what they hold.
         lineGrid.onMoved([this] { customerPanel_.hide(); });
     }
@@ -175,7 +148,9 @@ private:
             .onKey(Qt::Key_F10, [this] { cancelSale(); })
             .onKey(Qt::Key_PageUp, [this] { pageLines(-1); })
             .onKey(Qt::Key_PageDown, [this] { pageLines(1); });
-        Input& word = input("entrymode", "", [this] { return panelOpen_ ? panelWord_ : wordOf(mode_); }).readOnly();
+        Input& word = input("entrymode", "", [this] {
+                          return linePanel_.isOpen() ? linePanel_.word() : wordOf(mode_);
+                      }).readOnly();
         Input& number = input("shownno", "", [this] { return sale_.shown.number; }).readOnly().width(4);
         Input& name = input("shownname", "", [this] { return sale_.shown.name; }).readOnly();
         Input& quantity =
@@ -189,39 +164,6 @@ private:
         Button& shape = touch("shape46", "", [this] { openTheDrawer(DrawerControl::Shape); }).icon("money").tip("錢櫃");
         qobject_cast<QToolButton*>(shape.widget())->setAutoRaise(true);
         return shape;
-    }
-
-    Piece panel()
-    {
-        const auto open = [this] { return panelOpen_; };
-        const auto worded = [this](Input& box, const char* word) -> Input& {
-            return box.onEntered([this, word] { panelWord_ = word; }).visibleWhen([this] { return panelOpen_; });
-        };
-        Input& number = input("qtyno", "項次", [this] { return panelLine_; }).readOnly().visibleWhen(open);
-        // Room for a name of 20 bytes and its quantity; the remark scrolls in a narrower box.
-        Input& description =
-            input("qtyname", "", [this] { return panelDescription_; }).readOnly().width(30).visibleWhen(open);
-        worded(panelQuantity_, "修改數量").mask(quantityMask);
-        worded(panelPrice_, "修改單價").mask(priceMask);
-        worded(panelRemark_, "修改備註").width(16);
-        Input& total =
-            input("qtytotal", "總價:",
-                  [this] { return (panelQuantity_.number() * panelPrice_.number()).rounded(amountDecimals()); })
-                .mask(amountMask)
-                .readOnly()
-                .visibleWhen(open);
-        Button& ok = button("qtyok", "確定", [this] { closePanel(true); }).key('R').visibleWhen(open);
-        Button& quit =
-            button("qtyquit", "取消", [this] { closePanel(false); }).key('S').withoutCheck().visibleWhen(open);
-        return Row{number,
-                   Stretch{description},
-                   panelQuantity_,
-                   panelPrice_,
-                   total,
-                   panelRemark_,
-                   keyboardButton("qtykeybbtn").visibleWhen(open),
-                   ok,
-                   quit};
     }
 
     /// Calls the on-screen keyboard, leaving the focus where it is.
@@ -316,7 +258,7 @@ private:
         return Form(10,
                     {
                         checkingOut("checkoutbtn", "結帳", [this] { checkout(); }),
-                        onSale("editlinebtn", "修改", [this] { openPanel(); }),
+                        onSale("editlinebtn", "修改", [this] { linePanel_.show(); }),
                         onSale("matrixbtn", "色盤", [this] { pickSizesAndColours(); }),
                         onSale("photobtn", "看圖", [this] { browseLinePictures(); }),
                         onSale("dellinebtn", "刪除", [this] { tell(sale_.deleteCurrentLine()); }),
@@ -384,7 +326,7 @@ private:
         showReturnMode();
         mode_ = EntryMode::AddGoods;
         quickCash_ = false;
-        panelOpen_ = false;
+        linePanel_.hide();
         entry_.setValue(QString());
     }
 
@@ -461,7 +403,7 @@ private:
                 lines.moveTo(*index);
                 sale_.shown.number = number.toInteger();
                 entry_.setValue(QString());
-                return openPanel();
+                return linePanel_.show();
             }
             msgbox("S 請輸入正確的項次編號");
             break;
@@ -554,32 +496,6 @@ private:
             refresh();
         }
         confirmEntry();
-        entry_.focus();
-    }
-
-    // The quantity and price panel
-
-    void openPanel()
-    {
-        panelOpen_ = true;
-        const Record& line = lines.current();
-        panelLine_ = line[opitem::line_no].toInteger();
-        panelDescription_ = big5::left(lookUp(goods::goodno, line[opitem::goodno])[goods::goodname], 20) + "  X " +
-                            line[opitem::tradeqty].toString(priceDecimals());
-        panelQuantity_.setValue(line[opitem::tradeqty]);
-        panelPrice_.setValue(line[opitem::saleprice]);
-        panelRemark_.setValue(line[opitem::rem]);
-        refresh();
-        panelQuantity_.focus();
-    }
-
-    void closePanel(bool confirmed)
-    {
-        panelOpen_ = false;
-        if (confirmed)
-            sale_.editLine(panelLine_, panelQuantity_.number(), panelPrice_.number(), panelRemark_.text());
-        mode_ = EntryMode::AddGoods;
-        refresh();
         entry_.focus();
     }
 
@@ -677,7 +593,7 @@ private:
     void tellWhyNotWritten() override { tellFailureReason(); }
     void saleKept() override
     {
-        panelOpen_ = false;
+        linePanel_.hide();
         customerPanel_.hide();
     }
     void startNextSale() override { newRecord(); }
@@ -695,7 +611,7 @@ private:
     {
         // Back to the entry box, whose keys are the cashier's: elsewhere F3 is the window's save.
         if (completed) {
-            panelOpen_ = false;
+            linePanel_.hide();
             mode_ = EntryMode::AddGoods;
         } else {
             // The input held for its jobs is replayed after this step, and before the next posted one.
@@ -722,11 +638,17 @@ private:
     void saveRecord() override { checkout_.store(); }
 
     Input& entry_ = input("getkey1", "", {type::text(25), QString()});
-    Input& panelQuantity_ = input("qtyqty", "數量:", {opitem::tradeqty.type, Decimal()});
-    Input& panelPrice_ = input("qtyprice", "單價:", {opitem::saleprice.type, Decimal()});
-    Input& panelRemark_ = input("qtyrem", "備註:", {opitem::rem.type, QString()});
 
     Sale sale_{master, lines};
+    LinePanel linePanel_{*this,
+                         sale_,
+                         {.closed =
+                              [this] {
+                                  mode_ = EntryMode::AddGoods;
+                                  refresh();
+                                  entry_.focus();
+                              },
+                          .keyboardButton = [this](const QString& name) -> Button& { return keyboardButton(name); }}};
     CustomerPanel customerPanel_{
         *this,
         sale_,
@@ -750,10 +672,6 @@ private:
     bool quickCash_ = false;
     /// From a checkout's stop until the input held for its jobs has been replayed.
     bool checkoutStopped_ = false;
-    bool panelOpen_ = false;
-    QString panelWord_;
-    int panelLine_ = 0;
-    QString panelDescription_;
     DevicesBeside devices_{*this};
     Checkout checkout_{*this};
 };
