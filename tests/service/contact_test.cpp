@@ -50,6 +50,17 @@ protected:
         return waitUntil([&] { return (all += server.heard()).contains(line); });
     }
 
+    /// The customers from `first` to `last` in the bulk mail window, every row chosen, and the subject given.
+    void mailCustomers(const QString& first, const QString& last)
+    {
+        open("mailctm");
+        fill("pchoice_w1.xbeginno", first);
+        fill("pchoice_w1.xendno", last);
+        click("scmdbtn4");
+        click("xbrowse1.selectall");
+        fill("getkey3", "新品");
+    }
+
     static QStringList messagesStored(const std::vector<Field>& fields)
     {
         return textsOf(db().select(svevent::table, {}, Sql(svevent::tradeno)), fields);
@@ -584,12 +595,7 @@ TEST_F(Contacts, EachMailOfABulkRunHasWhatIsLeftOfTheRunsDeadline)
     // Each answer to a message comes after 2.5 s: the first mail takes more than a minute of the run's, the second
     // has too little left, and the third none.
     server.answerAfter(125s, MailServer::Slow::Acceptance);
-    open("mailctm");
-    fill("pchoice_w1.xbeginno", "C001");
-    fill("pchoice_w1.xendno", "C003");
-    click("scmdbtn4");
-    click("xbrowse1.selectall");
-    fill("getkey3", "新品");
+    mailCustomers("C001", "C003");
     click("scmdbtn5");
     EXPECT_THAT(said(3),
                 ElementsAre("郵件可能已寄至 c002@shop.example,請確認後再重寄",
@@ -623,12 +629,7 @@ TEST_F(Contacts, AMailThatTheWindowGivesUpAtTheEndOfTheRunsTimeIsToldAndTheRowsN
         }
         waitForWorkBeside();
     });
-    open("mailctm");
-    fill("pchoice_w1.xbeginno", "C001");
-    fill("pchoice_w1.xendno", "C002");
-    click("scmdbtn4");
-    click("xbrowse1.selectall");
-    fill("getkey3", "新品");
+    mailCustomers("C001", "C002");
     click("scmdbtn5");
     EXPECT_THAT(said(2), ElementsAre("c001@shop.example傳送有誤,請檢查!\n郵件伺服器沒有回應",
                                      "整批郵件的時限已到,下列 1 筆未寄出:\nc002@shop.example"))
@@ -643,12 +644,7 @@ TEST_F(Contacts, EscapeGivesUpABulkMailThatTheServerHoldsAndTheNextRunSendsEvery
     MailServer server(path("server.pem"));
     server.serveTheFirm();
     server.hang();
-    open("mailctm");
-    fill("pchoice_w1.xbeginno", "C001");
-    fill("pchoice_w1.xendno", "C002");
-    click("scmdbtn4");
-    click("xbrowse1.selectall");
-    fill("getkey3", "新品");
+    mailCustomers("C001", "C002");
     int ticks = 0;
     run([&] { front().every(50ms, [&] { ++ticks; }); });
     click("scmdbtn5");
