@@ -111,9 +111,7 @@ TEST_F(Messages, ATimeThatANewRecordOrEntryFillsIsTypedOver)
     db().insert(svevent::table, {{svevent::tradeno, "M00001"}, {svevent::tradedate, today()}});
     open("svevent");
     alt('E');
-    for (int stop = 0; stop < 5 && focused() != "tradetime"; ++stop)
-        press(Qt::Key_Enter);
-    ASSERT_EQ(focused(), "tradetime");
+    ASSERT_TRUE(enterUntil("tradetime"));
     type("0815");
     EXPECT_EQ(text("tradetime"), "0815");
     alt('U');
@@ -121,9 +119,7 @@ TEST_F(Messages, ATimeThatANewRecordOrEntryFillsIsTypedOver)
     // A new record has the time already; reached by Enter or by a click, typing replaces it all the same.
     alt('A');
     EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(text("tradetime")).hasMatch());
-    for (int stop = 0; stop < 5 && focused() != "tradetime"; ++stop)
-        press(Qt::Key_Enter);
-    ASSERT_EQ(focused(), "tradetime");
+    ASSERT_TRUE(enterUntil("tradetime"));
     type("0930");
     EXPECT_EQ(text("tradetime"), "0930");
     alt('U');

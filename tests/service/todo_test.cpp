@@ -76,9 +76,7 @@ TEST_F(ToDos, ATimeOrDateThatEntryFillsIsSelectedSoThatTypingReplacesIt)
                                                             {"pshiptime", "1700", "1700"},
                                                             {"okdate", "20240601", "2024.06.01"},
                                                             {"oktime", "1200", "1200"}}) {
-        for (int stop = 0; stop < 10 && focused() != field; ++stop)
-            press(Qt::Key_Enter);
-        ASSERT_EQ(focused(), field);
+        ASSERT_TRUE(enterUntil(field)) << field.toStdString();
         type(typed);
         EXPECT_EQ(text(field), shown) << field.toStdString();
     }

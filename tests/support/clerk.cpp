@@ -156,6 +156,13 @@ void WindowTest::replaceText(const QString& text)
     type(text);
 }
 
+bool WindowTest::enterUntil(const QString& field, int presses)
+{
+    for (int pressed = 0; pressed < presses && focused() != field; ++pressed)
+        press(Qt::Key_Enter);
+    return focused() == field;
+}
+
 void WindowTest::enterOne(const QString& text)
 {
     if (!text.isEmpty())

@@ -48,6 +48,8 @@ protected:
     {
         (enterOne(texts), ...);
     }
+    /// Enter, at most `presses` times, until `field` has the focus; whether it has it then.
+    [[nodiscard]] bool enterUntil(const QString& field, int presses = 10);
 
     // The mouse
 
