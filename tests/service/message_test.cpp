@@ -122,17 +122,7 @@ TEST_F(Messages, ATimeThatANewRecordOrEntryFillsIsTypedOver)
     ASSERT_TRUE(enterUntil("tradetime"));
     type("0930");
     EXPECT_EQ(text("tradetime"), "0930");
-    alt('U');
-    alt('A');
-    click("tradetime");
-    type("1015");
-    EXPECT_EQ(text("tradetime"), "1015");
-    // What the user typed is his own: back in the field, typing goes on behind it.
-    press(Qt::Key_Up);
-    press(Qt::Key_Down);
-    ASSERT_EQ(focused(), "tradetime");
-    type("30");
-    EXPECT_EQ(text("tradetime"), "101530");
+    expectTypedOverOnClick("tradetime", "1015");
 }
 
 TEST_F(Messages, ATypedNumberMustBeGivenAndFree)

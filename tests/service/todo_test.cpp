@@ -80,18 +80,8 @@ TEST_F(ToDos, ATimeOrDateThatEntryFillsIsSelectedSoThatTypingReplacesIt)
         type(typed);
         EXPECT_EQ(text(field), shown) << field.toStdString();
     }
-    // Entered by a click, the same.
-    alt('U');
-    alt('A');
-    click("pshiptime");
-    type("1700");
-    EXPECT_EQ(text("pshiptime"), "1700");
-    // A time already given is not filled on entry, and typing goes on behind it.
-    press(Qt::Key_Up);
-    press(Qt::Key_Down);
-    ASSERT_EQ(focused(), "pshiptime");
-    type("30");
-    EXPECT_EQ(text("pshiptime"), "170030");
+    // Entered by a click, the same; a time already typed is not filled again on entry.
+    expectTypedOverOnClick("pshiptime", "1700");
 }
 
 TEST_F(ToDos, ANewItemTakesTheHeadLetterAsTheParametersSayThen)

@@ -163,6 +163,21 @@ bool WindowTest::enterUntil(const QString& field, int presses)
     return focused() == field;
 }
 
+void WindowTest::expectTypedOverOnClick(const QString& field, const QString& typed)
+{
+    SCOPED_TRACE(field.toStdString());
+    alt('U');
+    alt('A');
+    click(field);
+    type(typed);
+    EXPECT_EQ(text(field), typed);
+    press(Qt::Key_Up);
+    press(Qt::Key_Down);
+    ASSERT_EQ(focused(), field);
+    type("30");
+    EXPECT_EQ(text(field), typed + "30");
+}
+
 void WindowTest::enterOne(const QString& text)
 {
     if (!text.isEmpty())

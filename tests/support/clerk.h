@@ -50,6 +50,10 @@ protected:
     }
     /// Enter, at most `presses` times, until `field` has the focus; whether it has it then.
     [[nodiscard]] bool enterUntil(const QString& field, int presses = 10);
+    /// In a record made anew after the one in hand is undone, `field` entered by a click is typed over with `typed`,
+    /// whatever the record filled it with; left and entered again, it keeps what was typed, and typing goes on
+    /// behind it.
+    void expectTypedOverOnClick(const QString& field, const QString& typed);
 
     // The mouse
 
