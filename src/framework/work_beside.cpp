@@ -347,7 +347,8 @@ void Window::runAside(const std::shared_ptr<JobBeside>& job)
         jobs().returned.notify_all();
     });
     threadsBeside().start([] { toThreadsBeside().runNext(); });
-    QTimer::singleShot(deadline, this, [this, job] { giveUpAside(job); });
+    // Never early, as a coarse timer of two seconds or more may be: whoever set the deadline counts on it.
+    QTimer::singleShot(deadline, Qt::PreciseTimer, this, [this, job] { giveUpAside(job); });
 }
 
 namespace {

@@ -31,7 +31,8 @@ void webGet(const QUrl& address, std::chrono::milliseconds patience, QObject& re
         });
     };
     QObject::connect(reply, &QNetworkReply::finished, network, hand);
-    QTimer::singleShot(patience, network, hand);
+    // Never before the caller's patience is over, as a coarse timer may end.
+    QTimer::singleShot(patience, Qt::PreciseTimer, network, hand);
 }
 
 } // namespace zf

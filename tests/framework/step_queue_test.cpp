@@ -379,6 +379,30 @@ TEST_F(StepQueue, AJobThatAResultStartsRunsOnce)
     EXPECT_THAT(trace, ElementsAre("answered"));
 }
 
+TEST_F(StepQueue, ADeadlineNeverGivesAJobUpBeforeItsTime)
+{
+    // A timer of two seconds or more may be let fire up to a twentieth early, so that the machine wakes at a whole
+    // second of its clock; a deadline may not: a run that counts on its time being up when a job is given up would stop
+    // there without a word. This deadline ends 40 ms past a whole second.
+    using std::chrono::steady_clock;
+    HangingDevice printer;
+    std::chrono::milliseconds deadline;
+    steady_clock::time_point started;
+    std::optional<steady_clock::duration> took;
+    run([&] {
+        started = steady_clock::now();
+        const auto toSecond = 1s - started.time_since_epoch() % 1s;
+        deadline = std::chrono::ceil<std::chrono::milliseconds>(toSecond + 2s + 40ms);
+        front().aside(
+            {.deadline = deadline, .late = "發票機沒有回應"}, printer.call(), [](const QString&) {},
+            [&] { took = steady_clock::now() - started; });
+    });
+    ASSERT_TRUE(waitUntil([&] { return took.has_value(); }));
+    EXPECT_GE(*took, deadline);
+    EXPECT_THAT(messages(), ElementsAre("發票機沒有回應"));
+    printer.release();
+}
+
 TEST_F(StepQueue, AJobThatFailsOrIsGivenUpIsToldAndThenItsWindowTakesUpItsCourse)
 {
     besideDeadlineScale = 0.01; // a deadline of ten seconds ends after a tenth of one
