@@ -87,7 +87,8 @@ InvoicePrinterSession::Turn::Turn(int port, const std::stop_token& given)
 {
     LibraryTurn& turn = libraryTurn();
     std::unique_lock waiting(turn.lock);
-    if (!turn.freed.wait_for(waiting, given, patience, [&turn] { return !turn.taken; }))
+    // A caller given up before it got here, as a job whose thread came late, must not reach the printer after all.
+    if (given.stop_requested() || !turn.freed.wait_for(waiting, given, patience, [&turn] { return !turn.taken; }))
         throw Error("發票機程式庫 Wp.Dll 仍在處理先前的工作,COM" + QString::number(port) + " 無法使用");
     turn.taken = true;
 }

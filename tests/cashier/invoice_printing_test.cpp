@@ -1,6 +1,7 @@
 #include "cashier/invoice_printing.h"
 
 #include "core/big5.h"
+#include "platform/invoice_printer_library.h"
 #include "services/settings/settings.h"
 #include "support/firm.h"
 #include "support/stand_ins.h"
@@ -180,6 +181,19 @@ protected:
     const InvoiceTitle::Company company{"帳房貿易有限公司", "12345678", "台北市中正區忠孝西路一段一百號十二樓之三",
                                         "02-1234-5678"};
 };
+
+TEST_F(InvoiceSending, ACallerGivenUpBeforeItsTurnAtTheLibraryNeverOpensItsPort)
+{
+    std::stop_source given;
+    given.request_stop();
+    EXPECT_THROW(InvoicePrinterSession(4, "9600,N,8,1", given.get_token()), Error);
+    EXPECT_THAT(library.calls, IsEmpty());
+    // Its turn is not taken: the next caller gets it at once.
+    {
+        const InvoicePrinterSession next(4, "9600,N,8,1", std::stop_source().get_token());
+    }
+    EXPECT_THAT(library.calls, ElementsAre("WPOpenPort 4 9600,N,8,1", "WPClosePort 4"));
+}
 
 TEST_F(InvoiceSending, TheRpu420FeedsEachInvoiceToItsLengthAndTakesANumberAfterEach)
 {
