@@ -2,12 +2,11 @@
 
 #include "core/error.h"
 #include "platform/paths.h"
+#include "platform/turns.h"
 
 #include <QLibrary>
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 
 #ifdef Q_OS_WIN
 #define ZF_WP_CALL __stdcall
@@ -61,16 +60,10 @@ private:
 };
 
 /// Whose the library is. Never destroyed: a call that hangs there may return after the program's end.
-struct LibraryTurn {
-    std::mutex lock;
-    std::condition_variable_any freed;
-    bool taken = false;
-};
-
-LibraryTurn& libraryTurn()
+Turns<>& libraryTurns()
 {
-    static auto* const turn = new LibraryTurn;
-    return *turn;
+    static auto* const turns = new Turns<>;
+    return *turns;
 }
 
 /// For a caller that nothing gives up: longer than any job's deadline, which gives up a job's wait first.
@@ -85,22 +78,13 @@ InvoicePrinterLibrary& invoicePrinterLibrary()
 
 InvoicePrinterSession::Turn::Turn(int port, const std::stop_token& given)
 {
-    LibraryTurn& turn = libraryTurn();
-    std::unique_lock waiting(turn.lock);
-    // A caller given up before it got here, as a job whose thread came late, must not reach the printer after all.
-    if (given.stop_requested() || !turn.freed.wait_for(waiting, given, patience, [&turn] { return !turn.taken; }))
+    if (!libraryTurns().take(given, patience))
         throw Error("發票機程式庫 Wp.Dll 仍在處理先前的工作,COM" + QString::number(port) + " 無法使用");
-    turn.taken = true;
 }
 
 InvoicePrinterSession::Turn::~Turn()
 {
-    LibraryTurn& turn = libraryTurn();
-    {
-        const std::scoped_lock freeing(turn.lock);
-        turn.taken = false;
-    }
-    turn.freed.notify_one();
+    libraryTurns().give();
 }
 
 InvoicePrinterSession::InvoicePrinterSession(int port, const QString& lineSettings, const std::stop_token& given)
