@@ -489,6 +489,75 @@ TEST_F(VoucherWindow, AnEmptyVoucherDateIsAskedAboutAndTheCalendarSetsADate)
     EXPECT_TRUE(isEnabled("xbrowse1"));
 }
 
+TEST_F(VoucherWindow, AVoucherLeftUndatedIsNotSavedNewOrEditedInEitherWindowUnderAnyScheme)
+{
+    struct Case {
+        char scheme;
+        QString number;
+        QStringList counters;
+    };
+    // Dated on the working day, 24 May of the Republic's year 113, after the refusal.
+    const std::vector<Case> cases{{'0', "A13050001", {"", "13050001"}},
+                                  {'1', "V1", {""}},
+                                  {'2', "0113052401", {"", "0113052401"}},
+                                  {'3', "1305240001", {"", "1305240001"}}};
+    const auto everything = [] {
+        return stored(acc::table, {acc::accno, acc::accdate}) +
+               stored(acitem::table, {acitem::accno, acitem::accdate}) +
+               stored(cashacc::table, {cashacc::accno, cashacc::accdate}) +
+               stored(cacitem::table, {cacitem::accno, cacitem::accdate}) + stored(seqno::table, {seqno::seqno});
+    };
+    for (const QString window : {"acc", "cashacc"}) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(window.toStdString() + " " + each.scheme);
+            settings().set(param::voucherNumbering, each.scheme);
+            for (const Table* table : {&acc::table, &acitem::table, &cashacc::table, &cacitem::table})
+                db().remove(*table, Sql());
+            db().remove(seqno::table, seqno::seqno != QString());
+            open(window);
+            alt('A');
+            if (each.scheme == '1') {
+                enter("V1");
+                press(Qt::Key_F7);
+                fill("accdate", "");
+                press(Qt::Key_Return);
+            } else {
+                fill("accdate", "");
+                willAnswer(Answer::Cancel);
+                press(Qt::Key_Return);
+                EXPECT_THAT(messages(), ElementsAre("傳票日期未輸入"));
+            }
+            press(Qt::Key_F6);
+            typeLine("5121", "付", "100", "");
+            typeLine("1201", "收", "", "100");
+            // A refusal with OK alone: a question here would find no answer.
+            press(Qt::Key_F3);
+            EXPECT_THAT(messages(), ElementsAre("傳票日期未輸入"));
+            EXPECT_EQ(focused(), "accdate");
+            EXPECT_EQ(front().mode(), Mode::New);
+            EXPECT_THAT(everything(), ElementsAre("")) << "nothing stored, no number taken";
+
+            enter("2024.05.24");
+            saveNew();
+            EXPECT_EQ(text("accno"), each.number);
+            EXPECT_THAT(stored(acc::table, {acc::accno, acc::accdate}), ElementsAre(each.number + "|2024-05-24"));
+            EXPECT_EQ(stored(seqno::table, {seqno::seqno}), each.counters);
+
+            const QStringList saved = everything();
+            alt('E');
+            press(Qt::Key_F7);
+            fill("accdate", "");
+            press(Qt::Key_F3);
+            EXPECT_THAT(messages(), ElementsAre("傳票日期未輸入"));
+            EXPECT_EQ(focused(), "accdate");
+            EXPECT_EQ(front().mode(), Mode::Edit);
+            EXPECT_EQ(everything(), saved);
+            press(Qt::Key_F4);
+            press(Qt::Key_Escape);
+        }
+    }
+}
+
 TEST_F(VoucherWindow, AVoucherOfAClosedPeriodIsShownOnly)
 {
     db().insert(hacc::table, {{hacc::accno, "A12120001"}, {hacc::tpricea, 5}, {hacc::tpriceb, 5}});

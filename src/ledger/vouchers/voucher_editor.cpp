@@ -80,6 +80,7 @@ Piece VoucherEditor::header()
             return false;
         });
     Input& date = input("getkey1", "傳票日期", {master, acc::accdate});
+    date_ = &date;
     date.onCheck([this] {
         if (mode() != Mode::New || typedVoucherNumbers())
             return true;
@@ -259,6 +260,11 @@ void VoucherEditor::saveRecord()
 {
     focusPath().abandon();
     const bool wasNew = mode() == Mode::New;
+    // Before the number is taken: an undated voucher belongs to no period, and the take would spend a number of none.
+    if (master[acc::accdate].isNull()) {
+        msgbox("W傳票日期未輸入");
+        return focusPath().moveTo(*date_);
+    }
     if (refusedBeforeCleaning())
         return;
     cleanLines(lines_);

@@ -67,6 +67,7 @@ private:
     VoucherKind kind_;
     Cursor& lines_;
     Grid& lineGrid_;
+    Input* date_ = nullptr;
     /// A new voucher under an automatic scheme is numbered once its date has been left.
     bool numbered_ = true;
 };
