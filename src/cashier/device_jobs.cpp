@@ -63,9 +63,11 @@ Sender besideWindow(Window& window)
         Beside how = onInvoicePrinter(what.output);
         switch (what.kind) {
         case InvoiceCall::Kind::Job:
-            if (what.countGivenUp)
-                how.givenUp = [late = how.late, printed = what.printed, count = what.countGivenUp] {
-                    return printingStopped(late, printed, count());
+            // The run takes the numbers of what may be on paper as it hears of the give-up, and the words name them.
+            how.whenGivenUp = what.givenUp;
+            if (what.mayHavePrinted)
+                how.givenUp = [late = how.late, printed = what.printed, named = what.mayHavePrinted] {
+                    return printingStopped(late, printed, named());
                 };
             how.late = printingStopped(how.late, what.printed);
             break;

@@ -169,10 +169,12 @@ std::unique_ptr<InvoiceWriter> writerFor(const CounterDevices& devices, const In
     return nullptr;
 }
 
-/// A write to a port that fails on the way tells `gate` which of the job's forms it had begun.
+/// The job goes to a port in one write, which may reach every form that it holds bytes of; one that fails on the way
+/// tells `gate` which of them it had begun.
 template <class Connection>
-void writeTo(Connection& connection, const InvoiceJob& job, WriteGate& gate)
+void writeTo(Connection& connection, const InvoiceJob& job, WriteGate& gate, const std::stop_token& given)
 {
+    gate.pass(given, job.formsBegun(job.bytes.size()));
     try {
         connection.write(job.bytes);
     } catch (const WriteFailure& failure) {
@@ -187,8 +189,7 @@ public:
 
     void send(const InvoiceJob& job, WriteGate& gate, const std::stop_token& given) override
     {
-        gate.pass(given);
-        writeTo(*connection_, job, gate);
+        writeTo(*connection_, job, gate, given);
     }
 
 private:
@@ -203,7 +204,8 @@ public:
     void send(const InvoiceJob& job, WriteGate& gate, const std::stop_token& given) override
     {
         for (qsizetype went = 0; went < qsizetype(job.rows.size()); ++went) {
-            gate.pass(given);
+            // The row in hand may begin a form.
+            gate.pass(given, job.formsBegun(went + 1));
             const QByteArray& row = job.rows[went];
             try {
                 if (row.isEmpty())
@@ -229,8 +231,7 @@ public:
     void send(const InvoiceJob& job, WriteGate& gate, const std::stop_token& given) override
     {
         const auto connection = rawPrinting().openParallelPort(port_);
-        gate.pass(given);
-        writeTo(*connection, job, gate);
+        writeTo(*connection, job, gate, given);
     }
 
 private:
@@ -239,24 +240,24 @@ private:
 
 } // namespace
 
-void WriteGate::pass(const std::stop_token& given)
+void WriteGate::pass(const std::stop_token& given, int formsReached)
 {
     const std::scoped_lock passing(lock_);
     if (shut_ || given.stop_requested())
         throw GivenUp{};
-    passed_ = true;
+    reached_ = formsReached;
 }
 
 void WriteGate::cutOff(int formsBegun)
 {
     const std::scoped_lock cutting(lock_);
-    cutOff_ = formsBegun;
+    reached_ = formsBegun;
 }
 
-int WriteGate::formsCutOff()
+int WriteGate::formsReached()
 {
     const std::scoped_lock reading(lock_);
-    return cutOff_;
+    return reached_;
 }
 
 bool WriteGate::ends(const std::stop_token& given)
@@ -271,7 +272,7 @@ WriteGate::Shut WriteGate::shut()
 {
     const std::scoped_lock shutting(lock_);
     shut_ = true;
-    return {.wrote = passed_, .leftOpen = ended_ && !closesThere_};
+    return {.formsReached = reached_, .leftOpen = ended_ && !closesThere_};
 }
 
 int InvoiceJob::formsBegun(qsizetype sent) const
@@ -412,7 +413,9 @@ struct PrinterLine {
     std::unique_ptr<InvoicePrinter> printer;
 };
 
-/// The caller's side of the printing: the run so far, and the numbers taken as each job comes back.
+/// The caller's side of the printing: the run so far, and the numbers taken at its moments, as a job comes back,
+/// fails or is given up. A form whose paper any byte or row of any job may have reached takes its number: a job ends
+/// with the next form's title, so that form is begun before its own job is sent.
 class InvoicePrinting : public std::enable_shared_from_this<InvoicePrinting> {
 public:
     InvoicePrinting(const InvoiceOutput& output, Sender sender, std::function<std::optional<QString>()> takeNumber,
@@ -431,7 +434,8 @@ public:
         sender_(
             {.output = line_->output,
              .printed = run_.numbers,
-             .countGivenUp = [self = shared_from_this(), gate] { return self->countGivenUp(*gate); }},
+             .givenUp = [self = shared_from_this(), gate] { self->givenUp(*gate); },
+             .mayHavePrinted = [self = shared_from_this()] { return self->run_.mayHavePrinted; }},
             [line = line_, job = next_, gate](const std::stop_token& given) -> std::optional<QString> {
                 // Given up, it closes the printer here however it ends, even once its write has gone through at last.
                 const auto closes = qScopeGuard([&] {
@@ -448,32 +452,66 @@ public:
                     return error.message();
                 }
             },
-            [self = shared_from_this(), gate](const std::optional<QString>& failure) { self->sent(failure, *gate); },
-            [self = shared_from_this(), gate] { self->givenUp(*gate); });
+            [self = shared_from_this(), gate](const std::optional<QString>& failure) {
+                if (failure)
+                    self->failed(*failure, *gate);
+                else
+                    self->cameBack();
+            },
+            [self = shared_from_this(), gate] { self->stopped(*gate); });
     }
 
 private:
-    void sent(const std::optional<QString>& failure, WriteGate& gate)
+    /// The job in hand went whole: its invoices take their numbers, and the next form, whose title it may end with,
+    /// is begun.
+    void cameBack()
     {
         sending_ = false;
-        if (failure) {
-            // The roll's forms carry their numbers, so one cut off half-way has used its own.
-            run_.failure = failure;
-            takeNumbers(run_.mayHavePrinted, gate.formsCutOff());
-            return finish();
-        }
+        const InvoiceJob& job = line_->output.jobs[next_];
+        reach(int(job.formsFrom.size()));
         // Only the device's failures are the run's; a failing take is its caller's, the printer closed all the same.
         try {
-            if (!takeNumbers(run_.numbers, line_->output.jobs[next_].invoices))
+            if (!takeNumbers(run_.numbers, job.invoices))
                 return close();
         } catch (...) {
             return close(std::current_exception());
         }
+        firstForm_ += job.invoices;
         ++next_;
         sendNext();
     }
 
-    /// One for each of `invoices` of the job in hand; false when none is left.
+    /// The device failed in the job in hand, and has closed.
+    void failed(const QString& failure, WriteGate& gate)
+    {
+        sending_ = false;
+        run_.failure = failure;
+        reach(gate.formsReached());
+        takeBegun();
+        finish();
+    }
+
+    /// The job in hand is given up, before the cashier is told; once only. A write that passed its gate may still be
+    /// going: a port's reaches every form that the job holds bytes of, the library's the row in hand.
+    void givenUp(WriteGate& gate)
+    {
+        if (finished_ || !sending_ || shut_)
+            return;
+        shut_ = gate.shut();
+        reach(shut_->formsReached);
+        takeBegun();
+    }
+
+    /// The first `forms` of the job in hand may be on paper.
+    void reach(int forms) { begun_ = std::max(begun_, firstForm_ + forms); }
+
+    /// Every form begun after those that came back takes its number, as one that may have printed.
+    void takeBegun()
+    {
+        takeNumbers(run_.mayHavePrinted, begun_ - int(run_.numbers.size() + run_.mayHavePrinted.size()));
+    }
+
+    /// One for each of `invoices` forms after those numbered; false when none is left.
     bool takeNumbers(QStringList& numbers, int invoices)
     {
         for (int invoice = 0; invoice < invoices; ++invoice) {
@@ -487,35 +525,21 @@ private:
         return true;
     }
 
-    /// A job given up once its bytes may have reached the printer is counted as printed: a serial write goes whole,
-    /// the library prints row by row, and the next sale must not be booked under the number of a form that may be out
-    /// already. Once only, as the job is given up, before the cashier is told.
-    QStringList countGivenUp(WriteGate& gate)
-    {
-        return finished_ || !sending_ || shut_ ? QStringList() : counted(gate);
-    }
-
-    QStringList counted(WriteGate& gate)
-    {
-        shut_ = gate.shut();
-        if (shut_->wrote)
-            takeNumbers(run_.mayHavePrinted, line_->output.jobs[next_].invoices);
-        return run_.mayHavePrinted;
-    }
-
-    /// The sender has told why: for a job given up, with what it may have printed.
-    void givenUp(WriteGate& gate)
+    /// The sender has told why the job in hand or its result failed, or that it was given up.
+    void stopped(WriteGate& gate)
     {
         if (finished_)
             return;
-        if (std::exchange(sending_, false)) {
-            // A result that failed was told without the count, which is made and told here.
+        if (sending_) {
+            // Told without the run hearing of it, as a job whose work failed otherwise: heard and told here.
             if (!shut_) {
                 guarded([&] {
-                    if (const QStringList numbers = counted(gate); !numbers.isEmpty())
-                        msgbox("S" + possiblyPrinted(numbers));
+                    givenUp(gate);
+                    if (!run_.mayHavePrinted.isEmpty())
+                        msgbox("S" + possiblyPrinted(run_.mayHavePrinted));
                 });
             }
+            sending_ = false;
             // Come back as it was given up, the printer is closed by a call of its own all the same, holding nothing
             // up.
             if (shut_ && shut_->leftOpen)
@@ -576,6 +600,10 @@ private:
     std::function<void(const InvoiceRun&)> done_;
     InvoiceRun run_;
     size_t next_ = 0;
+    /// The first form of the job in hand, counting from 0: the invoices of the jobs before it.
+    int firstForm_ = 0;
+    /// How many forms the run's writes may have begun.
+    int begun_ = 0;
     /// While the job in hand has not come back.
     bool sending_ = false;
     /// Once the job in hand was given up.

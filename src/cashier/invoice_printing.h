@@ -92,8 +92,8 @@ struct InvoiceJob {
     /// Those that it ends: each takes its number once the job has gone.
     int invoices = 0;
     /// Where each form that its bytes or rows reach begins, as a place in `bytes` or in `rows`: at its title, which
-    /// may end the job, or at the job's start for a form whose title ended the job before. A device that fails gives
-    /// a number to each form begun.
+    /// may end the job, or at the job's start for a form whose title ended the job before. Each form begun on paper
+    /// takes a number.
     std::vector<qsizetype> formsFrom;
 
     /// Those that the first `sent` bytes or rows have begun.
@@ -115,22 +115,23 @@ InvoiceOutput invoiceOutput(const CounterDevices& devices, const InvoiceTitle& t
                             const std::vector<InvoiceRow>& rows);
 
 /// Between a job that writes to a device and the window that may give it up: the job passes it before each write, and
-/// once the window has shut it nothing more passes. So the window knows whether anything may have reached the device,
-/// and whether the job, given up, closes the device itself.
+/// once the window has shut it nothing more passes. So the window knows which of the job's forms may have reached the
+/// device, and whether the job, given up, closes the device itself.
 class WriteGate {
 public:
-    /// On the job's thread, before each write: throws GivenUp once the job is given up.
-    void pass(const std::stop_token& given);
-    /// On the job's thread, as a write fails: how many of the job's forms it had begun, which may be on paper.
+    /// On the job's thread, before each write: throws GivenUp once the job is given up; else the write may reach the
+    /// first `formsReached` of the job's forms.
+    void pass(const std::stop_token& given, int formsReached);
+    /// On the job's thread, as a write fails: it had begun only the first `formsBegun`.
     void cutOff(int formsBegun);
     /// On the job's thread, as its call ends: whether it was given up, and is to close the device there.
     bool ends(const std::stop_token& given);
-    /// On the window's side, once the job's failure has come back.
-    int formsCutOff();
+    /// On the window's side, once the job's failure has come back: how many of its forms may be on paper.
+    int formsReached();
 
     struct Shut {
-        /// A write may have begun.
-        bool wrote = false;
+        /// How many of the job's forms may be on paper: none while no write has passed.
+        int formsReached = 0;
         /// The call came back just as it was given up, and left the device open.
         bool leftOpen = false;
     };
@@ -139,8 +140,7 @@ public:
 
 private:
     std::mutex lock_;
-    bool passed_ = false;
-    int cutOff_ = 0;
+    int reached_ = 0;
     bool ended_ = false;
     bool closesThere_ = false;
     bool shut_ = false;
@@ -161,8 +161,9 @@ std::unique_ptr<InvoicePrinter> openInvoicePrinter(const InvoiceOutput& output, 
 struct InvoiceRun {
     /// In page order: those of the invoices that went.
     QStringList numbers;
-    /// Those of a job given up after its bytes may have reached the printer, each of its forms taking its number as if
-    /// it had come back; or those of the forms that a failing write had begun. For the cashier to check and void.
+    /// Those of the forms after them that a write of the run may have begun, once a job failed or was given up: a
+    /// form counts once any byte or row of any job may have reached its paper, its title in the job before included.
+    /// For the cashier to check and void.
     QStringList mayHavePrinted;
     bool ranOut = false;
     /// What the device said when it failed.
@@ -191,9 +192,11 @@ struct InvoiceCall {
     /// Before a job or a close that the run waits for: the invoices that went already, named to the cashier when it is
     /// given up, to be voided.
     QStringList printed;
-    /// For a job: once it is given up, before the cashier is told, counts what may have reached the printer and gives
-    /// the numbers that its forms took, to be named apart.
-    std::function<QStringList()> countGivenUp;
+    /// For a job: tells the run that it is given up, before the cashier is told, so that the forms that may be on
+    /// paper take their numbers.
+    std::function<void()> givenUp;
+    /// For a job given up, once the run has heard it: those numbers, to be named apart.
+    std::function<QStringList()> mayHavePrinted;
 };
 
 /// Runs `call` where the cashier need not wait for it, and gives its result to `then`. A call given up, or whose
@@ -206,8 +209,7 @@ using Sender =
 /// `takeNumber` has none left, the device fails or a call is given up, closes the device in every case, and gives the
 /// run to `done`. Once every form has come back the run is given as the close is sent, which then holds nothing up.
 /// What `takeNumber` throws goes on to the caller once the device is closed. A call given up closes the device once it
-/// is over; when it may have written, its forms take their numbers then. A device that fails after a write began
-/// gives numbers to the forms begun.
+/// is over. When a job fails or is given up, every form that a write of the run may have begun takes its number.
 void printInvoices(const InvoiceOutput& output, const Sender& sender,
                    std::function<std::optional<QString>()> takeNumber, std::function<void(const InvoiceRun&)> done);
 

@@ -372,6 +372,19 @@ std::exception_ptr told(const QString& late, const std::function<QString()>& giv
     }
 }
 
+/// What a job given up is told in, once its caller has settled what the job may still have done.
+std::function<QString()> givenUpAsTold(Beside& how)
+{
+    std::function<void()> settles = std::exchange(how.whenGivenUp, {});
+    std::function<QString()> words = std::exchange(how.givenUp, {});
+    if (!settles)
+        return words;
+    return [settles = std::move(settles), words = std::move(words), late = how.late] {
+        settles();
+        return words ? words() : late;
+    };
+}
+
 /// Runs the step that takes a job's result: false when it failed, once that has been told, as a passing notice for a
 /// job whose failure stops nothing.
 bool taking(const Beside& how, const Action& step)
@@ -413,7 +426,7 @@ void Window::endAside(const std::shared_ptr<JobBeside>& job, std::exception_ptr 
 {
     // The window's side of the job leaves it here, so that none of it goes with a job given up to another thread,
     // whose work may return after the window is done with the job.
-    std::function<QString()> givenUp = std::exchange(job->how.givenUp, {});
+    std::function<QString()> givenUp = givenUpAsTold(job->how);
     if (job->waiter) {
         std::erase(besides_, job);
         std::exchange(job->waiter, {})(failure ? told(job->how.late, givenUp, failure) : failure);
@@ -471,6 +484,7 @@ void Window::leaveJobs()
         job->then = {};
         job->failed = {};
         job->how.givenUp = {};
+        job->how.whenGivenUp = {};
     }
 }
 

@@ -18,8 +18,11 @@ struct Beside {
     /// The device's own words for not answering in time, and for a failure that brings no words of its own.
     QString late;
     /// When set, what is told in place of `late` once the job is given up, worked out then, in the step that tells it:
-    /// what the job may still have done by then, a form printed or a mail handed over, is counted there and named.
+    /// what the job may still have done by then, a form printed or a mail handed over, is named there.
     std::function<QString()> givenUp;
+    /// When set, runs once the job is given up, in the step that tells it and before its words are worked out: where
+    /// the caller settles what the job may still have done, as a form that may be on paper taking its number.
+    std::function<void()> whenGivenUp;
     /// Whether the user's input, keys, clicks, drags, the wheel and typed text alike, waits for the result from the
     /// moment the job is queued, as it waits for a save; Esc gives up the job that runs.
     bool holdsInput = true;

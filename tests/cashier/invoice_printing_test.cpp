@@ -309,7 +309,7 @@ TEST_F(InvoiceSending, ADeviceThatFailsInTheMiddleKeepsTheNumbersOfWhatWentAndIs
     EXPECT_TRUE(printers.parallelPortJobs.empty());
 }
 
-TEST_F(InvoiceSending, AWriteCutOffHalfWayTakesTheNumbersOfTheFormsItBeganAndOneRefusedWholeTakesNone)
+TEST_F(InvoiceSending, AWriteCutOffOrRefusedTakesTheNumbersOfEveryFormThatAnyWriteHadBegun)
 {
     const std::vector<InvoiceRow> rows = invoiceRows(sale(15), wholeNumbers);
     const QByteArray stream = invoiceOutput(devices('0', true), {}, rows).jobs[0].bytes;
@@ -328,7 +328,8 @@ TEST_F(InvoiceSending, AWriteCutOffHalfWayTakesTheNumbersOfTheFormsItBeganAndOne
         QStringList mayHavePrinted;
     } cases[] = {
         {"the second form half-way", '0', false, secondPage, secondForm / 2, {"AB00000010"}, {"AB00000011"}},
-        {"the second form refused whole", '1', false, secondPage, 0, {"AB00000010"}, {}},
+        // Its title went with the first form.
+        {"the second form refused whole", '1', false, secondPage, 0, {"AB00000010"}, {"AB00000011"}},
         {"after the initialise command alone", '0', false, firstPage, 2, {}, {}},
         {"in the second form's title, which ends the first form's write",
          '1',
@@ -437,25 +438,27 @@ Sender givingUp(int givenUp, bool wrote)
         } catch (const GivenUp&) {
         }
         giveUp.request_stop();
-        // As the window does: the words of a job given up are worked out before it is told, and then it fails.
-        if (what.countGivenUp)
-            what.countGivenUp();
+        // As the window does: the run hears of the give-up before the cashier is told, and then it fails.
+        if (what.givenUp)
+            what.givenUp();
         failed();
     };
 }
 
-TEST_F(InvoiceSending, AJobGivenUpOnceItMayHaveWrittenTakesTheNumbersOfItsFormsAndOneGivenUpBeforeTakesNone)
+TEST_F(InvoiceSending, AJobGivenUpOnceItMayHaveWrittenTakesTheNumbersOfItsFormsAndOneGivenUpBeforeThoseBegunBeforeIt)
 {
     const std::vector<InvoiceRow> rows = invoiceRows(sale(15), wholeNumbers);
+    // The second job holds the rest of the second form and the third one's title, which the first form's job began.
     const struct {
         char model;
         bool parallel;
         bool wrote;
         QStringList numbers;
         QStringList mayHavePrinted;
-    } cases[] = {{'0', false, true, {"AB00000010"}, {"AB00000011"}},
-                 {'2', false, true, {"AB00000010"}, {"AB00000011"}},
-                 {'1', false, false, {"AB00000010"}, {}},
+    } cases[] = {{'0', false, true, {"AB00000010"}, {"AB00000011", "AB00000012"}},
+                 // It came back whole as it was given up: its last row was of the third form's title.
+                 {'2', false, true, {"AB00000010"}, {"AB00000011", "AB00000012"}},
+                 {'1', false, false, {"AB00000010"}, {"AB00000011"}},
                  // One job for the whole stream, any page of which may be out.
                  {'0', true, true, {}, {"AB00000010", "AB00000011", "AB00000012"}},
                  {'0', true, false, {}, {}}};
@@ -475,6 +478,47 @@ TEST_F(InvoiceSending, AJobGivenUpOnceItMayHaveWrittenTakesTheNumbersOfItsFormsA
         EXPECT_TRUE(closed);
     }
     EXPECT_EQ(printers.parallelPortJobs.size(), 1u);
+}
+
+TEST_F(InvoiceSending, AFormWhoseTitleWentWithTheFormBeforeTakesItsNumberWhenItsOwnJobIsRefusedOrTheOneBeforeGivenUp)
+{
+    // Two forms: the first form's job ends with the second one's title, the firm's or the blank rows or feed.
+    const std::vector<InvoiceRow> rows = invoiceRows(sale(8), wholeNumbers);
+    const QByteArray secondPage = big5::encode(u"頁:2/2");
+    // The printer jams once the first form's job has come back, so that none of the second form's own job goes.
+    const auto jammingAfterTheFirstJob = [this] {
+        return [this, calls = std::make_shared<int>(0)](const InvoiceCall& what, const DeviceCall& call,
+                                                        const std::function<void(const std::optional<QString>&)>& then,
+                                                        const std::function<void()>&) {
+            if (what.kind == InvoiceCall::Kind::Job && (*calls)++ == 1)
+                ports.jammed = library.jammed = true;
+            then(call({}));
+        };
+    };
+    for (const char model : {'0', '1', '2'}) {
+        for (const bool firm : {false, true}) {
+            SCOPED_TRACE(std::string(1, model) + (firm ? " with the firm's details" : " without them"));
+            const InvoiceTitle title = firm ? InvoiceTitle{.company = company} : InvoiceTitle{};
+            ports.jammed = library.jammed = false;
+            const InvoiceRun refused = print(devices(model), rows, 9, title, jammingAfterTheFirstJob());
+            EXPECT_EQ(refused.numbers, QStringList{"AB00000010"});
+            EXPECT_EQ(refused.mayHavePrinted, QStringList{"AB00000011"});
+            EXPECT_TRUE(refused.failure.has_value());
+            EXPECT_FALSE(refused.ranOut || refused.givenUp);
+            const bool secondFormWent =
+                model == '2'
+                    ? std::ranges::any_of(library.rows, [&](const QByteArray& row) { return row.contains(secondPage); })
+                    : ports.sessions.back().written.contains(secondPage);
+            EXPECT_FALSE(secondFormWent);
+
+            ports.jammed = library.jammed = false;
+            const InvoiceRun givenUp = print(devices(model), rows, 9, title, givingUp(0, true));
+            EXPECT_THAT(givenUp.numbers, IsEmpty());
+            EXPECT_EQ(givenUp.mayHavePrinted, QStringList({"AB00000010", "AB00000011"}));
+            EXPECT_TRUE(givenUp.givenUp);
+            EXPECT_FALSE(givenUp.failure || givenUp.ranOut);
+        }
+    }
 }
 
 } // namespace

@@ -355,19 +355,52 @@ TEST_F(TillInvoices, APrinterThatFailsMidSaleLeavesThePrintedNumbersOnTheSaleAnd
     messages();
     for (int line = 0; line < 8; ++line)
         enter("A");
+    // The second form's own write is refused whole, but its feed went with the first form.
     ports.jamsOn = big5::encode(u"頁:2/2");
     click("現金");
-    EXPECT_THAT(messages(), ElementsAre("發票列印中斷:序列埠 COM1 無法寫入。已印出的發票 AB00000001 請作廢"));
-    EXPECT_EQ(text("recpno"), "AB00000001");
+    EXPECT_THAT(
+        messages(),
+        ElementsAre(
+            "發票列印中斷:序列埠 COM1 無法寫入。已印出的發票 AB00000001 請作廢。發票 AB00000002 可能已印出,請檢查並作廢"));
+    EXPECT_EQ(text("recpno"), "AB00000002");
     EXPECT_TRUE(ports.sessions.back().closed);
     EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
 
-    // The next checkout prints it again in whole, under new numbers; the first stays with the sale.
+    // The next checkout prints it again in whole, under new numbers; the first two stay with the sale.
     ports.jamsOn.clear();
     ports.jammed = false;
     click("現金");
     EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno, outp::rem}),
-                ElementsAre("S00001|AB00000003|/AB00000001/AB00000002/AB00000003"));
+                ElementsAre("S00001|AB00000004|/AB00000001/AB00000002/AB00000003/AB00000004"));
+}
+
+TEST_F(TillInvoices,
+       APrinterGivenUpInTheFirstFormsWriteNamesTheSecondFormWhoseTitleItHeldAndThePrintAgainGoesOnAfterBoth)
+{
+    RecordingSerialPorts ports;
+    settings().set(param::checkoutOutput, '2');
+    settings().set(param::companyOnTwoPartInvoice, true);
+    open("outputm");
+    buyRange("AB", "1", "50");
+    messages();
+    for (int line = 0; line < 8; ++line)
+        enter("A");
+    ports.hangsOn = big5::encode(u"頁:1/2");
+    click("現金");
+    EXPECT_THAT(messages(), IsEmpty());
+    press(Qt::Key_Escape);
+    EXPECT_THAT(messages(),
+                ElementsAre("發票列印中斷:序列埠 COM1 沒有回應。發票 AB00000001、AB00000002 可能已印出,請檢查並作廢"));
+    EXPECT_EQ(text("nowrecp"), "AB00000002");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
+
+    ports.hang.release();
+    waitForWorkBeside();
+    ports.hangsOn.clear();
+    click("現金");
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(stored(outp::table, {outp::recpno, outp::rem}),
+                ElementsAre("AB00000004|/AB00000001/AB00000002/AB00000003/AB00000004"));
 }
 
 TEST_F(TillInvoices, AFormCutOffHalfWayHasUsedItsNumberSoTheSalePrintedAgainGoesOnFromTheNextOne)

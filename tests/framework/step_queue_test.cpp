@@ -444,21 +444,27 @@ TEST_F(StepQueue, AJobThatFailsOrIsGivenUpIsToldAndThenItsWindowTakesUpItsCourse
     }
 }
 
-TEST_F(StepQueue, AJobGivenUpIsToldInWordsWorkedOutAsItIsToldOfWhatItMayStillHaveDone)
+TEST_F(StepQueue, AJobGivenUpSettlesWhatItMayStillHaveDoneAndIsToldOfItInWordsWorkedOutThen)
 {
     besideDeadlineScale = 0.01;
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     HangingDevice printer;
     int counted = 0;
-    // What a given-up job may have done is counted in the step that tells it, on the window's thread.
+    QStringList settled;
+    // What a given-up job may have done is settled in the step that tells it, on the window's thread, and then named.
+    const auto settles = [&] {
+        EXPECT_EQ(QThread::currentThread(), qApp->thread());
+        EXPECT_NE(Window::stepping(), nullptr);
+        settled << "AB00000001";
+    };
     const auto words = [&] {
         ++counted;
         EXPECT_EQ(QThread::currentThread(), qApp->thread());
         EXPECT_NE(Window::stepping(), nullptr);
-        return QString("發票 AB00000001 可能已印出");
+        return "發票 " + settled.join("、") + " 可能已印出";
     };
-    const Beside soon{.deadline = 10s, .late = "發票機沒有回應", .givenUp = words};
-    const Beside patient{.deadline = 1000s, .late = "發票機沒有回應", .givenUp = words};
+    const Beside soon{.deadline = 10s, .late = "發票機沒有回應", .givenUp = words, .whenGivenUp = settles};
+    const Beside patient{.deadline = 1000s, .late = "發票機沒有回應", .givenUp = words, .whenGivenUp = settles};
     const auto takenUp = [this] { trace << "taken up after " + messages().join("|"); };
     const auto ignored = [](const QString&) {};
     const std::vector<std::tuple<const char*, std::function<void()>, bool, QString>> cases{
@@ -480,12 +486,14 @@ TEST_F(StepQueue, AJobGivenUpIsToldInWordsWorkedOutAsItIsToldOfWhatItMayStillHav
         SCOPED_TRACE(how);
         trace.clear();
         counted = 0;
+        settled.clear();
         run(start);
         if (escape)
             press(Qt::Key_Escape);
         ASSERT_TRUE(waitUntil([&] { return !trace.empty(); }));
         EXPECT_THAT(trace, ElementsAre(wanted));
         EXPECT_EQ(counted, wanted.contains("可能已印出") ? 1 : 0);
+        EXPECT_EQ(settled.size(), counted);
         messages();
     }
 }
