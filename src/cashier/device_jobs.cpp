@@ -106,15 +106,18 @@ void openDrawer(Window& window, const CounterDevices& devices, const DrawerOpeni
 }
 
 void printAside(Window& window, const Report& report, std::function<void(const std::optional<QString>& failure)> then,
-                Action failed)
+                std::function<void(bool mayHavePrinted)> failed)
 {
     std::optional<PrintJob> job;
     if (const std::optional<QString> failure = failureOf([&] { job = printJobOf(report); }); failure || !job)
         return then(failure);
-    const Beside how{.deadline = job->deadline(), .late = job->failure()};
+    const PrintBeside sent(std::move(*job));
     window.aside(
-        how, [painted = std::move(*job)] { return failureOf([&] { zf::print(painted); }); }, std::move(then),
-        std::move(failed));
+        sent.how(), [sent] { return failureOf([&] { sent.print(); }); }, std::move(then),
+        [sent, failed = std::move(failed)] {
+            if (failed)
+                failed(sent.mayHavePrinted());
+        });
 }
 
 void probeAside(Window& window, const InvoicePrinterProbe& probe, int port, std::function<void(bool ready)> then,

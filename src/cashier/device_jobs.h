@@ -32,9 +32,10 @@ void sendAside(Window& window, const DrawerKick& kick, std::function<void(const 
 void openDrawer(Window& window, const CounterDevices& devices, const DrawerOpening& opening);
 
 /// The report's pages, laid out here, are painted on its printer beside the window; `then` gets what the printer said
-/// when it failed. With no pages to paint, or a test that takes them, there is no job, and `then` runs at once.
+/// when it failed. With no pages to paint, or a test that takes them, there is no job, and `then` runs at once. Given
+/// up, the job is told as `PrintBeside` words it, and `failed` then learns whether the printer had the pages.
 void printAside(Window& window, const Report& report, std::function<void(const std::optional<QString>& failure)> then,
-                Action failed = {});
+                std::function<void(bool mayHavePrinted)> failed = {});
 
 /// A probe that is off answers ready at once, without a job.
 void probeAside(Window& window, const InvoicePrinterProbe& probe, int port, std::function<void(bool ready)> then,

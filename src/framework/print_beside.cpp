@@ -13,12 +13,12 @@ void printBesideWindows()
         Window* window = Window::stepping();
         if (!window)
             return print(job);
-        const Beside how{.deadline = job.deadline(), .late = job.failure()};
         std::shared_ptr<DeviceRun> run = DeviceRun::joinedBy(*window, "printer " + job.printer.shownName());
-        window->aside(how, [job = std::move(job), run] {
+        const PrintBeside sent(std::move(job));
+        window->aside(sent.how(), [sent, run] {
             if (!run->mayCall())
                 return;
-            print(job);
+            sent.print();
             run->answered();
         });
     });

@@ -81,6 +81,8 @@ protected:
     bool writes = true;
     /// What the printer says when a print fails.
     std::optional<QString> printerSays;
+    /// Whether a print given up had reached its printer.
+    bool printerHadThePages = true;
 
 private:
     struct Held {
@@ -149,10 +151,12 @@ private:
             "kick", [then] { then(std::nullopt); }, std::move(failed));
     }
     void openDrawer(const DrawerOpening&) override { note("drawer"); }
-    void print(const Report& report, std::function<void(const std::optional<QString>&)> then, Action failed) override
+    void print(const Report& report, std::function<void(const std::optional<QString>&)> then,
+               std::function<void(bool)> failed) override
     {
         send(
-            "print " + report.layout, [this, then] { then(printerSays); }, std::move(failed));
+            "print " + report.layout, [this, then] { then(printerSays); },
+            [this, failed] { failed(printerHadThePages); });
     }
     Sender invoiceSender() override
     {
@@ -338,7 +342,7 @@ TEST_F(Checkout, APrinterThatClosesBehindTheTillAfterItsLastFormNeitherHoldsNorM
 TEST_F(Checkout, TheLayoutAndSlipPrintsAreWaitedForAndOnlyTheInvoicesStopsTheSaleWhenItFailsOrIsGivenUp)
 {
     holding = true;
-    enum class Printer { Answers, Fails, IsGivenUp };
+    enum class Printer { Answers, Fails, IsGivenUp, IsGivenUpBeforeItHasThePages };
     const struct {
         char output;
         Printer printer;
@@ -352,7 +356,8 @@ TEST_F(Checkout, TheLayoutAndSlipPrintsAreWaitedForAndOnlyTheInvoicesStopsTheSal
          {"payment||", "print rprecp1|S00001|AB00000001"},
          {"write|S00001|AB00000001", "next sale|S00001|AB00000001", "ended||"},
          {}},
-        // Not printed, its number is not the sale's, and is to be voided; given up, the invoice may be out.
+        // Not printed, its number is not the sale's, and is to be voided; given up once the printer had it, the
+        // invoice may be out.
         {'1',
          Printer::Fails,
          {"payment||", "print rprecp1|S00002|AB00000002"},
@@ -363,6 +368,11 @@ TEST_F(Checkout, TheLayoutAndSlipPrintsAreWaitedForAndOnlyTheInvoicesStopsTheSal
          {"payment|S00002|", "print rprecp1|S00002|AB00000003"},
          {"stopped|S00002|"},
          {"發票 AB00000003 可能已印出,請檢查並作廢"}},
+        {'1',
+         Printer::IsGivenUpBeforeItHasThePages,
+         {"payment|S00002|", "print rprecp1|S00002|AB00000004"},
+         {"stopped|S00002|"},
+         {"發票 AB00000004 未能印出,請作廢"}},
         // The sales slip's printer is told, and the sale stored all the same.
         {'3',
          Printer::Fails,
@@ -379,9 +389,10 @@ TEST_F(Checkout, TheLayoutAndSlipPrintsAreWaitedForAndOnlyTheInvoicesStopsTheSal
         SCOPED_TRACE(std::string(1, output) + " printer " + std::to_string(static_cast<int>(printer)));
         settings().set(param::checkoutOutput, output);
         printerSays = printer == Printer::Fails ? std::optional<QString>("印表機缺紙") : std::nullopt;
+        printerHadThePages = printer != Printer::IsGivenUpBeforeItHasThePages;
         checkout.run(false);
         EXPECT_EQ(course(), asked);
-        if (printer == Printer::IsGivenUp)
+        if (printer == Printer::IsGivenUp || printer == Printer::IsGivenUpBeforeItHasThePages)
             giveUp();
         else
             answer();

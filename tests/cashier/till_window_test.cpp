@@ -1354,10 +1354,66 @@ TEST_F(Till, TheSaleIsStoredOnceItsSlipHasPrintedOrItsPrinterIsGivenUp)
     click("現金");
     EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
     press(Qt::Key_Escape);
-    EXPECT_THAT(messages(), ElementsAre(HasText("無法列印到")));
+    EXPECT_THAT(messages(), ElementsAre("印表機 " + path("slip.pdf") + " 沒有回應"));
     EXPECT_THAT(stored(outp::table, {outp::tradeno}), ElementsAre("S00001"));
     printers.hang.release();
     waitForWorkBeside();
+}
+
+TEST_F(Till, APrintGivenUpAtTheCheckoutIsToldAsAPrinterThatDidNotAnswerUnlessItNeverHadThePages)
+{
+    clock::fix(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
+    printInvoicesByLayout();
+    settings().set(setting::tillPrinter, "COUNTER");
+    enum class GivenUp { ByEsc, ByTheDeadline, BeforeThePages };
+    const struct {
+        char output;
+        GivenUp givenUp;
+        QStringList told;
+        QStringList sales;
+    } cases[] = {
+        // The invoice's number is to be checked: it may still come out.
+        {'1', GivenUp::ByEsc, {"印表機 COUNTER 沒有回應", "發票 AB00000001 可能已印出,請檢查並作廢"}, {}},
+        {'1', GivenUp::ByTheDeadline, {"印表機 COUNTER 沒有回應", "發票 AB00000002 可能已印出,請檢查並作廢"}, {}},
+        // Given up while its printer was looked for, it never goes: its number is voided as one not printed.
+        {'1', GivenUp::BeforeThePages, {"無法列印到 COUNTER", "發票 AB00000003 未能印出,請作廢"}, {}},
+        // The sales slip's sale is stored all the same.
+        {'3', GivenUp::ByEsc, {"印表機 COUNTER 沒有回應"}, {"S00001"}},
+        {'3', GivenUp::ByTheDeadline, {"印表機 COUNTER 沒有回應"}, {"S00001", "S00002"}},
+    };
+    open("outputm");
+    enter("B");
+    for (const auto& [output, givenUp, told, sales] : cases) {
+        const char* const ways[] = {"by Esc", "by the deadline", "before the printer had its pages"};
+        SCOPED_TRACE(std::string(1, output) + " given up " + ways[static_cast<int>(givenUp)]);
+        // The spooler's thirty-one seconds end after about half of one.
+        besideDeadlineScale = givenUp == GivenUp::ByTheDeadline ? 0.02 : 1;
+        const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+        settings().set(param::checkoutOutput, output);
+        if (text("items") == "0")
+            enter("B");
+        RecordingPagePrinters printers;
+        (givenUp == GivenUp::BeforeThePages ? printers.findingHangsOn : printers.hangsOn) = "COUNTER";
+        click("現金");
+        if (givenUp != GivenUp::ByTheDeadline)
+            press(Qt::Key_Escape);
+        QStringList shown;
+        ASSERT_TRUE(waitUntil([&] {
+            shown << messages();
+            return shown.size() >= told.size();
+        }));
+        EXPECT_EQ(shown, told);
+        EXPECT_EQ(stored(outp::table, {outp::tradeno}), sales);
+        EXPECT_EQ(text("recpno"), "") << "an invoice given up is not the sale's";
+
+        printers.hang.release();
+        waitForWorkBeside();
+        run([] {});
+        if (givenUp == GivenUp::BeforeThePages) {
+            EXPECT_TRUE(printers.jobs.empty()) << "found at last, the printer gets nothing";
+        }
+        EXPECT_THAT(messages(), IsEmpty());
+    }
 }
 
 TEST_F(Till, TheCheckoutsSlipHasTenLinesAPageWhateverTheLayoutAndFollowsTheSizeGridWhereTheFirmSays)

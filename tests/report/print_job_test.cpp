@@ -79,12 +79,31 @@ TEST_F(PrintJobs, AHangingPrinterLeavesTheWindowTickingItsKeysWaitingUntilTheDea
     EXPECT_THAT(pressed, IsEmpty()) << "a key waits for the printer";
     ASSERT_TRUE(waitUntil([&] { return !pressed.empty(); }));
     EXPECT_GE(ticks, 20);
-    EXPECT_THAT(messages(), ElementsAre("無法列印到 倉庫"));
+    EXPECT_THAT(messages(), ElementsAre("印表機 倉庫 沒有回應")) << "its pages may still come out";
     printers.hang.release();
     waitForWorkBeside();
     run([] {});
     EXPECT_THAT(pressed, ElementsAre("F9"));
     EXPECT_TRUE(printers.jobs.empty());
+}
+
+TEST_F(PrintJobs, APrintGivenUpIsToldByWhetherThePrinterHadItsPagesAndOneThatHadNotNeverGetsThem)
+{
+    for (const bool hadThePages : {true, false}) {
+        SCOPED_TRACE(hadThePages ? "given up once the printer had the pages" : "given up while it was looked for");
+        RecordingPagePrinters hanging;
+        (hadThePages ? hanging.hangsOn : hanging.findingHangsOn) = "月報";
+        print({pages(2, "月報")});
+        press(Qt::Key_Escape);
+        EXPECT_THAT(messages(), ElementsAre(hadThePages ? "印表機 倉庫 沒有回應" : "無法列印到 倉庫"));
+        hanging.hang.release();
+        waitForWorkBeside();
+        if (!hadThePages) {
+            EXPECT_TRUE(hanging.jobs.empty()) << "found at last, the printer gets nothing";
+        }
+        EXPECT_THAT(messages(), IsEmpty());
+        alt('H');
+    }
 }
 
 TEST_F(PrintJobs, EachReportOfARunReachesItsPrinterAndAPrintersFailureIsToldOnceForTheRun)

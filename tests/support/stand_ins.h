@@ -330,16 +330,19 @@ struct RecordingPagePrinters : StandIn<PagePrinters> {
     void print(const PrinterChoice& printer, const std::function<bool(QPagedPaintDevice&)>& paint) override
     {
         failIfBroken();
+        if (holds(findingHangsOn, printer))
+            hang.wait();
         if (missing.contains(printer.name))
             throw Error("找不到印表機 " + printer.name);
-        if (!hangsOn.isEmpty() && printer.title.contains(hangsOn)) {
-            hang.wait();
-            throw Error("無法列印到 " + printer.shownName());
-        }
         QBuffer paper;
         paper.open(QIODevice::WriteOnly);
         Sheets sheets(&paper);
-        if (!paint(sheets))
+        const bool painted = paint(sheets);
+        if (holds(hangsOn, printer)) {
+            hang.wait();
+            throw Error("無法列印到 " + printer.shownName());
+        }
+        if (!painted)
             throw Error("無法列印到 " + printer.shownName());
         record(jobs, Job{printer, sheets.count});
     }
@@ -347,11 +350,20 @@ struct RecordingPagePrinters : StandIn<PagePrinters> {
     std::vector<Job> jobs;
     /// Printers that this computer has not.
     QSet<QString> missing;
-    /// A job whose title holds this hangs until `hang` is released, and then fails.
+    /// A job whose printer or title holds this hangs once the printer has its pages, until `hang` is released, and
+    /// then fails.
     QString hangsOn;
+    /// A job whose printer or title holds this hangs while its printer is looked for, before it has a page, as on a
+    /// print server gone away, until `hang` is released; then it goes on.
+    QString findingHangsOn;
     Hang hang;
 
 private:
+    static bool holds(const QString& words, const PrinterChoice& printer)
+    {
+        return !words.isEmpty() && (printer.name.contains(words) || printer.title.contains(words));
+    }
+
     struct Sheets : QPdfWriter {
         using QPdfWriter::QPdfWriter;
         bool newPage() override

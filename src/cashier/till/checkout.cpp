@@ -40,7 +40,7 @@ Sender DevicesBeside::invoiceSender()
 }
 
 void DevicesBeside::print(const Report& report, std::function<void(const std::optional<QString>& failure)> then,
-                          Action failed)
+                          std::function<void(bool mayHavePrinted)> failed)
 {
     printAside(window_, report, std::move(then), std::move(failed));
 }
@@ -371,8 +371,8 @@ Checkout::Went Checkout::printInvoiceByLayout(Attempt& attempt, const Next& next
             unprinted("發票 " + number + " 未能印出,請作廢");
             next.failed();
         },
-        [unprinted, next, number = *number] {
-            unprinted(possiblyPrinted({number}));
+        [unprinted, next, number = *number](bool mayHavePrinted) {
+            unprinted(mayHavePrinted ? possiblyPrinted({number}) : "發票 " + number + " 未能印出,請作廢");
             next.failed();
         });
     return Went::Aside;
@@ -386,7 +386,8 @@ Checkout::Went Checkout::printSlip(Attempt&, const Next& next)
     Report report = checkoutSlipReport(std::move(slip));
     report.printer = settings().text(setting::tillPrinter);
     screen_.devices().print(
-        report, [next](const std::optional<QString>& failure) { next(told(failure)); }, next.failing());
+        report, [next](const std::optional<QString>& failure) { next(told(failure)); },
+        [next](bool) { next.failed(); });
     return Went::Aside;
 }
 

@@ -38,10 +38,11 @@ public:
     virtual void openDrawer(const DrawerOpening& opening) = 0;
     /// For the calls of one invoice printing.
     virtual Sender invoiceSender() = 0;
-    /// The report's pages on its printer: `then` gets what the printer said when it failed. Laid out first, a report
-    /// without pages, or one that a test takes, sends nothing, and `then` runs at once.
+    /// The report's pages on its printer: `then` gets what the printer said when it failed, and `failed` whether the
+    /// printer had the pages. Laid out first, a report without pages, or one that a test takes, sends nothing, and
+    /// `then` runs at once.
     virtual void print(const Report& report, std::function<void(const std::optional<QString>& failure)> then,
-                       Action failed) = 0;
+                       std::function<void(bool mayHavePrinted)> failed) = 0;
 
 protected:
     ~CheckoutDevices() = default;
@@ -59,7 +60,7 @@ public:
     void openDrawer(const DrawerOpening& opening) override;
     Sender invoiceSender() override;
     void print(const Report& report, std::function<void(const std::optional<QString>& failure)> then,
-               Action failed) override;
+               std::function<void(bool mayHavePrinted)> failed) override;
 
 private:
     Window& window_;

@@ -146,17 +146,51 @@ std::optional<QString> askPrinterOrFile(QWidget* parent, const QString& now)
     return namesPrintFile(file) ? file : file + ".pdf";
 }
 
-void print(const PrintJob& job)
+namespace {
+
+/// `reaching` runs as the printer is about to have the pages.
+void printReaching(const PrintJob& job, const std::function<void()>& reaching)
 {
     const report::Typeface::OfThisThread fonts;
-    pagePrinters().print(job.printer,
-                         [&](QPagedPaintDevice& device) { return report::paintPages(device, job.document); });
+    pagePrinters().print(job.printer, [&](QPagedPaintDevice& device) {
+        if (reaching)
+            reaching();
+        return report::paintPages(device, job.document);
+    });
     // A print into a file is a PDF, which a firm searches as it searches an exported one.
     if (const QString& file = job.printer.file; !file.isEmpty() && QFileInfo(file).isFile()) {
         QByteArray pdf = readFile(file);
         report::givePrintedTextBack(pdf, job.document);
         writeFile(file, pdf);
     }
+}
+
+} // namespace
+
+void print(const PrintJob& job)
+{
+    printReaching(job, {});
+}
+
+PrintBeside::PrintBeside(PrintJob job) : shared_(std::make_shared<Shared>(std::move(job))) {}
+
+Beside PrintBeside::how() const
+{
+    // Settled as the give-up is told: the printer has the pages by then, or never gets them.
+    return {.deadline = job().deadline(), .late = job().failure(), .givenUp = [shared = shared_] {
+                Reach reach = Reach::Underway;
+                shared->reach.compare_exchange_strong(reach, Reach::GivenUpBefore);
+                return reach == Reach::Printer ? shared->job.silence() : shared->job.failure();
+            }};
+}
+
+void PrintBeside::print() const
+{
+    printReaching(job(), [&shared = *shared_] {
+        throwIfGivenUp(stopOfJobHere());
+        if (Reach reach = Reach::Underway; !shared.reach.compare_exchange_strong(reach, Reach::Printer))
+            throw GivenUp{};
+    });
 }
 
 void printDocument(const report::Document& document, PageRange pages, const QString& printerName)

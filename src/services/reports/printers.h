@@ -4,9 +4,12 @@
 #include "platform/page_printers.h"
 #include "report/engine/document.h"
 #include "services/reports/page_range.h"
+#include "services/work_beside.h"
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 
 class QPrinter;
 
@@ -39,8 +42,35 @@ struct PrintJob {
 
     /// For the spooler to look for the printer, and for painting each page on it.
     std::chrono::seconds deadline() const { return std::chrono::seconds(30 + document.pageCount()); }
-    /// The printer's own words for a job that failed or did not end in time.
+    /// The printer's own words for a job that failed, or that it never had the pages of.
     QString failure() const { return "無法列印到 " + printer.shownName(); }
+    /// For a job whose pages the printer had, and which did not end in time: they may still come out.
+    QString silence() const { return "印表機 " + printer.shownName() + " 沒有回應"; }
+};
+
+/// A print job sent beside a window, which may give it up. Its pages go to the printer only while the job has not
+/// been given up; given up once they have, it is told as a printer that did not answer, since they may still come out,
+/// and given up before, as one that could not print, as it never will. Copies share what became of the job.
+class PrintBeside {
+public:
+    explicit PrintBeside(PrintJob job);
+
+    const PrintJob& job() const { return shared_->job; }
+    /// The job's one deadline, and its words for a failure and for its give-up.
+    Beside how() const;
+    /// The work: paints the pages on the printer, unless the job has been given up by then. Throws Error.
+    void print() const;
+    /// Once the give-up has been told, or the work has ended: whether the printer had the pages.
+    bool mayHavePrinted() const { return shared_->reach == Reach::Printer; }
+
+private:
+    enum class Reach { Underway, Printer, GivenUpBefore };
+    struct Shared {
+        const PrintJob job;
+        std::atomic<Reach> reach = Reach::Underway;
+    };
+
+    std::shared_ptr<Shared> shared_;
 };
 
 /// The pages to print, on the named printer, else on that of the layout, else on the current one; nothing when there
