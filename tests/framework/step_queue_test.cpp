@@ -12,6 +12,7 @@
 #include <atomic>
 #include <future>
 #include <mutex>
+#include <semaphore>
 #include <thread>
 
 namespace zf::test {
@@ -76,21 +77,27 @@ TEST_F(StepQueue, ATimerThatFiresDuringALockWaitRunsOnlyOnceTheSaveIsOver)
     showLockWaits();
     const auto stopShowing = qScopeGuard([] { Database::onWaiting({}); });
     std::promise<void> locked;
+    std::binary_semaphore firedInTheWait{0};
     std::thread otherWorkstation([&] {
         Database elsewhere(path("data/st.db"), "st");
         elsewhere.transaction([&] {
             elsewhere.execute("UPDATE ctm SET tel1 = '1'");
             locked.set_value();
-            // Longer than SQLite waits by itself before the notice shows.
-            std::this_thread::sleep_for(800ms);
+            // Held until the window's timer has fired in the save's wait, however late a loaded machine gets there.
+            firedInTheWait.try_acquire_for(60s);
         });
     });
     locked.get_future().wait();
 
     int fired = 0;
-    QTimer& timer = front().every(5ms, [&] { trace << "tick"; });
-    QObject::connect(&timer, &QTimer::timeout, [&] { ++fired; });
+    QTimer* timer = nullptr;
     run([&] {
+        // Started in the step, so that it can fire only in the wait.
+        timer = &front().every(5ms, [&] { trace << "tick"; });
+        QObject::connect(timer, &QTimer::timeout, [&] {
+            if (++fired == 1)
+                firedInTheWait.release();
+        });
         front().post([&] { trace << "posted"; });
         db().transaction([&] {
             db().update(ctm::table, {{ctm::ctmname, "新名"}}, {});
@@ -99,7 +106,7 @@ TEST_F(StepQueue, ATimerThatFiresDuringALockWaitRunsOnlyOnceTheSaveIsOver)
     });
     otherWorkstation.join();
     ASSERT_TRUE(waitUntil([&] { return trace.contains("tick"); }));
-    timer.stop();
+    timer->stop();
     EXPECT_THAT(trace.mid(0, 3), ElementsAre("saved after some ticks", "posted", "tick"));
 }
 
