@@ -1,18 +1,25 @@
 #include "support/firm.h"
+#include "support/stand_ins.h"
+#include "tile_host_window.h"
 
 #include "framework/registry.h"
 #include "framework/window.h"
 #include "services/session.h"
 #include "touch/basket/basket_tile.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 namespace zf::test {
 namespace {
 
+using namespace std::chrono_literals;
+
 /// A window that keeps a basket and lists it.
-class BasketWindow : public QWidget, public touch::BasketHost {
+class BasketWindow : public Window, public touch::BasketHost {
 public:
+    BasketWindow() : Window({}, {.caption = "選購", .modal = false, .standardStart = false}) {}
+
     touch::Basket& basket() override { return slots; }
     void refreshBasket() override { ++refreshes; }
     const touch::ParameterSource& parameters() const override { return parameters_; }
@@ -78,6 +85,41 @@ TEST_F(BasketTileTest, AFullBasketTakesNoMore)
     EXPECT_THAT(messages(), ElementsAre("選購暫存已滿"));
     EXPECT_EQ(window.codes(), full);
     EXPECT_EQ(window.refreshes, 1);
+}
+
+TEST_F(BasketTileTest, ATouchHeldWhileAJobPointsTheTileAtOtherGoodsIsRefusedAndOneOnTheSameGoodsIsReplayed)
+{
+    int sounds = 0;
+    interceptRefusalSound([&] { ++sounds; });
+    const auto hearNoMore = qScopeGuard([] { interceptRefusalSound({}); });
+    const std::vector<std::tuple<const char*, QString, QString, int>> cases{
+        // What the job's result points the tile at; the first slot then, and the sounds.
+        {"a refresh leaves it on 新品 at another price", "N", "N", 0},
+        {"a page turn points it at other goods", "M", "", 1},
+    };
+    for (const auto& [how, pointedAt, picked, heard] : cases) {
+        SCOPED_TRACE(how);
+        sounds = 0;
+        window.slots = {};
+        window.tile.pgoodno = "N";
+        window.tile.refresh();
+        Hang hang;
+        window.aside(
+            {.deadline = 10s, .late = "伺服器沒有回應"}, [&hang] { hang.wait(); },
+            [this, pointedAt = pointedAt] {
+                window.tile.pgoodno = pointedAt;
+                window.tile.pprice = 99_d;
+                window.tile.refresh();
+            });
+        click();
+        EXPECT_EQ(window.slots[0].goodno, "");
+        hang.release();
+        settle(window);
+        EXPECT_EQ(window.slots[0].goodno, picked);
+        EXPECT_EQ(window.slots[1].goodno, "");
+        EXPECT_EQ(sounds, heard);
+        EXPECT_THAT(messages(), IsEmpty());
+    }
 }
 
 TEST_F(BasketTileTest, ShowsThePriceOnlyWhenThereIsOne)

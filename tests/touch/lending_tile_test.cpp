@@ -1,18 +1,25 @@
 #include "tile_fixture.h"
 
+#include "framework/window.h"
 #include "touch/lending/lending_tile.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace zf::test {
 namespace {
 
+using namespace std::chrono_literals;
+
 /// A board with its lending and return forms answered from the script.
-class Board : public QWidget, public touch::LendingHost {
+class Board : public Window, public touch::LendingHost {
 public:
-    explicit Board(touch::TileData& data) : data_(data) {}
+    explicit Board(touch::TileData& data)
+        : Window({}, {.caption = "出借看板", .modal = false, .standardStart = false}), data_(data)
+    {
+    }
 
     touch::TileData& data() override { return data_; }
     const touch::ParameterSource& parameters() const override { return parameters_; }
@@ -145,6 +152,65 @@ TEST_F(LendingTileTest, ALendingShowsTheMemberFromTheGoodsRow)
     EXPECT_EQ(unknown.ptradeno, "L0009");
     EXPECT_EQ(unknown.pctmname, "王小明");
     EXPECT_EQ(unknown.pbedate, QDate());
+}
+
+TEST_F(LendingTileTest, ATouchHeldWhileAJobRefillsTheTileIsRefusedUnlessItStillStandsForTheSameArticleAndLending)
+{
+    int sounds = 0;
+    interceptRefusalSound([&] { ++sounds; });
+    const auto hearNoMore = qScopeGuard([] { interceptRefusalSound({}); });
+    struct Case {
+        const char* how;
+        std::function<void(touch::LendingTile&)> refill;
+        QStringList calls;
+        int sounds;
+    };
+    const Case cases[] = {
+        {"the board reads the free article again", [](touch::LendingTile&) {}, {"lend B1/"}, 0},
+        {"another article stands in its place",
+         [](touch::LendingTile& tile) {
+             tile.pgoodno = "B2";
+             tile.pgoodname = "水滸傳";
+         },
+         {},
+         1},
+        {"another station lent the article meanwhile",
+         [](touch::LendingTile& tile) {
+             tile.pgstatus = false;
+             tile.pctmno = "M01";
+             tile.ptradeno = "L0001";
+         },
+         {},
+         1},
+    };
+    touch::LendingTile tile(board, touch::membershipBoard, &board);
+    tile.setGeometry(0, 0, 200, 120);
+    board.show();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.how);
+        sounds = 0;
+        board.calls.clear();
+        tile.pgoodno = "B1";
+        tile.pgoodname = "三國演義";
+        tile.pgstatus = true;
+        tile.pctmno.clear();
+        tile.ptradeno.clear();
+        tile.refresh();
+        Hang hang;
+        board.aside(
+            {.deadline = 10s, .late = "伺服器沒有回應"}, [&hang] { hang.wait(); },
+            [&] {
+                each.refill(tile);
+                tile.refresh();
+            });
+        click(tile);
+        EXPECT_THAT(board.calls, IsEmpty());
+        hang.release();
+        settle(board);
+        EXPECT_EQ(board.calls, each.calls);
+        EXPECT_EQ(sounds, each.sounds);
+        EXPECT_THAT(messages(), IsEmpty());
+    }
 }
 
 TEST_F(LendingTileTest, AReturnFreesTheArticleAndEachBoardDealsWithItsName)

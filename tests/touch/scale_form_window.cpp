@@ -17,7 +17,8 @@ constexpr ScaleField fields[] = {
 
 } // namespace
 
-ScaleFormWindow::ScaleFormWindow(touch::TileData& data) : data_(data)
+ScaleFormWindow::ScaleFormWindow(touch::TileData& data)
+    : Window({}, {.caption = "秤重標籤", .modal = false, .standardStart = false}), data_(data)
 {
     setObjectName("form1");
     auto* form = new QFormLayout(this);

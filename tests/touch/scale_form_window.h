@@ -1,8 +1,7 @@
 #pragma once
 
+#include "framework/window.h"
 #include "touch/scale_form.h"
-
-#include <QWidget>
 
 #include <deque>
 #include <map>
@@ -12,7 +11,7 @@ class QLineEdit;
 namespace zf::test {
 
 /// A weighing or price-label window reduced to the boxes its tiles fill; the scale answers from a script.
-class ScaleFormWindow : public QWidget, public touch::ScaleForm {
+class ScaleFormWindow : public Window, public touch::ScaleForm {
 public:
     explicit ScaleFormWindow(touch::TileData& data);
 

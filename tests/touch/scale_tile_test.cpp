@@ -5,10 +5,12 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 namespace zf::test {
 namespace {
 
+using namespace std::chrono_literals;
 using touch::ScaleField;
 
 class ScaleTileTest : public TileTest {
@@ -201,6 +203,40 @@ TEST_F(ScaleTileTest, ThePriceLabelTilePrintsOnceAfterAWeighingInPrintMode)
     EXPECT_EQ(shown(ScaleField::Amount), "240");
     EXPECT_EQ(shown(ScaleField::Expiry), "");
     EXPECT_EQ(form.prints.size(), 1);
+}
+
+TEST_F(ScaleTileTest, ATouchHeldWhileAJobPointsThePriceLabelTileAtOtherGoodsIsRefusedAndOneOnTheSameGoodsIsReplayed)
+{
+    int sounds = 0;
+    interceptRefusalSound([&] { ++sounds; });
+    const auto hearNoMore = qScopeGuard([] { interceptRefusalSound({}); });
+    const std::vector<std::tuple<const char*, QString, QString, int>> cases{
+        // What the job's result points the tile at; the goods on the label then, and the sounds.
+        {"a refresh leaves it on 豬肉 at another price", "A", "豬肉", 0},
+        {"a page turn points it at 雞肉", "B", "", 1},
+    };
+    for (const auto& [how, pointedAt, labelled, heard] : cases) {
+        SCOPED_TRACE(how);
+        sounds = 0;
+        form.setField(ScaleField::GoodsName, "");
+        labelTile.pgoodno = "A";
+        labelTile.refresh();
+        Hang hang;
+        form.aside(
+            {.deadline = 10s, .late = "伺服器沒有回應"}, [&hang] { hang.wait(); },
+            [this, pointedAt = pointedAt] {
+                labelTile.pgoodno = pointedAt;
+                labelTile.pprice = 99_d;
+                labelTile.refresh();
+            });
+        form.click(labelTile);
+        EXPECT_EQ(shown(ScaleField::GoodsName), "");
+        hang.release();
+        settle(form);
+        EXPECT_EQ(shown(ScaleField::GoodsName), labelled);
+        EXPECT_EQ(sounds, heard);
+        EXPECT_THAT(messages(), IsEmpty());
+    }
 }
 
 TEST_F(ScaleTileTest, ThePriceLabelTileKnowsGoodsOnlyByTheirNumber)

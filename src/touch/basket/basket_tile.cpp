@@ -67,7 +67,7 @@ bool addToBasket(Basket& basket, const QString& goodno, const QString& goodname,
 }
 
 BasketTile::BasketTile(BasketHost& host, QWidget* parent)
-    : QFrame(parent), host_(host), code_(label("Slabel1", this)), name_(label("Slabel2", this)),
+    : FilledTile(parent), host_(host), code_(label("Slabel1", this)), name_(label("Slabel2", this)),
       price_(label("Slabel3", this)), image_(label("Image1", this))
 {
     setFrameShape(QFrame::NoFrame);

@@ -2,8 +2,7 @@
 
 #include "core/decimal.h"
 #include "touch/parameter_source.h"
-
-#include <QFrame>
+#include "touch/tiles/tile_parts.h"
 
 #include <array>
 
@@ -35,7 +34,7 @@ public:
 bool addToBasket(Basket& basket, const QString& goodno, const QString& goodname, const QString& path);
 
 /// A tile that adds its goods to the host's pick basket; a right-click opens the goods master for it.
-class BasketTile : public QFrame {
+class BasketTile : public FilledTile {
 public:
     BasketTile(BasketHost& host, QWidget* parent = nullptr);
 
@@ -50,6 +49,7 @@ public:
     void openGoodsMaster();
 
 protected:
+    QStringList standsFor() const override { return {pgoodno}; }
     void resizeEvent(QResizeEvent* event) override;
 
 private:

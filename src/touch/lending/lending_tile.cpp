@@ -42,7 +42,7 @@ QColor colourOf(const QString& rgb)
 } // namespace
 
 LendingTile::LendingTile(LendingHost& host, const LendingKind& kind, QWidget* parent)
-    : QFrame(parent), host_(host), kind_(kind)
+    : FilledTile(parent), host_(host), kind_(kind)
 {
     setFrameShape(QFrame::NoFrame);
     const QStringList captions{"貨號:", "貨名:", "會員:", kind.dateCaption};

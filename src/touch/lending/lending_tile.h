@@ -1,6 +1,7 @@
 #pragma once
 
 #include "touch/tile_data.h"
+#include "touch/tiles/tile_parts.h"
 
 #include <QColor>
 #include <QDate>
@@ -38,7 +39,7 @@ inline const LendingKind returnDateBoard{"預計歸還:", LendingKind::NameAfter
 inline const LendingKind serverBoard{"有效止日:", LendingKind::NameAfterReturn::ReadAgain};
 
 /// One article of a lending board: free, or lent to a member until a date. A touch lends or takes it back.
-class LendingTile : public QFrame {
+class LendingTile : public FilledTile {
 public:
     LendingTile(LendingHost& host, const LendingKind& kind, QWidget* parent = nullptr);
 
@@ -60,6 +61,8 @@ public:
     bool touch();
 
 protected:
+    /// The article, and whether a touch lends it or takes it back from whom.
+    QStringList standsFor() const override { return {pgoodno, pgstatus ? "free" : "lent", pctmno, ptradeno}; }
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -25,7 +24,7 @@ void paintText(std::initializer_list<QLabel*> texts, const QColor& colour)
 } // namespace
 
 OrderButton::OrderButton(QWidget* parent)
-    : QFrame(parent), gname_(new QLabel(this)), gnote_(new QLabel(this)), gprice_(new QLabel(this)),
+    : FilledTile(parent), gname_(new QLabel(this)), gnote_(new QLabel(this)), gprice_(new QLabel(this)),
       chkbox1_(new QCheckBox(this)), selimg_(new QLabel(this)), image1_(new QLabel(this))
 {
     setFrameShape(QFrame::Box);
@@ -231,13 +230,10 @@ void OrderButton::touch()
         onTouch();
 }
 
-std::function<bool()> OrderButton::stillThere(QPoint) const
+QStringList OrderButton::standsFor() const
 {
-    const auto standsFor = [this] {
-        return QStringList{caption(), ptsmenuno, QString::number(ptskno), QString::number(ptsgno),
-                           pgoodno,   ptsgsno,   QString::number(ppkno),  ptasteno};
-    };
-    return [button = QPointer(this), standsFor, then = standsFor()] { return button && standsFor() == then; };
+    return {caption(), ptsmenuno, QString::number(ptskno), QString::number(ptsgno),
+            pgoodno,   ptsgsno,   QString::number(ppkno),  ptasteno};
 }
 
 void OrderButton::mouseReleaseEvent(QMouseEvent* event)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/decimal.h"
-#include "framework/controls/filled_places.h"
+#include "touch/tiles/tile_parts.h"
 
 #include <QColor>
 #include <QFrame>
@@ -24,7 +24,7 @@ struct PanelLook {
 };
 
 /// One ordering button: a word-wrapping caption over which the touch area lies, and the keys of what it stands for.
-class OrderButton : public QFrame, public FilledPlaces {
+class OrderButton : public FilledTile {
 public:
     explicit OrderButton(QWidget* parent = nullptr);
 
@@ -89,10 +89,10 @@ public:
     std::function<void()> onTouch;
     /// Touches the button as a finger would.
     void touch();
-    /// While it stands for the same: a turned page puts other goods, kinds or tastes on the same buttons.
-    std::function<bool()> stillThere(QPoint point) const override;
 
 protected:
+    /// A turned page puts other goods, kinds or tastes on the same buttons.
+    QStringList standsFor() const override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

@@ -259,7 +259,7 @@ bool countingPick(TileHost& host, Counted counted, const QString& tileCode)
 }
 
 CountTile::CountTile(TileHost& host, Counted counted, QWidget* parent)
-    : QFrame(parent), host_(host), counted_(counted), nameLabel_(new QLabel(this)),
+    : FilledTile(parent), host_(host), counted_(counted), nameLabel_(new QLabel(this)),
       priceBox_(displayBox("Stextbox2", this)), countBox_(displayBox("Stextbox1", this))
 {
     setFrameShape(QFrame::NoFrame);

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "touch/tile_host.h"
-
-#include <QFrame>
+#include "touch/tiles/tile_parts.h"
 
 class QLabel;
 class QLineEdit;
@@ -22,7 +21,7 @@ enum class Counted {
 bool countingPick(TileHost& host, Counted counted, const QString& tileCode);
 
 /// A tile that shows its goods' name, price and points or time units; a touch puts the goods on the host's slip.
-class CountTile : public QFrame {
+class CountTile : public FilledTile {
 public:
     CountTile(TileHost& host, Counted counted, QWidget* parent = nullptr);
 
@@ -38,6 +37,7 @@ public:
     bool touch();
 
 protected:
+    QStringList standsFor() const override { return {pgoodno}; }
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -34,7 +34,7 @@ GoodsTile::GoodsTile(TileHost& host, const PickProfile& profile, QWidget* parent
 }
 
 GoodsTile::GoodsTile(TileHost& host, Touch touch, QWidget* parent, Face face)
-    : QFrame(parent), host_(host), touch_(std::move(touch)), face_(face), image_(new QLabel(this)),
+    : FilledTile(parent), host_(host), touch_(std::move(touch)), face_(face), image_(new QLabel(this)),
       nameLabel_(new QLabel(this)), priceBox_(displayBox("Stextbox1", this)), nameBox_(displayBox("Stextbox2", this))
 {
     setFrameShape(QFrame::NoFrame);

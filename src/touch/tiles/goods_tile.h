@@ -1,9 +1,9 @@
 #pragma once
 
 #include "touch/tiles/goods_pick.h"
+#include "touch/tiles/tile_parts.h"
 
 #include <QColor>
-#include <QFrame>
 
 #include <functional>
 #include <memory>
@@ -15,7 +15,7 @@ namespace zf::touch {
 
 /// A tile that stands for one goods on a touch screen: its picture or name and its price; a touch puts the goods on
 /// the host's slip. The host sets the goods, then calls refresh().
-class GoodsTile : public QFrame {
+class GoodsTile : public FilledTile {
 public:
     /// What a touch of the tile does; false when a query of the server mode failed.
     using Touch = std::function<bool(TileHost& host, const QString& code)>;
@@ -54,6 +54,7 @@ public:
     bool touch();
 
 protected:
+    QStringList standsFor() const override { return {pgoodno}; }
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -89,7 +89,7 @@ std::unique_ptr<GoodsTile> weighingEntryTile(TileHost& host, ScaleForm& form, QW
 }
 
 PriceLabelTile::PriceLabelTile(ScaleForm& form, QWidget* parent)
-    : QFrame(parent), form_(form), background_(new QFrame(this)), priceBox_(displayBox("Stextbox1", this)),
+    : FilledTile(parent), form_(form), background_(new QFrame(this)), priceBox_(displayBox("Stextbox1", this)),
       nameLabel_(new QLabel(this))
 {
     setFrameShape(QFrame::NoFrame);

@@ -2,9 +2,9 @@
 
 #include "touch/scale_form.h"
 #include "touch/tiles/goods_tile.h"
+#include "touch/tiles/tile_parts.h"
 
 #include <QColor>
-#include <QFrame>
 
 class QLabel;
 class QLineEdit;
@@ -20,7 +20,7 @@ std::unique_ptr<GoodsTile> weighingEntryTile(TileHost& host, ScaleForm& form, QW
 
 /// A tile of a price-label window: the goods' name and its price per weight unit. A touch fills the label, weighs the
 /// goods, works out the amount and, when the window says so, the expiry date or the print.
-class PriceLabelTile : public QFrame {
+class PriceLabelTile : public FilledTile {
 public:
     explicit PriceLabelTile(ScaleForm& form, QWidget* parent = nullptr);
 
@@ -38,6 +38,7 @@ public:
     void touch();
 
 protected:
+    QStringList standsFor() const override { return {pgoodno}; }
     void resizeEvent(QResizeEvent* event) override;
 
 private:

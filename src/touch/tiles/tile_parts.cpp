@@ -2,8 +2,14 @@
 
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace zf::touch {
+
+std::function<bool()> FilledTile::stillThere(QPoint) const
+{
+    return [tile = QPointer(this), then = standsFor()] { return tile && tile->standsFor() == then; };
+}
 
 TouchArea::TouchArea(QWidget* parent, std::function<void()> touched, const QString& name)
     : QWidget(parent), touched_(std::move(touched))
