@@ -1,12 +1,14 @@
 #include "both_sources.h"
 #include "tile_fixture.h"
 
+#include "framework/window.h"
 #include "services/look.h"
 #include "services/settings/settings.h"
 #include "touch/orders/menu_tables.h"
 #include "touch/orders/table_tile.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -14,16 +16,18 @@
 namespace zf::test {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using touch::TableTile;
 
 /// The table map window reduced to its tiles, its timer and lock-mode box, and the log-in and ordering forms
 /// answered from a script.
-class TableMapWindow : public QWidget, public touch::TableMapHost {
+class TableMapWindow : public Window, public touch::TableMapHost {
 public:
     TableMapWindow(touch::OrderData& data, const QString& screenFile,
                    touch::TableLayout storage = touch::TableLayout::PerTable)
-        : data_(data), screen_(screenFile), storage_(storage)
+        : Window({}, {.caption = "桌位圖", .modal = false, .standardStart = false}), data_(data), screen_(screenFile),
+          storage_(storage)
     {
         resize(800, 600);
         mapState.pnowareano = "A";
@@ -395,6 +399,71 @@ TEST_P(TableTileTest, AWaiterWhoDoesNotLogInOrdersNothingAndReservedOrPaidTables
     EXPECT_THAT(messages(), ElementsAre("請先清桌後,再行點餐!"));
     EXPECT_EQ(window.orderings.size(), 1u);
     EXPECT_THAT(window.timer, ElementsAre(false, true, false, true, false));
+}
+
+TEST_P(TableTileTest, ATouchHeldWhileAJobPointsTheTileAtAnotherTableIsRefusedAndOneOnTheSameTableIsReplayed)
+{
+    int sounds = 0;
+    interceptRefusalSound([&] { ++sounds; });
+    const auto hearNoMore = qScopeGuard([] { interceptRefusalSound({}); });
+    addTable(7, "A7", {{"tablebind", 2}});
+    addBoth("tstable", {{"areano", "B"}, {"pkno", 2}, {"tableno", "B2"}});
+    update("A2", "nowcond = '用餐中', intime = '19:10', inpeople = 2");
+    struct Case {
+        const char* how;
+        // What the job's result draws on A2's tile: the area shown, and the table's key, number and bind.
+        QString area;
+        int pkno;
+        QString tableno;
+        int bind;
+        // The tables opened for ordering then, and the refusals heard.
+        QStringList opened;
+        int sounds;
+    };
+    const Case cases[] = {
+        {"the map's refresh draws A2 again, seated meanwhile", "A", 2, "A2", 0, {"A2"}, 0},
+        {"a split draws A2 as its own part", "A", 2, "A2", 2, {"A2"}, 0},
+        {"the split's new part A7 is drawn in its place", "A", 7, "A7", 2, {}, 1},
+        {"a turn to area B puts B2 on the tile", "B", 2, "B2", 0, {}, 1},
+    };
+    const std::vector<bool> ranItsCourse{false, true};
+    TableTile& tile = *window.tiles.at(2);
+    // Clear of the tiles drawn over each other in the corner.
+    tile.move(0, 100);
+    window.show();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.how);
+        sounds = 0;
+        window.orderings.clear();
+        window.timer.clear();
+        Hang hang;
+        window.aside(
+            {.deadline = 10s, .late = "伺服器沒有回應"}, [&hang] { hang.wait(); },
+            [&] {
+                window.mapState.pnowareano = each.area;
+                tile.ppkno = each.pkno;
+                tile.pnowtableno = each.tableno;
+                tile.ptablebind = each.bind;
+                tile.draw(table(each.tableno));
+            });
+        click(2);
+        EXPECT_THAT(window.orderings, IsEmpty());
+        hang.release();
+        settle(window);
+        QStringList opened;
+        for (const touch::TableOrdering& ordering : window.orderings)
+            opened << ordering.tableno;
+        EXPECT_EQ(opened, each.opened);
+        // A touch that ran switched the timer off and on again; one refused never did.
+        EXPECT_EQ(window.timer, each.opened.isEmpty() ? std::vector<bool>() : ranItsCourse);
+        EXPECT_EQ(sounds, each.sounds);
+        EXPECT_THAT(messages(), IsEmpty());
+        window.mapState.pnowareano = "A";
+        tile.ppkno = 2;
+        tile.pnowtableno = "A2";
+        tile.ptablebind = 0;
+        tile.draw(table("A2"));
+    }
 }
 
 TEST_P(TableTileTest, TheTablesMergedIntoOneTakeItsStateAfterOrdering)
@@ -1208,6 +1277,67 @@ TEST_P(AreaLockTest, AWriteThatTheServerRefusesOpensNothingAndMovesNothing)
     EXPECT_EQ(data.row("toutp", touch::equals("tradeno", "T1"))->value("deskno").toText(), "A1");
     EXPECT_EQ(areaRow("A").value("ttime1").toText(), "18:30");
     EXPECT_EQ(window.tiles.at(1)->frame(), TableTile::Frame::Blue);
+}
+
+TEST_P(AreaTileTest, ATouchHeldWhileAJobPointsTheTileAtAnotherTableIsRefusedAndOneOnTheSameTableIsReplayed)
+{
+    int sounds = 0;
+    interceptRefusalSound([&] { ++sounds; });
+    const auto hearNoMore = qScopeGuard([] { interceptRefusalSound({}); });
+    const auto setSlot2 = [this](const QString& assignments) {
+        for (Database* database : {&db(), server.get()})
+            database->execute(Sql::trusted(QString("UPDATE %1 SET %2 WHERE areano = 'A'")
+                                               .arg(database == server.get() ? "ts_tstable" : "tstable", assignments)));
+    };
+    struct Case {
+        const char* how;
+        // What the job's result writes to A2's slot, and the area whose slot 2 it then draws on the tile.
+        QString meanwhile;
+        QString area;
+        // The tables opened for ordering then, and the refusals heard.
+        QStringList opened;
+        int sounds;
+    };
+    const Case cases[] = {
+        {"the map's refresh draws A2 again, seated meanwhile", "ttime2 = '19:10', tmqty2 = 2", "A", {"A2"}, 0},
+        {"A2 was merged into A1 meanwhile", "ttime2 = '19:10', btrem2 = 'A1'", "A", {}, 1},
+        {"a turn to area B puts its slot 2, A3, on the tile", "ttime2 = ''", "B", {}, 1},
+    };
+    const std::vector<bool> ranItsCourse{false, true};
+    TableTile& tile = *window.tiles.at(2);
+    window.show();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.how);
+        sounds = 0;
+        window.orderings.clear();
+        window.timer.clear();
+        Hang hang;
+        window.aside(
+            {.deadline = 10s, .late = "伺服器沒有回應"}, [&hang] { hang.wait(); },
+            [&] {
+                setSlot2(each.meanwhile);
+                window.mapState.pnowareano = each.area;
+                const Record row = areaRow(each.area);
+                tile.pnowtableno = touch::textOf(row, touch::slotColumn("tabno", 2));
+                tile.drawSlot(row, 2);
+            });
+        click(2);
+        EXPECT_THAT(window.orderings, IsEmpty());
+        hang.release();
+        settle(window);
+        QStringList opened;
+        for (const touch::TableOrdering& ordering : window.orderings)
+            opened << ordering.tableno;
+        EXPECT_EQ(opened, each.opened);
+        // A touch that ran switched the timer off and on again; one refused never did.
+        EXPECT_EQ(window.timer, each.opened.isEmpty() ? std::vector<bool>() : ranItsCourse);
+        EXPECT_EQ(sounds, each.sounds);
+        EXPECT_THAT(messages(), IsEmpty());
+        setSlot2("ttime2 = '', tmqty2 = 0, btrem2 = ''");
+        window.mapState.pnowareano = "A";
+        tile.pnowtableno = "A2";
+        tile.drawSlot(areaRow("A"), 2);
+    }
 }
 
 TEST_P(AreaTileTest, AChangeOfTableMovesTheSlotsValuesWithTheOrder)

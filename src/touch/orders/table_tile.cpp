@@ -45,7 +45,7 @@ std::optional<TimeShare> timeShare(const QString& intime, int usetime, const QDa
 }
 
 TableTile::TableTile(TableMapHost& host, QWidget* parent, TableLayout storage)
-    : QFrame(parent), host_(host), storage_(storage), body_(new QFrame(this)), tbname_(box(body_)),
+    : FilledTile(parent), host_(host), storage_(storage), body_(new QFrame(this)), tbname_(box(body_)),
       tbintime_(box(body_)), tbinpno_(box(body_)), tbnowcond_(box(body_)), execbtn_(new QFrame(this)),
       timebar_(new QFrame(this)), notelight_(new QLabel(this)), notelight2_(new QLabel(this)),
       prnlight_(new QLabel(this))
@@ -219,6 +219,11 @@ void TableTile::draw(const Record& row)
         return;
     showTime(timeShare(textOf(row, "intime"), integerOf(row, "usetime"), host_.now(), host_.parameters()));
     prnlight_->setVisible(integerOf(row, "prncond") == 1);
+}
+
+QStringList TableTile::standsFor() const
+{
+    return {host_.state().pnowareano.trimmed(), QString::number(ppkno), pnowtableno.trimmed(), pbtrem.trimmed()};
 }
 
 void TableTile::mouseReleaseEvent(QMouseEvent* event)

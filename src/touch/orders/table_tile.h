@@ -3,8 +3,7 @@
 #include "core/decimal.h"
 #include "data/record.h"
 #include "touch/orders/table_map_host.h"
-
-#include <QFrame>
+#include "touch/tiles/tile_parts.h"
 
 #include <functional>
 #include <optional>
@@ -30,7 +29,7 @@ std::optional<TimeShare> timeShare(const QString& intime, int usetime, const QDa
 ///
 /// Where the tables are kept one row an area with numbered slots, the tile stands for its slot `ppkno`: it opens the
 /// table without a log-in, locks it on the server only, and serves clearing and changing tables alone.
-class TableTile : public QFrame {
+class TableTile : public FilledTile {
 public:
     enum class Frame { None, Red, Blue, Green };
 
@@ -79,6 +78,9 @@ public:
     Frame frame() const { return frame_; }
 
 protected:
+    /// The table that a touch opens, picks or moves: the area shown, the table's key and number and, of a slot, the
+    /// main table whose order it opens. Its state is not: a touch reads that afresh.
+    QStringList standsFor() const override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
