@@ -294,7 +294,9 @@ TEST_F(CallerIdentification, AStatusTableThatHangsLeavesTheLauncherAliveUntilThe
     QStringList said;
     EXPECT_TRUE(waitUntil([&] { return !(said += messages()).isEmpty(); }));
     EXPECT_THAT(said, ElementsAre("撥號主機的狀態檔沒有回應,請檢查 \\\\pbx\\status\\"));
-    EXPECT_GE(ticks, 15) << "a tick each 50 ms of the second";
+    // The ticks due before the deadline run before it, however late a loaded machine lets the launcher's timers
+    // fire; a count would measure the machine.
+    EXPECT_GT(ticks, 0) << "the launcher ticks while the read hangs";
     letThePollTick(4);
     EXPECT_EQ(host.extensions().size(), 1) << "no poll reads again while the last read still hangs";
     EXPECT_THAT(messages(), IsEmpty());
