@@ -89,9 +89,6 @@ TEST_F(BasketTileTest, AFullBasketTakesNoMore)
 
 TEST_F(BasketTileTest, ATouchHeldWhileAJobPointsTheTileAtOtherGoodsIsRefusedAndOneOnTheSameGoodsIsReplayed)
 {
-    int sounds = 0;
-    interceptRefusalSound([&] { ++sounds; });
-    const auto hearNoMore = qScopeGuard([] { interceptRefusalSound({}); });
     const std::vector<std::tuple<const char*, QString, QString, int>> cases{
         // What the job's result points the tile at; the first slot then, and the sounds.
         {"a refresh leaves it on 新品 at another price", "N", "N", 0},
@@ -99,25 +96,19 @@ TEST_F(BasketTileTest, ATouchHeldWhileAJobPointsTheTileAtOtherGoodsIsRefusedAndO
     };
     for (const auto& [how, pointedAt, picked, heard] : cases) {
         SCOPED_TRACE(how);
-        sounds = 0;
         window.slots = {};
         window.tile.pgoodno = "N";
         window.tile.refresh();
-        Hang hang;
-        window.aside(
-            {.deadline = 10s, .late = "伺服器沒有回應"}, [&hang] { hang.wait(); },
-            [this, pointedAt = pointedAt] {
-                window.tile.pgoodno = pointedAt;
-                window.tile.pprice = 99_d;
-                window.tile.refresh();
-            });
+        HeldTouches held(window, [this, pointedAt = pointedAt] {
+            window.tile.pgoodno = pointedAt;
+            window.tile.pprice = 99_d;
+            window.tile.refresh();
+        });
         click();
         EXPECT_EQ(window.slots[0].goodno, "");
-        hang.release();
-        settle(window);
+        EXPECT_EQ(held.letGo(), heard);
         EXPECT_EQ(window.slots[0].goodno, picked);
         EXPECT_EQ(window.slots[1].goodno, "");
-        EXPECT_EQ(sounds, heard);
         EXPECT_THAT(messages(), IsEmpty());
     }
 }

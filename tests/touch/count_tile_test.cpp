@@ -110,9 +110,6 @@ TEST_F(CountTileTest, RefusesStoppedGoodsAndSaysWhenAGoodsIsNotOnFile)
 
 TEST_F(CountTileTest, ATouchHeldWhileAJobPointsTheTileAtOtherGoodsIsRefusedAndOneOnTheSameGoodsIsReplayed)
 {
-    int sounds = 0;
-    interceptRefusalSound([&] { ++sounds; });
-    const auto hearNoMore = qScopeGuard([] { interceptRefusalSound({}); });
     const std::vector<std::tuple<const char*, QString, QStringList, int>> cases{
         // What the job's result points the tile at; the goods on the slip then, and the sounds.
         {"a refresh leaves it on 咖啡豆 with other points", "P1", {"P1"}, 0},
@@ -121,27 +118,21 @@ TEST_F(CountTileTest, ATouchHeldWhileAJobPointsTheTileAtOtherGoodsIsRefusedAndOn
     touch::CountTile tile(host, touch::Counted::Points, &host);
     for (const auto& [how, pointedAt, goods, heard] : cases) {
         SCOPED_TRACE(how);
-        sounds = 0;
         host.slipData = {};
         tile.pgoodno = "P1";
         tile.pgoodname = "咖啡豆";
         tile.refresh();
-        Hang hang;
-        host.aside(
-            {.deadline = 10s, .late = "伺服器沒有回應"}, [&hang] { hang.wait(); },
-            [&tile, pointedAt = pointedAt] {
-                tile.pgoodno = pointedAt;
-                tile.pcount = 12_d;
-                tile.refresh();
-            });
+        HeldTouches held(host, [&tile, pointedAt = pointedAt] {
+            tile.pgoodno = pointedAt;
+            tile.pcount = 12_d;
+            tile.refresh();
+        });
         click(tile, host);
         EXPECT_THAT(host.slipData.lines, IsEmpty());
-        hang.release();
-        settle(host);
+        EXPECT_EQ(held.letGo(), heard);
         EXPECT_EQ(
             slipRows(host.slipData, [](const touch::SlipLine& line) { return QStringList{line.goodno.trimmed()}; }),
             goods);
-        EXPECT_EQ(sounds, heard);
         EXPECT_THAT(messages(), IsEmpty());
     }
 }

@@ -115,9 +115,6 @@ TEST_F(GoodsTileTest, ATouchPutsTheGoodsOnTheSlipUnderItsOwnCodeAndTotalsIt)
 
 TEST_F(GoodsTileTest, ATouchHeldWhileAJobPointsItsTileAtOtherGoodsIsRefusedAndOneOnATileThatStaysIsReplayed)
 {
-    int sounds = 0;
-    interceptRefusalSound([&] { ++sounds; });
-    const auto hearNoMore = qScopeGuard([] { interceptRefusalSound({}); });
     const std::vector<std::tuple<const char*, QString, QStringList, int>> cases{
         // What the job's result points tile A at; tile B stays on 綠茶. The goods on the slip then, and the sounds.
         {"a refresh leaves tile A on 紅茶 at another price", "A", {"A", "B"}, 0},
@@ -125,25 +122,19 @@ TEST_F(GoodsTileTest, ATouchHeldWhileAJobPointsItsTileAtOtherGoodsIsRefusedAndOn
     };
     for (const auto& [how, pointedAt, goods, heard] : cases) {
         SCOPED_TRACE(how);
-        sounds = 0;
         host.slipData = {};
-        Hang hang;
-        host.aside(
-            {.deadline = 10s, .late = "伺服器沒有回應"}, [&hang] { hang.wait(); },
-            [this, pointedAt = pointedAt] {
-                tileA.pgoodno = pointedAt;
-                tileA.pgoodname = pointedAt == "A" ? "紅茶" : "綠茶";
-                tileA.pprice = 55_d;
-                tileA.refresh();
-            });
+        HeldTouches held(host, [this, pointedAt = pointedAt] {
+            tileA.pgoodno = pointedAt;
+            tileA.pgoodname = pointedAt == "A" ? "紅茶" : "綠茶";
+            tileA.pprice = 55_d;
+            tileA.refresh();
+        });
         host.click(tileA);
         host.click(tileB);
         EXPECT_THAT(lines(host.slipData), IsEmpty());
-        hang.release();
-        settle(host);
+        EXPECT_EQ(held.letGo(), heard);
         EXPECT_EQ(slipRows(host.slipData, [](const touch::SlipLine& line) { return QStringList{line.goodno}; }), goods);
         EXPECT_EQ(host.slipData.header.imaxno, int(goods.size()));
-        EXPECT_EQ(sounds, heard);
         EXPECT_THAT(messages(), IsEmpty());
         tileA.pgoodno = "A";
         tileA.refresh();

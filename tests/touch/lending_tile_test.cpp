@@ -156,9 +156,6 @@ TEST_F(LendingTileTest, ALendingShowsTheMemberFromTheGoodsRow)
 
 TEST_F(LendingTileTest, ATouchHeldWhileAJobRefillsTheTileIsRefusedUnlessItStillStandsForTheSameArticleAndLending)
 {
-    int sounds = 0;
-    interceptRefusalSound([&] { ++sounds; });
-    const auto hearNoMore = qScopeGuard([] { interceptRefusalSound({}); });
     struct Case {
         const char* how;
         std::function<void(touch::LendingTile&)> refill;
@@ -188,7 +185,6 @@ TEST_F(LendingTileTest, ATouchHeldWhileAJobRefillsTheTileIsRefusedUnlessItStillS
     board.show();
     for (const Case& each : cases) {
         SCOPED_TRACE(each.how);
-        sounds = 0;
         board.calls.clear();
         tile.pgoodno = "B1";
         tile.pgoodname = "三國演義";
@@ -196,19 +192,14 @@ TEST_F(LendingTileTest, ATouchHeldWhileAJobRefillsTheTileIsRefusedUnlessItStillS
         tile.pctmno.clear();
         tile.ptradeno.clear();
         tile.refresh();
-        Hang hang;
-        board.aside(
-            {.deadline = 10s, .late = "伺服器沒有回應"}, [&hang] { hang.wait(); },
-            [&] {
-                each.refill(tile);
-                tile.refresh();
-            });
+        HeldTouches held(board, [&] {
+            each.refill(tile);
+            tile.refresh();
+        });
         click(tile);
         EXPECT_THAT(board.calls, IsEmpty());
-        hang.release();
-        settle(board);
+        EXPECT_EQ(held.letGo(), each.sounds);
         EXPECT_EQ(board.calls, each.calls);
-        EXPECT_EQ(sounds, each.sounds);
         EXPECT_THAT(messages(), IsEmpty());
     }
 }

@@ -143,9 +143,6 @@ TEST_P(MenuButtonsTest, PagersTurnTheirOwnPanelAndPriceAsTheTouchesDo)
 
 TEST_P(MenuButtonsTest, ATouchHeldWhileAJobTurnsThePageOfItsButtonIsRefusedAndOneOnAPageThatStaysIsReplayed)
 {
-    int sounds = 0;
-    interceptRefusalSound([&] { ++sounds; });
-    const auto hearNoMore = qScopeGuard([] { interceptRefusalSound({}); });
     const std::vector<std::tuple<const char*, bool, int, QStringList, int>> cases{
         // Whether the job's result turns the kinds' page; the kind button touched, the goods then, the sounds.
         {"the page stays", false, 2, {"牛肉麵", "-", "-", "-"}, 0},
@@ -153,21 +150,15 @@ TEST_P(MenuButtonsTest, ATouchHeldWhileAJobTurnsThePageOfItsButtonIsRefusedAndOn
     };
     for (const auto& [how, turns, touched, goods, heard] : cases) {
         SCOPED_TRACE(how);
-        sounds = 0;
         openLunch();
-        Hang hang;
-        window.aside(
-            {.deadline = 10s, .late = "伺服器沒有回應"}, [&hang] { hang.wait(); },
-            [this, turns = turns] {
-                if (turns)
-                    menu.pageNext(window.panel(Level::Kind).pager());
-            });
+        HeldTouches held(window, [this, turns = turns] {
+            if (turns)
+                menu.pageNext(window.panel(Level::Kind).pager());
+        });
         QTest::mouseClick(&button(Level::Kind, touched), Qt::LeftButton);
         EXPECT_THAT(window.captions(Level::Goods), ElementsAre("雞腿飯", "排骨飯", "魚排飯", "-"));
-        hang.release();
-        settle(window);
+        EXPECT_EQ(held.letGo(), heard);
         EXPECT_EQ(window.captions(Level::Goods), goods);
-        EXPECT_EQ(sounds, heard);
         EXPECT_THAT(messages(), IsEmpty());
     }
 }

@@ -207,9 +207,6 @@ TEST_F(ScaleTileTest, ThePriceLabelTilePrintsOnceAfterAWeighingInPrintMode)
 
 TEST_F(ScaleTileTest, ATouchHeldWhileAJobPointsThePriceLabelTileAtOtherGoodsIsRefusedAndOneOnTheSameGoodsIsReplayed)
 {
-    int sounds = 0;
-    interceptRefusalSound([&] { ++sounds; });
-    const auto hearNoMore = qScopeGuard([] { interceptRefusalSound({}); });
     const std::vector<std::tuple<const char*, QString, QString, int>> cases{
         // What the job's result points the tile at; the goods on the label then, and the sounds.
         {"a refresh leaves it on 豬肉 at another price", "A", "豬肉", 0},
@@ -217,24 +214,18 @@ TEST_F(ScaleTileTest, ATouchHeldWhileAJobPointsThePriceLabelTileAtOtherGoodsIsRe
     };
     for (const auto& [how, pointedAt, labelled, heard] : cases) {
         SCOPED_TRACE(how);
-        sounds = 0;
         form.setField(ScaleField::GoodsName, "");
         labelTile.pgoodno = "A";
         labelTile.refresh();
-        Hang hang;
-        form.aside(
-            {.deadline = 10s, .late = "伺服器沒有回應"}, [&hang] { hang.wait(); },
-            [this, pointedAt = pointedAt] {
-                labelTile.pgoodno = pointedAt;
-                labelTile.pprice = 99_d;
-                labelTile.refresh();
-            });
+        HeldTouches held(form, [this, pointedAt = pointedAt] {
+            labelTile.pgoodno = pointedAt;
+            labelTile.pprice = 99_d;
+            labelTile.refresh();
+        });
         form.click(labelTile);
         EXPECT_EQ(shown(ScaleField::GoodsName), "");
-        hang.release();
-        settle(form);
+        EXPECT_EQ(held.letGo(), heard);
         EXPECT_EQ(shown(ScaleField::GoodsName), labelled);
-        EXPECT_EQ(sounds, heard);
         EXPECT_THAT(messages(), IsEmpty());
     }
 }

@@ -147,6 +147,38 @@ private:
 
 /// Area A: A1 dining since 18:00 with 90 minutes allowed, A2 empty in its own colour, A3 reserved, A4 paid, and A5,
 /// into which A6 is merged.
+/// What a touch of `tile`, held while a job's result ran `refill`, did once the result was in.
+struct HeldTableTouch {
+    /// The tables opened for ordering.
+    QStringList opened;
+    std::vector<bool> timer;
+    int sounds = 0;
+};
+
+HeldTableTouch touchHeldWhile(TableMapWindow& window, TableTile& tile, std::function<void()> refill)
+{
+    window.orderings.clear();
+    window.timer.clear();
+    HeldTouches held(window, std::move(refill));
+    QTest::mouseClick(&tile, Qt::LeftButton);
+    EXPECT_THAT(window.orderings, IsEmpty()) << "the touch waits for the job";
+    HeldTableTouch done{.sounds = held.letGo()};
+    for (const touch::TableOrdering& ordering : window.orderings)
+        done.opened << ordering.tableno;
+    done.timer = window.timer;
+    return done;
+}
+
+/// Replayed, the touch opens its table, switching the timer off and on again; refused, it opens nothing, leaves the
+/// timer alone and sounds once.
+void expectHeldTouch(const HeldTableTouch& done, const QStringList& opened, int sounds)
+{
+    EXPECT_EQ(done.opened, opened);
+    const std::vector<bool> ranItsCourse{false, true};
+    EXPECT_EQ(done.timer, opened.isEmpty() ? std::vector<bool>() : ranItsCourse);
+    EXPECT_EQ(done.sounds, sounds);
+}
+
 class TableTileTest : public BothSources {
 protected:
     TableTileTest() : BothSources(), window(data, path("scr2.db"))
@@ -403,9 +435,6 @@ TEST_P(TableTileTest, AWaiterWhoDoesNotLogInOrdersNothingAndReservedOrPaidTables
 
 TEST_P(TableTileTest, ATouchHeldWhileAJobPointsTheTileAtAnotherTableIsRefusedAndOneOnTheSameTableIsReplayed)
 {
-    int sounds = 0;
-    interceptRefusalSound([&] { ++sounds; });
-    const auto hearNoMore = qScopeGuard([] { interceptRefusalSound({}); });
     addTable(7, "A7", {{"tablebind", 2}});
     addBoth("tstable", {{"areano", "B"}, {"pkno", 2}, {"tableno", "B2"}});
     update("A2", "nowcond = '用餐中', intime = '19:10', inpeople = 2");
@@ -426,37 +455,21 @@ TEST_P(TableTileTest, ATouchHeldWhileAJobPointsTheTileAtAnotherTableIsRefusedAnd
         {"the split's new part A7 is drawn in its place", "A", 7, "A7", 2, {}, 1},
         {"a turn to area B puts B2 on the tile", "B", 2, "B2", 0, {}, 1},
     };
-    const std::vector<bool> ranItsCourse{false, true};
     TableTile& tile = *window.tiles.at(2);
     // Clear of the tiles drawn over each other in the corner.
     tile.move(0, 100);
     window.show();
     for (const Case& each : cases) {
         SCOPED_TRACE(each.how);
-        sounds = 0;
-        window.orderings.clear();
-        window.timer.clear();
-        Hang hang;
-        window.aside(
-            {.deadline = 10s, .late = "伺服器沒有回應"}, [&hang] { hang.wait(); },
-            [&] {
-                window.mapState.pnowareano = each.area;
-                tile.ppkno = each.pkno;
-                tile.pnowtableno = each.tableno;
-                tile.ptablebind = each.bind;
-                tile.draw(table(each.tableno));
-            });
-        click(2);
-        EXPECT_THAT(window.orderings, IsEmpty());
-        hang.release();
-        settle(window);
-        QStringList opened;
-        for (const touch::TableOrdering& ordering : window.orderings)
-            opened << ordering.tableno;
-        EXPECT_EQ(opened, each.opened);
-        // A touch that ran switched the timer off and on again; one refused never did.
-        EXPECT_EQ(window.timer, each.opened.isEmpty() ? std::vector<bool>() : ranItsCourse);
-        EXPECT_EQ(sounds, each.sounds);
+        expectHeldTouch(touchHeldWhile(window, tile,
+                                       [&] {
+                                           window.mapState.pnowareano = each.area;
+                                           tile.ppkno = each.pkno;
+                                           tile.pnowtableno = each.tableno;
+                                           tile.ptablebind = each.bind;
+                                           tile.draw(table(each.tableno));
+                                       }),
+                        each.opened, each.sounds);
         EXPECT_THAT(messages(), IsEmpty());
         window.mapState.pnowareano = "A";
         tile.ppkno = 2;
@@ -1281,9 +1294,6 @@ TEST_P(AreaLockTest, AWriteThatTheServerRefusesOpensNothingAndMovesNothing)
 
 TEST_P(AreaTileTest, ATouchHeldWhileAJobPointsTheTileAtAnotherTableIsRefusedAndOneOnTheSameTableIsReplayed)
 {
-    int sounds = 0;
-    interceptRefusalSound([&] { ++sounds; });
-    const auto hearNoMore = qScopeGuard([] { interceptRefusalSound({}); });
     const auto setSlot2 = [this](const QString& assignments) {
         for (Database* database : {&db(), server.get()})
             database->execute(Sql::trusted(QString("UPDATE %1 SET %2 WHERE areano = 'A'")
@@ -1303,35 +1313,19 @@ TEST_P(AreaTileTest, ATouchHeldWhileAJobPointsTheTileAtAnotherTableIsRefusedAndO
         {"A2 was merged into A1 meanwhile", "ttime2 = '19:10', btrem2 = 'A1'", "A", {}, 1},
         {"a turn to area B puts its slot 2, A3, on the tile", "ttime2 = ''", "B", {}, 1},
     };
-    const std::vector<bool> ranItsCourse{false, true};
     TableTile& tile = *window.tiles.at(2);
     window.show();
     for (const Case& each : cases) {
         SCOPED_TRACE(each.how);
-        sounds = 0;
-        window.orderings.clear();
-        window.timer.clear();
-        Hang hang;
-        window.aside(
-            {.deadline = 10s, .late = "伺服器沒有回應"}, [&hang] { hang.wait(); },
-            [&] {
-                setSlot2(each.meanwhile);
-                window.mapState.pnowareano = each.area;
-                const Record row = areaRow(each.area);
-                tile.pnowtableno = touch::textOf(row, touch::slotColumn("tabno", 2));
-                tile.drawSlot(row, 2);
-            });
-        click(2);
-        EXPECT_THAT(window.orderings, IsEmpty());
-        hang.release();
-        settle(window);
-        QStringList opened;
-        for (const touch::TableOrdering& ordering : window.orderings)
-            opened << ordering.tableno;
-        EXPECT_EQ(opened, each.opened);
-        // A touch that ran switched the timer off and on again; one refused never did.
-        EXPECT_EQ(window.timer, each.opened.isEmpty() ? std::vector<bool>() : ranItsCourse);
-        EXPECT_EQ(sounds, each.sounds);
+        expectHeldTouch(touchHeldWhile(window, tile,
+                                       [&] {
+                                           setSlot2(each.meanwhile);
+                                           window.mapState.pnowareano = each.area;
+                                           const Record row = areaRow(each.area);
+                                           tile.pnowtableno = touch::textOf(row, touch::slotColumn("tabno", 2));
+                                           tile.drawSlot(row, 2);
+                                       }),
+                        each.opened, each.sounds);
         EXPECT_THAT(messages(), IsEmpty());
         setSlot2("ttime2 = '', tmqty2 = 0, btrem2 = ''");
         window.mapState.pnowareano = "A";

@@ -12,12 +12,33 @@
 
 namespace zf::test {
 
+using namespace std::chrono_literals;
+
 void settle(Window& window)
 {
     for (const QDeadlineTimer limit(20'000); window.hasWorkBeside() && Hang::hanging == 0 && !limit.hasExpired();
          QThread::msleep(1))
         QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+}
+
+HeldTouches::HeldTouches(Window& host, std::function<void()> refill) : host_(host)
+{
+    interceptRefusalSound([this] { ++sounds_; });
+    host.aside(
+        {.deadline = 10s, .late = "伺服器沒有回應"}, [this] { hang_.wait(); }, std::move(refill));
+}
+
+HeldTouches::~HeldTouches()
+{
+    interceptRefusalSound({});
+}
+
+int HeldTouches::letGo()
+{
+    hang_.release();
+    settle(host_);
+    return sounds_;
 }
 
 bool runUntil(const std::function<bool()>& done)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/window.h"
+#include "support/stand_ins.h"
 #include "touch/tile_host.h"
 #include "touch/tiles/goods_tile.h"
 
@@ -18,6 +19,24 @@ namespace zf::test {
 void settle(Window& window);
 /// Lets the program run until `done`, for at most ten seconds; whether it is.
 bool runUntil(const std::function<bool()>& done);
+
+/// A job that holds the host's input until the test lets it go, and whose result refills the host's tiles, as a page
+/// turn does. The touches made meanwhile wait, and are replayed or refused once the result is in.
+class HeldTouches {
+public:
+    HeldTouches(Window& host, std::function<void()> refill);
+    ~HeldTouches();
+    HeldTouches(const HeldTouches&) = delete;
+    HeldTouches& operator=(const HeldTouches&) = delete;
+
+    /// Lets the job end and the touches be replayed: the refusal sounds heard.
+    int letGo();
+
+private:
+    Window& host_;
+    int sounds_ = 0;
+    Hang hang_;
+};
 
 /// A touch sales window reduced to what the tiles use: the slip's boxes and grid, the tiles, the devices, and the
 /// outside forms answered from a script.
