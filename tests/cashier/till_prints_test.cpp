@@ -193,7 +193,7 @@ TEST_F(TillSlips, TheTicketNamesEachTenderThatPaidTheSaleSoThatItAddsUpToTheTota
     EXPECT_THAT(paidLines(),
                 ElementsAre("棉襪|1|100.00", "圍巾|1|250.00", "合計|350", "刷卡|150", "禮券|100", "收現|200|找零|100"));
 
-    // Each of the other tenders by its name; without cash or change the cash row is left out too.
+    // Each of the other tenders by its name; the cash row stays, as on every ticket.
     enter("B");
     pay({{"預收金額", "10"},
          {"預付卡額", "20"},
@@ -202,7 +202,7 @@ TEST_F(TillSlips, TheTicketNamesEachTenderThatPaidTheSaleSoThatItAddsUpToTheTota
          {"其它2", "50"},
          {"現金折讓", "100"}});
     EXPECT_THAT(paidLines(), ElementsAre("圍巾|1|250.00", "合計|250", "預收|10", "預付卡|20", "簽帳|30", "其它1|40",
-                                         "其它2|50", "現金折讓|100"));
+                                         "其它2|50", "現金折讓|100", "收現|0|找零|0"));
     EXPECT_EQ(printed.size(), 2);
 }
 
