@@ -27,6 +27,17 @@ protected:
     {
         return QFile::exists(path(file)) ? outputOf("pdftotext", {path(file), "-"}) : QString();
     }
+
+    /// Each printed line with its runs of blanks made one.
+    QStringList printedLines(const QString& file) const
+    {
+        QStringList lines;
+        if (QFile::exists(path(file)))
+            for (const QString& line : outputOf("pdftotext", {"-layout", path(file), "-"}).split('\n'))
+                if (const QString simple = line.simplified(); !simple.isEmpty())
+                    lines << simple;
+        return lines;
+    }
 };
 
 TEST_F(SampleTill, TheFirstCheckoutsStoreTheirSalesAndPrintEachInvoiceAndReceiptIntoAFileOfItsOwn)
@@ -52,6 +63,20 @@ TEST_F(SampleTill, TheFirstCheckoutsStoreTheirSalesAndPrintEachInvoiceAndReceipt
     EXPECT_TRUE(printedText("結帳-0002.pdf").contains(second[outp::recpno]));
     EXPECT_TRUE(printedText("收據-0002.pdf").contains(second[outp::tradeno]));
     EXPECT_TRUE(printedText("結帳-0001.pdf").contains(first[outp::recpno])) << "not printed over";
+}
+
+TEST_F(SampleTill, TheReceiptOfASalePaidPartlyByCardNamesTheCardBesideTheCashAndTheChange)
+{
+    open("outputm");
+    enter("AC001");
+    press(Qt::Key_F3);
+    fill("刷卡金額", "37");
+    fill("收現金額", "1000");
+    press(Qt::Key_F3);
+    EXPECT_THAT(messages(), IsEmpty());
+    // Socks at 80: 37 and 1,000 less 957 of change.
+    const QStringList ticket = printedLines("收據-0001.pdf");
+    EXPECT_THAT(ticket.mid(ticket.indexOf("合計 80")), ElementsAre("合計 80", "刷卡 37", "收現 1,000 找零 957"));
 }
 
 TEST_F(SampleTill, TheShiftChangeOffersTheMorningAndTheEveningShift)

@@ -168,6 +168,44 @@ TEST_F(TillSlips, TheTicketAfterTheSaveHasARowForEachGoodsRemarkAndPriceAndWhatW
                             "棉襪|2|100.00", "棉襪 禮盒|1|100.00", "圍巾|1|250.00", "合計|578", "收現|600|找零|22"));
 }
 
+TEST_F(TillSlips, TheTicketNamesEachTenderThatPaidTheSaleSoThatItAddsUpToTheTotal)
+{
+    settings().set(param::receiptPrinterName1, "COUNTER");
+    settings().set(param::receiptCopies1, " 1");
+    settings().set(param::receiptAtCheckout, '1');
+    // Two-part sales carry their tax in the price, so the totals are the goods' prices.
+    settings().set(param::defaultTaxKind, '1');
+    open("outputm");
+    const auto pay = [&](std::initializer_list<std::pair<const char*, const char*>> tenders) {
+        press(Qt::Key_F3);
+        for (const auto& [box, amount] : tenders)
+            fill(box, amount);
+        press(Qt::Key_F3);
+    };
+    const auto paidLines = [&] {
+        const QStringList lines = printed.last().lines();
+        return lines.mid(lines.indexOf("品名|數量|單價") + 1);
+    };
+
+    // Socks and a scarf, 350: 150 by card, a voucher of 100 and 200 in cash, less 100 of change.
+    enter("A", "B");
+    pay({{"刷卡金額", "150"}, {"禮券金額", "100"}, {"收現金額", "200"}});
+    EXPECT_THAT(paidLines(),
+                ElementsAre("棉襪|1|100.00", "圍巾|1|250.00", "合計|350", "刷卡|150", "禮券|100", "收現|200|找零|100"));
+
+    // Each of the other tenders by its name; the cash row stays, as on every ticket.
+    enter("B");
+    pay({{"預收金額", "10"},
+         {"預付卡額", "20"},
+         {"簽帳金額", "30"},
+         {"其它1", "40"},
+         {"其它2", "50"},
+         {"現金折讓", "100"}});
+    EXPECT_THAT(paidLines(), ElementsAre("圍巾|1|250.00", "合計|250", "預收|10", "預付卡|20", "簽帳|30", "其它1|40",
+                                         "其它2|50", "現金折讓|100", "收現|0|找零|0"));
+    EXPECT_EQ(printed.size(), 2);
+}
+
 TEST_F(TillInvoices, AnInvoicePrinterThatDoesNotAnswerStopsTheCheckoutBeforeAnyNumberIsTaken)
 {
     RecordingSerialPorts ports;
