@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -370,6 +371,45 @@ ByVoucher<std::vector<int>> vouchersOf(const Member& member, const Batch& batch)
     return vouchers;
 }
 
+bool hasAmount(const Record& voucherLine)
+{
+    return !voucherLine[line::pricea].isZero() || !voucherLine[line::priceb].isZero();
+}
+
+QString undatedDocument(const Member& member, const QString& number)
+{
+    return "W" + member.documentName + " " + number.trimmed() + " 的日期未輸入或不正確";
+}
+
+/// A voucher dated on no day belongs to no period: no ledger, trial balance or closing would count it, while its
+/// documents would count as posted. A stored date that is no day (30 February) reads as the empty date. A voucher
+/// takes the date of its first line that the save keeps.
+void refuseUndated(const Member& member, const Batch& batch, const ByVoucher<std::vector<int>>& vouchers)
+{
+    using Missing = Undated::Missing;
+    const bool onDocumentDate = groupingOf(batch) == Grouping::PerDocument && settings().on(param::postOnDocumentDate);
+    for (const auto& [key, indexes] : vouchers) {
+        const auto first =
+            std::ranges::find_if(indexes, [&](const int index) { return hasAmount(batch.lines[index]); });
+        if (first == indexes.end())
+            continue;
+        const Record& dating = batch.lines[*first];
+        if (QDate(dating[line::accdate]).isValid())
+            continue;
+        if (!onDocumentDate) {
+            const bool transferDate = !QDate(batch.header[head::datadate]).isValid();
+            throw Undated(undatedVoucher, transferDate ? Missing::TransferDate : Missing::LineDate, *first);
+        }
+        const QString number = dating[member.number];
+        const bool documentUndated = std::ranges::any_of(batch.documents, [&](const Record& document) {
+            return document[member.number] == number && !QDate(document[member.date]).isValid();
+        });
+        if (documentUndated)
+            throw Undated(undatedDocument(member, number), Missing::DocumentDate, *first);
+        throw Undated(undatedVoucher, Missing::LineDate, *first);
+    }
+}
+
 } // namespace
 
 void startBatch(const Member& member, Record& header)
@@ -569,6 +609,7 @@ NumberedBatch numberBatch(const Member& member, const Batch& batch)
         if (debit != credit)
             throw Error(unbalanced);
     }
+    refuseUndated(member, batch, vouchers);
     if (!vouchers.empty() && typedVoucherNumbers())
         throw Error("W傳票編號設為自行輸入,轉帳無法編號");
 
@@ -582,9 +623,7 @@ NumberedBatch numberBatch(const Member& member, const Batch& batch)
     batch.documents.setAll(row::tranno, numbered.tranno);
     totalTicked(member, batch);
     const int built = batch.lines.size();
-    batch.lines.removeIf([](const Record& voucherLine) {
-        return voucherLine[line::pricea].isZero() && voucherLine[line::priceb].isZero();
-    });
+    batch.lines.removeIf([](const Record& voucherLine) { return !hasAmount(voucherLine); });
     batch.lines.setAll(line::tranno, numbered.tranno);
 
     // One number a voucher, in ascending key, each chosen by the date of the voucher's first line. They are taken

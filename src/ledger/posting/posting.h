@@ -56,9 +56,28 @@ struct NumberedBatch {
     Records voucherLines;
 };
 
+/// A voucher of the batch that would be dated on no day, and where the date that it lacks is mended.
+class Undated : public Error {
+public:
+    enum class Missing {
+        /// The transfer date, which the voucher's lines were built with.
+        TransferDate,
+        /// The date of the voucher's first line, the one that dates the voucher.
+        LineDate,
+        /// The date of the document whose voucher takes its date.
+        DocumentDate,
+    };
+    Undated(QString message, Missing missing, int line) : Error(message), missing(missing), line(line) {}
+
+    Missing missing;
+    /// The voucher's first line that the save keeps, in the batch's order.
+    int line;
+};
+
 /// Takes the transfer number and the voucher numbers, each in a transaction of its own, and stamps them on the batch
 /// and its documents in memory, without the rows left out. Throws an Error with the message to show, having taken and
-/// changed nothing, when the build is out of date, a voucher does not balance or vouchers are numbered by hand.
+/// changed nothing, when the build is out of date, a voucher does not balance, would be dated on no day (Undated) or
+/// vouchers are numbered by hand.
 NumberedBatch numberBatch(const Member& member, const Batch& batch);
 
 /// The tables that storeBatch() writes: the batch's own, the documents it stamps and the vouchers.

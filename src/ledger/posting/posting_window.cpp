@@ -78,6 +78,7 @@ public:
         const Member& member = kind.finders.member;
         Input& number = input("fgetkey1", "轉帳單號", {master, head::tranno}).readOnly();
         Input& date = input("getkey1", "轉帳日期", {master, head::datadate});
+        transferDate_ = &date;
         Input& party =
             input("getkey2", member.parties->codeCaption(), {master, member.party}).lookUp(member.parties->lookup);
         Input& partyName =
@@ -154,6 +155,14 @@ protected:
         std::optional<NumberedBatch> numbered;
         try {
             numbered = numberBatch(member, batch());
+        } catch (const Undated& undated) {
+            // Dating the lines again may take a new build, and a document mended since, a new load.
+            actionsLocked_ = false;
+            msgbox(undated.message());
+            if (undated.missing == Undated::Missing::TransferDate)
+                return focusPath().moveTo(*transferDate_);
+            pages_.turnTo(1);
+            return lineGrid_.focusCell(undated.line, *lineDate_);
         } catch (const Error& error) {
             msgbox(error.message());
             if (error.message() == unbalanced) {
@@ -221,7 +230,7 @@ private:
     void addLineColumns()
     {
         lineGrid_.column("傳票編號", line::accno).readOnly();
-        lineGrid_.column("傳票日期", line::accdate);
+        lineDate_ = &lineGrid_.column("傳票日期", line::accdate);
         lineGrid_.column("項次", line::line_no);
         lineGrid_.column("科目代號", line::itemno).mask("9999-XXX").lookUp(lookups::account).width(9);
         lineGrid_
@@ -280,7 +289,9 @@ private:
     Grid& documentGrid_;
     Grid& lineGrid_;
     Pages& pages_ = pages("stdpage1");
+    Input* transferDate_ = nullptr;
     Input* numberColumn_ = nullptr;
+    Input* lineDate_ = nullptr;
     Input* memoColumn_ = nullptr;
     Built built_;
     bool actionsLocked_ = false;

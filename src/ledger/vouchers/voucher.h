@@ -17,6 +17,8 @@ QString voucherNumber(QDate date, Draw draw);
 /// each period among them.
 QStringList voucherNumbers(const std::vector<QDate>& dates);
 bool typedVoucherNumbers();
+/// A voucher without a date belongs to no period, so no save takes it.
+inline const QString undatedVoucher = "W傳票日期未輸入";
 
 /// "1101-" becomes "1101-000": the summary account of what was typed.
 QString completedAccount(const QString& typed);

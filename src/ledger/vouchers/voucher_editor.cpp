@@ -262,7 +262,7 @@ void VoucherEditor::saveRecord()
     const bool wasNew = mode() == Mode::New;
     // Before the number is taken: an undated voucher belongs to no period, and the take would spend a number of none.
     if (master[acc::accdate].isNull()) {
-        msgbox("W傳票日期未輸入");
+        msgbox(undatedVoucher);
         return focusPath().moveTo(*date_);
     }
     if (refusedBeforeCleaning())

@@ -190,6 +190,135 @@ TEST_F(PostingWindow, UnderDailyNumbersSlipsShareEachDaysCounterWithTheCashVouch
                             "1305240002|2024-05-24", "1305240003|2024-05-24"));
 }
 
+/// What a refused save leaves as it was: the counters, the batches, the vouchers and the documents' stamps.
+QStringList postingState()
+{
+    QStringList state = stored(tseqno::table, {tseqno::outpseqno, tseqno::outbseqno, tseqno::inpseqno}) +
+                        stored(seqno::table, {seqno::seqno}) + stored(outp::table, {outp::accno}) +
+                        stored(outback::table, {outback::accno}) + stored(inp::table, {inp::accno});
+    for (const Table* table :
+         {&acc::table, &acitem::table, &outpacc::table, &outpacc1::table, &outpacc2::table, &outbacc::table,
+          &outbacc1::table, &outbacc2::table, &inpacc::table, &inpacc1::table, &inpacc2::table})
+        state << QString::number(db().count(*table));
+    return state;
+}
+
+TEST_F(PostingWindow, AVoucherThatWouldBeDatedOnNoDayIsRefusedBeforeAnythingIsTakenAndIsSavedOnceDated)
+{
+    addRows(outback::table,
+            {outback::tradeno, outback::tradedate, outback::ctmno, outback::amount, outback::tax, outback::tamount},
+            {{"R01", QDate(2024, 5, 3), "C1", 100, 5, 105}, {"R02", QDate(2024, 5, 20), "C2", 40, 2, 42}});
+    addRows(inp::table, {inp::tradeno, inp::tradedate, inp::amount, inp::tax, inp::tamount},
+            {{"P01", QDate(2024, 5, 3), 1000, 50, 1050}, {"P02", QDate(2024, 5, 20), 200, 10, 210}});
+    struct Case {
+        std::string name;
+        QString window;
+        bool onDocumentDate;
+        /// The document stored with this date, empty or a day that does not exist; then, mended, the document of the
+        /// voucher that the typed date dates.
+        const Table* table;
+        QString number;
+        QString storedDate;
+        QString from;
+        bool clearTransferDate;
+        /// The voucher line whose date the clerk clears.
+        int clearedLine;
+        QString message;
+        /// The voucher line whose date is refused and then typed; none for the transfer date.
+        int refusedLine;
+    };
+    // The documents page in date order, an empty date and 30 February first; each gives three lines.
+    const std::vector<Case> cases{
+        {"transfer date emptied", "outpacc", false, nullptr, "S002", {}, "2024.05.01", true, -1, "傳票日期未輸入", -1},
+        {"voucher date cleared", "outpacc", false, nullptr, "S002", {}, "2024.05.01", false, 3, "傳票日期未輸入", 3},
+        {"slip without a date", "outpacc", true, &outp::table, "S002", "", "", false, -1,
+         "銷貨單 S002 的日期未輸入或不正確", 0},
+        {"slip of 30 February", "outpacc", true, &outp::table, "S002", "2024-02-30", "2024.02.01", false, -1,
+         "銷貨單 S002 的日期未輸入或不正確", 0},
+        {"return without a date", "outbacc", true, &outback::table, "R02", "", "", false, -1,
+         "銷退單 R02 的日期未輸入或不正確", 0},
+        {"return of 30 February", "outbacc", true, &outback::table, "R02", "2024-02-30", "2024.02.01", false, -1,
+         "銷退單 R02 的日期未輸入或不正確", 0},
+        {"purchase of 30 February", "inpacc", true, &inp::table, "P02", "2024-02-30", "2024.02.01", false, -1,
+         "進貨單 P02 的日期未輸入或不正確", 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        settings().set(param::postOnDocumentDate, each.onDocumentDate);
+        const auto storeDate = [&](const QString& date) {
+            if (each.table)
+                db().execute("UPDATE" + Sql(*each.table) +
+                             Sql("SET tradedate = ? WHERE tradeno = ?", date, each.number));
+        };
+        storeDate(each.storedDate);
+        open(each.window);
+        alt('A');
+        if (each.clearTransferDate)
+            fill("datadate", "");
+        fill("bdate", each.from);
+        click("cmdload");
+        click("cmdall");
+        click("cmdbuild");
+        if (each.clearedLine >= 0) {
+            fillCell(each.clearedLine, "傳票日期", "", "xbrowse2");
+            clickCell(each.clearedLine + 1, "摘     要", "xbrowse2");
+        }
+        const QStringList before = postingState();
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre(each.message));
+        EXPECT_EQ(focused(), each.refusedLine < 0 ? "datadate" : "accdate");
+        EXPECT_EQ(front().mode(), Mode::New);
+        EXPECT_EQ(postingState(), before) << "no number taken, nothing written";
+        // Dating the batch again means building it again.
+        EXPECT_TRUE(isEnabled("cmdbuild"));
+
+        // The refusal leaves the clerk where the date goes.
+        type("2024.05.21");
+        press(Qt::Key_Return);
+        if (each.refusedLine < 0)
+            click("cmdbuild");
+        else
+            EXPECT_EQ(cell(each.refusedLine, "傳票日期", "xbrowse2"), "2024.05.21");
+        willAnswer(Answer::No);
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+        EXPECT_THAT(stored(acc::table, {acc::tradeno, acc::accdate}), testing::Contains(each.number + "|2024-05-21"));
+        press(Qt::Key_Escape);
+
+        // The next case starts from documents not posted yet.
+        db().remove(acc::table, Sql());
+        for (const Table* table : {&outp::table, &outback::table, &inp::table})
+            db().execute("UPDATE" + Sql(*table) + "SET accno = ''");
+        storeDate("2024-05-20");
+    }
+}
+
+TEST_F(PostingWindow, ASlipWithoutADateIsPostedOnTheTransferDateWhenSlipsAreMerged)
+{
+    settings().set(param::postOnDocumentDate, true);
+    db().update(outp::table, {{outp::tradedate, QDate()}}, outp::tradeno == "S002");
+    // The earliest slip names the voucher of all; one voucher for each customer, in their order.
+    const std::vector<std::pair<QString, QStringList>> groupings{{"合併所有", {"2024-05-24|S002"}},
+                                                                 {"合併客戶", {"2024-05-24|S001", "2024-05-24|S002"}}};
+    for (const auto& [grouping, vouchers] : groupings) {
+        SCOPED_TRACE(grouping.toStdString());
+        db().remove(acc::table, Sql());
+        db().execute("UPDATE outp SET accno = ''");
+        open("outpacc");
+        alt('A');
+        fill("bdate", "");
+        click("cmdload");
+        click("cmdall");
+        click("trantype/" + grouping);
+        click("cmdbuild");
+        willAnswer(Answer::No);
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+        EXPECT_EQ(stored(acc::table, {acc::accdate, acc::tradeno}), vouchers);
+        press(Qt::Key_Escape);
+    }
+}
+
 TEST_F(PostingWindow, OneVoucherForAllHasTheSumsOfItsLinesThoughThePageShowsWholeUnits)
 {
     db().update(outp::table, {{outp::amount, 100.4_d}, {outp::tax, 5.02_d}, {outp::tamount, 105.42_d}},
