@@ -59,8 +59,9 @@ struct PrintFailure {
 
 /// A print job sent beside a window, which may give it up. Its pages go to the printer only while the job has not
 /// been given up. Once the printer has them, a give-up is told as a printer that did not answer and a failure as one
-/// that reported an error, since they may still come out; before, either is told as a printer that could not print,
-/// as it never will. Copies share what became of the job.
+/// that reported an error, whatever it said, since they may still come out; before, a give-up is told as a printer
+/// that could not print, as it never will, and a failure in the printer's own words. Copies share what became of the
+/// job.
 class PrintBeside {
 public:
     explicit PrintBeside(PrintJob job);
