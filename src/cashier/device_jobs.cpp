@@ -2,7 +2,6 @@
 
 #include "core/error.h"
 #include "services/messages.h"
-#include "services/reports/printers.h"
 
 namespace zf::cashier {
 namespace {
@@ -105,15 +104,18 @@ void openDrawer(Window& window, const CounterDevices& devices, const DrawerOpeni
     });
 }
 
-void printAside(Window& window, const Report& report, std::function<void(const std::optional<QString>& failure)> then,
+void printAside(Window& window, const Report& report,
+                std::function<void(const std::optional<PrintFailure>& failure)> then,
                 std::function<void(bool mayHavePrinted)> failed)
 {
     std::optional<PrintJob> job;
-    if (const std::optional<QString> failure = failureOf([&] { job = printJobOf(report); }); failure || !job)
-        return then(failure);
+    if (const std::optional<QString> failure = failureOf([&] { job = printJobOf(report); }); failure)
+        return then(PrintFailure{*failure});
+    if (!job)
+        return then(std::nullopt);
     const PrintBeside sent(std::move(*job));
     window.aside(
-        sent.how(), [sent] { return failureOf([&] { sent.print(); }); }, std::move(then),
+        sent.how(), [sent] { return sent.printOrFail(); }, std::move(then),
         [sent, failed = std::move(failed)] {
             if (failed)
                 failed(sent.mayHavePrinted());

@@ -4,6 +4,7 @@
 #include "cashier/invoice_printing.h"
 #include "cashier/printer_probe.h"
 #include "framework/window.h"
+#include "services/reports/printers.h"
 #include "services/reports/report_runner.h"
 
 namespace zf::cashier {
@@ -31,10 +32,12 @@ void sendAside(Window& window, const DrawerKick& kick, std::function<void(const 
 /// The opening by a control: logged at once, whether or not anything goes; a failing device is told to the cashier.
 void openDrawer(Window& window, const CounterDevices& devices, const DrawerOpening& opening);
 
-/// The report's pages, laid out here, are painted on its printer beside the window; `then` gets what the printer said
-/// when it failed. With no pages to paint, or a test that takes them, there is no job, and `then` runs at once. Given
-/// up, the job is told as `PrintBeside` words it, and `failed` then learns whether the printer had the pages.
-void printAside(Window& window, const Report& report, std::function<void(const std::optional<QString>& failure)> then,
+/// The report's pages, laid out here, are painted on its printer beside the window; `then` gets the printer's failure,
+/// worded as `PrintBeside` words it, or one in laying them out, before the printer had them. With no pages to paint,
+/// or a test that takes them, there is no job, and `then` runs at once. Given up, the job is told as `PrintBeside`
+/// words it, and `failed` then learns whether the printer had the pages.
+void printAside(Window& window, const Report& report,
+                std::function<void(const std::optional<PrintFailure>& failure)> then,
                 std::function<void(bool mayHavePrinted)> failed = {});
 
 /// A probe that is off answers ready at once, without a job.

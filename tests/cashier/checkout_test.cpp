@@ -81,7 +81,7 @@ protected:
     bool writes = true;
     /// What the printer says when a print fails.
     std::optional<QString> printerSays;
-    /// Whether a print given up had reached its printer.
+    /// Whether a print that failed or was given up had reached its printer.
     bool printerHadThePages = true;
 
 private:
@@ -151,11 +151,14 @@ private:
             "kick", [then] { then(std::nullopt); }, std::move(failed));
     }
     void openDrawer(const DrawerOpening&) override { note("drawer"); }
-    void print(const Report& report, std::function<void(const std::optional<QString>&)> then,
+    void print(const Report& report, std::function<void(const std::optional<PrintFailure>&)> then,
                std::function<void(bool)> failed) override
     {
         send(
-            "print " + report.layout, [this, then] { then(printerSays); },
+            "print " + report.layout,
+            [this, then] {
+                then(printerSays ? std::optional(PrintFailure{*printerSays, printerHadThePages}) : std::nullopt);
+            },
             [this, failed] { failed(printerHadThePages); });
     }
     Sender invoiceSender() override
@@ -342,7 +345,7 @@ TEST_F(Checkout, APrinterThatClosesBehindTheTillAfterItsLastFormNeitherHoldsNorM
 TEST_F(Checkout, TheLayoutAndSlipPrintsAreWaitedForAndOnlyTheInvoicesStopsTheSaleWhenItFailsOrIsGivenUp)
 {
     holding = true;
-    enum class Printer { Answers, Fails, IsGivenUp, IsGivenUpBeforeItHasThePages };
+    enum class Printer { Answers, Fails, FailsOnceItHasThePages, IsGivenUp, IsGivenUpBeforeItHasThePages };
     const struct {
         char output;
         Printer printer;
@@ -373,6 +376,12 @@ TEST_F(Checkout, TheLayoutAndSlipPrintsAreWaitedForAndOnlyTheInvoicesStopsTheSal
          {"payment|S00002|", "print rprecp1|S00002|AB00000004"},
          {"stopped|S00002|"},
          {"發票 AB00000004 未能印出,請作廢"}},
+        // Failing once it had the pages, the printer may still print the invoice, as when it is given up then.
+        {'1',
+         Printer::FailsOnceItHasThePages,
+         {"payment|S00002|", "print rprecp1|S00002|AB00000005"},
+         {"stopped|S00002|"},
+         {"印表機回報錯誤", "發票 AB00000005 可能已印出,請檢查並作廢"}},
         // The sales slip's printer is told, and the sale stored all the same.
         {'3',
          Printer::Fails,
@@ -388,8 +397,10 @@ TEST_F(Checkout, TheLayoutAndSlipPrintsAreWaitedForAndOnlyTheInvoicesStopsTheSal
     for (const auto& [output, printer, asked, then, told] : cases) {
         SCOPED_TRACE(std::string(1, output) + " printer " + std::to_string(static_cast<int>(printer)));
         settings().set(param::checkoutOutput, output);
-        printerSays = printer == Printer::Fails ? std::optional<QString>("印表機缺紙") : std::nullopt;
-        printerHadThePages = printer != Printer::IsGivenUpBeforeItHasThePages;
+        printerSays = printer == Printer::Fails                    ? std::optional<QString>("印表機缺紙")
+                      : printer == Printer::FailsOnceItHasThePages ? std::optional<QString>("印表機回報錯誤")
+                                                                   : std::nullopt;
+        printerHadThePages = printer == Printer::FailsOnceItHasThePages || printer == Printer::IsGivenUp;
         checkout.run(false);
         EXPECT_EQ(course(), asked);
         if (printer == Printer::IsGivenUp || printer == Printer::IsGivenUpBeforeItHasThePages)

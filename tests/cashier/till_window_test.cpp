@@ -1238,6 +1238,35 @@ TEST_F(Till, TheCheckoutWaitsForTheInvoicePaintedBesideItAndAPrinterFailingThere
     EXPECT_EQ(printers.jobs.size(), 1u);
 }
 
+TEST_F(Till, ALayoutInvoiceWhosePrinterFailsOnceItHadThePagesIsNamedAsOneThatMayHavePrinted)
+{
+    clock::fix(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
+    printInvoicesByLayout();
+    settings().set(setting::tillPrinter, "COUNTER");
+    RecordingPagePrinters printers;
+    open("outputm");
+    enter("B");
+
+    // Refused by the spooler at the end of the job, the invoice may still come out: its number is to be checked.
+    printers.refusesAtEnd = "COUNTER";
+    click("現金");
+    EXPECT_THAT(messages(), ElementsAre("印表機 COUNTER 回報列印錯誤,可能已印出,請檢查",
+                                        "發票 AB00000001 可能已印出,請檢查並作廢"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
+    EXPECT_EQ(text("recpno"), "") << "an invoice that may be out is not the sale's";
+
+    // Not found, the printer never had it: its number is voided as one not printed.
+    printers.refusesAtEnd.clear();
+    printers.missing = {"COUNTER"};
+    click("現金");
+    EXPECT_THAT(messages(), ElementsAre("找不到印表機 COUNTER", "發票 AB00000002 未能印出,請作廢"));
+    EXPECT_THAT(stored(outp::table, {outp::tradeno}), IsEmpty());
+
+    printers.missing.clear();
+    click("現金");
+    EXPECT_THAT(stored(outp::table, {outp::tradeno, outp::recpno}), ElementsAre("S00001|AB00000003"));
+}
+
 TEST_F(Till, AnEditedSaleGivenToAnotherCustomerTakesItsTotalOffTheFirstAndOntoTheSecond)
 {
     open("outputm");

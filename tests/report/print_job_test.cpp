@@ -106,6 +106,14 @@ TEST_F(PrintJobs, APrintGivenUpIsToldByWhetherThePrinterHadItsPagesAndOneThatHad
     }
 }
 
+TEST_F(PrintJobs, APrintThatFailsOnceItsPrinterHadThePagesIsToldAsOneThatMayHavePrinted)
+{
+    printers.refusesAtEnd = "月報";
+    print({pages(2, "月報"), pages(1, "週報")});
+    EXPECT_THAT(messages(), ElementsAre("印表機 倉庫 回報列印錯誤,可能已印出,請檢查"));
+    EXPECT_TRUE(printers.jobs.empty()) << "the rest of the run leaves the printer alone";
+}
+
 TEST_F(PrintJobs, EachReportOfARunReachesItsPrinterAndAPrintersFailureIsToldOnceForTheRun)
 {
     print({pages(2, "甲表"), pages(3, "乙表", "門市")});

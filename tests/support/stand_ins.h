@@ -342,7 +342,7 @@ struct RecordingPagePrinters : StandIn<PagePrinters> {
             hang.wait();
             throw Error("無法列印到 " + printer.shownName());
         }
-        if (!painted)
+        if (!painted || holds(refusesAtEnd, printer))
             throw Error("無法列印到 " + printer.shownName());
         record(jobs, Job{printer, sheets.count});
     }
@@ -356,6 +356,9 @@ struct RecordingPagePrinters : StandIn<PagePrinters> {
     /// A job whose printer or title holds this hangs while its printer is looked for, before it has a page, as on a
     /// print server gone away, until `hang` is released; then it goes on.
     QString findingHangsOn;
+    /// A job whose printer or title holds this has its pages painted and is then refused, as by a spooler at the end
+    /// of the job.
+    QString refusesAtEnd;
     Hang hang;
 
 private:

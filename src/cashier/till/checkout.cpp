@@ -39,7 +39,7 @@ Sender DevicesBeside::invoiceSender()
     return besideWindow(window_);
 }
 
-void DevicesBeside::print(const Report& report, std::function<void(const std::optional<QString>& failure)> then,
+void DevicesBeside::print(const Report& report, std::function<void(const std::optional<PrintFailure>& failure)> then,
                           std::function<void(bool mayHavePrinted)> failed)
 {
     printAside(window_, report, std::move(then), std::move(failed));
@@ -234,6 +234,11 @@ bool told(const std::optional<QString>& failure)
     return !failure;
 }
 
+bool told(const std::optional<PrintFailure>& failure)
+{
+    return told(failure ? std::optional(failure->words) : std::nullopt);
+}
+
 } // namespace
 
 /// One invoice number for each invoice, taken once it has gone to the printer, or once its job was given up after it
@@ -353,26 +358,27 @@ Checkout::Went Checkout::printInvoiceByLayout(Attempt& attempt, const Next& next
     Report invoice = invoiceReport(header, screen_.saleLines(), *form, company[company::chkrpno], rate);
     invoice.printer = settings().text(setting::tillPrinter);
     // The number stays taken, as the invoice printer's do when it stops, and the cashier voids it; not printed, or
-    // perhaps printed by a printer given up, it is not the sale's invoice, which a void of it would otherwise mark.
-    const auto unprinted = [this, invoiceBefore](const QString& words) {
+    // perhaps printed by a printer that failed or was given up once it had the pages, it is not the sale's invoice,
+    // which a void of it would otherwise mark.
+    const auto unprinted = [this, invoiceBefore, number = *number](bool mayHavePrinted) {
         screen_.saleHeader().set(outp::recpno, invoiceBefore);
-        msgbox("S" + words);
+        msgbox("S" + (mayHavePrinted ? possiblyPrinted({number}) : "發票 " + number + " 未能印出,請作廢"));
     };
     if (!guarded([&] { invoice.variables["nTotpage"] = layOut(invoice).pageCount(); })) {
-        unprinted("發票 " + *number + " 未能印出,請作廢");
+        unprinted(false);
         return Went::Failed;
     }
     // The sale is stored only once its invoice is printed.
     screen_.devices().print(
         invoice,
-        [unprinted, next, number = *number](const std::optional<QString>& failure) {
+        [unprinted, next](const std::optional<PrintFailure>& failure) {
             if (told(failure))
                 return next.on();
-            unprinted("發票 " + number + " 未能印出,請作廢");
+            unprinted(failure->mayHavePrinted);
             next.failed();
         },
-        [unprinted, next, number = *number](bool mayHavePrinted) {
-            unprinted(mayHavePrinted ? possiblyPrinted({number}) : "發票 " + number + " 未能印出,請作廢");
+        [unprinted, next](bool mayHavePrinted) {
+            unprinted(mayHavePrinted);
             next.failed();
         });
     return Went::Aside;
@@ -386,7 +392,7 @@ Checkout::Went Checkout::printSlip(Attempt&, const Next& next)
     Report report = checkoutSlipReport(std::move(slip));
     report.printer = settings().text(setting::tillPrinter);
     screen_.devices().print(
-        report, [next](const std::optional<QString>& failure) { next(told(failure)); },
+        report, [next](const std::optional<PrintFailure>& failure) { next(told(failure)); },
         [next](bool) { next.failed(); });
     return Went::Aside;
 }

@@ -8,6 +8,7 @@
 #include "framework/controls/control.h"
 #include "framework/step_run.h"
 #include "schema/cashier_tables.h"
+#include "services/reports/printers.h"
 #include "services/reports/report_runner.h"
 
 #include <QDate>
@@ -38,10 +39,10 @@ public:
     virtual void openDrawer(const DrawerOpening& opening) = 0;
     /// For the calls of one invoice printing.
     virtual Sender invoiceSender() = 0;
-    /// The report's pages on its printer: `then` gets what the printer said when it failed, and `failed` whether the
-    /// printer had the pages. Laid out first, a report without pages, or one that a test takes, sends nothing, and
+    /// The report's pages on its printer: `then` gets the printer's failure, and `failed` whether the printer had the
+    /// pages of a job given up. Laid out first, a report without pages, or one that a test takes, sends nothing, and
     /// `then` runs at once.
-    virtual void print(const Report& report, std::function<void(const std::optional<QString>& failure)> then,
+    virtual void print(const Report& report, std::function<void(const std::optional<PrintFailure>& failure)> then,
                        std::function<void(bool mayHavePrinted)> failed) = 0;
 
 protected:
@@ -59,7 +60,7 @@ public:
               Action failed) override;
     void openDrawer(const DrawerOpening& opening) override;
     Sender invoiceSender() override;
-    void print(const Report& report, std::function<void(const std::optional<QString>& failure)> then,
+    void print(const Report& report, std::function<void(const std::optional<PrintFailure>& failure)> then,
                std::function<void(bool mayHavePrinted)> failed) override;
 
 private:

@@ -148,20 +148,29 @@ std::optional<QString> askPrinterOrFile(QWidget* parent, const QString& now)
 
 namespace {
 
-/// `reaching` runs as the printer is about to have the pages.
+/// `reaching` runs as the printer is about to have the pages. A failure from then on says that they may be out,
+/// whatever the printer said, since it says "could not print" of a job that its spooler may still print.
 void printReaching(const PrintJob& job, const std::function<void()>& reaching)
 {
     const report::Typeface::OfThisThread fonts;
-    pagePrinters().print(job.printer, [&](QPagedPaintDevice& device) {
-        if (reaching)
-            reaching();
-        return report::paintPages(device, job.document);
-    });
-    // A print into a file is a PDF, which a firm searches as it searches an exported one.
-    if (const QString& file = job.printer.file; !file.isEmpty() && QFileInfo(file).isFile()) {
-        QByteArray pdf = readFile(file);
-        report::givePrintedTextBack(pdf, job.document);
-        writeFile(file, pdf);
+    bool reached = false;
+    try {
+        pagePrinters().print(job.printer, [&](QPagedPaintDevice& device) {
+            if (reaching)
+                reaching();
+            reached = true;
+            return report::paintPages(device, job.document);
+        });
+        // A print into a file is a PDF, which a firm searches as it searches an exported one.
+        if (const QString& file = job.printer.file; !file.isEmpty() && QFileInfo(file).isFile()) {
+            QByteArray pdf = readFile(file);
+            report::givePrintedTextBack(pdf, job.document);
+            writeFile(file, pdf);
+        }
+    } catch (const Error&) {
+        if (!reached)
+            throw;
+        throw Error(job.failureAfterPages());
     }
 }
 
@@ -191,6 +200,16 @@ void PrintBeside::print() const
         if (Reach reach = Reach::Underway; !shared.reach.compare_exchange_strong(reach, Reach::Printer))
             throw GivenUp{};
     });
+}
+
+std::optional<PrintFailure> PrintBeside::printOrFail() const
+{
+    try {
+        print();
+        return std::nullopt;
+    } catch (const Error& error) {
+        return PrintFailure{error.message(), mayHavePrinted()};
+    }
 }
 
 void printDocument(const report::Document& document, PageRange pages, const QString& printerName)

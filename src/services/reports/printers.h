@@ -46,11 +46,22 @@ struct PrintJob {
     QString failure() const { return "無法列印到 " + printer.shownName(); }
     /// For a job whose pages the printer had, and which did not end in time: they may still come out.
     QString silence() const { return "印表機 " + printer.shownName() + " 沒有回應"; }
+    /// For a job that failed once the printer had the pages, as one that its spooler refused at the end, or a print
+    /// into a file that could not be read back: they may still come out, or be in the file.
+    QString failureAfterPages() const { return "印表機 " + printer.shownName() + " 回報列印錯誤,可能已印出,請檢查"; }
+};
+
+/// A print that failed: its words, and whether the printer had the pages by then, so that they may still come out.
+struct PrintFailure {
+    QString words;
+    bool mayHavePrinted = false;
 };
 
 /// A print job sent beside a window, which may give it up. Its pages go to the printer only while the job has not
-/// been given up; given up once they have, it is told as a printer that did not answer, since they may still come out,
-/// and given up before, as one that could not print, as it never will. Copies share what became of the job.
+/// been given up. Once the printer has them, a give-up is told as a printer that did not answer and a failure as one
+/// that reported an error, whatever it said, since they may still come out; before, a give-up is told as a printer
+/// that could not print, as it never will, and a failure in the printer's own words. Copies share what became of the
+/// job.
 class PrintBeside {
 public:
     explicit PrintBeside(PrintJob job);
@@ -60,6 +71,8 @@ public:
     Beside how() const;
     /// The work: paints the pages on the printer, unless the job has been given up by then. Throws Error.
     void print() const;
+    /// The same for a caller that takes a failure as a value: nothing once printed.
+    std::optional<PrintFailure> printOrFail() const;
     /// Once the give-up has been told, or the work has ended: whether the printer had the pages.
     bool mayHavePrinted() const { return shared_->reach == Reach::Printer; }
 
@@ -82,7 +95,8 @@ std::optional<PrintJob> printJob(const report::Document& document, PageRange pag
 /// The pages are painted by a job beside the window whose step prints, when the framework sends them so: a failure is
 /// then told as that window's next step.
 void printDocument(const report::Document& document, PageRange pages = {}, const QString& printerName = {});
-/// Paints the job's pages on its printer, on any thread. Throws Error.
+/// Paints the job's pages on its printer, on any thread. Throws Error, in the job's words for a failure after the
+/// printer had the pages.
 void print(const PrintJob& job);
 /// How `printDocument` hands its jobs over; at first, and with an empty function, it prints them at once.
 void sendPrintJobsBy(std::function<void(PrintJob job)> send);
