@@ -5,6 +5,7 @@
 #include "schema/ledger_tables.h"
 #include "support/printed_reports.h"
 #include "support/stand_ins.h"
+#include "support/ticks_during_wait.h"
 
 #include <QLabel>
 #include <QThread>
@@ -494,8 +495,8 @@ TEST_F(TillInvoices, APrinterThatStopsAnsweringLeavesTheTillTickingUntilItsDeadl
     buyRange("AB", "1", "50");
     messages();
     enter("A");
-    int ticks = 0;
-    run([&] { front().every(20ms, [&] { ++ticks; }); });
+    TicksDuringWait ticks(front());
+    run([&] { ticks.watch(front()); });
     ports.hangsOn = big5::encode(u"序:S00001");
     click("現金");
 
@@ -504,7 +505,7 @@ TEST_F(TillInvoices, APrinterThatStopsAnsweringLeavesTheTillTickingUntilItsDeadl
     EXPECT_EQ(text("items"), "1");
     EXPECT_THAT(messages(), IsEmpty());
     ASSERT_TRUE(waitUntil([&] { return text("items") == "2"; }));
-    EXPECT_GE(ticks, 10);
+    EXPECT_TRUE(ticks.ranInTheWait());
     // Its one write was under way, and may have printed the invoice.
     EXPECT_THAT(messages(), ElementsAre("發票列印中斷:序列埠 COM1 沒有回應。發票 AB00000001 可能已印出,請檢查並作廢"));
     EXPECT_EQ(text("recpno"), "AB00000001");

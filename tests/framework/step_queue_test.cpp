@@ -1,8 +1,10 @@
 #include "framework/test_windows.h"
 #include "support/stand_ins.h"
+#include "support/ticks_during_wait.h"
 
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -12,7 +14,6 @@
 #include <atomic>
 #include <future>
 #include <mutex>
-#include <semaphore>
 #include <thread>
 
 namespace zf::test {
@@ -77,31 +78,29 @@ TEST_F(StepQueue, ATimerThatFiresDuringALockWaitRunsOnlyOnceTheSaveIsOver)
     showLockWaits();
     const auto stopShowing = qScopeGuard([] { Database::onWaiting({}); });
     std::promise<void> locked;
-    std::binary_semaphore firedInTheWait{0};
+    bool saving = false;
+    TicksDuringWait ticks([&] { return saving; });
     std::thread otherWorkstation([&] {
         Database elsewhere(path("data/st.db"), "st");
         elsewhere.transaction([&] {
             elsewhere.execute("UPDATE ctm SET tel1 = '1'");
             locked.set_value();
             // Held until the window's timer has fired in the save's wait, however late a loaded machine gets there.
-            firedInTheWait.try_acquire_for(60s);
+            ticks.waitForATick(60s);
         });
     });
     locked.get_future().wait();
 
-    int fired = 0;
     QTimer* timer = nullptr;
     run([&] {
         // Started in the step, so that it can fire only in the wait.
         timer = &front().every(5ms, [&] { trace << "tick"; });
-        QObject::connect(timer, &QTimer::timeout, [&] {
-            if (++fired == 1)
-                firedInTheWait.release();
-        });
+        ticks.watch(*timer);
         front().post([&] { trace << "posted"; });
+        const QScopedValueRollback during(saving, true);
         db().transaction([&] {
             db().update(ctm::table, {{ctm::ctmname, "新名"}}, {});
-            trace << QString("saved after %1 ticks").arg(fired > 0 ? "some" : "no");
+            trace << QString("saved after %1 ticks").arg(ticks.ranInTheWait() ? "some" : "no");
         });
     });
     otherWorkstation.join();
@@ -199,9 +198,9 @@ TEST_F(StepQueue, AHangingDeviceLeavesTheWindowTickingWhileKeysWaitAndTheDeadlin
     besideDeadlineScale = 0.1; // a deadline of ten seconds ends after one
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     HangingDevice printer;
-    int ticks = 0;
+    TicksDuringWait ticks(front());
     run([&] {
-        front().every(50ms, [&] { ++ticks; });
+        ticks.watch(front());
         front().onKey(Qt::Key_F9, [&] { trace << "F9"; });
         front().aside({.deadline = 10s, .late = "發票機沒有回應"}, printer.call(),
                       [&](const QString& answer) { trace << answer; });
@@ -209,7 +208,7 @@ TEST_F(StepQueue, AHangingDeviceLeavesTheWindowTickingWhileKeysWaitAndTheDeadlin
     press(Qt::Key_F9);
     EXPECT_TRUE(trace.empty()) << "a key waits for the device's result";
     ASSERT_TRUE(waitUntil([&] { return trace.contains("F9"); }));
-    EXPECT_GE(ticks, 10);
+    EXPECT_TRUE(ticks.ranInTheWait());
     EXPECT_THAT(messages(), ElementsAre("發票機沒有回應"));
     printer.release();
     // The answer that comes after the deadline has nobody to go to.
@@ -731,10 +730,8 @@ TEST_F(StepQueue, AStepThatWaitsForAHangingDeviceLeavesTheWindowPaintingWhileKey
     HangingDevice printer;
     const Beside printing{.deadline = 10s, .late = "發票機沒有回應"};
     // As a clock box renews itself: the ticks of a poll wait for the step, as under a message box.
-    int ticks = 0;
-    QTimer clock;
-    QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
-    clock.start(50ms);
+    TicksDuringWait ticks(front());
+    ticks.watchAClock();
     run([&] {
         front().onKey(Qt::Key_F9, [&] { trace << "F9"; });
         front().step([&] { trace << errorOf([&] { trace << waitBeside(printing, printer.call()); }); });
@@ -742,7 +739,7 @@ TEST_F(StepQueue, AStepThatWaitsForAHangingDeviceLeavesTheWindowPaintingWhileKey
     press(Qt::Key_F9);
     EXPECT_TRUE(trace.empty()) << "a key waits for the device's result";
     ASSERT_TRUE(waitUntil([&] { return trace.contains("F9"); }));
-    EXPECT_GE(ticks, 10);
+    EXPECT_TRUE(ticks.ranInTheWait());
     EXPECT_THAT(trace, ElementsAre("發票機沒有回應", "F9")) << "the key takes effect once the step is over";
 
     trace.clear();

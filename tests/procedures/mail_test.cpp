@@ -3,6 +3,7 @@
 #include "support/clerk.h"
 #include "support/mail_server.h"
 #include "support/stand_ins.h"
+#include "support/ticks_during_wait.h"
 
 #include <QScopeGuard>
 #include <QTest>
@@ -87,10 +88,8 @@ TEST_F(MailFromAWindow, AServerThatHangsLeavesTheWindowPaintingUntilTheDeadlineT
     besideDeadlineScale = 0.02; // the minute of a mail ends after 1.2 s
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     server.hang();
-    int ticks = 0;
-    QTimer clock;
-    QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
-    clock.start(50ms);
+    TicksDuringWait ticks(front());
+    ticks.watchAClock();
     std::optional<bool> sent;
     sendFromAStep(sent);
     EXPECT_FALSE(sent) << "the program waits for the mail";
@@ -98,7 +97,7 @@ TEST_F(MailFromAWindow, AServerThatHangsLeavesTheWindowPaintingUntilTheDeadlineT
     ASSERT_TRUE(waitUntil([&] { return !(said += messages()).isEmpty(); }));
     EXPECT_THAT(said, ElementsAre(testing::AllOf(HasText("錯誤代號:         28\n"), HasText("郵件伺服器沒有回應"))));
     EXPECT_EQ(sent, false);
-    EXPECT_GE(ticks, 20);
+    EXPECT_TRUE(ticks.ranInTheWait());
 
     server.release();
     sendFromAStep(sent);

@@ -3,10 +3,10 @@
 #include "services/procedures/sql_back_end.h"
 #include "support/clerk.h"
 #include "support/stand_ins.h"
+#include "support/ticks_during_wait.h"
 
 #include <QKeyEvent>
 #include <QScopeGuard>
-#include <QTimer>
 #include <QWidget>
 
 namespace zf::test {
@@ -169,26 +169,18 @@ TEST_F(SqlFromAWindow, AServerThatHangsLeavesTheWindowPaintingUntilTheDeadlineFa
     SilentOdbc server;
     const auto close = qScopeGuard([] { sqlBackEnd().closeAll(); });
     open("versview");
-    // Counted only while the program waits: the ticks due before the deadline run before it, however late a loaded
-    // machine lets them fire, and a wait that held the timers back would let none of them run inside it.
-    bool waiting = false;
-    int ticks = 0;
-    QTimer clock;
-    QObject::connect(&clock, &QTimer::timeout, [&] { ticks += waiting; });
-    clock.start(50ms);
+    TicksDuringWait ticks(front());
+    ticks.watchAClock();
     std::optional<bool> ran;
     run([&] {
-        front().step([&] {
-            waiting = true;
-            ran = ScriptHost().run("_xconnectionid = getcnt('S1', 'ERP'); sqlrun('SELECT 1')").toLogical();
-            waiting = false;
-        });
+        front().step(
+            [&] { ran = ScriptHost().run("_xconnectionid = getcnt('S1', 'ERP'); sqlrun('SELECT 1')").toLogical(); });
     });
     EXPECT_FALSE(ran) << "the program waits for the server";
     ASSERT_TRUE(waitUntil([&] { return ran.has_value(); }));
     EXPECT_EQ(ran, false);
     EXPECT_THAT(messages(), ElementsAre("通道無法建立,請重新進入"));
-    EXPECT_GT(ticks, 0) << "the window's timers run while the program waits";
+    EXPECT_TRUE(ticks.ranInTheWait()) << "the window's timers run while the program waits";
 }
 
 } // namespace

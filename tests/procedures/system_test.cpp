@@ -5,9 +5,9 @@
 #include "services/search_path.h"
 #include "support/clerk.h"
 #include "support/stand_ins.h"
+#include "support/ticks_during_wait.h"
 
 #include <QScopeGuard>
-#include <QTimer>
 
 namespace zf::test {
 namespace {
@@ -64,16 +64,14 @@ TEST_F(FaxFromAWindow, AServerThatHangsLeavesTheWindowPaintingUntilTheDeadlineFa
     RecordingFax fax;
     fax.hangs = true;
     open("versview");
-    int ticks = 0;
-    QTimer clock;
-    QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
-    clock.start(50ms);
+    TicksDuringWait ticks(front());
+    ticks.watchAClock();
     QString status;
     run([&] { front().step([&] { status = ScriptHost().run("MSFaxon('FAX1'); npassokmark").toText(); }); });
     EXPECT_TRUE(status.isEmpty()) << "the program waits for the fax server";
     ASSERT_TRUE(waitUntil([&] { return !status.isEmpty(); }));
     EXPECT_EQ(status, "-1");
-    EXPECT_GE(ticks, 20);
+    EXPECT_TRUE(ticks.ranInTheWait());
     EXPECT_THAT(messages(), IsEmpty()) << "the status is all that the program is told";
 }
 

@@ -2,6 +2,7 @@
 #include "report_test.h"
 #include "services/reports/printers.h"
 #include "support/stand_ins.h"
+#include "support/ticks_during_wait.h"
 
 #include <QPrinter>
 #include <QRadioButton>
@@ -68,17 +69,17 @@ TEST_F(PrintJobs, AHangingPrinterLeavesTheWindowTickingItsKeysWaitingUntilTheDea
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     printers.hangsOn = "月報";
     QStringList pressed;
-    int ticks = 0;
     open("testprinting", {.argument = std::vector{pages(2, "月報")}});
+    TicksDuringWait ticks(front());
     run([&] {
-        front().every(50ms, [&] { ++ticks; });
+        ticks.watch(front());
         front().onKey(Qt::Key_F9, [&] { pressed << "F9"; });
     });
     click("prtbtn");
     press(Qt::Key_F9);
     EXPECT_THAT(pressed, IsEmpty()) << "a key waits for the printer";
     ASSERT_TRUE(waitUntil([&] { return !pressed.empty(); }));
-    EXPECT_GE(ticks, 20);
+    EXPECT_TRUE(ticks.ranInTheWait());
     EXPECT_THAT(messages(), ElementsAre("印表機 倉庫 沒有回應")) << "its pages may still come out";
     printers.hang.release();
     waitForWorkBeside();

@@ -5,6 +5,7 @@
 #include "service/calls/calls.h"
 #include "support/clerk.h"
 #include "support/stand_ins.h"
+#include "support/ticks_during_wait.h"
 
 #include <QScopeGuard>
 
@@ -420,14 +421,14 @@ TEST_F(Dialling, ADialHostThatHangsLeavesTheKeypadTickingWhileItsKeysWaitForTheD
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     host.hang();
     open("phonecall");
-    int ticks = 0;
-    run([&] { front().every(50ms, [&] { ++ticks; }); });
+    TicksDuringWait ticks(front());
+    run([&] { ticks.watch(front()); });
     click("key5");
     click("scmdbtn4");
     click("key7");
     EXPECT_EQ(text("getkey5"), "5") << "the keypad waits for the dial host";
     ASSERT_TRUE(waitUntil([] { return text("getkey5") == "57"; }));
-    EXPECT_GE(ticks, 15) << "a tick each 50 ms of the wait";
+    EXPECT_TRUE(ticks.ranInTheWait());
     EXPECT_THAT(messages(), ElementsAre("撥號主機設定錯誤,請檢查"));
     EXPECT_THAT(host.rung(), IsEmpty());
 }

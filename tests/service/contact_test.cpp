@@ -6,6 +6,7 @@
 #include "support/clerk.h"
 #include "support/mail_server.h"
 #include "support/stand_ins.h"
+#include "support/ticks_during_wait.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -534,15 +535,15 @@ TEST_F(Contacts, AMailServerThatHangsLeavesTheMailWindowTickingUntilTheDeadlineE
     server.serveTheFirm();
     server.hang();
     open("addmail", {.argument = PartyContact{"客戶", "C001", "晴川服飾行", "c001@shop.example"}});
-    int ticks = 0;
-    run([&] { front().every(50ms, [&] { ++ticks; }); });
+    TicksDuringWait ticks(front());
+    run([&] { ticks.watch(front()); });
     fill("getkey5", "報價單");
     click("okbtn");
     click("quitbtn");
     EXPECT_EQ(frontName(), "addmail") << "its button waits for the mail";
     EXPECT_THAT(messages(), IsEmpty());
     ASSERT_TRUE(waitUntil([] { return frontName() != "addmail"; }));
-    EXPECT_GE(ticks, 15) << "a tick each 50 ms of the wait";
+    EXPECT_TRUE(ticks.ranInTheWait());
     EXPECT_THAT(messages(), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員\n郵件伺服器沒有回應"));
 }
 

@@ -5,6 +5,7 @@
 #include "shell/maker.h"
 #include "shell/shell_test.h"
 #include "support/stand_ins.h"
+#include "support/ticks_during_wait.h"
 
 #include <QScopeGuard>
 
@@ -286,17 +287,15 @@ TEST_F(CallerIdentification, AStatusTableThatHangsLeavesTheLauncherAliveUntilThe
     settings().set(param::callerModule, '3');
     settings().set(param::dialHostFolder, "\\\\pbx\\status\\");
     start();
-    int ticks = 0;
-    run([&] { front().every(50ms, [&] { ++ticks; }); });
+    TicksDuringWait ticks(front());
+    run([&] { ticks.watch(front()); });
     EXPECT_TRUE(waitUntil([&] { return !host.extensions().isEmpty(); }));
     press(Qt::Key_Return);
     EXPECT_EQ(opened(), "prepo") << "the launcher's keys do not wait for the read";
     QStringList said;
     EXPECT_TRUE(waitUntil([&] { return !(said += messages()).isEmpty(); }));
     EXPECT_THAT(said, ElementsAre("撥號主機的狀態檔沒有回應,請檢查 \\\\pbx\\status\\"));
-    // The ticks due before the deadline run before it, however late a loaded machine lets the launcher's timers
-    // fire; a count would measure the machine.
-    EXPECT_GT(ticks, 0) << "the launcher ticks while the read hangs";
+    EXPECT_TRUE(ticks.ranInTheWait()) << "the launcher ticks while the read hangs";
     letThePollTick(4);
     EXPECT_EQ(host.extensions().size(), 1) << "no poll reads again while the last read still hangs";
     EXPECT_THAT(messages(), IsEmpty());
@@ -354,15 +353,15 @@ TEST_F(CallerIdentification, ABoxThatHangsLeavesTheLauncherAliveUntilTheReadsDea
     settings().set(param::callerModule, '2');
     settings().set(param::callerLines, '1');
     start();
-    int ticks = 0;
-    run([&] { front().every(50ms, [&] { ++ticks; }); });
+    TicksDuringWait ticks(front());
+    run([&] { ticks.watch(front()); });
     EXPECT_TRUE(waitUntil([&] { return !box.asked.empty(); }));
     press(Qt::Key_Return);
     EXPECT_EQ(opened(), "prepo") << "the launcher's keys do not wait for the box";
     QStringList said;
     EXPECT_TRUE(waitUntil([&] { return !(said += messages()).isEmpty(); }));
     EXPECT_THAT(said, ElementsAre("來電顯示設備沒有回應"));
-    EXPECT_GE(ticks, 5) << "a tick each 50 ms of the half second";
+    EXPECT_TRUE(ticks.ranInTheWait()) << "the launcher ticks while the box hangs";
     letThePollTick(4);
     EXPECT_THAT(box.asked, ElementsAre(0)) << "no poll asks again while the last still hangs";
 

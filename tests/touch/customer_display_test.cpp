@@ -1,6 +1,7 @@
 #include "tile_fixture.h"
 
 #include "core/big5.h"
+#include "support/ticks_during_wait.h"
 #include "touch/customer_display.h"
 
 namespace zf::test {
@@ -116,14 +117,14 @@ TEST_F(CustomerDisplayTest, AHangingDisplayLeavesTheTilesTouchableUntilTheDeadli
     set('1', 300, "1");
     set('1', 387, "1");
     ports.hangsOn = "PRICE:";
-    int ticks = 0;
-    host.every(50ms, [&] { ++ticks; });
+    TicksDuringWait ticks(host);
+    ticks.watch(host);
     host.click(tileA);
     host.click(tileB);
     EXPECT_EQ(host.slipData.lines.size(), 2u) << "a touch does not wait for the display";
     QStringList told;
     ASSERT_TRUE(runUntil([&] { return !(told = messages()).isEmpty(); }));
-    EXPECT_GE(ticks, 10);
+    EXPECT_TRUE(ticks.ranInTheWait());
     EXPECT_THAT(told, ElementsAre("客戶顯示器沒有回應"));
     ports.hang.release();
     waitForWorkBeside();

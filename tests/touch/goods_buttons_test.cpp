@@ -4,6 +4,7 @@
 
 #include "core/big5.h"
 #include "services/settings/settings.h"
+#include "support/ticks_during_wait.h"
 #include "touch/orders/goods_buttons.h"
 #include "touch/orders/menu_buttons.h"
 #include "touch/orders/menu_tables.h"
@@ -710,14 +711,14 @@ TEST_P(GoodsButtonsTest, AHangingDigitDisplayLeavesTheOrderGoingUntilTheDeadline
     setParameter('8', 390, "1");
     setParameter('8', 396, "2");
     ports.hangsOn = "\x1bQA";
-    int ticks = 0;
-    window.every(50ms, [&] { ++ticks; });
+    TicksDuringWait ticks(window);
+    ticks.watch(window);
     click(1);
     click(1);
     EXPECT_EQ(window.slipData.lines.size(), 2u) << "a touch does not wait for the display";
     QStringList told;
     ASSERT_TRUE(runUntil([&] { return !(told = messages()).isEmpty(); }));
-    EXPECT_GE(ticks, 10);
+    EXPECT_TRUE(ticks.ranInTheWait());
     EXPECT_THAT(told, ElementsAre("客戶顯示器沒有回應"));
     ports.hang.release();
     waitForWorkBeside();
