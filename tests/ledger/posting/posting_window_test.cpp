@@ -1,3 +1,4 @@
+#include "ledger/posting/members.h"
 #include "sample/subjects.h"
 #include "support/clerk.h"
 
@@ -190,16 +191,21 @@ TEST_F(PostingWindow, UnderDailyNumbersSlipsShareEachDaysCounterWithTheCashVouch
                             "1305240002|2024-05-24", "1305240003|2024-05-24"));
 }
 
-/// What a refused save leaves as it was: the counters, the batches, the vouchers and the documents' stamps.
+/// What a refused save leaves as it was, in all six postings: the counters, the batches, the vouchers and the
+/// documents' stamps.
 QStringList postingState()
 {
-    QStringList state = stored(tseqno::table, {tseqno::outpseqno, tseqno::outbseqno, tseqno::inpseqno}) +
-                        stored(seqno::table, {seqno::seqno}) + stored(outp::table, {outp::accno}) +
-                        stored(outback::table, {outback::accno}) + stored(inp::table, {inp::accno});
-    for (const Table* table :
-         {&acc::table, &acitem::table, &outpacc::table, &outpacc1::table, &outpacc2::table, &outbacc::table,
-          &outbacc1::table, &outbacc2::table, &inpacc::table, &inpacc1::table, &inpacc2::table})
+    QStringList state = stored(seqno::table, {seqno::seqno});
+    for (const Table* table : {&acc::table, &acitem::table})
         state << QString::number(db().count(*table));
+    for (const ledger::posting::Member* member :
+         {&ledger::posting::salesMember(), &ledger::posting::salesReturnMember(), &ledger::posting::receiptMember(),
+          &ledger::posting::purchaseMember(), &ledger::posting::purchaseReturnMember(),
+          &ledger::posting::paymentMember()}) {
+        state += stored(tseqno::table, {member->counter}) + stored(*member->stored, {member->documentVoucher});
+        for (const Table* table : {member->header, member->documents, member->lines})
+            state << QString::number(db().count(*table));
+    }
     return state;
 }
 
@@ -316,6 +322,57 @@ TEST_F(PostingWindow, ASlipWithoutADateIsPostedOnTheTransferDateWhenSlipsAreMerg
         EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
         EXPECT_EQ(stored(acc::table, {acc::accdate, acc::tradeno}), vouchers);
         press(Qt::Key_Escape);
+    }
+}
+
+TEST_F(PostingWindow, AVoucherOfNoDayIsRefusedAtWhatLeftItUndatedThoughTheRuleChangedBetweenTheBuildAndTheSave)
+{
+    struct Case {
+        std::string name;
+        bool onDocumentDateAtBuild;
+        bool clearTransferDate;
+        QString slipDate;
+        QString message;
+        QString focused;
+        /// S002's voucher once the date is typed where the refusal left the clerk, and, for the transfer date, the
+        /// lines built again under the rule as it is now.
+        QString saved;
+    };
+    const std::vector<Case> cases{
+        {"the transfer date", false, true, "2024-05-20", "傳票日期未輸入", "datadate", "S002|2024-05-20"},
+        {"the slip's own date", true, false, "", "銷貨單 S002 的日期未輸入或不正確", "accdate", "S002|2024-05-21"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        db().update(outp::table, {{outp::tradedate, QDate::fromString(each.slipDate, Qt::ISODate)}},
+                    outp::tradeno == "S002");
+        settings().set(param::postOnDocumentDate, each.onDocumentDateAtBuild);
+        open("outpacc");
+        alt('A');
+        if (each.clearTransferDate)
+            fill("datadate", "");
+        fill("bdate", "");
+        click("cmdload");
+        click("cmdall");
+        click("cmdbuild");
+        settings().set(param::postOnDocumentDate, !each.onDocumentDateAtBuild);
+        const QStringList before = postingState();
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre(each.message));
+        EXPECT_EQ(focused(), each.focused);
+        EXPECT_EQ(postingState(), before) << "no number taken, nothing written";
+
+        type("2024.05.21");
+        press(Qt::Key_Return);
+        if (each.focused == "datadate")
+            click("cmdbuild");
+        willAnswer(Answer::No);
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+        EXPECT_THAT(stored(acc::table, {acc::tradeno, acc::accdate}), testing::Contains(each.saved));
+        press(Qt::Key_Escape);
+        db().remove(acc::table, Sql());
+        db().execute("UPDATE outp SET accno = ''");
     }
 }
 
