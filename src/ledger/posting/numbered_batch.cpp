@@ -64,12 +64,15 @@ void refuseUndated(const Member& member, const Batch& batch, const ByVoucher<std
 NumberedBatch numberBatch(const Member& member, const Batch& batch)
 {
     // Before anything is taken: the lines must be those of the documents ticked now, and each voucher balance and have
-    // a day.
+    // a day, as the batch must.
     if (!buildIsCurrent(member, batch))
         throw Error(staleBuild);
     const ByVoucher<std::vector<int>> vouchers = vouchersOf(member, batch);
     refuseUnbalanced(batch, vouchers);
     refuseUndated(member, batch, vouchers);
+    // Or the query windows, which find a batch by its date, would never list it.
+    if (!QDate(batch.header[head::datadate]).isValid())
+        throw Refused(noTransferDate, Refused::Mend::TransferDate);
     if (!vouchers.empty() && typedVoucherNumbers())
         throw Error("W傳票編號設為自行輸入,轉帳無法編號");
 

@@ -89,10 +89,12 @@ public:
     using Refused::Refused;
 };
 
+inline const QString noTransferDate = "W轉帳日期未輸入";
+
 /// Takes the transfer number and the voucher numbers, each in a transaction of its own, and stamps them on the batch
 /// and its documents in memory, without the rows left out. Throws an Error with the message to show, having taken and
 /// changed nothing, when the build is out of date, a voucher does not balance (Refused), would be dated on no day
-/// (Undated) or vouchers are numbered by hand.
+/// (Undated), the transfer date is empty (Refused) or vouchers are numbered by hand.
 NumberedBatch numberBatch(const Member& member, const Batch& batch);
 
 /// The tables that storeBatch() writes: the batch's own, the documents it stamps and the vouchers.
