@@ -2,8 +2,8 @@
 
 #include "core/big5.h"
 #include "data/database.h"
+#include "ledger/posting/batch_vouchers.h"
 #include "ledger/posting/numbering.h"
-#include "ledger/vouchers/voucher.h"
 #include "schema/tables.h"
 #include "services/look_up.h"
 #include "services/session.h"
@@ -139,11 +139,6 @@ void refuseChangedSinceLoaded(const Member& member, const Records& documents)
                 throw ConflictError(named + " 已被其他工作站修改,請重新讀入");
         }
     }
-}
-
-QString monthOf(const Member& member, const Record& record)
-{
-    return member.month ? record[*member.month].trimmed() : QString();
 }
 
 /// The amounts of a document or a group: the parts of its total, each converted when the firm posts in its own
@@ -341,75 +336,6 @@ QStringList tickedDocuments(const Member& member, const Batch& batch)
     return numbers;
 }
 
-Grouping groupingOf(const Batch& batch)
-{
-    const int chosen = batch.header[head::trantype];
-    return chosen == 2 ? Grouping::All : chosen == 3 ? Grouping::PerParty : Grouping::PerDocument;
-}
-
-/// The key of the voucher that a batch row or a line belongs to: its document, nothing, or its party and month.
-QString voucherKey(const Member& member, Grouping grouping, const Record& record)
-{
-    switch (grouping) {
-    case Grouping::PerDocument: return record[member.number].trimmed();
-    case Grouping::All: return {};
-    case Grouping::PerParty: return big5::padRight(record[member.party], 10) + monthOf(member, record);
-    }
-    return {};
-}
-
-/// By the key of a voucher: its vouchers are built and numbered in ascending key, as the firm orders its codes.
-template <typename T>
-using ByVoucher = std::map<QString, T, big5::Less>;
-
-/// The lines of each voucher in ascending key, each voucher's lines in page order.
-ByVoucher<std::vector<int>> vouchersOf(const Member& member, const Batch& batch)
-{
-    ByVoucher<std::vector<int>> vouchers;
-    for (int index = 0; index < batch.lines.size(); ++index)
-        vouchers[voucherKey(member, groupingOf(batch), batch.lines[index])].push_back(index);
-    return vouchers;
-}
-
-bool hasAmount(const Record& voucherLine)
-{
-    return !voucherLine[line::pricea].isZero() || !voucherLine[line::priceb].isZero();
-}
-
-QString undatedDocument(const Member& member, const QString& number)
-{
-    return "W" + member.documentName + " " + number.trimmed() + " 的日期未輸入或不正確";
-}
-
-/// A voucher dated on no day belongs to no period: no ledger, trial balance or closing would count it, while its
-/// documents would count as posted. A stored date that is no day (30 February) reads as the empty date. A voucher
-/// takes the date of its first line that the save keeps.
-void refuseUndated(const Member& member, const Batch& batch, const ByVoucher<std::vector<int>>& vouchers)
-{
-    using Missing = Undated::Missing;
-    const bool onDocumentDate = groupingOf(batch) == Grouping::PerDocument && settings().on(param::postOnDocumentDate);
-    for (const auto& [key, indexes] : vouchers) {
-        const auto first =
-            std::ranges::find_if(indexes, [&](const int index) { return hasAmount(batch.lines[index]); });
-        if (first == indexes.end())
-            continue;
-        const Record& dating = batch.lines[*first];
-        if (QDate(dating[line::accdate]).isValid())
-            continue;
-        if (!onDocumentDate) {
-            const bool transferDate = !QDate(batch.header[head::datadate]).isValid();
-            throw Undated(undatedVoucher, transferDate ? Missing::TransferDate : Missing::LineDate, *first);
-        }
-        const QString number = dating[member.number];
-        const bool documentUndated = std::ranges::any_of(batch.documents, [&](const Record& document) {
-            return document[member.number] == number && !QDate(document[member.date]).isValid();
-        });
-        if (documentUndated)
-            throw Undated(undatedDocument(member, number), Missing::DocumentDate, *first);
-        throw Undated(undatedVoucher, Missing::LineDate, *first);
-    }
-}
-
 } // namespace
 
 void startBatch(const Member& member, Record& header)
@@ -489,7 +415,6 @@ void buildLines(const Member& member, const Batch& batch)
 {
     const std::vector<TemplateLine> lines = templateLines(batch.header[head::modelno]);
     const Grouping grouping = groupingOf(batch);
-    const QDate transferDate = batch.header[head::datadate];
     const Rules rules = Rules::of(member);
     std::vector<const Record*> ticked;
     for (const Record& document : batch.documents) {
@@ -497,7 +422,12 @@ void buildLines(const Member& member, const Batch& batch)
             ticked.push_back(&document);
     }
     batch.lines.clear();
-    batch.built = {tickedDocuments(member, batch), static_cast<int>(grouping)};
+    batch.built = {tickedDocuments(member, batch), static_cast<int>(grouping),
+                   datingOf(grouping, rules.onDocumentDate)};
+    const QDate transferDate = batch.header[head::datadate];
+    const auto dateOf = [&](const Record& document) {
+        return batch.built.dating == Dating::DocumentDate ? QDate(document[member.date]) : transferDate;
+    };
 
     // The parties, their accounts and the documents' invoices, read once for the whole batch.
     QStringList parties;
@@ -523,7 +453,7 @@ void buildLines(const Member& member, const Batch& batch)
     switch (grouping) {
     case Grouping::PerDocument:
         for (const Record* document : ticked) {
-            Group group{.date = rules.onDocumentDate ? (*document)[member.date] : transferDate,
+            Group group{.date = dateOf(*document),
                         .party = (*document)[member.party],
                         .month = monthOf(member, *document),
                         .memo = {.number = (*document)[member.number]},
@@ -540,13 +470,14 @@ void buildLines(const Member& member, const Batch& batch)
         if (ticked.empty())
             break;
         const Record* earliest = ticked.front();
-        Group group{.date = transferDate};
+        Group group;
         for (const Record* document : ticked) {
             if ((*document)[member.date] < (*earliest)[member.date])
                 earliest = document;
             addTo(member, group.amounts, amountsOf(member, rules, *document), false, false);
         }
         finishTotal(member, rules, group.amounts);
+        group.date = dateOf(*earliest);
         group.memo.number = (*earliest)[member.number];
         group.party = (*earliest)[member.party];
         emitted(group);
@@ -558,7 +489,7 @@ void buildLines(const Member& member, const Batch& batch)
             auto [found, isNew] = groups.try_emplace(voucherKey(member, grouping, *document));
             Group& group = found->second;
             if (isNew)
-                group = {.date = transferDate,
+                group = {.date = dateOf(*document),
                          .party = (*document)[member.party],
                          .month = monthOf(member, *document),
                          .memo = {.number = (*document)[member.number]}};
@@ -592,104 +523,6 @@ void totalLines(const Batch& batch)
         credit += voucherLine[line::priceb].rounded(places);
     }
     batch.header.set(head::tpricea, debit).set(head::tpriceb, credit);
-}
-
-NumberedBatch numberBatch(const Member& member, const Batch& batch)
-{
-    // Before anything is taken: the lines must be those of the documents ticked now, and each voucher balance.
-    if (!buildIsCurrent(member, batch))
-        throw Error(staleBuild);
-    const ByVoucher<std::vector<int>> vouchers = vouchersOf(member, batch);
-    for (const auto& [key, indexes] : vouchers) {
-        Decimal debit, credit;
-        for (const int index : indexes) {
-            debit += batch.lines[index][line::pricea];
-            credit += batch.lines[index][line::priceb];
-        }
-        if (debit != credit)
-            throw Error(unbalanced);
-    }
-    refuseUndated(member, batch, vouchers);
-    if (!vouchers.empty() && typedVoucherNumbers())
-        throw Error("W傳票編號設為自行輸入,轉帳無法編號");
-
-    NumberedBatch numbered{.tranno = batchNumber(member.counter, member.head, member.batchKey, Draw::Take),
-                           .vouchers = Records(acc::table),
-                           .voucherLines = Records(acitem::table)};
-    batch.header.set(head::tranno, numbered.tranno);
-    // A row left blank holds no document, ticked or not.
-    batch.documents.removeIf(
-        [&](const Record& document) { return !document[row::tranmark] || isBlank(document[member.number]); });
-    batch.documents.setAll(row::tranno, numbered.tranno);
-    totalTicked(member, batch);
-    const int built = batch.lines.size();
-    batch.lines.removeIf([](const Record& voucherLine) { return !hasAmount(voucherLine); });
-    batch.lines.setAll(line::tranno, numbered.tranno);
-
-    // One number a voucher, in ascending key, each chosen by the date of the voucher's first line. They are taken
-    // together, in a transaction of their own, so that a month of documents does not wait for a commit each, and
-    // those of one period with one reading of its counter.
-    // The vouchers as checked above, unless lines without an amount have gone since.
-    std::optional<ByVoucher<std::vector<int>>> regrouped;
-    if (batch.lines.size() != built)
-        regrouped = vouchersOf(member, batch);
-    const ByVoucher<std::vector<int>>& numberedLines = regrouped ? *regrouped : vouchers;
-    std::vector<QDate> dates;
-    dates.reserve(numberedLines.size());
-    for (const auto& [key, indexes] : numberedLines)
-        dates.push_back(batch.lines[indexes.front()][line::accdate]);
-    ByVoucher<QString> numbers;
-    db().transactionOn({&seqno::table}, [&] {
-        const QStringList taken = voucherNumbers(dates);
-        auto number = taken.begin();
-        for (const auto& [key, indexes] : numberedLines)
-            numbers[key] = *number++;
-    });
-
-    // Every line of a voucher takes its voucher's date.
-    const QDate entered = workingDate();
-    for (const auto& [key, indexes] : numberedLines) {
-        const QString& number = numbers.at(key);
-        const Record& first = batch.lines[indexes.front()];
-        const QDate date = first[line::accdate];
-        Decimal debit, credit;
-        for (const int index : indexes) {
-            Record& voucherLine = batch.lines[index];
-            voucherLine.set(line::accno, number).set(line::accdate, date);
-            debit += voucherLine[line::pricea];
-            credit += voucherLine[line::priceb];
-            numbered.voucherLines.append()
-                .set(acitem::accno, number)
-                .set(acitem::accdate, date)
-                .set(acitem::indate, entered)
-                .set(acitem::itemno, voucherLine[line::itemno])
-                .set(acitem::pricea, voucherLine[line::pricea])
-                .set(acitem::priceb, voucherLine[line::priceb])
-                .set(acitem::memo, voucherLine[line::memo])
-                .set(acitem::line_no, voucherLine[line::line_no])
-                .set(acitem::deptno, voucherLine[line::deptno])
-                .set(acitem::caseno, voucherLine[line::caseno])
-                .set(member.parties->voucher, voucherLine[member.party])
-                .set(acitem::tradeno, voucherLine[member.number]);
-        }
-        numbered.vouchers.append()
-            .set(acc::accno, number)
-            .set(acc::accdate, date)
-            .set(acc::indate, entered)
-            .set(acc::tpricea, debit)
-            .set(acc::tpriceb, credit)
-            .set(acc::memo, first[line::memo])
-            .set(acc::tradeno, first[member.number])
-            .set(member.parties->voucher, first[member.party])
-            .set(acc::acsource, member.voucherSource)
-            .set(acc::titleno, first[line::titleno]);
-    }
-    // A document whose voucher kept no line stays unposted.
-    for (Record& document : batch.documents) {
-        if (const auto found = numbers.find(voucherKey(member, groupingOf(batch), document)); found != numbers.end())
-            document.set(row::accno, found->second);
-    }
-    return numbered;
 }
 
 std::vector<const Table*> writtenBy(const Member& member)

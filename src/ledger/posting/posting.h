@@ -5,12 +5,21 @@
 
 namespace zf::ledger::posting {
 
-/// What the last build was made from: the ticked documents and the grouping. Nothing built counts as built from no
-/// documents.
+/// Whose date a voucher line of the build takes.
+enum class Dating {
+    TransferDate,
+    /// The document's own: grouping 1 under `param::postOnDocumentDate`.
+    DocumentDate,
+};
+
+/// What the last build was made from: the ticked documents, the grouping and whose date its lines took. Nothing built
+/// counts as built from no documents.
 struct Built {
     QStringList documents;
     /// 0 before the first build.
     int grouping = 0;
+    /// As the build read it: the save tells what left a line undated by this, whatever the parameter says since.
+    Dating dating = Dating::TransferDate;
 };
 
 /// A batch as the window holds it, in memory: its header, its document rows and its voucher lines, each coerced to
@@ -56,28 +65,36 @@ struct NumberedBatch {
     Records voucherLines;
 };
 
-/// A voucher of the batch that would be dated on no day, and where the date that it lacks is mended.
-class Undated : public Error {
+/// A batch that its save refuses before anything is taken, and the field where the clerk mends it.
+class Refused : public Error {
 public:
-    enum class Missing {
-        /// The transfer date, which the voucher's lines were built with.
+    enum class Mend {
+        /// 轉帳日期.
         TransferDate,
-        /// The date of the voucher's first line, the one that dates the voucher.
+        /// The 傳票日期 of `line`: the line that dates a voucher of no day.
         LineDate,
-        /// The date of the document whose voucher takes its date.
-        DocumentDate,
+        /// The voucher lines, from the first: a voucher that does not balance.
+        Lines,
     };
-    Undated(QString message, Missing missing, int line) : Error(message), missing(missing), line(line) {}
+    Refused(QString message, Mend mend, int line = 0) : Error(std::move(message)), mend(mend), line(line) {}
 
-    Missing missing;
-    /// The voucher's first line that the save keeps, in the batch's order.
+    Mend mend;
+    /// In the batch's order.
     int line;
 };
 
+/// A voucher of the batch that would be dated on no day. Dating it may take the lines built again.
+class Undated : public Refused {
+public:
+    using Refused::Refused;
+};
+
+inline const QString noTransferDate = "W轉帳日期未輸入";
+
 /// Takes the transfer number and the voucher numbers, each in a transaction of its own, and stamps them on the batch
 /// and its documents in memory, without the rows left out. Throws an Error with the message to show, having taken and
-/// changed nothing, when the build is out of date, a voucher does not balance, would be dated on no day (Undated) or
-/// vouchers are numbered by hand.
+/// changed nothing, when the build is out of date, a voucher does not balance (Refused), would be dated on no day
+/// (Undated), the transfer date is empty (Refused) or vouchers are numbered by hand.
 NumberedBatch numberBatch(const Member& member, const Batch& batch);
 
 /// The tables that storeBatch() writes: the batch's own, the documents it stamps and the vouchers.

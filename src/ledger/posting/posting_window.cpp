@@ -158,17 +158,11 @@ protected:
         } catch (const Undated& undated) {
             // Dating the lines again may take a new build, and a document mended since, a new load.
             actionsLocked_ = false;
-            msgbox(undated.message());
-            if (undated.missing == Undated::Missing::TransferDate)
-                return focusPath().moveTo(*transferDate_);
-            pages_.turnTo(1);
-            return lineGrid_.focusCell(undated.line, *lineDate_);
+            return mend(undated);
+        } catch (const Refused& refused) {
+            return mend(refused);
         } catch (const Error& error) {
             msgbox(error.message());
-            if (error.message() == unbalanced) {
-                pages_.turnTo(1);
-                lineGrid_.focusCell(0, *lineGrid_.columns().front());
-            }
             return;
         }
         concludeSave(store([&] { storeBatch(member, batch(), *numbered); }, writtenBy(member)), true);
@@ -262,6 +256,17 @@ private:
                 added.set(*member.month, before[*member.month]);
         });
         lineGrid_.onRowsChanged([this] { totalLines(batch()); });
+    }
+
+    /// Tells the refusal and leaves the clerk where it is mended.
+    void mend(const Refused& refused)
+    {
+        msgbox(refused.message());
+        switch (refused.mend) {
+        case Refused::Mend::TransferDate: return focusPath().moveTo(*transferDate_);
+        case Refused::Mend::LineDate: pages_.turnTo(1); return lineGrid_.focusCell(refused.line, *lineDate_);
+        case Refused::Mend::Lines: pages_.turnTo(1); return lineGrid_.focusCell(0, *lineGrid_.columns().front());
+        }
     }
 
     void loadDocuments()

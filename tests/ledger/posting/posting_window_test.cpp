@@ -1,3 +1,4 @@
+#include "ledger/posting/members.h"
 #include "sample/subjects.h"
 #include "support/clerk.h"
 
@@ -190,16 +191,21 @@ TEST_F(PostingWindow, UnderDailyNumbersSlipsShareEachDaysCounterWithTheCashVouch
                             "1305240002|2024-05-24", "1305240003|2024-05-24"));
 }
 
-/// What a refused save leaves as it was: the counters, the batches, the vouchers and the documents' stamps.
+/// What a refused save leaves as it was, in all six postings: the counters, the batches, the vouchers and the
+/// documents' stamps.
 QStringList postingState()
 {
-    QStringList state = stored(tseqno::table, {tseqno::outpseqno, tseqno::outbseqno, tseqno::inpseqno}) +
-                        stored(seqno::table, {seqno::seqno}) + stored(outp::table, {outp::accno}) +
-                        stored(outback::table, {outback::accno}) + stored(inp::table, {inp::accno});
-    for (const Table* table :
-         {&acc::table, &acitem::table, &outpacc::table, &outpacc1::table, &outpacc2::table, &outbacc::table,
-          &outbacc1::table, &outbacc2::table, &inpacc::table, &inpacc1::table, &inpacc2::table})
+    QStringList state = stored(seqno::table, {seqno::seqno});
+    for (const Table* table : {&acc::table, &acitem::table})
         state << QString::number(db().count(*table));
+    for (const ledger::posting::Member* member :
+         {&ledger::posting::salesMember(), &ledger::posting::salesReturnMember(), &ledger::posting::receiptMember(),
+          &ledger::posting::purchaseMember(), &ledger::posting::purchaseReturnMember(),
+          &ledger::posting::paymentMember()}) {
+        state += stored(tseqno::table, {member->counter}) + stored(*member->stored, {member->documentVoucher});
+        for (const Table* table : {member->header, member->documents, member->lines})
+            state << QString::number(db().count(*table));
+    }
     return state;
 }
 
@@ -316,6 +322,178 @@ TEST_F(PostingWindow, ASlipWithoutADateIsPostedOnTheTransferDateWhenSlipsAreMerg
         EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
         EXPECT_EQ(stored(acc::table, {acc::accdate, acc::tradeno}), vouchers);
         press(Qt::Key_Escape);
+    }
+}
+
+TEST_F(PostingWindow, ABatchWhoseTransferDateIsEmptyIsRefusedBeforeAnythingIsTakenAndOnceDatedKeepsItsVouchersDates)
+{
+    addRows(outback::table,
+            {outback::tradeno, outback::tradedate, outback::ctmno, outback::amount, outback::tax, outback::tamount},
+            {{"R01", QDate(2024, 5, 3), "C1", 100, 5, 105}, {"R02", QDate(2024, 5, 20), "C2", 40, 2, 42}});
+    addRows(cashin::table,
+            {cashin::cashino, cashin::datadate, cashin::ctmno, cashin::monthsec, cashin::cashpay, cashin::totpay},
+            {{"I01", QDate(2024, 5, 6), "C1", "1305", 300, 300}, {"I02", QDate(2024, 5, 9), "C2", "1305", 100, 100}});
+    addRows(inp::table, {inp::tradeno, inp::tradedate, inp::amount, inp::tax, inp::tamount},
+            {{"P01", QDate(2024, 5, 3), 1000, 50, 1050}, {"P02", QDate(2024, 5, 20), 200, 10, 210}});
+    addRows(inpback::table, {inpback::tradeno, inpback::tradedate, inpback::amount, inpback::tax, inpback::tamount},
+            {{"D01", QDate(2024, 5, 12), 200, 10, 210}});
+    addRows(cashout::table, {cashout::cashino, cashout::datadate, cashout::monthsec, cashout::cashpay, cashout::totpay},
+            {{"F01", QDate(2024, 5, 6), "1305", 500, 500}});
+    struct Case {
+        std::string name;
+        QString window;
+        bool onDocumentDate;
+        QString grouping;
+        /// Cleared before the build, so that the vouchers take their documents' dates; otherwise cleared after it,
+        /// the lines keeping the 22nd that they were built with.
+        bool clearedBeforeBuild;
+        const Table* batches;
+        /// Once the 21st is typed as the transfer date: each voucher on the date its lines show.
+        QStringList vouchers;
+    };
+    const QStringList bySlip{"2024-05-02|S001", "2024-05-20|S002", "2024-05-24|S003"};
+    const std::vector<Case> cases{
+        {"slips, each, by the transfer date",
+         "outpacc",
+         false,
+         "依單據別",
+         false,
+         &outpacc::table,
+         {"2024-05-22|S001", "2024-05-22|S002", "2024-05-22|S003"}},
+        {"slips, all, by the transfer date", "outpacc", false, "合併所有", false, &outpacc::table, {"2024-05-22|S001"}},
+        {"slips, by customer, by the transfer date",
+         "outpacc",
+         false,
+         "合併客戶",
+         false,
+         &outpacc::table,
+         {"2024-05-22|S001", "2024-05-22|S002"}},
+        {"slips, each, by their own dates", "outpacc", true, "依單據別", false, &outpacc::table, bySlip},
+        {"slips, all, by their own dates", "outpacc", true, "合併所有", false, &outpacc::table, {"2024-05-22|S001"}},
+        {"slips, by customer, by their own dates",
+         "outpacc",
+         true,
+         "合併客戶",
+         false,
+         &outpacc::table,
+         {"2024-05-22|S001", "2024-05-22|S002"}},
+        {"slips, each, by their own dates, cleared first", "outpacc", true, "依單據別", true, &outpacc::table, bySlip},
+        {"returns, each, by their own dates, cleared first",
+         "outbacc",
+         true,
+         "依單據別",
+         true,
+         &outbacc::table,
+         {"2024-05-03|R01", "2024-05-20|R02"}},
+        {"receipts, by customer and month",
+         "cashiacc",
+         true,
+         "合併客戶+帳款月份",
+         false,
+         &cashiacc::table,
+         {"2024-05-22|I01", "2024-05-22|I02"}},
+        {"purchases, all", "inpacc", false, "合併所有", false, &inpacc::table, {"2024-05-22|P01"}},
+        {"purchase returns, each, by their own dates, cleared first",
+         "inpbacc",
+         true,
+         "依單據別",
+         true,
+         &inpbacc::table,
+         {"2024-05-12|D01"}},
+        {"payments, each, by the transfer date",
+         "cashoacc",
+         false,
+         "依單據別",
+         false,
+         &cashoacc::table,
+         {"2024-05-22|F01"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        settings().set(param::postOnDocumentDate, each.onDocumentDate);
+        open(each.window);
+        alt('A');
+        fill("datadate", each.clearedBeforeBuild ? "" : "2024.05.22");
+        fill("bdate", "2024.05.01");
+        click("cmdload");
+        click("cmdall");
+        click("trantype/" + each.grouping);
+        click("cmdbuild");
+        if (!each.clearedBeforeBuild)
+            fill("datadate", "");
+        const QStringList before = postingState();
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre("轉帳日期未輸入"));
+        EXPECT_EQ(focused(), "datadate");
+        EXPECT_EQ(front().mode(), Mode::New);
+        EXPECT_EQ(postingState(), before) << "no number taken, nothing written";
+
+        type("2024.05.21");
+        press(Qt::Key_Return);
+        willAnswer(Answer::No);
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+        EXPECT_EQ(stored(acc::table, {acc::accdate, acc::tradeno}), each.vouchers);
+        EXPECT_THAT(stored(*each.batches, {(*each.batches)[outpacc::datadate]}), ElementsAre("2024-05-21"));
+        press(Qt::Key_Escape);
+
+        // The next case starts from documents not posted yet.
+        for (const Table* table : {&acc::table, each.batches})
+            db().remove(*table, Sql());
+        for (const Table* table :
+             {&outp::table, &outback::table, &cashin::table, &inp::table, &inpback::table, &cashout::table})
+            db().execute("UPDATE" + Sql(*table) + "SET accno = ''");
+    }
+}
+
+TEST_F(PostingWindow, AVoucherOfNoDayIsRefusedAtWhatLeftItUndatedThoughTheRuleChangedBetweenTheBuildAndTheSave)
+{
+    struct Case {
+        std::string name;
+        bool onDocumentDateAtBuild;
+        bool clearTransferDate;
+        QString slipDate;
+        QString message;
+        QString focused;
+        /// S002's voucher once the date is typed where the refusal left the clerk, and, for the transfer date, the
+        /// lines built again under the rule as it is now.
+        QString saved;
+    };
+    const std::vector<Case> cases{
+        {"the transfer date", false, true, "2024-05-20", "傳票日期未輸入", "datadate", "S002|2024-05-20"},
+        {"the slip's own date", true, false, "", "銷貨單 S002 的日期未輸入或不正確", "accdate", "S002|2024-05-21"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        db().update(outp::table, {{outp::tradedate, QDate::fromString(each.slipDate, Qt::ISODate)}},
+                    outp::tradeno == "S002");
+        settings().set(param::postOnDocumentDate, each.onDocumentDateAtBuild);
+        open("outpacc");
+        alt('A');
+        if (each.clearTransferDate)
+            fill("datadate", "");
+        fill("bdate", "");
+        click("cmdload");
+        click("cmdall");
+        click("cmdbuild");
+        settings().set(param::postOnDocumentDate, !each.onDocumentDateAtBuild);
+        const QStringList before = postingState();
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre(each.message));
+        EXPECT_EQ(focused(), each.focused);
+        EXPECT_EQ(postingState(), before) << "no number taken, nothing written";
+
+        type("2024.05.21");
+        press(Qt::Key_Return);
+        if (each.focused == "datadate")
+            click("cmdbuild");
+        willAnswer(Answer::No);
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), ElementsAre("存檔完成,是否繼續"));
+        EXPECT_THAT(stored(acc::table, {acc::tradeno, acc::accdate}), testing::Contains(each.saved));
+        press(Qt::Key_Escape);
+        db().remove(acc::table, Sql());
+        db().execute("UPDATE outp SET accno = ''");
     }
 }
 
