@@ -160,5 +160,14 @@ TEST_F(UndatedVouchers, CountInNoPeriodWithAFirstDayStopTheCarryForwardAndCountI
                 testing::IsSupersetOf({"A00000001|2024-05-15", "A00000002|2024-02-29"}));
 }
 
+TEST_F(UndatedVouchers, TheNoticeNamesTheFirstFiveInOrderAndCountsThemAll)
+{
+    for (const char* number : {"U7", "U1", "U2", "U3", "U4", "U5", "U6"})
+        voucher(number, QDate(), {{"1101-000", 1, 0, "無日期"}, {"4101-000", 0, 1, "無日期"}});
+    open("passeta");
+    EXPECT_THAT(messages(), ElementsAre("帳上有傳票沒有傳票日期,有起日的期間都不計入:U1、U2、U3、U4、U5 等 7 張,"
+                                        "請先在轉帳傳票補上日期"));
+}
+
 } // namespace
 } // namespace zf::test
