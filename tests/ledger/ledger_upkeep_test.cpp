@@ -14,9 +14,16 @@ protected:
 
     static void storeVoucher(const QString& number, const QString& memo)
     {
-        db().insert(acc::table, {{acc::accno, number}, {acc::memo, memo}, {acc::tpricea, 9}, {acc::tpriceb, 9}});
-        db().insert(acitem::table, {{acitem::accno, number}, {acitem::itemno, "1101-000"}, {acitem::pricea, 9}});
-        db().insert(acitem::table, {{acitem::accno, number}, {acitem::itemno, "1201-000"}, {acitem::priceb, 9}});
+        const QDate day(2024, 5, 24);
+        db().insert(
+            acc::table,
+            {{acc::accno, number}, {acc::accdate, day}, {acc::memo, memo}, {acc::tpricea, 9}, {acc::tpriceb, 9}});
+        for (const auto& [account, debit, credit] : {std::tuple{"1101-000", 9, 0}, {"1201-000", 0, 9}})
+            db().insert(acitem::table, {{acitem::accno, number},
+                                        {acitem::accdate, day},
+                                        {acitem::itemno, account},
+                                        {acitem::pricea, debit},
+                                        {acitem::priceb, credit}});
     }
 
     /// Another installation's ledger, copied from this one's as it stands now.

@@ -123,8 +123,14 @@ Balances balances(const BalanceQuery& query, const Chart& chart)
 
     const bool splits = query.from.isValid() && query.broughtForward;
     const Sql earlier = splits ? Sql("accdate < ?", query.from) : Sql("0");
+    // The empty date sorts first, so `<=` alone takes the undated lines. They are left out by `<>`, not by a lower
+    // bound, which would turn the reading from the covering index by account to the one by date; and only when the
+    // file has one, as it seldom does, since the test would cost on every line.
+    const Sql upTo = acitem::accdate <= query.to;
+    const bool takesUndated = query.withUndated && !query.from.isValid();
     const Sql dated = query.from.isValid() && !query.broughtForward ? between(acitem::accdate, query.from, query.to)
-                                                                    : acitem::accdate <= query.to;
+                      : takesUndated || !db().exists(acitem::table, Sql("accdate = ''")) ? upTo
+                                                                                         : upTo && Sql("accdate <> ''");
     // Each line is read once, so its expressions cost on every one of hundreds of thousands: a period without an
     // earlier part sums the amounts as they are.
     const auto summed = [&](const Sql& before, const Sql& within, const Sql& name) {

@@ -2,6 +2,7 @@
 #include "framework/registry.h"
 #include "ledger/books/ledgers.h"
 #include "ledger/books/report_parts.h"
+#include "ledger/books/undated_vouchers.h"
 #include "ledger/windows.h"
 #include "services/installation.h"
 #include "services/messages.h"
@@ -21,10 +22,13 @@ public:
     explicit JournalWindow(const Opening& opening) : ReportWindow(opening, "日記帳列印")
     {
         memo_.tip("空白表全部");
+        startingWithDatedDays(period_, acc::accdate);
         setBody(Form{{by_}, {period_}, {memo_}});
     }
 
 private:
+    void started() override { tellUndatedVouchers(); }
+
     void run(const Output& output) override
     {
         const auto by = JournalDate{by_.integer()};
@@ -145,11 +149,14 @@ public:
     explicit AccountLedgerWindow(const Opening& opening) : ReportWindow(opening, "分類明細帳查詢")
     {
         choice_.detail.setValue(opening.key);
+        startingWithDatedDays(period_, acc::accdate);
         spanningLines(period_, acitem::accdate);
         setBody(Form{{choice_.piece()}, {period_}});
     }
 
 private:
+    void started() override { tellUndatedVouchers(); }
+
     void run(const Output& output) override
     {
         const LedgerQuery query{.account = choice_.account(),
@@ -228,10 +235,13 @@ public:
             range->visibleWhen(shows(grouping));
             range->enabledWhen(shows(grouping));
         }
+        startingWithDatedDays(period_, acitem::accdate);
         setBody(Form{{grouping_}, {details_}, {summaries_}, {period_}, {Row{monthly_, Hint{"[F4可中斷]"}}}});
     }
 
 private:
+    void started() override { tellUndatedVouchers(); }
+
     Grouping chosen() const { return groupingOf(grouping_); }
 
     /// Blank ends leave that side open.

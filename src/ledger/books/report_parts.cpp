@@ -1,5 +1,6 @@
 #include "ledger/books/report_parts.h"
 
+#include "ledger/books/undated_vouchers.h"
 #include "ledger/vouchers/voucher.h"
 #include "services/installation.h"
 #include "services/messages.h"
@@ -28,12 +29,14 @@ Grouping groupingOf(const Input& options)
     return options.integer() == 2 ? Grouping::Summary : Grouping::Detail;
 }
 
+Range& startingWithDatedDays(Range& period, const Field& accdate)
+{
+    return period.startingWith(firstDatedDay(accdate), lastDatedDay(accdate));
+}
+
 void spanningLines(Range& period, const Field& accdate)
 {
-    period.from.onEntered([&period, accdate] {
-        period.from.setValue(db().smallest(accdate));
-        period.to.setValue(db().largest(accdate));
-    });
+    period.from.onEntered([&period, accdate] { startingWithDatedDays(period, accdate); });
 }
 
 StockFields::StockFields(Window& window, Input& optionsToFocus) : StockFields(window, &optionsToFocus) {}

@@ -17,7 +17,9 @@ ReportVariables ledgerVariables(ReportVariables variables);
 Input& groupingOptions(Window& window, const QString& caption);
 Grouping groupingOf(const Input& options);
 
-/// Each time the focus enters its first date, the range takes the first and last date of the lines.
+/// The range starts with the first and last day of the dated rows of `accdate`'s table: a voucher of no date has none.
+Range& startingWithDatedDays(Range& period, const Field& accdate);
+/// Each time the focus enters its first date, the range takes the first and last day of the dated lines.
 void spanningLines(Range& period, const Field& accdate);
 
 /// The two stock values of a period, each looked up when the focus leaves the period, shown in a read-only field

@@ -1,6 +1,7 @@
 #include "framework/registry.h"
 #include "ledger/books/report_parts.h"
 #include "ledger/books/statements.h"
+#include "ledger/books/undated_vouchers.h"
 #include "ledger/windows.h"
 #include "services/installation.h"
 #include "services/messages.h"
@@ -26,6 +27,7 @@ protected:
           grouping_(groupingOptions(*this, groupingCaption)), period_(dateRange(periodCaption, acc::accdate)),
           stock_(*this, grouping_)
     {
+        startingWithDatedDays(period_, acc::accdate);
         spanningLines(period_, acitem::accdate);
         period_.to.onLeft([this] {
             if (withStock_)
@@ -38,8 +40,9 @@ protected:
     {
         if (withStock_ && needsStockValues_ && !hasStockValues()) {
             msgbox("S檔內無存貨總值資料");
-            finish();
+            return finish();
         }
+        tellUndatedVouchers();
     }
 
     /// Of the period that the run prints, which it may not have looked up yet.
@@ -142,8 +145,8 @@ public:
     BalanceSheetWindow(const Opening& opening, const SheetForm& form)
         : ReportWindow(opening, {.caption = form.caption, .maximisable = false}), form_(form)
     {
-        opened_.setValue(db().smallest(acitem::accdate));
-        until_.onEntered([this] { until_.setValue(db().largest(acitem::accdate)); });
+        opened_.setValue(firstDatedDay(acitem::accdate));
+        until_.onEntered([this] { until_.setValue(lastDatedDay(acitem::accdate)); });
         until_.onLeft([this] {
             if (periodicInventory() && until_.date().isValid())
                 stock_.lookUpUntil(until_.date(), "未建立存貨總值");
@@ -156,8 +159,9 @@ private:
     {
         if (periodicInventory() && !hasStockValues()) {
             msgbox("S檔內無存貨總值資料");
-            finish();
+            return finish();
         }
+        tellUndatedVouchers();
     }
 
     void run(const Output& output) override

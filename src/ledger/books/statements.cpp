@@ -50,6 +50,7 @@ TrialBalance trialBalance(const TrialBalanceQuery& query)
     const Chart chart = Chart::read();
     Balances sums = balances({.from = query.from,
                               .to = query.to,
+                              .withUndated = true,
                               .grouping = query.grouping,
                               .broughtForward = true,
                               .withOpenings = true,
@@ -103,6 +104,7 @@ std::optional<Records> incomeStatement(const IncomeStatementQuery& query)
     Chart chart = Chart::read();
     BalanceQuery asked{.from = query.from,
                        .to = query.to,
+                       .withUndated = true,
                        .grouping = query.grouping,
                        .ninesThrough = query.countsNines ? 0 : 9,
                        .classes = "45678",

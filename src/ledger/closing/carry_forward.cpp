@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "data/database.h"
 #include "data/structure.h"
+#include "ledger/books/undated_vouchers.h"
 #include "ledger/vouchers/voucher.h"
 #include "platform/paths.h"
 #include "schema/data_folder.h"
@@ -186,6 +187,9 @@ ClosingAccounts ClosingAccounts::fromSettings()
 
 QString carryRefusal(QDate from, QDate to)
 {
+    // Such a voucher belongs to no period, and carried on it would go into the history with no year.
+    if (const QStringList undated = undatedVouchers(); !undated.isEmpty())
+        return "S傳票 " + namingFirst(undated) + " 沒有傳票日期,請先在轉帳傳票補上日期,再執行結轉開帳";
     if (from.year() != to.year())
         return "S不可跨年度結轉，請先結轉上一年度";
     if (from > to || !db().exists(acitem::table, between(acitem::accdate, from, to)))
@@ -197,7 +201,8 @@ void carryForward(const CarryPeriod& period)
 {
     if (const QString refused = carryRefusal(period.from, period.to); !refused.isEmpty())
         throw Error(refused);
-    const Sql closed = Sql("accdate <= ?", period.to);
+    // The refusal is asked before the transaction: a line of no date stays out of the history all the same.
+    const Sql closed = Sql("accdate <= ? AND accdate <> ''", period.to);
     db().transaction([&] {
         snapshotChart(period.snapshotYear);
         for (const Record& value : db().select(totst::table, totst::datadate <= period.to, rowIdOf(totst::table)))

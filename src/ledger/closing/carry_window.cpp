@@ -2,6 +2,7 @@
 #include "framework/window.h"
 #include "ledger/books/ledgers.h"
 #include "ledger/books/report_parts.h"
+#include "ledger/books/undated_vouchers.h"
 #include "ledger/closing/carry_forward.h"
 #include "ledger/windows.h"
 #include "services/installation.h"
@@ -21,11 +22,8 @@ public:
     explicit CarryForwardWindow(const Opening& opening) : Window(opening, {.caption = "期末結轉開帳處理"})
     {
         period_.from.readOnly();
-        // The period always starts with the first voucher on file; only its end is chosen.
-        period_.to.onEntered([this] {
-            period_.from.setValue(db().smallest(acitem::accdate));
-            period_.to.setValue(db().largest(acitem::accdate));
-        });
+        // The period always starts with the first dated voucher on file; only its end is chosen.
+        period_.to.onEntered([this] { startingWithDatedDays(period_, acitem::accdate); });
         period_.to.onLeft([this] {
             if (periodicInventory())
                 lookUpStock();
@@ -40,6 +38,8 @@ public:
     }
 
 private:
+    void started() override { tellUndatedVouchers(); }
+
     QDate from() const { return period_.from.date(); }
     QDate to() const { return period_.to.date(); }
 

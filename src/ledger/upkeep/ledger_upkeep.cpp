@@ -1,5 +1,6 @@
 #include "ledger/upkeep/ledger_upkeep.h"
 
+#include "ledger/books/undated_vouchers.h"
 #include "platform/paths.h"
 #include "schema/data_folder.h"
 #include "schema/databases.h"
@@ -28,9 +29,28 @@ const Schema& ledgerSchema()
     });
 }
 
+/// A date field stores no day that does not exist, so its text is read beside it before it is lost.
+std::vector<UndatedImport> undatedIn(Database& source)
+{
+    std::map<QString, QString> undated;
+    source.forEach(Sql("SELECT accno, accdate AS [held:text], accdate AS [day:date] FROM acc UNION ALL SELECT accno, "
+                       "accdate, accdate FROM acitem"),
+                   [&](const Record& row) {
+                       if (row.value("day").toDate().isValid())
+                           return;
+                       QString& held = undated[row.value("accno").toText()];
+                       if (held.isEmpty())
+                           held = row.value("held").toText().trimmed();
+                   });
+    std::vector<UndatedImport> found;
+    for (auto& [accno, held] : undated)
+        found.push_back({accno, held});
+    return found;
+}
+
 } // namespace
 
-void importLedger(const QString& folder)
+std::vector<UndatedImport> importLedger(const QString& folder)
 {
     if (folder.trimmed().isEmpty())
         throw Error("請輸入匯入檔案路徑");
@@ -44,6 +64,7 @@ void importLedger(const QString& folder)
         throw Error("找不到資料檔 " + QDir::toNativeSeparators(file));
 
     std::vector<Records> imported;
+    std::vector<UndatedImport> undated;
     {
         Database source(file, schema.nameText());
         for (const Table* table : importedTables) {
@@ -53,6 +74,7 @@ void importLedger(const QString& folder)
                 throw Error("匯入資料缺少資料表 " + table->nameText());
             imported.push_back(source.query("SELECT * FROM" + Sql(*table) + "ORDER BY rowid"));
         }
+        undated = undatedIn(source);
     }
     const std::vector<const Table*> written(importedTables.begin(), importedTables.end());
     const bool alone = installation().exclusively([&] {
@@ -68,6 +90,19 @@ void importLedger(const QString& folder)
     });
     if (!alone)
         throw Error("檔案使用中(" + acc::table.nameText() + ")");
+    return undated;
+}
+
+QString undatedImportNotice(const std::vector<UndatedImport>& undated)
+{
+    if (undated.empty())
+        return {};
+    QStringList named;
+    for (const UndatedImport& voucher : undated)
+        named << (voucher.sourceDate.isEmpty() ? voucher.accno
+                                               : QString("%1(原日期 %2)").arg(voucher.accno, voucher.sourceDate));
+    // The text of a day that does not exist is told here only, so more of them are named than the books name.
+    return "W匯入的傳票中,下列沒有傳票日期,有起日的期間都不計入,請在轉帳傳票補上日期:" + namingFirst(named, 20);
 }
 
 void purgeHistory(QDate from, QDate to)

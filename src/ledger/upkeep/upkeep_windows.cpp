@@ -26,8 +26,10 @@ public:
 private:
     void import()
     {
-        ledger::importLedger(folder_.text());
+        const std::vector<ledger::UndatedImport> undated = ledger::importLedger(folder_.text());
         msgbox("S匯入存檔成功,請重新進入系統!");
+        if (!undated.empty())
+            msgbox(ledger::undatedImportNotice(undated));
         finish();
     }
 

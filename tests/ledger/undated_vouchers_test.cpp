@@ -1,0 +1,173 @@
+#include "data/database.h"
+#include "ledger/books/ledgers.h"
+#include "ledger/books/statements.h"
+#include "ledger_firm.h"
+#include "support/printed_reports.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace zf::test {
+namespace {
+
+using namespace ledger;
+
+/// The books of LedgerFirm, imported from another folder whose ledger also holds A00000001 of no date, entered on 12
+/// May (1101-000 debit 7, 4101-000 credit 7), and A00000002 dated on 30 February 2024, a day that does not exist
+/// (6101-000 debit 40, 2101-000 credit 40).
+class UndatedVouchers : public LedgerFirm {
+protected:
+    void importTheOtherLedger()
+    {
+        voucher("A00000001", QDate(), {{"1101-000", 7, 0, "無日期"}, {"4101-000", 0, 7, "無日期"}}, may(12));
+        voucher("A00000002", {2024, 2, 1}, {{"6101-000", 40, 0, "二月房租"}, {"2101-000", 0, 40, "二月房租"}});
+        QDir().mkpath(path("other"));
+        ASSERT_TRUE(QFile::copy(path("data/ga.db"), path("other/ga.db")));
+        {
+            Database other(path("other/ga.db"), "ga");
+            for (const char* table : {"acc", "acitem"})
+                other.execute(
+                    Sql::trusted(QString("UPDATE %1 SET accdate = '2024-02-30' WHERE accno = 'A00000002'").arg(table)));
+        }
+        for (const Table* table : {&acc::table, &acitem::table})
+            db().remove(*table, Sql("accno IN ('A00000001', 'A00000002')"));
+        open("accin");
+        fill("getkey1", "other\\");
+        click("okbtn");
+    }
+
+    /// The rows of a trial balance run through its window: account, before the period, of it, closing.
+    QStringList trialBalance(const QString& from, const QString& to)
+    {
+        open("ptrial");
+        messages();
+        fill("pchoice_x1.xbeginno", from);
+        fill("pchoice_x1.xendno", to);
+        click("prvbtn");
+        return textsOf(printed.last().rows, {work::itemno, work::pricea, work::priceb, work::pricea1, work::priceb1,
+                                             work::tpricea, work::tpriceb});
+    }
+
+    /// Through the voucher window, as a clerk mends one.
+    void date(const QString& number, const QString& day)
+    {
+        open("acc");
+        click("seabtn");
+        enter(number);
+        click("okbtn");
+        ASSERT_EQ(text("accno"), number);
+        alt('E');
+        press(Qt::Key_F7);
+        fill("accdate", day);
+        press(Qt::Key_F3);
+        EXPECT_THAT(messages(), IsEmpty());
+    }
+
+    QStringList carryUntil(const QString& lastDay)
+    {
+        open("trans");
+        messages();
+        firstDay = text("pchoice_x.xbeginno");
+        enter(lastDay);
+        press(Qt::Key_Return);
+        return messages();
+    }
+
+    QString firstDay;
+    PrintedReports printed;
+};
+
+// Worked out from the chart and LedgerFirm's vouchers alone: openings 1000 + 500 against 300 + 1200, April's 200,
+// May's 300, 1000 and 50 (A99999999 is a closing voucher, which the trial balance leaves out).
+const QStringList mayWithoutThem{"1101-000|1200|0|1000|300|1900|0", "1101-001|0|0|0|50|0|50",
+                                 "1201-000|500|0|0|0|500|0",        "2101-000|0|300|0|0|0|300",
+                                 "3101-000|0|1200|0|0|0|1200",      "4101-000|0|200|50|1000|0|1150",
+                                 "6101-000|0|0|300|0|300|0"};
+const QStringList februaryWithoutThem{"1101-000|1000|0|0|0|1000|0", "1201-000|500|0|0|0|500|0",
+                                      "2101-000|0|300|0|0|0|300", "3101-000|0|1200|0|0|0|1200"};
+
+TEST_F(UndatedVouchers, CountInNoPeriodWithAFirstDayStopTheCarryForwardAndCountInTheirMonthOnceDated)
+{
+    importTheOtherLedger();
+    EXPECT_THAT(messages(),
+                ElementsAre("匯入存檔成功,請重新進入系統!",
+                            "匯入的傳票中,下列沒有傳票日期,有起日的期間都不計入,請在轉帳傳票補上日期:A00000001、"
+                            "A00000002(原日期 2024-02-30)"));
+    EXPECT_EQ(db().count(acc::table), 8);
+
+    // Each book opens with the one notice, and none starts on no day.
+    const QString notice = "帳上有傳票沒有傳票日期,有起日的期間都不計入:A00000001、A00000002,請先在轉帳傳票補上日期";
+    for (const auto& [window, firstField] : std::vector<std::pair<QString, QString>>{{"ptrial", "pchoice_x1.xbeginno"},
+                                                                                     {"pincome", "pchoice_x1.xbeginno"},
+                                                                                     {"pditem", "pchoice_x1.xbeginno"},
+                                                                                     {"pditem1", "pchoice_x1.xbeginno"},
+                                                                                     {"pacc", "pchoice_x1.xbeginno"},
+                                                                                     {"passeta", "getkey2"},
+                                                                                     {"passetb", "getkey2"},
+                                                                                     {"trans", "pchoice_x.xbeginno"}}) {
+        open(window);
+        EXPECT_THAT(messages(), ElementsAre(notice)) << window.toStdString();
+        EXPECT_EQ(text(firstField), "2024.04.10") << window.toStdString();
+    }
+
+    EXPECT_EQ(trialBalance("2024.05.01", "2024.05.31"), mayWithoutThem);
+    EXPECT_EQ(trialBalance("2024.02.01", "2024.02.29"), februaryWithoutThem);
+    // Up to a day from the opening of the books: cash 1000 + 200 - 300 + 1000, petty cash -50, stock 500.
+    const BalanceSheet sheet = *balanceSheet({.to = may(31), .stockAccount = "1201-000", .profitAccount = "3219-000"});
+    EXPECT_EQ(sheet.assets, 2350);
+
+    // A ledger whose first day is left empty takes every line, the undated one once.
+    open("pditem");
+    fill("getkey1", "1101-000");
+    fill("pchoice_x1.xbeginno", "");
+    fill("pchoice_x1.xendno", "2024.05.31");
+    click("prvbtn");
+    EXPECT_THAT(textsOf(printed.last().rows, {acitem::accdate, acitem::accno, acitem::pricea, work::presum}),
+                ElementsAre("||0|1000", "|A00000001|7|1007", "2024-04-10|A1130401|200|1207",
+                            "2024-05-03|A1130502|0|907", "2024-05-10|A1130503|1000|1907"));
+
+    // With a first day it opens without them, and the journal by entry date lists the voucher on the day it was
+    // entered.
+    EXPECT_EQ(accountLedger({.account = "1101-000", .from = may(1), .to = may(31)}).opening, 1200);
+    EXPECT_THAT(textsOf(journal({.by = JournalDate::Entry, .from = may(12), .to = may(12)}), {acitem::accno}),
+                ElementsAre("A00000001", "A00000001"));
+
+    const QStringList chartBefore = stored(items::table, {items::itemno, items::remaina, items::remainb});
+    EXPECT_THAT(carryUntil("2024.05.31"),
+                ElementsAre("傳票 A00000001、A00000002 沒有傳票日期,請先在轉帳傳票補上日期,再執行結轉開帳"));
+    EXPECT_EQ(firstDay, "2024.04.10");
+    EXPECT_EQ(db().count(acc::table), 8);
+    EXPECT_EQ(db().count(hacc::table), 0);
+    EXPECT_EQ(db().count(hacitem::table), 0);
+    EXPECT_EQ(stored(items::table, {items::itemno, items::remaina, items::remainb}), chartBefore);
+
+    date("A00000001", "2024.05.15");
+    date("A00000002", "2024.02.29");
+    open("ptrial");
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(trialBalance("2024.05.01", "2024.05.31"),
+                ElementsAre("1101-000|1200|0|1007|300|1907|0", "1101-001|0|0|0|50|0|50", "1201-000|500|0|0|0|500|0",
+                            "2101-000|0|340|0|0|0|340", "3101-000|0|1200|0|0|0|1200", "4101-000|0|200|50|1007|0|1157",
+                            "6101-000|40|0|300|0|340|0"));
+    EXPECT_THAT(trialBalance("2024.02.01", "2024.02.29"),
+                ElementsAre("1101-000|1000|0|0|0|1000|0", "1201-000|500|0|0|0|500|0", "2101-000|0|300|0|40|0|340",
+                            "3101-000|0|1200|0|0|0|1200", "6101-000|0|0|40|0|40|0"));
+
+    EXPECT_THAT(carryUntil("2024.05.31"), ElementsAre("結轉開帳作業完成"));
+    EXPECT_EQ(firstDay, "2024.02.29");
+    EXPECT_THAT(stored(acc::table, {acc::accno}), ElementsAre("A1130601"));
+    EXPECT_THAT(stored(hacc::table, {hacc::accno, hacc::accdate}),
+                testing::IsSupersetOf({"A00000001|2024-05-15", "A00000002|2024-02-29"}));
+}
+
+TEST_F(UndatedVouchers, TheNoticeNamesTheFirstFiveInOrderAndCountsThemAll)
+{
+    for (const char* number : {"U7", "U1", "U2", "U3", "U4", "U5", "U6"})
+        voucher(number, QDate(), {{"1101-000", 1, 0, "無日期"}, {"4101-000", 0, 1, "無日期"}});
+    open("passeta");
+    EXPECT_THAT(messages(), ElementsAre("帳上有傳票沒有傳票日期,有起日的期間都不計入:U1、U2、U3、U4、U5 等 7 張,"
+                                        "請先在轉帳傳票補上日期"));
+}
+
+} // namespace
+} // namespace zf::test
