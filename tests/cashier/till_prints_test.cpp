@@ -485,9 +485,9 @@ TEST_F(TillInvoices, AFormCutOffHalfWayHasUsedItsNumberSoTheSalePrintedAgainGoes
     }
 }
 
-TEST_F(TillInvoices, APrinterThatStopsAnsweringLeavesTheTillTickingUntilItsDeadlineEndsThePrintWithThePortsWords)
+TEST_F(TillInvoices, APrinterThatStopsAnsweringLeavesTheTillTickingUntilThePrintIsGivenUpWithThePortsWords)
 {
-    besideDeadlineScale = 0.1; // the port's five seconds end after half of one
+    besideDeadlineScale = TicksDuringWait::scaleFarBeyondThePatience(5s); // the port's five seconds
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     RecordingSerialPorts ports;
     settings().set(param::checkoutOutput, '2');
@@ -495,7 +495,7 @@ TEST_F(TillInvoices, APrinterThatStopsAnsweringLeavesTheTillTickingUntilItsDeadl
     buyRange("AB", "1", "50");
     messages();
     enter("A");
-    TicksDuringWait ticks(front());
+    TicksDuringWait ticks(ports.hang);
     run([&] { ticks.watch(front()); });
     ports.hangsOn = big5::encode(u"序:S00001");
     click("現金");
@@ -504,8 +504,8 @@ TEST_F(TillInvoices, APrinterThatStopsAnsweringLeavesTheTillTickingUntilItsDeadl
     enter("B");
     EXPECT_EQ(text("items"), "1");
     EXPECT_THAT(messages(), IsEmpty());
-    ASSERT_TRUE(waitUntil([&] { return text("items") == "2"; }));
-    EXPECT_TRUE(ticks.ranInTheWait());
+    ASSERT_TRUE(ticks.endTheHangOnceTicked([this] { run([] {}); }, [this] { press(Qt::Key_Escape); }));
+    EXPECT_EQ(text("items"), "2");
     // Its one write was under way, and may have printed the invoice.
     EXPECT_THAT(messages(), ElementsAre("發票列印中斷:序列埠 COM1 沒有回應。發票 AB00000001 可能已印出,請檢查並作廢"));
     EXPECT_EQ(text("recpno"), "AB00000001");

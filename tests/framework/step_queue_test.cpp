@@ -188,6 +188,7 @@ public:
         };
     }
     void release() { hang_.release(); }
+    const Hang& hang() const { return hang_; }
 
 private:
     Hang hang_;
@@ -195,22 +196,33 @@ private:
 
 TEST_F(StepQueue, AHangingDeviceLeavesTheWindowTickingWhileKeysWaitAndTheDeadlineEndsIt)
 {
-    besideDeadlineScale = 0.1; // a deadline of ten seconds ends after one
-    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     HangingDevice printer;
-    TicksDuringWait ticks(front());
+    TicksDuringWait ticks(printer.hang());
     run([&] {
         ticks.watch(front());
         front().onKey(Qt::Key_F9, [&] { trace << "F9"; });
-        front().aside({.deadline = 10s, .late = "發票機沒有回應"}, printer.call(),
+        front().aside({.deadline = TicksDuringWait::farBeyondThePatience, .late = "發票機沒有回應"}, printer.call(),
                       [&](const QString& answer) { trace << answer; });
     });
     press(Qt::Key_F9);
     EXPECT_TRUE(trace.empty()) << "a key waits for the device's result";
-    ASSERT_TRUE(waitUntil([&] { return trace.contains("F9"); }));
-    EXPECT_TRUE(ticks.ranInTheWait());
+    ASSERT_TRUE(ticks.endTheHangOnceTicked([this] { run([] {}); }, [this] { press(Qt::Key_Escape); }));
     EXPECT_THAT(messages(), ElementsAre("發票機沒有回應"));
+    EXPECT_THAT(trace, ElementsAre("F9"));
     printer.release();
+
+    besideDeadlineScale = 0.1; // a deadline of ten seconds ends after one
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    trace.clear();
+    HangingDevice again;
+    run([&] {
+        front().aside({.deadline = 10s, .late = "發票機沒有回應"}, again.call(),
+                      [&](const QString& answer) { trace << answer; });
+    });
+    press(Qt::Key_F9);
+    ASSERT_TRUE(waitUntil([&] { return trace.contains("F9"); }));
+    EXPECT_THAT(messages(), ElementsAre("發票機沒有回應"));
+    again.release();
     // The answer that comes after the deadline has nobody to go to.
     waitForWorkBeside();
     run([] {});
@@ -659,11 +671,10 @@ TEST_F(StepQueue, AtTheProgramsEndAJobStillRunningHasUntilItsDeadlineAndOneGiven
     waited.start();
     endWorkBeside();
     EXPECT_GE(waited.elapsed(), 900);
-    EXPECT_LT(waited.elapsed(), 5000) << "the hang itself lasts ten seconds";
+    EXPECT_EQ(hang.callsInside(), 1) << "the end came at the deadline, while the device still hung";
 
-    waited.restart();
     endWorkBeside();
-    EXPECT_LT(waited.elapsed(), 500) << "a job given up is not waited for";
+    EXPECT_EQ(hang.callsInside(), 1) << "a job given up is not waited for";
     hang.release();
     waitForWorkBeside();
     EXPECT_TRUE(*givenUp);
@@ -725,29 +736,36 @@ TEST_F(StepQueue, AtTheProgramsEndAJobThatReturnsInItsLastMomentsPostsNothingOnc
 
 TEST_F(StepQueue, AStepThatWaitsForAHangingDeviceLeavesTheWindowPaintingWhileKeysWaitAndTheDeadlineEndsIt)
 {
-    besideDeadlineScale = 0.1; // a deadline of ten seconds ends after one
-    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     HangingDevice printer;
-    const Beside printing{.deadline = 10s, .late = "發票機沒有回應"};
     // As a clock box renews itself: the ticks of a poll wait for the step, as under a message box.
-    TicksDuringWait ticks(front());
+    TicksDuringWait ticks(printer.hang());
     ticks.watchAClock();
     run([&] {
         front().onKey(Qt::Key_F9, [&] { trace << "F9"; });
-        front().step([&] { trace << errorOf([&] { trace << waitBeside(printing, printer.call()); }); });
+        front().step([&] {
+            trace << errorOf([&] {
+                trace << waitBeside({.deadline = TicksDuringWait::farBeyondThePatience, .late = "發票機沒有回應"},
+                                    printer.call());
+            });
+        });
     });
     press(Qt::Key_F9);
     EXPECT_TRUE(trace.empty()) << "a key waits for the device's result";
-    ASSERT_TRUE(waitUntil([&] { return trace.contains("F9"); }));
-    EXPECT_TRUE(ticks.ranInTheWait());
+    ASSERT_TRUE(ticks.endTheHangOnceTicked([this] { run([] {}); }, [this] { press(Qt::Key_Escape); }));
     EXPECT_THAT(trace, ElementsAre("發票機沒有回應", "F9")) << "the key takes effect once the step is over";
-
-    trace.clear();
-    run([&] { front().step([&] { trace << errorOf([&] { trace << waitBeside(printing, printer.call()); }); }); });
-    press(Qt::Key_Escape);
-    EXPECT_THAT(trace, ElementsAre("發票機沒有回應"));
-    trace.clear();
     printer.release();
+
+    besideDeadlineScale = 0.1; // a deadline of ten seconds ends after one
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    const Beside printing{.deadline = 10s, .late = "發票機沒有回應"};
+    trace.clear();
+    HangingDevice again;
+    run([&] { front().step([&] { trace << errorOf([&] { trace << waitBeside(printing, again.call()); }); }); });
+    press(Qt::Key_F9);
+    ASSERT_TRUE(waitUntil([&] { return trace.contains("F9"); }));
+    EXPECT_THAT(trace, ElementsAre("發票機沒有回應", "F9"));
+    again.release();
+    trace.clear();
     run([&] { front().step([&] { trace << waitBeside(printing, printer.call()); }); });
     EXPECT_THAT(trace, ElementsAre("answered"));
     trace.clear();

@@ -83,21 +83,20 @@ protected:
     MailServer server{path("server.pem")};
 };
 
-TEST_F(MailFromAWindow, AServerThatHangsLeavesTheWindowPaintingUntilTheDeadlineTellsIt)
+TEST_F(MailFromAWindow, AServerThatHangsLeavesTheWindowPaintingUntilTheMailIsGivenUp)
 {
-    besideDeadlineScale = 0.02; // the minute of a mail ends after 1.2 s
+    besideDeadlineScale = 0.5; // a minute lasts thirty seconds, far beyond the test's patience
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     server.hang();
-    TicksDuringWait ticks(front());
+    TicksDuringWait ticks(server);
     ticks.watchAClock();
     std::optional<bool> sent;
     sendFromAStep(sent);
     EXPECT_FALSE(sent) << "the program waits for the mail";
-    QStringList said;
-    ASSERT_TRUE(waitUntil([&] { return !(said += messages()).isEmpty(); }));
-    EXPECT_THAT(said, ElementsAre(testing::AllOf(HasText("錯誤代號:         28\n"), HasText("郵件伺服器沒有回應"))));
+    ASSERT_TRUE(ticks.endTheHangOnceTicked([this] { run([] {}); }, [this] { press(Qt::Key_Escape); }));
+    EXPECT_THAT(messages(),
+                ElementsAre(testing::AllOf(HasText("錯誤代號:         28\n"), HasText("郵件伺服器沒有回應"))));
     EXPECT_EQ(sent, false);
-    EXPECT_TRUE(ticks.ranInTheWait());
 
     server.release();
     sendFromAStep(sent);

@@ -59,20 +59,32 @@ using FaxFromAWindow = WindowTest;
 
 TEST_F(FaxFromAWindow, AServerThatHangsLeavesTheWindowPaintingUntilTheDeadlineFailsTheStep)
 {
-    besideDeadlineScale = 0.02; // the fax service's minute ends after 1.2 s
+    besideDeadlineScale = 0.5; // the fax service's minute lasts thirty seconds, far beyond the test's patience
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     RecordingFax fax;
     fax.hangs = true;
     open("versview");
-    TicksDuringWait ticks(front());
+    TicksDuringWait ticks(fax.hang);
     ticks.watchAClock();
     QString status;
-    run([&] { front().step([&] { status = ScriptHost().run("MSFaxon('FAX1'); npassokmark").toText(); }); });
-    EXPECT_TRUE(status.isEmpty()) << "the program waits for the fax server";
+    const auto connectInAStep = [&] {
+        status.clear();
+        run([&] { front().step([&] { status = ScriptHost().run("MSFaxon('FAX1'); npassokmark").toText(); }); });
+        EXPECT_TRUE(status.isEmpty()) << "the program waits for the fax server";
+    };
+    connectInAStep();
+    ASSERT_TRUE(ticks.endTheHangOnceTicked([this] { run([] {}); }, [this] { press(Qt::Key_Escape); }));
+    EXPECT_EQ(status, "-1");
+    EXPECT_THAT(messages(), IsEmpty()) << "the status is all that the program is told";
+    fax.hang.release();
+    waitForWorkBeside();
+
+    besideDeadlineScale = 0.02; // the minute ends after 1.2 s
+    fax.hang.hold();
+    connectInAStep();
     ASSERT_TRUE(waitUntil([&] { return !status.isEmpty(); }));
     EXPECT_EQ(status, "-1");
-    EXPECT_TRUE(ticks.ranInTheWait());
-    EXPECT_THAT(messages(), IsEmpty()) << "the status is all that the program is told";
+    EXPECT_THAT(messages(), IsEmpty());
 }
 
 TEST_F(SystemProcedures, TextsAndTablesChangeTheirScript)

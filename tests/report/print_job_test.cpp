@@ -63,14 +63,13 @@ protected:
     RecordingPagePrinters printers;
 };
 
-TEST_F(PrintJobs, AHangingPrinterLeavesTheWindowTickingItsKeysWaitingUntilTheDeadlineEndsTheJob)
+TEST_F(PrintJobs, AHangingPrinterLeavesTheWindowTickingItsKeysWaitingUntilTheJobIsGivenUp)
 {
-    besideDeadlineScale = 0.1; // the spooler's thirty-two seconds for two pages end after three
-    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     printers.hangsOn = "月報";
     QStringList pressed;
+    // The spooler's thirty-two seconds for two pages are far beyond the test's patience.
     open("testprinting", {.argument = std::vector{pages(2, "月報")}});
-    TicksDuringWait ticks(front());
+    TicksDuringWait ticks(printers.hang);
     run([&] {
         ticks.watch(front());
         front().onKey(Qt::Key_F9, [&] { pressed << "F9"; });
@@ -78,14 +77,14 @@ TEST_F(PrintJobs, AHangingPrinterLeavesTheWindowTickingItsKeysWaitingUntilTheDea
     click("prtbtn");
     press(Qt::Key_F9);
     EXPECT_THAT(pressed, IsEmpty()) << "a key waits for the printer";
-    ASSERT_TRUE(waitUntil([&] { return !pressed.empty(); }));
-    EXPECT_TRUE(ticks.ranInTheWait());
+    ASSERT_TRUE(ticks.endTheHangOnceTicked([this] { run([] {}); }, [this] { press(Qt::Key_Escape); }));
     EXPECT_THAT(messages(), ElementsAre("印表機 倉庫 沒有回應")) << "its pages may still come out";
+    EXPECT_THAT(pressed, ElementsAre("F9"));
     printers.hang.release();
     waitForWorkBeside();
     run([] {});
-    EXPECT_THAT(pressed, ElementsAre("F9"));
     EXPECT_TRUE(printers.jobs.empty());
+    EXPECT_THAT(messages(), IsEmpty());
 }
 
 TEST_F(PrintJobs, APrintGivenUpIsToldByWhetherThePrinterHadItsPagesAndOneThatHadNotNeverGetsThem)

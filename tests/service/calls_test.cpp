@@ -417,20 +417,34 @@ TEST_F(Dialling, APartysListRingsEachOfItsNumbers)
 
 TEST_F(Dialling, ADialHostThatHangsLeavesTheKeypadTickingWhileItsKeysWaitForTheDeadline)
 {
-    besideDeadlineScale = 0.3; // ten seconds end after three, long after the clicks even on a busy machine
+    besideDeadlineScale = TicksDuringWait::scaleFarBeyondThePatience(dialHostPatience);
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     host.hang();
     open("phonecall");
-    TicksDuringWait ticks(front());
+    TicksDuringWait ticks(host);
     run([&] { ticks.watch(front()); });
-    click("key5");
-    click("scmdbtn4");
-    click("key7");
-    EXPECT_EQ(text("getkey5"), "5") << "the keypad waits for the dial host";
-    ASSERT_TRUE(waitUntil([] { return text("getkey5") == "57"; }));
-    EXPECT_TRUE(ticks.ranInTheWait());
+    const auto dialFiveThenSeven = [this] {
+        fill("getkey5", "");
+        click("key5");
+        click("scmdbtn4");
+        click("key7");
+        EXPECT_EQ(text("getkey5"), "5") << "the keypad waits for the dial host";
+    };
+    dialFiveThenSeven();
+    ASSERT_TRUE(ticks.endTheHangOnceTicked([this] { run([] {}); }, [this] { press(Qt::Key_Escape); }));
+    EXPECT_EQ(text("getkey5"), "57");
     EXPECT_THAT(messages(), ElementsAre("撥號主機設定錯誤,請檢查"));
     EXPECT_THAT(host.rung(), IsEmpty());
+    host.release();
+    waitForWorkBeside();
+
+    besideDeadlineScale = 0.3; // ten seconds end after three, long after the clicks even on a busy machine
+    const QStringList rungBefore = host.rung();
+    host.hang();
+    dialFiveThenSeven();
+    ASSERT_TRUE(waitUntil([] { return text("getkey5") == "57"; }));
+    EXPECT_THAT(messages(), ElementsAre("撥號主機設定錯誤,請檢查"));
+    EXPECT_EQ(host.rung(), rungBefore);
 }
 
 } // namespace

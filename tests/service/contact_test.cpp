@@ -527,24 +527,24 @@ TEST_F(Contacts, ABulkMailIsDoneWhenSomeMailWentAndEachFailureGivesTheServersAns
     EXPECT_THAT(messages(), IsEmpty());
 }
 
-TEST_F(Contacts, AMailServerThatHangsLeavesTheMailWindowTickingUntilTheDeadlineEndsTheMail)
+TEST_F(Contacts, AMailServerThatHangsLeavesTheMailWindowTickingUntilTheMailIsGivenUp)
 {
-    besideDeadlineScale = 0.05; // a minute ends after three seconds, long after the clicks even on a busy machine
+    besideDeadlineScale = 0.5; // a minute lasts thirty seconds, far beyond the test's patience
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     MailServer server(path("server.pem"));
     server.serveTheFirm();
     server.hang();
     open("addmail", {.argument = PartyContact{"客戶", "C001", "晴川服飾行", "c001@shop.example"}});
-    TicksDuringWait ticks(front());
+    TicksDuringWait ticks(server);
     run([&] { ticks.watch(front()); });
     fill("getkey5", "報價單");
     click("okbtn");
     click("quitbtn");
     EXPECT_EQ(frontName(), "addmail") << "its button waits for the mail";
     EXPECT_THAT(messages(), IsEmpty());
-    ASSERT_TRUE(waitUntil([] { return frontName() != "addmail"; }));
-    EXPECT_TRUE(ticks.ranInTheWait());
+    ASSERT_TRUE(ticks.endTheHangOnceTicked([this] { run([] {}); }, [this] { press(Qt::Key_Escape); }));
     EXPECT_THAT(messages(), ElementsAre("電子郵件服務程式未安裝完整,請洽硬體資訊人員\n郵件伺服器沒有回應"));
+    EXPECT_NE(frontName(), "addmail");
 }
 
 TEST_F(Contacts, AMailGivenUpAtItsDeadlineNeverGoesAndOneWhoseMessageWentIsToldAsMaybeGone)

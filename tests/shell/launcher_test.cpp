@@ -345,7 +345,7 @@ TEST_F(CallerIdentification, EachRingingLineOfTheBoxGetsAPopUpUnlessItsCallIsBei
 
 TEST_F(CallerIdentification, ABoxThatHangsLeavesTheLauncherAliveUntilTheReadsDeadlineEndsIt)
 {
-    besideDeadlineScale = 0.1;
+    besideDeadlineScale = TicksDuringWait::scaleFarBeyondThePatience(5s); // the box's five seconds
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     RingingCallerIdBox box;
     box.waiting = {"23456789"};
@@ -353,22 +353,27 @@ TEST_F(CallerIdentification, ABoxThatHangsLeavesTheLauncherAliveUntilTheReadsDea
     settings().set(param::callerModule, '2');
     settings().set(param::callerLines, '1');
     start();
-    TicksDuringWait ticks(front());
+    TicksDuringWait ticks(box.hang);
     run([&] { ticks.watch(front()); });
     EXPECT_TRUE(waitUntil([&] { return !box.asked.empty(); }));
     press(Qt::Key_Return);
     EXPECT_EQ(opened(), "prepo") << "the launcher's keys do not wait for the box";
-    QStringList said;
-    EXPECT_TRUE(waitUntil([&] { return !(said += messages()).isEmpty(); }));
-    EXPECT_THAT(said, ElementsAre("來電顯示設備沒有回應"));
-    EXPECT_TRUE(ticks.ranInTheWait()) << "the launcher ticks while the box hangs";
-    letThePollTick(4);
-    EXPECT_THAT(box.asked, ElementsAre(0)) << "no poll asks again while the last still hangs";
-
-    box.hang.release();
+    ASSERT_TRUE(ticks.endTheHangOnceTicked([this] { run([] {}); }, [&] { box.hang.release(); }));
     EXPECT_TRUE(waitUntil([] { return isOpen("opentel1"); }));
     EXPECT_EQ(text("telno"), "23456789");
     EXPECT_THAT(box.cleared, ElementsAre(0));
+    click("closebtn");
+
+    besideDeadlineScale = 0.1; // the box's five seconds end after half of one
+    box.hang.hold();
+    QStringList said;
+    EXPECT_TRUE(waitUntil([&] { return !(said += messages()).isEmpty(); }));
+    EXPECT_THAT(said, ElementsAre("來電顯示設備沒有回應"));
+    const size_t asked = box.asked.size();
+    letThePollTick(4);
+    EXPECT_EQ(box.asked.size(), asked) << "no poll asks again while the last still hangs";
+    box.hang.release();
+    EXPECT_TRUE(waitUntil([&] { return box.asked.size() > asked; })) << "once the box answers, the polls go on";
 }
 
 TEST_F(LauncherTest, TheFirmsProgramAndPicturesDressIt)

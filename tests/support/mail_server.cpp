@@ -33,6 +33,7 @@ MailServer::MailServer(const QString& certificate) : certificate_(certificate)
     releasing_ = new QTimer(server);
     releasing_->setSingleShot(true);
     QObject::connect(releasing_, &QTimer::timeout, releasing_, [this] {
+        holding_ = 0;
         for (const QPointer<QTcpSocket>& client : std::exchange(held_, {})) {
             if (client)
                 greet(*client);
@@ -105,9 +106,17 @@ void MailServer::serve(QTcpSocket& client)
     using namespace std::chrono_literals;
     if (hanging_) {
         held_.emplace_back(&client);
+        ++holding_;
         QTimer::singleShot(10s, &client, [this, &client] {
-            if (std::erase(held_, &client) > 0)
+            if (std::erase(held_, &client) > 0) {
+                --holding_;
                 greet(client);
+            }
+        });
+        // As a client does whose job was given up.
+        QObject::connect(&client, &QTcpSocket::disconnected, &client, [this, &client] {
+            if (std::erase(held_, &client) > 0)
+                --holding_;
         });
     } else {
         greet(client);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/stand_ins.h"
+
 #include <QPointer>
 #include <QThread>
 
@@ -15,7 +17,7 @@ namespace zf::test {
 
 /// Takes mail over TLS for the user "amy@example.com" with the password "secret", with a certificate for "localhost"
 /// that it has signed itself. It has a thread of its own, since sending blocks.
-class MailServer {
+class MailServer : public DeviceHang {
 public:
     /// Writes the certificate to that file.
     explicit MailServer(const QString& certificate);
@@ -28,6 +30,8 @@ public:
     /// answering.
     void hang();
     void release();
+    /// A client that it holds and that has not gone away.
+    bool holdsACall() const override { return holding_ > 0; }
 
     enum class Slow {
         EveryAnswer,
@@ -70,6 +74,8 @@ private:
     std::atomic<int> taken_ = 0;
     /// On the server's thread.
     std::vector<QPointer<QTcpSocket>> held_;
+    /// Those of them still there, for other threads.
+    std::atomic<int> holding_ = 0;
     std::mutex mutex_;
     QString heard_;
 };

@@ -25,6 +25,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <stop_token>
 #include <utility>
 #include <vector>
 
@@ -58,11 +59,25 @@ private:
     Interface* previous_;
 };
 
+/// What a test of a window that waits for a hanging stand-in sees of the hang.
+class DeviceHang {
+public:
+    /// Whether a call hangs in it now whose job has not been given up, and which it has not let go by itself.
+    virtual bool holdsACall() const = 0;
+
+protected:
+    ~DeviceHang() = default;
+};
+
 /// A device call that hangs, as a device that stops answering, until the test releases it or ten seconds have passed.
 /// Meanwhile the window driver does not wait for the job that made the call; once that job is given up the call no
 /// longer counts, so that the driver waits for the window's next job again.
-class Hang {
+class Hang : public DeviceHang {
 public:
+    enum class Held { AtOnce, Later };
+
+    /// Later: only once hold() is called.
+    explicit Hang(Held held = Held::AtOnce) : held_(held == Held::AtOnce) {}
     /// The jobs that it held end before the stand-in that holds it.
     ~Hang()
     {
@@ -73,36 +88,66 @@ public:
     /// On the job's thread.
     void wait() const
     {
-        {
-            const std::scoped_lock lock(mutex_);
-            if (releasedAlready_)
-                return;
-            ++waiting_;
-            ++hanging;
-        }
+        // Taken before the lock, which a job given up meanwhile takes to uncount its call.
+        const std::stop_token givenUp = stopOfJobHere();
+        std::unique_lock lock(mutex_);
+        if (!held_)
+            return;
+        const int round = round_;
+        ++inside_;
+        ++waiting_;
+        ++hanging;
         bool counted = true;
         // Released, the call was taken off the count at once; else its job was given up, or it ran out of time.
-        const auto uncount = [this, &counted] {
-            const std::scoped_lock lock(mutex_);
-            if (!releasedAlready_ && std::exchange(counted, false)) {
+        const auto uncount = [this, round, &counted] {
+            if (round_ == round && std::exchange(counted, false)) {
                 --waiting_;
                 --hanging;
             }
         };
+        lock.unlock();
         {
-            const std::stop_callback givenUp(stopOfJobHere(), uncount);
-            released_.wait_for(std::chrono::seconds(10));
+            const std::stop_callback onGivingUp(givenUp, [this, &uncount] {
+                const std::scoped_lock locked(mutex_);
+                uncount();
+            });
+            lock.lock();
+            released_.wait_for(lock, std::chrono::seconds(10), [this, round] { return round_ != round; });
+            uncount();
+            --inside_;
+            lock.unlock();
         }
-        uncount();
     }
+    /// Every call that hangs now goes on, and so does every later call until held() again.
     void release()
     {
+        {
+            const std::scoped_lock lock(mutex_);
+            if (!std::exchange(held_, false))
+                return;
+            ++round_;
+            // Off the count before the threads wake: the driver must wait for what the calls now answer.
+            hanging -= std::exchange(waiting_, 0);
+        }
+        released_.notify_all();
+    }
+    /// From now on calls hang again, as a device that stops answering once more.
+    void hold()
+    {
         const std::scoped_lock lock(mutex_);
-        if (std::exchange(releasedAlready_, true))
-            return;
-        // Off the count before the threads wake: the driver must wait for what the calls now answer.
-        hanging -= std::exchange(waiting_, 0);
-        release_.set_value();
+        held_ = true;
+    }
+
+    bool holdsACall() const override
+    {
+        const std::scoped_lock lock(mutex_);
+        return waiting_ > 0;
+    }
+    /// The calls in it now, given up or not: it has let none of them go.
+    int callsInside() const
+    {
+        const std::scoped_lock lock(mutex_);
+        return inside_;
     }
 
     /// The calls that hang now.
@@ -110,10 +155,13 @@ public:
 
 private:
     mutable std::mutex mutex_;
+    mutable std::condition_variable released_;
+    mutable int inside_ = 0;
+    /// Those of them that count: not given up, nor let go.
     mutable int waiting_ = 0;
-    std::promise<void> release_;
-    std::shared_future<void> released_ = release_.get_future().share();
-    bool releasedAlready_ = false;
+    bool held_;
+    /// Each release ends a round: the calls of that round go on, and none of them counts any more.
+    int round_ = 0;
 };
 
 struct RecordingDesktop : StandIn<Desktop> {
@@ -455,7 +503,7 @@ struct RingingCallerIdBox : StandIn<CallerIdBox> {
 
 /// The calls waiting for the station, and the numbers rung as "0223456789 from 12". It is called beside the windows, so
 /// what the test tells it and what it notes pass a lock; and it can hang, as the share of a host that has gone away.
-class ScriptedDialHost : public StandIn<DialHost> {
+class ScriptedDialHost : public StandIn<DialHost>, public DeviceHang {
 public:
     /// Lets a call that hangs go on, and waits for the jobs beside the windows, which may still be calling.
     ~ScriptedDialHost() override
@@ -497,19 +545,9 @@ public:
         tablesPresent_ = present;
     }
     /// From now on each call waits until released, or for ten seconds, before it answers.
-    void hang()
-    {
-        const std::scoped_lock lock(mutex_);
-        hanging_ = true;
-    }
-    void release()
-    {
-        {
-            const std::scoped_lock lock(mutex_);
-            hanging_ = false;
-        }
-        released_.notify_all();
-    }
+    void hang() { hang_.hold(); }
+    void release() { hang_.release(); }
+    bool holdsACall() const override { return hang_.holdsACall(); }
 
     /// Of every status read, as it began.
     QStringList extensions() const
@@ -526,17 +564,13 @@ public:
 private:
     void waitWhileHanging(std::unique_lock<std::mutex>& lock)
     {
-        using namespace std::chrono_literals;
-        if (!hanging_)
-            return;
-        ++Hang::hanging;
-        released_.wait_for(lock, 10s, [this] { return !hanging_; });
-        --Hang::hanging;
+        lock.unlock();
+        hang_.wait();
+        lock.lock();
     }
 
     mutable std::mutex mutex_;
-    std::condition_variable released_;
-    bool hanging_ = false;
+    Hang hang_{Hang::Held::Later};
     std::optional<QString> waiting_ = QString();
     bool tablesPresent_ = true;
     QStringList extensions_;

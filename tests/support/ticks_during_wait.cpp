@@ -1,6 +1,12 @@
 #include "support/ticks_during_wait.h"
 
 #include "framework/window.h"
+#include "support/stand_ins.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <optional>
 
 namespace zf::test {
 
@@ -12,6 +18,16 @@ namespace {
 constexpr auto interval = 50ms;
 
 } // namespace
+
+double TicksDuringWait::scaleFarBeyondThePatience(std::chrono::milliseconds deadline)
+{
+    return double(farBeyondThePatience.count()) / double(deadline.count());
+}
+
+TicksDuringWait::TicksDuringWait(const DeviceHang& device) : TicksDuringWait([&device] { return device.holdsACall(); })
+{
+    device_ = &device;
+}
 
 TicksDuringWait::TicksDuringWait(Window& window)
     : TicksDuringWait([window = QPointer(&window)] { return window && window->hasWorkBeside(); })
@@ -33,7 +49,20 @@ TicksDuringWait::~TicksDuringWait()
 
 void TicksDuringWait::watch(Window& window)
 {
-    windowTimers_.emplace_back(&window.every(interval, ticking()));
+    // The window posts a tick as its timer fires and drops the next while one waits to run: the tick that runs fired
+    // first after the last that ran. Whether that one fired in the wait is noted as it fires.
+    const auto firedInside = std::make_shared<std::optional<bool>>();
+    QTimer& timer = window.every(interval, [count = std::weak_ptr(count_), firedInside] {
+        const bool fired = std::exchange(*firedInside, std::nullopt).value_or(false);
+        if (const auto counting = count.lock())
+            counting->tick(fired);
+    });
+    QObject::connect(&timer, &QTimer::timeout, [count = std::weak_ptr(count_), firedInside] {
+        const auto counting = count.lock();
+        if (counting && !firedInside->has_value())
+            *firedInside = counting->waits();
+    });
+    windowTimers_.emplace_back(&timer);
 }
 
 void TicksDuringWait::watchAClock()
@@ -52,13 +81,13 @@ std::function<void()> TicksDuringWait::ticking() const
 {
     return [count = std::weak_ptr(count_)] {
         if (const auto counting = count.lock())
-            counting->tick();
+            counting->tick(counting->waits());
     };
 }
 
-void TicksDuringWait::Count::tick()
+void TicksDuringWait::Count::tick(bool firedInside)
 {
-    const bool inside = waits();
+    const bool inside = firedInside && waits();
     {
         const std::scoped_lock lock(mutex);
         ++(inside ? this->inside : outside);
@@ -79,6 +108,25 @@ bool TicksDuringWait::waitForATick(std::chrono::milliseconds patience) const
 {
     std::unique_lock lock(count_->mutex);
     return count_->ticked.wait_for(lock, patience, [this] { return count_->inside > 0; });
+}
+
+testing::AssertionResult TicksDuringWait::endTheHangOnceTicked(const std::function<void()>& letRun,
+                                                               const std::function<void()>& end)
+{
+    if (!device_)
+        return testing::AssertionFailure() << "no device hangs in this wait";
+    for (const QDeadlineTimer limit(patience); !ranInTheWait() && !limit.hasExpired(); QThread::msleep(2))
+        letRun();
+    if (!ranInTheWait()) {
+        const std::scoped_lock lock(count_->mutex);
+        return testing::AssertionFailure() << "no tick ran while the device hung, within " << patience.count()
+                                           << " ms; " << count_->outside << " ran outside that";
+    }
+    if (!device_->holdsACall())
+        return testing::AssertionFailure() << "the device no longer held its call: its job was given up, or the device "
+                                              "let it go by itself";
+    end();
+    return testing::AssertionSuccess();
 }
 
 } // namespace zf::test

@@ -18,16 +18,29 @@ class Window;
 
 namespace zf::test {
 
-/// Whether a window went on ticking while it waited, as for a device that hangs. Only the ticks that run while the
-/// wait does count: how many a wait lets run measures the machine, which may hold the process back for much of it,
-/// while a wait that holds the timers back lets none of them run inside it, however late they come afterwards.
+class DeviceHang;
+
+/// Whether a window went on ticking while it waited, as for a device that hangs. Only the ticks that fire and run
+/// while the wait does count: how many a wait lets run measures the machine, which may hold the process back for much
+/// of it, while a wait that holds the timers back lets none of them run inside it, however late they come afterwards.
 class TicksDuringWait {
 public:
+    /// How long a test waits for a tick while its device hangs: well under the ten seconds after which a stand-in lets
+    /// go by itself, and far under the deadline of the job.
+    static constexpr std::chrono::milliseconds patience{5000};
+    /// The deadline of a job whose hang the test ends itself. A window frozen for it misses that end, while a machine
+    /// that holds the process back for a while only delays it.
+    static constexpr std::chrono::milliseconds farBeyondThePatience{30000};
+    /// The scale of the deadlines beside the windows that makes `deadline` last that long.
+    static double scaleFarBeyondThePatience(std::chrono::milliseconds deadline);
+
+    /// The wait is while `device` holds a call of a job that has not been given up.
+    explicit TicksDuringWait(const DeviceHang& device);
     /// The wait is the window's for its jobs beside it: from a job's start until the window has taken its result. A
     /// tick that came due in it runs as a step before that result, which is posted behind it, even when the process was
     /// held back for the whole of the wait.
     explicit TicksDuringWait(Window& window);
-    /// The wait is while `waits` holds, asked as each tick runs.
+    /// The wait is while `waits` holds, asked as each tick fires and runs.
     explicit TicksDuringWait(std::function<bool()> waits);
     ~TicksDuringWait();
     TicksDuringWait(const TicksDuringWait&) = delete;
@@ -46,6 +59,13 @@ public:
     /// For another thread: until a tick has run in the wait, or `patience` has passed.
     bool waitForATick(std::chrono::milliseconds patience) const;
 
+    /// Lets the program run, a moment at a time by `letRun`, until a tick has run while the device hung, for at most
+    /// the patience; then ends the hang by `end`, while the device still holds the call: by Esc where the job holds the
+    /// window's input, else by the stand-in's release. Fails when no tick came, or when the call was let go before
+    /// that end, given up or by the device itself: then what the job does next did not come of the test's end.
+    testing::AssertionResult endTheHangOnceTicked(const std::function<void()>& letRun,
+                                                  const std::function<void()>& end);
+
 private:
     /// Shared with the ticks, which a window may still run once the count has gone.
     struct Count {
@@ -55,11 +75,13 @@ private:
         int inside = 0;
         int outside = 0;
 
-        void tick();
+        /// A tick that runs now, and fired in the wait or not.
+        void tick(bool firedInside);
     };
 
     std::function<void()> ticking() const;
 
+    const DeviceHang* device_ = nullptr;
     std::shared_ptr<Count> count_;
     std::vector<QPointer<QTimer>> windowTimers_;
     std::unique_ptr<QTimer> clock_;

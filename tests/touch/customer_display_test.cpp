@@ -112,19 +112,30 @@ TEST_F(CustomerDisplayTest, ADeadDisplayIsToldAndTheTouchFinishes)
 
 TEST_F(CustomerDisplayTest, AHangingDisplayLeavesTheTilesTouchableUntilTheDeadlineEndsItsJob)
 {
-    besideDeadlineScale = 0.2; // the display's five seconds end after one
+    besideDeadlineScale = TicksDuringWait::scaleFarBeyondThePatience(5s); // the display's five seconds
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     set('1', 300, "1");
     set('1', 387, "1");
     ports.hangsOn = "PRICE:";
-    TicksDuringWait ticks(host);
+    ports.answersLate = true;
+    TicksDuringWait ticks(ports.hang);
     ticks.watch(host);
     host.click(tileA);
     host.click(tileB);
     EXPECT_EQ(host.slipData.lines.size(), 2u) << "a touch does not wait for the display";
+    ASSERT_TRUE(
+        ticks.endTheHangOnceTicked([] { QCoreApplication::processEvents(); }, [this] { ports.hang.release(); }));
+    settle(host);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_EQ(ports.take(host.polePort).count("PRICE:"), 2) << "the display answers at last, and then shows the next";
+
+    besideDeadlineScale = 0.2; // the display's five seconds end after one
+    ports.answersLate = false;
+    ports.hang.hold();
+    host.click(tileA);
+    host.click(tileB);
     QStringList told;
     ASSERT_TRUE(runUntil([&] { return !(told = messages()).isEmpty(); }));
-    EXPECT_TRUE(ticks.ranInTheWait());
     EXPECT_THAT(told, ElementsAre("客戶顯示器沒有回應"));
     ports.hang.release();
     waitForWorkBeside();

@@ -705,20 +705,31 @@ TEST_P(GoodsButtonsTest, TheGuestSeesTheLineOnThePoleAndTheScreen)
 
 TEST_P(GoodsButtonsTest, AHangingDigitDisplayLeavesTheOrderGoingUntilTheDeadlineEndsItsJob)
 {
-    besideDeadlineScale = 0.2; // the display's five seconds end after one
+    besideDeadlineScale = TicksDuringWait::scaleFarBeyondThePatience(5s); // the display's five seconds
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     setParameter('3', 91, "1");
     setParameter('8', 390, "1");
     setParameter('8', 396, "2");
     ports.hangsOn = "\x1bQA";
-    TicksDuringWait ticks(window);
+    ports.answersLate = true;
+    TicksDuringWait ticks(ports.hang);
     ticks.watch(window);
     click(1);
     click(1);
     EXPECT_EQ(window.slipData.lines.size(), 2u) << "a touch does not wait for the display";
+    ASSERT_TRUE(
+        ticks.endTheHangOnceTicked([] { QCoreApplication::processEvents(); }, [this] { ports.hang.release(); }));
+    settle(window);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_EQ(ports.take(4).count("\x1bQA"), 2) << "the display answers at last, and then shows the next";
+
+    besideDeadlineScale = 0.2; // the display's five seconds end after one
+    ports.answersLate = false;
+    ports.hang.hold();
+    click(1);
+    click(1);
     QStringList told;
     ASSERT_TRUE(runUntil([&] { return !(told = messages()).isEmpty(); }));
-    EXPECT_TRUE(ticks.ranInTheWait());
     EXPECT_THAT(told, ElementsAre("客戶顯示器沒有回應"));
     ports.hang.release();
     waitForWorkBeside();
