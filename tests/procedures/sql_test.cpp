@@ -162,25 +162,39 @@ struct SilentOdbc : StandIn<Odbc> {
 
 using SqlFromAWindow = WindowTest;
 
-TEST_F(SqlFromAWindow, AServerThatHangsLeavesTheWindowPaintingUntilTheDeadlineFailsTheStatement)
+TEST_F(SqlFromAWindow, AServerThatHangsLeavesTheWindowPaintingUntilTheStatementFails)
 {
-    besideDeadlineScale = 0.05; // the server's thirty seconds end after 1.5
+    besideDeadlineScale = TicksDuringWait::scaleFarBeyondThePatience(30s); // the server's own thirty seconds
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     SilentOdbc server;
     const auto close = qScopeGuard([] { sqlBackEnd().closeAll(); });
     open("versview");
-    TicksDuringWait ticks(front());
+    TicksDuringWait ticks(server.hang);
     ticks.watchAClock();
     std::optional<bool> ran;
-    run([&] {
-        front().step(
-            [&] { ran = ScriptHost().run("_xconnectionid = getcnt('S1', 'ERP'); sqlrun('SELECT 1')").toLogical(); });
-    });
-    EXPECT_FALSE(ran) << "the program waits for the server";
+    const auto runInAStep = [&] {
+        ran.reset();
+        run([&] {
+            front().step([&] {
+                ran = ScriptHost().run("_xconnectionid = getcnt('S1', 'ERP'); sqlrun('SELECT 1')").toLogical();
+            });
+        });
+        EXPECT_FALSE(ran) << "the program waits for the server";
+    };
+    runInAStep();
+    ASSERT_TRUE(ticks.endTheHangOnceTicked([this] { run([] {}); }, [this] { press(Qt::Key_Escape); }))
+        << "the window's timers run while the program waits";
+    EXPECT_EQ(ran, false);
+    EXPECT_THAT(messages(), ElementsAre("通道無法建立,請重新進入"));
+    server.hang.release();
+    waitForWorkBeside();
+
+    besideDeadlineScale = 0.05; // the thirty seconds end after 1.5
+    server.hang.hold();
+    runInAStep();
     ASSERT_TRUE(waitUntil([&] { return ran.has_value(); }));
     EXPECT_EQ(ran, false);
     EXPECT_THAT(messages(), ElementsAre("通道無法建立,請重新進入"));
-    EXPECT_TRUE(ticks.ranInTheWait()) << "the window's timers run while the program waits";
 }
 
 } // namespace

@@ -646,12 +646,14 @@ TEST_F(Contacts, EscapeGivesUpABulkMailThatTheServerHoldsAndTheNextRunSendsEvery
     server.serveTheFirm();
     server.hang();
     mailCustomers("C001", "C002");
-    int ticks = 0;
-    run([&] { front().every(50ms, [&] { ++ticks; }); });
+    TicksDuringWait ticks(server);
+    run([&] { ticks.watch(front()); });
     click("scmdbtn5");
-    EXPECT_TRUE(waitUntil([&] { return ticks >= 5; }));
-    EXPECT_THAT(notices(), ElementsAre("傳送郵件中,共    2筆/目前第    1筆"));
-    press(Qt::Key_Escape);
+    const auto escapeWhileTheFirstGoes = [this] {
+        EXPECT_THAT(notices(), ElementsAre("傳送郵件中,共    2筆/目前第    1筆"));
+        press(Qt::Key_Escape);
+    };
+    ASSERT_TRUE(ticks.endTheHangOnceTicked([this] { run([] {}); }, escapeWhileTheFirstGoes));
     EXPECT_THAT(messages(), ElementsAre("c001@shop.example傳送有誤,請檢查!\n郵件伺服器沒有回應"));
     EXPECT_THAT(notices(), IsEmpty()) << "the run ends there";
     EXPECT_EQ(frontName(), "mailctm");
