@@ -279,7 +279,7 @@ TEST_F(CallerIdentification, AnUnreadableStatusTableIsToldOnceAndAgainOnlyAfterA
 
 TEST_F(CallerIdentification, AStatusTableThatHangsLeavesTheLauncherAliveUntilTheReadsDeadlineEndsIt)
 {
-    besideDeadlineScale = 0.1; // ten seconds end after one
+    besideDeadlineScale = TicksDuringWait::scaleFarBeyondThePatience(10s); // the read's ten seconds
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     ScriptedDialHost host;
     host.setWaiting("23456789");
@@ -287,22 +287,29 @@ TEST_F(CallerIdentification, AStatusTableThatHangsLeavesTheLauncherAliveUntilThe
     settings().set(param::callerModule, '3');
     settings().set(param::dialHostFolder, "\\\\pbx\\status\\");
     start();
-    TicksDuringWait ticks(front());
+    TicksDuringWait ticks(host);
     run([&] { ticks.watch(front()); });
     EXPECT_TRUE(waitUntil([&] { return !host.extensions().isEmpty(); }));
     press(Qt::Key_Return);
     EXPECT_EQ(opened(), "prepo") << "the launcher's keys do not wait for the read";
+    ASSERT_TRUE(ticks.endTheHangOnceTicked([this] { run([] {}); }, [&] { host.release(); }))
+        << "the launcher ticks while the read hangs";
+    EXPECT_TRUE(waitUntil([] { return isShown("Shape41"); }));
+    EXPECT_EQ(text("Shape41"), "來電:23456789  永豐行");
+    EXPECT_THAT(messages(), IsEmpty());
+
+    besideDeadlineScale = 0.1; // ten seconds end after one
+    host.hang();
+    EXPECT_TRUE(waitUntil([&] { return host.holdsACall(); }));
+    const qsizetype asked = host.extensions().size();
     QStringList said;
     EXPECT_TRUE(waitUntil([&] { return !(said += messages()).isEmpty(); }));
     EXPECT_THAT(said, ElementsAre("撥號主機的狀態檔沒有回應,請檢查 \\\\pbx\\status\\"));
-    EXPECT_TRUE(ticks.ranInTheWait()) << "the launcher ticks while the read hangs";
     letThePollTick(4);
-    EXPECT_EQ(host.extensions().size(), 1) << "no poll reads again while the last read still hangs";
+    EXPECT_EQ(host.extensions().size(), asked) << "no poll reads again while the last read still hangs";
     EXPECT_THAT(messages(), IsEmpty());
-
     host.release();
-    EXPECT_TRUE(waitUntil([] { return isShown("Shape41"); }));
-    EXPECT_EQ(text("Shape41"), "來電:23456789  永豐行");
+    EXPECT_TRUE(waitUntil([&] { return host.extensions().size() > asked; })) << "once it answers, the polls go on";
 }
 
 TEST_F(CallerIdentification, EachRingingLineOfTheBoxGetsAPopUpUnlessItsCallIsBeingAnswered)
