@@ -48,10 +48,10 @@ protected:
                                              work::tpricea, work::tpriceb});
     }
 
-    /// Through the voucher window, as a clerk mends one.
-    void date(const QString& number, const QString& day)
+    /// Through a voucher window, 轉帳傳票 unless told, as a clerk mends one.
+    void date(const QString& number, const QString& day, const QString& window = "acc")
     {
-        open("acc");
+        open(window);
         click("seabtn");
         enter(number);
         click("okbtn");
@@ -61,6 +61,25 @@ protected:
         fill("accdate", day);
         press(Qt::Key_F3);
         EXPECT_THAT(messages(), IsEmpty());
+    }
+
+    /// As an earlier program stored a cash sale into 1101-000: the cash voucher, its one line and its mirror, each
+    /// on its own date.
+    static void cashSale(const QString& number, Decimal amount, QDate header, QDate line, QDate mirror)
+    {
+        db().insert(cashacc::table, {{cashacc::accno, number},
+                                     {cashacc::caitemno, "1101-000"},
+                                     {cashacc::accdate, header},
+                                     {cashacc::indate, may(12)},
+                                     {cashacc::memo, "現銷"},
+                                     {cashacc::tpriceb, amount}});
+        db().insert(cacitem::table, {{cacitem::accno, number},
+                                     {cacitem::accdate, line},
+                                     {cacitem::line_no, 1},
+                                     {cacitem::itemno, "4101-000"},
+                                     {cacitem::memo, "現銷"},
+                                     {cacitem::priceb, amount}});
+        voucher(number, mirror, {{"4101-000", 0, amount, "現銷"}, {"1101-000", amount, 0, "現銷"}}, may(12));
     }
 
     QStringList carryUntil(const QString& lastDay)
@@ -158,6 +177,60 @@ TEST_F(UndatedVouchers, CountInNoPeriodWithAFirstDayStopTheCarryForwardAndCountI
     EXPECT_THAT(stored(acc::table, {acc::accno}), ElementsAre("A1130601"));
     EXPECT_THAT(stored(hacc::table, {hacc::accno, hacc::accdate}),
                 testing::IsSupersetOf({"A00000001|2024-05-15", "A00000002|2024-02-29"}));
+}
+
+TEST_F(UndatedVouchers, ACashVoucherIsDatedInTheCashVoucherWindowBeforeTheCarryForwardMovesIt)
+{
+    cashSale("A13050001", 44, {}, {}, {});
+    open("trans");
+    EXPECT_THAT(messages(),
+                ElementsAre("帳上有傳票沒有傳票日期,有起日的期間都不計入:A13050001,請先在現金傳票補上日期"));
+
+    // Its mirror is a voucher like any other there; dating it leaves the cash voucher as it was.
+    date("A13050001", "2024.05.15");
+    EXPECT_THAT(stored(acitem::table, {acitem::accno, acitem::accdate, acitem::itemno}),
+                testing::IsSupersetOf({"A13050001|2024-05-15|4101-000", "A13050001|2024-05-15|1101-000"}));
+    EXPECT_THAT(stored(cashacc::table, {cashacc::accno, cashacc::accdate}), ElementsAre("A13050001|"));
+
+    const QStringList chartBefore = stored(items::table, {items::itemno, items::remaina, items::remainb});
+    EXPECT_THAT(carryUntil("2024.05.31"),
+                ElementsAre("傳票 A13050001 沒有傳票日期,請先在現金傳票補上日期,再執行結轉開帳"));
+    EXPECT_EQ(db().count(acc::table), 7);
+    EXPECT_EQ(db().count(hacc::table), 0);
+    EXPECT_EQ(db().count(hacitem::table), 0);
+    EXPECT_EQ(db().count(cashacc::table), 1);
+    EXPECT_EQ(stored(items::table, {items::itemno, items::remaina, items::remainb}), chartBefore);
+
+    date("A13050001", "2024.05.15", "cashacc");
+    EXPECT_THAT(stored(cacitem::table, {cacitem::accno, cacitem::accdate}), ElementsAre("A13050001|2024-05-15"));
+    // May as without it, and its 44 into cash and out of sales once.
+    QStringList mayWithIt = mayWithoutThem;
+    mayWithIt[0] = "1101-000|1200|0|1044|300|1944|0";
+    mayWithIt[5] = "4101-000|0|200|50|1044|0|1194";
+    EXPECT_EQ(trialBalance("2024.05.01", "2024.05.31"), mayWithIt);
+
+    EXPECT_THAT(carryUntil("2024.05.31"), ElementsAre("結轉開帳作業完成"));
+    EXPECT_THAT(stored(hacc::table, {hacc::accno, hacc::accdate}), testing::Contains("A13050001|2024-05-15"));
+    EXPECT_EQ(db().count(hacc::table, hacc::accno == "A13050001"), 1);
+    EXPECT_EQ(db().count(acc::table, acc::accno == "A13050001"), 0);
+    EXPECT_EQ(db().count(cashacc::table), 0);
+    EXPECT_EQ(db().count(cacitem::table), 0);
+    // June opens with the cash of May, 1944, and counts only A1130601's 70.
+    EXPECT_THAT(trialBalance("2024.06.01", "2024.06.30"),
+                testing::IsSupersetOf({"1101-000|1944|0|70|0|2014|0", "4101-000|0|0|0|70|0|70"}));
+}
+
+TEST_F(UndatedVouchers, TheNoticeAndTheRefusalSayWhichWindowDatesEach)
+{
+    voucher("U1", QDate(), {{"1101-000", 1, 0, "無日期"}, {"4101-000", 0, 1, "無日期"}});
+    cashSale("C1", 5, {}, {}, {});
+    // The books count its mirror, but the carry-forward would leave its line behind.
+    cashSale("C2", 6, may(14), {}, may(14));
+    open("ptrial");
+    EXPECT_THAT(messages(), ElementsAre("帳上有傳票沒有傳票日期,有起日的期間都不計入:U1,請先在轉帳傳票補上日期;C1,"
+                                        "請先在現金傳票補上日期"));
+    EXPECT_THAT(carryUntil("2024.05.31"), ElementsAre("傳票 U1 沒有傳票日期,請先在轉帳傳票補上日期;傳票 C1、C2 "
+                                                      "沒有傳票日期,請先在現金傳票補上日期,再執行結轉開帳"));
 }
 
 TEST_F(UndatedVouchers, TheNoticeNamesTheFirstFiveInOrderAndCountsThemAll)

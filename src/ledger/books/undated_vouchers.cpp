@@ -22,12 +22,28 @@ QString namingFirst(const QStringList& labels, int few)
     return labels.size() > few ? QString("%1 等 %2 張").arg(named).arg(labels.size()) : named;
 }
 
+std::vector<DatedIn> byDatingWindow(const QStringList& numbers)
+{
+    DatedIn transfer{.window = "轉帳傳票"};
+    DatedIn cash{.window = "現金傳票"};
+    for (const QString& number : numbers)
+        (db().exists(cashacc::accno, number) ? cash : transfer).numbers << number;
+    std::vector<DatedIn> windows;
+    for (DatedIn* each : {&transfer, &cash}) {
+        if (!each->numbers.isEmpty())
+            windows.push_back(std::move(*each));
+    }
+    return windows;
+}
+
 QString undatedVouchersNotice()
 {
-    const QStringList undated = undatedVouchers();
-    if (undated.isEmpty())
+    QStringList dating;
+    for (const DatedIn& each : byDatingWindow(undatedVouchers()))
+        dating << namingFirst(each.numbers) + ",請先在" + each.window + "補上日期";
+    if (dating.isEmpty())
         return {};
-    return "W帳上有傳票沒有傳票日期,有起日的期間都不計入:" + namingFirst(undated) + ",請先在轉帳傳票補上日期";
+    return "W帳上有傳票沒有傳票日期,有起日的期間都不計入:" + dating.join(u';');
 }
 
 void tellUndatedVouchers()

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace zf::ledger {
 
 // A voucher of no date is stored with the empty date, which sorts before every day yet belongs to none. The books
@@ -15,6 +17,16 @@ QStringList undatedVouchers();
 
 /// "A1、A2、A3 等 7 張": the first `few`, and how many there are when there are more.
 QString namingFirst(const QStringList& labels, int few = 5);
+
+/// Vouchers of no date, and the window where they are dated.
+struct DatedIn {
+    QString window;
+    QStringList numbers;
+};
+/// The numbers under 轉帳傳票, then those of cash vouchers under 現金傳票, each in the order given; a window without
+/// one is left out. A cash voucher's mirror in `acc` is dated with the cash voucher: a save there dates both, while
+/// 轉帳傳票 would date the mirror alone.
+std::vector<DatedIn> byDatingWindow(const QStringList& numbers);
 
 /// What a book says when it opens while there are such vouchers; empty when every voucher is dated.
 QString undatedVouchersNotice();

@@ -1,5 +1,6 @@
 #include "ledger/closing/carry_forward.h"
 
+#include "core/big5.h"
 #include "core/error.h"
 #include "data/database.h"
 #include "data/structure.h"
@@ -14,6 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <set>
 
 namespace zf::ledger {
 namespace {
@@ -173,6 +176,28 @@ QString stamped(const Table& table, QDate to)
     return table.nameText() + to.toString("yyyyMMdd") + "." + QFileInfo(databaseFile({}, ledgerSchema())).suffix();
 }
 
+/// Of the cash vouchers whose header or any line has no date, whatever their mirrors hold: the run deletes cash
+/// vouchers by their own dates, so one of no date would stay, and its next save would bring its mirror back beside
+/// the copy in the history.
+QStringList undatedCashVouchers()
+{
+    QStringList numbers;
+    db().forEach(Sql("SELECT accno FROM cacitem WHERE accdate = '' UNION SELECT accno FROM cashacc WHERE accdate = ''"),
+                 [&](const Record& row) { numbers << row.value("accno").toText(); });
+    return numbers;
+}
+
+QString undatedRefusal()
+{
+    std::set<QString, big5::Less> undated;
+    for (const QStringList& numbers : {undatedVouchers(), undatedCashVouchers()})
+        undated.insert(numbers.begin(), numbers.end());
+    QStringList named;
+    for (const DatedIn& each : byDatingWindow({undated.begin(), undated.end()}))
+        named << "傳票 " + namingFirst(each.numbers) + " 沒有傳票日期,請先在" + each.window + "補上日期";
+    return named.isEmpty() ? QString() : "S" + named.join(u';') + ",再執行結轉開帳";
+}
+
 } // namespace
 
 ClosingAccounts ClosingAccounts::fromSettings()
@@ -188,8 +213,8 @@ ClosingAccounts ClosingAccounts::fromSettings()
 QString carryRefusal(QDate from, QDate to)
 {
     // Such a voucher belongs to no period, and carried on it would go into the history with no year.
-    if (const QStringList undated = undatedVouchers(); !undated.isEmpty())
-        return "S傳票 " + namingFirst(undated) + " 沒有傳票日期,請先在轉帳傳票補上日期,再執行結轉開帳";
+    if (const QString undated = undatedRefusal(); !undated.isEmpty())
+        return undated;
     if (from.year() != to.year())
         return "S不可跨年度結轉，請先結轉上一年度";
     if (from > to || !db().exists(acitem::table, between(acitem::accdate, from, to)))
