@@ -409,6 +409,39 @@ TEST_F(CallerIdentification, ABoxThatHangsLeavesTheLauncherAliveUntilTheReadsDea
     EXPECT_THAT(box.cleared, ElementsAre(0));
 }
 
+TEST_F(CallerIdentification, ACallThatTheBoxGivesWhileAPollWaitsBehindAWindowIsReadOnce)
+{
+    besideDeadlineScale = TicksDuringWait::scaleFarBeyondThePatience(5s); // the box's five seconds
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    RingingCallerIdBox box;
+    box.waiting = {"23456789"};
+    box.hangs = true;
+    settings().set(param::callerModule, '2');
+    settings().set(param::callerLines, '1');
+    start();
+    EXPECT_TRUE(waitUntil([&] { return box.hang.holdsACall(); }));
+    // A modal window opened from the launcher holds its steps: a tick of the poll that fires meanwhile waits, and the
+    // read's result, which comes later, waits behind it.
+    const QList<QTimer*> timers = front().findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+    const auto poll = std::ranges::find_if(timers, [](const QTimer* timer) {
+        return timer->isActive() && timer->intervalAsDuration() == callerPollInterval;
+    });
+    ASSERT_NE(poll, timers.end());
+    click("Shape1");
+    ASSERT_EQ(frontName(), "versview");
+    int fired = 0;
+    const QMetaObject::Connection firing = QObject::connect(*poll, &QTimer::timeout, [&] { ++fired; });
+    EXPECT_TRUE(waitUntil([&] { return fired > 0; }));
+    QObject::disconnect(firing);
+    box.hang.release();
+    waitForWorkBeside(); // the box has answered the read
+    alt('C');
+
+    EXPECT_TRUE(waitUntil([] { return isOpen("opentel1"); }));
+    EXPECT_EQ(openCount("opentel1"), 1);
+    EXPECT_THAT(box.cleared, ElementsAre(0)) << "the tick that waited did not read the line before it was cleared";
+}
+
 TEST_F(LauncherTest, TheFirmsProgramAndPicturesDressIt)
 {
     writeFile(path("prg/scr_funstga.prg"), R"js(
