@@ -192,6 +192,11 @@ protected:
     }
     ~CallerIdentification() override { callerPollInterval = 1000ms; }
 
+    static long openCount(const QString& name)
+    {
+        return std::ranges::count_if(openWindows(), [&](const Window* window) { return window->name() == name; });
+    }
+
     /// Lets the poll tick so many times.
     void letThePollTick(int times)
     {
@@ -277,7 +282,7 @@ TEST_F(CallerIdentification, AnUnreadableStatusTableIsToldOnceAndAgainOnlyAfterA
     EXPECT_THAT(messages(), ElementsAre("broken by the test"));
 }
 
-TEST_F(CallerIdentification, AStatusTableThatHangsLeavesTheLauncherAliveUntilTheReadsDeadlineEndsIt)
+TEST_F(CallerIdentification, AStatusTableThatHangsLeavesTheLauncherAliveAndTickingUntilItAnswers)
 {
     besideDeadlineScale = TicksDuringWait::scaleFarBeyondThePatience(10s); // the read's ten seconds
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
@@ -297,19 +302,28 @@ TEST_F(CallerIdentification, AStatusTableThatHangsLeavesTheLauncherAliveUntilThe
     EXPECT_TRUE(waitUntil([] { return isShown("Shape41"); }));
     EXPECT_EQ(text("Shape41"), "來電:23456789  永豐行");
     EXPECT_THAT(messages(), IsEmpty());
+}
 
+TEST_F(CallerIdentification, AStatusTableThatHangsLeavesTheLauncherAliveUntilTheReadsDeadlineEndsIt)
+{
     besideDeadlineScale = 0.1; // ten seconds end after one
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    ScriptedDialHost host;
+    host.setWaiting("23456789");
     host.hang();
-    EXPECT_TRUE(waitUntil([&] { return host.holdsACall(); }));
-    const qsizetype asked = host.extensions().size();
+    settings().set(param::callerModule, '3');
+    settings().set(param::dialHostFolder, "\\\\pbx\\status\\");
+    start();
     QStringList said;
     EXPECT_TRUE(waitUntil([&] { return !(said += messages()).isEmpty(); }));
     EXPECT_THAT(said, ElementsAre("撥號主機的狀態檔沒有回應,請檢查 \\\\pbx\\status\\"));
+    const qsizetype asked = host.extensions().size();
     letThePollTick(4);
     EXPECT_EQ(host.extensions().size(), asked) << "no poll reads again while the last read still hangs";
     EXPECT_THAT(messages(), IsEmpty());
     host.release();
     EXPECT_TRUE(waitUntil([&] { return host.extensions().size() > asked; })) << "once it answers, the polls go on";
+    EXPECT_TRUE(waitUntil([] { return isShown("Shape41"); })) << "and the call that waited is shown";
 }
 
 TEST_F(CallerIdentification, EachRingingLineOfTheBoxGetsAPopUpUnlessItsCallIsBeingAnswered)
@@ -350,7 +364,7 @@ TEST_F(CallerIdentification, EachRingingLineOfTheBoxGetsAPopUpUnlessItsCallIsBei
     EXPECT_GT(corners[2].y(), corners[0].y());
 }
 
-TEST_F(CallerIdentification, ABoxThatHangsLeavesTheLauncherAliveUntilTheReadsDeadlineEndsIt)
+TEST_F(CallerIdentification, ABoxThatHangsLeavesTheLauncherAliveAndTickingUntilItAnswers)
 {
     besideDeadlineScale = TicksDuringWait::scaleFarBeyondThePatience(5s); // the box's five seconds
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
@@ -368,11 +382,20 @@ TEST_F(CallerIdentification, ABoxThatHangsLeavesTheLauncherAliveUntilTheReadsDea
     ASSERT_TRUE(ticks.endTheHangOnceTicked([this] { run([] {}); }, [&] { box.hang.release(); }));
     EXPECT_TRUE(waitUntil([] { return isOpen("opentel1"); }));
     EXPECT_EQ(text("telno"), "23456789");
+    EXPECT_EQ(openCount("opentel1"), 1);
     EXPECT_THAT(box.cleared, ElementsAre(0));
-    click("closebtn");
+}
 
+TEST_F(CallerIdentification, ABoxThatHangsLeavesTheLauncherAliveUntilTheReadsDeadlineEndsIt)
+{
     besideDeadlineScale = 0.1; // the box's five seconds end after half of one
-    box.hang.hold();
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    RingingCallerIdBox box;
+    box.waiting = {"23456789"};
+    box.hangs = true;
+    settings().set(param::callerModule, '2');
+    settings().set(param::callerLines, '1');
+    start();
     QStringList said;
     EXPECT_TRUE(waitUntil([&] { return !(said += messages()).isEmpty(); }));
     EXPECT_THAT(said, ElementsAre("來電顯示設備沒有回應"));
@@ -380,7 +403,43 @@ TEST_F(CallerIdentification, ABoxThatHangsLeavesTheLauncherAliveUntilTheReadsDea
     letThePollTick(4);
     EXPECT_EQ(box.asked.size(), asked) << "no poll asks again while the last still hangs";
     box.hang.release();
-    EXPECT_TRUE(waitUntil([&] { return box.asked.size() > asked; })) << "once the box answers, the polls go on";
+    EXPECT_TRUE(waitUntil([] { return isOpen("opentel1"); })) << "once the box answers, the polls go on";
+    EXPECT_GT(box.asked.size(), asked);
+    EXPECT_EQ(openCount("opentel1"), 1) << "the read given up took nothing";
+    EXPECT_THAT(box.cleared, ElementsAre(0));
+}
+
+TEST_F(CallerIdentification, ACallThatTheBoxGivesWhileAPollWaitsBehindAWindowIsReadOnce)
+{
+    besideDeadlineScale = TicksDuringWait::scaleFarBeyondThePatience(5s); // the box's five seconds
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    RingingCallerIdBox box;
+    box.waiting = {"23456789"};
+    box.hangs = true;
+    settings().set(param::callerModule, '2');
+    settings().set(param::callerLines, '1');
+    start();
+    EXPECT_TRUE(waitUntil([&] { return box.hang.holdsACall(); }));
+    // A modal window opened from the launcher holds its steps: a tick of the poll that fires meanwhile waits, and the
+    // read's result, which comes later, waits behind it.
+    const QList<QTimer*> timers = front().findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+    const auto poll = std::ranges::find_if(timers, [](const QTimer* timer) {
+        return timer->isActive() && timer->intervalAsDuration() == callerPollInterval;
+    });
+    ASSERT_NE(poll, timers.end());
+    click("Shape1");
+    ASSERT_EQ(frontName(), "versview");
+    int fired = 0;
+    const QMetaObject::Connection firing = QObject::connect(*poll, &QTimer::timeout, [&] { ++fired; });
+    EXPECT_TRUE(waitUntil([&] { return fired > 0; }));
+    QObject::disconnect(firing);
+    box.hang.release();
+    waitForWorkBeside(); // the box has answered the read
+    alt('C');
+
+    EXPECT_TRUE(waitUntil([] { return isOpen("opentel1"); }));
+    EXPECT_EQ(openCount("opentel1"), 1);
+    EXPECT_THAT(box.cleared, ElementsAre(0)) << "the tick that waited did not read the line before it was cleared";
 }
 
 TEST_F(LauncherTest, TheFirmsProgramAndPicturesDressIt)

@@ -328,26 +328,32 @@ void Launcher::startTicking(Action poll)
 template <class Work, class Then>
 void Launcher::readBeside(const Beside& how, Work work, Then then)
 {
-    auto reading = std::make_shared<std::atomic<bool>>(true);
-    lastRead_ = reading;
+    auto read = std::make_shared<Read>();
+    lastRead_ = read;
+    // Taken, or given up. Before that a poll would find the same call again, on a line of the box not yet cleared.
+    const auto taken = [read] { read->taken = true; };
     aside(
         how,
-        [reading, work = std::move(work)]() mutable {
-            const auto ended = qScopeGuard([&] { *reading = false; });
+        [read, work = std::move(work)]() mutable {
+            const auto returned = qScopeGuard([&] { read->working = false; });
             return work();
         },
-        std::move(then));
+        [then = std::move(then), taken](auto&&... found) {
+            const auto done = qScopeGuard(taken);
+            then(std::forward<decltype(found)>(found)...);
+        },
+        taken);
 }
 
 bool Launcher::isReading() const
 {
-    return lastRead_ && *lastRead_;
+    return lastRead_ && (lastRead_->working || !lastRead_->taken);
 }
 
 void Launcher::pollDialHost()
 {
     // A share whose server has gone away keeps its reader for long: no read starts until the last has ended, given up
-    // or not, so that stuck reads do not gather.
+    // or not, so that stuck reads do not gather; nor until what it found has been taken.
     if ((holding_ && callerPoll().paused) || isReading())
         return;
     const QString folder = settings().text(param::dialHostFolder);

@@ -45,10 +45,12 @@ private:
     /// The box, when it is the one watched, is first made ready beside the launcher.
     void startCallerPoll();
     void startTicking(Action poll);
-    /// A read of the dial host or the box beside the launcher, which takes what was found as a step of its own.
+    /// A read of the dial host or the box beside the launcher, which takes what was found as a step of its own. It is
+    /// the last read until that step starts another, as the box's clear.
     template <class Work, class Then>
     void readBeside(const Beside& how, Work work, Then then);
-    /// Whether the last read still runs, also once it has been given up.
+    /// Whether the last read is in flight: until what it found has been taken, and its work has returned, also once
+    /// it has been given up.
     bool isReading() const;
     void pollDialHost();
     void takeStatus(const StatusRead& read);
@@ -70,7 +72,12 @@ private:
     bool holding_ = false;
     /// The last poll could not read the dial host's status table, and said so; the next to read it well forgets that.
     bool statusUnreadable_ = false;
-    std::shared_ptr<std::atomic<bool>> lastRead_;
+    struct Read {
+        /// Dropped beside, as the work returns.
+        std::atomic<bool> working = true;
+        bool taken = false;
+    };
+    std::shared_ptr<Read> lastRead_;
     std::array<QString, customButtons> commands_;
 };
 
