@@ -21,9 +21,47 @@ namespace {
 
 using namespace std::chrono_literals;
 
+class HangingDevice {
+public:
+    /// What a job calls: it answers once released, or after ten seconds.
+    auto call() const
+    {
+        return [hang = &hang_] {
+            hang->wait();
+            return QString("answered");
+        };
+    }
+    void release() { hang_.release(); }
+    const Hang& hang() const { return hang_; }
+
+private:
+    Hang hang_;
+};
+
 class StepQueue : public FrameworkTest {
 protected:
     StepQueue() { open("testorder"); }
+
+    /// F9 notes itself in `trace`, and so does the answer of a job that calls `device` beside the window.
+    void sendTo(const HangingDevice& device, std::chrono::milliseconds deadline)
+    {
+        run([&device, deadline, this] {
+            front().onKey(Qt::Key_F9, [this] { trace << "F9"; });
+            front().aside({.deadline = deadline, .late = "發票機沒有回應"}, device.call(),
+                          [this](const QString& answer) { trace << answer; });
+        });
+    }
+    /// The same for a step that waits for `device`, and for the failure that the step then has.
+    void waitInAStepFor(const HangingDevice& device, std::chrono::milliseconds deadline)
+    {
+        run([&device, deadline, this] {
+            front().onKey(Qt::Key_F9, [this] { trace << "F9"; });
+            front().step([&device, deadline, this] {
+                trace << errorOf(
+                    [&] { trace << waitBeside({.deadline = deadline, .late = "發票機沒有回應"}, device.call()); });
+            });
+        });
+    }
 
     /// Turns the wheel over the middle of a control, a notch at a time: down for a negative count.
     void wheel(const QString& name, int notches)
@@ -177,52 +215,29 @@ TEST_F(StepQueue, AJobThatAResultStartsRunsOnceAndKeysWaitForTheWholeChain)
     EXPECT_THAT(messages(), IsEmpty());
 }
 
-class HangingDevice {
-public:
-    /// What a job calls: it answers once released, or after ten seconds.
-    auto call() const
-    {
-        return [hang = &hang_] {
-            hang->wait();
-            return QString("answered");
-        };
-    }
-    void release() { hang_.release(); }
-    const Hang& hang() const { return hang_; }
-
-private:
-    Hang hang_;
-};
-
-TEST_F(StepQueue, AHangingDeviceLeavesTheWindowTickingWhileKeysWaitAndTheDeadlineEndsIt)
+TEST_F(StepQueue, AHangingDeviceLeavesTheWindowTickingWhileKeysWait)
 {
     HangingDevice printer;
     TicksDuringWait ticks(printer.hang());
-    run([&] {
-        ticks.watch(front());
-        front().onKey(Qt::Key_F9, [&] { trace << "F9"; });
-        front().aside({.deadline = TicksDuringWait::farBeyondThePatience, .late = "發票機沒有回應"}, printer.call(),
-                      [&](const QString& answer) { trace << answer; });
-    });
+    run([&] { ticks.watch(front()); });
+    sendTo(printer, TicksDuringWait::farBeyondThePatience);
     press(Qt::Key_F9);
     EXPECT_TRUE(trace.empty()) << "a key waits for the device's result";
     ASSERT_TRUE(ticks.endTheHangOnceTicked([this] { run([] {}); }, [this] { press(Qt::Key_Escape); }));
     EXPECT_THAT(messages(), ElementsAre("發票機沒有回應"));
     EXPECT_THAT(trace, ElementsAre("F9"));
-    printer.release();
+}
 
+TEST_F(StepQueue, AHangingDeviceLeavesTheWindowTickingWhileKeysWaitAndTheDeadlineEndsIt)
+{
     besideDeadlineScale = 0.1; // a deadline of ten seconds ends after one
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
-    trace.clear();
-    HangingDevice again;
-    run([&] {
-        front().aside({.deadline = 10s, .late = "發票機沒有回應"}, again.call(),
-                      [&](const QString& answer) { trace << answer; });
-    });
+    HangingDevice printer;
+    sendTo(printer, 10s);
     press(Qt::Key_F9);
     ASSERT_TRUE(waitUntil([&] { return trace.contains("F9"); }));
     EXPECT_THAT(messages(), ElementsAre("發票機沒有回應"));
-    again.release();
+    printer.release();
     // The answer that comes after the deadline has nobody to go to.
     waitForWorkBeside();
     run([] {});
@@ -734,38 +749,32 @@ TEST_F(StepQueue, AtTheProgramsEndAJobThatReturnsInItsLastMomentsPostsNothingOnc
     EXPECT_THAT(messages(), IsEmpty());
 }
 
-TEST_F(StepQueue, AStepThatWaitsForAHangingDeviceLeavesTheWindowPaintingWhileKeysWaitAndTheDeadlineEndsIt)
+TEST_F(StepQueue, AStepThatWaitsForAHangingDeviceLeavesTheWindowPaintingWhileKeysWait)
 {
     HangingDevice printer;
     // As a clock box renews itself: the ticks of a poll wait for the step, as under a message box.
     TicksDuringWait ticks(printer.hang());
     ticks.watchAClock();
-    run([&] {
-        front().onKey(Qt::Key_F9, [&] { trace << "F9"; });
-        front().step([&] {
-            trace << errorOf([&] {
-                trace << waitBeside({.deadline = TicksDuringWait::farBeyondThePatience, .late = "發票機沒有回應"},
-                                    printer.call());
-            });
-        });
-    });
+    waitInAStepFor(printer, TicksDuringWait::farBeyondThePatience);
     press(Qt::Key_F9);
     EXPECT_TRUE(trace.empty()) << "a key waits for the device's result";
     ASSERT_TRUE(ticks.endTheHangOnceTicked([this] { run([] {}); }, [this] { press(Qt::Key_Escape); }));
     EXPECT_THAT(trace, ElementsAre("發票機沒有回應", "F9")) << "the key takes effect once the step is over";
-    printer.release();
+    EXPECT_THAT(messages(), IsEmpty());
+}
 
+TEST_F(StepQueue, AStepThatWaitsForAHangingDeviceLeavesTheWindowPaintingWhileKeysWaitAndTheDeadlineEndsIt)
+{
     besideDeadlineScale = 0.1; // a deadline of ten seconds ends after one
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
-    const Beside printing{.deadline = 10s, .late = "發票機沒有回應"};
-    trace.clear();
-    HangingDevice again;
-    run([&] { front().step([&] { trace << errorOf([&] { trace << waitBeside(printing, again.call()); }); }); });
+    HangingDevice printer;
+    waitInAStepFor(printer, 10s);
     press(Qt::Key_F9);
     ASSERT_TRUE(waitUntil([&] { return trace.contains("F9"); }));
     EXPECT_THAT(trace, ElementsAre("發票機沒有回應", "F9"));
-    again.release();
+    printer.release();
     trace.clear();
+    const Beside printing{.deadline = 10s, .late = "發票機沒有回應"};
     run([&] { front().step([&] { trace << waitBeside(printing, printer.call()); }); });
     EXPECT_THAT(trace, ElementsAre("answered"));
     trace.clear();

@@ -160,37 +160,43 @@ struct SilentOdbc : StandIn<Odbc> {
     Hang hang;
 };
 
-using SqlFromAWindow = WindowTest;
+/// A program run in a step of a window, whose statement goes to a server that hangs.
+class SqlFromAWindow : public WindowTest {
+protected:
+    SqlFromAWindow() { open("versview"); }
+    ~SqlFromAWindow() override { sqlBackEnd().closeAll(); }
 
-TEST_F(SqlFromAWindow, AServerThatHangsLeavesTheWindowPaintingUntilTheStatementFails)
-{
-    besideDeadlineScale = TicksDuringWait::scaleFarBeyondThePatience(30s); // the server's own thirty seconds
-    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
-    SilentOdbc server;
-    const auto close = qScopeGuard([] { sqlBackEnd().closeAll(); });
-    open("versview");
-    TicksDuringWait ticks(server.hang);
-    ticks.watchAClock();
-    std::optional<bool> ran;
-    const auto runInAStep = [&] {
-        ran.reset();
-        run([&] {
-            front().step([&] {
+    void runInAStep()
+    {
+        run([this] {
+            front().step([this] {
                 ran = ScriptHost().run("_xconnectionid = getcnt('S1', 'ERP'); sqlrun('SELECT 1')").toLogical();
             });
         });
         EXPECT_FALSE(ran) << "the program waits for the server";
-    };
+    }
+
+    SilentOdbc server;
+    std::optional<bool> ran;
+};
+
+TEST_F(SqlFromAWindow, AServerThatHangsLeavesTheWindowPaintingWhileTheProgramWaits)
+{
+    besideDeadlineScale = TicksDuringWait::scaleFarBeyondThePatience(30s); // the server's own thirty seconds
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    TicksDuringWait ticks(server.hang);
+    ticks.watchAClock();
     runInAStep();
     ASSERT_TRUE(ticks.endTheHangOnceTicked([this] { run([] {}); }, [this] { press(Qt::Key_Escape); }))
         << "the window's timers run while the program waits";
     EXPECT_EQ(ran, false);
     EXPECT_THAT(messages(), ElementsAre("通道無法建立,請重新進入"));
-    server.hang.release();
-    waitForWorkBeside();
+}
 
+TEST_F(SqlFromAWindow, AServerThatHangsLeavesTheWindowPaintingUntilTheStatementFails)
+{
     besideDeadlineScale = 0.05; // the thirty seconds end after 1.5
-    server.hang.hold();
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     runInAStep();
     ASSERT_TRUE(waitUntil([&] { return ran.has_value(); }));
     EXPECT_EQ(ran, false);

@@ -55,36 +55,45 @@ TEST_F(SystemProcedures, AFaxGoesInStepsThatEachLeaveTheirStatus)
     EXPECT_EQ(run("MSFaxon(); npassokmark"), "-1");
 }
 
-using FaxFromAWindow = WindowTest;
+/// A program run in a step of a window, which connects to a fax server that hangs.
+class FaxFromAWindow : public WindowTest {
+protected:
+    FaxFromAWindow()
+    {
+        fax.hangs = true;
+        open("versview");
+    }
 
-TEST_F(FaxFromAWindow, AServerThatHangsLeavesTheWindowPaintingUntilTheDeadlineFailsTheStep)
+    void connectInAStep()
+    {
+        run([this] { front().step([this] { status = ScriptHost().run("MSFaxon('FAX1'); npassokmark").toText(); }); });
+        EXPECT_TRUE(status.isEmpty()) << "the program waits for the fax server";
+    }
+
+    RecordingFax fax;
+    QString status;
+};
+
+TEST_F(FaxFromAWindow, AServerThatHangsLeavesTheWindowPaintingWhileTheProgramWaits)
 {
     besideDeadlineScale = 0.5; // the fax service's minute lasts thirty seconds, far beyond the test's patience
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
-    RecordingFax fax;
-    fax.hangs = true;
-    open("versview");
     TicksDuringWait ticks(fax.hang);
     ticks.watchAClock();
-    QString status;
-    const auto connectInAStep = [&] {
-        status.clear();
-        run([&] { front().step([&] { status = ScriptHost().run("MSFaxon('FAX1'); npassokmark").toText(); }); });
-        EXPECT_TRUE(status.isEmpty()) << "the program waits for the fax server";
-    };
     connectInAStep();
     ASSERT_TRUE(ticks.endTheHangOnceTicked([this] { run([] {}); }, [this] { press(Qt::Key_Escape); }));
     EXPECT_EQ(status, "-1");
     EXPECT_THAT(messages(), IsEmpty()) << "the status is all that the program is told";
-    fax.hang.release();
-    waitForWorkBeside();
+}
 
+TEST_F(FaxFromAWindow, AServerThatHangsLeavesTheWindowPaintingUntilTheDeadlineFailsTheStep)
+{
     besideDeadlineScale = 0.02; // the minute ends after 1.2 s
-    fax.hang.hold();
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     connectInAStep();
     ASSERT_TRUE(waitUntil([&] { return !status.isEmpty(); }));
     EXPECT_EQ(status, "-1");
-    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(messages(), IsEmpty()) << "the status is all that the program is told";
 }
 
 TEST_F(SystemProcedures, TextsAndTablesChangeTheirScript)

@@ -326,6 +326,15 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return host.rung().size() >= count; }));
         return host.rung();
     }
+    /// On the keypad: 5, then ring, then 7, which waits while the dial host hangs.
+    void dialFiveThenSeven()
+    {
+        fill("getkey5", "");
+        click("key5");
+        click("scmdbtn4");
+        click("key7");
+        EXPECT_EQ(text("getkey5"), "5") << "the keypad waits for the dial host";
+    }
 
     ScriptedDialHost host;
 };
@@ -415,7 +424,7 @@ TEST_F(Dialling, APartysListRingsEachOfItsNumbers)
     EXPECT_THAT(rung(2), ElementsAre("0912 345 from ", "0223910101 from "));
 }
 
-TEST_F(Dialling, ADialHostThatHangsLeavesTheKeypadTickingWhileItsKeysWaitForTheDeadline)
+TEST_F(Dialling, ADialHostThatHangsLeavesTheKeypadTickingWhileItsKeysWait)
 {
     besideDeadlineScale = TicksDuringWait::scaleFarBeyondThePatience(dialHostPatience);
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
@@ -423,28 +432,23 @@ TEST_F(Dialling, ADialHostThatHangsLeavesTheKeypadTickingWhileItsKeysWaitForTheD
     open("phonecall");
     TicksDuringWait ticks(host);
     run([&] { ticks.watch(front()); });
-    const auto dialFiveThenSeven = [this] {
-        fill("getkey5", "");
-        click("key5");
-        click("scmdbtn4");
-        click("key7");
-        EXPECT_EQ(text("getkey5"), "5") << "the keypad waits for the dial host";
-    };
     dialFiveThenSeven();
     ASSERT_TRUE(ticks.endTheHangOnceTicked([this] { run([] {}); }, [this] { press(Qt::Key_Escape); }));
     EXPECT_EQ(text("getkey5"), "57");
     EXPECT_THAT(messages(), ElementsAre("撥號主機設定錯誤,請檢查"));
     EXPECT_THAT(host.rung(), IsEmpty());
-    host.release();
-    waitForWorkBeside();
+}
 
+TEST_F(Dialling, ADialHostThatHangsLeavesTheKeypadTickingWhileItsKeysWaitForTheDeadline)
+{
     besideDeadlineScale = 0.3; // ten seconds end after three, long after the clicks even on a busy machine
-    const QStringList rungBefore = host.rung();
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     host.hang();
+    open("phonecall");
     dialFiveThenSeven();
     ASSERT_TRUE(waitUntil([] { return text("getkey5") == "57"; }));
     EXPECT_THAT(messages(), ElementsAre("撥號主機設定錯誤,請檢查"));
-    EXPECT_EQ(host.rung(), rungBefore);
+    EXPECT_THAT(host.rung(), IsEmpty());
 }
 
 } // namespace

@@ -29,11 +29,6 @@ TicksDuringWait::TicksDuringWait(const DeviceHang& device) : TicksDuringWait([&d
     device_ = &device;
 }
 
-TicksDuringWait::TicksDuringWait(Window& window)
-    : TicksDuringWait([window = QPointer(&window)] { return window && window->hasWorkBeside(); })
-{
-}
-
 TicksDuringWait::TicksDuringWait(std::function<bool()> waits) : count_(std::make_shared<Count>())
 {
     count_->waits = std::move(waits);

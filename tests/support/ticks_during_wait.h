@@ -36,10 +36,6 @@ public:
 
     /// The wait is while `device` holds a call of a job that has not been given up.
     explicit TicksDuringWait(const DeviceHang& device);
-    /// The wait is the window's for its jobs beside it: from a job's start until the window has taken its result. A
-    /// tick that came due in it runs as a step before that result, which is posted behind it, even when the process was
-    /// held back for the whole of the wait.
-    explicit TicksDuringWait(Window& window);
     /// The wait is while `waits` holds, asked as each tick fires and runs.
     explicit TicksDuringWait(std::function<bool()> waits);
     ~TicksDuringWait();

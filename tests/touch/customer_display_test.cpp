@@ -33,6 +33,14 @@ protected:
         host.click(tileA);
     }
 
+    /// The two-line display, whose writes of a price hang until released.
+    void hangThePriceDisplay()
+    {
+        set('1', 300, "1");
+        set('1', 387, "1");
+        ports.hangsOn = "PRICE:";
+    }
+
     touch::GoodsTile& tileA = host.place(touch::basicProfile, "A");
     touch::GoodsTile& tileB = host.place(touch::basicProfile, "B");
 };
@@ -110,13 +118,11 @@ TEST_F(CustomerDisplayTest, ADeadDisplayIsToldAndTheTouchFinishes)
     EXPECT_THAT(ports.sessionsOn(host.polePort), IsEmpty());
 }
 
-TEST_F(CustomerDisplayTest, AHangingDisplayLeavesTheTilesTouchableUntilTheDeadlineEndsItsJob)
+TEST_F(CustomerDisplayTest, AHangingDisplayLeavesTheTilesTouchableAndTheHostTickingUntilItAnswers)
 {
     besideDeadlineScale = TicksDuringWait::scaleFarBeyondThePatience(5s); // the display's five seconds
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
-    set('1', 300, "1");
-    set('1', 387, "1");
-    ports.hangsOn = "PRICE:";
+    hangThePriceDisplay();
     ports.answersLate = true;
     TicksDuringWait ticks(ports.hang);
     ticks.watch(host);
@@ -128,10 +134,13 @@ TEST_F(CustomerDisplayTest, AHangingDisplayLeavesTheTilesTouchableUntilTheDeadli
     settle(host);
     EXPECT_THAT(messages(), IsEmpty());
     EXPECT_EQ(ports.take(host.polePort).count("PRICE:"), 2) << "the display answers at last, and then shows the next";
+}
 
+TEST_F(CustomerDisplayTest, AHangingDisplayLeavesTheTilesTouchableUntilTheDeadlineEndsItsJob)
+{
     besideDeadlineScale = 0.2; // the display's five seconds end after one
-    ports.answersLate = false;
-    ports.hang.hold();
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    hangThePriceDisplay();
     host.click(tileA);
     host.click(tileB);
     QStringList told;

@@ -130,6 +130,14 @@ protected:
             shown << window.box(box);
         return shown.join(u'|');
     }
+    /// The digit display on port 4, whose writes of a price hang until released.
+    void hangTheDigitDisplay()
+    {
+        setParameter('3', 91, "1");
+        setParameter('8', 390, "1");
+        setParameter('8', 396, "2");
+        ports.hangsOn = "\x1bQA";
+    }
 
     RecordingSerialPorts ports;
     OrderHostWindow window;
@@ -703,14 +711,11 @@ TEST_P(GoodsButtonsTest, TheGuestSeesTheLineOnThePoleAndTheScreen)
     EXPECT_TRUE(ports.take(3).isEmpty());
 }
 
-TEST_P(GoodsButtonsTest, AHangingDigitDisplayLeavesTheOrderGoingUntilTheDeadlineEndsItsJob)
+TEST_P(GoodsButtonsTest, AHangingDigitDisplayLeavesTheOrderGoingAndTheWindowTickingUntilItAnswers)
 {
     besideDeadlineScale = TicksDuringWait::scaleFarBeyondThePatience(5s); // the display's five seconds
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
-    setParameter('3', 91, "1");
-    setParameter('8', 390, "1");
-    setParameter('8', 396, "2");
-    ports.hangsOn = "\x1bQA";
+    hangTheDigitDisplay();
     ports.answersLate = true;
     TicksDuringWait ticks(ports.hang);
     ticks.watch(window);
@@ -722,10 +727,13 @@ TEST_P(GoodsButtonsTest, AHangingDigitDisplayLeavesTheOrderGoingUntilTheDeadline
     settle(window);
     EXPECT_THAT(messages(), IsEmpty());
     EXPECT_EQ(ports.take(4).count("\x1bQA"), 2) << "the display answers at last, and then shows the next";
+}
 
+TEST_P(GoodsButtonsTest, AHangingDigitDisplayLeavesTheOrderGoingUntilTheDeadlineEndsItsJob)
+{
     besideDeadlineScale = 0.2; // the display's five seconds end after one
-    ports.answersLate = false;
-    ports.hang.hold();
+    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
+    hangTheDigitDisplay();
     click(1);
     click(1);
     QStringList told;
@@ -734,7 +742,7 @@ TEST_P(GoodsButtonsTest, AHangingDigitDisplayLeavesTheOrderGoingUntilTheDeadline
     ports.hang.release();
     waitForWorkBeside();
     settle(window);
-    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(messages(), IsEmpty()) << "the touch behind the hanging one leaves the display alone";
     EXPECT_TRUE(ports.take(4).isEmpty());
 }
 
