@@ -215,7 +215,7 @@ TEST_F(StepQueue, AJobThatAResultStartsRunsOnceAndKeysWaitForTheWholeChain)
     EXPECT_THAT(messages(), IsEmpty());
 }
 
-TEST_F(StepQueue, AHangingDeviceLeavesTheWindowTickingWhileKeysWait)
+TEST_F(StepQueue, AHangingDeviceLeavesTheWindowTickingWhileKeysWaitAndTheDeadlineEndsItCheckingTheTicks)
 {
     HangingDevice printer;
     TicksDuringWait ticks(printer.hang());
@@ -228,7 +228,7 @@ TEST_F(StepQueue, AHangingDeviceLeavesTheWindowTickingWhileKeysWait)
     EXPECT_THAT(trace, ElementsAre("F9"));
 }
 
-TEST_F(StepQueue, AHangingDeviceLeavesTheWindowTickingWhileKeysWaitAndTheDeadlineEndsIt)
+TEST_F(StepQueue, AHangingDeviceLeavesTheWindowTickingWhileKeysWaitAndTheDeadlineEndsItCheckingTheDeadline)
 {
     besideDeadlineScale = 0.1; // a deadline of ten seconds ends after one
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
@@ -749,7 +749,8 @@ TEST_F(StepQueue, AtTheProgramsEndAJobThatReturnsInItsLastMomentsPostsNothingOnc
     EXPECT_THAT(messages(), IsEmpty());
 }
 
-TEST_F(StepQueue, AStepThatWaitsForAHangingDeviceLeavesTheWindowPaintingWhileKeysWait)
+TEST_F(StepQueue,
+       AStepThatWaitsForAHangingDeviceLeavesTheWindowPaintingWhileKeysWaitAndTheDeadlineEndsItCheckingTheTicks)
 {
     HangingDevice printer;
     // As a clock box renews itself: the ticks of a poll wait for the step, as under a message box.
@@ -763,7 +764,8 @@ TEST_F(StepQueue, AStepThatWaitsForAHangingDeviceLeavesTheWindowPaintingWhileKey
     EXPECT_THAT(messages(), IsEmpty());
 }
 
-TEST_F(StepQueue, AStepThatWaitsForAHangingDeviceLeavesTheWindowPaintingWhileKeysWaitAndTheDeadlineEndsIt)
+TEST_F(StepQueue,
+       AStepThatWaitsForAHangingDeviceLeavesTheWindowPaintingWhileKeysWaitAndTheDeadlineEndsItCheckingTheDeadline)
 {
     besideDeadlineScale = 0.1; // a deadline of ten seconds ends after one
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });

@@ -180,7 +180,7 @@ protected:
     std::optional<bool> ran;
 };
 
-TEST_F(SqlFromAWindow, AServerThatHangsLeavesTheWindowPaintingWhileTheProgramWaits)
+TEST_F(SqlFromAWindow, AServerThatHangsLeavesTheWindowPaintingUntilTheStatementFailsCheckingTheTicks)
 {
     besideDeadlineScale = TicksDuringWait::scaleFarBeyondThePatience(30s); // the server's own thirty seconds
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
@@ -193,7 +193,7 @@ TEST_F(SqlFromAWindow, AServerThatHangsLeavesTheWindowPaintingWhileTheProgramWai
     EXPECT_THAT(messages(), ElementsAre("通道無法建立,請重新進入"));
 }
 
-TEST_F(SqlFromAWindow, AServerThatHangsLeavesTheWindowPaintingUntilTheStatementFails)
+TEST_F(SqlFromAWindow, AServerThatHangsLeavesTheWindowPaintingUntilTheStatementFailsCheckingTheDeadline)
 {
     besideDeadlineScale = 0.05; // the thirty seconds end after 1.5
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });

@@ -74,7 +74,7 @@ protected:
     QString status;
 };
 
-TEST_F(FaxFromAWindow, AServerThatHangsLeavesTheWindowPaintingWhileTheProgramWaits)
+TEST_F(FaxFromAWindow, AServerThatHangsLeavesTheWindowPaintingUntilTheDeadlineFailsTheStepCheckingTheTicks)
 {
     besideDeadlineScale = 0.5; // the fax service's minute lasts thirty seconds, far beyond the test's patience
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
@@ -86,7 +86,7 @@ TEST_F(FaxFromAWindow, AServerThatHangsLeavesTheWindowPaintingWhileTheProgramWai
     EXPECT_THAT(messages(), IsEmpty()) << "the status is all that the program is told";
 }
 
-TEST_F(FaxFromAWindow, AServerThatHangsLeavesTheWindowPaintingUntilTheDeadlineFailsTheStep)
+TEST_F(FaxFromAWindow, AServerThatHangsLeavesTheWindowPaintingUntilTheDeadlineFailsTheStepCheckingTheDeadline)
 {
     besideDeadlineScale = 0.02; // the minute ends after 1.2 s
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });

@@ -424,7 +424,7 @@ TEST_F(Dialling, APartysListRingsEachOfItsNumbers)
     EXPECT_THAT(rung(2), ElementsAre("0912 345 from ", "0223910101 from "));
 }
 
-TEST_F(Dialling, ADialHostThatHangsLeavesTheKeypadTickingWhileItsKeysWait)
+TEST_F(Dialling, ADialHostThatHangsLeavesTheKeypadTickingWhileItsKeysWaitForTheDeadlineCheckingTheTicks)
 {
     besideDeadlineScale = TicksDuringWait::scaleFarBeyondThePatience(dialHostPatience);
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
@@ -439,7 +439,7 @@ TEST_F(Dialling, ADialHostThatHangsLeavesTheKeypadTickingWhileItsKeysWait)
     EXPECT_THAT(host.rung(), IsEmpty());
 }
 
-TEST_F(Dialling, ADialHostThatHangsLeavesTheKeypadTickingWhileItsKeysWaitForTheDeadline)
+TEST_F(Dialling, ADialHostThatHangsLeavesTheKeypadTickingWhileItsKeysWaitForTheDeadlineCheckingTheDeadline)
 {
     besideDeadlineScale = 0.3; // ten seconds end after three, long after the clicks even on a busy machine
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });

@@ -282,7 +282,7 @@ TEST_F(CallerIdentification, AnUnreadableStatusTableIsToldOnceAndAgainOnlyAfterA
     EXPECT_THAT(messages(), ElementsAre("broken by the test"));
 }
 
-TEST_F(CallerIdentification, AStatusTableThatHangsLeavesTheLauncherAliveAndTickingUntilItAnswers)
+TEST_F(CallerIdentification, AStatusTableThatHangsLeavesTheLauncherAliveUntilTheReadsDeadlineEndsItCheckingTheTicks)
 {
     besideDeadlineScale = TicksDuringWait::scaleFarBeyondThePatience(10s); // the read's ten seconds
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
@@ -304,7 +304,7 @@ TEST_F(CallerIdentification, AStatusTableThatHangsLeavesTheLauncherAliveAndTicki
     EXPECT_THAT(messages(), IsEmpty());
 }
 
-TEST_F(CallerIdentification, AStatusTableThatHangsLeavesTheLauncherAliveUntilTheReadsDeadlineEndsIt)
+TEST_F(CallerIdentification, AStatusTableThatHangsLeavesTheLauncherAliveUntilTheReadsDeadlineEndsItCheckingTheDeadline)
 {
     besideDeadlineScale = 0.1; // ten seconds end after one
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
@@ -364,7 +364,7 @@ TEST_F(CallerIdentification, EachRingingLineOfTheBoxGetsAPopUpUnlessItsCallIsBei
     EXPECT_GT(corners[2].y(), corners[0].y());
 }
 
-TEST_F(CallerIdentification, ABoxThatHangsLeavesTheLauncherAliveAndTickingUntilItAnswers)
+TEST_F(CallerIdentification, ABoxThatHangsLeavesTheLauncherAliveUntilTheReadsDeadlineEndsItCheckingTheTicks)
 {
     besideDeadlineScale = TicksDuringWait::scaleFarBeyondThePatience(5s); // the box's five seconds
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
@@ -386,7 +386,7 @@ TEST_F(CallerIdentification, ABoxThatHangsLeavesTheLauncherAliveAndTickingUntilI
     EXPECT_THAT(box.cleared, ElementsAre(0));
 }
 
-TEST_F(CallerIdentification, ABoxThatHangsLeavesTheLauncherAliveUntilTheReadsDeadlineEndsIt)
+TEST_F(CallerIdentification, ABoxThatHangsLeavesTheLauncherAliveUntilTheReadsDeadlineEndsItCheckingTheDeadline)
 {
     besideDeadlineScale = 0.1; // the box's five seconds end after half of one
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });

@@ -118,7 +118,7 @@ TEST_F(CustomerDisplayTest, ADeadDisplayIsToldAndTheTouchFinishes)
     EXPECT_THAT(ports.sessionsOn(host.polePort), IsEmpty());
 }
 
-TEST_F(CustomerDisplayTest, AHangingDisplayLeavesTheTilesTouchableAndTheHostTickingUntilItAnswers)
+TEST_F(CustomerDisplayTest, AHangingDisplayLeavesTheTilesTouchableUntilTheDeadlineEndsItsJobCheckingTheTicks)
 {
     besideDeadlineScale = TicksDuringWait::scaleFarBeyondThePatience(5s); // the display's five seconds
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
@@ -136,7 +136,7 @@ TEST_F(CustomerDisplayTest, AHangingDisplayLeavesTheTilesTouchableAndTheHostTick
     EXPECT_EQ(ports.take(host.polePort).count("PRICE:"), 2) << "the display answers at last, and then shows the next";
 }
 
-TEST_F(CustomerDisplayTest, AHangingDisplayLeavesTheTilesTouchableUntilTheDeadlineEndsItsJob)
+TEST_F(CustomerDisplayTest, AHangingDisplayLeavesTheTilesTouchableUntilTheDeadlineEndsItsJobCheckingTheDeadline)
 {
     besideDeadlineScale = 0.2; // the display's five seconds end after one
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });

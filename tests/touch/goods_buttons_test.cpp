@@ -711,7 +711,7 @@ TEST_P(GoodsButtonsTest, TheGuestSeesTheLineOnThePoleAndTheScreen)
     EXPECT_TRUE(ports.take(3).isEmpty());
 }
 
-TEST_P(GoodsButtonsTest, AHangingDigitDisplayLeavesTheOrderGoingAndTheWindowTickingUntilItAnswers)
+TEST_P(GoodsButtonsTest, AHangingDigitDisplayLeavesTheOrderGoingUntilTheDeadlineEndsItsJobCheckingTheTicks)
 {
     besideDeadlineScale = TicksDuringWait::scaleFarBeyondThePatience(5s); // the display's five seconds
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
@@ -729,7 +729,7 @@ TEST_P(GoodsButtonsTest, AHangingDigitDisplayLeavesTheOrderGoingAndTheWindowTick
     EXPECT_EQ(ports.take(4).count("\x1bQA"), 2) << "the display answers at last, and then shows the next";
 }
 
-TEST_P(GoodsButtonsTest, AHangingDigitDisplayLeavesTheOrderGoingUntilTheDeadlineEndsItsJob)
+TEST_P(GoodsButtonsTest, AHangingDigitDisplayLeavesTheOrderGoingUntilTheDeadlineEndsItsJobCheckingTheDeadline)
 {
     besideDeadlineScale = 0.2; // the display's five seconds end after one
     const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
