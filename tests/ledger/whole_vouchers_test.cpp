@@ -5,6 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 namespace zf::test {
 namespace {
@@ -213,6 +217,151 @@ TEST_F(WholeVouchers, AnImportedLineOfNoDayUnderADatedHeaderLeavesItsVoucherOutO
     EXPECT_THAT(trialRows({2024, 2, 1}, {2024, 2, 29}),
                 ElementsAre("1101-000|1000|0|0|0|1000|0", "1201-000|500|0|0|0|500|0", "2101-000|0|300|0|0|0|300",
                             "3101-000|0|1200|0|0|0|1200"));
+}
+
+/// Another workstation, which stores a voucher of 14 May with a line of no date (6101-000 debit 22 of 14 May,
+/// 1101-000 credit 22 of no date), or takes it away again, just before the chosen statement of this program's reading.
+/// The reading goes on once the other has committed, unless this program is inside a transaction, whose locks that
+/// commit may have to wait for.
+class AnotherWorkstation {
+public:
+    explicit AnotherWorkstation(const QString& ledger)
+        : thread_([this, ledger](const std::stop_token& stop) { storeAndRemove(ledger, stop); })
+    {
+    }
+
+    /// Runs `reading` with one store or removal just before its `turn`th statement, when it runs that many. Returns how
+    /// many it ran.
+    int during(int turn, const std::function<void()>& reading)
+    {
+        int statements = 0;
+        db().watchStatements([&](const QString&) {
+            if (++statements != turn)
+                return;
+            std::unique_lock lock(mutex_);
+            asked_ = true;
+            changed_.notify_all();
+            if (!db().inTransaction())
+                changed_.wait(lock, [&] { return !asked_; });
+        });
+        reading();
+        db().watchStatements({});
+        // Whatever it held back is written before the next reading.
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return !asked_; });
+        return statements;
+    }
+
+    int writes()
+    {
+        const std::lock_guard lock(mutex_);
+        return writes_;
+    }
+
+private:
+    void storeAndRemove(const QString& ledger, const std::stop_token& stop)
+    {
+        Database other(ledger, "ga");
+        bool stored = false;
+        for (;;) {
+            {
+                std::unique_lock lock(mutex_);
+                if (!changed_.wait(lock, stop, [&] { return asked_; }))
+                    return;
+            }
+            other.transaction([&] {
+                if (stored) {
+                    other.remove(acc::table, acc::accno == "A1130599");
+                    other.remove(acitem::table, acitem::accno == "A1130599");
+                    return;
+                }
+                other.insert(acc::table, {{acc::accno, "A1130599"},
+                                          {acc::accdate, QDate(2024, 5, 14)},
+                                          {acc::tpricea, 22},
+                                          {acc::tpriceb, 22}});
+                for (const auto& [line, account, debit, credit, day] :
+                     {std::tuple{1, "6101-000", 22, 0, QDate(2024, 5, 14)}, {2, "1101-000", 0, 22, QDate()}})
+                    other.insert(acitem::table, {{acitem::accno, "A1130599"},
+                                                 {acitem::line_no, line},
+                                                 {acitem::accdate, day},
+                                                 {acitem::itemno, account},
+                                                 {acitem::pricea, debit},
+                                                 {acitem::priceb, credit}});
+            });
+            stored = !stored;
+            const std::lock_guard lock(mutex_);
+            ++writes_;
+            asked_ = false;
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    bool asked_ = false;
+    int writes_ = 0;
+    std::jthread thread_;
+};
+
+TEST_F(WholeVouchers, EachBookReadsTheVouchersOfNoDateAndTheLinesTheyLeaveOutAsOfOneMoment)
+{
+    // LedgerFirm's May, which the voucher of the other workstation never changes, stored or not: a first day leaves
+    // it out whole.
+    const std::vector<std::tuple<std::string, std::function<QString()>, QString>> readings{
+        {"trial balance",
+         [] {
+             const TrialBalance trial = trialBalance({.from = may(1), .to = may(31)});
+             QStringList totals;
+             for (const Decimal& total : trial.totals)
+                 totals << total.toString();
+             return totals.join(u'|');
+         },
+         "1700|1700|1350|1350|2700|2700"},
+        {"journal",
+         [] {
+             const Records lines = journal({.from = may(1), .to = may(31)});
+             return QString("%1|%2|%3")
+                 .arg(lines.size())
+                 .arg(lines.sum(acitem::pricea).toString(), lines.sum(acitem::priceb).toString());
+         },
+         "9|11349|11349"},
+        {"ledger of the line of no date",
+         [] {
+             const Ledger cash = accountLedger({.account = "1101-000", .from = may(1), .to = may(31)});
+             return QString("%1|%2|%3").arg(cash.opening.toString(), cash.debit.toString(), cash.credit.toString());
+         },
+         "1200|1000|300"},
+        {"ledger of the dated line",
+         [] {
+             const Ledger rent = accountLedger({.account = "6101-000", .from = may(1), .to = may(31)});
+             return QString("%1|%2|%3").arg(rent.opening.toString(), rent.debit.toString(), rent.credit.toString());
+         },
+         "0|300|0"},
+        {"balance sheet",
+         [] {
+             return balanceSheet({.to = may(31), .stockAccount = "1201-000", .profitAccount = "3219-000"})
+                 ->assets.toString();
+         },
+         "2350"},
+        {"income statement", [] { return profitOf(*incomeStatement({.from = may(1), .to = may(31)})).toString(); },
+         "650"},
+    };
+    AnotherWorkstation other(path("data/ga.db"));
+    int writes = 0;
+    for (const auto& [book, read, expected] : readings) {
+        int statements = 0;
+        // Before each of its statements in turn, from either state.
+        for (int turn = 1; turn <= std::max(statements, 1); ++turn) {
+            for (int each = 0; each < 2; ++each) {
+                QString figures;
+                statements = other.during(turn, [&] { figures = read(); });
+                writes += turn <= statements ? 1 : 0;
+                EXPECT_EQ(figures, expected) << book << ", stored or removed before statement " << turn;
+            }
+        }
+        EXPECT_GT(statements, 1) << book;
+    }
+    EXPECT_EQ(other.writes(), writes);
 }
 
 } // namespace

@@ -219,7 +219,8 @@ Balances balances(const BalanceQuery& query, const Chart& chart)
             }
         }
     }
-    addLines(query, chart, sums);
+    // The vouchers of no date and the lines that they leave out are read as of one moment.
+    db().snapshot([&] { addLines(query, chart, sums); });
     return sums;
 }
 

@@ -94,7 +94,9 @@ QString yearName(QDate day)
     return QString::number(year).rightJustified(4, u'0');
 }
 
-Ledger accountLedger(const LedgerQuery& query)
+namespace {
+
+Ledger readLedger(const LedgerQuery& query)
 {
     const Chart chart = Chart::read();
     const Book& book = bookOf(query.books);
@@ -244,7 +246,7 @@ Ledger accountLedger(const LedgerQuery& query)
     return ledger;
 }
 
-Records journal(const JournalQuery& query)
+Records readJournal(const JournalQuery& query)
 {
     const Book& book = bookOf(query.books);
     const Sql byVoucherDate = inPeriod(query.books, query.from, query.to);
@@ -262,6 +264,23 @@ Records journal(const JournalQuery& query)
     const Field& firstOrder = byEntry && query.sortsByEntryDate ? book.indate : book.accdate;
     return db().query("SELECT" + Sql(book.lines) + ". *," + Sql(book.headerEntryDate) + "AS [hindate:date]" + joined +
                       where(chosen) + "ORDER BY" + listOf({firstOrder, book.accno, rowIdOf(book.lines)}));
+}
+
+} // namespace
+
+Ledger accountLedger(const LedgerQuery& query)
+{
+    Ledger ledger;
+    // Its opening and its lines, and the vouchers of no date that both leave out, as of one moment.
+    db().snapshot([&] { ledger = readLedger(query); });
+    return ledger;
+}
+
+Records journal(const JournalQuery& query)
+{
+    Records rows;
+    db().snapshot([&] { rows = readJournal(query); });
+    return rows;
 }
 
 Records historyMemoSearch(const QString& text)

@@ -15,7 +15,8 @@ namespace zf::ledger {
 /// Of the vouchers whose header or any line has no date, in order.
 QStringList undatedVouchers();
 
-// The books leave those vouchers out whole by the conditions below, on the lines' voucher number.
+// The books leave those vouchers out whole by the conditions below, on the lines' voucher number. Each is sound only
+// inside the reading that it shapes (Database::snapshot()), which then sees the same vouchers as the test did.
 
 bool anyUndatedVoucher();
 /// The lines of those vouchers.
