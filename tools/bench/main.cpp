@@ -737,6 +737,7 @@ struct FirmFigures {
     Milliseconds yearByGoods, yearByGoodsBare, monthStatements, monthStatementsBare;
     Measured recount, recountBare;
     Milliseconds trialBalance, trialBalanceBare, trialBalanceNarrow, accountLedger, accountLedgerBare;
+    Milliseconds trialBalanceUndated, trialBalanceWithout;
     Milliseconds incomeStatement, incomeStatementBare;
     Measured closing, closingBare;
     Measured posting, postingBare;
@@ -985,6 +986,32 @@ FirmFigures measureFirm(const RowChoice& rows)
         figures.trialBalance = report;
         figures.trialBalanceBare = bare;
         figures.trialBalanceNarrow = narrow;
+
+        // The same beside a voucher whose line of no date leaves it out whole, timed in turn: what that costs comes
+        // with such a voucher alone.
+        const auto trial = [&] {
+            ledger::trialBalance({.from = yearAgo, .to = last, .accounts = ledger::StockAccounts::fromSettings()});
+        };
+        const QString undated = "A00000000";
+        const auto store = [&] {
+            db().insert(acc::table, {{acc::accno, undated}, {acc::accdate, yearAgo}});
+            db().insert(acitem::table, {{acitem::accno, undated},
+                                        {acitem::accdate, yearAgo},
+                                        {acitem::itemno, "1101-000"},
+                                        {acitem::pricea, 1}});
+            db().insert(acitem::table, {{acitem::accno, undated}, {acitem::itemno, "4101-000"}, {acitem::priceb, 1}});
+        };
+        const auto takeAway = [&] {
+            db().remove(acc::table, acc::accno == undated);
+            db().remove(acitem::table, acitem::accno == undated);
+        };
+        figures.trialBalanceWithout = figures.trialBalanceUndated = std::numeric_limits<Milliseconds>::max();
+        for (int run = 0; run < bareRuns; ++run) {
+            figures.trialBalanceWithout = std::min(figures.trialBalanceWithout, timed(1, trial));
+            store();
+            figures.trialBalanceUndated = std::min(figures.trialBalanceUndated, timed(1, trial));
+            takeAway();
+        }
     }
 
     if (rows.measures("income")) {
@@ -1261,6 +1288,9 @@ std::vector<Figure> figuresOf(const Firm& small, const std::optional<Firm>& larg
              "the voucher lines' index covers the trial balance (" + where +
                  "): its bare SQL, beside it over a table of only its columns",
              b.trialBalanceBare, b.trialBalanceNarrow, 1.1, "ms", false, judged, true},
+            {"trial-balance",
+             "a year's trial balance (" + where + ") with a voucher of no date, beside the same without",
+             b.trialBalanceUndated, b.trialBalanceWithout, 1.1, "ms", false, judged},
             {"income", "a year's income statement (" + where + "), beside bare SQL", b.incomeStatement,
              b.incomeStatementBare, 1.2, "ms", false, judged},
             {"ledger", "a year's ledger of the cash account (" + where + "), beside bare SQL", b.accountLedger,

@@ -2,6 +2,7 @@
 
 #include "core/big5.h"
 #include "data/database.h"
+#include "ledger/books/undated_vouchers.h"
 #include "schema/ledger_tables.h"
 #include "services/installation.h"
 #include "services/settings/settings.h"
@@ -86,6 +87,28 @@ Sql chosenAccounts(const BalanceQuery& query)
     return acitem::itemno == (query.grouping == Grouping::Summary ? query.account->left(4) : *query.account);
 }
 
+/// Which lines a query takes.
+struct Chosen {
+    /// By their dates, of whichever voucher.
+    Sql days;
+    /// Less those of the vouchers whose header or any line has no date, each whole.
+    bool leavesOutUndated;
+};
+
+Chosen chosenLines(const BalanceQuery& query)
+{
+    // A period whose first day the clerk left empty asks for every line on file, those of no date too, once.
+    if (query.withUndated && !query.from.isValid())
+        return {acitem::accdate <= query.to, false};
+    // Otherwise a voucher of no date belongs to no day, and the lines of the others count by their own dates.
+    if (query.from.isValid() && !query.broughtForward)
+        return {between(acitem::accdate, query.from, query.to), true};
+    // Up to a day, from the opening of the books or with the lines before the period. The empty date sorts first, so
+    // `<=` takes the lines of no date too; they go with their vouchers. A lower bound would turn the reading from the
+    // covering index by account to the one by date.
+    return {acitem::accdate <= query.to, true};
+}
+
 bool isLeftOut(const BalanceQuery& query, const QString& itemno)
 {
     return std::ranges::find(query.leftOut, itemno) != query.leftOut.end();
@@ -104,33 +127,11 @@ std::optional<BalanceKey> keyOf(const BalanceQuery& query, const Chart& chart, c
     return BalanceKey{query.byKind && account ? account->kind : QString(), groupedAccount(itemno, query.grouping)};
 }
 
-} // namespace
-
-Balances balances(const BalanceQuery& query, const Chart& chart)
+/// The sums of the lines that the query takes, added to those of the openings.
+void addLines(const BalanceQuery& query, const Chart& chart, Balances& sums)
 {
-    Balances sums;
-    if (query.withOpenings) {
-        for (const auto& [itemno, account] : chart.accounts()) {
-            if (account.openingDebit.isZero() && account.openingCredit.isZero())
-                continue;
-            if (const std::optional<BalanceKey> key = keyOf(query, chart, itemno)) {
-                Sums& row = sums[*key];
-                row.openingDebit += account.openingDebit;
-                row.openingCredit += account.openingCredit;
-            }
-        }
-    }
-
     const bool splits = query.from.isValid() && query.broughtForward;
     const Sql earlier = splits ? Sql("accdate < ?", query.from) : Sql("0");
-    // The empty date sorts first, so `<=` alone takes the undated lines. They are left out by `<>`, not by a lower
-    // bound, which would turn the reading from the covering index by account to the one by date; and only when the
-    // file has one, as it seldom does, since the test would cost on every line.
-    const Sql upTo = acitem::accdate <= query.to;
-    const bool takesUndated = query.withUndated && !query.from.isValid();
-    const Sql dated = query.from.isValid() && !query.broughtForward ? between(acitem::accdate, query.from, query.to)
-                      : takesUndated || !db().exists(acitem::table, Sql("accdate = ''")) ? upTo
-                                                                                         : upTo && Sql("accdate <> ''");
     // Each line is read once, so its expressions cost on every one of hundreds of thousands: a period without an
     // earlier part sums the amounts as they are.
     const auto summed = [&](const Sql& before, const Sql& within, const Sql& name) {
@@ -147,20 +148,79 @@ Balances balances(const BalanceQuery& query, const Chart& chart)
     // Lines of one account are one group already, and grouping would compare every line's account again. Its sum is
     // null when it has no line, which asks nothing more of each line, as a count would.
     const bool oneAccount = query.account && query.grouping == Grouping::Detail;
-    const Sql sql = (oneAccount ? Sql("SELECT ? AS itemno,", *query.account) : Sql("SELECT itemno,")) + amounts +
-                    "FROM acitem" +
-                    where(dated && ninesLeftOut(query.ninesThrough) && chosenAccounts(query) && carried) +
-                    (oneAccount ? Sql("HAVING sum(pricea) IS NOT NULL") : Sql("GROUP BY itemno"));
-    db().forEachRow(sql, [&](const Database::Row& line) {
-        const std::optional<BalanceKey> key = keyOf(query, chart, QString::fromUtf8(line.text(0)));
-        if (!key)
-            return;
-        Sums& row = sums[*key];
-        row.earlierDebit += line.decimal(1);
-        row.earlierCredit += line.decimal(2);
-        row.debit += line.decimal(3);
-        row.credit += line.decimal(4);
-    });
+    const Chosen chosen = chosenLines(query);
+    const auto taken = [&](const Sql& lines) {
+        return chosen.days && lines && ninesLeftOut(query.ninesThrough) && carried;
+    };
+    const auto reading = [&](const Sql& vouchers) {
+        return (oneAccount ? Sql("SELECT ? AS itemno,", *query.account) : Sql("SELECT itemno,")) + amounts +
+               "FROM acitem" + where(taken(vouchers && chosenAccounts(query))) +
+               (oneAccount ? Sql("HAVING sum(pricea) IS NOT NULL") : Sql("GROUP BY itemno"));
+    };
+    struct Lines {
+        Decimal earlierDebit, earlierCredit, debit, credit;
+        bool takenAway = false;
+
+        bool none() const
+        {
+            return earlierDebit.isZero() && earlierCredit.isZero() && debit.isZero() && credit.isZero();
+        }
+    };
+    std::map<QString, Lines> byAccount;
+    // Into each account's sums, with the sign 1, or out of them again with -1.
+    const auto read = [&](const Sql& vouchers, int sign) {
+        db().forEachRow(reading(vouchers), [&](const Database::Row& line) {
+            Lines& lines = byAccount[QString::fromUtf8(line.text(0))];
+            lines.earlierDebit += line.decimal(1) * sign;
+            lines.earlierCredit += line.decimal(2) * sign;
+            lines.debit += line.decimal(3) * sign;
+            lines.credit += line.decimal(4) * sign;
+            lines.takenAway = lines.takenAway || sign < 0;
+        });
+    };
+    read({}, 1);
+    // The lines of the vouchers of no date are taken away again, read by their numbers: a test of each line's voucher
+    // would cost on every line.
+    if (chosen.leavesOutUndated && anyUndatedVoucher()) {
+        read(ofUndatedVouchers(acitem::accno), -1);
+        // An account that comes to nothing without them may have had no other line, and then the reading has none.
+        std::erase_if(byAccount, [&](const auto& account) {
+            const auto& [itemno, lines] = account;
+            return lines.takenAway && lines.none() &&
+                   !db().exists(acitem::table,
+                                taken(acitem::itemno == itemno && outsideUndatedVouchers(acitem::accno)));
+        });
+    }
+
+    for (const auto& [itemno, lines] : byAccount) {
+        if (const std::optional<BalanceKey> key = keyOf(query, chart, itemno)) {
+            Sums& row = sums[*key];
+            row.earlierDebit += lines.earlierDebit;
+            row.earlierCredit += lines.earlierCredit;
+            row.debit += lines.debit;
+            row.credit += lines.credit;
+        }
+    }
+}
+
+} // namespace
+
+Balances balances(const BalanceQuery& query, const Chart& chart)
+{
+    Balances sums;
+    if (query.withOpenings) {
+        for (const auto& [itemno, account] : chart.accounts()) {
+            if (account.openingDebit.isZero() && account.openingCredit.isZero())
+                continue;
+            if (const std::optional<BalanceKey> key = keyOf(query, chart, itemno)) {
+                Sums& row = sums[*key];
+                row.openingDebit += account.openingDebit;
+                row.openingCredit += account.openingCredit;
+            }
+        }
+    }
+    // The vouchers of no date and the lines that they leave out are read as of one moment.
+    db().snapshot([&] { addLines(query, chart, sums); });
     return sums;
 }
 

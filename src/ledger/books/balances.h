@@ -80,13 +80,13 @@ struct BalanceKey {
 using Balances = std::map<BalanceKey, Sums>;
 
 struct BalanceQuery {
-    /// The period, both days included. A line of no date belongs to no day: a period with a first day counts it
-    /// neither before nor within, and nor does a reading up to `to` alone. An invalid `from` reads every dated line
-    /// up to `to` as the period's.
+    /// The period, both days included. A voucher whose header or any line has no date belongs to no day: a period
+    /// with a first day counts none of its lines, neither before nor within, and nor does a reading up to `to` alone.
+    /// An invalid `from` reads every line of the other vouchers up to `to` as the period's.
     QDate from;
     QDate to;
-    /// With an invalid `from`, the lines of no date count in the period too, once: a period whose first day the clerk
-    /// left empty asks for every line on file.
+    /// With an invalid `from`, every line counts in the period, once, those of no date too: a period whose first day
+    /// the clerk left empty asks for every line on file.
     bool withUndated = false;
     Grouping grouping = Grouping::Detail;
     /// Lines before `from` count as earlier ones; otherwise they are not read.

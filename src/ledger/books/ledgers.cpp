@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "data/database.h"
+#include "ledger/books/undated_vouchers.h"
 #include "schema/ledger_tables.h"
 #include "services/installation.h"
 #include "services/settings/settings.h"
@@ -37,6 +38,15 @@ const Book& bookOf(Books books)
                               hacitem::accno, hacitem::accdate, hacitem::indate, hacitem::itemno,
                               hacitem::memo,  hacitem::pricea,  hacitem::priceb, hacitem::line_no};
     return books == Books::History ? history : current;
+}
+
+/// The period's lines by their own dates. With a first day, a current voucher whose header or any line has no date is
+/// left out whole, as the balances leave it out; an empty first day takes every line once.
+Sql inPeriod(Books books, QDate from, QDate to)
+{
+    const Book& book = bookOf(books);
+    const Sql days = between(book.accdate, from, to);
+    return books == Books::Current && from.isValid() ? days && outsideUndatedVouchers(book.accno) : days;
 }
 
 Sql belongsTo(const Field& itemno, const LedgerQuery& query)
@@ -84,7 +94,9 @@ QString yearName(QDate day)
     return QString::number(year).rightJustified(4, u'0');
 }
 
-Ledger accountLedger(const LedgerQuery& query)
+namespace {
+
+Ledger readLedger(const LedgerQuery& query)
 {
     const Chart chart = Chart::read();
     const Book& book = bookOf(query.books);
@@ -126,7 +138,8 @@ Ledger accountLedger(const LedgerQuery& query)
     }
 
     const Sql charted = current ? Sql("itemno IN (SELECT itemno FROM items)") : Sql();
-    const Sql period = belongsTo(book.itemno, query) && between(book.accdate, query.from, query.to) && charted;
+    const Sql inThePeriod = inPeriod(query.books, query.from, query.to);
+    const Sql period = belongsTo(book.itemno, query) && inThePeriod && charted;
     const Sql order = listOf({book.accdate, book.accno, book.lineNumber, rowIdOf(book.lines)});
     if (query.grouping == Grouping::Detail && !query.withContinuations) {
         // One account's lines in their order are the rows as they are, each with the balance after it: read as they
@@ -138,7 +151,7 @@ Ledger accountLedger(const LedgerQuery& query)
                                      .set(acitem::accdate, query.from.addDays(-1))
                                      .set(acitem::memo, "上日結餘")
                                      .set(work::presum, ledger.opening)};
-        const Sql ofAccount = belongsTo(book.itemno, query) && between(book.accdate, query.from, query.to);
+        const Sql ofAccount = belongsTo(book.itemno, query) && inThePeriod;
         if (!current || chosen) {
             Decimal balance = ledger.opening;
             // A year of a busy account is tens of thousands of lines, all of one account, some seventy to a day, and
@@ -233,10 +246,10 @@ Ledger accountLedger(const LedgerQuery& query)
     return ledger;
 }
 
-Records journal(const JournalQuery& query)
+Records readJournal(const JournalQuery& query)
 {
     const Book& book = bookOf(query.books);
-    const Sql byVoucherDate = between(book.accdate, query.from, query.to);
+    const Sql byVoucherDate = inPeriod(query.books, query.from, query.to);
     const Sql byEntryDate = between(book.headerEntryDate, query.from, query.to);
     const bool byEntry = query.by == JournalDate::Entry;
     const Sql joined = "FROM" + Sql(book.lines) + (byEntry ? Sql("JOIN") : Sql("LEFT JOIN")) + Sql(book.headers) +
@@ -251,6 +264,23 @@ Records journal(const JournalQuery& query)
     const Field& firstOrder = byEntry && query.sortsByEntryDate ? book.indate : book.accdate;
     return db().query("SELECT" + Sql(book.lines) + ". *," + Sql(book.headerEntryDate) + "AS [hindate:date]" + joined +
                       where(chosen) + "ORDER BY" + listOf({firstOrder, book.accno, rowIdOf(book.lines)}));
+}
+
+} // namespace
+
+Ledger accountLedger(const LedgerQuery& query)
+{
+    Ledger ledger;
+    // Its opening and its lines, and the vouchers of no date that both leave out, as of one moment.
+    db().snapshot([&] { ledger = readLedger(query); });
+    return ledger;
+}
+
+Records journal(const JournalQuery& query)
+{
+    Records rows;
+    db().snapshot([&] { rows = readJournal(query); });
+    return rows;
 }
 
 Records historyMemoSearch(const QString& text)

@@ -7,13 +7,37 @@
 
 namespace zf::ledger {
 
+namespace {
+
+/// Their numbers, once each.
+Sql undatedNumbers()
+{
+    return Sql("SELECT accno FROM acitem WHERE accdate = '' UNION SELECT accno FROM acc WHERE accdate = ''");
+}
+
+} // namespace
+
 QStringList undatedVouchers()
 {
     QStringList numbers;
-    db().forEach(Sql("SELECT accno FROM acitem WHERE accdate = '' UNION SELECT accno FROM acc WHERE accdate = '' "
-                     "ORDER BY accno"),
+    db().forEach(undatedNumbers() + "ORDER BY accno",
                  [&](const Record& row) { numbers << row.value("accno").toText(); });
     return numbers;
+}
+
+bool anyUndatedVoucher()
+{
+    return db().exists(acitem::table, Sql("accdate = ''")) || db().exists(acc::table, Sql("accdate = ''"));
+}
+
+Sql ofUndatedVouchers(const Field& accno)
+{
+    return Sql(accno) + "IN (" + undatedNumbers() + ")";
+}
+
+Sql outsideUndatedVouchers(const Field& accno)
+{
+    return anyUndatedVoucher() ? Sql(accno) + "NOT IN (" + undatedNumbers() + ")" : Sql();
 }
 
 QString namingFirst(const QStringList& labels, int few)

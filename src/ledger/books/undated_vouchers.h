@@ -2,6 +2,7 @@
 
 #include "core/value.h"
 #include "data/field.h"
+#include "data/sql.h"
 
 #include <QStringList>
 
@@ -10,10 +11,20 @@
 namespace zf::ledger {
 
 // A voucher of no date is stored with the empty date, which sorts before every day yet belongs to none. The books
-// leave it out of every period that has a first day, so while one is on file they say so.
+// leave it out whole, whether its header or only one of its lines has no date, of every period that has a first day
+// and of every reading up to a day, so while one is on file they say so.
 
 /// Of the vouchers whose header or any line has no date, in order.
 QStringList undatedVouchers();
+
+// The books leave those vouchers out whole by the conditions below, on the lines' voucher number. Each is sound only
+// inside the reading that it shapes (Database::snapshot()), which then sees the same vouchers as the test did.
+
+bool anyUndatedVoucher();
+/// The lines of those vouchers.
+Sql ofUndatedVouchers(const Field& accno);
+/// Every line but theirs; no condition while every voucher is dated, since the test would cost on every line.
+Sql outsideUndatedVouchers(const Field& accno);
 
 /// "A1、A2、A3 等 7 張": the first `few`, and how many there are when there are more.
 QString namingFirst(const QStringList& labels, int few = 5);

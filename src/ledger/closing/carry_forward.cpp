@@ -224,11 +224,12 @@ QString carryRefusal(QDate from, QDate to)
 
 void carryForward(const CarryPeriod& period)
 {
-    if (const QString refused = carryRefusal(period.from, period.to); !refused.isEmpty())
-        throw Error(refused);
-    // The refusal is asked before the transaction: a line of no date stays out of the history all the same.
+    // The empty date sorts first, yet a row of no date belongs to no period.
     const Sql closed = Sql("accdate <= ? AND accdate <> ''", period.to);
     db().transaction([&] {
+        // Of the state that the balances and the moves read, so that none of them meets a voucher of no date.
+        if (const QString refused = carryRefusal(period.from, period.to); !refused.isEmpty())
+            throw Error(refused);
         snapshotChart(period.snapshotYear);
         for (const Record& value : db().select(totst::table, totst::datadate <= period.to, rowIdOf(totst::table)))
             db().insert(htotst::table, value);
