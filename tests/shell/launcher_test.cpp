@@ -190,7 +190,23 @@ protected:
         db().insert(ctm::table, {{ctm::ctmno, "C1"}, {ctm::ctmname, "永豐行"}, {ctm::tel1, "02-2345-6789"}});
         db().insert(sup::table, {{sup::supno, "A1"}, {sup::supname, "和緯"}, {sup::mobtel, "0912-000-555"}});
     }
-    ~CallerIdentification() override { callerPollInterval = 1000ms; }
+    ~CallerIdentification() override
+    {
+        callerPollInterval = 1000ms;
+        besideDeadlineScale = 1;
+    }
+
+    /// The box's first line rings with 23456789, and the box hangs on the launcher's read, whose five seconds
+    /// `deadlineScale` stretches or shortens.
+    void startWithAHangingBox(RingingCallerIdBox& box, double deadlineScale)
+    {
+        besideDeadlineScale = deadlineScale;
+        box.waiting = {"23456789"};
+        box.hangs = true;
+        settings().set(param::callerModule, '2');
+        settings().set(param::callerLines, '1');
+        start();
+    }
 
     static long openCount(const QString& name)
     {
@@ -366,14 +382,8 @@ TEST_F(CallerIdentification, EachRingingLineOfTheBoxGetsAPopUpUnlessItsCallIsBei
 
 TEST_F(CallerIdentification, ABoxThatHangsLeavesTheLauncherAliveUntilTheReadsDeadlineEndsItCheckingTheTicks)
 {
-    besideDeadlineScale = TicksDuringWait::scaleFarBeyondThePatience(5s); // the box's five seconds
-    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     RingingCallerIdBox box;
-    box.waiting = {"23456789"};
-    box.hangs = true;
-    settings().set(param::callerModule, '2');
-    settings().set(param::callerLines, '1');
-    start();
+    startWithAHangingBox(box, TicksDuringWait::scaleFarBeyondThePatience(5s)); // the box's five seconds
     TicksDuringWait ticks(box.hang);
     run([&] { ticks.watch(front()); });
     EXPECT_TRUE(waitUntil([&] { return !box.asked.empty(); }));
@@ -388,14 +398,8 @@ TEST_F(CallerIdentification, ABoxThatHangsLeavesTheLauncherAliveUntilTheReadsDea
 
 TEST_F(CallerIdentification, ABoxThatHangsLeavesTheLauncherAliveUntilTheReadsDeadlineEndsItCheckingTheDeadline)
 {
-    besideDeadlineScale = 0.1; // the box's five seconds end after half of one
-    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     RingingCallerIdBox box;
-    box.waiting = {"23456789"};
-    box.hangs = true;
-    settings().set(param::callerModule, '2');
-    settings().set(param::callerLines, '1');
-    start();
+    startWithAHangingBox(box, 0.1); // the box's five seconds end after half of one
     QStringList said;
     EXPECT_TRUE(waitUntil([&] { return !(said += messages()).isEmpty(); }));
     EXPECT_THAT(said, ElementsAre("來電顯示設備沒有回應"));
@@ -411,14 +415,8 @@ TEST_F(CallerIdentification, ABoxThatHangsLeavesTheLauncherAliveUntilTheReadsDea
 
 TEST_F(CallerIdentification, ACallThatTheBoxGivesWhileAPollWaitsBehindAWindowIsReadOnce)
 {
-    besideDeadlineScale = TicksDuringWait::scaleFarBeyondThePatience(5s); // the box's five seconds
-    const auto scale = qScopeGuard([] { besideDeadlineScale = 1; });
     RingingCallerIdBox box;
-    box.waiting = {"23456789"};
-    box.hangs = true;
-    settings().set(param::callerModule, '2');
-    settings().set(param::callerLines, '1');
-    start();
+    startWithAHangingBox(box, TicksDuringWait::scaleFarBeyondThePatience(5s)); // the box's five seconds
     EXPECT_TRUE(waitUntil([&] { return box.hang.holdsACall(); }));
     // A modal window opened from the launcher holds its steps: a tick of the poll that fires meanwhile waits, and the
     // read's result, which comes later, waits behind it.
