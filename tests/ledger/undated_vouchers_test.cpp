@@ -1,7 +1,7 @@
 #include "data/database.h"
+#include "dating_vouchers.h"
 #include "ledger/books/ledgers.h"
 #include "ledger/books/statements.h"
-#include "ledger_firm.h"
 #include "support/printed_reports.h"
 
 #include <QDir>
@@ -15,22 +15,29 @@ using namespace ledger;
 /// The books of LedgerFirm, imported from another folder whose ledger also holds A00000001 of no date, entered on 12
 /// May (1101-000 debit 7, 4101-000 credit 7), and A00000002 dated on 30 February 2024, a day that does not exist
 /// (6101-000 debit 40, 2101-000 credit 40).
-class UndatedVouchers : public LedgerFirm {
+class UndatedVouchers : public DatingVouchers {
 protected:
     void importTheOtherLedger()
     {
-        voucher("A00000001", QDate(), {{"1101-000", 7, 0, "無日期"}, {"4101-000", 0, 7, "無日期"}}, may(12));
-        voucher("A00000002", {2024, 2, 1}, {{"6101-000", 40, 0, "二月房租"}, {"2101-000", 0, 40, "二月房租"}});
+        importChanged([] {
+            voucher("A00000001", QDate(), {{"1101-000", 7, 0, "無日期"}, {"4101-000", 0, 7, "無日期"}}, may(12));
+            voucher("A00000002", {2024, 2, 1}, {{"6101-000", 40, 0, "二月房租"}, {"2101-000", 0, 40, "二月房租"}});
+            for (const char* table : {"acc", "acitem"})
+                db().execute(
+                    Sql::trusted(QString("UPDATE %1 SET accdate = '2024-02-30' WHERE accno = 'A00000002'").arg(table)));
+        });
+    }
+
+    /// Through the import window, from another folder that holds this ledger as `change` leaves it there.
+    void importChanged(const std::function<void()>& change)
+    {
         QDir().mkpath(path("other"));
         ASSERT_TRUE(QFile::copy(path("data/ga.db"), path("other/ga.db")));
         {
             Database other(path("other/ga.db"), "ga");
-            for (const char* table : {"acc", "acitem"})
-                other.execute(
-                    Sql::trusted(QString("UPDATE %1 SET accdate = '2024-02-30' WHERE accno = 'A00000002'").arg(table)));
+            const DatabaseScope there(other);
+            change();
         }
-        for (const Table* table : {&acc::table, &acitem::table})
-            db().remove(*table, Sql("accno IN ('A00000001', 'A00000002')"));
         open("accin");
         fill("getkey1", "other\\");
         click("okbtn");
@@ -46,21 +53,6 @@ protected:
         click("prvbtn");
         return textsOf(printed.last().rows, {work::itemno, work::pricea, work::priceb, work::pricea1, work::priceb1,
                                              work::tpricea, work::tpriceb});
-    }
-
-    /// Through a voucher window, 轉帳傳票 unless told, as a clerk mends one.
-    void date(const QString& number, const QString& day, const QString& window = "acc")
-    {
-        open(window);
-        click("seabtn");
-        enter(number);
-        click("okbtn");
-        ASSERT_EQ(text("accno"), number);
-        alt('E');
-        press(Qt::Key_F7);
-        fill("accdate", day);
-        press(Qt::Key_F3);
-        EXPECT_THAT(messages(), IsEmpty());
     }
 
     /// As an earlier program stored a cash sale into 1101-000: the cash voucher, its one line and its mirror, each
@@ -82,26 +74,9 @@ protected:
         voucher(number, mirror, {{"4101-000", 0, amount, "現銷"}, {"1101-000", amount, 0, "現銷"}}, may(12));
     }
 
-    QStringList carryUntil(const QString& lastDay)
-    {
-        open("trans");
-        messages();
-        firstDay = text("pchoice_x.xbeginno");
-        enter(lastDay);
-        press(Qt::Key_Return);
-        return messages();
-    }
-
-    QString firstDay;
     PrintedReports printed;
 };
 
-// Worked out from the chart and LedgerFirm's vouchers alone: openings 1000 + 500 against 300 + 1200, April's 200,
-// May's 300, 1000 and 50 (A99999999 is a closing voucher, which the trial balance leaves out).
-const QStringList mayWithoutThem{"1101-000|1200|0|1000|300|1900|0", "1101-001|0|0|0|50|0|50",
-                                 "1201-000|500|0|0|0|500|0",        "2101-000|0|300|0|0|0|300",
-                                 "3101-000|0|1200|0|0|0|1200",      "4101-000|0|200|50|1000|0|1150",
-                                 "6101-000|0|0|300|0|300|0"};
 const QStringList februaryWithoutThem{"1101-000|1000|0|0|0|1000|0", "1201-000|500|0|0|0|500|0",
                                       "2101-000|0|300|0|0|0|300", "3101-000|0|1200|0|0|0|1200"};
 
@@ -160,8 +135,8 @@ TEST_F(UndatedVouchers, CountInNoPeriodWithAFirstDayStopTheCarryForwardAndCountI
     EXPECT_EQ(db().count(hacitem::table), 0);
     EXPECT_EQ(stored(items::table, {items::itemno, items::remaina, items::remainb}), chartBefore);
 
-    date("A00000001", "2024.05.15");
-    date("A00000002", "2024.02.29");
+    saveInTheVoucherWindow("A00000001", "2024.05.15");
+    saveInTheVoucherWindow("A00000002", "2024.02.29");
     open("ptrial");
     EXPECT_THAT(messages(), IsEmpty());
     EXPECT_THAT(trialBalance("2024.05.01", "2024.05.31"),
@@ -187,7 +162,7 @@ TEST_F(UndatedVouchers, ACashVoucherIsDatedInTheCashVoucherWindowBeforeTheCarryF
                 ElementsAre("帳上有傳票沒有傳票日期,有起日的期間都不計入:A13050001,請先在現金傳票補上日期"));
 
     // Its mirror is a voucher like any other there; dating it leaves the cash voucher as it was.
-    date("A13050001", "2024.05.15");
+    saveInTheVoucherWindow("A13050001", "2024.05.15");
     EXPECT_THAT(stored(acitem::table, {acitem::accno, acitem::accdate, acitem::itemno}),
                 testing::IsSupersetOf({"A13050001|2024-05-15|4101-000", "A13050001|2024-05-15|1101-000"}));
     EXPECT_THAT(stored(cashacc::table, {cashacc::accno, cashacc::accdate}), ElementsAre("A13050001|"));
@@ -201,7 +176,7 @@ TEST_F(UndatedVouchers, ACashVoucherIsDatedInTheCashVoucherWindowBeforeTheCarryF
     EXPECT_EQ(db().count(cashacc::table), 1);
     EXPECT_EQ(stored(items::table, {items::itemno, items::remaina, items::remainb}), chartBefore);
 
-    date("A13050001", "2024.05.15", "cashacc");
+    saveInTheVoucherWindow("A13050001", "2024.05.15", "cashacc");
     EXPECT_THAT(stored(cacitem::table, {cacitem::accno, cacitem::accdate}), ElementsAre("A13050001|2024-05-15"));
     // May as without it, and its 44 into cash and out of sales once.
     QStringList mayWithIt = mayWithoutThem;
