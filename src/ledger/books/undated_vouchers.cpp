@@ -10,17 +10,18 @@ namespace zf::ledger {
 namespace {
 
 /// Their numbers, once each.
-Sql undatedNumbers()
+Sql undatedNumbers(const Table& headers = acc::table, const Table& lines = acitem::table)
 {
-    return Sql("SELECT accno FROM acitem WHERE accdate = '' UNION SELECT accno FROM acc WHERE accdate = ''");
+    return "SELECT accno FROM" + Sql(lines) + "WHERE accdate = '' UNION SELECT accno FROM" + Sql(headers) +
+           "WHERE accdate = ''";
 }
 
 } // namespace
 
-QStringList undatedVouchers()
+QStringList undatedVouchers(const Table& headers, const Table& lines)
 {
     QStringList numbers;
-    db().forEach(undatedNumbers() + "ORDER BY accno",
+    db().forEach(undatedNumbers(headers, lines) + "ORDER BY accno",
                  [&](const Record& row) { numbers << row.value("accno").toText(); });
     return numbers;
 }

@@ -3,6 +3,7 @@
 #include "core/value.h"
 #include "data/field.h"
 #include "data/sql.h"
+#include "schema/ledger_tables.h"
 
 #include <QStringList>
 
@@ -14,8 +15,9 @@ namespace zf::ledger {
 // leave it out whole, whether its header or only one of its lines has no date, of every period that has a first day
 // and of every reading up to a day, so while one is on file they say so.
 
-/// Of the vouchers whose header or any line has no date, in order.
-QStringList undatedVouchers();
+/// Of the vouchers whose header or any line has no date, in order: the ledger's, or of two tables shaped like its
+/// own, as the cash vouchers are.
+QStringList undatedVouchers(const Table& headers = acc::table, const Table& lines = acitem::table);
 
 // The books leave those vouchers out whole by the conditions below, on the lines' voucher number. Each is sound only
 // inside the reading that it shapes (Database::snapshot()), which then sees the same vouchers as the test did.

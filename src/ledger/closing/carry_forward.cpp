@@ -176,21 +176,12 @@ QString stamped(const Table& table, QDate to)
     return table.nameText() + to.toString("yyyyMMdd") + "." + QFileInfo(databaseFile({}, ledgerSchema())).suffix();
 }
 
-/// Of the cash vouchers whose header or any line has no date, whatever their mirrors hold: the run deletes cash
-/// vouchers by their own dates, so one of no date would stay, and its next save would bring its mirror back beside
-/// the copy in the history.
-QStringList undatedCashVouchers()
-{
-    QStringList numbers;
-    db().forEach(Sql("SELECT accno FROM cacitem WHERE accdate = '' UNION SELECT accno FROM cashacc WHERE accdate = ''"),
-                 [&](const Record& row) { numbers << row.value("accno").toText(); });
-    return numbers;
-}
-
 QString undatedRefusal()
 {
+    // Cash vouchers too, whatever their mirrors hold: the run deletes cash vouchers by their own dates, so one of no
+    // date would stay, and its next save would bring its mirror back beside the copy in the history.
     std::set<QString, big5::Less> undated;
-    for (const QStringList& numbers : {undatedVouchers(), undatedCashVouchers()})
+    for (const QStringList& numbers : {undatedVouchers(), undatedVouchers(cashacc::table, cacitem::table)})
         undated.insert(numbers.begin(), numbers.end());
     QStringList named;
     for (const DatedIn& each : byDatingWindow({undated.begin(), undated.end()}))
