@@ -55,8 +55,8 @@ protected:
                                              work::tpricea, work::tpriceb});
     }
 
-    /// As an earlier program stored a cash sale into 1101-000: the cash voucher, its one line and its mirror, each
-    /// on its own date.
+    /// As an earlier program stored a cash sale into 1101-000: the cash voucher, its one line and its mirror as a save
+    /// writes it, each on its own date.
     static void cashSale(const QString& number, Decimal amount, QDate header, QDate line, QDate mirror)
     {
         db().insert(cashacc::table, {{cashacc::accno, number},
@@ -67,11 +67,19 @@ protected:
                                      {cashacc::tpriceb, amount}});
         db().insert(cacitem::table, {{cacitem::accno, number},
                                      {cacitem::accdate, line},
+                                     {cacitem::indate, may(12)},
                                      {cacitem::line_no, 1},
                                      {cacitem::itemno, "4101-000"},
                                      {cacitem::memo, "現銷"},
                                      {cacitem::priceb, amount}});
         voucher(number, mirror, {{"4101-000", 0, amount, "現銷"}, {"1101-000", amount, 0, "現銷"}}, may(12));
+        db().update(acc::table, {{acc::memo, "現銷"}}, acc::accno == number);
+    }
+
+    static QStringList linesOf(const QString& number)
+    {
+        return textsOf(db().select(acitem::table, acitem::accno == number, Sql("line_no")),
+                       {acitem::line_no, acitem::accdate, acitem::itemno, acitem::pricea, acitem::priceb});
     }
 
     PrintedReports printed;
@@ -215,6 +223,107 @@ TEST_F(UndatedVouchers, TheNoticeNamesTheFirstFiveInOrderAndCountsThemAll)
     open("passeta");
     EXPECT_THAT(messages(), ElementsAre("帳上有傳票沒有傳票日期,有起日的期間都不計入:U1、U2、U3、U4、U5 等 7 張,"
                                         "請先在轉帳傳票補上日期"));
+}
+
+TEST_F(UndatedVouchers, AnotherFoldersVoucherUnderADatedCashVouchersNumberIsDatedInTheTransferVoucherWindow)
+{
+    cashSale("A13050001", 44, may(12), may(12), may(12));
+    importChanged([] {
+        db().remove(acc::table, acc::accno == "A13050001");
+        db().remove(acitem::table, acitem::accno == "A13050001");
+        voucher("A13050001", QDate(), {{"6101-000", 99, 0, "房租"}, {"1101-000", 0, 99, "付房租"}}, may(12));
+    });
+    EXPECT_THAT(messages(), ElementsAre("匯入存檔成功,請重新進入系統!",
+                                        "匯入的傳票中,下列沒有傳票日期,有起日的期間都不計入,請在轉帳傳票補上日期:"
+                                        "A13050001"));
+    // A save of the cash voucher would put its own mirror in the rent's place.
+    open("ptrial");
+    EXPECT_THAT(messages(),
+                ElementsAre("帳上有傳票沒有傳票日期,有起日的期間都不計入:A13050001,請先在轉帳傳票補上日期"));
+    EXPECT_THAT(carryUntil("2024.05.31"),
+                ElementsAre("傳票 A13050001 沒有傳票日期,請先在轉帳傳票補上日期,再執行結轉開帳"));
+
+    saveInTheVoucherWindow("A13050001", "2024.05.15");
+    EXPECT_THAT(linesOf("A13050001"), ElementsAre("1|2024-05-15|6101-000|99|0", "2|2024-05-15|1101-000|0|99"));
+    EXPECT_THAT(stored(cashacc::table, {cashacc::accno, cashacc::accdate, cashacc::tpriceb}),
+                ElementsAre("A13050001|2024-05-12|44"));
+    EXPECT_THAT(stored(cacitem::table, {cacitem::accno, cacitem::accdate, cacitem::itemno, cacitem::priceb}),
+                ElementsAre("A13050001|2024-05-12|4101-000|44"));
+    open("ptrial");
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(UndatedVouchers, TheImportNamesEachVoucherOfNoDateUnderTheWindowThatDatesIt)
+{
+    cashSale("A13050001", 44, may(12), may(12), may(12));
+    importChanged([] {
+        // The cash voucher's own mirror, which the other folder holds with no date.
+        db().update(acc::table, {{acc::accdate, QDate()}}, acc::accno == "A13050001");
+        db().update(acitem::table, {{acitem::accdate, QDate()}}, acitem::accno == "A13050001");
+        voucher("U1", QDate(), {{"1101-000", 1, 0, "無日期"}, {"4101-000", 0, 1, "無日期"}});
+        voucher("A00000002", {2024, 2, 1}, {{"6101-000", 40, 0, "二月房租"}, {"2101-000", 0, 40, "二月房租"}});
+        for (const char* table : {"acc", "acitem"})
+            db().execute(
+                Sql::trusted(QString("UPDATE %1 SET accdate = '2024-02-30' WHERE accno = 'A00000002'").arg(table)));
+    });
+    EXPECT_THAT(messages(), ElementsAre("匯入存檔成功,請重新進入系統!",
+                                        "匯入的傳票中,下列沒有傳票日期,有起日的期間都不計入:A00000002(原日期 "
+                                        "2024-02-30)、U1,請在轉帳傳票補上日期;A13050001,請在現金傳票補上日期"));
+    open("ptrial");
+    EXPECT_THAT(messages(), ElementsAre("帳上有傳票沒有傳票日期,有起日的期間都不計入:A00000002、U1,請先在轉帳傳票補上"
+                                        "日期;A13050001,請先在現金傳票補上日期"));
+
+    // Saved there as it stands, the cash voucher writes its mirror back with its date.
+    saveInTheVoucherWindow("A13050001", {}, "cashacc");
+    EXPECT_THAT(linesOf("A13050001"), ElementsAre("1|2024-05-12|4101-000|0|44", "2|2024-05-12|1101-000|44|0"));
+    open("ptrial");
+    EXPECT_THAT(messages(), ElementsAre("帳上有傳票沒有傳票日期,有起日的期間都不計入:A00000002、U1,請先在轉帳傳票補上"
+                                        "日期"));
+}
+
+TEST_F(UndatedVouchers, ANumberGoesToTheCashVoucherWindowOnlyWhenItsSaveThereLosesNothing)
+{
+    // Each a cash voucher dated throughout, whose mirror of no date is then changed: C1 not at all, C2 a line to
+    // another day, C3 a line's summary, C4 a field of the header, C5 by one more line, C6 to another amount, C7 to
+    // another day of entry.
+    const std::vector<std::pair<QString, std::function<void(const QString&)>>> changes{
+        {"C1", [](const QString&) {}},
+        {"C2",
+         [](const QString& number) {
+             db().update(acitem::table, {{acitem::accdate, may(14)}}, acitem::accno == number && acitem::line_no == 1);
+         }},
+        {"C3",
+         [](const QString& number) {
+             db().update(acitem::table, {{acitem::memo, "現銷退回"}}, acitem::accno == number && acitem::line_no == 1);
+         }},
+        {"C4",
+         [](const QString& number) {
+             db().update(acc::table, {{acc::pno, 7}}, acc::accno == number);
+         }},
+        {"C5",
+         [](const QString& number) {
+             db().insert(acitem::table, {{acitem::accno, number}, {acitem::line_no, 3}, {acitem::memo, "客戶:陳先生"}});
+         }},
+        {"C6",
+         [](const QString& number) {
+             db().update(acc::table, {{acc::tpricea, 45}, {acc::tpriceb, 45}}, acc::accno == number);
+             db().update(acitem::table, {{acitem::priceb, 45}}, acitem::accno == number && acitem::line_no == 1);
+             db().update(acitem::table, {{acitem::pricea, 45}}, acitem::accno == number && acitem::line_no == 2);
+         }},
+        {"C7",
+         [](const QString& number) {
+             db().update(acc::table, {{acc::indate, may(20)}}, acc::accno == number);
+             db().update(acitem::table, {{acitem::indate, may(20)}}, acitem::accno == number);
+         }},
+    };
+    for (const auto& [number, change] : changes) {
+        cashSale(number, 44, may(12), may(12), {});
+        change(number);
+    }
+    // The save dates it whole; a summary, a header's field, a line, an amount or a day of entry would be lost.
+    open("ptrial");
+    EXPECT_THAT(messages(), ElementsAre("帳上有傳票沒有傳票日期,有起日的期間都不計入:C3、C4、C5、C6、C7,請先在轉帳傳票"
+                                        "補上日期;C1、C2,請先在現金傳票補上日期"));
 }
 
 } // namespace

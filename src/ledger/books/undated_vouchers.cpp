@@ -1,9 +1,12 @@
 #include "ledger/books/undated_vouchers.h"
 
 #include "data/database.h"
+#include "ledger/vouchers/voucher.h"
 #include "schema/ledger_tables.h"
 #include "services/installation.h"
 #include "services/messages.h"
+
+#include <QSet>
 
 namespace zf::ledger {
 
@@ -49,10 +52,12 @@ QString namingFirst(const QStringList& labels, int few)
 
 std::vector<DatedIn> byDatingWindow(const QStringList& numbers)
 {
+    const QStringList cashOfNoDate = undatedVouchers(cashacc::table, cacitem::table);
+    const QSet<QString> undatedCash(cashOfNoDate.begin(), cashOfNoDate.end());
     DatedIn transfer{.window = "轉帳傳票"};
     DatedIn cash{.window = "現金傳票"};
     for (const QString& number : numbers)
-        (db().exists(cashacc::accno, number) ? cash : transfer).numbers << number;
+        (undatedCash.contains(number) || holdsItsMirror(number) ? cash : transfer).numbers << number;
     std::vector<DatedIn> windows;
     for (DatedIn* each : {&transfer, &cash}) {
         if (!each->numbers.isEmpty())

@@ -36,9 +36,11 @@ struct DatedIn {
     QString window;
     QStringList numbers;
 };
-/// The numbers under 轉帳傳票, then those of cash vouchers under 現金傳票, each in the order given; a window without
-/// one is left out. A cash voucher's mirror in `acc` is dated with the cash voucher: a save there dates both, while
-/// 轉帳傳票 would date the mirror alone.
+/// The numbers under 轉帳傳票, then those under 現金傳票, each in the order given; a window without one is left out.
+/// A save in 現金傳票 dates a cash voucher and replaces whatever `acc` holds under its number with its mirror, so a
+/// number goes there only when that loses nothing: the cash voucher itself has no date in its header or a line, which
+/// 轉帳傳票 cannot mend, or `acc` holds its mirror, its date aside. An import may have left another voucher under a
+/// cash voucher's number, and 轉帳傳票 dates that one alone.
 std::vector<DatedIn> byDatingWindow(const QStringList& numbers);
 
 /// What a book says when it opens while there are such vouchers; empty when every voucher is dated.
