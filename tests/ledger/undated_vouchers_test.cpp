@@ -2,6 +2,7 @@
 #include "dating_vouchers.h"
 #include "ledger/books/ledgers.h"
 #include "ledger/books/statements.h"
+#include "ledger/closing/carry_forward.h"
 #include "support/printed_reports.h"
 
 #include <QDir>
@@ -324,6 +325,55 @@ TEST_F(UndatedVouchers, ANumberGoesToTheCashVoucherWindowOnlyWhenItsSaveThereLos
     open("ptrial");
     EXPECT_THAT(messages(), ElementsAre("帳上有傳票沒有傳票日期,有起日的期間都不計入:C3、C4、C5、C6、C7,請先在轉帳傳票"
                                         "補上日期;C1、C2,請先在現金傳票補上日期"));
+}
+
+TEST_F(UndatedVouchers, AVoucherOfNoDateStoredAfterTheWindowsFirstCheckIsRefusedInTheWindowsOwnWords)
+{
+    const QString refused = "傳票 Z1 沒有傳票日期,請先在轉帳傳票補上日期,再執行結轉開帳";
+    // The first check is of the period that the window will run.
+    int checking = 0;
+    db().watchStatements([&](const QString&) { ++checking; });
+    EXPECT_EQ(carryRefusal({2024, 4, 10}, may(31)), "");
+    db().watchStatements({});
+
+    const QStringList chartBefore = stored(items::table, {items::itemno, items::remaina, items::remainb});
+    // By a workstation that then quits, before each statement in turn from there to the carry's own transaction.
+    const std::unique_ptr<Database> other = otherWorkstation();
+    bool carrying = false;
+    for (int turn = checking + 1; !carrying; ++turn) {
+        db().remove(acc::table, acc::accno == "Z1");
+        db().remove(acitem::table, acitem::accno == "Z1");
+        open("trans");
+        EXPECT_THAT(messages(), IsEmpty());
+        enter("2024.05.31");
+        int statements = 0;
+        db().watchStatements([&](const QString& sql) {
+            if (++statements != turn)
+                return;
+            carrying = sql.startsWith("BEGIN IMMEDIATE");
+            other->transaction([&] {
+                other->insert(acc::table, {{acc::accno, "Z1"}, {acc::tpricea, 5}, {acc::tpriceb, 5}});
+                for (const auto& [line, account, debit, credit] :
+                     {std::tuple{1, "1101-000", 5, 0}, {2, "4101-000", 0, 5}})
+                    other->insert(acitem::table, {{acitem::accno, "Z1"},
+                                                  {acitem::line_no, line},
+                                                  {acitem::itemno, account},
+                                                  {acitem::pricea, debit},
+                                                  {acitem::priceb, credit}});
+            });
+        });
+        press(Qt::Key_Return);
+        db().watchStatements({});
+        ASSERT_GE(statements, turn);
+        EXPECT_THAT(messages(), ElementsAre(refused)) << "stored before statement " << turn;
+        EXPECT_EQ(db().count(acc::table), 7);
+        EXPECT_EQ(db().count(hacc::table), 0);
+        EXPECT_EQ(db().count(hacitem::table), 0);
+        EXPECT_EQ(stored(items::table, {items::itemno, items::remaina, items::remainb}), chartBefore);
+    }
+
+    // As the window says when it was there from the start.
+    EXPECT_THAT(carryUntil("2024.05.31"), ElementsAre(refused));
 }
 
 } // namespace

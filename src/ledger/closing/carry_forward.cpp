@@ -1,7 +1,6 @@
 #include "ledger/closing/carry_forward.h"
 
 #include "core/big5.h"
-#include "core/error.h"
 #include "data/database.h"
 #include "data/structure.h"
 #include "ledger/books/undated_vouchers.h"
@@ -213,14 +212,16 @@ QString carryRefusal(QDate from, QDate to)
     return {};
 }
 
-void carryForward(const CarryPeriod& period)
+QString carryForward(const CarryPeriod& period)
 {
     // The empty date sorts first, yet a row of no date belongs to no period.
     const Sql closed = Sql("accdate <= ? AND accdate <> ''", period.to);
+    QString refused;
     db().transaction([&] {
         // Of the state that the balances and the moves read, so that none of them meets a voucher of no date.
-        if (const QString refused = carryRefusal(period.from, period.to); !refused.isEmpty())
-            throw Error(refused);
+        refused = carryRefusal(period.from, period.to);
+        if (!refused.isEmpty())
+            return;
         snapshotChart(period.snapshotYear);
         for (const Record& value : db().select(totst::table, totst::datadate <= period.to, rowIdOf(totst::table)))
             db().insert(htotst::table, value);
@@ -238,6 +239,7 @@ void carryForward(const CarryPeriod& period)
             db().insert(totst::table, {{totst::datadate, period.to}, {totst::stvalue, period.stock->closing}});
         }
     });
+    return refused;
 }
 
 void backUpBeforeCarrying(QDate to, bool periodic)
