@@ -52,6 +52,9 @@ QString namingFirst(const QStringList& labels, int few)
 
 std::vector<DatedIn> byDatingWindow(const QStringList& numbers)
 {
+    // Every book asks on opening, mostly of none.
+    if (numbers.isEmpty())
+        return {};
     const QStringList cashOfNoDate = undatedVouchers(cashacc::table, cacitem::table);
     const QSet<QString> undatedCash(cashOfNoDate.begin(), cashOfNoDate.end());
     DatedIn transfer{.window = "轉帳傳票"};
