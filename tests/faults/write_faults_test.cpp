@@ -359,7 +359,8 @@ TEST_F(WriteFaults, ACarryForwardThatCannotWriteLeavesTheLedgerAsItWas)
         [&] {
             error.reset();
             try {
-                ledger::carryForward(period);
+                if (const QString refused = ledger::carryForward(period); !refused.isEmpty())
+                    error = refused;
             } catch (const Error& failure) {
                 error = failure.message();
             }

@@ -1,7 +1,7 @@
 #include "data/database.h"
+#include "dating_vouchers.h"
 #include "ledger/books/ledgers.h"
 #include "ledger/books/statements.h"
-#include "ledger_firm.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +16,7 @@ namespace {
 using namespace ledger;
 using testing::UnorderedElementsAre;
 
-class WholeVouchers : public LedgerFirm {
+class WholeVouchers : public DatingVouchers {
 protected:
     /// The rows of a trial balance: account, before the period, of it, closing.
     static QStringList trialRows(QDate from, QDate to)
@@ -24,23 +24,6 @@ protected:
         return textsOf(
             trialBalance({.from = from, .to = to}).rows,
             {work::itemno, work::pricea, work::priceb, work::pricea1, work::priceb1, work::tpricea, work::tpriceb});
-    }
-
-    /// Through the voucher window, as a clerk mends one: edited, dated when a day is given, and saved.
-    void saveInTheVoucherWindow(const QString& number, const QString& day = {})
-    {
-        open("acc");
-        click("seabtn");
-        enter(number);
-        click("okbtn");
-        ASSERT_EQ(text("accno"), number);
-        alt('E');
-        if (!day.isEmpty()) {
-            press(Qt::Key_F7);
-            fill("accdate", day);
-        }
-        press(Qt::Key_F3);
-        EXPECT_THAT(messages(), IsEmpty());
     }
 
     static QStringList linesOf(const QString& number)
@@ -78,24 +61,7 @@ protected:
         voucher("A1130507", may(12), {{"1101-000", 11, 0, "現銷"}, {"4101-000", 0, 11, "現銷"}});
         undate(acc::table, acc::accno == "A1130507");
     }
-
-    QStringList carryUntil(const QString& lastDay)
-    {
-        open("trans");
-        EXPECT_THAT(messages(), ElementsAre("帳上有傳票沒有傳票日期,有起日的期間都不計入:A1130505、A1130506、A1130507,"
-                                            "請先在轉帳傳票補上日期"));
-        enter(lastDay);
-        press(Qt::Key_Return);
-        return messages();
-    }
 };
-
-// LedgerFirm's May without the three: openings 1000 + 500 against 300 + 1200, April's 200, May's 300, 1000 and 50
-// (A99999999 is a closing voucher, which the trial balance leaves out).
-const QStringList mayWithoutThem{"1101-000|1200|0|1000|300|1900|0", "1101-001|0|0|0|50|0|50",
-                                 "1201-000|500|0|0|0|500|0",        "2101-000|0|300|0|0|0|300",
-                                 "3101-000|0|1200|0|0|0|1200",      "4101-000|0|200|50|1000|0|1150",
-                                 "6101-000|0|0|300|0|300|0"};
 
 TEST_F(ThreeOfMay, EveryTrialBalanceLeavesThemOutWholeAndBalancesInEachPairOfColumns)
 {
@@ -151,6 +117,8 @@ TEST_F(ThreeOfMay, OnceEachIsSavedInTheVoucherWindowWithADateItCountsWholeAndIsC
 {
     EXPECT_THAT(carryUntil("2024.05.31"),
                 ElementsAre("傳票 A1130505、A1130506、A1130507 沒有傳票日期,請先在轉帳傳票補上日期,再執行結轉開帳"));
+    EXPECT_THAT(carryOpened, ElementsAre("帳上有傳票沒有傳票日期,有起日的期間都不計入:A1130505、A1130506、A1130507,"
+                                         "請先在轉帳傳票補上日期"));
     EXPECT_EQ(db().count(hacc::table), 0);
 
     // Each one in May, as it is dated; the others stay out whole.

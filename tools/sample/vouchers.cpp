@@ -1,3 +1,4 @@
+#include "core/error.h"
 #include "ledger/books/ledgers.h"
 #include "ledger/closing/carry_forward.h"
 #include "ledger/vouchers/voucher.h"
@@ -71,10 +72,12 @@ void addLastYear()
     addVoucher(paidIn, {{"1102-000", 500000, 0, "股東繳足股本"}, {"3101-000", 0, 500000, "股東繳足股本"}});
     addVoucher(paidIn.addMonths(2), {{"1101-000", 20000, 0, "提現備用"}, {"1102-000", 0, 20000, "提現備用"}});
     const QDate end(paidIn.year(), 12, 31);
-    ledger::carryForward({.from = paidIn,
-                          .to = end,
-                          .accounts = ledger::ClosingAccounts::fromSettings(),
-                          .snapshotYear = ledger::yearName(end)});
+    const QString refused = ledger::carryForward({.from = paidIn,
+                                                  .to = end,
+                                                  .accounts = ledger::ClosingAccounts::fromSettings(),
+                                                  .snapshotYear = ledger::yearName(end)});
+    if (!refused.isEmpty())
+        throw Error(refused.mid(1));
 }
 
 } // namespace

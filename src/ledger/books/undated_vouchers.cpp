@@ -1,26 +1,30 @@
 #include "ledger/books/undated_vouchers.h"
 
 #include "data/database.h"
+#include "ledger/vouchers/voucher.h"
 #include "schema/ledger_tables.h"
 #include "services/installation.h"
 #include "services/messages.h"
+
+#include <QSet>
 
 namespace zf::ledger {
 
 namespace {
 
 /// Their numbers, once each.
-Sql undatedNumbers()
+Sql undatedNumbers(const Table& headers = acc::table, const Table& lines = acitem::table)
 {
-    return Sql("SELECT accno FROM acitem WHERE accdate = '' UNION SELECT accno FROM acc WHERE accdate = ''");
+    return "SELECT accno FROM" + Sql(lines) + "WHERE accdate = '' UNION SELECT accno FROM" + Sql(headers) +
+           "WHERE accdate = ''";
 }
 
 } // namespace
 
-QStringList undatedVouchers()
+QStringList undatedVouchers(const Table& headers, const Table& lines)
 {
     QStringList numbers;
-    db().forEach(undatedNumbers() + "ORDER BY accno",
+    db().forEach(undatedNumbers(headers, lines) + "ORDER BY accno",
                  [&](const Record& row) { numbers << row.value("accno").toText(); });
     return numbers;
 }
@@ -48,10 +52,15 @@ QString namingFirst(const QStringList& labels, int few)
 
 std::vector<DatedIn> byDatingWindow(const QStringList& numbers)
 {
+    // Every book asks on opening, mostly of none.
+    if (numbers.isEmpty())
+        return {};
+    const QStringList cashOfNoDate = undatedVouchers(cashacc::table, cacitem::table);
+    const QSet<QString> undatedCash(cashOfNoDate.begin(), cashOfNoDate.end());
     DatedIn transfer{.window = "轉帳傳票"};
     DatedIn cash{.window = "現金傳票"};
     for (const QString& number : numbers)
-        (db().exists(cashacc::accno, number) ? cash : transfer).numbers << number;
+        (undatedCash.contains(number) || holdsItsMirror(number) ? cash : transfer).numbers << number;
     std::vector<DatedIn> windows;
     for (DatedIn* each : {&transfer, &cash}) {
         if (!each->numbers.isEmpty())

@@ -3,6 +3,7 @@
 #include "core/value.h"
 #include "data/field.h"
 #include "data/sql.h"
+#include "schema/ledger_tables.h"
 
 #include <QStringList>
 
@@ -14,8 +15,9 @@ namespace zf::ledger {
 // leave it out whole, whether its header or only one of its lines has no date, of every period that has a first day
 // and of every reading up to a day, so while one is on file they say so.
 
-/// Of the vouchers whose header or any line has no date, in order.
-QStringList undatedVouchers();
+/// Of the vouchers whose header or any line has no date, in order: the ledger's, or of two tables shaped like its
+/// own, as the cash vouchers are.
+QStringList undatedVouchers(const Table& headers = acc::table, const Table& lines = acitem::table);
 
 // The books leave those vouchers out whole by the conditions below, on the lines' voucher number. Each is sound only
 // inside the reading that it shapes (Database::snapshot()), which then sees the same vouchers as the test did.
@@ -34,9 +36,11 @@ struct DatedIn {
     QString window;
     QStringList numbers;
 };
-/// The numbers under 轉帳傳票, then those of cash vouchers under 現金傳票, each in the order given; a window without
-/// one is left out. A cash voucher's mirror in `acc` is dated with the cash voucher: a save there dates both, while
-/// 轉帳傳票 would date the mirror alone.
+/// The numbers under 轉帳傳票, then those under 現金傳票, each in the order given; a window without one is left out.
+/// A save in 現金傳票 dates a cash voucher and replaces whatever `acc` holds under its number with its mirror, so a
+/// number goes there only when that loses nothing: the cash voucher itself has no date in its header or a line, which
+/// 轉帳傳票 cannot mend, or `acc` holds its mirror, its date aside. An import may have left another voucher under a
+/// cash voucher's number, and 轉帳傳票 dates that one alone.
 std::vector<DatedIn> byDatingWindow(const QStringList& numbers);
 
 /// What a book says when it opens while there are such vouchers; empty when every voucher is dated.

@@ -1,7 +1,6 @@
 #include "ledger/closing/carry_forward.h"
 
 #include "core/big5.h"
-#include "core/error.h"
 #include "data/database.h"
 #include "data/structure.h"
 #include "ledger/books/undated_vouchers.h"
@@ -176,21 +175,12 @@ QString stamped(const Table& table, QDate to)
     return table.nameText() + to.toString("yyyyMMdd") + "." + QFileInfo(databaseFile({}, ledgerSchema())).suffix();
 }
 
-/// Of the cash vouchers whose header or any line has no date, whatever their mirrors hold: the run deletes cash
-/// vouchers by their own dates, so one of no date would stay, and its next save would bring its mirror back beside
-/// the copy in the history.
-QStringList undatedCashVouchers()
-{
-    QStringList numbers;
-    db().forEach(Sql("SELECT accno FROM cacitem WHERE accdate = '' UNION SELECT accno FROM cashacc WHERE accdate = ''"),
-                 [&](const Record& row) { numbers << row.value("accno").toText(); });
-    return numbers;
-}
-
 QString undatedRefusal()
 {
+    // Cash vouchers too, whatever their mirrors hold: the run deletes cash vouchers by their own dates, so one of no
+    // date would stay, and its next save would bring its mirror back beside the copy in the history.
     std::set<QString, big5::Less> undated;
-    for (const QStringList& numbers : {undatedVouchers(), undatedCashVouchers()})
+    for (const QStringList& numbers : {undatedVouchers(), undatedVouchers(cashacc::table, cacitem::table)})
         undated.insert(numbers.begin(), numbers.end());
     QStringList named;
     for (const DatedIn& each : byDatingWindow({undated.begin(), undated.end()}))
@@ -222,14 +212,16 @@ QString carryRefusal(QDate from, QDate to)
     return {};
 }
 
-void carryForward(const CarryPeriod& period)
+QString carryForward(const CarryPeriod& period)
 {
     // The empty date sorts first, yet a row of no date belongs to no period.
     const Sql closed = Sql("accdate <= ? AND accdate <> ''", period.to);
+    QString refused;
     db().transaction([&] {
         // Of the state that the balances and the moves read, so that none of them meets a voucher of no date.
-        if (const QString refused = carryRefusal(period.from, period.to); !refused.isEmpty())
-            throw Error(refused);
+        refused = carryRefusal(period.from, period.to);
+        if (!refused.isEmpty())
+            return;
         snapshotChart(period.snapshotYear);
         for (const Record& value : db().select(totst::table, totst::datadate <= period.to, rowIdOf(totst::table)))
             db().insert(htotst::table, value);
@@ -247,6 +239,7 @@ void carryForward(const CarryPeriod& period)
             db().insert(totst::table, {{totst::datadate, period.to}, {totst::stvalue, period.stock->closing}});
         }
     });
+    return refused;
 }
 
 void backUpBeforeCarrying(QDate to, bool periodic)

@@ -34,8 +34,10 @@ struct CarryPeriod {
 QString carryRefusal(QDate from, QDate to);
 
 /// Closes the period into the profit accounts, writes the next period's opening balances, moves the period's vouchers
-/// into the history and deletes its cash vouchers, all in one transaction. Throws Error, and then has changed nothing.
-void carryForward(const CarryPeriod& period);
+/// into the history and deletes its cash vouchers, all in one transaction. Returns empty then, or the refusal of
+/// carryRefusal() as it stands within that transaction, having changed nothing. Throws Error, and then has changed
+/// nothing too.
+[[nodiscard]] QString carryForward(const CarryPeriod& period);
 
 /// Into `bak`, when it holds the latest backup of the ledger: a small database of each table that a carry-forward up
 /// to `to` rewrites, named after the table and the date. The structure update leaves them there.

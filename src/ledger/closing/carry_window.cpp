@@ -73,14 +73,21 @@ private:
                                  .stock = periodic ? std::optional(stock_.values()) : std::nullopt,
                                  .accounts = ClosingAccounts::fromSettings(),
                                  .snapshotYear = yearName(to())};
+        QString refused;
         const bool alone = installation().exclusively([&] {
-            backUpBeforeCarrying(period.to, periodic);
-            carryForward(period);
+            // Another workstation may have stored a voucher since the check above, and left.
+            refused = carryRefusal(period.from, period.to);
+            if (refused.isEmpty()) {
+                backUpBeforeCarrying(period.to, periodic);
+                refused = carryForward(period);
+            }
         });
         if (!alone) {
             msgbox("W帳務系統目前仍有使用者未離線,請確認後再執行!");
             return;
         }
+        if (!refused.isEmpty())
+            return void(msgbox(refused));
         forgetLookUps();
         msgbox("S結轉開帳作業完成");
     }

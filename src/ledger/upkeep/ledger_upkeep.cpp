@@ -95,14 +95,29 @@ std::vector<UndatedImport> importLedger(const QString& folder)
 
 QString undatedImportNotice(const std::vector<UndatedImport>& undated)
 {
-    if (undated.empty())
-        return {};
-    QStringList named;
-    for (const UndatedImport& voucher : undated)
-        named << (voucher.sourceDate.isEmpty() ? voucher.accno
-                                               : QString("%1(原日期 %2)").arg(voucher.accno, voucher.sourceDate));
-    // The text of a day that does not exist is told here only, so more of them are named than the books name.
-    return "W匯入的傳票中,下列沒有傳票日期,有起日的期間都不計入,請在轉帳傳票補上日期:" + namingFirst(named, 20);
+    QStringList numbers;
+    std::map<QString, QString> labels;
+    for (const UndatedImport& voucher : undated) {
+        numbers << voucher.accno;
+        labels[voucher.accno] = voucher.sourceDate.isEmpty()
+                                    ? voucher.accno
+                                    : QString("%1(原日期 %2)").arg(voucher.accno, voucher.sourceDate);
+    }
+    const std::vector<DatedIn> windows = byDatingWindow(numbers);
+    const auto named = [&](const DatedIn& each) {
+        QStringList labelled;
+        for (const QString& number : each.numbers)
+            labelled << labels[number];
+        // The text of a day that does not exist is told here only, so more of them are named than the books name.
+        return namingFirst(labelled, 20);
+    };
+    const QString told = "W匯入的傳票中,下列沒有傳票日期,有起日的期間都不計入";
+    if (windows.size() == 1)
+        return told + ",請在" + windows[0].window + "補上日期:" + named(windows[0]);
+    QStringList dating;
+    for (const DatedIn& each : windows)
+        dating << named(each) + ",請在" + each.window + "補上日期";
+    return dating.isEmpty() ? QString() : told + ":" + dating.join(u';');
 }
 
 void purgeHistory(QDate from, QDate to)

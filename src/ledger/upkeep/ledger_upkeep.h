@@ -19,7 +19,8 @@ struct UndatedImport {
 /// vouchers whose header or a line came without a day, in order of number.
 std::vector<UndatedImport> importLedger(const QString& folder);
 
-/// What the import says of them: "W匯入的傳票中,…"; empty when there are none.
+/// What the import says of them, each under the window that dates it as the ledger now stands (byDatingWindow()):
+/// "W匯入的傳票中,…"; empty when there are none.
 QString undatedImportNotice(const std::vector<UndatedImport>& undated);
 
 /// Removes for good the vouchers of closed periods dated in the span, both ends included: the headers by their date

@@ -26,10 +26,11 @@ public:
 private:
     void import()
     {
-        const std::vector<ledger::UndatedImport> undated = ledger::importLedger(folder_.text());
+        // As the import left the ledger, before the message waits.
+        const QString undated = ledger::undatedImportNotice(ledger::importLedger(folder_.text()));
         msgbox("S匯入存檔成功,請重新進入系統!");
-        if (!undated.empty())
-            msgbox(ledger::undatedImportNotice(undated));
+        if (!undated.isEmpty())
+            msgbox(undated);
         finish();
     }
 

@@ -239,24 +239,19 @@ QString saveVoucher(Record header, Records lines)
     return header[acc::accno];
 }
 
-void replaceMirror(const Record& cashVoucher, const Records& cashLines)
+Mirror mirrorOf(const Record& cashVoucher, const Records& cashLines)
 {
     const QString number = cashVoucher[cashacc::accno];
-    removeMirror(number);
     const Decimal expense = cashVoucher[cashacc::tpricea];
     const Decimal income = cashVoucher[cashacc::tpriceb];
     const Decimal larger = std::max(expense, income);
-    Record header(acc::table);
-    header.assign(cashVoucher, {acc::accno, acc::titleno, acc::accdate, acc::indate, acc::pno, acc::memo});
-    header.set(acc::tpricea, larger).set(acc::tpriceb, larger);
-    db().insert(acc::table, header);
+    Mirror mirror{.header = Record(acc::table), .lines = Records(acitem::table)};
+    mirror.header.assign(cashVoucher, {acc::accno, acc::titleno, acc::accdate, acc::indate, acc::pno, acc::memo});
+    mirror.header.set(acc::tpricea, larger).set(acc::tpriceb, larger);
 
-    for (const Record& line : cashLines) {
-        Record copy(acitem::table);
-        copy.assign(line);
-        db().insert(acitem::table, copy);
-    }
-    Record cash(acitem::table);
+    for (const Record& line : cashLines)
+        mirror.lines.append(line);
+    Record& cash = mirror.lines.append();
     if (!cashLines.empty())
         cash.assign(cashLines[0], {acitem::accdate, acitem::indate, acitem::deptno, acitem::caseno, acitem::checkno,
                                    acitem::dbtno, acitem::rdbtno});
@@ -266,7 +261,51 @@ void replaceMirror(const Record& cashVoucher, const Records& cashLines)
         .set(acitem::memo, cashVoucher[cashacc::memo])
         .set(acitem::pricea, income > expense ? income - expense : Decimal())
         .set(acitem::priceb, income > expense ? Decimal() : expense - income);
-    db().insert(acitem::table, cash);
+    return mirror;
+}
+
+void replaceMirror(const Record& cashVoucher, const Records& cashLines)
+{
+    removeMirror(cashVoucher[cashacc::accno]);
+    const Mirror mirror = mirrorOf(cashVoucher, cashLines);
+    db().insert(acc::table, mirror.header);
+    for (const Record& line : mirror.lines)
+        db().insert(acitem::table, line);
+}
+
+namespace {
+
+/// The clerk gives a save its voucher date; everything else that it writes comes from the cash voucher.
+bool sameButTheDate(const Record& stored, const Record& written)
+{
+    return std::ranges::all_of(stored.shape().fields(), [&](const Field& field) {
+        return field.is(acc::accdate) || stored.value(field) == written.value(field);
+    });
+}
+
+} // namespace
+
+bool holdsItsMirror(const QString& number)
+{
+    const Records cashVouchers = db().select(cashacc::table, cashacc::accno == number, rowIdOf(cashacc::table));
+    if (cashVouchers.empty())
+        return false;
+    // As the cash voucher window shows them, and its save numbers them.
+    Records cashLines =
+        db().select(cacitem::table, cacitem::accno == number, Sql(cacitem::line_no) + "," + rowIdOf(cacitem::table));
+    prepareLines(cashVouchers[0], cashLines);
+    const Mirror mirror = mirrorOf(cashVouchers[0], cashLines);
+
+    const Records headers = db().select(acc::table, acc::accno == number);
+    const Records lines =
+        db().select(acitem::table, acitem::accno == number, Sql(acitem::line_no) + "," + rowIdOf(acitem::table));
+    if (headers.size() != 1 || !sameButTheDate(headers[0], mirror.header) || lines.size() != mirror.lines.size())
+        return false;
+    for (int index = 0; index < lines.size(); ++index) {
+        if (!sameButTheDate(lines[index], mirror.lines[index]))
+            return false;
+    }
+    return true;
 }
 
 void removeMirror(const QString& number)

@@ -56,9 +56,18 @@ void prepareLines(const Record& header, Records& lines);
 /// has a number, its lines renumbered and its totals set, in one transaction. Throws an Error unless it balances.
 QString saveVoucher(Record header, Records lines);
 
-/// Inside a save's transaction: the voucher of `acc` that carries a cash voucher to the books, its lines as they are
-/// and one line on the cash account that balances them, takes the place of every voucher of its number.
+/// The voucher of `acc` that carries a cash voucher to the books: its lines as they are and one line on the cash
+/// account that balances them.
+struct Mirror {
+    Record header;
+    Records lines;
+};
+Mirror mirrorOf(const Record& cashVoucher, const Records& cashLines);
+/// Inside a save's transaction: the mirror takes the place of every voucher of its number.
 void replaceMirror(const Record& cashVoucher, const Records& cashLines);
+/// Whether `acc` and `acitem` hold, but for the voucher's date, just the mirror that a save of the stored cash voucher
+/// of that number would write; false when there is no such cash voucher.
+bool holdsItsMirror(const QString& number);
 /// Inside a delete's transaction.
 void removeMirror(const QString& number);
 
