@@ -209,14 +209,11 @@ std::vector<QString> addSums(const Sql& reading, int sign, AccountSums& byAccoun
 /// cost on every line.
 void takeAwayUndatedVouchers(const LineReading& lines, AccountSums& byAccount)
 {
-    if (!anyUndatedVoucher())
-        return;
     // An account that comes to nothing without them may have had no other line, and then the reading has none.
-    for (const QString& itemno :
-         addSums(lines.sums("FROM acitem" + where(ofUndatedVouchers(acitem::accno) && lines.asked())), -1, byAccount)) {
+    for (const QString& itemno : addSums(lines.sums(linesOfUndatedVouchers(lines.asked())), -1, byAccount)) {
         if (const auto account = byAccount.find(itemno);
             account != byAccount.end() && account->second == Sums{} &&
-            !db().exists(acitem::table, lines.taken(acitem::itemno == itemno && outsideUndatedVouchers(acitem::accno))))
+            !db().exists(acitem::table, outsideUndatedVouchers(lines.taken(acitem::itemno == itemno))))
             byAccount.erase(account);
     }
 }
