@@ -2,6 +2,7 @@
 #include "dating_vouchers.h"
 #include "ledger/books/ledgers.h"
 #include "ledger/books/statements.h"
+#include "ledger/books/undated_vouchers.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,6 +44,56 @@ protected:
     static void undate(const Table& table, const Sql& rows)
     {
         db().update(table, {{table[acitem::accdate], QDate()}}, rows);
+    }
+
+    struct BookOfMay {
+        std::string book;
+        std::function<QString()> read;
+        QString expected;
+    };
+
+    /// Books of LedgerFirm's May with their figures, which a voucher of no date leaves as they are.
+    static std::vector<BookOfMay> booksOfMay()
+    {
+        return {
+            {"trial balance",
+             [] {
+                 const TrialBalance trial = trialBalance({.from = may(1), .to = may(31)});
+                 QStringList totals;
+                 for (const Decimal& total : trial.totals)
+                     totals << total.toString();
+                 return totals.join(u'|');
+             },
+             "1700|1700|1350|1350|2700|2700"},
+            {"journal",
+             [] {
+                 const Records lines = journal({.from = may(1), .to = may(31)});
+                 return QString("%1|%2|%3")
+                     .arg(lines.size())
+                     .arg(lines.sum(acitem::pricea).toString(), lines.sum(acitem::priceb).toString());
+             },
+             "9|11349|11349"},
+            {"ledger of the line of no date",
+             [] {
+                 const Ledger cash = accountLedger({.account = "1101-000", .from = may(1), .to = may(31)});
+                 return QString("%1|%2|%3").arg(cash.opening.toString(), cash.debit.toString(), cash.credit.toString());
+             },
+             "1200|1000|300"},
+            {"ledger of the dated line",
+             [] {
+                 const Ledger rent = accountLedger({.account = "6101-000", .from = may(1), .to = may(31)});
+                 return QString("%1|%2|%3").arg(rent.opening.toString(), rent.debit.toString(), rent.credit.toString());
+             },
+             "0|300|0"},
+            {"balance sheet",
+             [] {
+                 return balanceSheet({.to = may(31), .stockAccount = "1201-000", .profitAccount = "3219-000"})
+                     ->assets.toString();
+             },
+             "2350"},
+            {"income statement", [] { return profitOf(*incomeStatement({.from = may(1), .to = may(31)})).toString(); },
+             "650"},
+        };
     }
 };
 
@@ -275,45 +326,7 @@ TEST_F(WholeVouchers, EachBookReadsTheVouchersOfNoDateAndTheLinesTheyLeaveOutAsO
 {
     // LedgerFirm's May, which the voucher of the other workstation never changes, stored or not: a first day leaves
     // it out whole.
-    const std::vector<std::tuple<std::string, std::function<QString()>, QString>> readings{
-        {"trial balance",
-         [] {
-             const TrialBalance trial = trialBalance({.from = may(1), .to = may(31)});
-             QStringList totals;
-             for (const Decimal& total : trial.totals)
-                 totals << total.toString();
-             return totals.join(u'|');
-         },
-         "1700|1700|1350|1350|2700|2700"},
-        {"journal",
-         [] {
-             const Records lines = journal({.from = may(1), .to = may(31)});
-             return QString("%1|%2|%3")
-                 .arg(lines.size())
-                 .arg(lines.sum(acitem::pricea).toString(), lines.sum(acitem::priceb).toString());
-         },
-         "9|11349|11349"},
-        {"ledger of the line of no date",
-         [] {
-             const Ledger cash = accountLedger({.account = "1101-000", .from = may(1), .to = may(31)});
-             return QString("%1|%2|%3").arg(cash.opening.toString(), cash.debit.toString(), cash.credit.toString());
-         },
-         "1200|1000|300"},
-        {"ledger of the dated line",
-         [] {
-             const Ledger rent = accountLedger({.account = "6101-000", .from = may(1), .to = may(31)});
-             return QString("%1|%2|%3").arg(rent.opening.toString(), rent.debit.toString(), rent.credit.toString());
-         },
-         "0|300|0"},
-        {"balance sheet",
-         [] {
-             return balanceSheet({.to = may(31), .stockAccount = "1201-000", .profitAccount = "3219-000"})
-                 ->assets.toString();
-         },
-         "2350"},
-        {"income statement", [] { return profitOf(*incomeStatement({.from = may(1), .to = may(31)})).toString(); },
-         "650"},
-    };
+    const std::vector<BookOfMay> readings = booksOfMay();
     AnotherWorkstation other(path("data/ga.db"));
     int writes = 0;
     for (const auto& [book, read, expected] : readings) {
@@ -330,6 +343,77 @@ TEST_F(WholeVouchers, EachBookReadsTheVouchersOfNoDateAndTheLinesTheyLeaveOutAsO
         EXPECT_GT(statements, 1) << book;
     }
     EXPECT_EQ(other.writes(), writes);
+}
+
+TEST_F(WholeVouchers, WithAVoucherOfNoDateEachBookReadsItsLinesAsWithoutOneAndThatVouchersByNumber)
+{
+    const std::vector<std::pair<std::string, std::function<void()>>> books{
+        {"ledger", [] { accountLedger({.account = "1101-000", .from = may(1), .to = may(31)}); }},
+        {"ledger with continuations",
+         [] { accountLedger({.account = "1101-000", .from = may(1), .to = may(31), .withContinuations = true}); }},
+        {"summary ledger",
+         [] { accountLedger({.account = "1101-000", .grouping = Grouping::Summary, .from = may(1), .to = may(31)}); }},
+        {"journal", [] { journal({.from = may(1), .to = may(31)}); }},
+        {"journal of a memo", [] { journal({.from = may(1), .to = may(31), .memo = "現銷"}); }},
+        {"trial balance", [] { trialBalance({.from = may(1), .to = may(31)}); }},
+    };
+    // How SQLite runs each statement of the book.
+    const auto plansOf = [](const std::function<void()>& read) {
+        QStringList run;
+        db().watchStatements([&](const QString& sql) { run << sql; });
+        read();
+        db().watchStatements({});
+        std::set<QString> plans;
+        for (const QString& sql : run)
+            plans.insert(db().queryPlan(sql).join(" / "));
+        return plans;
+    };
+    std::vector<std::set<QString>> without;
+    for (const auto& [book, read] : books)
+        without.push_back(plansOf(read));
+
+    // Its lines of 12 May are in every book's period, one of them in the cash account.
+    voucher("A1130599", may(12), {{"1101-000", 11, 0, "現銷"}, {"4101-000", 0, 11, "現銷"}});
+    undate(acc::table, acc::accno == "A1130599");
+    // Besides, a book may read those vouchers' lines by their numbers, found by the empty date.
+    const auto readsTheirLinesAlone = [](const QString& plan) {
+        return std::ranges::all_of(plan.split(" / "), [](const QString& step) {
+            return !(step.startsWith("SEARCH acitem") || step.startsWith("SCAN acitem")) ||
+                   step.endsWith("accitemn (accno=?)") || step.endsWith("accitemd (accdate=?)");
+        });
+    };
+    for (size_t each = 0; each < books.size(); ++each) {
+        for (const QString& plan : plansOf(books[each].second))
+            EXPECT_TRUE(without[each].contains(plan) || readsTheirLinesAlone(plan))
+                << books[each].first << ": " << plan.toStdString();
+    }
+}
+
+TEST_F(WholeVouchers, ManyVouchersOfNoDateAreLeftOutAsOneIs)
+{
+    // 150 cash sales of 15 May under headers of no date: more of their lines in one book than it binds one by one.
+    db().transaction([] {
+        for (int sale = 0; sale < 150; ++sale) {
+            const QString number = QString("A11305%1").arg(sale + 600);
+            voucher(number, may(15), {{"1101-000", 1, 0, "現銷"}, {"4101-000", 0, 1, "現銷"}});
+            undate(acc::table, acc::accno == number);
+        }
+    });
+    for (const auto& [book, read, expected] : booksOfMay())
+        EXPECT_EQ(read(), expected) << book;
+    EXPECT_THAT(textsOf(journal({.from = may(1), .to = may(31), .memo = "現銷"}), {acitem::accno, acitem::itemno}),
+                ElementsAre("A1130503|1101-000", "A1130503|4101-000"));
+}
+
+TEST_F(WholeVouchers, TheVouchersOfNoDateAreLeftOutOnlyWithinTheReadingThatAsksWhichTheyAre)
+{
+    const Sql cash = acitem::itemno == "1101-000";
+    EXPECT_THROW(outsideUndatedVouchers(cash), Error);
+    EXPECT_THROW(linesOfUndatedVouchers(cash), Error);
+    db().snapshot([&] {
+        EXPECT_NO_THROW(outsideUndatedVouchers(cash));
+        EXPECT_NO_THROW(linesOfUndatedVouchers(cash));
+    });
 }
 
 } // namespace

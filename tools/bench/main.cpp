@@ -215,6 +215,7 @@ const std::vector<RowName> rowNames{
     {"trial-balance"},
     {"income"},
     {"ledger"},
+    {"ledger-undated"},
     {"closing"},
     {"posting"},
     {"memory"},
@@ -738,6 +739,7 @@ struct FirmFigures {
     Measured recount, recountBare;
     Milliseconds trialBalance, trialBalanceBare, trialBalanceNarrow, accountLedger, accountLedgerBare;
     Milliseconds trialBalanceUndated, trialBalanceWithout;
+    Milliseconds ledgerUndated, ledgerWithout;
     Milliseconds incomeStatement, incomeStatementBare;
     Measured closing, closingBare;
     Measured posting, postingBare;
@@ -887,6 +889,33 @@ void measurePosting(FirmFigures& figures)
     }
 }
 
+/// The work timed with a voucher on file whose header and one line, of `account`, are dated `day` and whose other line
+/// has no date, and the same without it, in turn: what that costs comes with such a voucher alone.
+std::pair<Milliseconds, Milliseconds> besideAnUndatedVoucher(const std::function<void()>& work, QDate day,
+                                                             const QString& account)
+{
+    const QString undated = "A00000000";
+    const auto store = [&] {
+        db().insert(acc::table, {{acc::accno, undated}, {acc::accdate, day}});
+        db().insert(acitem::table,
+                    {{acitem::accno, undated}, {acitem::accdate, day}, {acitem::itemno, account}, {acitem::pricea, 1}});
+        db().insert(acitem::table, {{acitem::accno, undated}, {acitem::itemno, "4101-000"}, {acitem::priceb, 1}});
+    };
+    const auto takeAway = [&] {
+        db().remove(acc::table, acc::accno == undated);
+        db().remove(acitem::table, acitem::accno == undated);
+    };
+    Milliseconds with = std::numeric_limits<Milliseconds>::max();
+    Milliseconds without = with;
+    for (int run = 0; run < bareRuns; ++run) {
+        without = std::min(without, timed(1, work));
+        store();
+        with = std::min(with, timed(1, work));
+        takeAway();
+    }
+    return {with, without};
+}
+
 FirmFigures measureFirm(const RowChoice& rows)
 {
     FirmFigures figures{};
@@ -987,31 +1016,12 @@ FirmFigures measureFirm(const RowChoice& rows)
         figures.trialBalanceBare = bare;
         figures.trialBalanceNarrow = narrow;
 
-        // The same beside a voucher whose line of no date leaves it out whole, timed in turn: what that costs comes
-        // with such a voucher alone.
-        const auto trial = [&] {
-            ledger::trialBalance({.from = yearAgo, .to = last, .accounts = ledger::StockAccounts::fromSettings()});
-        };
-        const QString undated = "A00000000";
-        const auto store = [&] {
-            db().insert(acc::table, {{acc::accno, undated}, {acc::accdate, yearAgo}});
-            db().insert(acitem::table, {{acitem::accno, undated},
-                                        {acitem::accdate, yearAgo},
-                                        {acitem::itemno, "1101-000"},
-                                        {acitem::pricea, 1}});
-            db().insert(acitem::table, {{acitem::accno, undated}, {acitem::itemno, "4101-000"}, {acitem::priceb, 1}});
-        };
-        const auto takeAway = [&] {
-            db().remove(acc::table, acc::accno == undated);
-            db().remove(acitem::table, acitem::accno == undated);
-        };
-        figures.trialBalanceWithout = figures.trialBalanceUndated = std::numeric_limits<Milliseconds>::max();
-        for (int run = 0; run < bareRuns; ++run) {
-            figures.trialBalanceWithout = std::min(figures.trialBalanceWithout, timed(1, trial));
-            store();
-            figures.trialBalanceUndated = std::min(figures.trialBalanceUndated, timed(1, trial));
-            takeAway();
-        }
+        // The same beside a voucher whose line of no date leaves it out whole.
+        std::tie(figures.trialBalanceUndated, figures.trialBalanceWithout) = besideAnUndatedVoucher(
+            [&] {
+                ledger::trialBalance({.from = yearAgo, .to = last, .accounts = ledger::StockAccounts::fromSettings()});
+            },
+            yearAgo, "1101-000");
     }
 
     if (rows.measures("income")) {
@@ -1047,6 +1057,14 @@ FirmFigures measureFirm(const RowChoice& rows)
             timedInTurn([&] { ledger::accountLedger({.account = busy, .from = yearAgo, .to = last}); }, bareLedger);
         figures.accountLedger = report;
         figures.accountLedgerBare = bare;
+    }
+    if (rows.measures("ledger-undated")) {
+        const QString busiest =
+            db().query(Sql("SELECT itemno FROM acitem WHERE accdate BETWEEN ? AND ? GROUP BY itemno "
+                           "ORDER BY count(*) DESC, itemno LIMIT 1",
+                           yearAgo, last))[0][acitem::itemno];
+        std::tie(figures.ledgerUndated, figures.ledgerWithout) = besideAnUndatedVoucher(
+            [&] { ledger::accountLedger({.account = busiest, .from = yearAgo, .to = last}); }, yearAgo, busiest);
     }
     return figures;
 }
@@ -1295,6 +1313,10 @@ std::vector<Figure> figuresOf(const Firm& small, const std::optional<Firm>& larg
              b.incomeStatementBare, 1.2, "ms", false, judged},
             {"ledger", "a year's ledger of the cash account (" + where + "), beside bare SQL", b.accountLedger,
              b.accountLedgerBare, 1.2, "ms", false, judged},
+            {"ledger-undated",
+             "a year's ledger of the busiest account (" + where +
+                 ") with a voucher of no date, beside the same without",
+             b.ledgerUndated, b.ledgerWithout, 1.1, "ms", false, judged},
             {"closing", "closing three of five years (" + where + "), beside the same writes bare", b.closing,
              b.closingBare, 1.5, "ms", false, judged},
             {"posting",

@@ -69,6 +69,17 @@ void Chart::add(Account account)
     accounts_.try_emplace(account.itemno, std::move(account));
 }
 
+Sums& Sums::operator+=(const Sums& more)
+{
+    openingDebit += more.openingDebit;
+    openingCredit += more.openingCredit;
+    earlierDebit += more.earlierDebit;
+    earlierCredit += more.earlierCredit;
+    debit += more.debit;
+    credit += more.credit;
+    return *this;
+}
+
 namespace {
 
 Sql ninesLeftOut(int through)
@@ -127,79 +138,97 @@ std::optional<BalanceKey> keyOf(const BalanceQuery& query, const Chart& chart, c
     return BalanceKey{query.byKind && account ? account->kind : QString(), groupedAccount(itemno, query.grouping)};
 }
 
+/// How a query reads the voucher lines: which it takes, and what it sums of each account's.
+class LineReading {
+public:
+    explicit LineReading(const BalanceQuery& query) : query_(query), chosen_(chosenLines(query)) {}
+
+    bool leavesOutUndated() const { return chosen_.leavesOutUndated; }
+
+    /// Of the lines that `lines` chooses, those that the query takes.
+    Sql taken(const Sql& lines) const
+    {
+        // A chosen account is never blank, so the summary-only lines cannot be among its lines.
+        const Sql carried = query_.account && !query_.account->isEmpty()
+                                ? Sql()
+                                : Sql("NOT (itemno = '' AND pricea = 0 AND priceb = 0)");
+        return chosen_.days && lines && ninesLeftOut(query_.ninesThrough) && carried;
+    }
+
+    /// Those of the accounts that it asks for.
+    Sql asked() const { return taken(chosenAccounts(query_)); }
+
+    /// Each account's number and sums, before the period and of it, of the lines that `lines` reads ("FROM … WHERE
+    /// …").
+    Sql sums(const Sql& lines) const
+    {
+        const bool splits = query_.from.isValid() && query_.broughtForward;
+        const Sql earlier = splits ? Sql("accdate < ?", query_.from) : Sql("0");
+        // Each line is read once, so its expressions cost on every one of hundreds of thousands: a period without an
+        // earlier part sums the amounts as they are.
+        const auto summed = [&](const Sql& before, const Sql& within, const Sql& name) {
+            return "sum(CASE WHEN" + earlier + "THEN" + before + "ELSE" + within + "END) AS" + name;
+        };
+        const Sql amounts =
+            splits ? listOf({summed("pricea", "0", "[a0:decimal]"), summed("priceb", "0", "[b0:decimal]"),
+                             summed("0", "pricea", "[a1:decimal]"), summed("0", "priceb", "[b1:decimal]")})
+                   : Sql("0 AS [a0:decimal], 0 AS [b0:decimal], sum(pricea) AS [a1:decimal], sum(priceb) AS "
+                         "[b1:decimal]");
+        // Lines of one account are one group already, and grouping would compare every line's account again. Its sum
+        // is null when it has no line, which asks nothing more of each line, as a count would.
+        if (query_.account && query_.grouping == Grouping::Detail)
+            return Sql("SELECT ? AS itemno,", *query_.account) + amounts + lines + "HAVING sum(pricea) IS NOT NULL";
+        return "SELECT itemno," + amounts + lines + "GROUP BY itemno";
+    }
+
+private:
+    const BalanceQuery& query_;
+    Chosen chosen_;
+};
+
+/// Each account's sums of the lines, by its number.
+using AccountSums = std::map<QString, Sums>;
+
+/// Adds the sums that the reading gives, with the sign 1, or takes them away again with -1. Returns the accounts that
+/// it gives.
+std::vector<QString> addSums(const Sql& reading, int sign, AccountSums& byAccount)
+{
+    std::vector<QString> given;
+    db().forEachRow(reading, [&](const Database::Row& row) {
+        given.push_back(QString::fromUtf8(row.text(0)));
+        Sums& sums = byAccount[given.back()];
+        sums.earlierDebit += row.decimal(1) * sign;
+        sums.earlierCredit += row.decimal(2) * sign;
+        sums.debit += row.decimal(3) * sign;
+        sums.credit += row.decimal(4) * sign;
+    });
+    return given;
+}
+
+/// Takes the lines of the vouchers of no date away again, read by their numbers: a test of each line's voucher would
+/// cost on every line.
+void takeAwayUndatedVouchers(const LineReading& lines, AccountSums& byAccount)
+{
+    // An account that comes to nothing without them may have had no other line, and then the reading has none.
+    for (const QString& itemno : addSums(lines.sums(linesOfUndatedVouchers(lines.asked())), -1, byAccount)) {
+        if (const auto account = byAccount.find(itemno);
+            account != byAccount.end() && account->second == Sums{} &&
+            !db().exists(acitem::table, outsideUndatedVouchers(lines.taken(acitem::itemno == itemno))))
+            byAccount.erase(account);
+    }
+}
+
 /// The sums of the lines that the query takes, added to those of the openings.
 void addLines(const BalanceQuery& query, const Chart& chart, Balances& sums)
 {
-    const bool splits = query.from.isValid() && query.broughtForward;
-    const Sql earlier = splits ? Sql("accdate < ?", query.from) : Sql("0");
-    // Each line is read once, so its expressions cost on every one of hundreds of thousands: a period without an
-    // earlier part sums the amounts as they are.
-    const auto summed = [&](const Sql& before, const Sql& within, const Sql& name) {
-        return "sum(CASE WHEN" + earlier + "THEN" + before + "ELSE" + within + "END) AS" + name;
-    };
-    const Sql amounts = splits
-                            ? listOf({summed("pricea", "0", "[a0:decimal]"), summed("priceb", "0", "[b0:decimal]"),
-                                      summed("0", "pricea", "[a1:decimal]"), summed("0", "priceb", "[b1:decimal]")})
-                            : Sql("0 AS [a0:decimal], 0 AS [b0:decimal], sum(pricea) AS [a1:decimal], sum(priceb) AS "
-                                  "[b1:decimal]");
-    // A chosen account is never blank, so the summary-only lines cannot be among its lines.
-    const Sql carried =
-        query.account && !query.account->isEmpty() ? Sql() : Sql("NOT (itemno = '' AND pricea = 0 AND priceb = 0)");
-    // Lines of one account are one group already, and grouping would compare every line's account again. Its sum is
-    // null when it has no line, which asks nothing more of each line, as a count would.
-    const bool oneAccount = query.account && query.grouping == Grouping::Detail;
-    const Chosen chosen = chosenLines(query);
-    const auto taken = [&](const Sql& lines) {
-        return chosen.days && lines && ninesLeftOut(query.ninesThrough) && carried;
-    };
-    const auto reading = [&](const Sql& vouchers) {
-        return (oneAccount ? Sql("SELECT ? AS itemno,", *query.account) : Sql("SELECT itemno,")) + amounts +
-               "FROM acitem" + where(taken(vouchers && chosenAccounts(query))) +
-               (oneAccount ? Sql("HAVING sum(pricea) IS NOT NULL") : Sql("GROUP BY itemno"));
-    };
-    struct Lines {
-        Decimal earlierDebit, earlierCredit, debit, credit;
-        bool takenAway = false;
-
-        bool none() const
-        {
-            return earlierDebit.isZero() && earlierCredit.isZero() && debit.isZero() && credit.isZero();
-        }
-    };
-    std::map<QString, Lines> byAccount;
-    // Into each account's sums, with the sign 1, or out of them again with -1.
-    const auto read = [&](const Sql& vouchers, int sign) {
-        db().forEachRow(reading(vouchers), [&](const Database::Row& line) {
-            Lines& lines = byAccount[QString::fromUtf8(line.text(0))];
-            lines.earlierDebit += line.decimal(1) * sign;
-            lines.earlierCredit += line.decimal(2) * sign;
-            lines.debit += line.decimal(3) * sign;
-            lines.credit += line.decimal(4) * sign;
-            lines.takenAway = lines.takenAway || sign < 0;
-        });
-    };
-    read({}, 1);
-    // The lines of the vouchers of no date are taken away again, read by their numbers: a test of each line's voucher
-    // would cost on every line.
-    if (chosen.leavesOutUndated && anyUndatedVoucher()) {
-        read(ofUndatedVouchers(acitem::accno), -1);
-        // An account that comes to nothing without them may have had no other line, and then the reading has none.
-        std::erase_if(byAccount, [&](const auto& account) {
-            const auto& [itemno, lines] = account;
-            return lines.takenAway && lines.none() &&
-                   !db().exists(acitem::table,
-                                taken(acitem::itemno == itemno && outsideUndatedVouchers(acitem::accno)));
-        });
-    }
-
-    for (const auto& [itemno, lines] : byAccount) {
-        if (const std::optional<BalanceKey> key = keyOf(query, chart, itemno)) {
-            Sums& row = sums[*key];
-            row.earlierDebit += lines.earlierDebit;
-            row.earlierCredit += lines.earlierCredit;
-            row.debit += lines.debit;
-            row.credit += lines.credit;
-        }
+    const LineReading lines(query);
+    AccountSums byAccount;
+    addSums(lines.sums("FROM acitem" + where(lines.asked())), 1, byAccount);
+    if (lines.leavesOutUndated())
+        takeAwayUndatedVouchers(lines, byAccount);
+    for (const auto& [itemno, account] : byAccount) {
+        if (const std::optional<BalanceKey> key = keyOf(query, chart, itemno))
+            sums[*key] += account;
     }
 }
 

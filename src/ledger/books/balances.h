@@ -65,6 +65,9 @@ struct Sums {
 
     Decimal totalDebit() const { return openingDebit + earlierDebit + debit; }
     Decimal totalCredit() const { return openingCredit + earlierCredit + credit; }
+
+    Sums& operator+=(const Sums& more);
+    friend bool operator==(const Sums&, const Sums&) = default;
 };
 
 /// The account's kind (blank unless asked for by kind, or when the chart lacks it) and its number under the grouping.

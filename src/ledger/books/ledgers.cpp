@@ -40,13 +40,12 @@ const Book& bookOf(Books books)
     return books == Books::History ? history : current;
 }
 
-/// The period's lines by their own dates. With a first day, a current voucher whose header or any line has no date is
-/// left out whole, as the balances leave it out; an empty first day takes every line once.
-Sql inPeriod(Books books, QDate from, QDate to)
+/// Of the lines that `chosen` takes, the period's by their own dates. With a first day, a current voucher whose header
+/// or any line has no date is left out whole, as the balances leave it out; an empty first day takes every line once.
+Sql inPeriod(Books books, QDate from, QDate to, const Sql& chosen = {})
 {
-    const Book& book = bookOf(books);
-    const Sql days = between(book.accdate, from, to);
-    return books == Books::Current && from.isValid() ? days && outsideUndatedVouchers(book.accno) : days;
+    const Sql lines = chosen && between(bookOf(books).accdate, from, to);
+    return books == Books::Current && from.isValid() ? outsideUndatedVouchers(lines) : lines;
 }
 
 Sql belongsTo(const Field& itemno, const LedgerQuery& query)
@@ -138,8 +137,8 @@ Ledger readLedger(const LedgerQuery& query)
     }
 
     const Sql charted = current ? Sql("itemno IN (SELECT itemno FROM items)") : Sql();
-    const Sql inThePeriod = inPeriod(query.books, query.from, query.to);
-    const Sql period = belongsTo(book.itemno, query) && inThePeriod && charted;
+    const Sql ofAccount = inPeriod(query.books, query.from, query.to, belongsTo(book.itemno, query));
+    const Sql period = ofAccount && charted;
     const Sql order = listOf({book.accdate, book.accno, book.lineNumber, rowIdOf(book.lines)});
     if (query.grouping == Grouping::Detail && !query.withContinuations) {
         // One account's lines in their order are the rows as they are, each with the balance after it: read as they
@@ -151,7 +150,6 @@ Ledger readLedger(const LedgerQuery& query)
                                      .set(acitem::accdate, query.from.addDays(-1))
                                      .set(acitem::memo, "上日結餘")
                                      .set(work::presum, ledger.opening)};
-        const Sql ofAccount = belongsTo(book.itemno, query) && inThePeriod;
         if (!current || chosen) {
             Decimal balance = ledger.opening;
             // A year of a busy account is tens of thousands of lines, all of one account, some seventy to a day, and

@@ -29,19 +29,36 @@ QStringList undatedVouchers(const Table& headers, const Table& lines)
     return numbers;
 }
 
-bool anyUndatedVoucher()
+namespace {
+
+void requireReading()
 {
-    return db().exists(acitem::table, Sql("accdate = ''")) || db().exists(acc::table, Sql("accdate = ''"));
+    // Another workstation could date such a voucher, or store one, between the asking and the reading.
+    if (!db().inTransaction())
+        throw Error("略去沒有日期的傳票須在帳冊的同一次讀取之中");
 }
 
-Sql ofUndatedVouchers(const Field& accno)
+} // namespace
+
+Sql linesOfUndatedVouchers(const Sql& taken)
 {
-    return Sql(accno) + "IN (" + undatedNumbers() + ")";
+    requireReading();
+    return "FROM acitem INDEXED BY accitemn" + where(Sql(acitem::accno) + "IN (" + undatedNumbers() + ")" && taken);
 }
 
-Sql outsideUndatedVouchers(const Field& accno)
+Sql outsideUndatedVouchers(const Sql& taken)
 {
-    return anyUndatedVoucher() ? Sql(accno) + "NOT IN (" + undatedNumbers() + ")" : Sql();
+    const Sql line = rowIdOf(acitem::table);
+    std::vector<Sql> theirs;
+    db().forEachRow("SELECT" + line + linesOfUndatedVouchers(taken),
+                    [&](const Database::Row& row) { theirs.push_back(Sql("?", row.id())); });
+    if (theirs.empty())
+        return taken;
+    // By their rows, which every index holds, while they are few enough to be bound: a statement takes only so many
+    // values.
+    constexpr size_t boundAtMost = 100;
+    return taken && (theirs.size() <= boundAtMost ? line + "NOT IN (" + listOf(theirs) + ")"
+                                                  : Sql(acitem::accno) + "NOT IN (" + undatedNumbers() + ")");
 }
 
 QString namingFirst(const QStringList& labels, int few)

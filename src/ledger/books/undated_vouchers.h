@@ -19,14 +19,16 @@ namespace zf::ledger {
 /// own, as the cash vouchers are.
 QStringList undatedVouchers(const Table& headers = acc::table, const Table& lines = acitem::table);
 
-// The books leave those vouchers out whole by the conditions below, on the lines' voucher number. Each is sound only
-// inside the reading that it shapes (Database::snapshot()), which then sees the same vouchers as the test did.
+// The books leave those vouchers out whole of their readings of `acitem` by the two below. Each is sound only inside
+// the reading that it shapes (Database::snapshot()), which then sees the same vouchers as it did, and is refused
+// outside one.
 
-bool anyUndatedVoucher();
-/// The lines of those vouchers.
-Sql ofUndatedVouchers(const Field& accno);
-/// Every line but theirs; no condition while every voucher is dated, since the test would cost on every line.
-Sql outsideUndatedVouchers(const Field& accno);
+/// "FROM acitem … WHERE …": of the lines that `taken` chooses, those of the vouchers, found through their numbers.
+/// SQLite would rather take the index by account, and test every line of the account.
+Sql linesOfUndatedVouchers(const Sql& taken);
+/// Of the lines that `taken` chooses, every one but theirs. Which of theirs are among them is asked first: most often
+/// none or one, and then a long reading tests none of its lines, or compares each with one.
+Sql outsideUndatedVouchers(const Sql& taken);
 
 /// "A1、A2、A3 等 7 張": the first `few`, and how many there are when there are more.
 QString namingFirst(const QStringList& labels, int few = 5);
