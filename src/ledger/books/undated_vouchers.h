@@ -18,7 +18,7 @@ namespace zf::ledger {
 QStringList undatedVouchers();
 
 // The books leave those vouchers out whole by the conditions below, on the lines' voucher number. Each is sound only
-// inside the reading that it shapes (Database::snapshot()), which then sees the same vouchers as the test did.
+// inside the reading that it shapes (readingTheLedger()), which then sees the same vouchers as the test did.
 
 bool anyUndatedVoucher();
 /// The lines of those vouchers.
