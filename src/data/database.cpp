@@ -138,6 +138,8 @@ struct Database::Connection {
     std::vector<std::function<void()>> afterCommit;
     std::function<void(const QString&)> watch;
     Holding holding = Holding::Nothing;
+    /// The files that the present reading has not locked and may not read.
+    QStringList unlocked;
     /// Whether SQLite has asked the busy handler since this was last cleared.
     bool busyHandlerCalled = false;
     /// Thrown by a function or collation that SQLite called, for the statement that ran it to throw again.
@@ -167,6 +169,17 @@ struct Database::Connection {
     {
         if (holding == Holding::GaveWay)
             throw ConflictError("目前檔案被鎖定,請重試 " + place());
+    }
+
+    /// A late read lock could wait for a workstation that commits over several files while that one waits for this
+    /// reading's locks, so a reading reads only the files that it locked first. SQLite takes a statement's read locks
+    /// on its first step.
+    void refuseUnlockedReads(const QString& sql) const
+    {
+        for (const QString& name : unlocked) {
+            if (sqlite3_txn_state(handle.get(), name.toUtf8().constData()) != SQLITE_TXN_NONE)
+                throw DatabaseError(QString("讀取了未先鎖定的資料檔 %1: %2").arg(name, sql));
+        }
     }
 
     /// The write primitives that act on what was read are only sound inside a transaction.
@@ -260,6 +273,8 @@ public:
         connection_.rethrowFailure();
         if (result != SQLITE_ROW && result != SQLITE_DONE)
             connection_.fail(result);
+        if (!std::exchange(stepped_, true) && !connection_.unlocked.isEmpty())
+            connection_.refuseUnlockedReads(text_);
         // A changed structure makes SQLite prepare the statement again, perhaps with other columns.
         if (sqlite3_stmt_status(handle(), SQLITE_STMTSTATUS_REPREPARE, true) > 0)
             prepared_.shape.reset();
@@ -355,6 +370,7 @@ private:
     QString text_;
     Connection::Prepared prepared_;
     int bound_ = 0;
+    bool stepped_ = false;
 };
 
 Database::Database(const QString& path, const QString& name, Open open) : connection_(std::make_unique<Connection>())
@@ -643,10 +659,34 @@ QString Database::fileOf(const Table& table)
 
 void Database::snapshot(const std::function<void()>& work)
 {
+    readLocking(names(), work);
+}
+
+void Database::snapshotOn(const std::vector<const Table*>& read, const std::function<void()>& work)
+{
+    // Part of the present one, without looking up the files, which reads each of them.
+    if (inTransaction())
+        return run("BEGIN", Holding::Reads, work);
+    QStringList files;
+    for (const Table* table : read)
+        files << fileOf(*table);
+    readLocking(files, work);
+}
+
+void Database::readLocking(const QStringList& files, const std::function<void()>& work)
+{
+    if (inTransaction())
+        return run("BEGIN", Holding::Reads, work);
     run("BEGIN", Holding::Reads, [&] {
         // All read locks at once and in the order in which writers take theirs, so that neither waits for the other.
-        for (const QString& name : names())
-            integer("SELECT count(*) FROM" + Sql::name(name.toStdString()) + ".sqlite_master");
+        QStringList unlocked;
+        for (const QString& name : names()) {
+            if (files.contains(name))
+                integer("SELECT count(*) FROM" + Sql::name(name.toStdString()) + ".sqlite_master");
+            else
+                unlocked << name;
+        }
+        const QScopedValueRollback refused(connection_->unlocked, unlocked);
         work();
     });
 }

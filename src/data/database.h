@@ -98,8 +98,11 @@ public:
     /// journal across the files, which costs several more waits for the disk. A write elsewhere throws.
     void transactionOn(const std::vector<const Table*>& written, const std::function<void()>& work);
     /// Lets several reads see the same state of the files. Other workstations' saves wait meanwhile. A write, or a
-    /// transaction, inside it is refused at once.
+    /// transaction, inside it is refused at once. Inside a transaction or another reading it is part of that.
     void snapshot(const std::function<void()>& work);
+    /// As snapshot(), for work that reads these tables alone: only their files are locked, so other workstations'
+    /// saves to the rest go on meanwhile. A statement that reads another file is refused at its first step.
+    void snapshotOn(const std::vector<const Table*>& read, const std::function<void()>& work);
     bool inTransaction() const;
     /// Runs `action` once the present transaction has been committed; never, when it is rolled back.
     void afterCommit(std::function<void()> action);
@@ -128,6 +131,8 @@ private:
     /// What the work of the present transaction may do. One that gave way to another workstation may do nothing more.
     enum class Holding { Nothing, Reads, Writes, GaveWay };
     void run(const Sql& begin, Holding holding, const std::function<void()>& work);
+    /// A snapshot that locks the files named.
+    void readLocking(const QStringList& files, const std::function<void()>& work);
     /// The name of the file that holds the table.
     QString fileOf(const Table& table);
 

@@ -2,6 +2,7 @@
 #include "data/structure.h"
 #include "schema/databases.h"
 #include "support/firm.h"
+#include "support/saving_elsewhere.h"
 
 #include <future>
 #include <thread>
@@ -256,6 +257,32 @@ TEST_F(Data, WritesThatActOnWhatWasReadRunOnlyInATransactionAndNoneInAReading)
     });
     EXPECT_THAT(customers(), ElementsAre("0000|門市散客|", "B|舊名|", "C|舊名|"));
     EXPECT_EQ(db().count(ctm::table, ctm::usecredit != 0), 0);
+}
+
+TEST_F(Data, AReadingOfSomeFilesLetsOtherWorkstationsSaveToTheRestAndReadsNoneOfThem)
+{
+    SavingElsewhere other(path("data/st.db"));
+    // Of every file: the save waits until the reading is over.
+    db().snapshot([&] {
+        db().count(acc::table);
+        EXPECT_FALSE(other.savesAtOnce());
+    });
+    EXPECT_EQ(other.stored(), 1);
+
+    db().snapshotOn({&acc::table}, [&] {
+        EXPECT_EQ(db().count(acc::table), 0);
+        EXPECT_TRUE(other.savesAtOnce());
+        EXPECT_EQ(errorOf([] { db().count(ctm::table); }), R"(讀取了未先鎖定的資料檔 st: SELECT count(*) FROM "ctm")");
+    });
+    EXPECT_EQ(other.stored(), 2);
+
+    // Inside a transaction it is part of it, and reads what that has written.
+    db().transactionOn({&ctm::table}, [&] {
+        db().update(ctm::table, {{ctm::ctmname, "新名"}}, ctm::ctmno == "A");
+        db().snapshotOn({&acc::table}, [&] { EXPECT_EQ(db().count(ctm::table, ctm::ctmname == "新名"), 1); });
+        EXPECT_TRUE(db().inTransaction());
+    });
+    EXPECT_THAT(customers(), ElementsAre("0000|門市散客|2", "B|舊名|2", "A|新名|2", "C|舊名|2"));
 }
 
 TEST_F(Data, AFailureInsideAnSqlFunctionComesOutAsItWasThrown)

@@ -43,6 +43,7 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <sqlite3.h>
@@ -220,6 +221,7 @@ const std::vector<RowName> rowNames{
     {"posting"},
     {"memory"},
     {"save-wait"},
+    {"ledger-save-wait"},
 };
 
 /// Every row, or only those named: a row can then be worked on in a minute rather than in the whole run.
@@ -1148,43 +1150,96 @@ int memoryInUse(const QString& folder)
     std::_Exit(0);
 }
 
-/// The role: save slips one after another for so many seconds, and print the longest save.
-int saveMeanwhile(const QString& folder, int seconds)
+/// How the other workstation saves: back to back, each save timed whole; or, with `every`, one due every so many
+/// milliseconds, as clerks save when they are done, each timed from when it was due, so that one held up delays those
+/// due after it too. Its slips are dated so many days after the working day, each of which has 999 numbers.
+struct Saving {
+    int every = 0;
+    int daysLater = 0;
+};
+
+/// The role: save slips as told for so many seconds, and print the median save and the longest.
+int saveMeanwhile(const QString& folder, int seconds, const Saving& saving)
 {
     const Installation installation(folder);
+    session().workingDate = workingDate().addDays(saving.daysLater);
     Database::onWaiting([](bool, const QString&) {});
-    Milliseconds longest = 0;
+    std::vector<Milliseconds> saves;
     QElapsedTimer timer;
     timer.start();
     std::cerr << "ready" << std::endl;
-    while (timer.elapsed() < seconds * 1000)
-        longest = std::max(longest, timed(1, [] { salesSlips().save(twentyLineSlip()); }));
-    std::cout << longest << std::endl;
+    if (saving.every > 0) {
+        for (qint64 due = 0; due < seconds * 1000; due += saving.every) {
+            if (const qint64 early = due - timer.elapsed(); early > 0)
+                QThread::msleep(static_cast<unsigned long>(early));
+            salesSlips().save(twentyLineSlip());
+            saves.push_back(static_cast<Milliseconds>(timer.nsecsElapsed()) / 1e6 - static_cast<Milliseconds>(due));
+        }
+    } else {
+        while (timer.elapsed() < seconds * 1000)
+            saves.push_back(timed(1, [] { salesSlips().save(twentyLineSlip()); }));
+    }
+    std::ranges::sort(saves);
+    std::cout << saves[saves.size() / 2] << ' ' << saves.back() << std::endl;
     std::_Exit(0);
+}
+
+/// Another workstation's saves of slips, waits for locks included.
+struct SaveWaits {
+    Milliseconds median = 0;
+    Milliseconds longest = 0;
+};
+
+/// While another process saves slips for six seconds, this one runs `reading` again and again for the first five;
+/// without one, it reads nothing meanwhile.
+SaveWaits savesMeanwhile(const QString& folder, const Saving& saving, const std::function<void()>& reading = {})
+{
+    QProcess saver;
+    saver.start(benchProgram(), {"--save-meanwhile", folder, "--seconds", "6", "--every", QString::number(saving.every),
+                                 "--days-later", QString::number(saving.daysLater)});
+    saver.setReadChannel(QProcess::StandardError);
+    saver.waitForReadyRead(30'000);
+    QElapsedTimer timer;
+    timer.start();
+    while (reading && timer.elapsed() < 5000)
+        reading();
+    saver.waitForFinished(60'000);
+    // A saver that failed has measured nothing: its silence is no short wait.
+    const QStringList figures = QString::fromUtf8(saver.readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts);
+    bool medianRead = false;
+    bool longestRead = false;
+    const SaveWaits waits{.median = figures.value(0).toDouble(&medianRead),
+                          .longest = figures.value(1).toDouble(&longestRead)};
+    if (saver.exitCode() != 0 || !medianRead || !longestRead)
+        throw Error("the other workstation's saves failed: " + QString::fromUtf8(saver.readAllStandardError()));
+    return waits;
 }
 
 /// The longest that a save in another process waits while this one builds a year's report and the statements.
 Milliseconds saveWaitDuringReports(const QString& folder)
 {
-    QProcess saver;
-    saver.start(benchProgram(), {"--save-meanwhile", folder, "--seconds", "6"});
-    saver.setReadChannel(QProcess::StandardError);
-    saver.waitForReadyRead(30'000);
     const QDate last = workingDate().addDays(-1);
-    QElapsedTimer timer;
-    timer.start();
     const Bounds everything{QString(), QString("~")};
-    while (timer.elapsed() < 5000) {
-        goodsTotals({{last.addYears(-1).addDays(1), last}, everything, everything, everything});
-        statementRows(accountMonth(31, last.addMonths(-1)));
-    }
-    saver.waitForFinished(60'000);
-    // A saver that failed has measured nothing: its silence is no short wait.
-    bool measured = false;
-    const double longest = saver.readAllStandardOutput().trimmed().toDouble(&measured);
-    if (saver.exitCode() != 0 || !measured)
-        throw Error("the other workstation's saves failed: " + QString::fromUtf8(saver.readAllStandardError()));
-    return longest;
+    return savesMeanwhile(folder, {},
+                          [&] {
+                              goodsTotals({{last.addYears(-1).addDays(1), last}, everything, everything, everything});
+                              statementRows(accountMonth(31, last.addMonths(-1)));
+                          })
+        .longest;
+}
+
+/// Another process's saves of slips, which touch no ledger table, one due every 20 ms, while this one reads the year's
+/// journal and trial balance; and the same saves while it reads nothing.
+std::pair<SaveWaits, SaveWaits> saveWaitsDuringBooks(const QString& folder)
+{
+    const QDate last = workingDate().addDays(-1);
+    const QDate yearAgo = last.addYears(-1).addDays(1);
+    const SaveWaits alone = savesMeanwhile(folder, {.every = 20, .daysLater = 1});
+    const SaveWaits reading = savesMeanwhile(folder, {.every = 20, .daysLater = 2}, [&] {
+        ledger::journal({.from = yearAgo, .to = last});
+        ledger::trialBalance({.from = yearAgo, .to = last, .accounts = ledger::StockAccounts::fromSettings()});
+    });
+    return {reading, alone};
 }
 
 struct Firm {
@@ -1192,6 +1247,7 @@ struct Firm {
     FirmFigures figures;
     Measured bare, bareTillSale;
     Milliseconds launcher = 0, emptyWindow = 0, saveWait = 0;
+    SaveWaits ledgerSaveWait, ledgerSaveAlone;
     double memory = 0;
 };
 
@@ -1246,6 +1302,8 @@ Firm measure(const QString& folder, const RowChoice& rows)
             firm.bareTillSale = bareSave(folder, Receipt::With);
         if (rows.measures("save-wait"))
             firm.saveWait = saveWaitDuringReports(folder);
+        if (rows.measures("ledger-save-wait"))
+            std::tie(firm.ledgerSaveWait, firm.ledgerSaveAlone) = saveWaitsDuringBooks(folder);
     }
     if (rows.measures("closing"))
         measureClosing(folder, firm.figures);
@@ -1327,6 +1385,11 @@ std::vector<Figure> figuresOf(const Firm& small, const std::optional<Firm>& larg
             {"memory", "memory with launcher, slip window and browse (" + where + ")", big.memory, 0, 150, "MB", true},
             {"save-wait", "another workstation's save during long reports (" + where + ")", big.saveWait, 0, 1000, "ms",
              true},
+            {"ledger-save-wait",
+             QString("another workstation's save due every 20 ms, due to stored, during the year's journal and trial "
+                     "balance (%1): median beside none read; longest %2 ms beside %3 ms")
+                 .arg(where, significant(big.ledgerSaveWait.longest), significant(big.ledgerSaveAlone.longest)),
+             big.ledgerSaveWait.median, big.ledgerSaveAlone.median, 2, "ms", false, judged},
         });
     std::erase_if(figures, [&](const Figure& figure) { return !rows.shows(figure.row); });
     return figures;
@@ -1387,7 +1450,10 @@ int main(int argc, char** argv)
     const QCommandLineOption memoryRole("memory", "", "FOLDER");
     const QCommandLineOption saveRole("save-meanwhile", "", "FOLDER");
     const QCommandLineOption seconds("seconds", "", "N", "5");
-    for (QCommandLineOption role : {untilLauncherRole, emptyWindowRole, memoryRole, saveRole, seconds}) {
+    const QCommandLineOption every("every", "", "MS", "0");
+    const QCommandLineOption daysLater("days-later", "", "N", "0");
+    for (QCommandLineOption role :
+         {untilLauncherRole, emptyWindowRole, memoryRole, saveRole, seconds, every, daysLater}) {
         role.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(role);
     }
@@ -1405,7 +1471,8 @@ int main(int argc, char** argv)
         if (parser.isSet(memoryRole))
             return memoryInUse(parser.value(memoryRole));
         if (parser.isSet(saveRole))
-            return saveMeanwhile(parser.value(saveRole), parser.value(seconds).toInt());
+            return saveMeanwhile(parser.value(saveRole), parser.value(seconds).toInt(),
+                                 {.every = parser.value(every).toInt(), .daysLater = parser.value(daysLater).toInt()});
         const RowChoice rows = parser.isSet(only) ? RowChoice(parser.value(only).split(',')) : RowChoice();
         return benchmark(parser.isSet(large) ? std::optional(QDir(parser.value(large)).absolutePath()) : std::nullopt,
                          rows, !parser.isSet(unjudged));

@@ -249,8 +249,15 @@ Balances balances(const BalanceQuery& query, const Chart& chart)
         }
     }
     // The vouchers of no date and the lines that they leave out are read as of one moment.
-    db().snapshot([&] { addLines(query, chart, sums); });
+    readingTheLedger([&] { addLines(query, chart, sums); });
     return sums;
+}
+
+void readingTheLedger(const std::function<void()>& reading)
+{
+    // Every table that a book reads is in the ledger's file.
+    db().snapshotOn({&acc::table, &acitem::table, &items::table, &hacc::table, &hacitem::table, &hitems::table},
+                    reading);
 }
 
 bool hasStockValues()

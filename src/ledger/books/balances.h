@@ -3,6 +3,7 @@
 #include "core/decimal.h"
 
 #include <QDate>
+#include <functional>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -116,6 +117,10 @@ struct BalanceQuery {
 ///     for (const auto& [key, sums] : balances({.to = last, .withOpenings = true}, chart))
 ///         … sums.totalDebit() - sums.totalCredit() …
 Balances balances(const BalanceQuery& query, const Chart& chart);
+
+/// Runs a book's reading as of one moment of the ledger, whose file alone it locks: other workstations' saves to the
+/// other files go on meanwhile. Inside a transaction, as the carry-forward's, it is part of it.
+void readingTheLedger(const std::function<void()>& reading);
 
 // Stock values, for periodic inventory.
 

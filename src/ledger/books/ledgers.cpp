@@ -270,14 +270,14 @@ Ledger accountLedger(const LedgerQuery& query)
 {
     Ledger ledger;
     // Its opening and its lines, and the vouchers of no date that both leave out, as of one moment.
-    db().snapshot([&] { ledger = readLedger(query); });
+    readingTheLedger([&] { ledger = readLedger(query); });
     return ledger;
 }
 
 Records journal(const JournalQuery& query)
 {
     Records rows;
-    db().snapshot([&] { rows = readJournal(query); });
+    readingTheLedger([&] { rows = readJournal(query); });
     return rows;
 }
 

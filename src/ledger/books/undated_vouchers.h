@@ -20,8 +20,8 @@ namespace zf::ledger {
 QStringList undatedVouchers(const Table& headers = acc::table, const Table& lines = acitem::table);
 
 // The books leave those vouchers out whole of their readings of `acitem` by the two below. Each is sound only inside
-// the reading that it shapes (Database::snapshot()), which then sees the same vouchers as it did, and is refused
-// outside one.
+// the reading that it shapes (readingTheLedger()), which then sees the same vouchers as it did, and is refused outside
+// one.
 
 /// "FROM acitem … WHERE …": of the lines that `taken` chooses, those of the vouchers, found through their numbers.
 /// SQLite would rather take the index by account, and test every line of the account.
