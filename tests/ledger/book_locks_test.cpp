@@ -2,7 +2,6 @@
 #include "ledger/books/ledgers.h"
 #include "ledger/books/statements.h"
 #include "ledger_firm.h"
-#include "sample/firm.h"
 #include "support/printed_reports.h"
 #include "support/saving_elsewhere.h"
 
@@ -18,15 +17,7 @@ protected:
         // The readings then also take the vouchers of no date away, and list the summary-only lines.
         voucher("A1130599", QDate(), {{"6101-000", 22, 0, "未定"}, {"1101-000", 0, 22, "未定"}});
         settings().set(param::voucherLineDropRule, '1');
-        sample::addRows(hitems::table, {hitems::itemyear, hitems::itemno, hitems::remaina},
-                        {{"0112", "1101-000", 400}});
-        sample::addRows(hacc::table, {hacc::accno, hacc::accdate, hacc::indate},
-                        {{"A1120301", QDate(2023, 3, 1), QDate(2023, 3, 1)}});
-        sample::addRows(hacitem::table,
-                        {hacitem::accno, hacitem::accdate, hacitem::indate, hacitem::line_no, hacitem::itemno,
-                         hacitem::pricea, hacitem::priceb, hacitem::memo},
-                        {{"A1120301", QDate(2023, 3, 1), QDate(2023, 3, 1), 1, "1101-000", 0, 30, "三月房租"},
-                         {"A1120301", QDate(2023, 3, 1), QDate(2023, 3, 1), 2, "6101-000", 30, 0, "三月房租"}});
+        closedMarch2023();
     }
 
     static BalanceSheet sheetOfMay()

@@ -465,15 +465,11 @@ TEST_F(BookWindows, TheFirmsOwnStockAccountsCarryTheStockValuesInTheIncomeStatem
 
 TEST_F(BookWindows, TheHistoryWindowsReadTheClosedPeriods)
 {
-    sample::addRows(hitems::table, {hitems::itemyear, hitems::itemno, hitems::remaina}, {{"0112", "1101-000", 400}});
-    sample::addRows(hacc::table, {hacc::accno, hacc::accdate, hacc::indate},
-                    {{"A1120301", QDate(2023, 3, 1), QDate(2023, 3, 1)}});
+    closedMarch2023();
     sample::addRows(hacitem::table,
                     {hacitem::accno, hacitem::accdate, hacitem::indate, hacitem::line_no, hacitem::itemno,
                      hacitem::pricea, hacitem::priceb, hacitem::memo},
-                    {{"A1120301", QDate(2023, 3, 1), QDate(2023, 3, 1), 1, "1101-000", 0, 30, "三月房租"},
-                     {"A1120301", QDate(2023, 3, 1), QDate(2023, 3, 1), 2, "6101-000", 30, 0, "三月房租"},
-                     {"A1111201", QDate(2022, 12, 1), QDate(2022, 12, 1), 1, "1101-000", 9, 0, "去年"}});
+                    {{"A1111201", QDate(2022, 12, 1), QDate(2022, 12, 1), 1, "1101-000", 9, 0, "去年"}});
 
     open("pditemh");
     EXPECT_EQ(text("getkey5"), "0111");

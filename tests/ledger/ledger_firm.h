@@ -89,6 +89,21 @@ protected:
                                  {acc::tpriceb, credit}});
     }
 
+    /// A closed period: March 2023's rent A1120301 (6101-000 debit 30, 1101-000 credit 30), after a carry-forward
+    /// whose chart snapshot of 0112 opened 1101-000 at 400.
+    static void closedMarch2023()
+    {
+        using sample::addRows;
+        addRows(hitems::table, {hitems::itemyear, hitems::itemno, hitems::remaina}, {{"0112", "1101-000", 400}});
+        addRows(hacc::table, {hacc::accno, hacc::accdate, hacc::indate},
+                {{"A1120301", QDate(2023, 3, 1), QDate(2023, 3, 1)}});
+        addRows(hacitem::table,
+                {hacitem::accno, hacitem::accdate, hacitem::indate, hacitem::line_no, hacitem::itemno, hacitem::pricea,
+                 hacitem::priceb, hacitem::memo},
+                {{"A1120301", QDate(2023, 3, 1), QDate(2023, 3, 1), 1, "1101-000", 0, 30, "三月房租"},
+                 {"A1120301", QDate(2023, 3, 1), QDate(2023, 3, 1), 2, "6101-000", 30, 0, "三月房租"}});
+    }
+
     static void stockValue(QDate day, Decimal value)
     {
         db().insert(totst::table, {{totst::datadate, day}, {totst::stvalue, value}});
